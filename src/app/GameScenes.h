@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Game {
+
+// Registers the game's scenes with the scene manager. The engine opens "Entry" first.
+void RegisterScenes();
+
+inline constexpr const char* kEntryScene = "Entry";
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/detail/World.h"
+
+namespace Engine {
+
+using detail::World;
+
+Component::Component() = default;
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component::~Component() {
+    if (slot_ != SIZE_MAX) World::UnregisterComponent(*this);
+}
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!gameObject_ || dying_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled)
+        World::ActivateComponent(*this);
+    else
+        World::DeactivateComponent(*this, false);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return onEnableCalled_;
+}
+
+void Component::RegisterMessage(std::string message, MessageHandler handler) {
+    messages_[std::move(message)] = std::move(handler);
+}
+
+}  // namespace Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+namespace detail {
+class World;
+}
+
+using MessageArg = std::any;
+using MessageHandler = std::function<void(const MessageArg&)>;
+
+// Base of every scene component. The engine calls the lifecycle methods:
+//   Awake       once, when the component first sits on an object that is active in the hierarchy
+//   OnEnable    each time it becomes enabled and active (after Awake)
+//   Start       once, in the Start phase of the first frame it is enabled and active
+//   Update / LateUpdate   every frame while enabled and active, once Start has run
+//   OnDisable   each time it stops being enabled and active, and before OnDestroy
+//   OnDestroy   when it is destroyed, if Awake ran
+//   OnApplicationPause(bool) / OnApplicationQuit   on every live component whose Awake ran
+// Exceptions that escape these calls are logged by the engine; the frame goes on.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+
+    // Starts a routine hosted on this component and runs its first step at once. Fails (logged, empty handle)
+    // when the component's object is inactive. The routine stops when this component is destroyed or its
+    // object is deactivated.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // Handler for messages sent by name to this component's object (GameObject::SendMessage).
+    void RegisterMessage(std::string message, MessageHandler handler);
+
+    // Copy for GameObject cloning; components that return nullptr are left out of the clone (with a warning).
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    // For Clone(): copies the enabled flag only; the copy has no object, routines or message handlers.
+    Component(const Component& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyQueued_ = false;
+    bool dying_ = false;
+    std::size_t slot_ = SIZE_MAX;  // index in the world's update list
+    std::map<std::string, MessageHandler, std::less<>> messages_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,289 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/detail/World.h"
+
+namespace Engine {
+
+using detail::World;
+
+namespace {
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+}  // namespace
+
+// ---- Transform ----
+
+Transform* Transform::parent() const {
+    return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
+
+Transform& Transform::root() {
+    GameObject* go = owner_;
+    while (go->parent_) go = go->parent_;
+    return go->transform_;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& go = *owner_;
+    GameObject* target = newParent ? &newParent->gameObject() : nullptr;
+    if (target == go.parent_ && (target || go.scene_)) return;
+    for (GameObject* p = target; p; p = p->parent_)
+        if (p == &go) {
+            Debug::LogError("Cannot make '" + go.name() + "' a child of its own descendant");
+            return;
+        }
+    const Vector3 worldPos = position();
+    const Vector3 worldEuler = eulerAngles();
+    const Vector3 worldScale = lossyScale();
+    Scene* keepScene = go.scene();
+
+    std::unique_ptr<GameObject> owned = World::Detach(go);
+    if (target) {
+        go.parent_ = target;
+        target->children_.push_back(std::move(owned));
+    } else {
+        World::AddRoot(keepScene ? *keepScene : World::SceneForNewObject(), std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetEulerAngles(worldEuler);
+        const Vector3 ps = target ? target->transform_.lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
+        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    }
+    World::RefreshActive(go);
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(owner_->children_.size());
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return &owner_->children_[static_cast<size_t>(index)]->transform_;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    for (std::string_view part : SplitPath(path)) {
+        const Transform* next = nullptr;
+        for (const auto& child : cur->owner_->children_)
+            if (!child->dying_ && child->name_ == part) {
+                next = &child->transform_;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const GameObject* p = owner_; p; p = p->parent_)
+        if (p == other.owner_) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    auto& list = World::Siblings(*owner_);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == owner_) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = World::Siblings(*owner_);
+    const int from = GetSiblingIndex();
+    if (list.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    auto item = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + index, std::move(item));
+}
+
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
+    return local;
+}
+
+Vector3 Transform::position() const {
+    if (const Transform* p = parent()) return p->TransformPoint(localPosition_);
+    return localPosition_;
+}
+
+void Transform::SetPosition(Vector3 worldPosition) {
+    if (const Transform* p = parent())
+        localPosition_ = p->InverseTransformPoint(worldPosition);
+    else
+        localPosition_ = worldPosition;
+}
+
+Vector3 Transform::eulerAngles() const {
+    if (const Transform* p = parent()) return p->eulerAngles() + localEuler_;
+    return localEuler_;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+    if (const Transform* p = parent())
+        localEuler_ = world - p->eulerAngles();
+    else
+        localEuler_ = world;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (const Transform* p = parent()) return Vector3::Scale(p->lossyScale(), localScale_);
+    return localScale_;
+}
+
+RectData& Transform::MakeRect() {
+    if (!rect_) rect_.emplace();
+    return *rect_;
+}
+
+const RectData& Transform::rect() const {
+    static const RectData none{};
+    return rect_ ? *rect_ : none;
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+    for (auto& c : components_) World::UnregisterComponent(*c);
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+    GameObject* go = owned.get();
+    if (parent) {
+        GameObject& p = parent->gameObject();
+        go->parent_ = &p;
+        p.children_.push_back(std::move(owned));
+    } else {
+        World::AddRoot(World::SceneForNewObject(), std::move(owned));
+    }
+    World::RefreshActive(*go);
+    return go;
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* go = this;
+    while (go->parent_) go = go->parent_;
+    return go->scene_;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    World::RefreshActive(*this);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    World::RegisterComponent(*c);
+    if (activeInHierarchy_) World::ActivateComponent(*c);
+    return c;
+}
+
+void GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : components_)
+        if (!c->dying_ && c->messages_.count(message)) receivers.emplace_back(c.get());
+    for (auto& r : receivers) {
+        Component* c = r.Get();
+        if (!c) continue;
+        auto it = c->messages_.find(message);
+        if (it == c->messages_.end()) continue;
+        MessageHandler handler = it->second;
+        World::Guard(c, [&] { handler(arg); });
+    }
+}
+
+void GameObject::BroadcastMessage(std::string_view message, const MessageArg& arg) {
+    if (!activeInHierarchy_) return;
+    Ref<GameObject> self(this);
+    SendMessage(message, arg);
+    if (!self) return;
+    std::vector<Ref<GameObject>> refs;
+    for (auto& child : children_) refs.emplace_back(child.get());
+    for (auto& r : refs)
+        if (GameObject* child = r.Get()) child->BroadcastMessage(message, arg);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    const auto parts = SplitPath(nameOrPath);
+    if (parts.empty()) return nullptr;
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        World::ForEachRoot([&](GameObject& root) {
+            if (found || !root.activeInHierarchy_ || root.dying_ || root.name_ != parts[0]) return;
+            GameObject* cur = &root;
+            for (size_t i = 1; i < parts.size() && cur; ++i) {
+                GameObject* next = nullptr;
+                for (auto& child : cur->children_)
+                    if (child->activeInHierarchy_ && !child->dying_ && child->name_ == parts[i]) {
+                        next = child.get();
+                        break;
+                    }
+                cur = next;
+            }
+            found = cur;
+        });
+        return found;
+    }
+    std::function<void(GameObject&)> visit = [&](GameObject& go) {
+        if (found || !go.activeInHierarchy_ || go.dying_) return;
+        if (go.name_ == nameOrPath) {
+            found = &go;
+            return;
+        }
+        for (auto& child : go.children_) visit(*child);
+    };
+    World::ForEachRoot(visit);
+    return found;
+}
+
+// ---- free functions ----
+
+void Destroy(Object* object) {
+    if (object && !object->IsDestroyed()) World::QueueDestroy(*object);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object || object->IsDestroyed()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        World::DestroyNow(*go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        World::DestroyNow(*c);
+}
+
+std::vector<Component*> AllComponents(bool includeInactive) {
+    std::vector<Component*> out;
+    World::ForEachComponent(includeInactive, [&](Component& c) { out.push_back(&c); });
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace Engine {
+
+class Scene;
+class GameObject;
+
+// Rect-transform data of UI objects.
+struct RectData {
+    Vector2 anchoredPosition{0, 0};
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+};
+
+// Placement of one game object in its hierarchy. Owned by the object; the hierarchy lives in GameObject.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+    // worldPositionStays keeps the world placement; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    // A child by name or by a path of names ("Panel/Button"), inactive children included.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling();
+    void SetAsLastSibling();
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 worldPosition);
+    // World Euler angles as the sum along the parent chain (exact for rotations about one axis).
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 world);
+    Vector3 lossyScale() const;
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
+
+    // Rect-transform variant: present on UI objects (MakeRect or any rect setter adds it).
+    bool IsRect() const { return rect_.has_value(); }
+    RectData& MakeRect();
+    const RectData& rect() const;
+    Vector2 anchoredPosition() const { return rect().anchoredPosition; }
+    void SetAnchoredPosition(Vector2 p) { MakeRect().anchoredPosition = p; }
+    Vector2 anchorMin() const { return rect().anchorMin; }
+    void SetAnchorMin(Vector2 v) { MakeRect().anchorMin = v; }
+    Vector2 anchorMax() const { return rect().anchorMax; }
+    void SetAnchorMax(Vector2 v) { MakeRect().anchorMax = v; }
+    Vector2 sizeDelta() const { return rect().sizeDelta; }
+    void SetSizeDelta(Vector2 v) { MakeRect().sizeDelta = v; }
+    Vector2 pivot() const { return rect().pivot; }
+    void SetPivot(Vector2 v) { MakeRect().pivot = v; }
+
+private:
+    friend class detail::World;
+    GameObject* owner_;
+    Vector3 localPosition_{};
+    Vector3 localEuler_{};
+    Vector3 localScale_{1, 1, 1};
+    std::optional<RectData> rect_;
+};
+
+// A scene object: name, active flag, layer, tag, transform, components and children. Owned by its parent or,
+// for root objects, by its scene.
+class GameObject : public Object {
+public:
+    // A new object in the scene being built, else the active scene; under `parent` when given.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+
+    // First live component of type T (a class or an interface), or nullptr.
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyQueued_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->destroyQueued_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // This object and its descendants, depth first; inactive ones only when asked.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the handlers registered for `message` on this object's components.
+    void SendMessage(std::string_view message, const MessageArg& arg = {});
+    // Same, on this object and every active descendant.
+    void BroadcastMessage(std::string_view message, const MessageArg& arg = {});
+
+    // An active object by name, or by a path of names from a root ("Canvas/Panel/Button").
+    static GameObject* Find(std::string_view nameOrPath);
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class detail::World;
+
+    explicit GameObject(std::string name);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
+    }
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyQueued_ = false;
+    bool dying_ = false;
+    bool suspended_ = false;  // under construction (template or scene build): not yet active
+    int layer_ = 0;
+    std::string tag_ = "Untagged";
+    Transform transform_{*this};
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+// Destroys an object (with its children and components) or one component at the end of the frame.
+void Destroy(Object* object);
+inline void Destroy(GameObject& object) {
+    Destroy(&object);
+}
+// Destroys at once. For tests and tear-down; never on an object whose method is running.
+void DestroyImmediate(Object* object);
+// Moves the object's root into the scene that survives single scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+// Every live component of type T across all loaded scenes, in scene and hierarchy order.
+std::vector<Component*> AllComponents(bool includeInactive);
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (Component* c : AllComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (Component* c : AllComponents(includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+}  // namespace Engine

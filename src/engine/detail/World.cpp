@@ -1,0 +1,486 @@
+#include "engine/detail/World.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace Engine::detail {
+
+World::State& World::S() {
+    static State s;
+    return s;
+}
+
+// ---- hierarchy ----
+
+Scene& World::SceneForNewObject() {
+    State& s = S();
+    if (s.building) return *s.building;
+    if (!s.active) {
+        auto scene = std::make_unique<Scene>();
+        scene->name_ = "Untitled";
+        scene->loaded_ = true;
+        s.active = scene.get();
+        s.scenes.push_back(std::move(scene));
+    }
+    return *s.active;
+}
+
+void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> go, int index) {
+    go->parent_ = nullptr;
+    go->scene_ = &scene;
+    if (index < 0 || index > static_cast<int>(scene.roots_.size()))
+        scene.roots_.push_back(std::move(go));
+    else
+        scene.roots_.insert(scene.roots_.begin() + index, std::move(go));
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::Siblings(GameObject& go) {
+    if (go.parent_) return go.parent_->children_;
+    if (go.scene_) return go.scene_->roots_;
+    static std::vector<std::unique_ptr<GameObject>> none;
+    return none;
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& go) {
+    auto& list = Siblings(go);
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &go) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            list.erase(it);
+            go.parent_ = nullptr;
+            go.scene_ = nullptr;
+            return owned;
+        }
+    return nullptr;
+}
+
+void World::RefreshActive(GameObject& go) {
+    bool parentActive;
+    if (go.parent_)
+        parentActive = go.parent_->activeInHierarchy_;
+    else
+        parentActive = go.scene_ && go.scene_->loaded_;
+    const bool now = go.activeSelf_ && !go.suspended_ && !go.dying_ && parentActive;
+    if (now == go.activeInHierarchy_) {
+        // The subtree may still differ (e.g. a child that was suspended); nothing changes for an inactive
+        // root.
+        if (!now) return;
+    }
+    Ref<GameObject> self(&go);
+    const bool changed = now != go.activeInHierarchy_;
+    go.activeInHierarchy_ = now;
+    if (changed) {
+        for (size_t i = 0; i < go.components_.size() && self; ++i) {
+            Component& c = *go.components_[i];
+            if (c.dying_) continue;
+            if (now)
+                ActivateComponent(c);
+            else
+                DeactivateComponent(c, true);
+        }
+    }
+    if (!self) return;
+    std::vector<Ref<GameObject>> children;
+    children.reserve(go.children_.size());
+    for (auto& child : go.children_) children.emplace_back(child.get());
+    for (auto& child : children)
+        if (GameObject* c = child.Get(); c && c->parent_ == &go) RefreshActive(*c);
+}
+
+void World::ActivateComponent(Component& c) {
+    Ref<Component> self(&c);
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        Guard(&c, [&] { c.Awake(); });
+        if (!self || c.dying_) return;
+    }
+    if (c.enabled_ && !c.onEnableCalled_ && c.gameObject_->activeInHierarchy_) {
+        c.onEnableCalled_ = true;
+        Guard(&c, [&] { c.OnEnable(); });
+        if (self && !c.started_) QueueStart(c);
+    }
+}
+
+void World::DeactivateComponent(Component& c, bool stopRoutines) {
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        Guard(&c, [&] { c.OnDisable(); });
+    }
+    if (stopRoutines) Routines::StopAllOn(c);
+}
+
+void World::RegisterComponent(Component& c) {
+    State& s = S();
+    c.slot_ = s.components.size();
+    s.components.push_back(&c);
+}
+
+void World::UnregisterComponent(Component& c) {
+    State& s = S();
+    if (c.slot_ < s.components.size() && s.components[c.slot_] == &c) {
+        s.components[c.slot_] = nullptr;
+        ++s.holes;
+    }
+    c.slot_ = SIZE_MAX;
+}
+
+void World::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    S().startQueue.emplace_back(&c);
+}
+
+void World::QueueDestroy(Object& o) {
+    if (auto* go = dynamic_cast<GameObject*>(&o)) {
+        if (go->destroyQueued_) return;
+        go->destroyQueued_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(&o)) {
+        if (c->destroyQueued_) return;
+        c->destroyQueued_ = true;
+    }
+    S().destroyQueue.emplace_back(&o);
+}
+
+void World::DestroyNow(GameObject& go) {
+    if (go.dying_) return;
+    // Pre-order list of the subtree, all marked dying so nested destroys leave them alone.
+    std::vector<Ref<GameObject>> objects;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        o.dying_ = true;
+        objects.emplace_back(&o);
+        for (auto& child : o.children_)
+            if (!child->dying_) collect(*child);
+    };
+    collect(go);
+    Ref<GameObject> root(&go);
+
+    auto forEachComponent = [&](const std::function<void(Component&)>& fn) {
+        for (auto& ref : objects) {
+            GameObject* o = ref.Get();
+            if (!o) continue;
+            std::vector<Ref<Component>> comps;
+            for (auto& c : o->components_) comps.emplace_back(c.get());
+            for (auto& cr : comps)
+                if (Component* c = cr.Get()) fn(*c);
+        }
+    };
+    forEachComponent([](Component& c) {
+        if (!c.dying_) DeactivateComponent(c, true);
+    });
+    for (auto& ref : objects)
+        if (GameObject* o = ref.Get()) o->activeInHierarchy_ = false;
+    forEachComponent([](Component& c) {
+        if (c.dying_) return;
+        c.dying_ = true;
+        if (c.awoken_) Guard(&c, [&] { c.OnDestroy(); });
+    });
+    if (GameObject* g = root.Get()) {
+        std::unique_ptr<GameObject> owned = Detach(*g);
+        owned.reset();  // ~GameObject unregisters components; ~Object marks every handle empty
+    }
+}
+
+void World::DestroyNow(Component& c) {
+    if (c.dying_) return;
+    Ref<Component> self(&c);
+    DeactivateComponent(c, true);
+    if (!self || c.dying_) return;
+    c.dying_ = true;
+    if (c.awoken_) Guard(&c, [&] { c.OnDestroy(); });
+    if (!self) return;
+    GameObject& go = *c.gameObject_;
+    UnregisterComponent(c);
+    auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                           [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (it != go.components_.end()) go.components_.erase(it);
+}
+
+void World::DestroyAllRoots(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) roots.emplace_back(it->get());
+    for (auto& r : roots)
+        if (GameObject* go = r.Get()) DestroyNow(*go);
+    scene.roots_.clear();
+}
+
+void World::ForEachRoot(const std::function<void(GameObject&)>& fn) {
+    State& s = S();
+    std::vector<Ref<GameObject>> roots;
+    for (auto& scene : s.scenes)
+        for (auto& r : scene->roots_) roots.emplace_back(r.get());
+    if (s.persistent)
+        for (auto& r : s.persistent->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* go = r.Get()) fn(*go);
+}
+
+void World::ForEachComponent(bool includeInactive, const std::function<void(Component&)>& fn) {
+    std::function<void(GameObject&)> visit = [&](GameObject& go) {
+        if (go.dying_ || (!includeInactive && !go.activeInHierarchy_)) return;
+        for (auto& c : go.components_)
+            if (!c->dying_ && !c->destroyQueued_) fn(*c);
+        for (auto& child : go.children_) visit(*child);
+    };
+    ForEachRoot(visit);
+}
+
+// ---- frame phases ----
+
+void World::RunStarts() {
+    State& s = S();
+    for (size_t i = 0; i < s.startQueue.size(); ++i) {
+        Component* c = s.startQueue[i].Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->onEnableCalled_ || c->dying_) continue;
+        c->started_ = true;
+        Guard(c, [&] { c->Start(); });
+    }
+    s.startQueue.clear();
+}
+
+void World::RunUpdates() {
+    State& s = S();
+    const size_t n = s.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = s.components[i];
+        if (c && c->started_ && c->onEnableCalled_) Guard(c, [c] { c->Update(); });
+    }
+}
+
+void World::RunLateUpdates() {
+    State& s = S();
+    const size_t n = s.components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = s.components[i];
+        if (c && c->started_ && c->onEnableCalled_) Guard(c, [c] { c->LateUpdate(); });
+    }
+}
+
+void World::RunDestroys() {
+    State& s = S();
+    // OnDestroy may destroy more; those go in the same pass.
+    for (size_t i = 0; i < s.destroyQueue.size(); ++i) {
+        Object* o = s.destroyQueue[i].Get();
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            DestroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(o))
+            DestroyNow(*c);
+    }
+    s.destroyQueue.clear();
+    if (s.holes > 64 && s.holes * 2 > s.components.size()) {
+        std::erase(s.components, nullptr);
+        for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->slot_ = i;
+        s.holes = 0;
+    }
+}
+
+namespace {
+template <typename F>
+void ForEachLive(F&& call) {
+    std::vector<Ref<Component>> live;
+    for (Component* c : World::S().components)
+        if (c) live.emplace_back(c);
+    for (auto& r : live)
+        if (Component* c = r.Get()) call(*c);
+}
+}  // namespace
+
+void World::BroadcastPause(bool paused) {
+    ForEachLive([paused](Component& c) {
+        if (c.awoken_ && !c.dying_) Guard(&c, [&] { c.OnApplicationPause(paused); });
+    });
+}
+
+void World::BroadcastQuit() {
+    ForEachLive([](Component& c) {
+        if (c.awoken_ && !c.dying_) Guard(&c, [&] { c.OnApplicationQuit(); });
+    });
+}
+
+// ---- scenes ----
+
+bool World::QueueLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op) {
+    State& s = S();
+    if (!s.sceneBuilders.count(name)) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return false;
+    }
+    const int frames = op ? std::max(1, s.asyncFrames) : 0;
+    s.loads.push_back({name, mode, false, std::move(op), frames, frames});
+    return true;
+}
+
+void World::QueueUnload(const std::string& name, std::shared_ptr<AsyncOperation> op) {
+    S().loads.push_back({name, LoadSceneMode::Additive, true, std::move(op), 1, 1});
+}
+
+void World::ProcessSceneLoads() {
+    State& s = S();
+    for (size_t i = 0; i < s.loads.size();) {
+        PendingLoad& pending = s.loads[i];
+        if (pending.op && pending.framesLeft > 1) {
+            --pending.framesLeft;
+            pending.op->progress_ =
+                0.9f * static_cast<float>(pending.framesTotal - pending.framesLeft) / pending.framesTotal;
+            ++i;
+            continue;
+        }
+        PendingLoad load = std::move(pending);
+        s.loads.erase(s.loads.begin() + static_cast<std::ptrdiff_t>(i));
+        if (load.unload) {
+            auto it = std::find_if(s.scenes.rbegin(), s.scenes.rend(),
+                                   [&](const std::unique_ptr<Scene>& sc) { return sc->name_ == load.name; });
+            if (it != s.scenes.rend()) {
+                Scene* scene = it->get();
+                DestroyAllRoots(*scene);
+                std::unique_ptr<Scene> owned = std::move(*it);
+                s.scenes.erase(std::next(it).base());
+                if (s.active == scene) SetActive(s.scenes.empty() ? nullptr : s.scenes.front().get());
+                Guard(nullptr, [&] { s.sceneUnloaded.Raise(load.name); });
+            } else {
+                Debug::LogError("Scene '" + load.name + "' is not loaded and cannot be unloaded");
+            }
+        } else {
+            LoadNow(load.name, load.mode);
+        }
+        if (load.op) {
+            load.op->progress_ = 1;
+            load.op->done_ = true;
+            Guard(nullptr, [&] { load.op->completed_.Raise(); });
+        }
+        RunDestroys();
+    }
+}
+
+void World::LoadNow(const std::string& name, LoadSceneMode mode) {
+    State& s = S();
+    auto builderIt = s.sceneBuilders.find(name);
+    if (builderIt == s.sceneBuilders.end()) {
+        Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+        return;
+    }
+    const SceneManager::Builder builder = builderIt->second;
+    if (mode == LoadSceneMode::Single) {
+        std::vector<std::unique_ptr<Scene>> old = std::move(s.scenes);
+        s.scenes.clear();
+        s.active = nullptr;
+        for (auto& scene : old) {
+            DestroyAllRoots(*scene);
+            scene->loaded_ = false;
+            Guard(nullptr, [&] { s.sceneUnloaded.Raise(scene->name_); });
+        }
+    }
+    auto owned = std::make_unique<Scene>();
+    Scene* scene = owned.get();
+    scene->name_ = name;
+    s.scenes.push_back(std::move(owned));
+    Scene* previous = s.building;
+    s.building = scene;
+    Guard(nullptr, [&] { builder(*scene); });
+    s.building = previous;
+    scene->loaded_ = true;
+    if (mode == LoadSceneMode::Single || !s.active) SetActive(scene);
+    std::vector<Ref<GameObject>> roots;
+    for (auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* go = r.Get()) RefreshActive(*go);
+    Guard(nullptr, [&] { s.sceneLoaded.Raise(name, mode); });
+}
+
+void World::SetActive(Scene* scene) {
+    State& s = S();
+    if (s.active == scene) return;
+    s.active = scene;
+    if (scene) Guard(nullptr, [&] { s.activeSceneChanged.Raise(scene->name_); });
+}
+
+void World::MakePersistent(GameObject& root) {
+    State& s = S();
+    if (!s.persistent) {
+        s.persistent = std::make_unique<Scene>();
+        s.persistent->name_ = "DontDestroyOnLoad";
+        s.persistent->loaded_ = true;
+        s.persistent->persistent_ = true;
+    }
+    if (root.scene_ == s.persistent.get()) return;
+    std::unique_ptr<GameObject> owned = Detach(root);
+    if (owned) AddRoot(*s.persistent, std::move(owned));
+}
+
+// ---- templates and clones ----
+
+GameObject* World::BeginConstruction(std::string name) {
+    GameObject* go = GameObject::Create(std::move(name));
+    go->suspended_ = true;
+    if (go->activeInHierarchy_) RefreshActive(*go);
+    return go;
+}
+
+void World::EndConstruction(GameObject& go, Transform* parent, bool worldPositionStays) {
+    const Vector3 pos = go.transform_.localPosition();
+    const Vector3 euler = go.transform_.localEulerAngles();
+    if (parent) {
+        go.transform_.SetParent(parent, false);
+        if (worldPositionStays) {
+            go.transform_.SetPosition(pos);
+            go.transform_.SetEulerAngles(euler);
+        }
+    }
+    go.suspended_ = false;
+    RefreshActive(go);
+}
+
+GameObject* World::CloneTree(const GameObject& original, Transform* parent) {
+    GameObject* copy = GameObject::Create(original.name_, parent);
+    copy->suspended_ = parent == nullptr;  // only the root is suspended; children follow it
+    copy->activeSelf_ = original.activeSelf_;
+    copy->layer_ = original.layer_;
+    copy->tag_ = original.tag_;
+    copy->transform_.localPosition_ = original.transform_.localPosition_;
+    copy->transform_.localEuler_ = original.transform_.localEuler_;
+    copy->transform_.localScale_ = original.transform_.localScale_;
+    copy->transform_.rect_ = original.transform_.rect_;
+    RefreshActive(*copy);
+    for (const auto& c : original.components_) {
+        if (c->dying_) continue;
+        std::unique_ptr<Component> cloned = c->Clone();
+        if (!cloned) {
+            Debug::LogWarning("A component of '" + original.name_ + "' cannot be cloned and is left out");
+            continue;
+        }
+        copy->Attach(std::move(cloned));
+    }
+    for (const auto& child : original.children_)
+        if (!child->dying_) CloneTree(*child, &copy->transform_);
+    return copy;
+}
+
+void World::Reset() {
+    State& s = S();
+    Routines::Reset();
+    std::vector<Scene*> scenes;
+    for (auto& scene : s.scenes) scenes.push_back(scene.get());
+    if (s.persistent) scenes.push_back(s.persistent.get());
+    for (Scene* scene : scenes) DestroyAllRoots(*scene);
+    s.scenes.clear();
+    s.persistent.reset();
+    s.active = nullptr;
+    s.building = nullptr;
+    s.components.clear();
+    s.holes = 0;
+    s.startQueue.clear();
+    s.destroyQueue.clear();
+    s.loads.clear();
+    s.sceneBuilders.clear();
+    s.templates.clear();
+    s.asyncFrames = 2;
+    s.activeSceneChanged.Clear();
+    s.sceneLoaded.Clear();
+    s.sceneUnloaded.Clear();
+    Routines::Reset();
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,112 @@
+#pragma once
+
+// Internal state of the object model shared by the engine's own sources. Not for game code.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace Engine::detail {
+
+class World {
+public:
+    // Runs one lifecycle call, logging what escapes it.
+    template <typename F>
+    static void Guard(const Object* context, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, context);
+        } catch (...) {
+            Debug::LogException(std::current_exception(), context);
+        }
+    }
+
+    // Object model
+    static Scene& SceneForNewObject();
+    static void AddRoot(Scene& scene, std::unique_ptr<GameObject> go, int index = -1);
+    static std::unique_ptr<GameObject> Detach(GameObject& go);
+    // The list that holds the object: its parent's children or its scene's roots.
+    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& go);
+    static void RefreshActive(GameObject& go);
+    static void ActivateComponent(Component& c);
+    static void DeactivateComponent(Component& c, bool stopRoutines);
+    static void RegisterComponent(Component& c);
+    static void UnregisterComponent(Component& c);
+    static void QueueStart(Component& c);
+    static void QueueDestroy(Object& o);
+    static void DestroyNow(GameObject& go);
+    static void DestroyNow(Component& c);
+    static void DestroyAllRoots(Scene& scene);
+    static void ForEachComponent(bool includeInactive, const std::function<void(Component&)>& fn);
+    static void ForEachRoot(const std::function<void(GameObject&)>& fn);
+
+    // Frame phases of the object model
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+    static void RunDestroys();
+    static void BroadcastPause(bool paused);
+    static void BroadcastQuit();
+
+    // Scenes
+    static void ProcessSceneLoads();
+    static void LoadNow(const std::string& name, LoadSceneMode mode);
+    static bool QueueLoad(const std::string& name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> op);
+    static void QueueUnload(const std::string& name, std::shared_ptr<AsyncOperation> op);
+    static void SetActive(Scene* scene);
+    static void MakePersistent(GameObject& root);
+    // Builds an object tree outside any scene, then places it: for templates and clones.
+    static GameObject* BeginConstruction(std::string name);
+    static void EndConstruction(GameObject& go, Transform* parent, bool worldPositionStays);
+    static GameObject* CloneTree(const GameObject& original, Transform* parent);
+
+    static void Reset();
+
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        bool unload = false;
+        std::shared_ptr<AsyncOperation> op;  // null for a synchronous load
+        int framesLeft = 0;
+        int framesTotal = 0;
+    };
+
+    struct State {
+        std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes in load order
+        std::unique_ptr<Scene> persistent;
+        Scene* active = nullptr;
+        Scene* building = nullptr;
+        std::vector<Component*> components;  // update order; null where removed
+        std::size_t holes = 0;
+        std::vector<Ref<Component>> startQueue;
+        std::vector<Ref<Object>> destroyQueue;
+        std::vector<PendingLoad> loads;
+        std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
+        std::map<std::string, Templates::Builder, std::less<>> templates;
+        int asyncFrames = 2;
+        Event<std::string> activeSceneChanged;
+        Event<std::string, LoadSceneMode> sceneLoaded;
+        Event<std::string> sceneUnloaded;
+    };
+    static State& S();
+};
+
+// Routine scheduler (Routine.cpp)
+namespace Routines {
+void Tick();
+void RunEndOfFrame();
+void StopAllOn(Component& host);
+std::vector<std::uint64_t> On(const Component& host);
+void Reset();
+}  // namespace Routines
+
+}  // namespace Engine::detail

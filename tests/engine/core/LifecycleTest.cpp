@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using TestSupport::Step;
+
+namespace {
+
+std::vector<std::string> calls;
+
+// Records every lifecycle call as "<tag>.<call>".
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void()> onUpdate;
+    std::function<void()> onAwake;
+    std::function<void()> onStart;
+
+protected:
+    void Awake() override {
+        calls.push_back(tag_ + ".Awake");
+        if (onAwake) onAwake();
+    }
+    void OnEnable() override { calls.push_back(tag_ + ".OnEnable"); }
+    void Start() override {
+        calls.push_back(tag_ + ".Start");
+        if (onStart) onStart();
+    }
+    void Update() override {
+        calls.push_back(tag_ + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { calls.push_back(tag_ + ".LateUpdate"); }
+    void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
+    void OnApplicationPause(bool p) override { calls.push_back(tag_ + (p ? ".Pause" : ".Resume")); }
+    void OnApplicationQuit() override { calls.push_back(tag_ + ".Quit"); }
+
+private:
+    std::string tag_;
+};
+
+class Lifecycle : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        calls.clear();
+    }
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Lifecycle, OrderAcrossFirstFrames) {
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Probe>("a");
+    EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectDefersAwakeAndGetsNoUpdates) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Probe>("a");
+    Step();
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable"}));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (V{"a.OnDisable", "a.OnEnable"}));  // no second Awake
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ParentDeactivationReachesChildren) {
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", &parent->transform());
+    child->AddComponent<Probe>("c");
+    Take();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(Take(), (V{"c.OnDisable"}));
+    Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Lifecycle, DisabledComponentWaitsForStart) {
+    auto* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>("a");
+    p->SetEnabled(false);
+    Take();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (V{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ObjectsCreatedAndDestroyedDuringAFrame) {
+    auto* go = GameObject::Create("a");
+    auto* a = go->AddComponent<Probe>("a");
+    Ref<GameObject> spawned;
+    a->onUpdate = [&] {
+        if (spawned) return;
+        spawned = GameObject::Create("b");
+        spawned->AddComponent<Probe>("b");
+        Destroy(go);
+    };
+    Take();
+    Step();
+    // The new component awakes at once but first updates next frame; the destroy waits for the frame's end.
+    EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate", "a.OnDisable",
+                         "a.OnDestroy"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"b.Start", "b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, HandlesReadEmptyOnlyAfterTheDeferredDestroy) {
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", &go->transform());
+    auto* p = child->AddComponent<Probe>("c");
+    Ref<GameObject> goRef(go), childRef(child);
+    Ref<Probe> probeRef(p);
+    Destroy(go);
+    EXPECT_TRUE(goRef);  // still there until the frame ends
+    Step();
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_THROW(probeRef->name(), NullReferenceError);
+}
+
+TEST_F(Lifecycle, DestroyOneComponent) {
+    auto* go = GameObject::Create("a");
+    auto* p = go->AddComponent<Probe>("a");
+    Ref<Probe> ref(p);
+    Destroy(p);
+    Destroy(p);                                     // twice is harmless
+    EXPECT_EQ(go->GetComponent<Probe>(), nullptr);  // a component marked for destroy is not found
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(go->components().empty());
+    // It still gets its frame: the destroy happens at the frame's end.
+    EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable",
+                         "a.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+    auto* a = GameObject::Create("a")->AddComponent<Probe>("a");
+    GameObject::Create("b")->AddComponent<Probe>("b");
+    a->onUpdate = [] { throw std::runtime_error("boom"); };
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_TRUE(log->Contains("boom"));
+    EXPECT_EQ(log->Count(LogType::Exception), 1u);
+}
+
+TEST_F(Lifecycle, PauseAndQuitReachEveryLiveComponent) {
+    GameObject::Create("a")->AddComponent<Probe>("a");
+    auto* off = GameObject::Create("b");
+    off->AddComponent<Probe>("b");
+    off->SetActive(false);
+    auto* never = GameObject::Create("c");
+    never->SetActive(false);
+    never->AddComponent<Probe>("c");  // never awoken
+    Take();
+    Application::SetPaused(true);
+    Application::SetPaused(false);
+    Application::Quit();
+    EXPECT_EQ(Take(), (V{"a.Pause", "b.Pause", "a.Resume", "b.Resume", "a.Quit", "b.Quit"}));
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(Lifecycle, LookupsByTypePathAndName) {
+    auto* root = GameObject::Create("Canvas");
+    auto* panel = GameObject::Create("Panel", &root->transform());
+    auto* button = GameObject::Create("Button", &panel->transform());
+    auto* probe = button->AddComponent<Probe>("b");
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), button);
+    EXPECT_EQ(GameObject::Find("Button"), button);
+    EXPECT_EQ(root->transform().Find("Panel/Button"), &button->transform());
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), probe);
+    EXPECT_EQ(button->GetComponentInParent<Probe>(), probe);
+    EXPECT_EQ(FindObjectOfType<Component>(), probe);
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), probe);
+    EXPECT_TRUE(FindObjectsOfType<Probe>().empty());
+    EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 1u);
+}
+
+TEST_F(Lifecycle, SiblingOrderAndWorldPlacement) {
+    auto* parent = GameObject::Create("p");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 1});
+    auto* a = GameObject::Create("a", &parent->transform());
+    auto* b = GameObject::Create("b", &parent->transform());
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(parent->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(a->transform().GetSiblingIndex(), 1);
+    a->transform().SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(a->transform().position(), (Vector3{12, 2, 0}));
+
+    auto* other = GameObject::Create("o");
+    a->transform().SetParent(&other->transform(), true);
+    EXPECT_EQ(a->transform().position(), (Vector3{12, 2, 0}));
+    EXPECT_EQ(a->transform().localScale(), (Vector3{2, 2, 1}));
+    b->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(b->transform().localPosition(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(Lifecycle, MessagesByName) {
+    auto* root = GameObject::Create("root");
+    auto* child = GameObject::Create("child", &root->transform());
+    auto* inactive = GameObject::Create("off", &root->transform());
+    std::vector<std::string> got;
+    for (auto* go : {root, child, inactive}) {
+        auto* p = go->AddComponent<Probe>(go->name());
+        p->RegisterMessage("ChangedLanguage", [&got, go](const MessageArg&) { got.push_back(go->name()); });
+        p->RegisterMessage("OnNative",
+                           [&got](const MessageArg& a) { got.push_back(std::any_cast<std::string>(a)); });
+    }
+    inactive->SetActive(false);
+    root->BroadcastMessage("ChangedLanguage");
+    EXPECT_EQ(got, (V{"root", "child"}));
+    got.clear();
+    GameObject::Find("child")->SendMessage("OnNative", std::string("payload"));
+    GameObject::Find("child")->SendMessage("Unknown");
+    EXPECT_EQ(got, (V{"payload"}));
+}
+
+TEST_F(Lifecycle, TemplatesAwakeOnceComplete) {
+    Templates::Register("Window", [](GameObject& root) {
+        auto* p = root.AddComponent<Probe>("root");
+        p->onAwake = [&root] {
+            calls.push_back("children=" + std::to_string(root.transform().childCount()));
+        };
+        GameObject::Create("Body", &root.transform())->AddComponent<Probe>("body");
+        root.transform().SetLocalPosition({5, 0, 0});
+    });
+    auto* parent = GameObject::Create("Canvas");
+    parent->transform().SetLocalPosition({100, 0, 0});
+    GameObject* w = Instantiate("Window", &parent->transform());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name(), "Window(Clone)");
+    EXPECT_EQ(w->transform().position(), (Vector3{105, 0, 0}));
+    EXPECT_EQ(Take(), (V{"root.Awake", "children=1", "root.OnEnable", "body.Awake", "body.OnEnable"}));
+    EXPECT_EQ(Instantiate("Missing"), nullptr);
+    EXPECT_TRUE(log->Contains("Template 'Missing' is not registered"));
+}
+
+TEST_F(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
+    auto* a = GameObject::Create("a")->AddComponent<Probe>("a");
+    auto* bObj = GameObject::Create("b");
+    bObj->AddComponent<Probe>("b");
+    a->onUpdate = [bObj] { DestroyImmediate(bObj); };
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Start", "b.Start", "a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using TestSupport::Step;
+
+namespace {
+
+class Host : public Component {};
+
+class Routines : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::vector<std::string> trace;
+    long long Frame() const { return Time::frameCount(); }
+};
+
+Routine Waits(std::vector<std::string>& t) {
+    t.push_back("start@" + std::to_string(Time::frameCount()));
+    co_await NextFrame();
+    t.push_back("next@" + std::to_string(Time::frameCount()));
+    co_await EndOfFrame();
+    t.push_back("end@" + std::to_string(Time::frameCount()));
+    co_await WaitForSeconds(0.5);
+    t.push_back("scaled@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Routines, FirstStepRunsAtOnceThenFrameWaits) {
+    RoutineHandle h = host->StartRoutine(Waits(trace));
+    EXPECT_EQ(trace, (std::vector<std::string>{"start@0"}));
+    EXPECT_TRUE(h.IsRunning());
+    Step(0.1f, 10);
+    // next frame, then that frame's end, then 0.5 s of scaled time from 0.1 s: 0.6 s is reached at frame 6.
+    EXPECT_EQ(trace, (std::vector<std::string>{"start@0", "next@1", "end@1", "scaled@6"}));
+    EXPECT_FALSE(h.IsRunning());
+}
+
+Routine Sleep(std::vector<std::string>& t, std::string tag, double seconds, bool real) {
+    if (real)
+        co_await WaitForSecondsRealtime(seconds);
+    else
+        co_await WaitForSeconds(seconds);
+    t.push_back(tag + "@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Routines, ScaledWaitsFollowTimeScaleAndRealWaitsDoNot) {
+    Time::SetTimeScale(0);
+    host->StartRoutine(Sleep(trace, "scaled", 0.2, false));
+    host->StartRoutine(Sleep(trace, "real", 0.2, true));
+    Step(0.1f, 5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"real@2"}));
+    Time::SetTimeScale(2);
+    Step(0.1f, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"real@2", "scaled@6"}));
+}
+
+TEST_F(Routines, TimedWaitsWakeInDeadlineOrderWithinAFrame) {
+    host->StartRoutine(Sleep(trace, "c", 0.3, false));
+    host->StartRoutine(Sleep(trace, "a", 0.1, false));
+    host->StartRoutine(Sleep(trace, "b", 0.2, false));
+    host->StartRoutine(Sleep(trace, "a2", 0.1, false));
+    Step(1.0f, 1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a@1", "a2@1", "b@1", "c@1"}));
+}
+
+Routine UntilFlag(std::vector<std::string>& t, const bool& flag) {
+    co_await WaitUntil([&] { return flag; });
+    t.push_back("flag@" + std::to_string(Time::frameCount()));
+}
+
+Routine Inner(std::vector<std::string>& t) {
+    t.push_back("inner");
+    co_await NextFrame();
+    t.push_back("inner done@" + std::to_string(Time::frameCount()));
+}
+
+Routine Outer(std::vector<std::string>& t) {
+    t.push_back("outer");
+    co_await Inner(t);
+    t.push_back("outer done@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Routines, PredicateAndNestedRoutines) {
+    bool flag = false;
+    host->StartRoutine(UntilFlag(trace, flag));
+    host->StartRoutine(Outer(trace));
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer", "inner"}));
+    Step();
+    Step();
+    flag = true;
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer", "inner", "inner done@1", "outer done@1", "flag@3"}));
+}
+
+Routine Forever(int& ticks) {
+    while (true) {
+        ++ticks;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(Routines, StopByHandleNameAndWithTheHost) {
+    int a = 0, b = 0, c = 0;
+    RoutineHandle ha = host->StartRoutine(Forever(a));
+    RoutineHandle hb = host->StartRoutine(Forever(b), "named");
+    Step();
+    host->StopRoutine(ha);
+    host->StopRoutine("named");
+    Step(1.0f / 60, 3);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
+    EXPECT_FALSE(hb.IsRunning());
+
+    RoutineHandle hc = host->StartRoutine(Forever(c));
+    host->gameObject().SetActive(false);  // deactivation stops routines
+    EXPECT_FALSE(hc.IsRunning());
+    host->gameObject().SetActive(true);
+    RoutineHandle hd = host->StartRoutine(Forever(c));
+    Destroy(&host->gameObject());
+    Step();
+    EXPECT_FALSE(hd.IsRunning());
+}
+
+TEST_F(Routines, InactiveHostRefusesToStart) {
+    int n = 0;
+    host->gameObject().SetActive(false);
+    RoutineHandle h = host->StartRoutine(Forever(n));
+    EXPECT_FALSE(h);
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(
+        log->Contains("Coroutine couldn't be started because the the game object 'host' is inactive!"));
+}
+
+Routine Throws(std::vector<std::string>& t) {
+    t.push_back("before");
+    co_await NextFrame();
+    throw std::runtime_error("routine failed");
+}
+
+Routine AwaitsThrowing(std::vector<std::string>& t) {
+    co_await Throws(t);
+    t.push_back("never");
+}
+
+TEST_F(Routines, ExceptionEndsTheWholeRoutineAndIsLogged) {
+    RoutineHandle h = host->StartRoutine(AwaitsThrowing(trace));
+    Step();
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(trace, (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(log->Contains("routine failed"));
+}
+
+Routine StopsItself(Host* h, int& steps) {
+    ++steps;
+    h->StopAllRoutines();
+    co_await NextFrame();
+    ++steps;
+}
+
+Routine AwaitHandle(std::vector<std::string>& t, RoutineHandle other) {
+    co_await other;
+    t.push_back("other ended@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Routines, SelfStopAndAwaitingAnotherRoutine) {
+    int steps = 0;
+    host->StartRoutine(StopsItself(host, steps));
+    Step(1.0f / 60, 2);
+    EXPECT_EQ(steps, 1);
+
+    RoutineHandle sleeper = host->StartRoutine(Sleep(trace, "sleep", 0.05, false));
+    host->StartRoutine(AwaitHandle(trace, sleeper));
+    Step(0.1f, 3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"sleep@3", "other ended@3"}));
+}
+
+}  // namespace
