@@ -11,14 +11,15 @@ namespace Engine {
 class GameObject;
 class Camera;
 
-// What a raycaster found under a pointer. Higher sortOrder is nearer the viewer; among equals, lower distance
-// wins.
+// What a raycaster found under a pointer. Higher sortOrder is nearer the viewer; among equals, higher depth
+// (drawn later, on top), then lower distance wins.
 struct RaycastResult {
     Ref<GameObject> gameObject;
     int sortOrder = 0;
     float distance = 0;
     Vector3 worldPosition;
     Vector3 worldNormal;
+    int depth = 0;
 };
 
 struct PointerEventData {

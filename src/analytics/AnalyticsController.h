@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace Norvanes::Analytics {
+
+class BackOfficeWrapper;
+class AppsFlyerWrapper;
+class FacebookAnalyticsWrapper;
+class DevToDevWrapper;
+
+// The analytics hub owned by Core: the four event sinks.
+class AnalyticsController {
+public:
+    AnalyticsController();
+    ~AnalyticsController();
+
+    // Creates the four sinks.
+    void Init();
+
+    BackOfficeWrapper* BackOffice() const { return backOffice_.get(); }
+    AppsFlyerWrapper* AppsFlyer() const { return appsFlyer_.get(); }
+    FacebookAnalyticsWrapper* FacebookAnalytics() const { return facebookAnalytics_.get(); }
+    DevToDevWrapper* DevToDev() const { return devToDev_.get(); }
+
+private:
+    std::unique_ptr<BackOfficeWrapper> backOffice_;
+    std::unique_ptr<AppsFlyerWrapper> appsFlyer_;
+    std::unique_ptr<FacebookAnalyticsWrapper> facebookAnalytics_;
+    std::unique_ptr<DevToDevWrapper> devToDev_;
+};
+
+// The install-attribution sink; the attribution SDK is not present yet.
+class AppsFlyerWrapper {};
+
+// The social network's app-events sink; the social-network SDK is not present yet.
+class FacebookAnalyticsWrapper {};
+
+}  // namespace Norvanes::Analytics

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Values that each build supplies in its built-in resource "BuildSettings" rather than in the code: the pass
+// phrase and vector of the local save cipher, the request signing key, the links and the leaderboard id.
+// Read on first use and kept until the engine resets. A missing or broken file, or a secret of the wrong
+// form, is logged (never with a value) and leaves the secrets unavailable: the save cannot be enciphered or
+// read and requests cannot be signed, rather than working with a key of the code's own.
+class BuildSettings {
+public:
+    static const BuildSettings& Get();
+
+    // Every secret is present and well-formed.
+    bool SecretsAvailable() const { return secretsAvailable_; }
+    // 16 characters each.
+    std::optional<std::string_view> PP() const;
+    std::optional<std::string_view> initVector() const;
+    // 128 letters and digits.
+    std::optional<std::string_view> SKEY() const;
+    // UTF-8 bytes of SKEY; null when the secrets are unavailable.
+    const std::vector<std::uint8_t>* SKeyBytes() const;
+
+    // Empty when absent.
+    std::string LINK_RATE_US_GOOGLE_PLAY;
+    std::string LINK_RATE_US_APP_STORE;
+    std::string LINK_RATE_US_FACEBOOK;
+    std::string LINK_FACEBOOK;
+    std::string LINK_YOUTUBE;
+    std::string LINK_INSTAGRAM;
+    std::string LINK_TWITTER;
+    std::string LINK_PELLOMAR;
+    std::string FACEBOOK_GROUP_ID;
+    std::string FACEBOOK_APP_LINKS_URL;
+    std::string MAIL_ISSUE_REPORT;
+    std::string LEADERBOARD_LEVELS_ID_ANDROID;
+
+private:
+    static BuildSettings Load();
+
+    bool secretsAvailable_ = false;
+    std::string pp_;
+    std::string initVector_;
+    std::string sKey_;
+    std::vector<std::uint8_t> sKeyBytes_;
+};

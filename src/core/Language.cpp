@@ -1,0 +1,5 @@
+#include "core/Language.h"
+
+std::string Language::Get(const std::string&, const std::string&) {
+    return {};
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+
+// Base of single-instance scene components. T derives from MonoSingleton<T> and names itself in
+// `static constexpr const char* kClassName`.
+template <class T>
+class MonoSingleton : public Engine::Component {
+public:
+    static T* Instance() {
+        if (!instance_) instance_ = CreateInstance(false);
+        return instance_.Get();
+    }
+    static bool HasInstance() { return static_cast<bool>(instance_); }
+
+    // Adopts the first T of the loaded scenes, or makes one on a new object named after the class.
+    static T* CreateInstance(bool dontDestroyOnLoad) {
+        std::lock_guard<std::recursive_mutex> lock(LockObject());
+        if (instance_) return instance_.Get();
+        const std::vector<T*> found = Engine::FindObjectsOfType<T>();
+        if (found.empty()) {
+            instance_ = Engine::GameObject::Create(T::kClassName)->template AddComponent<T>();
+        } else {
+            instance_ = found.front();
+            Engine::Debug::LogWarning(std::string("[MonoSingleton]: You trying to create instance of ") +
+                                          T::kClassName + ", but it is already existing!",
+                                      &instance_->gameObject());
+            if (found.size() > 1)
+                Engine::Debug::LogError(
+                    std::string("[MonoSingleton]: Something went really wrong - there should "
+                                "never be more than 1 ") +
+                    T::kClassName + "! Reopening the scene might fix it. ");
+        }
+        if (dontDestroyOnLoad) Engine::DontDestroyOnLoad(&instance_->gameObject());
+        instance_->Init();
+        return instance_.Get();
+    }
+
+    virtual void Init() {}
+
+protected:
+    void OnDestroy() override {
+        if (instance_ == static_cast<T*>(this)) instance_.Reset();
+    }
+
+private:
+    static std::recursive_mutex& LockObject() {
+        static std::recursive_mutex lock;
+        return lock;
+    }
+    static inline Engine::Ref<T> instance_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/player_data/BaseData.h"
+#include "engine/Json.h"
+#include "store/IAPHistory.h"
+
+// The purchase history; changed in place by the purchase code.
+class IAPData : public BaseData {
+public:
+    ::IAPHistory IAPHistory;
+
+    ENGINE_JSON_FIELDS(IAPHistory)
+};

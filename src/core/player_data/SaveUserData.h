@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/player_data/ABTestData.h"
+#include "core/player_data/BuildingData.h"
+#include "core/player_data/CharacterData.h"
+#include "core/player_data/IAPData.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/QuestData.h"
+#include "core/player_data/RequestData.h"
+#include "core/player_data/ShopData.h"
+#include "core/player_data/UserData.h"
+#include "engine/Json.h"
+
+// The whole player save: the content of the local save file and the state stored on the game server.
+class SaveUserData {
+public:
+    // Updates progress, quests, characters, requests, user data, purchases and A/B group, in this order.
+    void Update();
+    // Applies progress, characters, requests, user data, purchases and A/B group, in this order (the quest
+    // block is applied on its own).
+    void Apply();
+    void Fix() {}
+    // The save's JSON text.
+    std::string ToString() const;
+
+    ProgressData progressData;
+    QuestData questData;
+    BuildingData buildingData;
+    CharacterData characterData;
+    RequestData requestData;
+    UserData userData;
+    IAPData iapData;
+    ShopData shopData;
+    ABTestData abData;
+
+    ENGINE_JSON_FIELDS(progressData, questData, buildingData, characterData, requestData, userData, iapData,
+                       shopData, abData)
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "economy/SoftCurrencyType.h"
+#include "engine/Asset.h"
+#include "engine/Json.h"
+
+// Built-in settings asset "CurrencySettings": the soft currencies and their start balances.
+struct CurrencySettings : Engine::SettingsAsset {
+    static constexpr std::string_view TypeName = "CurrencySettings";
+
+    struct CurrencyItem {
+        SoftCurrencyType type = SoftCurrencyType::Runes;
+        int startValue = 0;  // the balance of a new save
+
+        ENGINE_JSON_FIELDS(type, startValue)
+    };
+
+    std::vector<CurrencyItem> availableCurrency;
+
+    ENGINE_JSON_FIELDS(availableCurrency)
+};

@@ -1,0 +1,148 @@
+#include "engine/Json.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace Engine {
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        const std::string message = std::string("Cannot parse JSON: ") + e.what();
+        if (error)
+            *error = message;
+        else
+            Debug::LogError(message);
+        return std::nullopt;
+    }
+}
+
+std::string DumpJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace detail {
+
+void ThrowMappingError(const Json& json, const char* expected) {
+    throw JsonMappingError(std::string("expected ") + expected + ", found " + json.type_name());
+}
+
+std::string JsonMappingError::Message() const {
+    if (path_.empty()) return what();
+    return path_.substr(path_[0] == '.' ? 1 : 0) + ": " + what();
+}
+
+void ReportMappingError(const JsonMappingError& e, std::string* error) {
+    const std::string text = "Cannot read JSON record: " + e.Message();
+    if (error)
+        *error = text;
+    else
+        Debug::LogError(text);
+}
+
+}  // namespace detail
+
+namespace {
+
+template <class I>
+I WholeNumber(const Json* json) {
+    if (!json) return 0;
+    if (json->is_number_integer()) {
+        if (json->is_number_unsigned()) {
+            const auto v = json->get<std::uint64_t>();
+            return std::in_range<I>(v) ? static_cast<I>(v) : 0;
+        }
+        const auto v = json->get<std::int64_t>();
+        return std::in_range<I>(v) ? static_cast<I>(v) : 0;
+    }
+    if (json->is_number_float()) {
+        const double v = json->get<double>();
+        if (v != std::trunc(v) || v < static_cast<double>(std::numeric_limits<I>::min()) ||
+            v >= -static_cast<double>(std::numeric_limits<I>::min()))
+            return 0;
+        return static_cast<I>(v);
+    }
+    if (json->is_string()) {
+        const auto& text = json->get_ref<const std::string&>();
+        I v = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+JsonNode JsonNode::operator[](std::string_view key) const {
+    if (!IsObject()) return {};
+    const auto it = json_->find(key);
+    return it == json_->end() ? JsonNode() : JsonNode(*it);
+}
+
+JsonNode JsonNode::operator[](size_t index) const {
+    if (!IsArray() || index >= json_->size()) return {};
+    return JsonNode((*json_)[index]);
+}
+
+size_t JsonNode::Count() const {
+    return IsObject() || IsArray() ? json_->size() : 0;
+}
+
+std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
+    std::vector<std::pair<std::string, JsonNode>> members;
+    if (IsObject())
+        for (const auto& [key, value] : json_->items()) members.emplace_back(key, JsonNode(value));
+    return members;
+}
+
+std::vector<JsonNode> JsonNode::Elements() const {
+    std::vector<JsonNode> elements;
+    if (IsArray())
+        for (const auto& value : *json_) elements.emplace_back(value);
+    return elements;
+}
+
+int JsonNode::AsInt() const {
+    return WholeNumber<int>(json_);
+}
+
+std::int64_t JsonNode::AsLong() const {
+    return WholeNumber<std::int64_t>(json_);
+}
+
+double JsonNode::AsDouble() const {
+    if (!json_) return 0;
+    if (json_->is_number()) return json_->get<double>();
+    if (json_->is_string()) {
+        const auto& text = json_->get_ref<const std::string&>();
+        double v = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(v) ? v : 0;
+    }
+    return 0;
+}
+
+float JsonNode::AsFloat() const {
+    return Text::NarrowToFloat(AsDouble());
+}
+
+bool JsonNode::AsBool() const {
+    if (!json_) return false;
+    if (json_->is_boolean()) return json_->get<bool>();
+    if (json_->is_string()) {
+        std::string text = json_->get<std::string>();
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text == "true";
+    }
+    return false;
+}
+
+std::string JsonNode::AsString() const {
+    return IsString() ? json_->get<std::string>() : std::string();
+}
+
+}  // namespace Engine

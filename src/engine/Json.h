@@ -1,0 +1,266 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Text.h"
+
+namespace Engine {
+
+// Objects keep their members in insertion order: saves and signed bodies depend on exact bytes.
+using Json = nlohmann::ordered_json;
+
+// Parses JSON text. Failure gives nullopt and logs an error, or hands the parser's message to the caller
+// instead when it passes an error string.
+std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Compact text (no white space between tokens), UTF-8 as it stands; malformed UTF-8 in strings becomes
+// U+FFFD.
+std::string DumpJson(const Json& json);
+
+// Records. A record lists its members once, in JSON order, and gets both directions:
+//
+//     struct SQuest {
+//         std::string Name;
+//         int State = 0;
+//         ENGINE_JSON_FIELDS(Name, State)
+//     };
+//
+// The key is the member's name. A record whose keys differ from its member names writes the function that the
+// macro makes itself: template <class Self, class Visit> static void JsonVisit(Self& self, Visit&& visit)
+// calling visit("key", self.member) for each member in order.
+//
+// Mapping: bool; integers and enums as JSON integers; float written as its shortest text, so it reads back to
+// the same float; double; std::string; std::vector of any of these; Vector3 as {"x","y","z"}; Json as it
+// stands; nested records. Reading starts from the record's defaults: absent or null members keep them,
+// unknown members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole
+// read.
+template <class T>
+Json ToJson(const T& value);
+template <class T>
+std::optional<T> FromJson(const Json& json, std::string* error = nullptr);
+
+#define ENGINE_JSON_FIELDS(...)                                    \
+    template <class Self, class Visit>                             \
+    static void JsonVisit(Self& self, Visit&& visit) {             \
+        ENGINE_JSON_FOR_EACH(ENGINE_JSON_VISIT_FIELD, __VA_ARGS__) \
+    }
+
+// A lenient reader of a JSON tree: a missing member or element reads as an empty node, and a value of the
+// wrong kind reads as 0, "" or false. Numbers may also be given as text ("12" reads as 12 with AsInt).
+class JsonNode {
+public:
+    JsonNode() = default;
+    JsonNode(const Json& json) : json_(&json) {}
+
+    bool Exists() const { return json_ && !json_->is_null(); }
+    bool IsObject() const { return json_ && json_->is_object(); }
+    bool IsArray() const { return json_ && json_->is_array(); }
+    bool IsString() const { return json_ && json_->is_string(); }
+    bool IsNumber() const { return json_ && json_->is_number(); }
+    const Json* Raw() const { return json_; }
+
+    JsonNode operator[](std::string_view key) const;
+    JsonNode operator[](size_t index) const;
+    // Members of an object or elements of an array.
+    size_t Count() const;
+    std::vector<std::pair<std::string, JsonNode>> Members() const;
+    std::vector<JsonNode> Elements() const;
+
+    // Whole numbers only: 2.5 and "2.5" read as 0, as does a value outside the type's range.
+    int AsInt() const;
+    std::int64_t AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    // true and false, also as the texts "true" and "false" in any letter case.
+    bool AsBool() const;
+    std::string AsString() const;
+
+private:
+    const Json* json_ = nullptr;
+};
+
+// ---- implementation ----
+
+namespace detail {
+
+#define ENGINE_JSON_VISIT_FIELD(member) visit(#member, self.member);
+// Applies a macro to each argument (up to 342 of them).
+#define ENGINE_JSON_PARENS ()
+#define ENGINE_JSON_EXPAND(...) \
+    ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND3(...) \
+    ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND2(...) \
+    ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND1(...) \
+    ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(__VA_ARGS__))))
+#define ENGINE_JSON_EXPAND0(...) __VA_ARGS__
+#define ENGINE_JSON_FOR_EACH(macro, ...) \
+    __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define ENGINE_JSON_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(ENGINE_JSON_FOR_EACH_AGAIN ENGINE_JSON_PARENS(macro, __VA_ARGS__))
+#define ENGINE_JSON_FOR_EACH_AGAIN() ENGINE_JSON_FOR_EACH_STEP
+
+struct NoVisit {
+    template <class M>
+    void operator()(const char*, M&) const {}
+};
+
+template <class T>
+concept JsonRecord = requires(T& value) {
+    T::JsonVisit(value, NoVisit{});
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// Thrown inside FromJson only; each level adds its step of the member path on the way out.
+class JsonMappingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    void Prepend(std::string_view step) { path_.insert(0, step); }
+    std::string Message() const;
+
+private:
+    std::string path_;
+};
+
+[[noreturn]] void ThrowMappingError(const Json& json, const char* expected);
+void ReportMappingError(const JsonMappingError& e, std::string* error);
+
+template <class T>
+void Write(Json& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = value;
+    } else if constexpr (std::is_enum_v<T>) {
+        out = static_cast<std::int64_t>(value);
+    } else if constexpr (std::is_integral_v<T>) {
+        out = value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        out = Text::WidenFloat(value);
+    } else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
+                         std::is_same_v<T, Json>) {
+        out = value;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        out = Json::object();
+        Write(out["x"], value.x);
+        Write(out["y"], value.y);
+        Write(out["z"], value.z);
+    } else if constexpr (IsVector<T>::value) {
+        out = Json::array();
+        for (const auto& element : value)
+            Write(out.emplace_back(), static_cast<const typename T::value_type&>(element));
+    } else if constexpr (JsonRecord<T>) {
+        out = Json::object();
+        T::JsonVisit(value, [&out](const char* key, const auto& member) { Write(out[key], member); });
+    } else {
+        static_assert(!sizeof(T), "this type has no JSON mapping");
+    }
+}
+
+template <class I>
+I ReadInteger(const Json& in) {
+    if (!in.is_number_integer()) ThrowMappingError(in, "a whole number");
+    if (in.is_number_unsigned()) {
+        if (const auto v = in.get<std::uint64_t>(); std::in_range<I>(v)) return static_cast<I>(v);
+    } else if (const auto v = in.get<std::int64_t>(); std::in_range<I>(v)) {
+        return static_cast<I>(v);
+    }
+    ThrowMappingError(in, "a whole number in range");
+}
+
+template <class T>
+void Read(const Json& in, T& value);
+
+// An absent or null member keeps its value.
+template <class T>
+void ReadMember(const Json& object, const char* key, T& member) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return;
+    try {
+        Read(*it, member);
+    } catch (JsonMappingError& e) {
+        e.Prepend(std::string(".") + key);
+        throw;
+    }
+}
+
+template <class T>
+void Read(const Json& in, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!in.is_boolean()) ThrowMappingError(in, "true or false");
+        value = in.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(in));
+    } else if constexpr (std::is_integral_v<T>) {
+        value = ReadInteger<T>(in);
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!in.is_number()) ThrowMappingError(in, "a number");
+        value = Text::NarrowToFloat(in.get<double>());
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!in.is_number()) ThrowMappingError(in, "a number");
+        value = in.get<double>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!in.is_string()) ThrowMappingError(in, "a string");
+        value = in.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Json>) {
+        value = in;
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        if (!in.is_object()) ThrowMappingError(in, "an object");
+        ReadMember(in, "x", value.x);
+        ReadMember(in, "y", value.y);
+        ReadMember(in, "z", value.z);
+    } else if constexpr (IsVector<T>::value) {
+        if (!in.is_array()) ThrowMappingError(in, "an array");
+        value.clear();
+        for (size_t i = 0; i < in.size(); ++i) {
+            typename T::value_type element{};
+            try {
+                if (!in[i].is_null()) Read(in[i], element);
+            } catch (JsonMappingError& e) {
+                e.Prepend("[" + std::to_string(i) + "]");
+                throw;
+            }
+            value.push_back(std::move(element));
+        }
+    } else if constexpr (JsonRecord<T>) {
+        if (!in.is_object()) ThrowMappingError(in, "an object");
+        T::JsonVisit(value, [&in](const char* key, auto& member) { ReadMember(in, key, member); });
+    } else {
+        static_assert(!sizeof(T), "this type has no JSON mapping");
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+Json ToJson(const T& value) {
+    Json out;
+    detail::Write(out, value);
+    return out;
+}
+
+template <class T>
+std::optional<T> FromJson(const Json& json, std::string* error) {
+    T value{};
+    try {
+        detail::Read(json, value);
+    } catch (const detail::JsonMappingError& e) {
+        detail::ReportMappingError(e, error);
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace Engine

@@ -1,0 +1,59 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/anim/TickList.h"
+#include "engine/detail/World.h"
+
+namespace Engine {
+
+namespace {
+
+detail::TickList<SkeletonAnimation>& Skeletons() {
+    static detail::TickList<SkeletonAnimation> list;
+    return list;
+}
+
+}  // namespace
+
+bool Skeleton::SetSkin(std::string_view skinName) {
+    if (!skinName.empty() && !(data_ && data_->HasSkin(skinName))) {
+        Debug::LogError("Skeleton '" + (data_ ? data_->name : std::string()) +
+                        "': skin not found: " + std::string(skinName));
+        return false;
+    }
+    skin_ = skinName;
+    return true;
+}
+
+SkeletonAnimation::SkeletonAnimation() : state_(std::make_unique<AnimationState>()) {}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+void SkeletonAnimation::Tick() {
+    Skeletons().ForEach(
+        [](SkeletonAnimation& s) { detail::World::Guard(&s, [&] { s.state_->Update(Time::deltaTime()); }); });
+}
+
+void SkeletonAnimation::OnEnable() {
+    detail::EnsureAnimationSystem("Skeletons", &SkeletonAnimation::Tick, [] { Skeletons().Clear(); });
+    Skeletons().Add(*this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    Skeletons().Remove(*this);
+}
+
+bool SkeletonAnimation::SetSkeletonData(std::string_view dataName) {
+    auto data = SkeletonData::Find(dataName);
+    if (!data)
+        Debug::LogError("Skeleton animation on '" + gameObject().name() + "': no skeleton data named '" +
+                            std::string(dataName) + "'",
+                        this);
+    skeleton_ = Skeleton(data);
+    state_ = std::make_unique<AnimationState>(std::move(data));
+    return valid();
+}
+
+}  // namespace Engine

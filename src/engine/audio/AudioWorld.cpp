@@ -1,0 +1,20 @@
+#include "engine/audio/AudioWorld.h"
+
+#include "engine/Application.h"
+
+namespace Engine::detail {
+
+AudioWorld& Audio() {
+    static AudioWorld world;
+    EnsureAnimationSystem("Audio", &AudioWorld::Tick, [] { world = AudioWorld(); });
+    return world;
+}
+
+void AudioWorld::Tick() {
+    AudioWorld& w = Audio();
+    for (const auto& [name, mixer] : w.mixers) mixer->Advance(Time::deltaTime());
+    if (w.paused) return;
+    w.sources.ForEach([](AudioSource& s) { s.Advance(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,772 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/detail/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/World2D.h"
+
+namespace Engine {
+
+namespace detail {
+
+namespace {
+
+// Casts of unlimited length stop here.
+constexpr float kMaxCastLength = 100000.0f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2Vec2 ToB2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+Collider2D* ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+Rigidbody2D* RigidbodyOf(b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+}
+
+b2BodyType ToB2(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            break;
+    }
+    return b2_dynamicBody;
+}
+
+struct Pose {
+    Vector2 position;
+    float angle = 0;  // degrees about z
+};
+
+Pose ReadPose(const Transform& t) {
+    const Vector3 p = t.position();
+    return {{p.x, p.y}, t.eulerAngles().z};
+}
+
+// Two colliders touching through one or more fixture contacts.
+struct Pair {
+    Ref<Collider2D> a, b;
+    int contacts = 0;
+    bool reported = false;  // touching as last told to the handlers
+    bool trigger = false;
+};
+
+class ContactListener : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override { Count(contact, 1); }
+    void EndContact(b2Contact* contact) override { Count(contact, -1); }
+
+private:
+    static void Count(b2Contact* contact, int delta);
+};
+
+struct State {
+    std::unique_ptr<b2World> world;
+    ContactListener listener;
+    Vector2 gravity{0, -9.81f};
+    float fixedDeltaTime = 0.02f;
+    int maxSteps = 8;
+    bool queriesHitTriggers = false;
+    double accumulator = 0;
+    std::vector<Rigidbody2D*> bodies;  // registration order, which keeps stepping deterministic
+    std::vector<Collider2D*> colliders;
+    std::map<std::pair<std::int64_t, std::int64_t>, Pair> pairs;
+};
+
+// Never freed, so that components destroyed at exit can still leave the world.
+State& S() {
+    EnsurePhysicsSystem();
+    static auto* s = new State();
+    return *s;
+}
+
+void ContactListener::Count(b2Contact* contact, int delta) {
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (a == b) return;
+    if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+    Pair& pair = S().pairs[{a->GetInstanceID(), b->GetInstanceID()}];
+    if (delta > 0) {
+        if (!pair.a) {
+            pair.a = a;
+            pair.b = b;
+        }
+        pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    }
+    pair.contacts += delta;
+}
+
+// The nearest Rigidbody2D on the collider's object or above it.
+Rigidbody2D* FindRigidbody(const Collider2D& c) {
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+
+Pose2D ScalePose(const Transform& t) {
+    const Vector3 s = t.lossyScale();
+    return {s.x, 0, 0, s.y, 0, 0};
+}
+
+// The collider object's local space in the frame of a body whose object has the given pose.
+Pose2D RelativePose(const Transform& t, const Pose& body) {
+    const Matrix4x4 w = t.localToWorldMatrix();
+    const float cs = std::cos(body.angle * Mathf::Deg2Rad), sn = std::sin(body.angle * Mathf::Deg2Rad);
+    const float dx = w.at(0, 3) - body.position.x, dy = w.at(1, 3) - body.position.y;
+    return {cs * w.at(0, 0) + sn * w.at(1, 0),
+            cs * w.at(0, 1) + sn * w.at(1, 1),
+            -sn * w.at(0, 0) + cs * w.at(1, 0),
+            -sn * w.at(0, 1) + cs * w.at(1, 1),
+            cs * dx + sn * dy,
+            -sn * dx + cs * dy};
+}
+
+bool Near(const Pose2D& p, const float (&q)[6]) {
+    const float v[6] = {p.a, p.b, p.c, p.d, p.tx, p.ty};
+    for (int i = 0; i < 6; ++i)
+        if (std::fabs(v[i] - q[i]) > 1e-5f * std::max(1.0f, std::fabs(q[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+void World2D::DestroyFixtures(Collider2D& c) {
+    if (c.body_) {
+        for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+        if (Rigidbody2D* rb = RigidbodyOf(c.body_)) rb->massDirty_ = true;
+    }
+    c.fixtures_.clear();
+    c.body_ = nullptr;
+}
+
+void World2D::DestroyOwnBody(Collider2D& c) {
+    if (!c.ownBody_) return;
+    if (c.body_ == c.ownBody_) DestroyFixtures(c);
+    S().world->DestroyBody(c.ownBody_);
+    c.ownBody_ = nullptr;
+}
+
+ShapeBuilder2D::ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider)
+    : body_(body), pose_(pose), collider_(collider) {}
+
+void ShapeBuilder2D::AddCircle(Vector2 center, float radius) {
+    const float scale = std::max(std::hypot(pose_.a, pose_.c), std::hypot(pose_.b, pose_.d));
+    b2CircleShape circle;
+    circle.m_p = ToB2(pose_.Apply(center));
+    circle.m_radius = radius * scale;
+    if (circle.m_radius > 0) Add(circle);
+}
+
+void ShapeBuilder2D::AddPolygon(const Vector2* points, int count) {
+    b2Vec2 v[b2_maxPolygonVertices];
+    count = std::min(count, b2_maxPolygonVertices);
+    float area = 0;
+    for (int i = 0; i < count; ++i) v[i] = ToB2(pose_.Apply(points[i]));
+    for (int i = 0; i < count; ++i) {
+        const b2Vec2& p = v[i];
+        const b2Vec2& q = v[(i + 1) % count];
+        if (b2Distance(p, q) < b2_linearSlop) return;  // too thin for Box2D
+        area += b2Cross(p, q);
+    }
+    if (std::fabs(area) < b2_linearSlop * b2_linearSlop) return;
+    b2PolygonShape polygon;
+    polygon.Set(v, count);
+    Add(polygon);
+}
+
+void ShapeBuilder2D::AddSegment(Vector2 from, Vector2 to) {
+    const b2Vec2 a = ToB2(pose_.Apply(from)), b = ToB2(pose_.Apply(to));
+    if (b2Distance(a, b) < b2_linearSlop) return;
+    b2EdgeShape edge;
+    edge.SetTwoSided(a, b);
+    Add(edge);
+}
+
+void ShapeBuilder2D::Add(const b2Shape& shape) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1;
+    def.isSensor = collider_.isTrigger_;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
+    collider_.fixtures_.push_back(body_.CreateFixture(&def));
+}
+
+b2World& World2D::World() {
+    State& s = S();
+    if (!s.world) {
+        s.world = std::make_unique<b2World>(ToB2(s.gravity));
+        s.world->SetContactListener(&s.listener);
+    }
+    return *s.world;
+}
+
+void World2D::AddBody(Rigidbody2D& rb) {
+    const Pose pose = ReadPose(rb.transform());
+    b2BodyDef def;
+    def.type = ToB2(rb.bodyType_);
+    def.position = ToB2(pose.position);
+    def.angle = pose.angle * Mathf::Deg2Rad;
+    def.gravityScale = rb.gravityScale_;
+    def.linearVelocity = ToB2(rb.velocity_);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    rb.body_ = World().CreateBody(&def);
+    rb.syncedPosition_ = pose.position;
+    rb.syncedAngle_ = pose.angle;
+    ApplyMass(rb);
+    S().bodies.push_back(&rb);
+}
+
+void World2D::RemoveBody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    State& s = S();
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    // Box2D frees the attached fixtures with the body; the colliders re-attach at the next sync.
+    for (b2Fixture* f = rb.body_->GetFixtureList(); f; f = f->GetNext()) {
+        Collider2D* c = ColliderOf(f);
+        c->fixtures_.clear();
+        c->body_ = nullptr;
+    }
+    s.world->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    std::erase(s.bodies, &rb);
+}
+
+void World2D::ApplyMass(Rigidbody2D& rb) {
+    rb.massDirty_ = false;
+    if (!rb.body_ || rb.body_->GetType() != b2_dynamicBody) return;
+    rb.body_->ResetMassData();
+    b2MassData md;
+    rb.body_->GetMassData(&md);
+    if (md.mass > 0) {
+        md.I *= rb.mass_ / md.mass;
+    } else {
+        md.center.SetZero();
+        md.I = 0;
+    }
+    md.mass = rb.mass_;
+    rb.body_->SetMassData(&md);
+}
+
+void World2D::AddCollider(Collider2D& c) {
+    c.shapeDirty_ = true;
+    S().colliders.push_back(&c);
+}
+
+void World2D::RemoveCollider(Collider2D& c) {
+    State& s = S();
+    DestroyFixtures(c);
+    DestroyOwnBody(c);
+    std::erase(s.colliders, &c);
+}
+
+void World2D::Sync() {
+    State& s = S();
+    if (s.bodies.empty() && s.colliders.empty()) return;
+    b2World& world = World();
+    for (Rigidbody2D* rb : s.bodies) {
+        const Pose pose = ReadPose(rb->transform());
+        if (pose.position == rb->syncedPosition_ && pose.angle == rb->syncedAngle_) continue;
+        rb->body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
+        rb->body_->SetAwake(true);
+        rb->syncedPosition_ = pose.position;
+        rb->syncedAngle_ = pose.angle;
+    }
+    for (Collider2D* c : s.colliders) SyncCollider(*c, world);
+    for (Rigidbody2D* rb : s.bodies)
+        if (rb->massDirty_) ApplyMass(*rb);
+}
+
+void World2D::SyncCollider(Collider2D& c, b2World& world) {
+    const Transform& t = c.transform();
+    b2Body* target = nullptr;
+    Pose2D pose;
+    if (Rigidbody2D* rb = FindRigidbody(c)) {
+        DestroyOwnBody(c);
+        target = rb->body_;  // none while the rigidbody is not simulated
+        if (target)
+            pose = &rb->gameObject() == &c.gameObject()
+                       ? ScalePose(t)
+                       : RelativePose(t, {rb->syncedPosition_, rb->syncedAngle_});
+    } else {
+        const Pose own = ReadPose(t);
+        if (!c.ownBody_) {
+            b2BodyDef def;
+            def.position = ToB2(own.position);
+            def.angle = own.angle * Mathf::Deg2Rad;
+            c.ownBody_ = world.CreateBody(&def);
+        } else if (!(own.position == c.ownPosition_ && own.angle == c.ownAngle_)) {
+            c.ownBody_->SetTransform(ToB2(own.position), own.angle * Mathf::Deg2Rad);
+        }
+        c.ownPosition_ = own.position;
+        c.ownAngle_ = own.angle;
+        target = c.ownBody_;
+        pose = ScalePose(t);
+    }
+    if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) return;
+    DestroyFixtures(c);
+    c.shapeDirty_ = false;
+    const float built[6] = {pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
+    std::copy(built, built + 6, c.builtPose_);
+    if (!target) return;
+    c.body_ = target;
+    ShapeBuilder2D builder(*target, pose, c);
+    c.BuildShape(builder);
+    if (Rigidbody2D* rb = RigidbodyOf(target)) rb->massDirty_ = true;
+}
+
+void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out) {
+    Sync();
+    State& s = S();
+    if (!s.world) return;
+    struct Query : b2QueryCallback {
+        b2Vec2 p;
+        int mask;
+        bool triggers;
+        std::vector<Collider2D*>* out;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            if ((triggers || !f->IsSensor()) && LayerMask::Contains(mask, c->gameObject().layer()) &&
+                f->TestPoint(p) && std::find(out->begin(), out->end(), c) == out->end())
+                out->push_back(c);
+            return true;
+        }
+    } query;
+    query.p = ToB2(point);
+    query.mask = layerMask;
+    query.triggers = hitTriggers;
+    query.out = &out;
+    b2AABB box;
+    box.lowerBound = query.p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = query.p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    s.world->QueryAABB(&query, box);
+}
+
+void World2D::Step(float dt) {
+    Sync();
+    State& s = S();
+    if (!s.world) return;
+    s.world->Step(dt, kVelocityIterations, kPositionIterations);
+    WriteBack();
+    Dispatch();
+}
+
+void World2D::WriteBack() {
+    for (Rigidbody2D* rb : S().bodies) {
+        if (rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsAwake()) continue;
+        Transform& t = rb->transform();
+        const Vector2 p = FromB2(rb->body_->GetPosition());
+        const Vector3 e = t.eulerAngles();
+        t.SetPosition({p.x, p.y, t.position().z});
+        t.SetEulerAngles({e.x, e.y, rb->body_->GetAngle() * Mathf::Rad2Deg});
+        const Pose written = ReadPose(t);
+        rb->syncedPosition_ = written.position;
+        rb->syncedAngle_ = written.angle;
+    }
+}
+
+void World2D::Dispatch() {
+    // Enter and exit are decided against what the handlers were last told, so a contact that ends and begins
+    // again between two steps (a rebuilt fixture) tells nothing.
+    struct Change {
+        Ref<Collider2D> a, b;
+        bool trigger, enter;
+    };
+    std::vector<Change> changes;
+    auto& pairs = S().pairs;
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        Pair& pair = it->second;
+        const bool touching = pair.contacts > 0;
+        if (touching != pair.reported && (pair.trigger || touching))
+            changes.push_back({pair.a, pair.b, pair.trigger, touching});
+        pair.reported = touching;
+        it = touching ? std::next(it) : pairs.erase(it);
+    }
+    // Handlers may destroy either collider or each other: everything is re-read before each call.
+    for (const Change& change : changes) {
+        for (int side = 0; side < 2; ++side) {
+            const Ref<Collider2D>& selfRef = side == 0 ? change.a : change.b;
+            const Ref<Collider2D>& otherRef = side == 0 ? change.b : change.a;
+            if (!selfRef || !otherRef) break;
+            std::vector<Ref<Component>> handlers;
+            for (Component* comp : selfRef->gameObject().GetComponents<Component>())
+                handlers.emplace_back(comp);
+            for (const Ref<Component>& handler : handlers) {
+                Component* h = handler.Get();
+                Collider2D* self = selfRef.Get();
+                Collider2D* other = otherRef.Get();
+                if (!h || !self || !other) continue;
+                World::Guard(h, [&] {
+                    if (change.trigger) {
+                        if (auto* th = dynamic_cast<ITriggerHandler2D*>(h))
+                            change.enter ? th->OnTriggerEnter2D(*other) : th->OnTriggerExit2D(*other);
+                    } else if (auto* ch = dynamic_cast<ICollisionHandler2D*>(h)) {
+                        Collision2D collision{*other, *self};
+                        ch->OnCollisionEnter2D(collision);
+                    }
+                });
+            }
+        }
+    }
+}
+
+void World2D::WakeAll() {
+    for (Rigidbody2D* rb : S().bodies) rb->body_->SetAwake(true);
+}
+
+void World2D::Tick() {
+    State& s = S();
+    const double step = s.fixedDeltaTime;
+    s.accumulator += Time::deltaTime();
+    for (int steps = 0; s.accumulator + step * 1e-6 >= step; ++steps) {
+        if (steps == s.maxSteps) {
+            s.accumulator = std::fmod(s.accumulator, step);
+            break;
+        }
+        s.accumulator -= step;
+        Step(s.fixedDeltaTime);
+    }
+}
+
+void World2D::Reset() {
+    State& s = S();
+    for (Rigidbody2D* rb : s.bodies) rb->body_ = nullptr;
+    for (Collider2D* c : s.colliders) {
+        c->fixtures_.clear();
+        c->body_ = c->ownBody_ = nullptr;
+    }
+    s.bodies.clear();
+    s.colliders.clear();
+    s.pairs.clear();
+    s.world.reset();
+    s.gravity = {0, -9.81f};
+    s.fixedDeltaTime = 0.02f;
+    s.maxSteps = 8;
+    s.queriesHitTriggers = false;
+    s.accumulator = 0;
+}
+
+void EnsurePhysicsSystem() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    Application::AddSystem(FramePhase::Physics, "physics2d", &World2D::Tick, [] {
+        World2D::Reset();
+        ResetPhysics3D();
+        ResetLayerNames();
+    });
+}
+
+}  // namespace detail
+
+using detail::ColliderOf;
+using detail::S;
+using detail::World2D;
+
+namespace {
+
+// A fixture's shape in world space, for circle casts and overlaps.
+struct WorldShape {
+    enum class Kind { Circle, Polygon, Segment } kind;
+    Vector2 center;  // circle
+    float radius = 0;
+    Vector2 v[b2_maxPolygonVertices];
+    Vector2 n[b2_maxPolygonVertices];  // outward normal of edge i -> i+1
+    int count = 0;
+};
+
+WorldShape ToWorld(const b2Fixture& f) {
+    const b2Transform& xf = f.GetBody()->GetTransform();
+    WorldShape w{};
+    const b2Shape* shape = f.GetShape();
+    if (shape->GetType() == b2Shape::e_circle) {
+        auto* circle = static_cast<const b2CircleShape*>(shape);
+        w.kind = WorldShape::Kind::Circle;
+        w.center = detail::FromB2(b2Mul(xf, circle->m_p));
+        w.radius = circle->m_radius;
+    } else if (shape->GetType() == b2Shape::e_polygon) {
+        auto* poly = static_cast<const b2PolygonShape*>(shape);
+        w.kind = WorldShape::Kind::Polygon;
+        w.count = poly->m_count;
+        for (int i = 0; i < w.count; ++i) {
+            w.v[i] = detail::FromB2(b2Mul(xf, poly->m_vertices[i]));
+            w.n[i] = detail::FromB2(b2Mul(xf.q, poly->m_normals[i]));
+        }
+    } else {
+        auto* edge = static_cast<const b2EdgeShape*>(shape);
+        w.kind = WorldShape::Kind::Segment;
+        w.count = 2;
+        w.v[0] = detail::FromB2(b2Mul(xf, edge->m_vertex1));
+        w.v[1] = detail::FromB2(b2Mul(xf, edge->m_vertex2));
+        const Vector2 along = (w.v[1] - w.v[0]).Normalized();
+        w.n[0] = {along.y, -along.x};
+        w.n[1] = -w.n[0];
+    }
+    return w;
+}
+
+float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float t = Mathf::Clamp01(Vector2::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), Mathf::Epsilon));
+    return Vector2::Distance(p, a + ab * t);
+}
+
+// Distance from the point to the shape; 0 inside.
+float Distance(const WorldShape& w, Vector2 p) {
+    if (w.kind == WorldShape::Kind::Circle) return std::max(0.0f, Vector2::Distance(p, w.center) - w.radius);
+    if (w.kind == WorldShape::Kind::Segment) return SegmentDistance(p, w.v[0], w.v[1]);
+    bool inside = true;
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < w.count; ++i) {
+        inside = inside && Vector2::Dot(w.n[i], p - w.v[i]) <= 0;
+        best = std::min(best, SegmentDistance(p, w.v[i], w.v[(i + 1) % w.count]));
+    }
+    return inside ? 0 : best;
+}
+
+// Where a ray from outside enters the circle.
+std::optional<float> EnterCircle(Vector2 o, Vector2 d, Vector2 c, float r) {
+    const Vector2 m = o - c;
+    const float b = Vector2::Dot(m, d), k = m.SqrMagnitude() - r * r;
+    if (k <= 0) return 0.0f;
+    const float disc = b * b - k;
+    if (b > 0 || disc < 0) return std::nullopt;
+    return std::max(0.0f, -b - std::sqrt(disc));
+}
+
+struct Sweep {
+    float t;
+    Vector2 normal;
+};
+
+// First touch of a circle of radius r moving from o along d (unit) with the shape, the circle starting clear
+// of it: the ray against the shape grown by r.
+std::optional<Sweep> SweepCircle(const WorldShape& w, Vector2 o, Vector2 d, float r) {
+    std::optional<Sweep> best;
+    auto consider = [&](float t, Vector2 normal) {
+        if (!best || t < best->t) best = Sweep{t, normal};
+    };
+    auto roundCorner = [&](Vector2 c, float radius) {
+        if (radius <= 0) return;
+        if (auto t = EnterCircle(o, d, c, radius)) consider(*t, (o + d * *t - c) / radius);
+    };
+    if (w.kind == WorldShape::Kind::Circle) {
+        roundCorner(w.center, w.radius + r);
+        return best;
+    }
+    const int edges = w.kind == WorldShape::Kind::Polygon ? w.count : 2;
+    for (int i = 0; i < edges; ++i) {
+        const Vector2 a = w.v[i], b = w.v[(i + 1) % w.count], n = w.n[i];
+        const float approach = Vector2::Dot(n, d);
+        if (approach >= 0) continue;
+        const Vector2 a2 = a + n * r;
+        const float t = Vector2::Dot(n, a2 - o) / approach;
+        if (t < 0) continue;
+        const Vector2 ab = b - a;
+        const float s = Vector2::Dot(o + d * t - a2, ab) / ab.SqrMagnitude();
+        if (s >= 0 && s <= 1) consider(t, n);
+    }
+    for (int i = 0; i < w.count; ++i) roundCorner(w.v[i], r);
+    return best;
+}
+
+bool Accepts(const b2Fixture& f, int layerMask) {
+    return (S().queriesHitTriggers || !f.IsSensor()) &&
+           LayerMask::Contains(layerMask, ColliderOf(&f)->gameObject().layer());
+}
+
+bool NearerHit(const RaycastHit2D& x, const RaycastHit2D& y) {
+    if (x.distance != y.distance) return x.distance < y.distance;
+    return x.collider->GetInstanceID() < y.collider->GetInstanceID();
+}
+
+// Normalises the direction and caps the length; false when the cast cannot go anywhere.
+bool PrepareCast(Vector2& direction, float distance, float& length) {
+    direction = direction.Normalized();
+    length = std::min(distance, detail::kMaxCastLength);
+    return direction != Vector2::zero() && length > 0;
+}
+
+}  // namespace
+
+Vector2 Physics2D::gravity() {
+    return S().gravity;
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+    auto& s = S();
+    s.gravity = gravity;
+    if (!s.world) return;
+    s.world->SetGravity(detail::ToB2(gravity));
+    World2D::WakeAll();
+}
+
+float Physics2D::fixedDeltaTime() {
+    return S().fixedDeltaTime;
+}
+
+void Physics2D::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0)) {
+        Debug::LogError("Physics2D fixed delta time must be positive, got " + std::to_string(seconds));
+        return;
+    }
+    S().fixedDeltaTime = seconds;
+}
+
+int Physics2D::maxStepsPerFrame() {
+    return S().maxSteps;
+}
+
+void Physics2D::SetMaxStepsPerFrame(int steps) {
+    if (steps < 1) {
+        Debug::LogError("Physics2D needs at least one step per frame, got " + std::to_string(steps));
+        return;
+    }
+    S().maxSteps = steps;
+}
+
+bool Physics2D::queriesHitTriggers() {
+    return S().queriesHitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    S().queriesHitTriggers = hit;
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask) {
+    std::vector<RaycastHit2D> hits;
+    float length = 0;
+    if (!PrepareCast(direction, distance, length)) return hits;
+    World2D::Sync();
+    auto& s = S();
+    if (!s.world) return hits;
+    struct Callback : b2RayCastCallback {
+        int mask;
+        float length, requested;
+        std::vector<RaycastHit2D>* hits;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            if (!Accepts(*f, mask)) return -1;
+            Collider2D* c = ColliderOf(f);
+            const float dist = fraction * length;
+            auto same = std::find_if(hits->begin(), hits->end(),
+                                     [&](const RaycastHit2D& h) { return h.collider == c; });
+            if (same != hits->end() && same->distance <= dist) return 1;
+            RaycastHit2D hit{c, detail::FromB2(point), detail::FromB2(normal), dist, dist / requested};
+            if (same != hits->end())
+                *same = hit;
+            else
+                hits->push_back(hit);
+            return 1;
+        }
+    } callback;
+    callback.mask = layerMask;
+    callback.length = length;
+    callback.requested = distance;
+    callback.hits = &hits;
+    s.world->RayCast(&callback, detail::ToB2(origin), detail::ToB2(origin + direction * length));
+    std::sort(hits.begin(), hits.end(), NearerHit);
+    return hits;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    auto hits = RaycastAll(origin, direction, distance, layerMask);
+    return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   int layerMask) {
+    float length = 0;
+    if (!PrepareCast(direction, distance, length)) return {};
+    radius = std::max(radius, 0.0f);
+    World2D::Sync();
+    auto& s = S();
+    if (!s.world) return {};
+    struct Query : b2QueryCallback {
+        int mask;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            if (Accepts(*f, mask)) found.push_back(f);
+            return true;
+        }
+    } query;
+    query.mask = layerMask;
+    const Vector2 end = origin + direction * length;
+    b2AABB box;
+    box.lowerBound = {std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius};
+    box.upperBound = {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
+    s.world->QueryAABB(&query, box);
+
+    RaycastHit2D best;
+    for (b2Fixture* f : query.found) {
+        const WorldShape shape = ToWorld(*f);
+        RaycastHit2D hit;
+        hit.collider = ColliderOf(f);
+        if (Distance(shape, origin) <= radius) {
+            hit.point = origin;
+            hit.normal = -direction;
+        } else if (auto sweep = SweepCircle(shape, origin, direction, radius); sweep && sweep->t <= length) {
+            hit.distance = sweep->t;
+            hit.normal = sweep->normal;
+            hit.point = origin + direction * sweep->t - sweep->normal * radius;
+        } else {
+            continue;
+        }
+        hit.fraction = hit.distance / distance;
+        if (!best || NearerHit(hit, best)) best = hit;
+    }
+    return best;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    std::vector<Collider2D*> found;
+    World2D::CollidersAt(point, layerMask, S().queriesHitTriggers, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    World2D::Sync();
+    auto& s = S();
+    if (!s.world) return nullptr;
+    radius = std::max(radius, 0.0f);
+    struct Query : b2QueryCallback {
+        int mask;
+        Vector2 p;
+        float r;
+        Collider2D* found = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!Accepts(*f, mask) || Distance(ToWorld(*f), p) > r) return true;
+            found = ColliderOf(f);
+            return false;
+        }
+    } query;
+    query.mask = layerMask;
+    query.p = point;
+    query.r = radius;
+    b2AABB box;
+    box.lowerBound = {point.x - radius, point.y - radius};
+    box.upperBound = {point.x + radius, point.y + radius};
+    s.world->QueryAABB(&query, box);
+    return query.found;
+}
+
+}  // namespace Engine

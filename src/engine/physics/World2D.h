@@ -1,0 +1,69 @@
+#pragma once
+
+// Internal to the physics layer: the Box2D world behind Physics2D and the 2D components.
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace Engine {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace Engine
+
+namespace Engine::detail {
+
+// Maps a collider's local space into its body's frame: x' = a*x + b*y + tx, y' = c*x + d*y + ty.
+struct Pose2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+};
+
+// Turns a collider's local shape into fixtures on a body.
+class ShapeBuilder2D {
+public:
+    ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider);
+    void AddCircle(Vector2 center, float radius);
+    // A convex polygon, counter-clockwise.
+    void AddPolygon(const Vector2* points, int count);
+    void AddSegment(Vector2 from, Vector2 to);
+
+private:
+    void Add(const b2Shape& shape);
+    b2Body& body_;
+    Pose2D pose_;
+    Collider2D& collider_;
+};
+
+class World2D {
+public:
+    // The Box2D world, made on first use.
+    static b2World& World();
+
+    static void AddBody(Rigidbody2D& body);
+    static void RemoveBody(Rigidbody2D& body);
+    static void ApplyMass(Rigidbody2D& body);
+    static void AddCollider(Collider2D& collider);
+    static void RemoveCollider(Collider2D& collider);
+
+    // Brings Box2D up to date with the transforms and the components' settings.
+    static void Sync();
+    // Colliders containing the point, in the mask, triggers when asked.
+    static void CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out);
+
+    static void WakeAll();
+    static void Tick();
+    static void Reset();
+
+private:
+    static void SyncCollider(Collider2D& collider, b2World& world);
+    static void DestroyFixtures(Collider2D& collider);
+    static void DestroyOwnBody(Collider2D& collider);
+    static void Step(float dt);
+    static void WriteBack();
+    static void Dispatch();
+};
+
+}  // namespace Engine::detail

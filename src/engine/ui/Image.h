@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace Engine::UI {
+
+// Pixel sizes of sprites by name, filled by whatever loads the sprites; read by Image::SetNativeSize.
+class SpriteTable {
+public:
+    static void Register(std::string sprite, Vector2 size);
+    static std::optional<Vector2> Size(const std::string& sprite);
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+// A sprite drawn on a canvas, named by its sprite; an empty name draws a plain rectangle of the colour.
+class Image : public Graphic {
+public:
+    const std::string& sprite() const { return sprite_; }
+    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // The drawn part, 0 to 1, along the fill method.
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    // Sizes the rect to the sprite's pixel size from the sprite table. Without a sprite nothing changes; a sprite
+    // the table does not know is logged and nothing changes.
+    void SetNativeSize();
+
+private:
+    std::string sprite_;
+    float fillAmount_ = 1;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,8 @@
+#pragma once
+
+// The island scene's starter.
+class DirectStarter {
+public:
+    // Set when the island scene is started on its own, for development; nothing sets it in the game.
+    static inline bool isDirectStart = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "story/ActionManager.h"
+
+// The island model; for now only the cut-scene state that Core reads.
+class LocationController {
+public:
+    LocationController() : actionManager_(std::make_unique<::ActionManager>()) {}
+
+    ::ActionManager* ActionManager() const { return actionManager_.get(); }
+
+    // A quest's cut-scene runs on the island.
+    bool IsQuestRun = false;
+
+private:
+    std::unique_ptr<::ActionManager> actionManager_;
+};

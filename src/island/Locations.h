@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "island/LocationController.h"
+
+// The island scene's root; present while the island scene is loaded.
+class Locations : public Engine::Component {
+public:
+    static Locations* Instance() { return instance_.Get(); }
+
+    // Creates the island model.
+    void Init() { LC = std::make_unique<LocationController>(); }
+
+    std::unique_ptr<LocationController> LC;
+
+protected:
+    void Awake() override { instance_ = this; }
+    void OnDestroy() override {
+        if (instance_ == this) instance_.Reset();
+    }
+
+private:
+    static inline Engine::Ref<Locations> instance_;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Souvenirs ("SouvenirsSettings"); the asset cannot be loaded yet.
+class SouvinirsController {};

@@ -1,0 +1,83 @@
+#include "platform/Platform.h"
+
+#include "engine/Application.h"
+
+namespace Platform {
+
+namespace {
+
+struct Services {
+    std::shared_ptr<ISystemInfo> systemInfo;
+    std::shared_ptr<IAdvertisingId> advertisingId;
+    std::shared_ptr<IPackageManager> packageManager;
+    std::shared_ptr<IUrlOpener> urlOpener;
+    std::shared_ptr<IKeyChainBinding> keyChain;
+    std::shared_ptr<IAdMediation> adMediation;
+};
+
+Services& State() {
+    static Services services;
+    if (!Engine::Application::HasSystem("platform")) {
+        // Stand-ins that answer asynchronously do it on a later frame.
+        Engine::Application::AddSystem(
+            Engine::FramePhase::Network, "platform",
+            [] {
+                if (auto* desktop = dynamic_cast<DesktopAdvertisingId*>(services.advertisingId.get()))
+                    desktop->OnFrame();
+            },
+            [] { services = {}; });
+    }
+    return services;
+}
+
+template <class Interface, class Desktop>
+Interface& Current(std::shared_ptr<Interface>& slot) {
+    if (!slot) slot = std::make_shared<Desktop>();
+    return *slot;
+}
+
+}  // namespace
+
+ISystemInfo& SystemInfo() {
+    return Current<ISystemInfo, DesktopSystemInfo>(State().systemInfo);
+}
+void SetSystemInfo(std::shared_ptr<ISystemInfo> service) {
+    State().systemInfo = std::move(service);
+}
+
+IAdvertisingId& AdvertisingId() {
+    return Current<IAdvertisingId, DesktopAdvertisingId>(State().advertisingId);
+}
+void SetAdvertisingId(std::shared_ptr<IAdvertisingId> service) {
+    State().advertisingId = std::move(service);
+}
+
+IPackageManager& PackageManager() {
+    return Current<IPackageManager, DesktopPackageManager>(State().packageManager);
+}
+void SetPackageManager(std::shared_ptr<IPackageManager> service) {
+    State().packageManager = std::move(service);
+}
+
+IUrlOpener& UrlOpener() {
+    return Current<IUrlOpener, DesktopUrlOpener>(State().urlOpener);
+}
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service) {
+    State().urlOpener = std::move(service);
+}
+
+IKeyChainBinding& KeyChain() {
+    return Current<IKeyChainBinding, DesktopKeyChainBinding>(State().keyChain);
+}
+void SetKeyChain(std::shared_ptr<IKeyChainBinding> service) {
+    State().keyChain = std::move(service);
+}
+
+IAdMediation& AdMediation() {
+    return Current<IAdMediation, DesktopAdMediation>(State().adMediation);
+}
+void SetAdMediation(std::shared_ptr<IAdMediation> service) {
+    State().adMediation = std::move(service);
+}
+
+}  // namespace Platform

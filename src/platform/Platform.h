@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/AdMediation.h"
+#include "platform/AdvertisingId.h"
+#include "platform/KeyChainBinding.h"
+#include "platform/PackageManager.h"
+#include "platform/SystemInfo.h"
+#include "platform/UrlOpener.h"
+
+// The device and Android services the game calls. Each getter returns the current implementation, the desktop
+// stand-in unless one was installed with its setter; passing nullptr, and Engine::Application::Reset, restore
+// the stand-ins.
+namespace Platform {
+
+ISystemInfo& SystemInfo();
+void SetSystemInfo(std::shared_ptr<ISystemInfo> service);
+
+IAdvertisingId& AdvertisingId();
+void SetAdvertisingId(std::shared_ptr<IAdvertisingId> service);
+
+IPackageManager& PackageManager();
+void SetPackageManager(std::shared_ptr<IPackageManager> service);
+
+IUrlOpener& UrlOpener();
+void SetUrlOpener(std::shared_ptr<IUrlOpener> service);
+
+IKeyChainBinding& KeyChain();
+void SetKeyChain(std::shared_ptr<IKeyChainBinding> service);
+
+IAdMediation& AdMediation();
+void SetAdMediation(std::shared_ptr<IAdMediation> service);
+
+}  // namespace Platform

@@ -1,0 +1,87 @@
+#include "devserver/DevServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(temp / "content" / "v2" / "bundles" / "android" / "12.json", R"({"data":{"settings":3}})");
+        WriteFile(temp / "content" / "v2-bundles" / "android" / "gv12" / "v3" / "settings.bundle",
+                  "zip bytes");
+        WriteFile(temp / "secret.txt", "secret");
+        ASSERT_TRUE(server.Start(0));
+        ASSERT_GT(server.port(), 0);
+    }
+
+    httplib::Result Get(const std::string& path) {
+        httplib::Client client("127.0.0.1", server.port());
+        return client.Get(path.c_str());
+    }
+
+    TestSupport::TempDir temp;
+    DevServer server{temp / "content"};
+};
+
+TEST_F(DevServerTest, ServesTheBundleListAndBundles) {
+    struct Case {
+        std::string path;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/v2/bundles//android/12", 200, R"({"data":{"settings":3}})"},
+        {"/v2/bundles/android/12", 200, R"({"data":{"settings":3}})"},
+        {"/v2/bundles//android/13", 404, ""},
+        {"/v2-bundles/android/gv12/v3/settings.bundle", 200, "zip bytes"},
+        {"/v2-bundles/android/gv12/v4/settings.bundle", 404, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto result = Get(c.path);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, c.status);
+        if (c.status == 200) {
+            EXPECT_EQ(result->body, c.body);
+        }
+    }
+}
+
+TEST_F(DevServerTest, RefusesPathsOutsideTheContentFolder) {
+    for (const std::string path :
+         {"/v2-bundles/../../secret.txt", "/v2-bundles/%2e%2e/%2e%2e/secret.txt",
+          "/v2-bundles/android/..%2f..%2f..%2fsecret.txt", "/v2-bundles//secret.txt"}) {
+        SCOPED_TRACE(path);
+        const auto result = Get(path);
+        ASSERT_TRUE(result);
+        EXPECT_NE(result->status, 200);
+        EXPECT_NE(result->body, "secret");
+    }
+}
+
+TEST_F(DevServerTest, TruncatedBundlesCloseEarly) {
+    server.SetTruncateBundles(true);
+    const auto result = Get("/v2-bundles/android/gv12/v3/settings.bundle");
+    EXPECT_FALSE(result && result->status == 200 && result->body == "zip bytes");
+}
+
+TEST_F(DevServerTest, PortInUseFailsToStart) {
+    DevServer second(temp / "content");
+    EXPECT_FALSE(second.Start(server.port()));
+    EXPECT_EQ(second.port(), 0);
+}
+
+}  // namespace

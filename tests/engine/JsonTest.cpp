@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Json.h"
+#include "support/EngineTest.h"
+
+using Engine::Json;
+using Engine::JsonNode;
+
+namespace {
+
+enum class QuestState { Locked = 0, Available = 1, Building = 2, Complete = 3 };
+
+struct Quest {
+    std::string Name;
+    QuestState State = QuestState::Available;
+    ENGINE_JSON_FIELDS(Name, State)
+    bool operator==(const Quest&) const = default;
+};
+
+struct Character {
+    std::string CharacterName;
+    bool IdleEnabled = false;
+    Engine::Vector3 Position;
+    std::string currentAnim = "idle";
+    ENGINE_JSON_FIELDS(CharacterName, IdleEnabled, Position, currentAnim)
+    bool operator==(const Character& o) const {
+        return CharacterName == o.CharacterName && IdleEnabled == o.IdleEnabled &&
+               Position.x == o.Position.x && Position.y == o.Position.y && Position.z == o.Position.z &&
+               currentAnim == o.currentAnim;
+    }
+};
+
+struct Save {
+    std::string currentChapter = "training";
+    int currentDay = 1;
+    std::vector<Quest> quests;
+    float ratio = 0.1f;
+    std::int64_t saveDate = -1;
+    std::vector<int> Boosters = {0, 0, 0, 0};
+    std::vector<Character> characters;
+
+    // The character list's key starts with a Cyrillic letter, so it is not the member's name.
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("currentChapter", self.currentChapter);
+        visit("currentDay", self.currentDay);
+        visit("quests", self.quests);
+        visit("ratio", self.ratio);
+        visit("saveDate", self.saveDate);
+        visit("Boosters", self.Boosters);
+        visit("\xD1\x81haracters", self.characters);
+    }
+    bool operator==(const Save&) const = default;
+};
+
+struct FloatHolder {
+    float f = 0;
+    ENGINE_JSON_FIELDS(f)
+};
+
+class JsonTest : public TestSupport::EngineTest {};
+
+TEST_F(JsonTest, RecordDumpsInDeclaredOrderAndReadsBack) {
+    Save save;
+    save.quests = {{"L1D1Q1_intro", QuestState::Complete}, {"q2", QuestState::Building}};
+    save.characters = {{"Björn", true, {1.5f, -2, 0.1f}, "walk"}};
+    save.saveDate = 1700000000123;
+
+    const std::string text = Engine::DumpJson(Engine::ToJson(save));
+    EXPECT_EQ(text,
+              "{\"currentChapter\":\"training\",\"currentDay\":1,"
+              "\"quests\":[{\"Name\":\"L1D1Q1_intro\",\"State\":3},{\"Name\":\"q2\",\"State\":2}],"
+              "\"ratio\":0.1,\"saveDate\":1700000000123,\"Boosters\":[0,0,0,0],"
+              "\"сharacters\":[{\"CharacterName\":\"Björn\",\"IdleEnabled\":true,"
+              "\"Position\":{\"x\":1.5,\"y\":-2.0,\"z\":0.1},\"currentAnim\":\"walk\"}]}");
+
+    const auto json = Engine::ParseJson(text);
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(Engine::FromJson<Save>(*json), save);
+    EXPECT_EQ(Engine::DumpJson(*json), text);  // parsing keeps member order
+}
+
+TEST_F(JsonTest, MissingNullAndUnknownMembersLeaveDefaults) {
+    const auto json = Engine::ParseJson(
+        "{\"unknown\":{\"deep\":[1,2]},\"currentChapter\":null,\"currentDay\":5,"
+        "\"quests\":[{\"Name\":\"q1\"},null],\"characters\":[{\"CharacterName\":\"latin c\"}]}");
+    ASSERT_TRUE(json.has_value());
+    const auto save = Engine::FromJson<Save>(*json);
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->currentChapter, "training");
+    EXPECT_EQ(save->currentDay, 5);
+    ASSERT_EQ(save->quests.size(), 2u);
+    EXPECT_EQ(save->quests[0], (Quest{"q1", QuestState::Available}));
+    EXPECT_EQ(save->quests[1], Quest{});
+    EXPECT_EQ(save->Boosters, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_TRUE(save->characters.empty());  // a key with a Latin c is another key
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(JsonTest, MembersOfTheWrongKindFailTheReadWithTheirPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"currentDay\":\"5\"}", "currentDay"},
+        {"{\"currentDay\":1.5}", "currentDay"},
+        {"{\"currentDay\":3000000000}", "currentDay"},
+        {"{\"saveDate\":true}", "saveDate"},
+        {"{\"quests\":{}}", "quests"},
+        {"{\"quests\":[{\"Name\":\"a\"},{\"State\":\"Complete\"}]}", "quests[1].State"},
+        {"{\"\xD1\x81haracters\":[{\"Position\":{\"x\":\"1\"}}]}", "сharacters[0].Position.x"},
+        {"[1,2]", "expected an object"},
+    };
+    for (const auto& [text, where] : cases) {
+        std::string error;
+        EXPECT_FALSE(Engine::FromJson<Save>(*Engine::ParseJson(text), &error)) << text;
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+    }
+    EXPECT_FALSE(Engine::FromJson<Save>(Json(nullptr)));
+    EXPECT_TRUE(log->ContainsSubstring("Cannot read JSON record"));
+}
+
+TEST_F(JsonTest, FloatsReadBackBitForBit) {
+    // 7.038531e-26 is the one float whose shortest text, read as a double, casts to its neighbour.
+    const float values[] = {0.1f,          1.0f,   -2.5f,       1.0f / 3.0f, 7.038531e-26f,
+                            3.4028235e38f, 1e-45f, 16777216.0f, 0.0f};
+    for (const float value : values) {
+        const FloatHolder holder{value};
+        const auto json = Engine::ParseJson(Engine::DumpJson(Engine::ToJson(holder)));
+        const auto back = Engine::FromJson<FloatHolder>(*json);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(std::memcmp(&back->f, &value, sizeof value), 0) << value;
+    }
+    EXPECT_EQ(Engine::DumpJson(Engine::ToJson(std::vector<float>{0.1f, 100.0f, 1e-7f})), "[0.1,100.0,1e-07]");
+}
+
+TEST_F(JsonTest, BadTextIsAnErrorNotAnException) {
+    EXPECT_FALSE(Engine::ParseJson("{\"a\":").has_value());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+
+    std::string error;
+    EXPECT_FALSE(Engine::ParseJson("not json", &error).has_value());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);  // the caller took the message
+
+    EXPECT_EQ(Engine::DumpJson(Json("bad \xFF byte")), "\"bad \xEF\xBF\xBD byte\"");
+}
+
+TEST_F(JsonTest, LenientReaderReadsTheWrongKindAsEmpty) {
+    const auto json = Engine::ParseJson(
+        "{\"int\":7,\"real\":2.5,\"whole\":4.0,\"text\":\"12\",\"realText\":\"0.25\",\"word\":\"abc\","
+        "\"yes\":true,\"yesText\":\"True\",\"big\":1700000000123,\"list\":[1,\"2\"],\"obj\":{\"v\":3}}");
+    ASSERT_TRUE(json.has_value());
+    const JsonNode root(*json);
+
+    struct Case {
+        const char* key;
+        int asInt;
+        float asFloat;
+        bool asBool;
+        const char* asString;
+    } cases[] = {
+        {"int", 7, 7, false, ""},      {"real", 0, 2.5f, false, ""},          {"whole", 4, 4, false, ""},
+        {"text", 12, 12, false, "12"}, {"realText", 0, 0.25f, false, "0.25"}, {"word", 0, 0, false, "abc"},
+        {"yes", 0, 0, true, ""},       {"yesText", 0, 0, true, "True"},       {"big", 0, 1.7e12f, false, ""},
+        {"obj", 0, 0, false, ""},      {"missing", 0, 0, false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(root[c.key].AsInt(), c.asInt) << c.key;
+        EXPECT_EQ(root[c.key].AsFloat(), c.asFloat) << c.key;
+        EXPECT_EQ(root[c.key].AsBool(), c.asBool) << c.key;
+        EXPECT_EQ(root[c.key].AsString(), c.asString) << c.key;
+    }
+    EXPECT_EQ(root["big"].AsLong(), 1700000000123);
+    EXPECT_EQ(root["list"][1].AsInt(), 2);
+    EXPECT_FALSE(root["list"][5].Exists());
+    EXPECT_FALSE(root["int"]["deeper"][0].Exists());
+    EXPECT_EQ(root["obj"]["v"].AsInt(), 3);
+    ASSERT_EQ(root.Members().size(), 11u);
+    EXPECT_EQ(root.Members()[0].first, "int");
+    EXPECT_EQ(root["list"].Elements().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using TestSupport::Step;
+
+namespace {
+
+class AudioTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        click = AudioClip::Register("ui_click", 0.25f);
+        music = AudioClip::Register("island_music", 1);
+        source = GameObject::Create("Music")->AddComponent<AudioSource>();
+        source->SetClip(music);
+    }
+
+    std::shared_ptr<const AudioClip> click, music;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioTest, PlaysAreRecorded) {
+    source->SetVolume(0.5f);
+    source->PlayOneShot(click, 2);
+    source->Play();
+    ASSERT_EQ(AudioSource::played().size(), 2u);
+    const AudioPlayRecord& shot = AudioSource::played()[0];
+    EXPECT_EQ(shot.source, "Music");
+    EXPECT_EQ(shot.clip, "ui_click");
+    EXPECT_FLOAT_EQ(shot.volume, 0.5f);
+    EXPECT_FLOAT_EQ(shot.volumeScale, 2);
+    EXPECT_TRUE(shot.oneShot);
+    EXPECT_FALSE(AudioSource::played()[1].oneShot);
+    EXPECT_EQ(AudioSource::played()[1].clip, "island_music");
+
+    AudioSource::ClearPlayed();
+    EXPECT_TRUE(AudioSource::played().empty());
+}
+
+TEST_F(AudioTest, DisabledSourcesPlayNothing) {
+    source->SetEnabled(false);
+    source->Play();
+    source->PlayOneShot(click);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(AudioSource::played().empty());
+    EXPECT_TRUE(log->ContainsSubstring("Play on the disabled audio source of 'Music' is ignored"));
+}
+
+TEST_F(AudioTest, ANonLoopingClipStopsAfterItsLength) {
+    struct Case {
+        bool scaledTime;
+        float timeScale;
+        bool stopsAfterOneSecond;
+    };
+    for (const Case c : {Case{false, 0, true}, Case{true, 1, true}, Case{true, 0, false}}) {
+        SCOPED_TRACE(::testing::Message() << "scaled " << c.scaledTime << ", time scale " << c.timeScale);
+        source->SetUseScaledTime(c.scaledTime);
+        Time::SetTimeScale(c.timeScale);
+        source->Play();
+        Step(0.25f, 3);
+        EXPECT_TRUE(source->isPlaying());
+        Step(0.25f);
+        EXPECT_EQ(source->isPlaying(), !c.stopsAfterOneSecond);
+        source->Stop();
+    }
+}
+
+TEST_F(AudioTest, OneShotsAndLoopsKeepTheSourcePlaying) {
+    source->PlayOneShot(click);
+    EXPECT_TRUE(source->isPlaying());
+    Step(0.25f);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->SetLoop(true);
+    source->Play();
+    Step(0.25f, 5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.25f, 1e-4f);
+
+    source->SetPitch(2);
+    Step(0.25f);
+    EXPECT_NEAR(source->time(), 0.75f, 1e-4f);
+}
+
+TEST_F(AudioTest, PausesFreezePlayback) {
+    source->Play();
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    Step(0.25f, 8);
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+
+    AudioListener::SetPause(true);
+    Step(0.25f, 8);
+    EXPECT_TRUE(source->isPlaying());  // paused by the listener, still playing
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+    AudioListener::SetPause(false);
+    Step(0.25f, 4);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, EnablingPlaysOnAwakeAndDisablingStops) {
+    source->gameObject().SetActive(false);
+    source->gameObject().SetActive(true);
+    EXPECT_TRUE(source->isPlaying());
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->SetPlayOnAwake(false);
+    source->SetEnabled(true);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, MixerTransitionsBlendTowardTheSnapshot) {
+    auto mixer = AudioMixer::Create("Master");
+    AudioMixerSnapshot& first = mixer->AddSnapshot("Player1", {{"Volume1", 0}, {"Volume2", -80}});
+    AudioMixerSnapshot& second = mixer->AddSnapshot("Player2", {{"Volume1", -80}, {"Volume2", 0}});
+    EXPECT_EQ(mixer->currentSnapshot(), &first);
+    EXPECT_EQ(AudioMixer::Find("Master"), mixer);
+    EXPECT_EQ(mixer->FindSnapshot("Player2"), &second);
+
+    second.TransitionTo(2);
+    EXPECT_EQ(mixer->currentSnapshot(), &second);
+    EXPECT_TRUE(mixer->isInTransition());
+    Step(0.5f, 2);
+    EXPECT_FLOAT_EQ(mixer->transitionProgress(), 0.5f);
+    float volume = 0;
+    ASSERT_TRUE(mixer->GetFloat("Volume1", volume));
+    EXPECT_FLOAT_EQ(volume, -40);
+    Step(0.5f, 2);
+    EXPECT_FALSE(mixer->isInTransition());
+    ASSERT_TRUE(mixer->GetFloat("Volume2", volume));
+    EXPECT_FLOAT_EQ(volume, 0);
+
+    first.TransitionTo(0);
+    ASSERT_TRUE(mixer->GetFloat("Volume1", volume));
+    EXPECT_FLOAT_EQ(volume, 0);
+    EXPECT_FALSE(mixer->GetFloat("Reverb", volume));
+}
+
+TEST_F(AudioTest, ResetDropsClipsMixersAndTheListenerState) {
+    AudioMixer::Create("Master");
+    AudioListener::SetPause(true);
+    AudioListener::SetVolume(0.25f);
+    source->Play();
+    Application::Reset();
+    EXPECT_EQ(AudioClip::Find("ui_click"), nullptr);
+    EXPECT_EQ(AudioMixer::Find("Master"), nullptr);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_FLOAT_EQ(AudioListener::volume(), 1);
+    EXPECT_TRUE(AudioSource::played().empty());
+}
+
+}  // namespace
