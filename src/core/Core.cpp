@@ -125,7 +125,7 @@ void Core::Init() {
     analyticsController_->Init();
     Trace("AnalyticsController.Init");
 
-    lowMemory_ = Engine::Application::OnLowMemory().Subscribe([this] { OnLowMemory(); });
+    Engine::Application::OnLowMemory().Subscribe([this] { OnLowMemory(); });
     Trace("OnLowMemory");
 
     FacebookActions::InitFbSdk();

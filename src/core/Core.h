@@ -158,6 +158,5 @@ private:
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;
 
     Engine::Subscription friendsReady_ = 0;
-    Engine::Subscription lowMemory_ = 0;
     std::vector<std::string> startupTrace_;
 };

@@ -26,7 +26,8 @@ int Camera::pixelHeight() const {
 Camera::Axes Camera::WorldAxes() const {
     const Transform& t = transform();
     return {t.position(), t.TransformDirection(Vector3::right()).Normalized(),
-            t.TransformDirection(Vector3::up()).Normalized(), t.TransformDirection(Vector3::forward()).Normalized()};
+            t.TransformDirection(Vector3::up()).Normalized(),
+            t.TransformDirection(Vector3::forward()).Normalized()};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -36,8 +37,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float halfWidth = orthographicSize_ * aspect();
     const float vx = halfWidth != 0 ? Vector3::Dot(d, a.right) / halfWidth : 0;
     const float vy = halfHeight != 0 ? Vector3::Dot(d, a.up) / halfHeight : 0;
-    return {(vx + 1) * 0.5f * static_cast<float>(pixelWidth()), (vy + 1) * 0.5f * static_cast<float>(pixelHeight()),
-            Vector3::Dot(d, a.forward)};
+    return {(vx + 1) * 0.5f * static_cast<float>(pixelWidth()),
+            (vy + 1) * 0.5f * static_cast<float>(pixelHeight()), Vector3::Dot(d, a.forward)};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-// An orthographic camera looking along its transform's forward (+Z turned by the transform's rotation). It sees
-// orthographicSize world units above and below its centre and orthographicSize * aspect to either side; the
-// whole screen is its view. Screen points are pixels from the bottom-left corner; their z is the distance in
-// front of the camera along its forward.
+// An orthographic camera looking along its transform's forward (+Z turned by the transform's rotation). It
+// sees orthographicSize world units above and below its centre and orthographicSize * aspect to either side;
+// the whole screen is its view. Screen points are pixels from the bottom-left corner; their z is the distance
+// in front of the camera along its forward.
 class Camera : public Component {
 public:
     // The first enabled camera, in scene and hierarchy order, whose object is tagged "MainCamera"; or null.

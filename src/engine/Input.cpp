@@ -1,9 +1,9 @@
 #include "engine/Input.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -86,8 +86,9 @@ void TickInput() {
     auto& s = S();
     s.down.fill(false);
     s.up.fill(false);
-    std::erase_if(s.touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};

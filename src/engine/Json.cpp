@@ -1,6 +1,6 @@
 #include "engine/Json.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -134,9 +134,10 @@ bool JsonNode::AsBool() const {
     if (!json_) return false;
     if (json_->is_boolean()) return json_->get<bool>();
     if (json_->is_string()) {
-        std::string text = json_->get<std::string>();
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text == "true";
+        const auto& text = json_->get_ref<const std::string&>();
+        return text.size() == 4 && std::equal(text.begin(), text.end(), "true", [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+               });
     }
     return false;
 }

@@ -39,10 +39,10 @@ std::string DumpJson(const Json& json);
 // calling visit("key", self.member) for each member in order.
 //
 // Mapping: bool; integers and enums as JSON integers; float written as its shortest text, so it reads back to
-// the same float; double; std::string; std::vector of any of these; Vector3 as {"x","y","z"}; Json as it
-// stands; nested records. Reading starts from the record's defaults: absent or null members keep them,
-// unknown members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole
-// read.
+// the same float (a non-finite one is written as null, as JSON has no such numbers); double; std::string;
+// std::vector of any of these; Vector3 as {"x","y","z"}; Json as it stands; nested records. Reading starts
+// from the record's defaults: absent or null members keep them, unknown members are ignored, and a member of
+// the wrong kind (or an integer out of range) fails the whole read.
 template <class T>
 Json ToJson(const T& value);
 template <class T>

@@ -60,6 +60,7 @@ Store& Loaded() {
     Store& s = S();
     const std::filesystem::path folder = Application::PersistentDataPath();
     if (s.loaded && s.folder == folder) return s;
+    // A frame system only for its reset: Application::Reset drops the store as a restart would.
     if (!Application::HasSystem("PlayerPrefs"))
         Application::AddSystem(
             FramePhase::Destroy, "PlayerPrefs", [] {}, [] { PlayerPrefs::Reload(); });

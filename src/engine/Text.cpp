@@ -1,7 +1,6 @@
 #include "engine/Text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -232,9 +231,10 @@ std::string Text::FormatNumber(const FormatArg& value, std::string_view format, 
     if (std::holds_alternative<std::string>(value.value)) return std::get<std::string>(value.value);
     if (const auto* d = std::get_if<double>(&value.value); d && !std::isfinite(*d)) return General(value, nf);
     if (format.empty()) return General(value, nf);
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
-    const bool standard = std::isalpha(static_cast<unsigned char>(format[0])) &&
-                          format.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    const char first = format[0];
+    const bool letter = (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
+    const char kind = first >= 'a' ? static_cast<char>(first - 'a' + 'A') : first;
+    const bool standard = letter && format.find_first_not_of("0123456789", 1) == std::string_view::npos;
     if (!standard) return Custom(value, format, nf);
     std::optional<size_t> precision;
     if (format.size() > 1) {
@@ -392,7 +392,9 @@ std::string Text::EscapeURL(std::string_view text) {
     out.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
             out += ch;
         } else {
             out += '%';

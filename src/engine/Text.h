@@ -44,11 +44,11 @@ struct Date {
 class Text {
 public:
     // Composite formatting: "{index[,alignment][:format]}" with "{{" and "}}" for braces. A positive
-    // alignment pads on the left, a negative one on the right. Formats of numbers: "D<n>" (whole numbers
-    // only), "F<n>", "N<n>", "P<n>" ("n %"), "G" or none (shortest text that reads back), and custom patterns
-    // of "0", "#",
-    // ".", "," and "%" with literal text around them ("00", "0.00", "#,##0"). Halves round away from zero on
-    // the exact value. A bad format string logs an error and is returned as it stands.
+    // alignment pads on the left, a negative one on the right. Number formats: "D<n>" (whole numbers only),
+    // "F<n>", "N<n>", "P<n>" ("n %"), "G" or none (shortest text that reads back), and custom patterns of
+    // "0", "#", ".", "," and "%" with literal text around them ("00", "0.00", "#,##0"). Halves round away
+    // from zero on the exact value; a value that rounds to zero has no sign. Texts ignore the format. A bad
+    // format string logs an error and is returned as it stands.
     template <typename... Args>
     static std::string Format(std::string_view format, const Args&... args) {
         return FormatList(format, {FormatArg(args)...});

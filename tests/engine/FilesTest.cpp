@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/Files.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"

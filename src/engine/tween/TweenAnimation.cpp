@@ -87,7 +87,9 @@ Tween TweenAnimation::Build() {
         .SetIgnoreTimeScale(ignoreTimeScale)
         .SetAutoKill(false)
         .SetId(id)
-        .OnComplete([this] { onComplete_.Raise(); });
+        .OnComplete([self = Ref<TweenAnimation>(this)] {
+            if (self) self->onComplete_.Raise();
+        });
     if (from)
         tween.From(relative);
     else

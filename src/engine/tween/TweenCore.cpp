@@ -85,15 +85,6 @@ void SetCurrentDefaultEase(Ease ease) {
     State().defaultEase = ease;
 }
 
-void RunGuarded(TweenCore& tween, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        Debug::LogException(std::current_exception(), tween.TargetObject());
-        tween.Kill(false);
-    }
-}
-
 void Drive(TweenCore& tween, double time, bool callbacks) {
     RunGuarded(tween, [&] { tween.Goto(time, callbacks); });
     if (tween.active && tween.complete && tween.autoKill) tween.Kill(true);

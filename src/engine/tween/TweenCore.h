@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -15,7 +16,7 @@ using TweenCallback = std::function<void()>;
 
 // One tween's timing: delay, loops and callbacks over a time line of delay + loops x loop duration.
 // Subclasses write the values for a point of one loop.
-class TweenCore : public std::enable_shared_from_this<TweenCore> {
+class TweenCore {
 public:
     TweenCore();
     virtual ~TweenCore() = default;
@@ -87,8 +88,8 @@ private:
     Point Locate(double time) const;
     double Mirror(const Point& p) const;
 
-    int version_ =
-        0;  // bumped by every move, so that a callback that restarts or moves the tween ends the old move
+    // Bumped by every move, so that a callback that restarts or moves the tween ends the move it ran in.
+    int version_ = 0;
 };
 
 class SequenceCore : public TweenCore {
@@ -125,14 +126,24 @@ private:
     double current_ = 0;  // the time line point the children were last rendered at
 };
 
-// The engine's list of root tweens; the tween system is registered on first use.
+// The engine's root tweens (the ones not inside a sequence). Adding the first one registers the "tweens"
+// frame system; a tween added now first advances in the next frame.
 void AddTween(const std::shared_ptr<TweenCore>& tween);
 const std::vector<std::shared_ptr<TweenCore>>& RootTweens();
 Ease CurrentDefaultEase();
+void SetCurrentDefaultEase(Ease ease);
+
 // Runs code that may call into the tween's getters and setters; what it throws is logged and kills the tween.
-void RunGuarded(TweenCore& tween, const std::function<void()>& fn);
+template <typename F>
+void RunGuarded(TweenCore& tween, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), tween.TargetObject());
+        tween.Kill(false);
+    }
+}
 // Moves a root tween along its time line, guarded; a completed tween that auto-kills is killed.
 void Drive(TweenCore& tween, double time, bool callbacks);
-void SetCurrentDefaultEase(Ease ease);
 
 }  // namespace Engine::detail

@@ -94,7 +94,8 @@ void HandleEnterExit(PointerEventData& e, GameObject* entered) {
     Ref<GameObject> newEnter = FindHandler<IPointerEnterHandler>(entered);
     e.pointerEnter = entered;
     if (oldExit && oldExit != newExit) Execute(oldExit, e, &IPointerExitHandler::OnPointerExit);
-    if (newEnter && newEnter.Get() != oldEnter) Execute(newEnter.Get(), e, &IPointerEnterHandler::OnPointerEnter);
+    if (newEnter && newEnter.Get() != oldEnter)
+        Execute(newEnter.Get(), e, &IPointerEnterHandler::OnPointerEnter);
 }
 
 void Press(PointerState& p, Vector2 position) {

@@ -23,8 +23,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& pointer, std::vector<Rayc
     int drawOrder = 0;
     for (Graphic* graphic : FindObjectsOfType<Graphic>()) {
         ++drawOrder;
-        if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->canvas() != canvas) continue;
-        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->transform(), pointer.position)) continue;
+        if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->canvas() != canvas)
+            continue;
+        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->transform(), pointer.position))
+            continue;
         if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
         RaycastResult hit;
         hit.gameObject = &graphic->gameObject();

@@ -5,11 +5,11 @@
 
 namespace Engine::UI {
 
-// The pointer raycaster of the canvas on its object. It hits the graphics whose nearest canvas that is: raycast
-// targets that are active and enabled, whose screen rect contains the point and whose canvas groups let
-// raycasts through. A hit's sortOrder is the canvas's effective sorting order and its depth the graphic's draw
-// order (depth first over every loaded scene: later siblings and children draw on top). A nested canvas needs a
-// raycaster of its own.
+// The pointer raycaster of the canvas on its object. It hits the graphics whose nearest canvas that is:
+// raycast targets that are active and enabled, whose screen rect contains the point and whose canvas groups
+// let raycasts through. A hit's sortOrder is the canvas's effective sorting order and its depth the graphic's
+// draw order (depth first over every loaded scene: later siblings and children draw on top). A nested canvas
+// needs a raycaster of its own.
 class GraphicRaycaster : public Component, public IRaycaster {
 public:
     // UI hits sort ahead of world hits.

@@ -28,8 +28,8 @@ public:
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
-    // Sizes the rect to the sprite's pixel size from the sprite table. Without a sprite nothing changes; a sprite
-    // the table does not know is logged and nothing changes.
+    // Sizes the rect to the sprite's pixel size from the sprite table. Without a sprite nothing changes; a
+    // sprite the table does not know is logged and nothing changes.
     void SetNativeSize();
 
 private:

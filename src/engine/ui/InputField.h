@@ -11,14 +11,14 @@
 
 namespace Engine::UI {
 
-// A single-line text entry. Its text is UTF-8; the character limit counts code points (0: no limit). A click on
-// it while it is interactable focuses it, one field at a time. While focused it takes typed text (InjectText)
-// and keys: Backspace deletes the last character, Return or keypad Enter ends the edit. Its text label shows
-// the text and its placeholder is enabled only while the text is empty.
+// A single-line text entry. Its text is UTF-8; the character limit counts code points (0: no limit). A click
+// on it while it is interactable focuses it, one field at a time. While focused it takes typed text
+// (InjectText) and keys: Backspace deletes the last character, Return or keypad Enter ends the edit. Its text
+// label shows the text and its placeholder is enabled only while the text is empty.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    // Called for each typed character with the text so far and the index the character would take; returns the
-    // character to insert, or 0 to drop it.
+    // Called for each typed character with the text so far and the index the character would take; returns
+    // the character to insert, or 0 to drop it.
     using Validator = std::function<char32_t(const std::string& text, int index, char32_t added)>;
 
     const std::string& text() const { return text_; }
@@ -44,9 +44,9 @@ public:
     // Ends the edit: raises onEndEdit when the field was focused.
     void DeactivateInputField();
 
-    // Types the text into the field, one code point at a time as a keyboard would: control characters, characters
-    // the validator drops and characters past the limit are left out; onValueChanged follows each inserted one.
-    // Ignored while the field is not focused.
+    // Types the text into the field, one code point at a time as a keyboard would: control characters,
+    // characters the validator drops and characters past the limit are left out; onValueChanged follows each
+    // inserted one. Ignored while the field is not focused.
     void InjectText(std::string_view utf8);
 
     void OnPointerClick(PointerEventData& e) override;

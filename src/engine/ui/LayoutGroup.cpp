@@ -80,7 +80,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(bool vertical) {
     const Rect rect = RectTransformUtility::GetRect(transform());
     const Vector2 area{rect.width - padding().horizontal(), rect.height - padding().vertical()};
     const Vector2 align = AnchorFraction(childAlignment());
-    float along = vertical ? padding().top + (area.y - total) * align.y : padding().left + (area.x - total) * align.x;
+    float along =
+        vertical ? padding().top + (area.y - total) * align.y : padding().left + (area.x - total) * align.x;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Vector2 size = sizes[i];
         if (vertical) {
@@ -125,11 +126,13 @@ void GridLayoutGroup::ApplyLayout() {
     } else if (constraint_ == Constraint::FixedRowCount) {
         columns = (count + constraintCount_ - 1) / constraintCount_;
     } else if (cellSize_.x + spacing_.x > 0) {
-        columns = std::max(1, static_cast<int>(std::floor((area.x + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+        columns = std::max(
+            1, static_cast<int>(std::floor((area.x + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
     }
     columns = std::min(columns, count);
     const int rows = (count + columns - 1) / columns;
-    const Vector2 block{columns * cellSize_.x + (columns - 1) * spacing_.x, rows * cellSize_.y + (rows - 1) * spacing_.y};
+    const Vector2 block{columns * cellSize_.x + (columns - 1) * spacing_.x,
+                        rows * cellSize_.y + (rows - 1) * spacing_.y};
     const Vector2 align = AnchorFraction(childAlignment());
     const float left = padding().left + (area.x - block.x) * align.x;
     const float top = padding().top + (area.y - block.y) * align.y;
@@ -140,7 +143,8 @@ void GridLayoutGroup::ApplyLayout() {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(Transform& rect) {
     std::vector<Ref<LayoutGroup>> groups;
-    for (LayoutGroup* group : rect.gameObject().GetComponentsInChildren<LayoutGroup>()) groups.emplace_back(group);
+    for (LayoutGroup* group : rect.gameObject().GetComponentsInChildren<LayoutGroup>())
+        groups.emplace_back(group);
     for (const Ref<LayoutGroup>& group : groups)
         if (group && group->isActiveAndEnabled()) group->ApplyLayout();
 }

@@ -19,10 +19,10 @@ private:
     bool ignoreLayout_ = false;
 };
 
-// Places the active children of its rect (those not ignoring layout) inside its rect less the padding, aligned
-// by childAlignment. Children are anchored to the parent's top-left corner. Layout happens on request: at once
-// through LayoutRebuilder::ForceRebuildLayoutImmediate, or in the LateUpdate phase after SetLayoutDirty (which
-// enabling a group and changing its settings do).
+// Places the active children of its rect (those not ignoring layout) inside its rect less the padding,
+// aligned by childAlignment. Children are anchored to the parent's top-left corner. Layout happens on
+// request: at once through LayoutRebuilder::ForceRebuildLayoutImmediate, or in the LateUpdate phase after
+// SetLayoutDirty (which enabling a group and changing its settings do).
 class LayoutGroup : public Component {
 public:
     const RectOffset& padding() const { return padding_; }
@@ -68,8 +68,8 @@ protected:
     void ApplyLayout() override { Arrange(true); }
 };
 
-// Children in cells of cellSize, row by row from the upper left. The column count fits the width (Flexible), or
-// is constraintCount (FixedColumnCount), or follows from constraintCount rows (FixedRowCount).
+// Children in cells of cellSize, row by row from the upper left. The column count fits the width (Flexible),
+// or is constraintCount (FixedColumnCount), or follows from constraintCount rows (FixedRowCount).
 class GridLayoutGroup : public LayoutGroup {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

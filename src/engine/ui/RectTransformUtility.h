@@ -9,8 +9,9 @@ namespace Engine::UI {
 // - A root canvas spans the screen: its rect is the screen size divided by the canvas scale factor, and one
 //   canvas unit is scaleFactor pixels, in either render mode (a camera-mode canvas fills its camera's view).
 // - A rect object under a parent whose rect is P has the anchor box P.min + anchorMin * P.size to
-//   P.min + anchorMax * P.size. Its size is the anchor box size plus sizeDelta; its pivot sits at the point of
-//   the anchor box given by its pivot fractions, moved by anchoredPosition; its local scale scales its units.
+//   P.min + anchorMax * P.size. Its size is the anchor box size plus sizeDelta; its pivot sits at the point
+//   of the anchor box given by its pivot fractions, moved by anchoredPosition; its local scale scales its
+//   units.
 // - A plain transform is a point at its local position.
 // - Outside any canvas, an object is placed as if its parent chain ended in a zero-size rect at the screen
 //   origin with one pixel per unit.

@@ -71,11 +71,14 @@ void ScrollRect::MoveContent(Vector2 pixels) {
     if (!content) return;
     const Rect view = RectTransformUtility::ScreenRect(transform());
     const Rect rect = RectTransformUtility::ScreenRect(*content);
-    const Vector2 move{ClampedMove(AxisSpan(view, rect, 0), pixels.x), ClampedMove(AxisSpan(view, rect, 1), pixels.y)};
+    const Vector2 move{ClampedMove(AxisSpan(view, rect, 0), pixels.x),
+                       ClampedMove(AxisSpan(view, rect, 1), pixels.y)};
     if (move == Vector2{}) return;
-    const Vector2 perUnit = content->parent() ? RectTransformUtility::PixelsPerUnit(*content->parent()) : Vector2{1, 1};
+    const Vector2 perUnit =
+        content->parent() ? RectTransformUtility::PixelsPerUnit(*content->parent()) : Vector2{1, 1};
     if (perUnit.x == 0 || perUnit.y == 0) return;
-    content->SetAnchoredPosition(content->anchoredPosition() + Vector2{move.x / perUnit.x, move.y / perUnit.y});
+    content->SetAnchoredPosition(content->anchoredPosition() +
+                                 Vector2{move.x / perUnit.x, move.y / perUnit.y});
     onValueChanged_.Raise(normalizedPosition());
 }
 

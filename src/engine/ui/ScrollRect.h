@@ -6,8 +6,8 @@
 
 namespace Engine::UI {
 
-// A scroll view: its own rect is the viewport and a drag on it moves its content by the pointer's movement, on
-// the axes it scrolls. Movement is clamped: the content never leaves an edge of the viewport inward, and
+// A scroll view: its own rect is the viewport and a drag on it moves its content by the pointer's movement,
+// on the axes it scrolls. Movement is clamped: the content never leaves an edge of the viewport inward, and
 // content no larger than the viewport along an axis does not move along it. Normalized positions run from 0
 // (content at its left or bottom end in view) to 1 (right or top end).
 class ScrollRect : public Component, public IDragHandler {

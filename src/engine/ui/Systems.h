@@ -6,8 +6,8 @@
 
 namespace Engine::detail {
 
-// Registers, once, the Input-phase systems: "input" (the frame's input state) and then "event-system" (pointer
-// dispatch), in that order. Their resets drop the input, screen and event system state.
+// Registers, once, the Input-phase systems: "input" (the frame's input state) and then "event-system"
+// (pointer dispatch), in that order. Their resets drop the input, screen and event system state.
 void EnsureInputSystems();
 void TickEventSystem();
 void ResetEventSystem();
@@ -16,8 +16,8 @@ void ResetScreen();
 // A press and release at the screen position, dispatched at once on a pointer of its own.
 void DispatchTap(Vector2 screenPosition);
 
-// Registers, once, the LateUpdate system "ui" (pending layout rebuilds); its reset drops the pending layouts and
-// the sprite size table.
+// Registers, once, the LateUpdate system "ui" (pending layout rebuilds); its reset drops the pending layouts
+// and the sprite size table.
 void EnsureUiSystem();
 void ResetSpriteTable();
 

@@ -7,8 +7,8 @@
 
 namespace Engine::UI {
 
-// A label. Its text is UTF-8 and kept exactly as set, rich-text tags ("<color=#FF0000>") included: drawing them
-// is the renderer's business.
+// A label. Its text is UTF-8 and kept exactly as set, rich-text tags ("<color=#FF0000>") included: drawing
+// them is the renderer's business.
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }

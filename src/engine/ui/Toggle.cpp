@@ -24,7 +24,8 @@ void ToggleGroup::SetAllTogglesOff() {
 }
 
 void ToggleGroup::Register(Toggle& toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.emplace_back(&toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end())
+        toggles_.emplace_back(&toggle);
 }
 
 void ToggleGroup::Unregister(Toggle& toggle) {

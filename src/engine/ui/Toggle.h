@@ -9,8 +9,8 @@ namespace Engine::UI {
 
 class Toggle;
 
-// Toggles of which at most one is on: a toggle of the group that turns on turns the others off. Unless switching
-// off is allowed, the toggle that is on stays on when it is turned off while no other is on.
+// Toggles of which at most one is on: a toggle of the group that turns on turns the others off. Unless
+// switching off is allowed, the toggle that is on stays on when it is turned off while no other is on.
 class ToggleGroup : public Component {
 public:
     bool allowSwitchOff() const { return allowSwitchOff_; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/tween/Ease.h"
 
 using namespace Engine;
@@ -11,6 +14,10 @@ struct EaseCase {
     const char* name;
     float half;  // value at 0.5
 };
+
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Eases : public ::testing::TestWithParam<EaseCase> {};
 

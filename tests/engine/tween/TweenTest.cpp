@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,7 +105,9 @@ TEST_F(TweenTest, DelayAndYoyoLoopsAtFrameGranularity) {
     for (frame = 1; frame <= 8; ++frame) {
         Step(0.25f);
         values.push_back(value);
-        if (frame == 1) EXPECT_TRUE(t.IsPlaying());
+        if (frame == 1) {
+            EXPECT_TRUE(t.IsPlaying());
+        }
     }
     EXPECT_EQ(values, (std::vector<float>{0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 1}));
     EXPECT_EQ(events, (std::vector<std::string>{"1:start", "3:step", "5:step", "7:step", "7:complete"}));
@@ -115,6 +118,10 @@ struct LoopCase {
     LoopType type;
     std::vector<float> values;  // after each frame of 0.25 s, two loops of 0.5 s
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -308,6 +315,10 @@ struct ShortcutCase {
     std::function<Vector3(const Transform&)> read;
     Vector3 expected;
 };
+
+void PrintTo(const ShortcutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TweenShortcuts : public TweenTest, public ::testing::WithParamInterface<ShortcutCase> {};
 

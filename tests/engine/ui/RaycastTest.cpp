@@ -35,16 +35,17 @@ TEST_F(Raycast, BlockingGroupOnTopTakesThePressUntilItLetsRaysThrough) {
     EXPECT_FALSE(button->Press());
     Tap(kCentre);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"overlay.enter", "overlay.down", "overlay.up", "overlay.click",
-                                                "overlay.exit", "overlay.enter", "overlay.down", "overlay.up",
-                                                "overlay.click", "overlay.exit"}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "overlay.enter", "overlay.down", "overlay.up", "overlay.click", "overlay.exit",
+                          "overlay.enter", "overlay.down", "overlay.up", "overlay.click", "overlay.exit"}));
 
     overlay->SetBlocksRaycasts(false);
     EXPECT_TRUE(button->Press());
     Tap(kCentre);
     EXPECT_EQ(clicks, 2);
 
-    // A graphic that is no raycast target lets the press through as well; a disabled group counts for nothing.
+    // A graphic that is no raycast target lets the press through as well; a disabled group counts for
+    // nothing.
     overlay->SetBlocksRaycasts(true);
     overlay->gameObject().GetComponent<Image>()->SetRaycastTarget(false);
     EXPECT_TRUE(button->Press());
@@ -83,7 +84,7 @@ TEST_F(Raycast, NonInteractableGroupRefusesPressesBelowIt) {
 }
 
 TEST_F(Raycast, LaterSiblingIsOnTop) {
-    auto* other = MakeRect("Other", canvas->transform(), {50, 0}, {200, 100})->AddComponent<Button>();
+    auto* other = MakeRect("Other", canvas->transform(), {120, 0}, {300, 100})->AddComponent<Button>();
     int otherClicks = 0;
     other->onClick().Subscribe([&] { ++otherClicks; });
     Step();
@@ -142,8 +143,8 @@ TEST_F(Raycast, DragTakesThePointerFromThePressedButton) {
     Input::InjectPointerMove(kCentre + Vector2{0, 100});
     Input::InjectPointerUp(kCentre + Vector2{0, 120});
     Step();
-    // The pointer has left the button for the list around it.
-    EXPECT_EQ(probe->dragDelta, (Vector2{0, 120}));
+    // The drag carries the movement since it began; the pointer has left the button for the list around it.
+    EXPECT_EQ(probe->dragDelta, (Vector2{0, 120 - (EventSystem::dragThreshold() - 1)}));
     EXPECT_EQ(events, (std::vector<std::string>{"list.beginDrag", "list.drag", "list.enter", "list.drag",
                                                 "list.endDrag", "list.exit"}));
     EXPECT_EQ(clicks, 0);
