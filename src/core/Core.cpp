@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
@@ -331,6 +332,7 @@ void Core::ContinueBalanceAnalytics(const FriendList* friends) {
 
 void Core::OnLowMemory() {
     Engine::Debug::LogError("LOW MEMORY");
+    Engine::Resources::UnloadUnusedAssets();
 }
 
 void Core::Update() {

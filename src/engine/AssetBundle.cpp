@@ -165,6 +165,11 @@ AssetBundle::~AssetBundle() {
     Unload(false);
 }
 
+void AssetBundle::UnloadUnusedAssets() {
+    for (AssetBundle* bundle : BundleSystem::Get().loaded)
+        std::erase_if(bundle->assets_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects)
         for (auto& [path, asset] : assets_) asset->Destroy();

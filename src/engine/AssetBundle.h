@@ -67,6 +67,9 @@ public:
     // in use) or when the folder cannot be removed.
     static bool ClearCache();
     static std::filesystem::path CacheFolder();
+    // Drops every asset that loaded bundles hold for callers but nobody holds any more; a later request makes
+    // it anew from the bundle.
+    static void UnloadUnusedAssets();
 
 private:
     friend struct BundleSystem;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 
@@ -53,6 +54,11 @@ std::shared_ptr<Asset> Resources::LoadAny(const std::string& path) {
         return nullptr;
     }
     return AssetTypes::Make(file->filename().string(), *text, "resource " + path);
+}
+
+void Resources::UnloadUnusedAssets() {
+    // Built-in resources are read anew on every load; only bundles keep assets.
+    AssetBundle::UnloadUnusedAssets();
 }
 
 }  // namespace Engine

@@ -20,6 +20,8 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAny(path));
     }
     static bool Exists(const std::string& path);
+    // Frees every asset no longer referenced (the platform's low-memory answer).
+    static void UnloadUnusedAssets();
 
 private:
     static std::shared_ptr<Asset> LoadAny(const std::string& path);

@@ -255,6 +255,21 @@ TEST_F(AssetBundleTest, UnloadKeepsOrDestroysTakenAssetsAndGuardsTheCache) {
     EXPECT_FALSE(AssetBundle::IsCached(url, 1));
 }
 
+TEST_F(AssetBundleTest, UnloadUnusedAssetsFreesOnlyWhatNobodyHolds) {
+    const auto bundle = Load(Publish(1, "first"), 1)->Bundle();
+    auto held = bundle->LoadAsset<SampleSettings>(kSettingsPath);
+    Engine::Resources::UnloadUnusedAssets();
+    EXPECT_EQ(bundle->LoadAsset<SampleSettings>(kSettingsPath), held) << "a held asset stays";
+
+    const Engine::Ref<SampleSettings> weak(held.get());
+    held.reset();
+    Engine::Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(weak) << "an asset nobody holds is freed";
+    const auto fresh = bundle->LoadAsset<SampleSettings>(kSettingsPath);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->title, "first");
+}
+
 TEST_F(AssetBundleTest, AddressWithoutAFileNameFailsAtOnce) {
     for (const std::string& url : {server.BaseUrl() + "v2-bundles/", server.BaseUrl() + "v2-bundles/..",
                                    server.BaseUrl() + "v2-bundles/a%2Fb.bundle"}) {
