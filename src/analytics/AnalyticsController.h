@@ -17,6 +17,8 @@ public:
 
     // Creates the four sinks.
     void Init();
+    // Applies the push preference to the game-analytics push manager; that manager is not present yet.
+    void InitPush() {}
 
     BackOfficeWrapper* BackOffice() const { return backOffice_.get(); }
     AppsFlyerWrapper* AppsFlyer() const { return appsFlyer_.get(); }

@@ -3,8 +3,13 @@
 namespace Norvanes::Analytics {
 
 void BackOfficeWrapper::Init() {
-    tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
+    levelSetup_ = std::make_unique<BackOfficeAnalytics::LevelSetup_Event>();
+    levelAttempts_ = std::make_unique<BackOfficeAnalytics::LevelAttempts_Event>();
+    currencySpent_ = std::make_unique<BackOfficeAnalytics::CurrencySpent_Event>();
+    currencyReceived_ = std::make_unique<BackOfficeAnalytics::CurrencyReceived_Event>();
     balance_ = std::make_unique<BackOfficeAnalytics::Balance_Event>();
+    productMovement_ = std::make_unique<BackOfficeAnalytics::ProductMovement_Event>();
+    tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
 }
 
 }  // namespace Norvanes::Analytics

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "analytics/backoffice/Balance_Event.h"
+#include "analytics/backoffice/CurrencyEvents.h"
+#include "analytics/backoffice/LevelAttempts_Event.h"
+#include "analytics/backoffice/LevelSetup_Event.h"
+#include "analytics/backoffice/ProductMovement_Event.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 
 namespace Norvanes::Analytics {
@@ -12,12 +16,22 @@ class BackOfficeWrapper {
 public:
     void Init();
 
-    BackOfficeAnalytics::Tutorial_v2_Event* Tutorial_V2() const { return tutorialV2_.get(); }
+    BackOfficeAnalytics::LevelSetup_Event* LevelSetup() const { return levelSetup_.get(); }
+    BackOfficeAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
+    BackOfficeAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
+    BackOfficeAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     BackOfficeAnalytics::Balance_Event* Balance() const { return balance_.get(); }
+    BackOfficeAnalytics::ProductMovement_Event* ProductMovement() const { return productMovement_.get(); }
+    BackOfficeAnalytics::Tutorial_v2_Event* Tutorial_V2() const { return tutorialV2_.get(); }
 
 private:
-    std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
+    std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
+    std::unique_ptr<BackOfficeAnalytics::LevelAttempts_Event> levelAttempts_;
+    std::unique_ptr<BackOfficeAnalytics::CurrencySpent_Event> currencySpent_;
+    std::unique_ptr<BackOfficeAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<BackOfficeAnalytics::Balance_Event> balance_;
+    std::unique_ptr<BackOfficeAnalytics::ProductMovement_Event> productMovement_;
+    std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
 };
 
 }  // namespace Norvanes::Analytics

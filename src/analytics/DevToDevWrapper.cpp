@@ -5,6 +5,11 @@ namespace Norvanes::Analytics {
 void DevToDevWrapper::Init() {
     tutorialNative_ = std::make_unique<DevToDevAnalytics::TutorialNative_Event>();
     currencyAccrualNative_ = std::make_unique<DevToDevAnalytics::CurrencyAccrualNative_Event>();
+    inAppPurchaseNative_ = std::make_unique<DevToDevAnalytics::InAppPurchaseNative_Event>();
+    endProgressionNative_ = std::make_unique<DevToDevAnalytics::EndProgressionNative_Event>();
+    levelAttempts_ = std::make_unique<DevToDevAnalytics::LevelAttempts_Event>();
+    currencySpent_ = std::make_unique<DevToDevAnalytics::CurrencySpent_Event>();
+    currencyReceived_ = std::make_unique<DevToDevAnalytics::CurrencyReceived_Event>();
     balance_ = std::make_unique<DevToDevAnalytics::Balance_Event>();
 }
 

@@ -4,6 +4,10 @@
 
 #include "analytics/devtodev/Balance_Event.h"
 #include "analytics/devtodev/CurrencyAccrualNative_Event.h"
+#include "analytics/devtodev/CurrencyEvents.h"
+#include "analytics/devtodev/EndProgressionNative_Event.h"
+#include "analytics/devtodev/InAppPurchaseNative_Event.h"
+#include "analytics/devtodev/LevelAttempts_Event.h"
 #include "analytics/devtodev/TutorialNative_Event.h"
 
 namespace Norvanes::Analytics {
@@ -17,11 +21,25 @@ public:
     DevToDevAnalytics::CurrencyAccrualNative_Event* CurrencyAccrualNative() const {
         return currencyAccrualNative_.get();
     }
+    DevToDevAnalytics::InAppPurchaseNative_Event* InAppPurchaseNative() const {
+        return inAppPurchaseNative_.get();
+    }
+    DevToDevAnalytics::EndProgressionNative_Event* EndProgressionNative() const {
+        return endProgressionNative_.get();
+    }
+    DevToDevAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
+    DevToDevAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
+    DevToDevAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     DevToDevAnalytics::Balance_Event* Balance() const { return balance_.get(); }
 
 private:
     std::unique_ptr<DevToDevAnalytics::TutorialNative_Event> tutorialNative_;
     std::unique_ptr<DevToDevAnalytics::CurrencyAccrualNative_Event> currencyAccrualNative_;
+    std::unique_ptr<DevToDevAnalytics::InAppPurchaseNative_Event> inAppPurchaseNative_;
+    std::unique_ptr<DevToDevAnalytics::EndProgressionNative_Event> endProgressionNative_;
+    std::unique_ptr<DevToDevAnalytics::LevelAttempts_Event> levelAttempts_;
+    std::unique_ptr<DevToDevAnalytics::CurrencySpent_Event> currencySpent_;
+    std::unique_ptr<DevToDevAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<DevToDevAnalytics::Balance_Event> balance_;
 };
 

@@ -1,39 +1,54 @@
 #include "app/GameScenes.h"
 
+#include <memory>
+
 #include "core/Core.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "online/GameServerAPI.h"
 #include "online/Server.h"
 #include "shell/StartLoading.h"
+#include "ui/PopupsDatabase.h"
+#include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
 
 namespace Game {
 
 namespace {
 
-// The persistent canvas with the start screen, then the object that carries Core with its two server
-// components.
-void BuildEntry(Engine::Scene&) {
+// The persistent canvas: the window manager with its window templates and the start screen. A template, so
+// that UIMainController can make it when a scene lacks it.
+void BuildCanvas(Engine::GameObject& canvas) {
     using Engine::GameObject;
-    GameObject* canvas = GameObject::Create("UIMainController");
-    auto* windows = canvas->AddComponent<UIMainController>();
-    GameObject* startScreen = GameObject::Create("StartLoading", &canvas->transform());
+    canvas.SetName("UIMainController");
+    auto* windows = canvas.AddComponent<UIMainController>();
+    windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());
+    windows->popupsDatabase = std::make_shared<PopupsDatabase>();
+    UILostConnectionPopup::AddTemplate(*windows->popupsDatabase);
+    GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
     auto* startLoading = startScreen->AddComponent<StartLoading>();
     GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());
     confirmPanel->SetActive(false);
     startLoading->confirmPanel = confirmPanel;
     windows->startLoading = startLoading;
+}
 
+// The canvas first, then the object that carries Core with its two server components.
+void BuildEntry(Engine::Scene&) {
+    using Engine::GameObject;
+    GameObject* canvas = Engine::Instantiate(UIMainController::kCanvasTemplate);
     GameObject* coreObject = GameObject::Create("Core");
     GameObject::Create("GameServerAPI", &coreObject->transform())->AddComponent<GameServerAPI>();
     GameObject::Create("Server", &coreObject->transform())->AddComponent<Server>();
-    coreObject->AddComponent<Core>()->_entryCanvas = startLoading;
+    coreObject->AddComponent<Core>()->_entryCanvas =
+        canvas->GetComponent<UIMainController>()->startLoading.Get();
 }
 
 }  // namespace
 
 void RegisterScenes() {
+    Engine::Templates::Register(UIMainController::kCanvasTemplate, BuildCanvas);
     Engine::SceneManager::Register(kEntryScene, BuildEntry);
 }
 

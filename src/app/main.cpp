@@ -1,19 +1,24 @@
 // Headless runner: registers the scenes, opens "Entry" and steps the frame loop at a fixed step.
 //
-//   norvanes [--frames N] [--dt SECONDS] [--data DIR]
+//   norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
 //
-// --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit).
+// --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --server replaces the game
+// server's base address of the configured environment (the content server too), e.g. http://127.0.0.1:8080/.
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "app/GameScenes.h"
+#include "core/BuiltInSettings.h"
+#include "core/Core.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/WebRequest.h"
 
 namespace {
 
@@ -27,7 +32,20 @@ struct Options {
     long long frames = 600;
     float dt = 1.0f / 60.0f;
     std::string dataPath;
+    std::string serverUrl;
 };
+
+bool IsServerUrl(std::string_view url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
+}
+
+// Start-up hands over to the island through one of these steps of Core.
+std::string HandOverStep() {
+    if (!Core::HasInstance()) return {};
+    for (const auto& step : Core::Instance()->StartupTrace())
+        if (step == "StartLoading.OnStartButtonClick" || step == "StartLoading.OnResetProgress") return step;
+    return {};
+}
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -40,8 +58,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.dt = std::stof(argv[++i]);
             else if (arg == "--data" && hasValue)
                 options.dataPath = argv[++i];
+            else if (arg == "--server" && hasValue)
+                options.serverUrl = argv[++i];
             else {
-                std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR]\n";
+                std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -51,6 +71,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
     if (options.frames < 0 || !(options.dt > 0)) {
         std::cerr << "norvanes: --frames must be >= 0 and --dt > 0\n";
+        return false;
+    }
+    if (!options.serverUrl.empty() && !IsServerUrl(options.serverUrl)) {
+        std::cerr << "norvanes: --server must be an http:// or https:// address ending in /\n";
         return false;
     }
     return true;
@@ -66,18 +90,33 @@ int main(int argc, char** argv) {
 
     using namespace Engine;
     if (!options.dataPath.empty()) Application::SetPersistentDataPath(options.dataPath);
+    if (!options.serverUrl.empty()) {
+        GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+        const auto environment = static_cast<std::size_t>(settings.environment);
+        if (settings.serverBaseUrls.size() <= environment) settings.serverBaseUrls.resize(environment + 1);
+        settings.serverBaseUrls[environment] = options.serverUrl;
+        Debug::Log("[x] norvanes >> server " + options.serverUrl);
+    }
     Game::RegisterScenes();
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
 
     long long frame = 0;
+    bool handedOver = false;
     while (!Application::IsQuitting() && (options.frames == 0 || frame < options.frames)) {
         if (quitRequested) {
             Application::Quit();
             break;
         }
+        // Up to one step of real time for the network, so that downloads arrive within the frames.
+        curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, static_cast<int>(options.dt * 1000), nullptr);
         Application::Frame(options.dt);
         ++frame;
+        if (const std::string step = handedOver ? std::string() : HandOverStep(); !step.empty()) {
+            handedOver = true;
+            Debug::Log("[x] norvanes >> initial bundles loaded; start-up hands over to the island (" + step +
+                       ") at frame " + std::to_string(frame));
+        }
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();

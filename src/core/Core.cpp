@@ -381,7 +381,9 @@ void Core::OnApplicationPause(bool paused) {
         notifications_->ScheduleAllLocalNotifications();
         if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain) {
             isLifesSpended = true;
+            const int hearts = gameController_->GetHearts();
             gameController_->TrySubstractHeart();
+            heartTakenOnPause_ = gameController_->GetHearts() < hearts;
             gameController_->UpdateHearts();
         }
         if (CanSaveOnPause()) {
@@ -390,12 +392,15 @@ void Core::OnApplicationPause(bool paused) {
         }
     } else {
         notifications_->CancelAllLocalNotifications();
+        // Only the heart that the matching pause took comes back.
         const int hearts = storageController_->Progress()->Hearts;
-        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain && hearts >= 0 && hearts <= 4) {
+        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain && heartTakenOnPause_ && hearts >= 0 &&
+            hearts <= 4) {
             isLifesSpended = false;
             gameController_->AddHearts(1);
             gameController_->UpdateHearts();
         }
+        heartTakenOnPause_ = false;
     }
 }
 

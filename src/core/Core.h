@@ -157,6 +157,8 @@ private:
     std::shared_ptr<BuyBooster_Balance_SO> buyBoosterBalance_;
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;
 
+    // The last pause took a heart for the running level; only then does the resume give one back.
+    bool heartTakenOnPause_ = false;
     Engine::Subscription friendsReady_ = 0;
     std::vector<std::string> startupTrace_;
 };

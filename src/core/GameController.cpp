@@ -1,35 +1,158 @@
 #include "core/GameController.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsConverter.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "analytics/DevToDevWrapper.h"
+#include "analytics/LevelDataHelper.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "core/AudioManager.h"
+#include "core/BuiltInSettings.h"
+#include "core/Constants.h"
 #include "core/Core.h"
+#include "core/DateTimeUtils.h"
 #include "core/player_data/StorageController.h"
+#include "economy/BuyBooster_Balance_SO.h"
+#include "economy/UIMoreLivesPopUp.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "island/Locations.h"
+#include "online/FacebookActions.h"
+#include "online/GameServer.h"
+#include "online/SocialServices.h"
+#include "shell/SceneLoader.h"
+#include "tutorial/FUESystem.h"
+#include "ui/UIGameController.h"
+
+using namespace Norvanes::Analytics;
 
 namespace {
-constexpr int kHeartsCap = 5;
+
+constexpr const char* kLevelScene = "VeviruvUvodeve";
+constexpr const char* kBubbleScene = "bubble_scene";
+
+int Now() {
+    return DateTimeUtils::GetCurrentTime();
 }
 
-GameController::GameController() : _storageController(Core::Instance()->StorageController()) {}
+bool InLevelScene() {
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == kLevelScene;
+}
+
+// The balance settings as the facade keeps them for the run: a recovery time of 0 or less would never
+// move the recovery timer on, so it is raised to the safe minimum.
+GameSettings ValidatedGameSettings() {
+    GameSettings settings = BuiltInSettings::GetGameSettings();
+    if (settings.heartRecoveryTime <= 0) {
+        Engine::Debug::LogError("[ERROR] GameSettings.heartRecoveryTime must be greater than 0, not " +
+                                std::to_string(settings.heartRecoveryTime) + "; using " +
+                                std::to_string(GameController::kMinHeartRecoveryTime) + " s");
+        settings.heartRecoveryTime = GameController::kMinHeartRecoveryTime;
+    }
+    return settings;
+}
+
+// Analytics never stop the game flow that reports: a failure is logged and the flow goes on.
+template <class Run>
+void Safely(Run&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("[ERROR] ") + e.what());
+    }
+}
+
+AnalyticsController& Analytics() {
+    return *Core::Instance()->AnalyticsController();
+}
+
+std::string BoosterName(BoosterType type) {
+    return AnalyticsConverter::Get_RewardName(type).value_or("");
+}
+
+int IsDepositorClient() {
+    return Core::Instance()->StorageController()->IAPHistory()->IsDepositor() ? 1 : 0;
+}
+
+// The fields that every product movement of the facade shares.
+BackOfficeAnalytics::ProductMovementContainer ProductMovement(const GameController& game) {
+    BackOfficeAnalytics::ProductMovementContainer c;
+    c.UserCost = game.Get_UserCost_Analytics();
+    c.LevelId = LevelDataHelper::Get_LevelId_Main();
+    c.IsSkipedLevelId = game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit;
+    c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+    c.IsDepositorClient = IsDepositorClient();
+    return c;
+}
+
+// The A/B group of the level events: the player's group in an A/B level of the running field, else none.
+std::optional<std::string> LevelABGroup(const GameController& game) {
+    const FieldController* field = FieldController::Instance();
+    if (field && field->Is_AB_Level) return game.GetABTestGroupId();
+    return std::nullopt;
+}
+
+LevelSettings RunningLevelSettings() {
+    const FieldController* field = FieldController::Instance();
+    return field ? field->LevelSettings : LevelSettings{};
+}
+
+bool IsTutorialLevel() {
+    const SessionAssistant* session = SessionAssistant::Instance();
+    return session && session->IsTutorial;
+}
+
+}  // namespace
+
+GameController::GameController()
+    : gameSettings_(ValidatedGameSettings()), _storageController(Core::Instance()->StorageController()) {
+    SocialServices::Init();
+}
+
+ProgressData* GameController::Progress() const {
+    return _storageController->Progress();
+}
+
+// Hearts
 
 int GameController::GetHearts() const {
-    return _storageController->Progress()->Hearts;
+    return Progress()->Hearts;
 }
 
 void GameController::AddHearts(int count) {
-    ProgressData* progress = _storageController->Progress();
+    ProgressData* progress = Progress();
     if (progress->Hearts + count > kHeartsCap) count = kHeartsCap - progress->Hearts;
     if (count <= 0) return;
+    ValueChangedArgs<int> args;
+    args.Old = progress->Hearts;
     progress->Hearts += count;
     _storageController->SaveAll();
+    args.New = progress->Hearts;
+    InvokeHeartsChanged(args);
 }
 
 void GameController::RemoveOneHeart() {
-    ProgressData* progress = _storageController->Progress();
+    ProgressData* progress = Progress();
     if (progress->Hearts <= 0) return;
+    ValueChangedArgs<int> args;
+    args.Old = progress->Hearts;
     --progress->Hearts;
+    args.New = progress->Hearts;
     _storageController->SaveAll();
+    InvokeHeartsChanged(args);
 }
 
 bool GameController::TrySubstractHeart() {
-    ProgressData* progress = _storageController->Progress();
+    ProgressData* progress = Progress();
     if (!progress->dayBonus_IsEndlessHearts) {
         if (progress->Hearts <= 0) return false;
         RemoveOneHeart();
@@ -39,7 +162,66 @@ bool GameController::TrySubstractHeart() {
     return true;
 }
 
-void GameController::UpdateHearts() {}
+void GameController::RefillHearts() {
+    const int hearts = Progress()->Hearts;
+    if (hearts < gameSettings_.maxHearts) AddHearts(gameSettings_.maxHearts - hearts);
+    _storageController->SaveAll();
+}
+
+void GameController::ResetHearts() {
+    ProgressData* progress = Progress();
+    ValueChangedArgs<int> args;
+    args.Old = progress->Hearts;
+    progress->Hearts = 0;
+    _storageController->SaveAll();
+    args.New = progress->Hearts;
+    InvokeHeartsChanged(args);
+}
+
+bool GameController::IsHeartsLimitReached() const {
+    return Progress()->Hearts >= gameSettings_.maxHearts;
+}
+
+int GameController::GetHeartRecoveryTimeLeft() const {
+    return Progress()->NextHeartRecoveryTime - Now();
+}
+
+bool GameController::IsWaitingForNextHeart(int& scheduledFillingTime) const {
+    const ProgressData* progress = Progress();
+    if (!progress->WaitingForNextHeart) {
+        scheduledFillingTime = 0;
+        return false;
+    }
+    scheduledFillingTime = progress->NextHeartRecoveryTime +
+                           gameSettings_.heartRecoveryTime * (gameSettings_.maxHearts - progress->Hearts - 1);
+    return true;
+}
+
+void GameController::ClampHeartTime() {
+    ProgressData* progress = Progress();
+    const int latest = Now() + kMaxHeartWait;
+    if (latest < progress->NextHeartRecoveryTime) progress->NextHeartRecoveryTime = latest;
+}
+
+void GameController::UpdateHearts() {
+    ProgressData* progress = Progress();
+    if (!progress->WaitingForNextHeart) {
+        if (!IsHeartsLimitReached()) {
+            progress->WaitingForNextHeart = true;
+            progress->NextHeartRecoveryTime = Now() + gameSettings_.heartRecoveryTime;
+        }
+        return;
+    }
+    // One heart, with its own save and event, for every full period that has passed.
+    while (true) {
+        ClampHeartTime();
+        if (progress->NextHeartRecoveryTime >= Now()) break;
+        AddHearts(1);
+        if (IsHeartsLimitReached()) break;
+        progress->NextHeartRecoveryTime += gameSettings_.heartRecoveryTime;
+    }
+    if (IsHeartsLimitReached()) progress->WaitingForNextHeart = false;
+}
 
 Engine::Routine GameController::Update() {
     while (true) {
@@ -48,4 +230,537 @@ Engine::Routine GameController::Update() {
     }
 }
 
-void GameController::InitABTesting() {}
+// Endless hearts
+
+int GameController::GetEndlessHeartsBonusTimeLeft() const {
+    const ProgressData* progress = Progress();
+    return progress->daysBonus_EndlessHearts_LastSavedTime +
+           progress->daysBonus_EndlessHearts_TimeInsSecondsBonus - Now();
+}
+
+void GameController::UseInfinityLives(int seconds) {
+    ProgressData* progress = Progress();
+    if (progress->dayBonus_IsEndlessHearts) {
+        progress->daysBonus_EndlessHearts_TimeInsSecondsBonus += seconds;
+    } else {
+        progress->dayBonus_IsEndlessHearts = true;
+        progress->daysBonus_EndlessHearts_LastSavedTime = Now();
+        progress->daysBonus_EndlessHearts_TimeInsSecondsBonus = seconds;
+    }
+    SendEvent_OnEndlessHeartsBonusActivated();
+}
+
+// Currencies
+
+int GameController::GetCurrency(SoftCurrencyType type) const {
+    return Progress()->GetCurrency(type);
+}
+
+void GameController::AddCurrency(int amount, SoftCurrencyType type, bool ignoreSave, bool ignoreUpdateText) {
+    ProgressData* progress = Progress();
+    ValueChangedArgs<int> args;
+    args.Old = progress->GetCurrency(type);
+    progress->AddCurrency(amount, type);
+    args.New = progress->GetCurrency(type);
+    if (!ignoreUpdateText) InvokeCurrencyChanged(type, args);
+    if (!ignoreSave) _storageController->SaveAll();
+}
+
+bool GameController::TrySpendCoins(int amount) {
+    if (amount < 0 || amount > GetCoins()) return false;
+    AddCurrency(-amount, SoftCurrencyType::Coins, false);
+    if (InLevelScene()) Analytics_CoinsSpent_InGame += amount;
+    return true;
+}
+
+bool GameController::TrySubstractCurrency(int amount, SoftCurrencyType type) {
+    if (amount < 0) throw std::invalid_argument("stars to substract must be greater or equal than zero");
+    if (GetCurrency(type) < amount) return false;
+    AddCurrency(-amount, type, true);
+    return true;
+}
+
+void GameController::ResetCurrency(SoftCurrencyType type, bool ignoreSave) {
+    ProgressData* progress = Progress();
+    ValueChangedArgs<int> args;
+    args.Old = progress->GetCurrency(type);
+    progress->ResetCurrency(type);
+    if (!ignoreSave) _storageController->SaveAll();
+    args.New = progress->GetCurrency(type);
+    InvokeCurrencyChanged(type, args);
+}
+
+// Boosters
+
+const BuyBooster_Balance_SO& GameController::BoosterBalance() const {
+    if (const auto balance = Core::Instance()->BuyBoosterBalance()) return *balance;
+    Engine::Debug::LogError("[ERROR] The booster balance BuyBooster_Balance is not loaded");
+    static const BuyBooster_Balance_SO none;
+    return none;
+}
+
+int GameController::GetBoosterCount(BoosterType type) const {
+    return Progress()->GetBooster(type);
+}
+
+void GameController::AddBooster(BoosterType type, int amount) {
+    Progress()->AddBooster(type, amount);
+    _storageController->SaveAll();
+}
+
+void GameController::RemoveBooster(BoosterType type, int amount) {
+    Progress()->RemoveBooster(type, amount);
+}
+
+bool GameController::TryBuy3Boosters(BoosterType type, bool, int count) {
+    const int price = BoosterBalance().GetBoosterPrice(type);
+    if (!TrySpendCoins(price)) return false;
+    AddBooster(type, count);
+    Safely([&] {
+        CurrencySpentAnalytics(type, price);
+        CurrencyAccuralNative_DevToDev(count,
+                                       AnalyticsConverter::Get_CurrencyType_DevToDev(type).value_or(""),
+                                       DevToDevAnalytics::AccrualType::Purchased);
+        ProductMovementAnalytics_CoinsSpent_BuyBoosters(price, type);
+        ProductMovementAnalytics_BoostersReceived_BuyBoosters(count, type);
+    });
+    return true;
+}
+
+void GameController::SelectBooster(BoosterType type) {
+    if (!IsBoosterSelected(type)) selectedBoosters.push_back(type);
+}
+
+void GameController::DeselectBooster(BoosterType type) {
+    std::erase(selectedBoosters, type);
+}
+
+bool GameController::IsBoosterSelected(BoosterType type) const {
+    return std::find(selectedBoosters.begin(), selectedBoosters.end(), type) != selectedBoosters.end();
+}
+
+bool GameController::IsBoosterLocked(BoosterType type) const {
+    return GetBubblesLevel() < BoosterBalance().GetBoosterMinMatch3Level(type);
+}
+
+// Level progression
+
+void GameController::TryStartGame(std::function<void()> callback) {
+    UIGameController* windows = UIGameController::Instance();
+    if (windows) windows->ShowHUD();
+    const ProgressData* progress = Progress();
+    if (progress->dayBonus_IsEndlessHearts || progress->Hearts > 0) {
+        if (Locations* island = Locations::Instance(); island && island->LC) island->LC->RepairSave();
+        if (callback) callback();
+        return;
+    }
+    if (!windows) return;
+    windows->GetWindow<UIMoreLivesPopUp>()->OpenPopup([this, callback](PopupCallbackParameters result) {
+        if (result.CallbackType == PopupCallbackType::Accepted) TryStartGame(callback);
+    });
+}
+
+void GameController::StartBubbleLevel() {
+    if (UIGameController* windows = UIGameController::Instance())
+        windows->GetFueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
+    Core::Instance()->SceneLoader()->Load_Bubbles();
+}
+
+void GameController::QuitBubblesLevel(bool isCompleted) {
+    FieldController::DestroyBubblesCount = 0;
+    ProgressData* progress = Progress();
+    progress->Analytics_LastPlayedLevelType = static_cast<int>(LevelType);
+    Safely([&] { progress->Analytics_LastPlayedLevelId = LevelDataHelper::Get_LevelId_ByLevelType(); });
+    _storageController->SaveAll();
+    _storageController->SaveGlobal();
+    Safely([&] { ActionOnEnd_Analytics(isCompleted); });
+    Core::Instance()->SceneLoader()->Load_Locations();
+}
+
+void GameController::CompleteBubblesLevel(const std::vector<Reward>* rewards) {
+    if (LevelType == AdvancedType::Default) AddBubblesLevel(true);
+    if (rewards) {
+        for (const Reward& reward : *rewards) {
+            AddCurrency(reward.count, reward.type, true);
+            Safely([&] {
+                CurrencyReceivedAnalytics(reward);
+                if (reward.type == SoftCurrencyType::Coins) {
+                    CurrencyAccuralNative_DevToDev(reward.count, "Coins",
+                                                   DevToDevAnalytics::AccrualType::Earned);
+                    ProductMovementAnalytics_CoinsReceived_CompleteLevel(reward.count);
+                }
+                EndProgressionNative_DevToDev_Analytics(true, &reward);
+            });
+        }
+    }
+    if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
+    ProgressData* progress = Progress();
+    ++progress->WinningStreak;
+    progress->LosingStreak = 0;
+}
+
+void GameController::AddBubblesLevel(bool ignoreSave) {
+    ProgressData* progress = Progress();
+    ValueChangedArgs<int> args;
+    args.Old = progress->BubblesLevel;
+    ++progress->BubblesLevel;
+    if (!ignoreSave) _storageController->SaveAll();
+    args.New = progress->BubblesLevel;
+    Mathc3LevelChanged.Raise(args);
+}
+
+int GameController::GetBubblesLevel() const {
+    return Progress()->BubblesLevel;
+}
+
+int GameController::GetWinningStreakValue() const {
+    return Progress()->WinningStreak;
+}
+
+void GameController::SwitchToBubbles() {
+    AudioManager::Instance()->StopAllSounds(true);
+}
+
+void GameController::CheckForLevelCompletedReminders() {
+    try {
+        FacebookActions::CheckForInviteFriendsByLevelCompleted();
+        FacebookActions::TryOpenFacebookReminder();
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+// A/B test
+
+void GameController::InitABTesting() {
+    ABTestData& abData = _storageController->LocalSaves()->abData;
+    const std::vector<std::string>& groupIds = Core::Instance()->GameServer()->ABTestGroupIds();
+    abData.groupId = groupIds.empty() ? std::string()
+                                      : groupIds[Engine::Random::Range(0, static_cast<int>(groupIds.size()))];
+    abData.level = 0;
+}
+
+std::string GameController::GetABTestGroupId() const {
+    return _storageController->LocalSaves()->abData.groupId;
+}
+
+int GameController::GetABTestVariant() const {
+    return _storageController->LocalSaves()->abData.variant;
+}
+
+// The player's own texts
+
+std::optional<std::string> GameController::GetUserInput(const std::string& key) const {
+    for (const auto& input : _storageController->LocalSaves()->userData.userInputs)
+        if (input.key == key) return input.name;
+    return std::nullopt;
+}
+
+void GameController::SetUserInput(const std::string& key, const std::string& value) {
+    if (key.empty()) return;
+    auto& inputs = _storageController->LocalSaves()->userData.userInputs;
+    const auto found =
+        std::find_if(inputs.begin(), inputs.end(), [&](const auto& input) { return input.key == key; });
+    if (found == inputs.end())
+        inputs.push_back({key, value});
+    else
+        found->name = value;
+    _storageController->SaveAll();
+}
+
+// Push notifications
+
+bool GameController::PushEnabled() {
+    return !(HasPush() && Engine::PlayerPrefs::GetInt(Constants::PushDisableKey()) == 1);
+}
+
+void GameController::SetPushEnabled(bool enabled) {
+    Engine::PlayerPrefs::SetInt(Constants::PushDisableKey(), enabled ? 0 : 1);
+    Engine::PlayerPrefs::Save();
+}
+
+bool GameController::HasPush() {
+    return Engine::PlayerPrefs::HasKey(Constants::PushDisableKey());
+}
+
+void GameController::EnablePushNotifications() {
+    SetPushEnabled(true);
+    Analytics().InitPush();
+}
+
+void GameController::DisablePushNotifications() {
+    SetPushEnabled(false);
+    Analytics().InitPush();
+}
+
+// Level analytics
+
+void GameController::Start_GameSessionTimer() {
+    Analytics_GameSessionTimer = 0;
+    Stop_GameSessionTimer();
+    auto count = [](GameController* game) -> Engine::Routine {
+        while (true) {
+            co_await Engine::WaitForSeconds(1);
+            ++game->Analytics_GameSessionTimer;
+        }
+    };
+    gameSessionTimer_ = Core::Instance()->StartRoutine(count(this));
+}
+
+void GameController::Stop_GameSessionTimer() {
+    if (!gameSessionTimer_) return;
+    Core::Instance()->StopRoutine(gameSessionTimer_);
+    gameSessionTimer_ = {};
+}
+
+void GameController::ActionOnEnd_Analytics(bool isCompleted) {
+    Stop_GameSessionTimer();
+    if (isCompleted) {
+        LevelSetupAnalytics();
+        LevelAttemptsAnalytics(true);
+    } else {
+        if (const FieldController* field = FieldController::Instance(); field && field->gun)
+            Analytics_UnusedStepsOnLevelEnd = field->gun->StepsCount;
+        LevelSetupAnalytics();
+        LevelAttemptsAnalytics(false);
+        EndProgressionNative_DevToDev_Analytics(false, nullptr);
+    }
+    ResetAnalyticsVariables();
+}
+
+void GameController::ResetAnalyticsVariables() {
+    Analytics_NorvanesBolt_UsedInGame = 0;
+    Analytics_DragonsBreath_UsedInGame = 0;
+    Analytics_WindFlow_UsedInGame = 0;
+    Analytics_NorvanesBolt_CountOnStart = 0;
+    Analytics_DragonsBreath_CountOnStart = 0;
+    Analytics_WindFlow_CountOnStart = 0;
+    Analytics_StepsPurchased_InGame = 0;
+    Analytics_CoinsSpent_InGame = 0;
+    Analytics_Gross_InGame = 0;
+    Analytics_Goal_1_quantity = 0;
+    Analytics_UnusedStepsOnLevelEnd = 0;
+    Analytics_GameSessionTimer = 0;
+    Analytics_RunesSpent_BetweenPlayBubble = 0;
+    Analytics_DepositsCount_BetweenPlayBubble = 0;
+    Analytics_ExtraTurnsCount = 0;
+    Analytics_AddSteps = 0;
+}
+
+void GameController::LevelSetupAnalytics() {
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    const LevelSettings settings = RunningLevelSettings();
+    BackOfficeAnalytics::LevelSetupContainer c;
+    c.StepsLim = settings.stepsCount;
+    c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+    c.LevelVer = task ? task->version : 0;
+    c.ABgroup = LevelABGroup(*this);
+    c.IsTutorial = IsTutorialLevel() ? 1 : 0;
+    c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
+    c.LevelId = LevelDataHelper::Get_LevelId_ByLevelType();
+    c.XBoosterSpeed = settings.norvanesPower;
+    c.Difficulty = task ? static_cast<float>(ParseNumberOrZero(task->attempts)) : 0.0f;
+    if (task) c.GameModeId = Bubble::Target::ToString(task->type);
+    Analytics().BackOffice()->LevelSetup()->Send(c);
+}
+
+void GameController::LevelAttemptsAnalytics(bool isCompleted) {
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    const LevelSettings settings = RunningLevelSettings();
+    const FieldController* field = FieldController::Instance();
+    const int bundleVersion = ParseIntOrZero(SessionAssistant::GetBundleVersion());
+    const int levelDate = task ? ParseIntOrZero(task->date) : 0;
+    const std::optional<std::string> abGroup = LevelABGroup(*this);
+    const int typeId = LevelDataHelper::Get_TypeIdAnalytics();
+    const int levelId = LevelDataHelper::Get_LevelId_ByLevelType();
+
+    BackOfficeAnalytics::LevelAttemptInfo info;
+    info.BundleVersion = bundleVersion;
+    if (task) info.LevelVer = task->version;
+    info.IsTutorial = IsTutorialLevel();
+    info.TypeId = typeId;
+    info.LevelId = levelId;
+    info.Completed = isCompleted;
+    info.ABGroup = abGroup;
+    info.TilesRec1 = field ? field->GetQuantityForGoal_End() : 0;
+    info.Goal1 = Analytics_Goal_1_quantity;
+    info.StepsLim = settings.stepsCount;
+    info.AddSteps = Analytics_AddSteps;
+    info.BoostsOnLvl = Get_BoostersOnLevel();
+    info.BoostsBeforeLvl = Get_BoostersBeforeLevel();
+    info.UnusedSteps = Analytics_UnusedStepsOnLevelEnd;
+    info.GoldValue = Get_GoldValue();
+    info.LevelVerDate = Engine::Text::ParseDateExact(std::to_string(levelDate), "yyyyMMdd");
+    info.CoinsSpent = Analytics_CoinsSpent_InGame;
+    info.NewDepositor = NewDepositorHelper::Is_NewDepositor();
+    info.Gross = Analytics_Gross_InGame;
+    info.IsDepositorClient = IsDepositorClient();
+    Analytics().BackOffice()->LevelAttempts()->Send(info);
+
+    DevToDevAnalytics::LevelAttemptsContainer c;
+    c.BundleVer = bundleVersion;
+    c.LevelVer = task ? task->version : 0;
+    c.TypeId = typeId;
+    c.AB_Group = abGroup;
+    c.LevelId = levelId;
+    c.Goal_1 = Analytics_Goal_1_quantity;
+    c.StepsLim = settings.stepsCount;
+    c.Completed = isCompleted ? 1 : 0;
+    c.LevelVerDate = levelDate;
+    c.AddSteps = Analytics_AddSteps;
+    Analytics().DevToDev()->LevelAttempts()->Send(c);
+}
+
+void GameController::EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward) {
+    if (reward && (reward->type != SoftCurrencyType::Coins || reward->count < 1)) return;
+    DevToDevAnalytics::EndProgressionNativeContainer c;
+    c.LevelId = std::to_string(LevelDataHelper::Get_LevelId_ByLevelType());
+    c.IsCompleted = isCompleted;
+    c.CoinsSpent = Analytics_CoinsSpent_InGame;
+    c.RunesSpent = Analytics_RunesSpent_BetweenPlayBubble;
+    c.DurationInSeconds = Analytics_GameSessionTimer;
+    c.TurnsLeft = Analytics_ExtraTurnsCount <= 0 ? Analytics_UnusedStepsOnLevelEnd : 0;
+    c.ExtraTurnsCount = Analytics_ExtraTurnsCount;
+    c.IsNewDepositor = NewDepositorHelper::Is_NewDepositor() ? 1 : 0;
+    c.DepositsCount = Analytics_DepositsCount_BetweenPlayBubble;
+    c.CoinsEarned = reward ? reward->count : 0;
+    Analytics().DevToDev()->EndProgressionNative()->Send(c);
+}
+
+void GameController::CurrencyReceivedAnalytics(const Reward& reward) {
+    if (reward.count <= 0) return;
+    const bool coins = reward.type == SoftCurrencyType::Coins;
+    BackOfficeAnalytics::CurrencyReceivedContainer c;
+    c.CurrencyType = coins ? 1 : 2;
+    c.CurrencyReceived = reward.count;
+    c.SourceTypeId = kBubbleScene;
+    c.ItemId = coins ? "coins" : "runes";
+    c.CurrencyBalance = GetCurrency(reward.type);
+    Analytics().BackOffice()->CurrencyReceived()->Send(c);
+    if (coins) Analytics().DevToDev()->CurrencyReceived()->Send(c);
+}
+
+void GameController::CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
+                                                    DevToDevAnalytics::AccrualType accrualType) {
+    if (amount > 0) Analytics().DevToDev()->CurrencyAccrualNative()->Send(amount, currencyName, accrualType);
+}
+
+void GameController::ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount) {
+    if (amount <= 0) return;
+    auto c = ProductMovement(*this);
+    c.ProductType = "coins";
+    c.ProductAmount = amount;
+    c.ProductBalance = GetCoins();
+    c.Action = "received";
+    c.TriggerId = std::to_string(LevelId);
+    c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(LevelType);
+    Analytics().BackOffice()->ProductMovement()->Send(c);
+}
+
+void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
+    if (price <= 0) return;
+    BackOfficeAnalytics::CurrencySpentContainer c;
+    c.CurrencyType = 1;
+    c.CurrencySpent = price;
+    c.SourceTypeId = kBubbleScene;
+    c.ItemId = BoosterName(type);
+    c.CurrencyBalance = GetCoins();
+    Analytics().BackOffice()->CurrencySpent()->Send(c);
+    Analytics().DevToDev()->CurrencySpent()->Send(c);
+
+    DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
+    purchase.Id = c.ItemId;
+    purchase.Type = kBubbleScene;
+    purchase.Amount = 3;  // the pack size
+    purchase.Price = price;
+    purchase.Currency = "Coins";
+    Analytics().DevToDev()->InAppPurchaseNative()->Send(purchase);
+}
+
+void GameController::ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type) {
+    if (amount <= 0) return;
+    auto c = ProductMovement(*this);
+    c.ProductType = "coins";
+    c.ProductAmount = amount;
+    c.ProductBalance = GetCoins();
+    c.Action = "spend";
+    c.TriggerId = BoosterName(type);
+    c.TriggerSourceId = kBubbleScene;
+    Analytics().BackOffice()->ProductMovement()->Send(c);
+}
+
+void GameController::ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type) {
+    if (amount <= 0) return;
+    auto c = ProductMovement(*this);
+    c.ProductType = BoosterName(type);
+    c.ProductAmount = amount;
+    c.ProductBalance = Get_ProductBalance_ForAnalytics(type);
+    c.Action = "received";
+    c.TriggerId = "coins";
+    c.TriggerSourceId = "buy";
+    Analytics().BackOffice()->ProductMovement()->Send(c);
+}
+
+int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {
+    const BuyBooster_Balance_SO& balance = BoosterBalance();
+    const auto value = [&](int count, BoosterType type) {
+        return static_cast<double>(count * (balance.GetBoosterPrice(type) / 3));
+    };
+    return static_cast<int>(value(norvanesBolt, BoosterType::NorvanesBolt) +
+                            value(dragonsBreath, BoosterType::DragonsBreath) +
+                            value(windFlow, BoosterType::WindFlow));
+}
+
+int GameController::Get_UserCost_Analytics() const {
+    return GetCoins() + BoostersValue(GetBoosterCount(BoosterType::NorvanesBolt),
+                                      GetBoosterCount(BoosterType::DragonsBreath),
+                                      GetBoosterCount(BoosterType::WindFlow));
+}
+
+int GameController::Get_GoldValue() const {
+    return Analytics_StepsPurchased_InGame + BoostersValue(Analytics_NorvanesBolt_UsedInGame,
+                                                           Analytics_DragonsBreath_UsedInGame,
+                                                           Analytics_WindFlow_UsedInGame);
+}
+
+int GameController::Get_ProductBalance_ForAnalytics(BoosterType boosterType) const {
+    switch (boosterType) {
+        case BoosterType::DragonsBreath:
+        case BoosterType::NorvanesBolt:
+        case BoosterType::WindFlow:
+            return GetBoosterCount(boosterType);
+        case BoosterType::NorvanesPower:
+            break;
+    }
+    Engine::Debug::LogError(std::string("[ERROR] boosterType is unknown: <") + ToString(boosterType) + "> !");
+    return 0;
+}
+
+int GameController::Get_ProductBalance_ForAnalytics(RewardType rewardType) const {
+    switch (rewardType) {
+        case RewardType::Coins:
+            return GetCoins();
+        case RewardType::BoosterNorvanesBolt:
+            return GetBoosterCount(BoosterType::NorvanesBolt);
+        case RewardType::BoosterDragonBreath:
+            return GetBoosterCount(BoosterType::DragonsBreath);
+        case RewardType::BoosterWindFlow:
+            return GetBoosterCount(BoosterType::WindFlow);
+        case RewardType::UnlimitedLives:
+            return GetEndlessHeartsBonusTimeLeft();
+        default:
+            break;
+    }
+    Engine::Debug::LogError(std::string("[ERROR] rewardType is unknown: <") + ToString(rewardType) + "> !");
+    return 0;
+}
+
+int GameController::Get_BoostersOnLevel() const {
+    return Analytics_NorvanesBolt_UsedInGame + Analytics_DragonsBreath_UsedInGame +
+           Analytics_WindFlow_UsedInGame;
+}
+
+int GameController::Get_BoostersBeforeLevel() const {
+    return Analytics_NorvanesBolt_CountOnStart + Analytics_DragonsBreath_CountOnStart +
+           Analytics_WindFlow_CountOnStart;
+}

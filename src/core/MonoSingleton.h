@@ -9,17 +9,20 @@
 #include "engine/Object.h"
 
 // Base of single-instance scene components. T derives from MonoSingleton<T> and names itself in
-// `static constexpr const char* kClassName`.
+// `static constexpr const char* kClassName`. Deriving classes that override OnDestroy or OnApplicationQuit
+// call the base.
 template <class T>
 class MonoSingleton : public Engine::Component {
 public:
+    // The instance, found in the loaded scenes or made on first use; not kept across scene loads.
     static T* Instance() {
         if (!instance_) instance_ = CreateInstance(false);
         return instance_.Get();
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
 
-    // Adopts the first T of the loaded scenes, or makes one on a new object named after the class.
+    // Adopts the first T of the loaded scenes, or makes one on a new object named after the class, then
+    // runs Init. A failure in Init reaches the caller with the instance still set.
     static T* CreateInstance(bool dontDestroyOnLoad) {
         std::lock_guard<std::recursive_mutex> lock(LockObject());
         if (instance_) return instance_.Get();
@@ -48,11 +51,36 @@ protected:
     void OnDestroy() override {
         if (instance_ == static_cast<T*>(this)) instance_.Reset();
     }
+    void OnApplicationQuit() override { instance_.Reset(); }
+
+    // Creation guard of singletons placed in scenes that may be loaded twice; call it from Awake. A late
+    // duplicate destroys itself (the component only) and gets false; otherwise the instance is found or made.
+    bool GuardInstance() {
+        if (instance_ && instance_ != static_cast<T*>(this)) {
+            Engine::Destroy(this);
+            return false;
+        }
+        instance_ = CreateInstance(false);
+        return true;
+    }
 
 private:
     static std::recursive_mutex& LockObject() {
         static std::recursive_mutex lock;
         return lock;
     }
+    static inline Engine::Ref<T> instance_;
+};
+
+// Lighter single instance: no lock, no scene search and no Init; the instance is made when missing.
+template <class T>
+class SimpleMonoSingleton : public Engine::Component {
+public:
+    static T* Instance() {
+        if (!instance_) instance_ = Engine::GameObject::Create(T::kClassName)->template AddComponent<T>();
+        return instance_.Get();
+    }
+
+private:
     static inline Engine::Ref<T> instance_;
 };

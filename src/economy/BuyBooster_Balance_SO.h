@@ -1,4 +1,45 @@
 #pragma once
 
-// Balance asset "BuyBooster_Balance" of booster prices and unlock levels; its content is still to come.
-class BuyBooster_Balance_SO {};
+#include <string_view>
+#include <vector>
+
+#include "bubble/level/BoosterType.h"
+#include "engine/Asset.h"
+#include "engine/Json.h"
+
+// Balance asset "BuyBooster_Balance" of booster prices and unlock levels.
+class BuyBooster_Balance_SO : public Engine::SettingsAsset {
+public:
+    static constexpr std::string_view TypeName = "BuyBooster_Balance_SO";
+
+    struct BoosterSettings {
+        BoosterType type = BoosterType::NorvanesPower;
+        int coins = 0;            // price of one purchase
+        int minMatch3Level = 0;   // bubble level from which the booster is unlocked
+        bool autoReward = false;  // granted when unlocked
+
+        ENGINE_JSON_FIELDS(type, coins, minMatch3Level, autoReward)
+    };
+
+    std::vector<BoosterSettings> boosters;
+
+    ENGINE_JSON_FIELDS(boosters)
+
+    // The price of the first entry of the type; 9999 when there is none.
+    int GetBoosterPrice(BoosterType type) const {
+        const BoosterSettings* settings = Find(type);
+        return settings ? settings->coins : 9999;
+    }
+    // The unlock level of the first entry of the type; 0 when there is none.
+    int GetBoosterMinMatch3Level(BoosterType type) const {
+        const BoosterSettings* settings = Find(type);
+        return settings ? settings->minMatch3Level : 0;
+    }
+
+private:
+    const BoosterSettings* Find(BoosterType type) const {
+        for (const auto& settings : boosters)
+            if (settings.type == type) return &settings;
+        return nullptr;
+    }
+};

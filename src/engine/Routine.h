@@ -116,6 +116,8 @@ inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {detail::WaitKind::RealSeconds, seconds, {}};
 }
 // Checked once per frame, from the next frame on; resumes on the first frame it holds.
+// GCC 12 destroys a lambda written inside a co_await expression twice, so a lambda that captures by value
+// (a shared_ptr, a string) must be named first:  auto done = [request] { ... };  co_await WaitUntil(done);
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {detail::WaitKind::Predicate, 0, std::move(condition)};
 }

@@ -25,4 +25,7 @@ public:
     static Engine::Event<const FriendList*>& OnFacebookFriendsReady();
     // Requests the friend list.
     static void FacebookGetFriendsList();
+    // The reminders to invite friends and to log in after a won level; none without the SDK.
+    static void CheckForInviteFriendsByLevelCompleted() {}
+    static void TryOpenFacebookReminder() {}
 };

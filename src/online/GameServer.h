@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "online/SessionTracker.h"
+
 class GameServerAPI;
 class StorageController;
 class SaveUserData;
@@ -22,9 +24,12 @@ public:
     std::string GetActualId() const;
     // The A/B group ids of the last successful login; empty without one.
     const std::vector<std::string>& ABTestGroupIds() const { return abTestGroupIds_; }
+    // The per-session offline event tracker.
+    ::SessionTracker* SessionTracker() { return &sessionTracker_; }
 
 private:
     ::GameServerAPI* api_;
     ::StorageController* storageController_;
     std::vector<std::string> abTestGroupIds_;
+    ::SessionTracker sessionTracker_;
 };

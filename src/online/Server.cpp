@@ -1,9 +1,63 @@
 #include "online/Server.h"
 
+#include <utility>
+
+#include "core/BuiltInSettings.h"
+#include "core/ConstantsNetwork.h"
+#include "core/Core.h"
+#include "core/player_data/StorageController.h"
+#include "engine/Log.h"
+#include "engine/WebRequest.h"
+#include "shell/AssetBundlesLoader.h"
+#include "ui/UILostConnectionPopup.h"
+#include "ui/UIMainController.h"
+
 void Server::Init(::UserAccountController* userAccountController) {
-    userAccountController_ = userAccountController;
+    _accController = userAccountController;
 }
 
-void Server::EnterGame(std::function<void(bool)> onComplete) {
-    if (onComplete) onComplete(false);
+void Server::EnterGame(std::function<void(bool)> onCompete) {
+    DownloadBundleList(std::move(onCompete));
+}
+
+void Server::Get(const std::string& path, ReplyCallback callBack) {
+    // On Core, whose object carries this one: Core starts the first request from its creation, before the
+    // engine has switched on the child objects.
+    Core::Instance()->StartRoutine(GetRoutine(
+        ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path, std::move(callBack)));
+}
+
+Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack) {
+    const auto request = Engine::WebRequest::Get(std::move(url));
+    request->Send();
+    while (!request->IsDone()) co_await Engine::NextFrame();
+    if (callBack) callBack(request->Succeeded() ? request->Text() : std::string(), request->Error());
+}
+
+void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
+    _bundleList.clear();
+    const std::string path = std::string(ConstantsNetwork::BUNDLES_LOAD) + "/" +
+                             ConstantsNetwork::GetBundleType() + "/" +
+                             std::to_string(BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt());
+    Get(path, [this, onCompete = std::move(onCompete)](const std::string& reply, const std::string& error) {
+        if (error.empty() && !reply.empty()) {
+            const Engine::ByteView bytes = Engine::AsBytes(reply);
+            _bundleList.assign(bytes.begin(), bytes.end());
+            Core::Instance()->StorageController()->ProcessBundleList(_bundleList);
+            Engine::Debug::Log("ERROR: " + error + " RESPONS: " + reply);
+        }
+        OnDownloadBundleList(onCompete);
+    });
+}
+
+void Server::OnDownloadBundleList(std::function<void(bool)> onCompete) {
+    Core* core = Core::Instance();
+    if (core->StorageController()->ReadBundlesJson()) {
+        // The initial loader retries failed bundles itself and never reports a failure.
+        core->AssetBundlesLoader()->LoadInitialBundles(std::move(onCompete), {});
+        return;
+    }
+    // Null, logged by the window manager, without the popup's template.
+    if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())
+        popup->OpenPopupFirstLoad([this, onCompete = std::move(onCompete)] { EnterGame(onCompete); });
 }

@@ -1,20 +1,34 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
+#include "engine/Bytes.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 class UserAccountController;
 
-// The second game-server client (bundle list, version check, ...); a child component of the Core object.
-// No content server is reached yet: entering the game finds no content and completes at once.
+// The second game-server client; a child component of the Core object. So far it fetches the content
+// server's bundle list at start-up and hands over to the initial bundle download.
 class Server : public Engine::Component {
 public:
+    // Reply text (empty after an error) and error text (empty when none).
+    using ReplyCallback = std::function<void(const std::string& reply, const std::string& error)>;
+
     // Binds the client to the account chooser.
     void Init(::UserAccountController* userAccountController);
-    // Bundle list, initial bundles and version check; calls the completion when the initial bundles are in.
-    void EnterGame(std::function<void(bool)> onComplete);
+    // Downloads and stores the bundle list, then loads the initial bundles; onCompete runs once they are in.
+    // Without any readable list the connection popup offers to start over.
+    void EnterGame(std::function<void(bool)> onCompete);
+    // GET of base address + "v2/" + path.
+    void Get(const std::string& path, ReplyCallback callBack);
 
 private:
-    ::UserAccountController* userAccountController_ = nullptr;
+    Engine::Routine GetRoutine(std::string url, ReplyCallback callBack);
+    void DownloadBundleList(std::function<void(bool)> onCompete);
+    void OnDownloadBundleList(std::function<void(bool)> onCompete);
+
+    ::UserAccountController* _accController = nullptr;
+    Engine::Bytes _bundleList;
 };

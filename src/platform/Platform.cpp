@@ -8,6 +8,7 @@ namespace {
 
 struct Services {
     std::shared_ptr<ISystemInfo> systemInfo;
+    std::shared_ptr<IDeviceLanguage> deviceLanguage;
     std::shared_ptr<IAdvertisingId> advertisingId;
     std::shared_ptr<IPackageManager> packageManager;
     std::shared_ptr<IUrlOpener> urlOpener;
@@ -43,6 +44,13 @@ ISystemInfo& SystemInfo() {
 }
 void SetSystemInfo(std::shared_ptr<ISystemInfo> service) {
     State().systemInfo = std::move(service);
+}
+
+IDeviceLanguage& DeviceLanguage() {
+    return Current<IDeviceLanguage, DesktopDeviceLanguage>(State().deviceLanguage);
+}
+void SetDeviceLanguage(std::shared_ptr<IDeviceLanguage> service) {
+    State().deviceLanguage = std::move(service);
 }
 
 IAdvertisingId& AdvertisingId() {

@@ -4,6 +4,7 @@
 
 #include "platform/AdMediation.h"
 #include "platform/AdvertisingId.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
 #include "platform/SystemInfo.h"
@@ -16,6 +17,9 @@ namespace Platform {
 
 ISystemInfo& SystemInfo();
 void SetSystemInfo(std::shared_ptr<ISystemInfo> service);
+
+IDeviceLanguage& DeviceLanguage();
+void SetDeviceLanguage(std::shared_ptr<IDeviceLanguage> service);
 
 IAdvertisingId& AdvertisingId();
 void SetAdvertisingId(std::shared_ptr<IAdvertisingId> service);

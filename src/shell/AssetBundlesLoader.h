@@ -1,17 +1,206 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/AssetBundle.h"
+#include "engine/Routine.h"
+#include "shell/InitialBundlesLoader.h"
 
 class BuyBooster_Balance_SO;
+class Core;
 class FailDealsBalance_SO;
+struct GameSettings;
+struct PopupCallbackParameters;
 
-// Asset bundle download and cache with typed getters of settings assets. No bundle is loaded yet, so every
-// getter finds nothing.
+// One entry of the content server's bundle list.
+struct BundleParams {
+    std::string name;
+    std::string fileName;  // the complete download address
+    int version = 0;
+    int filesize = 0;  // 0 when the list gives the version alone
+    std::string crc;
+    int fullVersion = 0;  // the cache version
+};
+
+// Downloads the content bundles into the engine's versioned cache, keeps the loaded ones for the run and
+// hands out the assets inside them. Downloads run as routines on Core. The lookups of a bundle that is not
+// listed and the asset getters of a bundle that is not loaded throw std::out_of_range with the bundle's name.
 class AssetBundlesLoader {
 public:
+    struct AssetBundleCached {
+        std::shared_ptr<Engine::AssetBundle> Bundle;
+        int Version = 0;
+    };
+    enum class AssetBundlesVariant { GraphicsHD = 0, GraphicsSD = 1 };
+    using LoadedCallback = std::function<void(const std::string& bundleName)>;
+
+    static constexpr const char* TIMEOUT_ERROR = "Timeout error";
+    static constexpr float CHECK_TIMEOUT_TIME = 30.0f;
+    static constexpr int MIN_FRAME_COUNT = 5;
+
+    // Unloads the bundles an earlier loader left and chooses the graphics variant.
+    AssetBundlesLoader();
+    ~AssetBundlesLoader();
+    AssetBundlesLoader(const AssetBundlesLoader&) = delete;
+    AssetBundlesLoader& operator=(const AssetBundlesLoader&) = delete;
+
+    // Progress 0..1 of the download polled last.
+    float BundleLoadingProgress = 0;
+
+    // Downloads the initial set; onComplete gets true once all of it has arrived. A failed bundle is retried
+    // through the connection popup, so onError is never called.
+    void LoadInitialBundles(std::function<void(bool)> onComplete, std::function<void()> onError);
+    // Requests one bundle. A necessary load that fails opens the connection popup, whose result retries it.
+    // loadedCB runs with the name once the bundle is loaded (at once when it already is); it is dropped when
+    // the bundle is already downloading.
+    void LoadAssetBundle(const std::string& name, bool necessaryLoad, LoadedCallback loadedCB = {});
+    // Requests every failed necessary bundle again, on the next frame.
+    void TryReloadFailesBundles(const PopupCallbackParameters& result);
+
+    bool IsAssetBundleLoaded(const std::string& name) const;
+    float GetBundleLoadingProgress(const std::string& name) const;
+    AssetBundlesVariant GetAssetBundleVariant() const { return _variant; }
+    // The name without its "~" ending, followed by "_map".
+    static std::string GetMapperName(const std::string& bundleName);
+
+    // Registers a list entry; the first registration of a name wins.
+    void AddBundleParams(const BundleParams& params);
+    bool IsServerContainsBundle(const std::string& name) const;
+    const BundleParams& GetServerBundleParams(const std::string& name) const;
+    const std::string& GetBundleURL(const std::string& name) const;
+    int GetBundleVersion(const std::string& name) const;
+    int GetBundleFullVersion(const std::string& name) const;
+    int GetBundleSize(const std::string& name) const;
+    bool IsBundleCached(const std::string& name) const;
+    bool UseCacheToDownload(const std::string& name) const;
+    bool IsBundlesDisabled() const { return false; }
+
+    void UnloadAssetBundle(const std::string& name, bool unloadAllLoadedObjects);
+    // Unloads every loaded bundle; assets already taken from them stay usable.
+    void UnloadAssetBundles();
+    // Forgets the loaded bundles.
+    void ClearBundlesCache();
+
+    // Requests every listed location bundle of both variants; the callback gets true once all have arrived.
+    void CacheLocationBundles(std::function<void(bool)> callback);
+    std::vector<std::string> GetLocationBundlesNames() const;
+    std::string AppendVariantName(const std::string& name);
+
+    // The asset of type T at its full path in a loaded bundle; null when missing or of another type. With
+    // the cache the result (null too) is kept for the run.
+    template <class T>
+    std::shared_ptr<T> GetBundleAsset(const std::string& bundleName, const std::string& fullPath,
+                                      bool useCache) {
+        return CachedAsset<T>(bundleName, fullPath, useCache,
+                              [&] { return LoadAssetFromBundle<T>(bundleName, fullPath); });
+    }
+    // The same, by the asset's short name.
+    template <class T>
+    std::shared_ptr<T> GetBundleAssetByName(const std::string& bundleName, const std::string& assetName,
+                                            bool useCache) {
+        return CachedAsset<T>(bundleName, assetName, useCache, [&]() -> std::shared_ptr<T> {
+            if (IsBundlesDisabled()) return nullptr;
+            return LoadAssetFromBundleByName<T>(bundleName, assetName);
+        });
+    }
+    // "Assets/SettingsBundles/<path>/<assetName>.<extension>" (no path segment when the path is empty),
+    // through the asset cache.
+    template <class T>
+    std::shared_ptr<T> GetSettingsAsset(const std::string& bundleName, const std::string& path,
+                                        const std::string& assetName, const std::string& extension) {
+        return GetBundleAsset<T>(bundleName, AssetPath(kSettingsRoot, path, assetName, extension), true);
+    }
+    // The same under "Assets/Prefabs/ResBundles".
+    template <class T>
+    std::shared_ptr<T> GetResourceAsset(const std::string& bundleName, const std::string& path,
+                                        const std::string& assetName, const std::string& extension,
+                                        bool useCache) {
+        return GetBundleAsset<T>(bundleName, AssetPath(kResourcesRoot, path, assetName, extension), useCache);
+    }
+
+    // Settings assets of bundle "settings".
+    std::shared_ptr<Engine::TextAsset> GetSettingsXMLAsset(const std::string& path, const std::string& name);
+    std::shared_ptr<Engine::TextAsset> GetLevelsAsset(const std::string& path, const std::string& name);
+    std::shared_ptr<Engine::TextAsset> GetAdditionalProductsData(const std::string& path,
+                                                                 const std::string& name);
+    std::shared_ptr<Engine::SettingsAsset> GetPasserDataBase(const std::string& name);
+    std::shared_ptr<Engine::SettingsAsset> GetScriptableObject(const std::string& path,
+                                                               const std::string& name);
     std::shared_ptr<BuyBooster_Balance_SO> Get_BuyBoosterBalance(const std::string& path,
                                                                  const std::string& name);
     std::shared_ptr<FailDealsBalance_SO> Get_FailDealsBalance(const std::string& path,
                                                               const std::string& name);
+
+    // Loads the asset from a loaded bundle; throws when the bundle is not loaded.
+    template <class T>
+    std::shared_ptr<T> LoadAssetFromBundle(const std::string& bundleName, const std::string& fullPath) {
+        return LoadedBundle(bundleName).LoadAsset<T>(fullPath);
+    }
+    template <class T>
+    std::shared_ptr<T> LoadAssetFromBundleByName(const std::string& bundleName,
+                                                 const std::string& assetName) {
+        return LoadedBundle(bundleName).LoadAssetByName<T>(assetName);
+    }
+
+private:
+    friend class InitialBundlesLoader;
+
+    static constexpr const char* kSettingsBundle = "settings";
+    static constexpr const char* kSettingsRoot = "Assets/SettingsBundles";
+    static constexpr const char* kResourcesRoot = "Assets/Prefabs/ResBundles";
+
+    struct FailedBundle {
+        std::string name;
+        LoadedCallback callback;
+    };
+
+    static std::map<std::string, AssetBundleCached>& BundlesCache();
+    static std::string AssetPath(const std::string& root, const std::string& path,
+                                 const std::string& assetName, const std::string& extension);
+    Engine::AssetBundle& LoadedBundle(const std::string& bundleName) const;
+    const BundleParams& Listed(const std::string& name) const;
+
+    template <class T, class Load>
+    std::shared_ptr<T> CachedAsset(const std::string& bundleName, const std::string& where, bool useCache,
+                                   Load&& load) {
+        auto& assets = _assetsCache[bundleName];
+        const std::string key = std::string(typeid(T).name()) + where;
+        auto found = assets.find(key);
+        if (found == assets.end()) {
+            std::shared_ptr<T> asset = load();
+            if (!useCache) return asset;
+            found = assets.emplace(key, std::move(asset)).first;
+        }
+        return std::dynamic_pointer_cast<T>(found->second);
+    }
+
+    Engine::Routine DownloadAssetBundle(std::string name, bool necessaryLoad, LoadedCallback loadedCB);
+    void OnDownloadFailed(const std::string& name, bool necessaryLoad, const LoadedCallback& loadedCB,
+                          const std::string& error);
+    // The connection popup in its check-connection form; its result retries the failed bundles.
+    void OpenConnectionPopup();
+    Engine::Routine ReloadFailedBundles();
+    // Core, which runs the loader's routines; null (logged) when there is none.
+    static Core* RoutineHost(const std::string& what);
+    void CheckAllBundlesCached(const std::string& name);
+    static AssetBundlesVariant ChooseVariant();
+
+    std::vector<BundleParams> serverBundles;
+    std::map<std::string, std::size_t> serverBundleIndex_;
+    std::map<std::string, std::map<std::string, std::shared_ptr<Engine::Asset>>> _assetsCache;
+    std::map<std::string, std::shared_ptr<Engine::AssetBundleRequest>> _bundlesLoadingWWW;
+    std::vector<FailedBundle> _bundlesLoadFailed;
+    AssetBundlesVariant _variant;
+    InitialBundlesLoader _initialBundlesLoader;
+    std::function<void(bool)> _assetsCachedCallback;
+    std::vector<std::string> _bundlesNames;
+    std::string postfix;
+    std::shared_ptr<GameSettings> gameSettings;
 };

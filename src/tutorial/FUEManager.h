@@ -9,6 +9,9 @@ class FUEManager : public Engine::Component {
 public:
     // A guided tutorial runs.
     bool IsActive = false;
+
+    // Reports the stored finished tutorials and saves them as completed; no tutorial is stored yet.
+    void SaveAllCompletedTutorials() {}
 };
 
 }  // namespace FUE::Core

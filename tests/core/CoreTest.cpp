@@ -41,6 +41,15 @@ protected:
     void Awake() override { seen = Core::Instance(); }
 };
 
+// Errors but the bundle list's size line, which a development build logs as an error on purpose.
+std::vector<std::string> UnexpectedErrors(const Engine::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& entry : log.Entries())
+        if (entry.type == Engine::LogType::Error && !entry.message.starts_with("bytes.Length: "))
+            out.push_back(entry.message);
+    return out;
+}
+
 size_t CountMessage(const Engine::LogCapture& log, const std::string& message) {
     size_t n = 0;
     for (const auto& entry : log.Entries()) n += entry.message == message ? 1 : 0;
@@ -108,15 +117,15 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "AudioManager.PlayMusic"};
     EXPECT_EQ(core->StartupTrace(), expected);
 
-    // Every service is there; the balance assets are not, as no bundle is loaded.
+    // Every service is there, and the balance assets came with bundle "settings".
     EXPECT_NE(core->AnalyticsController(), nullptr);
     EXPECT_NE(core->GameServerAPI(), nullptr);
     EXPECT_NE(core->Server(), nullptr);
     EXPECT_NE(core->GameController(), nullptr);
     EXPECT_NE(core->Notifications(), nullptr);
     EXPECT_NE(core->IapController(), nullptr);
-    EXPECT_EQ(core->BuyBoosterBalance(), nullptr);
-    EXPECT_EQ(core->FailedDealsBalance(), nullptr);
+    EXPECT_NE(core->BuyBoosterBalance(), nullptr);
+    EXPECT_NE(core->FailedDealsBalance(), nullptr);
     EXPECT_TRUE(core->GameServer()->ABTestGroupIds().empty());
 
     // The log tells the same story: the hub, both pre-loader funnel steps, then the balance report of a new
@@ -141,7 +150,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
     EXPECT_LT(start, finish);
     EXPECT_LT(finish, balance);
     EXPECT_LT(balance, devBalance);
-    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(UnexpectedErrors(*log), std::vector<std::string>{});
 
     const ProgressData* progress = core->StorageController()->Progress();
     EXPECT_TRUE(progress->Analytics_Is_pre_loader_start);
@@ -297,7 +306,7 @@ TEST_F(CoreSceneTest, PauseResumeAndQuitTakeAndGiveBackTheLevelHeart) {
         {"island", false, 3, false, false, false, "PRQ", 3},
         {"resume with 5 hearts", true, 5, false, false, false, "R", 5},
         {"resume with a negative count", true, -1, false, false, false, "R", -1},
-        {"resume at 4 even when the pause took none", true, 4, false, false, true, "PR", 5},
+        {"resume at 4 gives nothing when the pause took none", true, 4, false, false, true, "PR", 4},
         {"quit without hearts", true, 0, false, false, false, "Q", 0},
     };
     for (const Case& c : cases) {
@@ -344,11 +353,11 @@ TEST_F(CoreSceneTest, BackKeyOnTheIslandOpensTheQuitPopupUnlessATutorialRuns) {
     tutorial->IsActive = true;
     PressBack();
     auto* quit = windows->GetWindow<UIQuitGamePopup>();
-    EXPECT_FALSE(quit->IsOpen());
+    EXPECT_FALSE(quit->IsWindowCompletelyOpen());
 
     tutorial->IsActive = false;
     PressBack();
-    EXPECT_TRUE(quit->IsOpen());
+    EXPECT_TRUE(quit->IsWindowCompletelyOpen());
 }
 
 TEST_F(CoreSceneTest, BackKeyDuringACutSceneDialogueAcceptsOrSkips) {
@@ -370,13 +379,13 @@ TEST_F(CoreSceneTest, BackKeyDuringACutSceneDialogueAcceptsOrSkips) {
     EXPECT_FALSE(accept->activeSelf());
     PressBack();  // the accept button is hidden now
     EXPECT_EQ(skipped, 1);
-    EXPECT_FALSE(windows->GetWindow<UIQuitGamePopup>()->IsOpen());
+    EXPECT_FALSE(windows->GetWindow<UIQuitGamePopup>()->IsWindowCompletelyOpen());
 }
 
 TEST_F(CoreSceneTest, LowMemoryIsLoggedAsAnError) {
     Application::LowMemory();
     EXPECT_EQ(CountMessage(*log, "LOW MEMORY"), 1u);
-    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(UnexpectedErrors(*log), std::vector<std::string>{"LOW MEMORY"});
 }
 
 TEST_F(CoreSceneTest, WaitSecondsCountsGameTime) {

@@ -88,8 +88,10 @@ TEST_F(PlatformUtilsTest, DeviceIdPrefersTheStoredFakeId) {
 TEST_F(PlatformUtilsTest, ReportIssueMailListsTheDeviceAndPlayer) {
     StartEntry();
     EXPECT_EQ(AppUtils::GetReportIssueMail(120, 7),
-              "\nUser ID: \nOperation System: Android OS 10.0.1 / API-29\nDevice Model: Pixel 4\n"
-              "Game Version: 1.0.0 (1) bv=2\nRAM: 2048MB\nDevice ID: device-42\nCoins: 120\nLevel: 7\n\n");
+              "Please do not delete the information below: it helps us solve your problem.\nUser ID: \n"
+              "Operation System: Android OS 10.0.1 / API-29\nDevice Model: Pixel 4\n"
+              "Game Version: 1.0.0 (1) bv=2\nRAM: 2048MB\nDevice ID: device-42\nCoins: 120\nLevel: 7\n\n"
+              "Describe your problem here:");
 }
 
 TEST_F(PlatformUtilsTest, AdvertisingIdArrivesOnALaterFrame) {

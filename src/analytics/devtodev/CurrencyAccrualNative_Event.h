@@ -7,9 +7,11 @@ namespace Norvanes::Analytics::DevToDevAnalytics {
 // Accrual kinds of the game-analytics service.
 enum class AccrualType { Earned = 0, Purchased = 1 };
 
-// A currency accrual. The game-analytics SDK is not present yet: it is only logged.
+// A currency accrual.
 class CurrencyAccrualNative_Event {
 public:
+    static constexpr const char* EVENT_NAME = "CurrencyAccrualNative";
+
     // Nothing happens for an amount of 0 or less.
     void Send(int amount, const std::string& currencyName, AccrualType accrualType);
 };

@@ -5,7 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
-// The level scene's field; for now only its gun.
+// The running level's settings, as far as the analytics read them.
+struct LevelSettings {
+    int stepsCount = 0;     // moves of the level
+    int norvanesPower = 0;  // booster speed value
+};
+
+// The level scene's field; for now its gun and what the level's analytics read.
 class FieldController : public Engine::Component {
 public:
     // The level scene's field, found on first use; none outside a level.
@@ -14,7 +20,16 @@ public:
         return instance_.Get();
     }
 
+    // The goal quantity reached at the end of the level; no level goal exists yet, so none is reached.
+    int GetQuantityForGoal_End() const { return 0; }
+
+    // Bubbles destroyed in the field.
+    static inline int DestroyBubblesCount = 0;
+
     Engine::Ref<GunController> gun;
+    ::LevelSettings LevelSettings;
+    // The level was taken from the A/B group's level set.
+    bool Is_AB_Level = false;
 
 private:
     static inline Engine::Ref<FieldController> instance_;

@@ -1,22 +1,49 @@
 #include "core/player_data/StorageController.h"
 
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "core/BuiltInSettings.h"
 #include "core/Constants.h"
+#include "core/ConstantsNetwork.h"
+#include "core/Core.h"
+#include "core/DateTimeUtils.h"
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Text.h"
+#include "island/Locations.h"
 #include "online/GameServer.h"
+#include "shell/AssetBundlesLoader.h"
+
+namespace {
+
+constexpr int kBundleVersionsPerMajor = 100000;
+
+std::string BundlesFileName() {
+    return Engine::Text::Format(StorageController::BUNDLES_FILENAME,
+                                BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt());
+}
+
+bool BundlesJsonError(std::string_view message) {
+    Engine::Debug::LogError(Engine::Text::Format("Exception reading bundles json {0}", message));
+    return false;
+}
+
+}  // namespace
 
 StorageController::StorageController() = default;
 StorageController::~StorageController() = default;
 
 void StorageController::SetGameServer(::GameServer* gameServer) {
-    gameServer_ = gameServer;
+    _gameServer = gameServer;
 }
 
 SaveUserData* StorageController::LocalSaves() {
-    if (!cachedUserProgress_) {
-        cachedUserProgress_ = std::make_unique<SaveUserData>();
-        cachedUserProgress_->Apply();
-    }
-    return cachedUserProgress_.get();
+    return localStorage.GetLocalSaves();
 }
 
 ProgressData* StorageController::Progress() {
@@ -27,16 +54,99 @@ IAPHistory* StorageController::IAPHistory() {
     return &LocalSaves()->iapData.IAPHistory;
 }
 
+std::string StorageController::GameId() {
+    return localStorage.GetGameId();
+}
+
+void StorageController::SetGameId(std::string_view value) {
+    localStorage.SaveGameId(value);
+}
+
+std::string StorageController::GameToken() {
+    return localStorage.GetGameToken();
+}
+
+void StorageController::SetGameToken(std::string_view value) {
+    localStorage.SaveGameToken(value);
+}
+
 std::string StorageController::FakeDeviceID() const {
-    return Engine::PlayerPrefs::GetString(Constants::GetKeyGameFakeDeviceId());
+    return localStorage.GetFakeDeviceId();
 }
 
 void StorageController::SaveAll() {
+    Progress()->SaveTime = DateTimeUtils::GetCurrentTime();
     SaveUserData* save = LocalSaves();
     save->Update();
-    save->Apply();
+    if (Locations::Instance()) save->questData.Update();
+    localStorage.SaveUserProgress(localStorage.CachedUserProgress(), false);
+    if (_gameServer) _gameServer->SessionTracker()->SaveSession();
 }
 
 void StorageController::SaveGlobal() {
-    if (gameServer_) gameServer_->UploadSave(*LocalSaves());
+    SaveUserData* save = LocalSaves();
+    if (_gameServer) _gameServer->UploadSave(*save);
+}
+
+void StorageController::ForcedSave(std::unique_ptr<SaveUserData> newSaveData) {
+    localStorage.SaveUserProgress(std::move(newSaveData), true);
+}
+
+int StorageController::GetLastSessionTime() {
+    return Progress()->SaveTime;
+}
+
+void StorageController::SetLastSaveDate(std::int64_t date) {
+    SetLastSaveDate(std::to_string(date));
+}
+
+void StorageController::SetLastSaveDate(std::string_view date) {
+    Engine::PlayerPrefs::SetString(Constants::PLAYER_PREFS_LAST_SAVE_DATE, date);
+}
+
+bool StorageController::SaveExists() const {
+    return Engine::Files::Exists(Engine::Application::PersistentDataPath() / SAVE_FILENAME);
+}
+
+void StorageController::ProcessBundleList(Engine::ByteView bytes) {
+    if (BuiltInSettings::GetGeneralSettings().DebugMode())
+        Engine::Debug::LogError("bytes.Length: " + std::to_string(bytes.size()));
+    localStorage.WriteLocalSaves(bytes, BundlesFileName());
+}
+
+bool StorageController::ReadBundlesJson() {
+    const int major = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
+    const auto path = Engine::Application::PersistentDataPath() / BundlesFileName();
+    if (!Engine::Files::Exists(path)) {
+        Engine::Debug::LogError("Bundles file not exists");
+        return false;
+    }
+    std::string error;
+    const auto text = Engine::Files::ReadText(path, &error);
+    const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
+    if (!json) return BundlesJsonError(error);
+    const Engine::JsonNode data = Engine::JsonNode(*json)["data"];
+    if (!data.IsObject()) return BundlesJsonError("the list has no \"data\" object");
+    ::AssetBundlesLoader* loader = Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr;
+    if (!loader) return BundlesJsonError("there is no asset bundle loader");
+
+    bool registered = false;
+    for (const auto& [name, value] : data.Members()) {
+        int version = value.AsInt();
+        int fileSize = 0;
+        if (version == 0) {
+            version = value["v"].AsInt();
+            fileSize = value["fs"].AsInt();
+        }
+        const std::string url = Engine::Text::Format(
+            "{0}{1}{2}/gv{3}/v{4}/{5}.bundle", ConstantsNetwork::GetBaseURL(), ConstantsNetwork::BUNDLES_PATH,
+            ConstantsNetwork::GetBundleType(), major, version, name);
+        loader->AddBundleParams({name, url, version, fileSize, std::string(), GetFullBundleVersion(version)});
+        registered = true;
+    }
+    return registered;
+}
+
+int StorageController::GetFullBundleVersion(int version) {
+    return version + BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt() * kBundleVersionsPerMajor;
 }

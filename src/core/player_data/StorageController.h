@@ -1,36 +1,68 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/player_data/LocalStorage.h"
 #include "core/player_data/SaveUserData.h"
+#include "engine/Bytes.h"
 
 class GameServer;
 
-// Owner of the player save. For now the save lives in memory only: the first request makes a new save, and
-// SaveAll updates and applies it without writing a file.
+// Owner of the player save: the live save, read lazily from the enciphered file "data.json" or made new, the
+// account preferences and the content server's bundle list file.
 class StorageController {
 public:
+    static constexpr const char* SAVE_FILENAME = "data.json";
+    // Where an unreadable save file is kept before a new save replaces it; only the newest is kept.
+    static constexpr const char* SAVE_FILENAME_COPY = "data_copy.json";
+    // {0}: the major bundle version number.
+    static constexpr const char* BUNDLES_FILENAME = "bundles_{0}.json";
+
+    // Reads nothing.
     StorageController();
     ~StorageController();
 
-    // Keeps the game-server client for SaveGlobal.
+    // Keeps the game-server client for SaveAll and SaveGlobal.
     void SetGameServer(::GameServer* gameServer);
 
-    // The live save; the first call makes and applies a new one.
+    // The live save; the first call reads the file or makes, applies and writes a new save.
     SaveUserData* LocalSaves();
     ProgressData* Progress();
     ::IAPHistory* IAPHistory();
 
+    std::string GameId();
+    void SetGameId(std::string_view value);
+    std::string GameToken();
+    void SetGameToken(std::string_view value);
     // The device id that replaces the platform's when set; empty when absent.
     std::string FakeDeviceID() const;
 
-    // Copies live state into the save and back.
+    // Stamps the save time, copies live state into the save, applies it, rewrites the file and saves the
+    // session.
     void SaveAll();
-    // Uploads the live save through the game-server client.
+    // Uploads the live save through the game-server client; writes nothing locally.
     void SaveGlobal();
+    // Installs the save as the live one with its quests applied and writes it.
+    void ForcedSave(std::unique_ptr<SaveUserData> newSaveData);
+    // Unix seconds of the last local save.
+    int GetLastSessionTime();
+    // Stores the game server's date of the last save upload.
+    void SetLastSaveDate(std::int64_t date);
+    void SetLastSaveDate(std::string_view date);
+    bool SaveExists() const;
+
+    // Stores the downloaded bundle list as "bundles_{0}.json"; no bytes keep the stored list.
+    void ProcessBundleList(Engine::ByteView bytes);
+    // Registers every bundle of the stored list with the asset bundle loader; false (logged) when the file is
+    // missing or unreadable or lists no bundle.
+    bool ReadBundlesJson();
+    // The cache version of a listed bundle version.
+    static int GetFullBundleVersion(int version);
 
 private:
-    std::unique_ptr<SaveUserData> cachedUserProgress_;
-    ::GameServer* gameServer_ = nullptr;
+    LocalStorage localStorage;
+    ::GameServer* _gameServer = nullptr;
 };

@@ -56,36 +56,39 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 }
 
 void World::RefreshActive(GameObject& go) {
-    bool parentActive;
-    if (go.parent_)
-        parentActive = go.parent_->activeInHierarchy_;
-    else
-        parentActive = go.scene_ && go.scene_->loaded_;
-    const bool now = go.activeSelf_ && !go.suspended_ && !go.dying_ && parentActive;
-    if (now == go.activeInHierarchy_) {
-        // The subtree may still differ (e.g. a child that was suspended); nothing changes for an inactive
-        // root.
-        if (!now) return;
-    }
-    Ref<GameObject> self(&go);
-    const bool changed = now != go.activeInHierarchy_;
-    go.activeInHierarchy_ = now;
-    if (changed) {
-        for (size_t i = 0; i < go.components_.size() && self; ++i) {
-            Component& c = *go.components_[i];
+    RefreshActive(std::vector<Ref<GameObject>>{Ref<GameObject>(&go)});
+}
+
+void World::RefreshActive(const std::vector<Ref<GameObject>>& roots) {
+    // First every object of the trees takes its new state, then components hear of it in hierarchy order, so
+    // an Awake or OnEnable already sees the whole tree (and the whole loaded scene) active.
+    std::vector<Ref<GameObject>> changed;
+    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+        const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
+        const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
+        if (now != o.activeInHierarchy_) {
+            o.activeInHierarchy_ = now;
+            changed.emplace_back(&o);
+        } else if (!now) {
+            return;  // inactive before and after: so is its subtree
+        }
+        for (auto& child : o.children_) mark(*child);
+    };
+    for (const auto& root : roots)
+        if (GameObject* go = root.Get()) mark(*go);
+    // Callbacks may change the hierarchy: each object is taken as it is when its turn comes.
+    for (const auto& ref : changed) {
+        GameObject* o = ref.Get();
+        for (size_t i = 0; o && i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
             if (c.dying_) continue;
-            if (now)
+            if (o->activeInHierarchy_)
                 ActivateComponent(c);
             else
                 DeactivateComponent(c, true);
+            o = ref.Get();
         }
     }
-    if (!self) return;
-    std::vector<Ref<GameObject>> children;
-    children.reserve(go.children_.size());
-    for (auto& child : go.children_) children.emplace_back(child.get());
-    for (auto& child : children)
-        if (GameObject* c = child.Get(); c && c->parent_ == &go) RefreshActive(*c);
 }
 
 void World::ActivateComponent(Component& c) {
@@ -385,8 +388,7 @@ void World::LoadNow(const std::string& name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single || !s.active) SetActive(scene);
     std::vector<Ref<GameObject>> roots;
     for (auto& r : scene->roots_) roots.emplace_back(r.get());
-    for (auto& r : roots)
-        if (GameObject* go = r.Get()) RefreshActive(*go);
+    RefreshActive(roots);
     Guard(nullptr, [&] { s.sceneLoaded.Raise(name, mode); });
 }
 

@@ -37,6 +37,7 @@ public:
     // The list that holds the object: its parent's children or its scene's roots.
     static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& go);
     static void RefreshActive(GameObject& go);
+    static void RefreshActive(const std::vector<Ref<GameObject>>& roots);
     static void ActivateComponent(Component& c);
     static void DeactivateComponent(Component& c, bool stopRoutines);
     static void RegisterComponent(Component& c);

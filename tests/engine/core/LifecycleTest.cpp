@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Templates.h"
 #include "support/EngineTest.h"
 
@@ -260,6 +261,28 @@ TEST_F(Lifecycle, TemplatesAwakeOnceComplete) {
     EXPECT_EQ(Take(), (V{"root.Awake", "children=1", "root.OnEnable", "body.Awake", "body.OnEnable"}));
     EXPECT_EQ(Instantiate("Missing"), nullptr);
     EXPECT_TRUE(log->Contains("Template 'Missing' is not registered"));
+}
+
+Routine Idle() {
+    co_await NextFrame();
+}
+
+TEST_F(Lifecycle, AwakeSeesTheWholeTreeActive) {
+    Templates::Register("Parent", [](GameObject& root) {
+        auto* child = GameObject::Create("Child", &root.transform());
+        auto* childProbe = child->AddComponent<Probe>("child");
+        auto* p = root.AddComponent<Probe>("parent");
+        p->onAwake = [child, childProbe] {
+            calls.push_back(std::string("child active=") + (child->activeInHierarchy() ? "yes" : "no"));
+            calls.push_back(std::string("routine=") + (childProbe->StartRoutine(Idle()) ? "yes" : "no"));
+        };
+        root.transform().SetAsFirstSibling();
+    });
+    // The parent's component comes second on its object but its object comes first in the tree.
+    Instantiate("Parent");
+    EXPECT_EQ(Take(), (V{"parent.Awake", "child active=yes", "routine=yes", "parent.OnEnable", "child.Awake",
+                         "child.OnEnable"}));
+    EXPECT_TRUE(log->Messages().empty());
 }
 
 TEST_F(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "support/EngineTest.h"
@@ -85,6 +87,22 @@ Routine Outer(std::vector<std::string>& t) {
     t.push_back("outer");
     co_await Inner(t);
     t.push_back("outer done@" + std::to_string(Time::frameCount()));
+}
+
+Routine UntilShared(std::vector<std::string>& t, std::shared_ptr<bool> flag) {
+    auto ready = [flag] { return *flag; };
+    co_await WaitUntil(ready);
+    t.push_back("shared@" + std::to_string(Time::frameCount()));
+}
+
+TEST_F(Routines, PredicateOwningItsState) {
+    auto flag = std::make_shared<bool>(false);
+    host->StartRoutine(UntilShared(trace, flag));
+    Step();
+    *flag = true;
+    flag.reset();  // the routine's predicate keeps it alive
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"shared@2"}));
 }
 
 TEST_F(Routines, PredicateAndNestedRoutines) {

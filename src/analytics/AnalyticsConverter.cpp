@@ -1,0 +1,68 @@
+#include "analytics/AnalyticsConverter.h"
+
+#include "core/Core.h"
+#include "core/player_data/StorageController.h"
+#include "engine/Log.h"
+
+namespace Norvanes::Analytics {
+
+namespace {
+
+std::optional<std::string> BoosterName(BoosterType type) {
+    switch (type) {
+        case BoosterType::NorvanesBolt:
+            return "booster_1";
+        case BoosterType::DragonsBreath:
+            return "booster_2";
+        case BoosterType::WindFlow:
+            return "booster_3";
+        case BoosterType::NorvanesPower:
+            break;
+    }
+    return std::nullopt;
+}
+
+ProgressData* Progress() {
+    return Core::Instance()->StorageController()->Progress();
+}
+
+}  // namespace
+
+std::optional<std::string> AnalyticsConverter::Get_RewardName(BoosterType type) {
+    auto name = BoosterName(type);
+    if (!name) Engine::Debug::LogError("boosterType - Type is unknown !");
+    return name;
+}
+
+std::optional<std::string> AnalyticsConverter::Get_CurrencyType_DevToDev(BoosterType type) {
+    const int value = static_cast<int>(type);
+    if (value < 0 || value > 3)
+        Engine::Debug::LogError("[ERROR] Unknown BoosterType: " + std::to_string(value));
+    return BoosterName(type);
+}
+
+std::string AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(AdvancedType type) {
+    switch (type) {
+        case AdvancedType::Drakkar:
+            return "bubble_drakkar";
+        case AdvancedType::Bandit:
+            return "bubble_event";
+        case AdvancedType::TheTowerOfLevels:
+            return "tower_of_levels";
+        case AdvancedType::Default:
+        case AdvancedType::Market:
+            break;
+    }
+    return "bubble_main";
+}
+
+bool NewDepositorHelper::Is_NewDepositor() {
+    return Progress()->Analytics_NewDepositorCount == 1;
+}
+
+void NewDepositorHelper::Save_NewDepositorCount() {
+    int& count = Progress()->Analytics_NewDepositorCount;
+    if (count < MAX_VALUE) ++count;
+}
+
+}  // namespace Norvanes::Analytics

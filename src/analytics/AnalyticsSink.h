@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/Event.h"
+
+namespace Norvanes::Analytics {
+
+// A parameter value as an event object hands it to its service; monostate stands for a null text.
+using AnalyticsValue = std::variant<std::monostate, int, double, bool, std::string>;
+
+// One event as handed to an analytics service: the sink ("BackOffice" or "DevToDev"), the event name and its
+// parameters in the order they were put.
+struct AnalyticsEvent {
+    std::string sink;
+    std::string name;
+    std::vector<std::pair<std::string, AnalyticsValue>> parameters;
+
+    AnalyticsEvent& Put(std::string key, AnalyticsValue value) {
+        parameters.emplace_back(std::move(key), std::move(value));
+        return *this;
+    }
+    // The value of the key; null when the event has no such key.
+    const AnalyticsValue* Find(std::string_view key) const;
+};
+
+// A text that may be null.
+inline AnalyticsValue NullableText(const std::optional<std::string>& text) {
+    return text ? AnalyticsValue(*text) : AnalyticsValue();
+}
+
+// Stand-in for the analytics services until their clients exist: an event is handed to whoever listens
+// (the tests' recorder) and goes no further.
+class AnalyticsSink {
+public:
+    AnalyticsSink() = delete;
+
+    static constexpr const char* BACK_OFFICE = "BackOffice";
+    static constexpr const char* DEV_TO_DEV = "DevToDev";
+
+    static void Send(const AnalyticsEvent& event) { OnSent().Raise(event); }
+    static Engine::Event<const AnalyticsEvent&>& OnSent();
+};
+
+}  // namespace Norvanes::Analytics

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Asset.h"
+#include "engine/Json.h"
+
+namespace Bubble::Target {
+
+// Goal kind of a bubble level.
+enum class TargetType { DestroyAllBubbles = 0, Turtles = 1, Kite = 2, Bandit = 3 };
+
+inline const char* ToString(TargetType type) {
+    switch (type) {
+        case TargetType::DestroyAllBubbles:
+            return "DestroyAllBubbles";
+        case TargetType::Turtles:
+            return "Turtles";
+        case TargetType::Kite:
+            return "Kite";
+        case TargetType::Bandit:
+            return "Bandit";
+    }
+    return "";
+}
+
+}  // namespace Bubble::Target
+
+// Settings asset of one bubble level in bundle "settings".
+struct LevelTaskObject : Engine::SettingsAsset {
+    static constexpr std::string_view TypeName = "LevelTaskObject";
+
+    int levelID = 0;
+    int isHard = 0;  // 0 normal, 1 hard, 2 very hard
+    Bubble::Target::TargetType type = Bubble::Target::TargetType::DestroyAllBubbles;
+    int version = 0;
+    std::string date;       // digits year-month-day
+    std::string attempts;   // a decimal number
+    std::string levelData;  // the level's JSON text
+
+    ENGINE_JSON_FIELDS(levelID, isHard, type, version, date, attempts, levelData)
+};

@@ -1,0 +1,35 @@
+#include "shell/InitialBundlesLoader.h"
+
+#include <utility>
+
+#include "core/Language.h"
+#include "shell/AssetBundlesLoader.h"
+
+InitialBundlesLoader::InitialBundlesLoader(AssetBundlesLoader* abLoader)
+    : _bundlesNames{"commonresources", "settings", "uibundle", "characters", "audio"}, _abLoader(abLoader) {}
+
+void InitialBundlesLoader::LoadInitialBundles(std::function<void(bool)> callback) {
+    _assetsLoadCallback = std::move(callback);
+    _locBundlesNames.clear();
+    const bool sd = _abLoader->GetAssetBundleVariant() == AssetBundlesLoader::AssetBundlesVariant::GraphicsSD;
+    for (const auto& params : _abLoader->serverBundles) {
+        const std::string& name = params.name;
+        if (name.find("loc") != std::string::npos && (name.find("sd") != std::string::npos) == sd)
+            _locBundlesNames.push_back(name);
+    }
+    const auto loaded = [this](const std::string& name) { CheckAllBundlesLoaded(name); };
+    // Over copies: a bundle already loaded reports at once.
+    for (const auto& name : std::vector<std::string>(_locBundlesNames))
+        _abLoader->LoadAssetBundle(name, true, loaded);
+    for (const auto& name : std::vector<std::string>(_bundlesNames))
+        _abLoader->LoadAssetBundle(name, true, loaded);
+}
+
+void InitialBundlesLoader::CheckAllBundlesLoaded(const std::string& bundleName) {
+    std::erase(_locBundlesNames, bundleName);
+    std::erase(_bundlesNames, bundleName);
+    if (!_locBundlesNames.empty() || !_bundlesNames.empty() || !_assetsLoadCallback) return;
+    // The language files now come from bundle "settings".
+    Language::SwitchLanguage(Language::CurrentLanguage());
+    std::exchange(_assetsLoadCallback, {})(true);
+}

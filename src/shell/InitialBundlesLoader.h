@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class AssetBundlesLoader;
+
+// Chooses the initial bundles (the fixed set and the location bundles of the graphics variant), requests
+// them and reports once all of them have arrived.
+class InitialBundlesLoader {
+public:
+    explicit InitialBundlesLoader(AssetBundlesLoader* abLoader);
+
+    void LoadInitialBundles(std::function<void(bool)> callback);
+    // One initial bundle has arrived.
+    void CheckAllBundlesLoaded(const std::string& bundleName);
+
+private:
+    std::function<void(bool)> _assetsLoadCallback;
+    std::vector<std::string> _bundlesNames;
+    AssetBundlesLoader* _abLoader;
+    std::vector<std::string> _locBundlesNames;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+
+// One window template: the engine template `name`, whose object carries a window of exactly `windowClass`
+// as its first window component.
+struct WindowTemplate {
+    std::string name;
+    std::type_index windowClass;
+};
+
+// The window templates that the window managers make their windows from, each known by the exact class of
+// its window.
+class PopupsDatabase {
+public:
+    // Registers the engine template `name`: an object with a new T, which `build` then fills in.
+    template <class T>
+    void Add(std::string name, std::function<void(Engine::GameObject&, T&)> build = {}) {
+        Engine::Templates::Register(name, [build = std::move(build)](Engine::GameObject& root) {
+            T* window = root.AddComponent<T>();
+            if (build) build(root, *window);
+        });
+        popups.push_back({std::move(name), std::type_index(typeid(T))});
+    }
+
+    // The first template whose window is exactly of that class (a subclass does not match); null when none
+    // is.
+    const WindowTemplate* Find(std::type_index windowClass) const {
+        for (const WindowTemplate& entry : popups)
+            if (entry.windowClass == windowClass) return &entry;
+        return nullptr;
+    }
+
+    std::vector<WindowTemplate> popups;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+// Constants of the window framework: the window identifiers used as `nameID` values and by-identifier
+// lookups.
+struct UIConstants {
+    static constexpr int REFERENCE_PIXELS_PER_UNIT = 100;
+    static constexpr const char* WINDOW_UI_ROOT = "UIRoot";
+    static constexpr const char* WINDOW_SCENE_LOADING_SCREEN = "SceneLoadingScreen";
+    static constexpr const char* WINDOW_BUNDLES_LOADING_SCREEN = "BundlesLoadingScreen";
+    static constexpr const char* WINDOW_START_SCREEN = "StartScreen";
+    static constexpr const char* WINDOW_GAME_FUE = "GameFUE";
+    static constexpr const char* WINDOW_GAME_UI = "GameUI";
+    static constexpr const char* WINDOW_MAIN_MENU_PANEL = "MainMenuPanel";
+    static constexpr const char* WINDOW_JOURNAL = "Journal";
+    static constexpr const char* WINDOW_ANIMAL_AREA = "AnimalArea";
+    static constexpr const char* WINDOW_STARTMATCH3 = "Match3StartWindow";
+    static constexpr const char* WINDOW_CHARACTER_DIALOGUE = "CharacterDialogue";
+    static constexpr const char* WINDOW_CUSTOMIZE_BUILDING = "CustomizeBuilding";
+    static constexpr const char* WINDOW_BUILD = "BuildWindow";
+    static constexpr const char* WINDOW_TASK_FOR_LEVEL = "TasksForLevel";
+    static constexpr const char* WINDOW_TASK_PANEL = "TaskPanel";
+    static constexpr const char* WINDOW_COMPLETE_LEVEL = "LevelComplete";
+    static constexpr const char* WINDOW_NOT_ENOUGH_KEYS = "NotEnoughKeys";
+    static constexpr const char* WINDOW_OUT_OF_MOVES = "OutOfMoves";
+    static constexpr const char* WINDOW_LIZARD_RUN_AWAY = "LizardRunAway";
+    static constexpr const char* WINDOW_TIME_UP = "TimeUp";
+    static constexpr const char* WINDOW_QUIT_MATCH3 = "QuitMatch3PopUp";
+    static constexpr const char* WINDOW_TRY_LEVEL_AGAIN = "TryLevelAgain";
+    static constexpr const char* WINDOW_BUY_BOOSTER = "BuyBooster";
+    static constexpr const char* WINDOW_SETTINGS = "Settings";
+    static constexpr const char* WINDOW_BOOSTER_UNLOCKED = "BoosterUnlocked";
+    static constexpr const char* WINDOW_FACEBOOK_BACKGROUND = "BackForFb";
+    static constexpr const char* POPUP_DEFAULT = "DefaultPopup";
+    static constexpr const char* POPUP_SPEED_UP = "SpeedUpPopup";
+    static constexpr const char* POPUP_BANK = "BankPopup";
+    static constexpr const char* POPUP_USER_INPUT = "UserInput";
+    static constexpr const char* POPUP_LIVES = "LivesPopup";
+    static constexpr const char* POPUP_MORE_LIVES = "GetMoreLives";
+    static constexpr const char* POPUP_SEND_LIVES = "SendLivesPopup";
+    static constexpr const char* POPUP_ASK_LIVES = "AskLivesPopup";
+    static constexpr const char* POPUP_INVITE = "InvitePopup";
+    static constexpr const char* POPUP_FB_LOGIN = "FacebookSignIn";
+    static constexpr const char* POPUP_REQUESTS = "LivesInboxPopup";
+    static constexpr const char* POPUP_LIVES_FULL = "LivesFullPopup";
+    static constexpr const char* POPUP_RECEIVE_KEYS = "ReceiveKeys";
+    static constexpr const char* POPUP_RECEIVE_CURRENCY = "ReceiveCurrencyPopup";
+    static constexpr const char* POPUP_LOST_CONNECTION = "LostConnection";
+    static constexpr const char* POPUP_FUE = "FUE";
+    static constexpr const char* POPUP_SAVES_RESOLVER = "SavesResolverWindow";
+    static constexpr const char* POPUP_MATCH3_ALICE = "Match3Alice";
+    static constexpr const char* POPUP_AREA_REWARD = "AreaRewardPopup";
+    static constexpr const char* POPUP_ADVERTISEMENT = "UIAdvertisementPopup";
+    static constexpr const char* POPUP_INVITE_FRIENDS = "InviteFriendsPopup";
+    static constexpr const char* POPUP_QUIT_GAME = "QuitGamePopup";
+    static constexpr const char* POPUP_UPDATE_GAME = "UpdatePopup";
+    static constexpr const char* POPUP_MAX_MATCH3_LEVEL = "MaxMatch3LevelPopup";
+    static constexpr const char* POPUP_THANKS_FOR_PURCHASE = "ThanksForPurchasePopup";
+    static constexpr const char* POPUP_RATE_US = "RateUsPopup";
+    static constexpr const char* POPUP_COPY_ID = "CopyIDPopup";
+};

@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "CoreFixture.h"
+#include "core/BuiltInSettings.h"
+#include "core/Constants.h"
+#include "core/ConstantsNetwork.h"
+#include "core/player_data/LocalStorage.h"
+#include "core/player_data/StorageController.h"
+#include "core/player_data/StringCipher.h"
+#include "engine/Bytes.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
+#include "online/GameServer.h"
+#include "shell/AssetBundlesLoader.h"
+
+namespace {
+
+using Engine::Files;
+using Engine::PlayerPrefs;
+
+// The shipped settings give 5 hearts and start balances of 5 runes and 300 coins; the fake clock starts at
+// 1'700'000'000. A new StorageController over the same data folder is the next start of the game.
+class StorageControllerTest : public CoreFixture {
+protected:
+    std::filesystem::path SaveFile() const { return *dataFolder / StorageController::SAVE_FILENAME; }
+    std::filesystem::path CopyFile() const { return *dataFolder / StorageController::SAVE_FILENAME_COPY; }
+
+    static std::string Text(const std::filesystem::path& path) {
+        return Files::ReadText(path).value_or("<none>");
+    }
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        ASSERT_TRUE(Files::DurableReplace(path, Engine::AsBytes(text)));
+    }
+
+    // The JSON text inside the save file.
+    std::string FileJson() const {
+        return StringCipher::Decrypt(Text(SaveFile()), *Constants::PP()).value_or("<unreadable>");
+    }
+    // A stored save file is standard Base64 text.
+    void ExpectBase64File() const {
+        const std::string text = Text(SaveFile());
+        EXPECT_EQ(text.size() % 4, 0u);
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0 && c < 0x7f; }));
+        EXPECT_TRUE(Engine::Crypto::Base64Decode(text));
+    }
+};
+
+TEST_F(StorageControllerTest, FirstStartMakesAppliesAndWritesANewSave) {
+    StorageController storage;
+    EXPECT_FALSE(storage.SaveExists());
+
+    ProgressData* progress = storage.Progress();
+    EXPECT_EQ(progress->BubblesLevel, 1);
+    EXPECT_EQ(progress->Hearts, 5);
+    EXPECT_EQ(progress->LastSaveDate(), 1'700'000'000);
+    EXPECT_EQ(progress->Coins(), 300);  // applied: the balances are seeded
+    EXPECT_TRUE(progress->HasCurrency(SoftCurrencyType::Coins));
+
+    ASSERT_TRUE(storage.SaveExists());
+    ExpectBase64File();
+    EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+    EXPECT_NE(FileJson().find("\"Currencys\":[]"), std::string::npos);  // updated before it was applied
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+
+    clock->AdvanceSeconds(90);
+    storage.SaveAll();
+    EXPECT_EQ(storage.GetLastSessionTime(), 1'700'000'090);
+    EXPECT_NE(FileJson().find("\"Currencys\":[{\"type\":0,\"value\":5},{\"type\":1,\"value\":300}]"),
+              std::string::npos);
+    EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+}
+
+TEST_F(StorageControllerTest, WriteThenReadGivesTheSameJson) {
+    SaveUserData save;
+    save.progressData.BubblesLevel = 57;
+    save.progressData.Hearts = 2;
+    save.progressData.Currencys = {{SoftCurrencyType::Runes, 7}, {SoftCurrencyType::Coins, 1250}};
+    save.questData.quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
+    save.buildingData.buildings = {{"Mill", 2, {1, 2}}};
+    save.characterData.сharacters = {
+        {"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", ""}};
+    save.userData.userInputs = {{"name", "Бьорн \"Ironside\"\n"}};
+    LocalStorage writer;
+    ASSERT_TRUE(writer.WriteLocalSaves(save));
+    ExpectBase64File();
+
+    PlayerPrefs::SetString(Constants::PLAYER_PREFS_LAST_SAVE_DATE, "1699990000");
+    LocalStorage reader;
+    reader.ReadLocalSaves();
+    ASSERT_TRUE(reader.CachedUserProgress());
+    EXPECT_EQ(reader.CachedUserProgress()->ToString(), save.ToString());
+    ProgressData& read = reader.CachedUserProgress()->progressData;
+    EXPECT_EQ(read.LastSaveDate(), 1'699'990'000);
+    EXPECT_EQ(read.Coins(), 1250);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(StorageControllerTest, LastSaveDatePreference) {
+    LocalStorage storage;
+    EXPECT_EQ(storage.GetLastSaveDate(), -1);  // absent
+    const struct {
+        const char* stored;
+        std::int64_t date;
+    } cases[] = {{"1699990000", 1'699'990'000}, {"-5", -5}, {"", -1}, {"12x", -1}, {"1.5", -1}, {"date", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetString(Constants::PLAYER_PREFS_LAST_SAVE_DATE, c.stored);
+        EXPECT_EQ(storage.GetLastSaveDate(), c.date);
+    }
+
+    StorageController controller;
+    controller.SetLastSaveDate(std::int64_t{1'700'000'123});
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PLAYER_PREFS_LAST_SAVE_DATE), "1700000123");
+    controller.SetLastSaveDate(std::string_view("2023-11-14 22:13:20"));  // stored as the server sent it
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PLAYER_PREFS_LAST_SAVE_DATE), "2023-11-14 22:13:20");
+    EXPECT_EQ(storage.GetLastSaveDate(), -1);
+}
+
+// Each unreadable file is logged, kept as the one copy and replaced by a new save. The cases run one after
+// the other in the same folder, so each copy replaces the one before.
+TEST_F(StorageControllerTest, UnreadableFileIsKeptAsideAndReplacedByANewSave) {
+    SaveUserData advanced;
+    advanced.progressData.BubblesLevel = 30;
+    const std::string valid = *StringCipher::Encrypt(advanced.ToString(), *Constants::PP());
+    const struct {
+        const char* what;
+        std::string stored;
+    } cases[] = {
+        {"plain JSON", advanced.ToString()},
+        {"Base64 of garbage",
+         Engine::Crypto::Base64Encode(Engine::AsBytes("thirty-two bytes of no save at all"))},
+        {"another pass phrase", *StringCipher::Encrypt(advanced.ToString(), "otherpassphrase2")},
+        {"cut short", valid.substr(0, 64)},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        Write(SaveFile(), c.stored);
+
+        StorageController storage;
+        EXPECT_EQ(storage.Progress()->BubblesLevel, 1);
+        EXPECT_TRUE(log->Contains("Cant decrypt saves!"));
+        EXPECT_EQ(Text(CopyFile()), c.stored);
+
+        ExpectBase64File();
+        EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+        log->Clear();
+        StorageController nextStart;
+        EXPECT_EQ(nextStart.LocalSaves()->ToString(), storage.LocalSaves()->ToString());
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    }
+}
+
+TEST_F(StorageControllerTest, CrashDuringAWriteLeavesThePreviousSaveReadable) {
+    {
+        StorageController storage;
+        storage.Progress()->BubblesLevel = 7;
+        storage.SaveAll();
+        storage.Progress()->BubblesLevel = 8;
+        Files::SimulateCrashBeforeNextRename();
+        storage.SaveAll();
+        EXPECT_TRUE(log->ContainsSubstring("Simulated crash"));
+    }
+    log->Clear();
+    StorageController restarted;
+    EXPECT_EQ(restarted.Progress()->BubblesLevel, 7);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    EXPECT_FALSE(Files::Exists(CopyFile()));
+
+    restarted.Progress()->BubblesLevel = 9;
+    restarted.SaveAll();
+    EXPECT_NE(FileJson().find("\"BubblesLevel\":9"), std::string::npos);
+    EXPECT_FALSE(Files::Exists(Files::TempPath(SaveFile())));
+}
+
+TEST_F(StorageControllerTest, ForcedSaveInstallsAppliesAndWritesTheSave) {
+    StorageController storage;
+    ProgressData* old = storage.Progress();
+    old->BubblesLevel = 3;
+
+    auto server = std::make_unique<SaveUserData>();
+    server->progressData.BubblesLevel = 42;
+    server->progressData.Currencys = {{SoftCurrencyType::Coins, 999}};
+    storage.ForcedSave(std::move(server));
+
+    EXPECT_EQ(storage.Progress()->BubblesLevel, 42);
+    EXPECT_TRUE(storage.Progress()->HasCurrency(SoftCurrencyType::Coins));
+    EXPECT_EQ(storage.Progress()->Coins(), 999);
+    EXPECT_EQ(old->BubblesLevel, 3);  // a block of the replaced save stays valid for whoever holds it
+    EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+}
+
+TEST_F(StorageControllerTest, SaveAllFlushesThePreferencesThroughTheSessionTracker) {
+    StorageController storage;
+    GameServer server(nullptr, &storage);
+    storage.SetGameServer(&server);
+    storage.SetGameId("player-1");
+    storage.SaveAll();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("game_id"), "player-1");
+}
+
+TEST_F(StorageControllerTest, AccountPreferencesAreCachedAndKeyedByEnvironment) {
+    StorageController storage;
+    storage.SetGameId("id-1");
+    PlayerPrefs::SetString("game_id", "changed");
+    EXPECT_EQ(storage.GameId(), "id-1");  // cached: the preference is not read again
+    storage.SetGameId("");
+    PlayerPrefs::SetString("game_id", "stored");
+    EXPECT_EQ(storage.GameId(), "stored");  // an empty id reads the preference again
+
+    GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+    const struct {
+        GeneralSettings::Environment environment;
+        const char* prefix;
+    } cases[] = {{GeneralSettings::Environment::Development, ""},
+                 {GeneralSettings::Environment::Production, "p_"},
+                 {GeneralSettings::Environment::Office, "of_"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        settings.environment = c.environment;
+        const std::string prefix = c.prefix;
+        StorageController fresh;
+        fresh.SetGameToken("token");
+        EXPECT_EQ(PlayerPrefs::GetString(prefix + "game_token"), "token");
+        PlayerPrefs::SetString(prefix + "game_id", "id" + prefix);
+        EXPECT_EQ(fresh.GameId(), "id" + prefix);
+        EXPECT_EQ(fresh.FakeDeviceID(), "");
+        PlayerPrefs::SetString(prefix + "fake_device_id", "device" + prefix);
+        EXPECT_EQ(fresh.FakeDeviceID(), "device" + prefix);
+    }
+}
+
+// The bundle list registers with the Core's asset bundle loader.
+class BundleListTest : public StorageControllerTest {
+protected:
+    void SetUp() override {
+        StorageControllerTest::SetUp();
+        GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+        settings.majorBundleVersion = GeneralSettings::MajorBundleVersion::Dev;
+        settings.bundleVersion = 0;  // M = 2
+        settings._debugMode = false;
+        DirectStarter::isDirectStart = true;
+        core = StartEntry();
+        ASSERT_NE(core, nullptr);
+        storage = core->StorageController();
+        log->Clear();
+    }
+    std::filesystem::path ListFile() const { return *dataFolder / "bundles_2.json"; }
+
+    Core* core = nullptr;
+    StorageController* storage = nullptr;
+};
+
+TEST_F(BundleListTest, ListIsStoredAsReceivedAndRegistersEveryBundle) {
+    const std::string list = R"({"data":{"uibundle":7,"audio":{"v":3,"fs":52100},"settings":0}})";
+    storage->ProcessBundleList(Engine::AsBytes(list));
+    EXPECT_EQ(Text(ListFile()), list);
+    ASSERT_TRUE(storage->ReadBundlesJson());
+
+    const std::string base = ConstantsNetwork::GetBaseURL() + "v2-bundles/android/gv2/";
+    const struct {
+        const char* name;
+        int version;
+        int size;
+        int fullVersion;
+    } cases[] = {{"uibundle", 7, 0, 200007}, {"audio", 3, 52100, 200003}, {"settings", 0, 0, 200000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BundleParams& params = core->AssetBundlesLoader()->GetServerBundleParams(c.name);
+        EXPECT_EQ(params.name, c.name);
+        EXPECT_EQ(params.fileName, base + "v" + std::to_string(c.version) + "/" + c.name + ".bundle");
+        EXPECT_EQ(params.version, c.version);
+        EXPECT_EQ(params.filesize, c.size);
+        EXPECT_EQ(params.crc, "");
+        EXPECT_EQ(params.fullVersion, c.fullVersion);
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+
+    // A download that brought nothing keeps the stored list; debug mode logs the length.
+    BuiltInSettings::GetGeneralSettings().serverDebugMode = true;
+    storage->ProcessBundleList({});
+    EXPECT_TRUE(log->Contains("bytes.Length: 0"));
+    EXPECT_EQ(Text(ListFile()), list);
+}
+
+TEST_F(BundleListTest, UnreadableListsFail) {
+    EXPECT_FALSE(storage->ReadBundlesJson());
+    EXPECT_TRUE(log->Contains("Bundles file not exists"));
+
+    const struct {
+        const char* stored;
+        const char* error;  // null: no error logged
+    } cases[] = {
+        {"{\"data\":", "Exception reading bundles json "},
+        {"[1,2]", "Exception reading bundles json the list has no \"data\" object"},
+        {R"({"version":1})", "Exception reading bundles json the list has no \"data\" object"},
+        {R"({"data":[1,2]})", "Exception reading bundles json the list has no \"data\" object"},
+        {R"({"data":{}})", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log->Clear();
+        Write(ListFile(), c.stored);
+        EXPECT_FALSE(storage->ReadBundlesJson());
+        if (c.error)
+            EXPECT_TRUE(log->ContainsSubstring(c.error));
+        else
+            EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "core/Core.h"
+#include "core/Language.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "platform/Platform.h"
+#include "shell/AssetBundlesLoader.h"
+#include "support/ContentServer.h"
+#include "support/EngineTest.h"
+#include "support/NetworkSteps.h"
+#include "support/SilentServer.h"
+#include "support/TempDir.h"
+#include "ui/UILostConnectionPopup.h"
+#include "ui/UIMainController.h"
+
+namespace {
+
+const std::vector<std::string> kInitialBundles = {"commonresources", "settings", "uibundle", "characters",
+                                                  "audio",           "loc1rep",  "loc2def"};
+
+bool Traced(const Core* core, const std::string& step) {
+    const auto& trace = core->StartupTrace();
+    return std::find(trace.begin(), trace.end(), step) != trace.end();
+}
+
+size_t CountMessage(const Engine::LogCapture& log, const std::string& message) {
+    const auto messages = log.Messages();
+    return static_cast<size_t>(std::count(messages.begin(), messages.end(), message));
+}
+
+}  // namespace
+
+// The whole start-up of scene "Entry" against the packed content: login, bundle list, initial bundles, then
+// the hand-over to the island's loading.
+class StartupTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dataFolder = std::make_unique<TestSupport::TempDir>();
+        Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
+        Prepare();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        server.Stop();
+        Engine::Application::SetResourcesPath({});
+        dataFolder.reset();
+    }
+
+    // The scenes of a fresh engine on an HD device.
+    void Prepare() {
+        Game::RegisterScenes();
+        auto device = std::make_shared<Platform::DesktopSystemInfo>();
+        device->systemMemorySize = 4096;
+        Platform::SetSystemInfo(device);
+    }
+    Core* StartEntry() {
+        Engine::SceneManager::LoadScene(Game::kEntryScene);
+        return Core::Instance();
+    }
+    bool WaitFor(const std::function<bool()>& condition) {
+        return TestSupport::StepUntilNetwork(condition, 2000);
+    }
+    void ExpectInitialBundlesLoaded(Core* core) {
+        for (const auto& name : kInitialBundles)
+            EXPECT_TRUE(core->AssetBundlesLoader()->IsAssetBundleLoaded(name)) << name;
+        for (const char* name : {"loc1repsd", "loc2defsd"})
+            EXPECT_FALSE(core->AssetBundlesLoader()->IsAssetBundleLoaded(name)) << name;
+    }
+    UILostConnectionPopup* Popup() {
+        return UIMainController::Instance()->GetWindow<UILostConnectionPopup>();
+    }
+
+    std::unique_ptr<TestSupport::TempDir> dataFolder;
+    TestSupport::ContentServer server;
+};
+
+TEST_F(StartupTest, AgainstTheDevserverTheInitialBundlesArriveAndStartUpHandsOverToTheIsland) {
+    ASSERT_TRUE(server.StartAndUse());
+    Core* core = StartEntry();
+    EXPECT_FALSE(Traced(core, "ContinueLoading"));
+
+    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder->Path() / "bundles_2.json"));
+    // The balance assets come from bundle "settings"; the development environment offers the reset first.
+    EXPECT_NE(core->BuyBoosterBalance(), nullptr);
+    EXPECT_NE(core->FailedDealsBalance(), nullptr);
+    EXPECT_TRUE(Traced(core, "StartLoading.OnResetProgress"));
+    EXPECT_NE(Language::CurrentLanguage(), LanguageCode::N);
+    EXPECT_FALSE(log->ContainsSubstring("WWW download"));
+    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+}
+
+TEST_F(StartupTest, WithoutAServerTheFirstLoadPopupRetriesUntilTheContentArrives) {
+    TestSupport::UseServerBaseUrl(TestSupport::UnusedLoopbackUrl());
+    Core* core = StartEntry();
+    ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowCompletelyOpen(); }));
+    EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 1u);
+    EXPECT_TRUE(log->Contains("Bundles file not exists"));
+
+    // The popup's button starts over; still no server, so the popup opens again.
+    auto* button = Popup()->gameObject().GetComponentInChildren<Engine::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick().Raise();
+    ASSERT_TRUE(WaitFor([&] { return CountMessage(*log, "<<<<<<< OpenPopupFirstLoad") == 2; }));
+    EXPECT_FALSE(Traced(core, "ContinueLoading"));
+
+    ASSERT_TRUE(server.StartAndUse());
+    ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowCompletelyOpen(); }));
+    button->onClick().Raise();
+    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+}
+
+TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundles) {
+    ASSERT_TRUE(server.StartAndUse());
+    const Core* first = StartEntry();
+    ASSERT_TRUE(WaitFor([&] { return Traced(first, "ContinueLoading"); }));
+
+    Engine::Application::Reset();
+    Prepare();
+    TestSupport::UseServerBaseUrl(TestSupport::UnusedLoopbackUrl());
+    log->Clear();
+    Core* core = StartEntry();
+    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_FALSE(log->ContainsSubstring("WWW download"));
+    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+}
