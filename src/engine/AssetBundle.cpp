@@ -165,6 +165,20 @@ AssetBundle::~AssetBundle() {
     Unload(false);
 }
 
+void AssetBundleRequest::Abort() {
+    if (done_) return;
+    auto& downloads = BundleSystem::Get().downloads;
+    const auto it =
+        std::find_if(downloads.begin(), downloads.end(), [this](const auto& r) { return r.get() == this; });
+    std::shared_ptr<AssetBundleRequest> keep;  // the list may hold the last owner
+    if (it != downloads.end()) {
+        keep = *it;
+        downloads.erase(it);
+    }
+    if (download_) download_->Abort();
+    BundleSystem::Complete(*this);
+}
+
 void AssetBundle::UnloadUnusedAssets() {
     for (AssetBundle* bundle : BundleSystem::Get().loaded)
         std::erase_if(bundle->assets_, [](const auto& entry) { return entry.second.use_count() == 1; });

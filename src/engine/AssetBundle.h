@@ -95,6 +95,9 @@ public:
     const std::string& Error() const { return error_; }
     // The loaded bundle; null until done, and on failure.
     const std::shared_ptr<AssetBundle>& Bundle() const { return bundle_; }
+    // Stops the download: the request is done at once with the error "Request aborted" and the cache keeps
+    // what it had. Nothing happens once the request is done.
+    void Abort();
 
 private:
     friend class AssetBundle;

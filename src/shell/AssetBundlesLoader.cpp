@@ -108,7 +108,10 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         BundleLoadingProgress = progress;
         co_await Engine::NextFrame();
     }
-    if (error.empty()) error = request->Error();
+    if (error == TIMEOUT_ERROR)
+        request->Abort();  // a stalled download must not go on beside the retry
+    else
+        error = request->Error();
     if (BuiltInSettings::GetGeneralSettings().DebugMode())
         Engine::Debug::Log(Engine::Text::Format("{0} {1}", allLoadTime, name));
 

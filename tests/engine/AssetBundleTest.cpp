@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "support/EngineTest.h"
 #include "support/NetworkSteps.h"
+#include "support/SilentServer.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -170,6 +171,24 @@ TEST_F(AssetBundleTest, FailedDownloadKeepsTheCachedCopy) {
         EXPECT_EQ(TitleOf(old->Bundle()), "first");
         old->Bundle()->Unload(false);
     }
+}
+
+TEST_F(AssetBundleTest, AbortEndsAStalledDownloadAndKeepsTheCache) {
+    const auto first = Publish(1, "first");
+    Load(first, 1)->Bundle()->Unload(false);
+    TestSupport::SilentServer silent;
+    const auto request = AssetBundle::LoadFromCacheOrDownload(silent.BaseUrl() + "settings.bundle", 2);
+    TestSupport::Step(1.0f / 60, 3);
+    ASSERT_FALSE(request->IsDone());
+    request->Abort();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "Request aborted");
+    EXPECT_EQ(request->Bundle(), nullptr);
+    request->Abort();  // a second abort changes nothing
+    EXPECT_EQ(request->Error(), "Request aborted");
+    const auto old = AssetBundle::LoadFromCacheOrDownload(first, 1);
+    ASSERT_TRUE(old->IsDone());
+    EXPECT_EQ(TitleOf(old->Bundle()), "first");
 }
 
 TEST_F(AssetBundleTest, CorruptCachedFileIsReportedAndDownloadedAgain) {
