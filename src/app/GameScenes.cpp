@@ -31,6 +31,8 @@ void BuildCanvas(Engine::GameObject& canvas) {
     GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());
     confirmPanel->SetActive(false);
     startLoading->confirmPanel = confirmPanel;
+    startLoading->_loadingSlider =
+        GameObject::Create("LoadingSlider", &startScreen->transform())->AddComponent<Engine::UI::Slider>();
     windows->startLoading = startLoading;
 }
 

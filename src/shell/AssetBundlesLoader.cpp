@@ -1,5 +1,7 @@
 #include "shell/AssetBundlesLoader.h"
 
+#include "shell/StartLoading.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include "engine/Text.h"
 #include "platform/Platform.h"
 #include "shell/ResourceManager.h"
+#include "shell/StartLoading.h"
 #include "ui/PopupCallbackParameters.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
@@ -106,6 +109,9 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
             frameCount = 0;
         }
         BundleLoadingProgress = progress;
+        if (UIMainController::HasInstance())
+            if (StartLoading* screen = UIMainController::Instance()->startLoading.Get())
+                screen->SetSlider(progress);
         co_await Engine::NextFrame();
     }
     if (error == TIMEOUT_ERROR)
