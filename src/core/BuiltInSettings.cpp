@@ -5,7 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "shell/ResourceManager.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ Cache& TheCache() {
     return cache;
 }
 
-// The cache lives until the engine resets.
+// The slots live until the engine resets; the assets themselves come from ResourceManager's cache, so both
+// hand out the same object.
 void RegisterReset() {
     const std::string name = "BuiltInSettings";
     if (!Engine::Application::HasSystem(name))
@@ -33,7 +34,7 @@ T& Get(std::shared_ptr<T>& slot) {
     if (!slot) {
         RegisterReset();
         const std::string name(T::TypeName);
-        slot = Engine::Resources::Load<T>(name);
+        slot = ResourceManager::GetResource<T>(name);
         if (!slot) {
             Engine::Debug::LogError("The built-in settings asset " + name +
                                     " is missing or broken; using defaults");

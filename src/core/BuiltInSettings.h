@@ -4,8 +4,9 @@
 #include "core/GeneralSettings.h"
 #include "economy/CurrencySettings.h"
 
-// The settings assets shipped in the built-in resources, read on first use and kept until the engine resets.
-// A missing or broken asset logs an error and reads as a new asset (the defaults of its type).
+// The settings assets shipped in the built-in resources (through ResourceManager), read on first use and kept
+// until the engine resets. A missing or broken asset logs an error and reads as a new asset (the defaults of
+// its type).
 class BuiltInSettings {
 public:
     BuiltInSettings() = delete;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "ShellFixture.h"
+#include "core/BuiltInSettings.h"
 #include "core/GameSettings.h"
 #include "shell/AssetBundleObject.h"
 #include "shell/AssetDataBase.h"
@@ -46,6 +47,7 @@ TEST_F(ResourceManagerTest, GameSettingsComeFromBundleSettingsOnceItIsLoaded) {
     ASSERT_NE(builtIn, nullptr);
     EXPECT_EQ(builtIn->maxHearts, 5);
     EXPECT_EQ(ResourceManager::GetGameSettings(), builtIn);
+    EXPECT_EQ(builtIn.get(), &BuiltInSettings::GetGameSettings()) << "one built-in copy for every reader";
 
     List("settings", Publish("settings", {{"Assets/Resources/GameSettings.asset",
                                            R"({"$type":"GameSettings","maxHearts":7})"}}));
