@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "core/AudioManager.h"
 #include "core/Core.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioClip.h"
 #include "online/GameServerAPI.h"
 #include "online/Server.h"
 #include "shell/StartLoading.h"
@@ -36,10 +38,18 @@ void BuildCanvas(Engine::GameObject& canvas) {
     windows->startLoading = startLoading;
 }
 
-// The canvas first, then the object that carries Core with its two server components.
+// The music player with the start and island music; it stays for the whole run.
+void BuildAudio() {
+    auto* audio = Engine::GameObject::Create(AudioManager::kClassName)->AddComponent<AudioManager>();
+    audio->entrySceneMusic = Engine::AudioClip::Register("entry_music", 96.0f);
+    audio->metaSceneMusic = Engine::AudioClip::Register("meta_music", 184.0f);
+}
+
+// The canvas first, the music player, then the object that carries Core with its two server components.
 void BuildEntry(Engine::Scene&) {
     using Engine::GameObject;
     GameObject* canvas = Engine::Instantiate(UIMainController::kCanvasTemplate);
+    BuildAudio();
     GameObject* coreObject = GameObject::Create("Core");
     GameObject::Create("GameServerAPI", &coreObject->transform())->AddComponent<GameServerAPI>();
     GameObject::Create("Server", &coreObject->transform())->AddComponent<Server>();

@@ -6,6 +6,7 @@
 
 #include "CoreFixture.h"
 #include "bubble/field/FieldController.h"
+#include "core/AudioManager.h"
 #include "core/BuiltInSettings.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
@@ -162,6 +163,13 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
     ASSERT_NE(startLoading, nullptr);
     EXPECT_TRUE(startLoading->confirmPanel->activeSelf());
     EXPECT_EQ(core->gameObject().scene()->name(), "DontDestroyOnLoad");
+
+    // Music starts with the start music.
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_TRUE(audio->gameMusic);
+    EXPECT_TRUE(audio->gameMusic->isPlaying());
+    ASSERT_NE(audio->entrySceneMusic, nullptr);
+    EXPECT_EQ(audio->gameMusic->clip(), audio->entrySceneMusic);
 }
 
 TEST_F(CoreTest, InitRunsOnceWhenSeveralComponentsReadInstanceInOneFrame) {
