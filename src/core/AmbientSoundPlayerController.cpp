@@ -15,6 +15,7 @@ constexpr const char* kIslandScene = "Norvane(locastions)";
 void AmbientSoundPlayerController::Awake() {
     _primaryPlayer = &player1;
     _waitingPlayer = &player2;
+    SetEnabled(false);  // runs only from an island start while sound is on
     sceneChanged_ = Engine::SceneManager::activeSceneChanged().Subscribe(
         [this](const std::string& sceneName) { OnActiveSceneChanged(sceneName); });
 }

@@ -138,10 +138,10 @@ void AudioManager::StopAllSounds(bool state) {
 }
 
 std::shared_ptr<AudioContainer> AudioManager::GetAudioContainer(const std::string& name) {
-    if (const auto cached = audioContainers.find(name); cached != audioContainers.end())
-        return cached->second;
     AssetBundlesLoader* loader = Loader();
     if (!loader || !loader->IsAssetBundleLoaded(Constants::AUDIO_BUNDLE_NAME)) return nullptr;
+    if (const auto cached = audioContainers.find(name); cached != audioContainers.end())
+        return cached->second;
     auto container = loader->GetBundleAssetByName<AudioContainer>(Constants::AUDIO_BUNDLE_NAME, name, true);
     if (container) audioContainers.emplace(name, container);
     return container;

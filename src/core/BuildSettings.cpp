@@ -74,12 +74,15 @@ BuildSettings BuildSettings::Load() {
                                 " is missing from the built-in resources" + kUnavailable);
         return settings;
     }
-    const auto doc = Engine::Json::parse(file->Text(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // The parser's message may quote the file, so it is not logged.
+    std::string parseError;
+    const auto parsed = Engine::ParseJson(file->Text(), &parseError);
+    if (!parsed || !parsed->is_object()) {
         Engine::Debug::LogError(std::string("The build settings file ") + kResourceName +
                                 " is not a JSON object" + kUnavailable);
         return settings;
     }
+    const Engine::Json& doc = *parsed;
     const auto text = [&](const char* key) {
         const auto it = doc.find(key);
         return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();

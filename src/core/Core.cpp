@@ -392,13 +392,15 @@ void Core::OnApplicationPause(bool paused) {
         }
     } else {
         notifications_->CancelAllLocalNotifications();
-        // Only the heart that the matching pause took comes back.
+        // Only the heart that the matching pause took comes back; a pause that took none is over as well.
         const int hearts = storageController_->Progress()->Hearts;
-        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain && heartTakenOnPause_ && hearts >= 0 &&
-            hearts <= 4) {
+        const bool heartBack = heartTakenOnPause_ && hearts >= 0 && hearts <= 4;
+        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain && (heartBack || !heartTakenOnPause_)) {
             isLifesSpended = false;
-            gameController_->AddHearts(1);
-            gameController_->UpdateHearts();
+            if (heartBack) {
+                gameController_->AddHearts(1);
+                gameController_->UpdateHearts();
+            }
         }
         heartTakenOnPause_ = false;
     }

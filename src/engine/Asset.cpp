@@ -37,11 +37,13 @@ bool AssetTypes::IsRegistered(const std::string& typeName) {
 }
 
 std::shared_ptr<SettingsAsset> AssetTypes::MakeSettings(const std::string& bytes, const std::string& where) {
-    const Json doc = Json::parse(bytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Debug::LogError("Settings asset " + where + " is not a JSON object");
+    std::string error;
+    const auto parsed = ParseJson(bytes, &error);
+    if (!parsed || !parsed->is_object()) {
+        Debug::LogError("Settings asset " + where + " is not a JSON object" + (parsed ? "" : ": " + error));
         return nullptr;
     }
+    const Json& doc = *parsed;
     const auto type = doc.find("$type");
     if (type == doc.end() || !type->is_string()) {
         Debug::LogError("Settings asset " + where + " has no \"$type\"");
@@ -53,7 +55,6 @@ std::shared_ptr<SettingsAsset> AssetTypes::MakeSettings(const std::string& bytes
         Debug::LogError("Settings asset " + where + " has the unknown type " + typeName);
         return nullptr;
     }
-    std::string error;
     auto asset = factory->second(doc, error);
     if (!asset) Debug::LogError("Settings asset " + where + " cannot be read as " + typeName + ": " + error);
     return asset;

@@ -207,18 +207,23 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const std::string& path) {
     zip_stat_t stat;
     zip_file_t* file = nullptr;
     std::string bytes;
+    std::string problem;
     bool ok = zip_stat_index(archive_, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
               (file = zip_fopen_index(archive_, index, 0)) != nullptr;
     if (ok) {
-        bytes.resize(stat.size);
-        ok = zip_fread(file, bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size());
-        // Reading past the end makes libzip check the entry's CRC.
-        char extra;
-        ok = ok && zip_fread(file, &extra, 1) == 0;
+        // Read in chunks rather than trusting the header's size, which a broken archive can make huge.
+        // Reading to the end makes libzip check the entry's CRC.
+        char chunk[65536];
+        zip_int64_t n = 0;
+        while (bytes.size() <= stat.size && (n = zip_fread(file, chunk, sizeof chunk)) > 0)
+            bytes.append(chunk, static_cast<size_t>(n));
+        ok = n >= 0 && bytes.size() == stat.size;
+        if (n >= 0 && !ok)
+            problem = "its size is not the " + std::to_string(stat.size) + " bytes its header gives";
     }
     if (!ok) {
-        Debug::LogError("Cannot read " + path + " from bundle " + name_ + ": " +
-                        (file ? zip_file_strerror(file) : zip_strerror(archive_)));
+        if (problem.empty()) problem = file ? zip_file_strerror(file) : zip_strerror(archive_);
+        Debug::LogError("Cannot read " + path + " from bundle " + name_ + ": " + problem);
         if (file) zip_fclose(file);
         return nullptr;
     }

@@ -8,17 +8,50 @@
 
 namespace Engine {
 
-std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        const std::string message = std::string("Cannot parse JSON: ") + e.what();
-        if (error)
-            *error = message;
-        else
-            Debug::LogError(message);
-        return std::nullopt;
+namespace {
+
+// The parser itself does not recurse, but copying or writing a document does, once per level.
+constexpr int kMaxJsonDepth = 512;
+
+bool TooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
+    return false;
+}
+
+}  // namespace
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    std::string message;
+    if (TooDeep(text)) {
+        message = "Cannot parse JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    } else {
+        try {
+            return Json::parse(text);
+        } catch (const Json::exception& e) {
+            message = std::string("Cannot parse JSON: ") + e.what();
+        }
+    }
+    if (error)
+        *error = message;
+    else
+        Debug::LogError(message);
+    return std::nullopt;
 }
 
 std::string DumpJson(const Json& json) {

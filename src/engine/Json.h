@@ -20,7 +20,7 @@ namespace Engine {
 using Json = nlohmann::ordered_json;
 
 // Parses JSON text. Failure gives nullopt and logs an error, or hands the parser's message to the caller
-// instead when it passes an error string.
+// instead when it passes an error string. Arrays and objects nested deeper than 512 levels are refused.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 // Compact text (no white space between tokens), UTF-8 as it stands; malformed UTF-8 in strings becomes
 // U+FFFD.

@@ -315,7 +315,9 @@ std::string Text::FormatList(std::string_view format, const std::vector<FormatAr
             while (!a.empty() && a.front() == ' ') a.remove_prefix(1);
             while (!a.empty() && a.back() == ' ') a.remove_suffix(1);
             const auto r = std::from_chars(a.data(), a.data() + a.size(), alignment);
-            if (a.empty() || r.ec != std::errc() || r.ptr != a.data() + a.size())
+            // A width of a million or more is a broken format, not a layout.
+            if (a.empty() || r.ec != std::errc() || r.ptr != a.data() + a.size() || alignment <= -1000000 ||
+                alignment >= 1000000)
                 return fail("bad alignment");
             item = item.substr(0, comma);
         }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Object.h"
+
 void UIPopupWindow::OpenPopup(std::function<void(PopupCallbackParameters)> callback) {
     _callback = std::move(callback);
     OpenWindow();
@@ -9,7 +11,11 @@ void UIPopupWindow::OpenPopup(std::function<void(PopupCallbackParameters)> callb
 
 void UIPopupWindow::CloseWindow(const PopupCallbackParameters& result) {
     // A copy: the callback may open this popup again and replace _callback while it runs.
-    if (const auto callback = _callback) callback(result);
+    if (const auto callback = _callback) {
+        const Engine::Ref<UIPopupWindow> self(this);
+        callback(result);
+        if (!self) return;  // the opener destroyed the popup outright
+    }
     CloseWindow();
 }
 

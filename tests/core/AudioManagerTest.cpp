@@ -249,6 +249,13 @@ TEST_F(AudioBundleTest, InterfaceSoundsPlayFromTheTables) {
     audio->SwitchSound(false, false);
     audio->PlayDefaultUISound("ui_click");
     EXPECT_EQ(PlayedOn("UIAudioSource").size(), 1u);
+
+    // The table stays cached, but nothing plays from a bundle that is no longer loaded.
+    audio->SwitchSound(true, false);
+    loader->UnloadAssetBundle("audio", false);
+    audio->PlayDefaultUISound(AudioClipType::DefaultClick);
+    EXPECT_EQ(PlayedOn("UIAudioSource").size(), 1u);
+    EXPECT_EQ(audio->GetAudioContainer(AudioManager::kUiAudioContainer), nullptr);
 }
 
 TEST_F(AudioBundleTest, EmittersNameTheirClips) {
@@ -324,6 +331,23 @@ TEST_F(AudioBundleTest, TheAmbienceCrossFadesOnTheIslandOnly) {
     SceneManager::LoadScene(kLevel);
     EXPECT_FALSE(first->isPlaying());
     EXPECT_FALSE(second->isPlaying());
+    EXPECT_FALSE(ambience->enabled());
+}
+
+TEST_F(AudioBundleTest, TheAmbienceStaysSilentOnTheIslandWhileSoundIsOff) {
+    LoadAudioBundle();
+    AudioManager::Instance()->SwitchSound(false, false);
+    SceneManager::Register(kIsland, [](Engine::Scene&) {});
+    GameObject* object = GameObject::Create("Ambience");
+    Engine::DontDestroyOnLoad(object);
+    auto* ambience = object->AddComponent<AmbientSoundPlayerController>();
+    ambience->player1 = {GameObject::Create("Player1", &object->transform())->AddComponent<AudioSource>()};
+    ambience->player2 = {GameObject::Create("Player2", &object->transform())->AddComponent<AudioSource>()};
+
+    SceneManager::LoadScene(kIsland);
+    Step(0.5f, 10);
+    EXPECT_TRUE(PlayedOn("Player1").empty());
+    EXPECT_TRUE(PlayedOn("Player2").empty());
     EXPECT_FALSE(ambience->enabled());
 }
 

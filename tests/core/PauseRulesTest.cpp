@@ -95,3 +95,24 @@ TEST_F(PauseRulesTest, AHeartAddedDuringThePauseIsNotDoubled) {
     Application::SetPaused(false);
     EXPECT_EQ(progress->Hearts, 5);
 }
+
+TEST_F(PauseRulesTest, AResumeEndsAPauseThatTookNoHeart) {
+    // No heart to take: one recovered after the resume is what the quit takes.
+    SceneManager::LoadScene(kLevelScene);
+    progress->Hearts = 0;
+    Run("PR");
+    game->AddHearts(1);
+    Run("Q");
+    EXPECT_EQ(progress->Hearts, 0);
+
+    // Endless hearts: the pause and the quit after the resume each count a lost attempt.
+    ASSERT_NO_FATAL_FAILURE(Restart(5, 1800));
+    RegisterLevel();
+    SceneManager::LoadScene(kLevelScene);
+    progress->dayBonus_IsEndlessHearts = true;
+    progress->Hearts = 3;
+    progress->LosingStreak = 0;
+    Run("PRQ");
+    EXPECT_EQ(progress->Hearts, 3);
+    EXPECT_EQ(progress->LosingStreak, 2);
+}

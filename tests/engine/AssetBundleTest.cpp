@@ -203,6 +203,44 @@ TEST_F(AssetBundleTest, CorruptCachedFileIsReportedAndDownloadedAgain) {
     EXPECT_EQ(TitleOf(request->Bundle()), "first");
 }
 
+// A zip archive with one deflated entry "a.txt" whose headers claim 2^62 bytes (a zip64 size) for two bytes
+// of data that inflate to nothing.
+std::string ZipClaimingAHugeEntry() {
+    std::string zip;
+    const auto put = [&zip](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) zip += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    const std::string name = "a.txt", data("\x03\x00", 2);
+    const auto header = [&](bool central) {
+        put(central ? 0x02014b50 : 0x04034b50, 4);
+        put(45, 2);
+        if (central) put(45, 2);
+        put(0, 2), put(8, 2), put(0, 4), put(0, 4);  // flags, deflate, time and date, CRC
+        put(data.size(), 4), put(0xFFFFFFFF, 4);     // sizes; the real one is in the zip64 field
+        put(name.size(), 2), put(12, 2);
+        if (central) put(0, 2), put(0, 2), put(0, 2), put(0, 4), put(0, 4);
+        zip += name;
+        put(1, 2), put(8, 2), put(std::uint64_t{1} << 62, 8);
+    };
+    header(false);
+    zip += data;
+    const size_t central = zip.size();
+    header(true);
+    const size_t centralSize = zip.size() - central;
+    put(0x06054b50, 4), put(0, 4), put(1, 2), put(1, 2), put(centralSize, 4), put(central, 4), put(0, 2);
+    return zip;
+}
+
+TEST_F(AssetBundleTest, EntryWithAFalseSizeIsRefusedWithoutAllocatingIt) {
+    WriteFile(CachedFolder() / "1.bundle", ZipClaimingAHugeEntry());
+    const auto request = AssetBundle::LoadFromCacheOrDownload(Url(1), 1);
+    ASSERT_TRUE(request->IsDone()) << ::testing::PrintToString(log->Messages());
+    ASSERT_NE(request->Bundle(), nullptr) << request->Error();
+    EXPECT_EQ(request->Bundle()->LoadAsset<TextAsset>("a.txt"), nullptr);
+    EXPECT_TRUE(log->ContainsSubstring("Cannot read a.txt from bundle settings: its size is not"))
+        << ::testing::PrintToString(log->Messages());
+}
+
 TEST_F(AssetBundleTest, TypedGetters) {
     const auto url = Publish(1, "typed",
                              {{"Assets/SettingsBundles/Broken/NotJson.asset", "{\"$type\": "},

@@ -145,6 +145,21 @@ TEST_F(JsonTest, BadTextIsAnErrorNotAnException) {
     EXPECT_EQ(Engine::DumpJson(Json("bad \xFF byte")), "\"bad \xEF\xBF\xBD byte\"");
 }
 
+TEST_F(JsonTest, DeepNestingIsRefusedBeforeItCanExhaustTheStack) {
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(static_cast<size_t>(depth), '[') + inner +
+               std::string(static_cast<size_t>(depth), ']');
+    };
+    std::string error;
+    EXPECT_FALSE(Engine::ParseJson(nested(100000, ""), &error).has_value());
+    EXPECT_NE(error.find("nested deeper than 512 levels"), std::string::npos) << error;
+
+    // Brackets inside strings are text, and a document at the limit still reads and writes.
+    const auto deepest = Engine::ParseJson(nested(512, R"("]]\"[[[[")"));
+    ASSERT_TRUE(deepest.has_value());
+    EXPECT_EQ(Engine::DumpJson(*deepest), nested(512, R"("]]\"[[[[")"));
+}
+
 TEST_F(JsonTest, LenientReaderReadsTheWrongKindAsEmpty) {
     const auto json = Engine::ParseJson(
         "{\"int\":7,\"real\":2.5,\"whole\":4.0,\"text\":\"12\",\"realText\":\"0.25\",\"word\":\"abc\","

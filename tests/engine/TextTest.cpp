@@ -68,7 +68,7 @@ TEST_F(TextTest, CompositeFormatting) {
 }
 
 TEST_F(TextTest, BadFormatStringsAreLoggedAndReturnedAsTheyStand) {
-    for (const char* format : {"{0", "{1}", "a}b", "{x}", "{0,}", "{-1}"}) {
+    for (const char* format : {"{0", "{1}", "a}b", "{x}", "{0,}", "{-1}", "{0,1000000}", "{0,-2147483648}"}) {
         log->Clear();
         EXPECT_EQ(Text::Format(format, 5), format);
         EXPECT_TRUE(log->ContainsSubstring("Bad format string")) << format;

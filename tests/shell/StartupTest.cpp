@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,7 @@ protected:
     void TearDown() override {
         EngineTest::TearDown();
         server.Stop();
+        copyServer.reset();
         Engine::Application::SetResourcesPath({});
         dataFolder.reset();
     }
@@ -80,6 +83,7 @@ protected:
 
     std::unique_ptr<TestSupport::TempDir> dataFolder;
     TestSupport::ContentServer server;
+    std::unique_ptr<TestSupport::ContentServer> copyServer;  // on a copy of the packed content
 };
 
 TEST_F(StartupTest, AgainstTheDevserverTheInitialBundlesArriveAndStartUpHandsOverToTheIsland) {
@@ -134,5 +138,26 @@ TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundle
     ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(log->ContainsSubstring("WWW download"));
+    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+}
+
+TEST_F(StartupTest, ABrokenBundleListReplyKeepsTheStoredList) {
+    const std::filesystem::path served = dataFolder->Path() / "served";
+    std::filesystem::copy(TestSupport::PackedContent(), served, std::filesystem::copy_options::recursive);
+    copyServer = std::make_unique<TestSupport::ContentServer>(served);
+    ASSERT_TRUE(copyServer->StartAndUse());
+    const Core* first = StartEntry();
+    ASSERT_TRUE(WaitFor([&] { return Traced(first, "ContinueLoading"); }));
+
+    // The server now answers the list request with something that is no bundle list.
+    std::ofstream(served / "v2/bundles/android/2.json", std::ios::trunc) << "<html>busy</html>";
+    Engine::Application::Reset();
+    Prepare();
+    TestSupport::UseServerBaseUrl(copyServer->BaseUrl());
+    log->Clear();
+    Core* core = StartEntry();
+    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_TRUE(log->ContainsSubstring("is not a bundle list"));
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Windows.h"
 #include "ui/UIBackgroundOutsideClose.h"
@@ -55,6 +56,18 @@ TEST_F(UIPopupWindowTest, TheResultReachesTheOpenerOnceBeforeTheCloseEffect) {
     Step(0.1f, 10);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_TRUE(popup->IsWindowCompletelyClosed());
+}
+
+TEST_F(UIPopupWindowTest, AnOpenerMayDestroyThePopupOutrightFromItsResult) {
+    int calls = 0;
+    popup->OpenPopup([this, &calls](PopupCallbackParameters) {
+        ++calls;
+        Engine::DestroyImmediate(&popup->gameObject());
+    });
+    Step(0.1f, 10);
+    popup->CloseWindow(PopupCallbackParameters{PopupCallbackType::Accepted, {}});
+    Step(0.1f, 3);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(UIPopupWindowTest, TheBackKeyReportsDeniedWithoutData) {
