@@ -158,6 +158,16 @@ TEST_F(StorageControllerTest, UnreadableFileIsKeptAsideAndReplacedByANewSave) {
     }
 }
 
+TEST_F(StorageControllerTest, UnreadableFileIsMovedAsideWhenItCannotBeCopied) {
+    Write(SaveFile(), "not a save");
+    Files::SimulateCrashBeforeNextRename();  // the copy fails, as on a full disk
+    StorageController storage;
+    EXPECT_EQ(storage.Progress()->BubblesLevel, 1);
+    EXPECT_EQ(Text(CopyFile()), "not a save");
+    ExpectBase64File();
+    EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+}
+
 TEST_F(StorageControllerTest, CrashDuringAWriteLeavesThePreviousSaveReadable) {
     {
         StorageController storage;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "core/Constants.h"
@@ -52,8 +53,17 @@ void LocalStorage::ReadLocalSaves() {
             return;
         }
         Engine::Debug::LogError("Cant decrypt saves!");
-        // The new save replaces the file: keep the unreadable bytes first.
-        if (bytes) Engine::Files::DurableReplace(DataFile(StorageController::SAVE_FILENAME_COPY), *bytes);
+        // The new save replaces the file: keep the unreadable bytes first, by moving the file when they
+        // cannot be copied (a full disk still allows the rename).
+        const auto copy = DataFile(StorageController::SAVE_FILENAME_COPY);
+        std::string copyError;
+        if (!bytes || !Engine::Files::DurableReplace(copy, *bytes, &copyError)) {
+            std::error_code ec;
+            std::filesystem::rename(path, copy, ec);
+            if (ec)
+                Engine::Debug::LogError("The unreadable save could not be kept as " +
+                                        copy.filename().string() + ": " + ec.message());
+        }
     }
     GetNewLocalSaves();
 }
