@@ -14,9 +14,7 @@ struct State {
 
 State& S() {
     static State state;
-    if (!Engine::Application::HasSystem("android_utils"))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Update, "android_utils", [] {}, [] { state = {}; });
+    Engine::Application::AddResetHandler("android_utils", [] { state = {}; });
     return state;
 }
 

@@ -37,10 +37,7 @@ bool Check(bool valid, const char* name, const char* rule) {
 const BuildSettings& BuildSettings::Get() {
     auto& cached = Cached();
     if (!cached) {
-        const std::string system = "BuildSettings";
-        if (!Engine::Application::HasSystem(system))
-            Engine::Application::AddSystem(
-                Engine::FramePhase::Destroy, system, [] {}, [] { Cached().reset(); });
+        Engine::Application::AddResetHandler("BuildSettings", [] { Cached().reset(); });
         cached = Load();
     }
     return *cached;

@@ -23,10 +23,7 @@ Cache& TheCache() {
 // The slots live until the engine resets; the assets themselves come from ResourceManager's cache, so both
 // hand out the same object.
 void RegisterReset() {
-    const std::string name = "BuiltInSettings";
-    if (!Engine::Application::HasSystem(name))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Destroy, name, [] {}, [] { TheCache() = {}; });
+    Engine::Application::AddResetHandler("BuiltInSettings", [] { TheCache() = {}; });
 }
 
 template <class T>

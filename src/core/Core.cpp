@@ -64,9 +64,7 @@ constexpr const char* kBalanceSettingsFolder = "BalanceSettings";
 
 Core*& InstanceSlot() {
     static Core* instance = nullptr;
-    if (!Engine::Application::HasSystem("core"))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Update, "core", [] {}, [] { instance = nullptr; });
+    Engine::Application::AddResetHandler("core", [] { instance = nullptr; });
     return instance;
 }
 

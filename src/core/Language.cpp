@@ -46,9 +46,7 @@ void FirstUse(State& s);
 // The state, set up on first use; Application::Reset drops it.
 State& S() {
     static State state;
-    if (!Engine::Application::HasSystem("language"))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Update, "language", [] {}, [] { state = {}; });
+    Engine::Application::AddResetHandler("language", [] { state = {}; });
     if (!state.initialised) {
         state.initialised = true;
         FirstUse(state);

@@ -49,7 +49,7 @@ void RunSystems(FramePhase phase) {
     a.phase = phase;
     // Index loop: a tick may register another system.
     for (size_t i = 0; i < a.systems.size(); ++i) {
-        if (a.systems[i].phase != phase) continue;
+        if (a.systems[i].phase != phase || !a.systems[i].tick) continue;
         const Application::SystemTick tick = a.systems[i].tick;
         World::Guard(nullptr, [&] { tick(); });
     }
@@ -128,6 +128,11 @@ void Application::AddSystem(FramePhase phase, std::string name, SystemTick tick,
             return;
         }
     a.systems.push_back({phase, std::move(name), std::move(tick), std::move(reset)});
+}
+
+void Application::AddResetHandler(std::string name, SystemReset reset) {
+    if (HasSystem(name)) return;
+    A().systems.push_back({FramePhase::Destroy, std::move(name), {}, std::move(reset)});
 }
 
 bool Application::HasSystem(const std::string& name) {

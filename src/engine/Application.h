@@ -38,6 +38,9 @@ public:
     // phase. The reset callback runs on Reset. Systems run in registration order within their phase.
     static void AddSystem(FramePhase phase, std::string name, SystemTick tick, SystemReset reset = {});
     static bool HasSystem(const std::string& name);
+    // State that lives until Application::Reset and needs no frame: only the reset callback is kept. A second
+    // registration under the same name is ignored.
+    static void AddResetHandler(std::string name, SystemReset reset);
 
     // Delivered to every live component (OnApplicationPause(paused)), then to the pause event.
     static void SetPaused(bool paused);

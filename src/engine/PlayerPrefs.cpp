@@ -60,10 +60,8 @@ Store& Loaded() {
     Store& s = S();
     const std::filesystem::path folder = Application::PersistentDataPath();
     if (s.loaded && s.folder == folder) return s;
-    // A frame system only for its reset: Application::Reset drops the store as a restart would.
-    if (!Application::HasSystem("PlayerPrefs"))
-        Application::AddSystem(
-            FramePhase::Destroy, "PlayerPrefs", [] {}, [] { PlayerPrefs::Reload(); });
+    // Application::Reset drops the store as a restart would.
+    Application::AddResetHandler("PlayerPrefs", [] { PlayerPrefs::Reload(); });
     Application::OnQuit().Unsubscribe(s.quitHandler);
     s.quitHandler = Application::OnQuit().Subscribe([] { PlayerPrefs::Save(); });
     s.folder = folder;

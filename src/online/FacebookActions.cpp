@@ -10,9 +10,7 @@ struct State {
 
 State& S() {
     static State state;
-    if (!Engine::Application::HasSystem("facebook_actions"))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Update, "facebook_actions", [] {}, [] { state.onFriendsReady.Clear(); });
+    Engine::Application::AddResetHandler("facebook_actions", [] { state.onFriendsReady.Clear(); });
     return state;
 }
 

@@ -40,10 +40,7 @@ AssetBundlesLoader::~AssetBundlesLoader() = default;
 
 std::map<std::string, AssetBundlesLoader::AssetBundleCached>& AssetBundlesLoader::BundlesCache() {
     static std::map<std::string, AssetBundleCached> cache;
-    const std::string system = "AssetBundlesLoader";
-    if (!Engine::Application::HasSystem(system))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Destroy, system, [] {}, [] { cache.clear(); });
+    Engine::Application::AddResetHandler("AssetBundlesLoader", [] { cache.clear(); });
     return cache;
 }
 

@@ -14,10 +14,7 @@ constexpr const char* kSettingsBundle = "settings";
 
 std::map<std::string, std::shared_ptr<Engine::Asset>>& ResourceManager::Cache() {
     static std::map<std::string, std::shared_ptr<Engine::Asset>> cache;
-    const std::string system = "ResourceManager";
-    if (!Engine::Application::HasSystem(system))
-        Engine::Application::AddSystem(
-            Engine::FramePhase::Destroy, system, [] {}, [] { cache.clear(); });
+    Engine::Application::AddResetHandler("ResourceManager", [] { cache.clear(); });
     return cache;
 }
 

@@ -62,8 +62,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {
 
 void SkeletonData::Register(std::shared_ptr<const SkeletonData> data) {
     if (!data) return;
-    detail::EnsureAnimationSystem(
-        "SkeletonData", [] {}, [] { Registry().clear(); });
+    Application::AddResetHandler("SkeletonData", [] { Registry().clear(); });
     Registry()[data->name] = std::move(data);
 }
 
