@@ -6,24 +6,11 @@
 #include "core/ConstantsNetwork.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "shell/AssetBundlesLoader.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
-
-namespace {
-
-// Whether the reply is a bundle list (a JSON object with a "data" object); the reason when it is not.
-bool IsBundleList(const std::string& reply, std::string& reason) {
-    const auto json = Engine::ParseJson(reply, &reason);
-    if (json && Engine::JsonNode(*json)["data"].IsObject()) return true;
-    if (reason.empty()) reason = "it has no \"data\" object";
-    return false;
-}
-
-}  // namespace
 
 void Server::Init(::UserAccountController* userAccountController) {
     _accController = userAccountController;
@@ -55,7 +42,7 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
     Get(path, [this, onCompete = std::move(onCompete)](const std::string& reply, const std::string& error) {
         if (error.empty() && !reply.empty()) {
             std::string reason;
-            if (IsBundleList(reply, reason)) {
+            if (StorageController::ParseBundleList(reply, reason)) {
                 const Engine::ByteView bytes = Engine::AsBytes(reply);
                 _bundleList.assign(bytes.begin(), bytes.end());
                 Core::Instance()->StorageController()->ProcessBundleList(_bundleList);

@@ -114,6 +114,16 @@ void StorageController::ProcessBundleList(Engine::ByteView bytes) {
     localStorage.WriteLocalSaves(bytes, BundlesFileName());
 }
 
+std::optional<Engine::Json> StorageController::ParseBundleList(std::string_view text, std::string& error) {
+    auto json = Engine::ParseJson(text, &error);
+    if (!json) return std::nullopt;
+    if (!Engine::JsonNode(*json)["data"].IsObject()) {
+        error = "the list has no \"data\" object";
+        return std::nullopt;
+    }
+    return json;
+}
+
 bool StorageController::ReadBundlesJson() {
     const int major = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
     const auto path = Engine::Application::PersistentDataPath() / BundlesFileName();
@@ -123,10 +133,9 @@ bool StorageController::ReadBundlesJson() {
     }
     std::string error;
     const auto text = Engine::Files::ReadText(path, &error);
-    const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
+    const auto json = text ? ParseBundleList(*text, error) : std::nullopt;
     if (!json) return BundlesJsonError(error);
     const Engine::JsonNode data = Engine::JsonNode(*json)["data"];
-    if (!data.IsObject()) return BundlesJsonError("the list has no \"data\" object");
     ::AssetBundlesLoader* loader = Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr;
     if (!loader) return BundlesJsonError("there is no asset bundle loader");
 

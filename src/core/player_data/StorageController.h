@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
+#include "engine/Json.h"
 
 class GameServer;
 
@@ -56,6 +58,8 @@ public:
 
     // Stores the downloaded bundle list as "bundles_{0}.json"; no bytes keep the stored list.
     void ProcessBundleList(Engine::ByteView bytes);
+    // The bundle list in `text`: a JSON object with a "data" object; nullopt with `error` set otherwise.
+    static std::optional<Engine::Json> ParseBundleList(std::string_view text, std::string& error);
     // Registers every bundle of the stored list with the asset bundle loader; false (logged) when the file is
     // missing or unreadable or lists no bundle.
     bool ReadBundlesJson();
