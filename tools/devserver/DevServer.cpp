@@ -4,9 +4,10 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
+
+#include "engine/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +31,11 @@ fs::path InsideFolder(const fs::path& root, const std::string& relative) {
 bool ReadFile(const fs::path& file, std::string& bytes) {
     std::error_code ec;
     if (file.empty() || !fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    bytes = out.str();
-    return static_cast<bool>(in);
+    std::string error;  // given, so that the server's threads never write to the engine log
+    auto text = Engine::Files::ReadText(file, &error);
+    if (!text) return false;
+    bytes = std::move(*text);
+    return true;
 }
 
 }  // namespace
