@@ -1,11 +1,9 @@
-#include <fstream>
-#include <sstream>
-
-#include "devserver/DevServer.h"
 #include "engine/AssetBundle.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/WebRequest.h"
+#include "support/ContentServer.h"
 #include "support/EngineTest.h"
 #include "support/NetworkSteps.h"
 #include "support/TempDir.h"
@@ -22,10 +20,7 @@ struct SampleSettings : Engine::SettingsAsset {
 };
 
 Engine::Json ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Engine::Json::parse(text.str());
+    return Engine::ParseJson(Engine::Files::ReadText(file).value_or("")).value_or(Engine::Json());
 }
 
 // The content the build packed (build/<preset>/content), served by the devserver and read by the engine.
@@ -42,7 +37,7 @@ protected:
     }
 
     TestSupport::TempDir temp;
-    DevServer server{fs::path(NORVANES_BINARY_DIR) / "content"};
+    TestSupport::ContentServer server;
 };
 
 TEST_F(ContentPipelineTest, EveryListedBundleDownloadsAtItsListedSize) {
