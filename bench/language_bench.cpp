@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "core/Language.h"
+#include "core/localization/Language.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 

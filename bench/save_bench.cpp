@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Constants.h"
+#include "core/settings/Constants.h"
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/AudioManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/Core.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "app/GameScenes.h"
-#include "core/BuiltInSettings.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
 #include "engine/Application.h"
 #include "engine/Log.h"

@@ -8,7 +8,7 @@
 #include "bubble/field/AdvancedType.h"
 #include "bubble/level/BoosterType.h"
 #include "bubble/level/UILevelCompleteWindow.h"
-#include "core/GameSettings.h"
+#include "core/settings/GameSettings.h"
 #include "core/player_data/UserData.h"
 #include "economy/RewardType.h"
 #include "economy/SoftCurrencyType.h"

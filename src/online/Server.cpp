@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/BuiltInSettings.h"
-#include "core/ConstantsNetwork.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"

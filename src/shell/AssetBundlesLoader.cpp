@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/BuiltInSettings.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/FailDealsBalance_SO.h"

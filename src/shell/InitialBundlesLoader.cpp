@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Language.h"
+#include "core/localization/Language.h"
 #include "shell/AssetBundlesLoader.h"
 
 InitialBundlesLoader::InitialBundlesLoader(AssetBundlesLoader* abLoader)

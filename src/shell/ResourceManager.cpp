@@ -1,7 +1,7 @@
 #include "shell/ResourceManager.h"
 
 #include "core/Core.h"
-#include "core/GameSettings.h"
+#include "core/settings/GameSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "shell/AssetBundlesLoader.h"

@@ -1,5 +1,5 @@
 #include "store/IAPHistory.h"
 
-#include "core/DateTimeUtils.h"
+#include "core/utils/DateTimeUtils.h"
 
 IAPHistory::IAPHistory() : _firstLaunchUnixTime(DateTimeUtils::GetCurrentTime()) {}

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/InstantiateExtension.h"
+#include "core/helpers/InstantiateExtension.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/AudioManager.h"
+#include "core/audio/AudioManager.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 

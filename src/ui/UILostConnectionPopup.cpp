@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Language.h"
+#include "core/localization/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenAnimation.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/AndroidUtils.h"
+#include "core/utils/AndroidUtils.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/AmbientSoundPlayerController.h"
-#include "core/AudioEmitter.h"
-#include "core/AudioManager.h"
-#include "core/Constants.h"
-#include "core/QuestsSoundsManager.h"
-#include "core/SeaSoundManager.h"
+#include "core/audio/AmbientSoundPlayerController.h"
+#include "core/audio/AudioEmitter.h"
+#include "core/audio/AudioManager.h"
+#include "core/settings/Constants.h"
+#include "core/audio/QuestsSoundsManager.h"
+#include "core/audio/SeaSoundManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"

@@ -6,8 +6,8 @@
 
 #include "CoreFixture.h"
 #include "bubble/field/FieldController.h"
-#include "core/AudioManager.h"
-#include "core/BuiltInSettings.h"
+#include "core/audio/AudioManager.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "core/DateTimeUtils.h"
+#include "core/utils/DateTimeUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <typeinfo>
 
-#include "core/GameObjectExtensions.h"
-#include "core/InstantiateExtension.h"
-#include "core/InterfaceExtensions.h"
-#include "core/UnityExtensions.h"
+#include "core/helpers/GameObjectExtensions.h"
+#include "core/helpers/InstantiateExtension.h"
+#include "core/helpers/InterfaceExtensions.h"
+#include "core/helpers/UnityExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"

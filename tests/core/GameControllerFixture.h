@@ -5,8 +5,8 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/BuiltInSettings.h"
-#include "core/DateTimeUtils.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/utils/DateTimeUtils.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Scene.h"

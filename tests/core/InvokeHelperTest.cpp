@@ -1,4 +1,4 @@
-#include "core/InvokeHelper.h"
+#include "core/helpers/InvokeHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventHelper.h"
+#include "core/helpers/EventHelper.h"
 #include "engine/Application.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ILocalize.h"
-#include "core/Language.h"
+#include "core/localization/ILocalize.h"
+#include "core/localization/Language.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "core/MonoSingleton.h"
+#include "core/helpers/MonoSingleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/NetworkUtilities.h"
+#include "core/utils/NetworkUtilities.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/AndroidUtils.h"
-#include "core/AppUtils.h"
-#include "core/Constants.h"
-#include "core/IOSKeyChainStorage.h"
+#include "core/utils/AndroidUtils.h"
+#include "core/utils/AppUtils.h"
+#include "core/settings/Constants.h"
+#include "core/utils/IOSKeyChainStorage.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"

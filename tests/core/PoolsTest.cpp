@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ObjectsPool.h"
-#include "core/Pool.h"
-#include "core/UnityPool.h"
+#include "core/helpers/ObjectsPool.h"
+#include "core/helpers/Pool.h"
+#include "core/helpers/UnityPool.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "core/BuildSettings.h"
-#include "core/BuiltInSettings.h"
-#include "core/Constants.h"
-#include "core/ConstantsNetwork.h"
-#include "core/ConstantsSocial.h"
+#include "core/settings/BuildSettings.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/settings/ConstantsNetwork.h"
+#include "core/settings/ConstantsSocial.h"
 #include "engine/Application.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/BuiltInSettings.h"
-#include "core/Constants.h"
-#include "core/ConstantsNetwork.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"

@@ -1,4 +1,4 @@
-#include "core/TimeScaleController.h"
+#include "core/utils/TimeScaleController.h"
 
 #include <gtest/gtest.h>
 

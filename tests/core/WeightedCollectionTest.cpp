@@ -1,4 +1,4 @@
-#include "core/WeightedCollection.h"
+#include "core/helpers/WeightedCollection.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FastSample.h"
-#include "core/RandFuncs.h"
+#include "core/helpers/FastSample.h"
+#include "core/helpers/RandFuncs.h"
 #include "engine/Random.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedRandom.h"

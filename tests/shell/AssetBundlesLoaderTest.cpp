@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "core/BuiltInSettings.h"
-#include "core/Language.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/FailDealsBalance_SO.h"

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "ShellFixture.h"
-#include "core/BuiltInSettings.h"
-#include "core/GameSettings.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/GameSettings.h"
 #include "shell/AssetBundleObject.h"
 #include "shell/AssetDataBase.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/GameScenes.h"
 #include "core/Core.h"
-#include "core/Language.h"
+#include "core/localization/Language.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/BuiltInSettings.h"
+#include "core/settings/BuiltInSettings.h"
 #include "devserver/DevServer.h"
 
 namespace TestSupport {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MonoSingleton.h"
+#include "core/helpers/MonoSingleton.h"
 
 // The level scene's window manager and HUD. No level window exists yet, so the back key closes nothing.
 class HUDController : public MonoSingleton<HUDController> {

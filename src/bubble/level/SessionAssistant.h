@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/BuiltInSettings.h"
+#include "core/settings/BuiltInSettings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/Constants.h"
-#include "core/DateTimeUtils.h"
+#include "core/settings/Constants.h"
+#include "core/utils/DateTimeUtils.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
 #include "engine/Application.h"

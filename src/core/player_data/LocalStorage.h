@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IOSKeyChainStorage.h"
+#include "core/utils/IOSKeyChainStorage.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
 

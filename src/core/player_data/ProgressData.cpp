@@ -4,9 +4,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/DevToDevWrapper.h"
-#include "core/BuiltInSettings.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
-#include "core/DateTimeUtils.h"
+#include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 
 namespace {

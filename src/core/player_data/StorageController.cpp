@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/BuiltInSettings.h"
-#include "core/Constants.h"
-#include "core/ConstantsNetwork.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "core/Core.h"
-#include "core/DateTimeUtils.h"
+#include "core/utils/DateTimeUtils.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"

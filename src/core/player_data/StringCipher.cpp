@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/BuildSettings.h"
+#include "core/settings/BuildSettings.h"
 #include "engine/Crypto.h"
 
 using Engine::Crypto;

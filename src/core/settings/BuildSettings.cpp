@@ -1,0 +1,120 @@
+#include "core/settings/BuildSettings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/Application.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+
+constexpr const char* kResourceName = "BuildSettings";
+
+std::optional<BuildSettings>& Cached() {
+    static std::optional<BuildSettings> settings;
+    return settings;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsLettersAndDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Names the setting that is wrong, never its value.
+bool Check(bool valid, const char* name, const char* rule) {
+    if (!valid) Engine::Debug::LogError(std::string("Build setting ") + name + " must be " + rule);
+    return valid;
+}
+
+}  // namespace
+
+const BuildSettings& BuildSettings::Get() {
+    auto& cached = Cached();
+    if (!cached) {
+        Engine::Application::AddResetHandler("BuildSettings", [] { Cached().reset(); });
+        cached = Load();
+    }
+    return *cached;
+}
+
+std::optional<std::string_view> BuildSettings::PP() const {
+    if (!secretsAvailable_) return std::nullopt;
+    return pp_;
+}
+
+std::optional<std::string_view> BuildSettings::initVector() const {
+    if (!secretsAvailable_) return std::nullopt;
+    return initVector_;
+}
+
+std::optional<std::string_view> BuildSettings::SKEY() const {
+    if (!secretsAvailable_) return std::nullopt;
+    return sKey_;
+}
+
+const std::vector<std::uint8_t>* BuildSettings::SKeyBytes() const {
+    return secretsAvailable_ ? &sKeyBytes_ : nullptr;
+}
+
+BuildSettings BuildSettings::Load() {
+    constexpr const char* kUnavailable = "; the save cannot be read or written and requests cannot be signed";
+    BuildSettings settings;
+    const auto file = Engine::Resources::Load<Engine::TextAsset>(kResourceName);
+    if (!file) {
+        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName +
+                                " is missing from the built-in resources" + kUnavailable);
+        return settings;
+    }
+    // The parser's message may quote the file, so it is not logged.
+    std::string parseError;
+    const auto parsed = Engine::ParseJson(file->Text(), &parseError);
+    if (!parsed || !parsed->is_object()) {
+        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName +
+                                " is not a JSON object" + kUnavailable);
+        return settings;
+    }
+    const Engine::Json& doc = *parsed;
+    const auto text = [&](const char* key) {
+        const auto it = doc.find(key);
+        return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+
+    settings.LINK_RATE_US_GOOGLE_PLAY = text("LINK_RATE_US_GOOGLE_PLAY");
+    settings.LINK_RATE_US_APP_STORE = text("LINK_RATE_US_APP_STORE");
+    settings.LINK_RATE_US_FACEBOOK = text("LINK_RATE_US_FACEBOOK");
+    settings.LINK_FACEBOOK = text("LINK_FACEBOOK");
+    settings.LINK_YOUTUBE = text("LINK_YOUTUBE");
+    settings.LINK_INSTAGRAM = text("LINK_INSTAGRAM");
+    settings.LINK_TWITTER = text("LINK_TWITTER");
+    settings.LINK_PELLOMAR = text("LINK_PELLOMAR");
+    settings.FACEBOOK_GROUP_ID = text("FACEBOOK_GROUP_ID");
+    settings.FACEBOOK_APP_LINKS_URL = text("FACEBOOK_APP_LINKS_URL");
+    settings.MAIL_ISSUE_REPORT = text("MAIL_ISSUE_REPORT");
+    settings.LEADERBOARD_LEVELS_ID_ANDROID = text("LEADERBOARD_LEVELS_ID_ANDROID");
+
+    const std::string pp = text("PP");
+    const std::string initVector = text("initVector");
+    const std::string sKey = text("SKEY");
+    const bool ppValid = Check(pp.size() == 16 && IsAscii(pp), "PP", "16 ASCII characters");
+    const bool vectorValid =
+        Check(initVector.size() == 16 && IsAscii(initVector), "initVector", "16 ASCII characters");
+    const bool keyValid =
+        Check(sKey.size() == 128 && IsLettersAndDigits(sKey), "SKEY", "128 letters and digits");
+    if (!ppValid || !vectorValid || !keyValid) {
+        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName + " is incomplete" +
+                                kUnavailable);
+        return settings;
+    }
+    settings.secretsAvailable_ = true;
+    settings.pp_ = pp;
+    settings.initVector_ = initVector;
+    settings.sKey_ = sKey;
+    settings.sKeyBytes_.assign(sKey.begin(), sKey.end());
+    return settings;
+}
