@@ -40,9 +40,9 @@ std::string DumpJson(const Json& json);
 //
 // Mapping: bool; integers and enums as JSON integers; float written as its shortest text, so it reads back to
 // the same float (a non-finite one is written as null, as JSON has no such numbers); double; std::string;
-// std::vector of any of these; Vector3 as {"x","y","z"}; Json as it stands; nested records. Reading starts
-// from the record's defaults: absent or null members keep them, unknown members are ignored, and a member of
-// the wrong kind (or an integer out of range) fails the whole read.
+// std::vector of any of these; Vector3 as {"x","y","z"}; Color as {"r","g","b","a"}; Json as it stands;
+// nested records. Reading starts from the record's defaults: absent or null members keep them, unknown
+// members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole read.
 template <class T>
 Json ToJson(const T& value);
 template <class T>
@@ -157,6 +157,12 @@ void Write(Json& out, const T& value) {
         Write(out["x"], value.x);
         Write(out["y"], value.y);
         Write(out["z"], value.z);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        out = Json::object();
+        Write(out["r"], value.r);
+        Write(out["g"], value.g);
+        Write(out["b"], value.b);
+        Write(out["a"], value.a);
     } else if constexpr (IsVector<T>::value) {
         out = Json::array();
         for (const auto& element : value)
@@ -221,6 +227,12 @@ void Read(const Json& in, T& value) {
         ReadMember(in, "x", value.x);
         ReadMember(in, "y", value.y);
         ReadMember(in, "z", value.z);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (!in.is_object()) ThrowMappingError(in, "an object");
+        ReadMember(in, "r", value.r);
+        ReadMember(in, "g", value.g);
+        ReadMember(in, "b", value.b);
+        ReadMember(in, "a", value.a);
     } else if constexpr (IsVector<T>::value) {
         if (!in.is_array()) ThrowMappingError(in, "an array");
         value.clear();

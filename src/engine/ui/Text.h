@@ -17,11 +17,25 @@ public:
     void SetFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    // The font asset and its material, by name; empty means the renderer's default.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font) { font_ = std::move(font); }
+    const std::string& fontMaterial() const { return fontMaterial_; }
+    void SetFontMaterial(std::string material) { fontMaterial_ = std::move(material); }
+    // The vertex-colour gradient: its switch and the name of its preset.
+    bool enableVertexGradient() const { return enableVertexGradient_; }
+    void SetEnableVertexGradient(bool value) { enableVertexGradient_ = value; }
+    const std::string& colorGradientPreset() const { return colorGradientPreset_; }
+    void SetColorGradientPreset(std::string preset) { colorGradientPreset_ = std::move(preset); }
 
 private:
     std::string text_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+    std::string font_;
+    std::string fontMaterial_;
+    bool enableVertexGradient_ = false;
+    std::string colorGradientPreset_;
 };
 
 }  // namespace Engine::UI
