@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "core/audio/AudioManager.h"
 #include "core/Core.h"
+#include "core/animation/StateBehaviours.h"
+#include "core/audio/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -60,6 +61,7 @@ void BuildEntry(Engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+    StateBehaviours::Register();
     Engine::Templates::Register(UIMainController::kCanvasTemplate, BuildCanvas);
     Engine::SceneManager::Register(kEntryScene, BuildEntry);
 }

@@ -2,7 +2,8 @@
 
 namespace Game {
 
-// Registers the game's scenes with the scene manager. The engine opens "Entry" first.
+// Registers the game's scenes with the scene manager and the game's animator state behaviours. The engine
+// opens "Entry" first.
 void RegisterScenes();
 
 inline constexpr const char* kEntryScene = "Entry";

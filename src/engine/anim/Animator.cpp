@@ -82,9 +82,26 @@ void Animator::Rebuild() {
     layers_.clear();
     if (controller_) {
         for (const auto& layerData : controller_->layers) {
-            Layer layer{&layerData, {}, {}};
+            Layer layer{&layerData, {}, {}, {}};
+            for (const auto& machineData : layerData.stateMachines) {
+                Machine machine{&machineData, {}};
+                for (const auto& make : machineData.behaviours)
+                    detail::World::Guard(this, [&] {
+                        if (auto behaviour = make()) machine.behaviours.push_back(std::move(behaviour));
+                    });
+                layer.machines.push_back(std::move(machine));
+            }
             for (const auto& stateData : layerData.states) {
-                State state{&stateData, {}, {}, {}};
+                State state{&stateData, {}, {}, {}, -1};
+                if (!stateData.stateMachine.empty()) {
+                    for (size_t m = 0; m < layerData.stateMachines.size() && state.machine < 0; ++m)
+                        if (layerData.stateMachines[m].name == stateData.stateMachine)
+                            state.machine = static_cast<int>(m);
+                    if (state.machine < 0)
+                        Debug::LogError("Animator controller '" + controller_->name + "': state '" +
+                                        stateData.name + "' names unknown state machine '" +
+                                        stateData.stateMachine + "'");
+                }
                 for (const auto& t : stateData.transitions)
                     ResolveTransition(layerData, t, stateData.name, state.transitions);
                 state.eventOrder.resize(stateData.events.size());
@@ -191,13 +208,39 @@ bool Animator::Exit(int layer) {
     return true;
 }
 
+bool Animator::ForMachine(int layer, int machine, bool enter) {
+    const Ref<Animator> self(this);
+    const unsigned generation = generation_;
+    Machine& m = layers_[layer].machines[machine];
+    for (size_t k = 0; k < m.behaviours.size(); ++k) {
+        StateMachineBehaviour& behaviour = *m.behaviours[k];
+        detail::World::Guard(this, [&] {
+            if (enter)
+                behaviour.OnStateMachineEnter(*this, m.data->name);
+            else
+                behaviour.OnStateMachineExit(*this, m.data->name);
+        });
+        if (!self || generation_ != generation || !isActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+bool Animator::SwitchTo(int layer, int state, float normalizedTime) {
+    const bool wasEntered = layers_[layer].entered;
+    const int from = wasEntered ? layers_[layer].states[layers_[layer].current].machine : -1;
+    const int to = layers_[layer].states[state].machine;
+    if (wasEntered && !Exit(layer)) return false;
+    if (from != to && from >= 0 && !ForMachine(layer, from, false)) return false;
+    if (from != to && to >= 0 && !ForMachine(layer, to, true)) return false;
+    return Enter(layer, state, normalizedTime);
+}
+
 bool Animator::StepLayer(int layer, float dt) {
     if (layers_[layer].current < 0) return true;
     if (layers_[layer].pending >= 0) {
         const int target = std::exchange(layers_[layer].pending, -1);
-        if (layers_[layer].entered && !Exit(layer)) return false;
-        if (!Enter(layer, target, layers_[layer].pendingTime)) return false;
-    } else if (!layers_[layer].entered && !Enter(layer, layers_[layer].current, 0)) {
+        if (!SwitchTo(layer, target, layers_[layer].pendingTime)) return false;
+    } else if (!layers_[layer].entered && !SwitchTo(layer, layers_[layer].current, 0)) {
         return false;
     }
 
@@ -219,8 +262,7 @@ bool Animator::StepLayer(int layer, float dt) {
     for (size_t c = 0; c < t->parameters.size(); ++c)
         if (controller_->parameters[t->parameters[c]].type == ParamType::Trigger)
             values_[t->parameters[c]].b = false;
-    const int destination = t->destination;
-    return Exit(layer) && Enter(layer, destination, 0);
+    return SwitchTo(layer, t->destination, 0);
 }
 
 const Animator::Transition* Animator::PickTransition(const Layer& layer, double from, double to,

@@ -27,8 +27,10 @@ struct AnimatorStateInfo {
 // advances by deltaTime x state speed x animator speed, the animation events passed fire, the behaviours get
 // OnStateUpdate, then the first transition whose conditions hold (any-state ones first) is taken: the state's
 // behaviours get OnStateExit, the new state starts at time 0 and its behaviours get OnStateEnter. The
-// triggers a transition tests are consumed when it is taken. A disabled animator stops; enabled again it
-// restarts from the default states with the parameters at their defaults.
+// triggers a transition tests are consumed when it is taken. A change of state that leaves a sub-state
+// machine calls its behaviours' OnStateMachineExit after the old state's OnStateExit, and one that enters a
+// sub-state machine calls OnStateMachineEnter before the new state's OnStateEnter. A disabled animator stops;
+// enabled again it restarts from the default states with the parameters at their defaults.
 class Animator : public Component {
 public:
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
@@ -79,11 +81,17 @@ private:
         std::vector<Transition> transitions;
         std::vector<int> eventOrder;  // indices of the events by time
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+        int machine = -1;  // index into the layer's machines
+    };
+    struct Machine {
+        const AnimatorStateMachine* data;
+        std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
     };
     struct Layer {
         const AnimatorControllerLayer* data;
         std::vector<State> states;
         std::vector<Transition> anyState;
+        std::vector<Machine> machines;
         int defaultState = -1;
         int current = -1;
         double time = 0;       // normalized
@@ -98,6 +106,9 @@ private:
     bool StepLayer(int layer, float dt);
     bool Enter(int layer, int state, float normalizedTime);
     bool Exit(int layer);
+    // Leaves the current state (when entered), crosses sub-state machine borders and enters the target.
+    bool SwitchTo(int layer, int state, float normalizedTime);
+    bool ForMachine(int layer, int machine, bool enter);
     bool FireEvents(int layer, double from, double to, bool inclusive);
     template <typename F>
     bool ForBehaviours(int layer, F&& call);

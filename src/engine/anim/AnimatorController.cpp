@@ -49,6 +49,21 @@ AnimatorStateTransition ReadTransition(const Json& j) {
     return t;
 }
 
+std::vector<StateMachineBehaviour::Factory> ReadBehaviours(const Json& j, const std::string& where,
+                                                           const std::string& owner) {
+    std::vector<StateMachineBehaviour::Factory> behaviours;
+    for (const auto& b : detail::ArrayMember(j, "behaviours")) {
+        const std::string type = b.value("$type", std::string());
+        auto it = BehaviourTypes().find(type);
+        if (it == BehaviourTypes().end()) {
+            Debug::LogError(where + ": unknown state behaviour '" + type + "' in " + owner);
+            continue;
+        }
+        behaviours.push_back([make = it->second, fields = b] { return make(fields); });
+    }
+    return behaviours;
+}
+
 AnimatorState ReadState(const Json& j, const std::string& controllerName) {
     AnimatorState s;
     s.name = j.at("name").get<std::string>();
@@ -59,16 +74,9 @@ AnimatorState ReadState(const Json& j, const std::string& controllerName) {
     for (const auto& e : detail::ArrayMember(j, "events"))
         s.events.push_back({e.value("time", 0.0f), e.at("function").get<std::string>(),
                             e.value("parameter", std::string())});
-    for (const auto& b : detail::ArrayMember(j, "behaviours")) {
-        const std::string type = b.value("$type", std::string());
-        auto it = BehaviourTypes().find(type);
-        if (it == BehaviourTypes().end()) {
-            Debug::LogError("Animator controller '" + controllerName + "': unknown state behaviour '" + type +
-                            "' in state '" + s.name + "'");
-            continue;
-        }
-        s.behaviours.push_back([make = it->second, fields = b] { return make(fields); });
-    }
+    s.stateMachine = j.value("stateMachine", std::string());
+    s.behaviours =
+        ReadBehaviours(j, "Animator controller '" + controllerName + "'", "state '" + s.name + "'");
     return s;
 }
 
@@ -116,6 +124,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& jso
                 layer.states.push_back(ReadState(s, controller->name));
             for (const auto& t : detail::ArrayMember(l, "anyStateTransitions"))
                 layer.anyStateTransitions.push_back(ReadTransition(t));
+            for (const auto& m : detail::ArrayMember(l, "stateMachines")) {
+                AnimatorStateMachine machine;
+                machine.name = m.at("name").get<std::string>();
+                machine.behaviours = ReadBehaviours(m, "Animator controller '" + controller->name + "'",
+                                                    "state machine '" + machine.name + "'");
+                layer.stateMachines.push_back(std::move(machine));
+            }
             controller->layers.push_back(std::move(layer));
         }
     } catch (const std::exception& e) {

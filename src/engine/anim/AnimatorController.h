@@ -59,6 +59,9 @@ public:
                                int /*layerIndex*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                              int /*layerIndex*/) {}
+    // For behaviours of a sub-state machine: the layer moved into it from a state outside it, or out of it.
+    virtual void OnStateMachineEnter(Animator& /*animator*/, std::string_view /*stateMachine*/) {}
+    virtual void OnStateMachineExit(Animator& /*animator*/, std::string_view /*stateMachine*/) {}
 
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
     // Makes a behaviour from its JSON object (the fields besides "$type").
@@ -72,11 +75,18 @@ public:
 
 struct AnimatorState {
     std::string name;
-    float length = 1;  // seconds at speed 1
+    std::string stateMachine;  // the sub-state machine holding the state; empty for the layer's own states
+    float length = 1;          // seconds at speed 1
     bool loop = false;
     float speed = 1;
     std::vector<AnimatorStateTransition> transitions;
     std::vector<AnimationEvent> events;
+    std::vector<StateMachineBehaviour::Factory> behaviours;
+};
+
+// A group of a layer's states with behaviours of its own, told when the layer enters and leaves the group.
+struct AnimatorStateMachine {
+    std::string name;
     std::vector<StateMachineBehaviour::Factory> behaviours;
 };
 
@@ -85,6 +95,7 @@ struct AnimatorControllerLayer {
     std::string defaultState;  // empty: the first state
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;  // checked before the current state's own
+    std::vector<AnimatorStateMachine> stateMachines;
 };
 
 // A state machine described as data, shared by the animators that play it.
@@ -97,7 +108,9 @@ struct AnimatorController {
     //   {"name": "Door", "parameters": [{"name": "open", "type": "Bool", "default": false}, ...],
     //    "layers": [{"name": "Base Layer", "defaultState": "Closed",
     //                "anyStateTransitions": [<transition>...],
-    //                "states": [{"name": "Closed", "length": 1, "loop": false, "speed": 1,
+    //                "stateMachines": [{"name": "Opening", "behaviours": [{"$type": ...}]}],
+    //                "states": [{"name": "Closed", "length": 1, "loop": false, "speed": 1, "stateMachine":
+    //                "",
     //                            "transitions": [{"to": "Open", "hasExitTime": false, "exitTime": 1,
     //                                             "conditions": [{"parameter": "open", "mode": "If"}]}],
     //                            "events": [{"time": 0.5, "function": "Sound", "parameter": "creak"}],

@@ -28,6 +28,12 @@ public:
     void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override {
         calls.push_back("exit:" + info.name);
     }
+    void OnStateMachineEnter(Animator&, std::string_view machine) override {
+        calls.push_back("machine enter:" + std::string(machine));
+    }
+    void OnStateMachineExit(Animator&, std::string_view machine) override {
+        calls.push_back("machine exit:" + std::string(machine));
+    }
 };
 
 // Sets a bool parameter when its state is entered (as content behaviours do).
@@ -105,6 +111,40 @@ TEST_F(AnimatorTest, TriggerTransitionRunsExitThenEnterAndConsumesTheTrigger) {
 
     // The trigger was used up by the first transition: Idle stays.
     Step(0.1f, 3);
+    EXPECT_EQ(State(*a), "Idle");
+}
+
+// Idle -> Windup -> Strike (both in sub-state machine "Attack") -> Idle, each on the trigger "next".
+const char* kAttack = R"({
+  "name": "Attack",
+  "parameters": [{"name": "next", "type": "Trigger"}],
+  "layers": [{
+    "stateMachines": [{"name": "Attack", "behaviours": [{"$type": "Recording"}]}],
+    "states": [
+      {"name": "Idle", "transitions": [{"to": "Windup", "conditions": [{"parameter": "next"}]}]},
+      {"name": "Windup", "stateMachine": "Attack", "behaviours": [{"$type": "Recording"}],
+       "transitions": [{"to": "Strike", "conditions": [{"parameter": "next"}]}]},
+      {"name": "Strike", "stateMachine": "Attack",
+       "transitions": [{"to": "Idle", "conditions": [{"parameter": "next"}]}]}
+    ]}]
+})";
+
+TEST_F(AnimatorTest, SubStateMachineBehavioursHearOnlyTheBorderCrossings) {
+    Animator* a = MakeAnimator(kAttack);
+    Step(0.1f);
+    a->SetTrigger("next");
+    Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"machine enter:Attack", "enter:Windup"}));
+
+    calls.clear();
+    a->SetTrigger("next");
+    Step(0.1f);  // Windup -> Strike stays inside
+    EXPECT_EQ(calls, (std::vector<std::string>{"update:Windup", "exit:Windup"}));
+
+    calls.clear();
+    a->SetTrigger("next");
+    Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"machine exit:Attack"}));
     EXPECT_EQ(State(*a), "Idle");
 }
 

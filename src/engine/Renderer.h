@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+// Something the renderer draws in the scene, ordered by sorting layer and then by order within the layer.
+class Renderer : public Component {
+public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+// A sprite, by name, tinted by its colour.
+class SpriteRenderer : public Renderer {
+public:
+    const std::string& sprite() const { return sprite_; }
+    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new SpriteRenderer(*this));
+    }
+
+private:
+    std::string sprite_;
+    Color color_ = Color::white();
+};
+
+// The fading trail an object leaves as it moves; `time` is how long a point of the trail lasts.
+class TrailRenderer : public Renderer {
+public:
+    float time = 0.5f;
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new TrailRenderer(*this));
+    }
+};
+
+}  // namespace Engine
