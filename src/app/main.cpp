@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "app/GameScenes.h"
-#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
+#include "core/settings/BuiltInSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -37,14 +37,6 @@ struct Options {
 
 bool IsServerUrl(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
-}
-
-// Start-up hands over to the island through one of these steps of Core.
-std::string HandOverStep() {
-    if (!Core::HasInstance()) return {};
-    for (const auto& step : Core::Instance()->StartupTrace())
-        if (step == "StartLoading.OnStartButtonClick" || step == "StartLoading.OnResetProgress") return step;
-    return {};
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -97,12 +89,15 @@ int main(int argc, char** argv) {
         settings.serverBaseUrls[environment] = options.serverUrl;
         Debug::Log("[x] norvanes >> server " + options.serverUrl);
     }
+    long long frame = 0;
+    Core::OnHandOverToIsland().Subscribe([&frame] {
+        Debug::Log("[x] norvanes >> initial bundles loaded; start-up hands over to the island at frame " +
+                   std::to_string(frame + 1));
+    });
     Game::RegisterScenes();
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
 
-    long long frame = 0;
-    bool handedOver = false;
     while (!Application::IsQuitting() && (options.frames == 0 || frame < options.frames)) {
         if (quitRequested) {
             Application::Quit();
@@ -112,11 +107,6 @@ int main(int argc, char** argv) {
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, static_cast<int>(options.dt * 1000), nullptr);
         Application::Frame(options.dt);
         ++frame;
-        if (const std::string step = handedOver ? std::string() : HandOverStep(); !step.empty()) {
-            handedOver = true;
-            Debug::Log("[x] norvanes >> initial bundles loaded; start-up hands over to the island (" + step +
-                       ") at frame " + std::to_string(frame));
-        }
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();

@@ -1,6 +1,5 @@
 #include "core/Core.h"
 
-#include <mutex>
 #include <stdexcept>
 
 #include "analytics/AnalyticsController.h"
@@ -9,11 +8,11 @@
 #include "analytics/LevelDataHelper.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
-#include "core/audio/AudioManager.h"
-#include "core/settings/BuiltInSettings.h"
 #include "core/GameController.h"
-#include "core/utils/NetworkUtilities.h"
+#include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/utils/NetworkUtilities.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/FailDealsBalance_SO.h"
 #include "economy/SpecialOffersController.h"
@@ -62,15 +61,18 @@ constexpr const char* kIslandScene = "Norvane(locastions)";
 constexpr const char* kLevelScene = "VeviruvUvodeve";
 constexpr const char* kBalanceSettingsFolder = "BalanceSettings";
 
-Core*& InstanceSlot() {
-    static Core* instance = nullptr;
-    Engine::Application::AddResetHandler("core", [] { instance = nullptr; });
-    return instance;
-}
+struct CoreState {
+    Core* instance = nullptr;
+    Engine::Event<> onHandOverToIsland;
+};
 
-std::recursive_mutex& LockObject() {
-    static std::recursive_mutex lock;
-    return lock;
+CoreState& State() {
+    static CoreState state;
+    Engine::Application::AddResetHandler("core", [] {
+        state.instance = nullptr;
+        state.onHandOverToIsland.Clear();
+    });
+    return state;
 }
 
 std::string ActiveSceneName() {
@@ -84,26 +86,15 @@ Core::Core() = default;
 Core::~Core() = default;
 
 Core* Core::Instance() {
-    Core*& instance = InstanceSlot();
-    if (!instance) instance = CreateInstance();
-    return instance;
+    return State().instance;
 }
 
 bool Core::HasInstance() {
-    return InstanceSlot() != nullptr;
+    return State().instance != nullptr;
 }
 
-Core* Core::CreateInstance() {
-    std::lock_guard<std::recursive_mutex> lock(LockObject());
-    Core*& instance = InstanceSlot();
-    if (!instance) {
-        instance = Engine::FindObjectOfType<Core>();
-        if (instance) {
-            Engine::DontDestroyOnLoad(&instance->gameObject());
-            instance->Init();
-        }
-    }
-    return instance;
+Engine::Event<>& Core::OnHandOverToIsland() {
+    return State().onHandOverToIsland;
 }
 
 Engine::RoutineHandle Core::WaitSeconds(float seconds, std::function<void()> callback) {
@@ -115,7 +106,11 @@ Engine::RoutineHandle Core::WaitSeconds(float seconds, std::function<void()> cal
 }
 
 void Core::Awake() {
-    if (!InstanceSlot()) InstanceSlot() = CreateInstance();
+    CoreState& state = State();
+    if (state.instance) return;  // a later copy of "Entry" keeps the first Core
+    state.instance = this;
+    Engine::DontDestroyOnLoad(&gameObject());
+    Init();
 }
 
 void Core::Init() {
@@ -137,6 +132,7 @@ void Core::Init() {
     networkUtilities_ = std::make_unique<::NetworkUtilities>();
     Trace("NetworkUtilities");
     assetBundlesLoader_ = std::make_unique<::AssetBundlesLoader>();
+    storageController_->SetAssetBundlesLoader(assetBundlesLoader_.get());
     Trace("AssetBundlesLoader");
     requestsManager_ = std::make_unique<::RequestsManager>();
     Trace("RequestsManager");
@@ -156,7 +152,8 @@ void Core::Init() {
     server_->Init(userAccountController_.get());
     Trace("Server.Init");
 
-    gameController_ = std::make_unique<::GameController>();
+    gameController_ = std::make_unique<::GameController>(::GameController::Services{
+        storageController_.get(), analyticsController_.get(), gameServer_.get(), this});
     Trace("GameController");
 
     crossvaneWrapper_ = std::make_unique<::CrossvaneWrapper>();
@@ -242,6 +239,7 @@ void Core::ContinueLoading() {
 
     buyBoosterBalance_ =
         assetBundlesLoader_->Get_BuyBoosterBalance(kBalanceSettingsFolder, "BuyBooster_Balance");
+    gameController_->SetBoosterBalance(buyBoosterBalance_);
     Trace("BuyBoosterBalance");
     failedDealsBalance_ =
         assetBundlesLoader_->Get_FailDealsBalance(kBalanceSettingsFolder, "FailDeals_Balance");
@@ -261,6 +259,7 @@ void Core::ContinueLoading() {
     AudioManager::Instance()->UpdateMusicPlayers();
     AudioManager::Instance()->PlayMusic();
     Trace("AudioManager.PlayMusic");
+    OnHandOverToIsland().Raise();
 }
 
 void Core::Tutorial_DevTodev_NativeEvent(int stepId) {
@@ -377,30 +376,14 @@ void Core::OnApplicationPause(bool paused) {
     if (!storageController_ || !storageController_->Progress() || !notifications_) return;
     if (paused) {
         notifications_->ScheduleAllLocalNotifications();
-        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain) {
-            isLifesSpended = true;
-            const int hearts = gameController_->GetHearts();
-            gameController_->TrySubstractHeart();
-            heartTakenOnPause_ = gameController_->GetHearts() < hearts;
-            gameController_->UpdateHearts();
-        }
+        gameController_->LevelHeartOnPause(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
         if (CanSaveOnPause()) {
             storageController_->SaveAll();
             storageController_->SaveGlobal();
         }
     } else {
         notifications_->CancelAllLocalNotifications();
-        // Only the heart that the matching pause took comes back; a pause that took none is over as well.
-        const int hearts = storageController_->Progress()->Hearts;
-        const bool heartBack = heartTakenOnPause_ && hearts >= 0 && hearts <= 4;
-        if (IsUnfinishedLevel() && !IsWatchADS_TryLevelAgain && (heartBack || !heartTakenOnPause_)) {
-            isLifesSpended = false;
-            if (heartBack) {
-                gameController_->AddHearts(1);
-                gameController_->UpdateHearts();
-            }
-        }
-        heartTakenOnPause_ = false;
+        gameController_->LevelHeartOnResume(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
     }
 }
 
@@ -408,10 +391,7 @@ void Core::OnApplicationQuit() {
     Engine::Debug::Log(ActiveSceneName() + (storageController_ ? "StorageController" : ""));
     if (!storageController_ || !storageController_->Progress() || !notifications_) return;
     notifications_->ScheduleAllLocalNotifications();
-    if (IsUnfinishedLevel() && !isLifesSpended) {
-        gameController_->TrySubstractHeart();
-        gameController_->UpdateHearts();
-    }
+    gameController_->LevelHeartOnQuit(IsUnfinishedLevel(), isLifesSpended);
     if (CanSaveOnPause()) {
         storageController_->SaveAll();
         storageController_->SaveGlobal();

@@ -50,10 +50,13 @@ public:
     Core();
     ~Core() override;
 
-    // The one Core; found in the loaded scenes and initialised on first use.
+    // The one Core: the first whose creation ran (it initialises itself then); null before that. Reading it
+    // never starts anything.
     static Core* Instance();
-    // Whether the Core exists; never creates it.
     static bool HasInstance();
+    // Raised once start-up has handed over to the start screen, which goes on to the island; the log's
+    // start-up trace is not meant for waiting on.
+    static Engine::Event<>& OnHandOverToIsland();
     // Calls back after that many seconds of game time, from a routine on the Core.
     static Engine::RoutineHandle WaitSeconds(float seconds, std::function<void()> callback);
 
@@ -122,7 +125,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static Core* CreateInstance();
     void Trace(std::string step) { startupTrace_.push_back(std::move(step)); }
     void OnBackKey();
     // In the level scene with the level's goal not reached.
@@ -157,8 +159,6 @@ private:
     std::shared_ptr<BuyBooster_Balance_SO> buyBoosterBalance_;
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;
 
-    // The last pause took a heart for the running level; only then does the resume give one back.
-    bool heartTakenOnPause_ = false;
     Engine::Subscription friendsReady_ = 0;
     std::vector<std::string> startupTrace_;
 };

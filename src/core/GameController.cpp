@@ -11,12 +11,12 @@
 #include "analytics/LevelDataHelper.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "core/Core.h"
 #include "core/audio/AudioManager.h"
+#include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
-#include "core/Core.h"
 #include "core/utils/DateTimeUtils.h"
-#include "core/player_data/StorageController.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Log.h"
@@ -71,26 +71,23 @@ void Safely(Run&& run) {
     }
 }
 
-AnalyticsController& Analytics() {
-    return *Core::Instance()->AnalyticsController();
-}
-
 std::string BoosterName(BoosterType type) {
     return AnalyticsConverter::Get_RewardName(type).value_or("");
 }
 
-int IsDepositorClient() {
-    return Core::Instance()->StorageController()->IAPHistory()->IsDepositor() ? 1 : 0;
+int IsDepositorClient(StorageController& storage) {
+    return storage.IAPHistory()->IsDepositor() ? 1 : 0;
 }
 
 // The fields that every product movement of the facade shares.
-BackOfficeAnalytics::ProductMovementContainer ProductMovement(const GameController& game) {
+BackOfficeAnalytics::ProductMovementContainer ProductMovement(const GameController& game,
+                                                              StorageController& storage) {
     BackOfficeAnalytics::ProductMovementContainer c;
     c.UserCost = game.Get_UserCost_Analytics();
     c.LevelId = LevelDataHelper::Get_LevelId_Main();
     c.IsSkipedLevelId = game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit;
     c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
-    c.IsDepositorClient = IsDepositorClient();
+    c.IsDepositorClient = IsDepositorClient(storage);
     return c;
 }
 
@@ -113,8 +110,12 @@ bool IsTutorialLevel() {
 
 }  // namespace
 
-GameController::GameController()
-    : gameSettings_(ValidatedGameSettings()), _storageController(Core::Instance()->StorageController()) {
+GameController::GameController(const Services& services)
+    : gameSettings_(ValidatedGameSettings()),
+      _storageController(services.storage),
+      analytics_(services.analytics),
+      gameServer_(services.gameServer),
+      routineHost_(services.routineHost) {
     SocialServices::Init();
 }
 
@@ -230,6 +231,37 @@ Engine::Routine GameController::Update() {
     }
 }
 
+bool GameController::TakeLevelHeart() {
+    const int hearts = GetHearts();
+    TrySubstractHeart();
+    const bool taken = GetHearts() < hearts;
+    UpdateHearts();
+    return taken;
+}
+
+void GameController::LevelHeartOnPause(bool inLevel, bool videoPlaying, bool& lifesSpended) {
+    if (!inLevel || videoPlaying) return;
+    lifesSpended = true;
+    heartTakenOnPause_ = TakeLevelHeart();
+}
+
+void GameController::LevelHeartOnResume(bool inLevel, bool videoPlaying, bool& lifesSpended) {
+    const int hearts = GetHearts();
+    const bool heartBack = heartTakenOnPause_ && hearts >= 0 && hearts <= 4;
+    if (inLevel && !videoPlaying && (heartBack || !heartTakenOnPause_)) {
+        lifesSpended = false;
+        if (heartBack) {
+            AddHearts(1);
+            UpdateHearts();
+        }
+    }
+    heartTakenOnPause_ = false;
+}
+
+void GameController::LevelHeartOnQuit(bool inLevel, bool lifesSpended) {
+    if (inLevel && !lifesSpended) TakeLevelHeart();
+}
+
 // Endless hearts
 
 int GameController::GetEndlessHeartsBonusTimeLeft() const {
@@ -293,7 +325,7 @@ void GameController::ResetCurrency(SoftCurrencyType type, bool ignoreSave) {
 // Boosters
 
 const BuyBooster_Balance_SO& GameController::BoosterBalance() const {
-    if (const auto balance = Core::Instance()->BuyBoosterBalance()) return *balance;
+    if (boosterBalance_) return *boosterBalance_;
     Engine::Debug::LogError("[ERROR] The booster balance BuyBooster_Balance is not loaded");
     static const BuyBooster_Balance_SO none;
     return none;
@@ -434,7 +466,8 @@ void GameController::CheckForLevelCompletedReminders() {
 
 void GameController::InitABTesting() {
     ABTestData& abData = _storageController->LocalSaves()->abData;
-    const std::vector<std::string>& groupIds = Core::Instance()->GameServer()->ABTestGroupIds();
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& groupIds = gameServer_ ? gameServer_->ABTestGroupIds() : none;
     abData.groupId = groupIds.empty() ? std::string()
                                       : groupIds[Engine::Random::Range(0, static_cast<int>(groupIds.size()))];
     abData.level = 0;
@@ -485,12 +518,12 @@ bool GameController::HasPush() {
 
 void GameController::EnablePushNotifications() {
     SetPushEnabled(true);
-    Analytics().InitPush();
+    analytics_->InitPush();
 }
 
 void GameController::DisablePushNotifications() {
     SetPushEnabled(false);
-    Analytics().InitPush();
+    analytics_->InitPush();
 }
 
 // Level analytics
@@ -504,12 +537,12 @@ void GameController::Start_GameSessionTimer() {
             ++game->Analytics_GameSessionTimer;
         }
     };
-    gameSessionTimer_ = Core::Instance()->StartRoutine(count(this));
+    gameSessionTimer_ = routineHost_->StartRoutine(count(this));
 }
 
 void GameController::Stop_GameSessionTimer() {
     if (!gameSessionTimer_) return;
-    Core::Instance()->StopRoutine(gameSessionTimer_);
+    routineHost_->StopRoutine(gameSessionTimer_);
     gameSessionTimer_ = {};
 }
 
@@ -561,7 +594,7 @@ void GameController::LevelSetupAnalytics() {
     c.XBoosterSpeed = settings.norvanesPower;
     c.Difficulty = task ? static_cast<float>(ParseNumberOrZero(task->attempts)) : 0.0f;
     if (task) c.GameModeId = Bubble::Target::ToString(task->type);
-    Analytics().BackOffice()->LevelSetup()->Send(c);
+    analytics_->BackOffice()->LevelSetup()->Send(c);
 }
 
 void GameController::LevelAttemptsAnalytics(bool isCompleted) {
@@ -594,8 +627,8 @@ void GameController::LevelAttemptsAnalytics(bool isCompleted) {
     info.CoinsSpent = Analytics_CoinsSpent_InGame;
     info.NewDepositor = NewDepositorHelper::Is_NewDepositor();
     info.Gross = Analytics_Gross_InGame;
-    info.IsDepositorClient = IsDepositorClient();
-    Analytics().BackOffice()->LevelAttempts()->Send(info);
+    info.IsDepositorClient = IsDepositorClient(*_storageController);
+    analytics_->BackOffice()->LevelAttempts()->Send(info);
 
     DevToDevAnalytics::LevelAttemptsContainer c;
     c.BundleVer = bundleVersion;
@@ -608,7 +641,7 @@ void GameController::LevelAttemptsAnalytics(bool isCompleted) {
     c.Completed = isCompleted ? 1 : 0;
     c.LevelVerDate = levelDate;
     c.AddSteps = Analytics_AddSteps;
-    Analytics().DevToDev()->LevelAttempts()->Send(c);
+    analytics_->DevToDev()->LevelAttempts()->Send(c);
 }
 
 void GameController::EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward) {
@@ -624,7 +657,7 @@ void GameController::EndProgressionNative_DevToDev_Analytics(bool isCompleted, c
     c.IsNewDepositor = NewDepositorHelper::Is_NewDepositor() ? 1 : 0;
     c.DepositsCount = Analytics_DepositsCount_BetweenPlayBubble;
     c.CoinsEarned = reward ? reward->count : 0;
-    Analytics().DevToDev()->EndProgressionNative()->Send(c);
+    analytics_->DevToDev()->EndProgressionNative()->Send(c);
 }
 
 void GameController::CurrencyReceivedAnalytics(const Reward& reward) {
@@ -636,25 +669,25 @@ void GameController::CurrencyReceivedAnalytics(const Reward& reward) {
     c.SourceTypeId = kBubbleScene;
     c.ItemId = coins ? "coins" : "runes";
     c.CurrencyBalance = GetCurrency(reward.type);
-    Analytics().BackOffice()->CurrencyReceived()->Send(c);
-    if (coins) Analytics().DevToDev()->CurrencyReceived()->Send(c);
+    analytics_->BackOffice()->CurrencyReceived()->Send(c);
+    if (coins) analytics_->DevToDev()->CurrencyReceived()->Send(c);
 }
 
 void GameController::CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
                                                     DevToDevAnalytics::AccrualType accrualType) {
-    if (amount > 0) Analytics().DevToDev()->CurrencyAccrualNative()->Send(amount, currencyName, accrualType);
+    if (amount > 0) analytics_->DevToDev()->CurrencyAccrualNative()->Send(amount, currencyName, accrualType);
 }
 
 void GameController::ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount) {
     if (amount <= 0) return;
-    auto c = ProductMovement(*this);
+    auto c = ProductMovement(*this, *_storageController);
     c.ProductType = "coins";
     c.ProductAmount = amount;
     c.ProductBalance = GetCoins();
     c.Action = "received";
     c.TriggerId = std::to_string(LevelId);
     c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(LevelType);
-    Analytics().BackOffice()->ProductMovement()->Send(c);
+    analytics_->BackOffice()->ProductMovement()->Send(c);
 }
 
 void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
@@ -665,8 +698,8 @@ void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
     c.SourceTypeId = kBubbleScene;
     c.ItemId = BoosterName(type);
     c.CurrencyBalance = GetCoins();
-    Analytics().BackOffice()->CurrencySpent()->Send(c);
-    Analytics().DevToDev()->CurrencySpent()->Send(c);
+    analytics_->BackOffice()->CurrencySpent()->Send(c);
+    analytics_->DevToDev()->CurrencySpent()->Send(c);
 
     DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
     purchase.Id = c.ItemId;
@@ -674,31 +707,31 @@ void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
     purchase.Amount = 3;  // the pack size
     purchase.Price = price;
     purchase.Currency = "Coins";
-    Analytics().DevToDev()->InAppPurchaseNative()->Send(purchase);
+    analytics_->DevToDev()->InAppPurchaseNative()->Send(purchase);
 }
 
 void GameController::ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type) {
     if (amount <= 0) return;
-    auto c = ProductMovement(*this);
+    auto c = ProductMovement(*this, *_storageController);
     c.ProductType = "coins";
     c.ProductAmount = amount;
     c.ProductBalance = GetCoins();
     c.Action = "spend";
     c.TriggerId = BoosterName(type);
     c.TriggerSourceId = kBubbleScene;
-    Analytics().BackOffice()->ProductMovement()->Send(c);
+    analytics_->BackOffice()->ProductMovement()->Send(c);
 }
 
 void GameController::ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type) {
     if (amount <= 0) return;
-    auto c = ProductMovement(*this);
+    auto c = ProductMovement(*this, *_storageController);
     c.ProductType = BoosterName(type);
     c.ProductAmount = amount;
     c.ProductBalance = Get_ProductBalance_ForAnalytics(type);
     c.Action = "received";
     c.TriggerId = "coins";
     c.TriggerSourceId = "buy";
-    Analytics().BackOffice()->ProductMovement()->Send(c);
+    analytics_->BackOffice()->ProductMovement()->Send(c);
 }
 
 int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {

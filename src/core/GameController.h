@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "bubble/field/AdvancedType.h"
 #include "bubble/level/BoosterType.h"
 #include "bubble/level/UILevelCompleteWindow.h"
-#include "core/settings/GameSettings.h"
 #include "core/player_data/UserData.h"
+#include "core/settings/GameSettings.h"
 #include "economy/RewardType.h"
 #include "economy/SoftCurrencyType.h"
 #include "engine/Event.h"
@@ -18,6 +19,13 @@
 class StorageController;
 class ProgressData;
 class BuyBooster_Balance_SO;
+class GameServer;
+namespace Engine {
+class Component;
+}
+namespace Norvanes::Analytics {
+class AnalyticsController;
+}
 namespace Norvanes::Analytics::DevToDevAnalytics {
 enum class AccrualType;
 }
@@ -42,15 +50,25 @@ using GameEventDelegate = Engine::Event<T>;
 
 // The game-state facade over the saved progress: hearts with their timed recovery and the endless-hearts
 // bonus, soft currencies, boosters, level start, quit and completion with the streaks, the A/B group, the
-// player's own texts and the per-level analytics. Made once by Core::Init.
+// player's own texts and the per-level analytics. Made once by Core::Init, which hands it its services.
 class GameController {
 public:
     using EndlessHeartsDelegate = Engine::Event<>;
     using Reward = UILevelCompleteWindow::Reward;
 
+    // What the facade works with; the storage, the analytics and the routine host must outlive it.
+    struct Services {
+        ::StorageController* storage = nullptr;
+        Norvanes::Analytics::AnalyticsController* analytics = nullptr;
+        // The login's A/B group ids; without it there are none.
+        const ::GameServer* gameServer = nullptr;
+        // Runs the level's session timer.
+        Engine::Component* routineHost = nullptr;
+    };
+
     // Reads the balance settings (a heart recovery time of 0 or less is logged and raised to the safe
-    // minimum) and takes the storage controller from Core.
-    GameController();
+    // minimum).
+    explicit GameController(const Services& services);
 
     // The heart recovery time that replaces one of 0 or less.
     static constexpr int kMinHeartRecoveryTime = 1;
@@ -96,6 +114,17 @@ public:
     void UpdateHearts();
     // The hearts routine: UpdateHearts at once and then at the end of every frame, for good.
     Engine::Routine Update();
+
+    // The level heart on application pause, resume and quit, inside a level that is not won (`inLevel`).
+    // `lifesSpended` is Core's flag of a heart taken by a pause: the pause sets it, the resume that gives
+    // the heart back clears it, and a quit while it is set takes no second heart. The try-again window's
+    // video (`videoPlaying`) holds back pause and resume, not quit.
+    // The pause takes the heart that leaving would cost.
+    void LevelHeartOnPause(bool inLevel, bool videoPlaying, bool& lifesSpended);
+    // Only the heart that the matching pause took comes back (with 0 to 4 hearts held); a pause that took
+    // none is over as well.
+    void LevelHeartOnResume(bool inLevel, bool videoPlaying, bool& lifesSpended);
+    void LevelHeartOnQuit(bool inLevel, bool lifesSpended);
 
     // Endless hearts.
     // Seconds left of the bonus; may be negative.
@@ -156,6 +185,11 @@ public:
     void SwitchToBubbles();
     // Asks the social layer for its reminders; a failure there is logged.
     void CheckForLevelCompletedReminders();
+
+    // The booster prices and unlock levels, once the balance asset is loaded.
+    void SetBoosterBalance(std::shared_ptr<const BuyBooster_Balance_SO> balance) {
+        boosterBalance_ = std::move(balance);
+    }
 
     // A/B test.
     // Draws the group from the ids the game server sent at login; the empty id without any. Not saved.
@@ -231,13 +265,22 @@ private:
         OnCurrencyChanged.Raise(type, args);
     }
     ProgressData* Progress() const;
-    // The booster balance of Core; one without entries (logged) while it is missing.
+    // The booster balance handed over by SetBoosterBalance; one without entries (logged) while it is missing.
     const BuyBooster_Balance_SO& BoosterBalance() const;
     // The coin value of that many boosters of each kind: count times a third of the price.
     int BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const;
 
+    // TrySubstractHeart and UpdateHearts; whether TrySubstractHeart took a heart.
+    bool TakeLevelHeart();
+
     const ::GameSettings gameSettings_;
     std::vector<UserData::UserInput> _userInput;
     ::StorageController* _storageController;
+    Norvanes::Analytics::AnalyticsController* analytics_;
+    const ::GameServer* gameServer_;
+    Engine::Component* routineHost_;
+    std::shared_ptr<const BuyBooster_Balance_SO> boosterBalance_;
+    // The last pause took a heart for the running level; only then does the resume give one back.
+    bool heartTakenOnPause_ = false;
     Engine::RoutineHandle gameSessionTimer_;
 };

@@ -6,10 +6,10 @@
 
 #include "CoreFixture.h"
 #include "bubble/field/FieldController.h"
-#include "core/audio/AudioManager.h"
-#include "core/settings/BuiltInSettings.h"
 #include "core/GameController.h"
+#include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "island/Locations.h"
@@ -172,7 +172,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
     EXPECT_EQ(audio->gameMusic->clip(), audio->entrySceneMusic);
 }
 
-TEST_F(CoreTest, InitRunsOnceWhenSeveralComponentsReadInstanceInOneFrame) {
+TEST_F(CoreTest, ReadingInstanceStartsNothingAndCoreInitsOnceInItsOwnCreation) {
     SceneManager::Register("Readers", [](Engine::Scene&) {
         GameObject* object = GameObject::Create("Core");
         object->AddComponent<InstanceReader>();
@@ -184,10 +184,19 @@ TEST_F(CoreTest, InitRunsOnceWhenSeveralComponentsReadInstanceInOneFrame) {
     });
     SceneManager::LoadScene("Readers");
 
-    Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
+    Core* core = Core::Instance();
     ASSERT_NE(core, nullptr);
-    for (auto* reader : Engine::FindObjectsOfType<InstanceReader>()) EXPECT_EQ(reader->seen, core);
-    EXPECT_EQ(Engine::FindObjectsOfType<InstanceReader>().size(), 3u);
+    const auto readers = Engine::FindObjectsOfType<InstanceReader>();
+    ASSERT_EQ(readers.size(), 3u);
+    // The two created before Core found none; the one after found the started Core.
+    size_t early = 0;
+    for (auto* reader : readers) {
+        if (reader->gameObject().name() == "Late")
+            EXPECT_EQ(reader->seen, core);
+        else
+            early += reader->seen == nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(early, 2u);
     EXPECT_EQ(CountMessage(*log, "[x] AnalyticsController.Init()"), 1u);
 }
 

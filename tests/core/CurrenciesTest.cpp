@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameControllerFixture.h"
+#include "StartedCoreFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "support/AnalyticsRecorder.h"
 
@@ -29,13 +30,17 @@ struct CurrencyLog {
 
 }  // namespace
 
-class CurrenciesTest : public GameControllerFixture {
+// Sets the coins and runes held.
+template <class Fixture>
+class WithBalances : public Fixture {
 protected:
     void Balances(int coins, int runes) {
-        progress->SetCurrency(coins, SoftCurrencyType::Coins);
-        progress->SetCurrency(runes, SoftCurrencyType::Runes);
+        this->progress->SetCurrency(coins, SoftCurrencyType::Coins);
+        this->progress->SetCurrency(runes, SoftCurrencyType::Runes);
     }
 };
+
+class CurrenciesTest : public WithBalances<GameControllerFixture> {};
 
 TEST_F(CurrenciesTest, SpendingCoinsNeedsTheBalanceAndSavesAfterTheEvent) {
     struct Case {
@@ -124,7 +129,10 @@ TEST_F(CurrenciesTest, GrantsWithAndWithoutEventAndSave) {
     }
 }
 
-TEST_F(CurrenciesTest, BuyingBoostersNeedsTheirPriceAndReportsThePurchase) {
+// The purchase reports read the level through Core.
+class BoosterPurchaseTest : public WithBalances<StartedCoreFixture> {};
+
+TEST_F(BoosterPurchaseTest, BuyingBoostersNeedsTheirPriceAndReportsThePurchase) {
     TestSupport::AnalyticsRecorder analytics;
     Balances(299, 0);
     EXPECT_FALSE(game->TryBuy3Boosters(BoosterType::NorvanesBolt, true, 3));
@@ -222,7 +230,7 @@ TEST_F(CurrenciesTest, PlayerTextsAreKeptOncePerKeyAndSaved) {
     EXPECT_TRUE(Saved());
     EXPECT_EQ(game->GetUserInput("name"), "Sigrid");
     EXPECT_EQ(game->GetUserInput("namedragon"), "Toothy");
-    EXPECT_EQ(core->StorageController()->LocalSaves()->userData.userInputs.size(), 2u);
+    EXPECT_EQ(storage->LocalSaves()->userData.userInputs.size(), 2u);
 }
 
 TEST_F(CurrenciesTest, PushPreferenceDefaultsToOn) {

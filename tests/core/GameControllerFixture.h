@@ -1,47 +1,39 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "CoreFixture.h"
-#include "core/settings/BuiltInSettings.h"
-#include "core/utils/DateTimeUtils.h"
+#include "StorageFixture.h"
+#include "analytics/AnalyticsController.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/utils/DateTimeUtils.h"
+#include "economy/BuyBooster_Balance_SO.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "shell/AssetBundlesLoader.h"
-#include "support/BundleFiles.h"
-#include "support/ContentServer.h"
-#include "support/NetworkSteps.h"
 
-// A Core past ContinueLoading without the login: started directly, its bundle "settings" (holding the
-// booster balance below) loaded from a loopback content server, then ContinueLoading, which starts the hearts
-// routine. The level and island scenes are registered empty.
-class GameControllerFixture : public CoreFixture {
+// A GameController made as Core::Init makes it, over its own storage and analytics, with the booster balance
+// below handed over directly and the hearts routine running on a host object. The level and island scenes
+// are registered empty.
+class GameControllerFixture : public StorageFixture {
 protected:
     static constexpr const char* kIslandScene = "Norvane(locastions)";
     static constexpr const char* kLevelScene = "VeviruvUvodeve";
-    // Price 300 and unlock level 8 for NorvanesBolt, 150 and 11 for DragonsBreath; no entry for WindFlow.
-    static constexpr const char* kBoosterBalance = R"({"$type": "BuyBooster_Balance_SO", "boosters": [
-        {"type": 2, "coins": 300, "minMatch3Level": 8},
-        {"type": 1, "coins": 150, "minMatch3Level": 11}]})";
 
     void SetUp() override {
-        CoreFixture::SetUp();
-        server = std::make_unique<TestSupport::ContentServer>(dataFolder->Path() / "content");
-        ASSERT_TRUE(server->Start());
+        StorageFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(Start(5, 1800));
     }
     void TearDown() override {
-        CoreFixture::TearDown();
-        server.reset();
+        Stop();
+        StorageFixture::TearDown();
     }
 
-    // A fresh engine whose Core starts with these balance settings.
+    // A fresh engine and facade with these balance settings, over the same data folder.
     void Restart(int maxHearts, int heartRecoveryTime) {
+        Stop();
         Engine::Application::Reset();
-        Game::RegisterScenes();
         ASSERT_NO_FATAL_FAILURE(Start(maxHearts, heartRecoveryTime));
     }
 
@@ -50,39 +42,49 @@ protected:
     void ForgetSaves() { progress->SaveTime = 0; }
     bool Saved() const { return progress->SaveTime != 0; }
 
-    std::unique_ptr<TestSupport::ContentServer> server;
-    Core* core = nullptr;
-    GameController* game = nullptr;
+    std::unique_ptr<StorageController> storage;
+    std::unique_ptr<Norvanes::Analytics::AnalyticsController> analytics;
+    std::unique_ptr<GameController> game;
     ProgressData* progress = nullptr;
 
 private:
+    class RoutineHost : public Engine::Component {};
+
     void Start(int maxHearts, int heartRecoveryTime) {
         GameSettings& settings = BuiltInSettings::GetGameSettings();
         settings.maxHearts = maxHearts;
         settings.heartRecoveryTime = heartRecoveryTime;
         Engine::SceneManager::Register(kIslandScene, [](Engine::Scene&) {});
         Engine::SceneManager::Register(kLevelScene, [](Engine::Scene&) {});
-        DirectStarter::isDirectStart = true;
-        core = StartEntry();
-        ASSERT_NE(core, nullptr);
-        LoadSettingsBundle();
-        core->ContinueLoading();
-        game = core->GameController();
-        progress = core->StorageController()->Progress();
+
+        storage = std::make_unique<StorageController>();
+        analytics = std::make_unique<Norvanes::Analytics::AnalyticsController>();
+        analytics->Init();
+        auto* host = Engine::GameObject::Create("RoutineHost")->AddComponent<RoutineHost>();
+        Engine::DontDestroyOnLoad(&host->gameObject());
+        game = std::make_unique<GameController>(
+            GameController::Services{storage.get(), analytics.get(), nullptr, host});
+        game->SetBoosterBalance(BoosterBalance());
+        progress = storage->Progress();
+        host->StartRoutine(game->Update(), "hearts");
+    }
+    void Stop() {
+        game.reset();
+        analytics.reset();
+        storage.reset();
+        progress = nullptr;
     }
 
-    void LoadSettingsBundle() {
-        const int major = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
-        const std::string path = "v2-bundles/android/gv" + std::to_string(major) + "/v1/settings.bundle";
-        const auto file = dataFolder->Path() / "content" / path;
-        const std::string folder = "Assets/SettingsBundles/BalanceSettings/";
-        TestSupport::WriteBundle(
-            file, {{folder + "BuyBooster_Balance.asset", kBoosterBalance},
-                   {folder + "FailDeals_Balance.asset", R"({"$type": "FailDealsBalance_SO"})"}});
-        AssetBundlesLoader* loader = core->AssetBundlesLoader();
-        loader->AddBundleParams({"settings", server->BaseUrl() + path, 1,
-                                 static_cast<int>(std::filesystem::file_size(file)), "", major * 100000 + 1});
-        loader->LoadAssetBundle("settings", true);
-        ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return loader->IsAssetBundleLoaded("settings"); }));
+    // Price 300 and unlock level 8 for NorvanesBolt, 150 and 11 for DragonsBreath; no entry for WindFlow.
+    static std::shared_ptr<BuyBooster_Balance_SO> BoosterBalance() {
+        auto balance = std::make_shared<BuyBooster_Balance_SO>();
+        balance->boosters.resize(2);
+        balance->boosters[0].type = BoosterType::NorvanesBolt;
+        balance->boosters[0].coins = 300;
+        balance->boosters[0].minMatch3Level = 8;
+        balance->boosters[1].type = BoosterType::DragonsBreath;
+        balance->boosters[1].coins = 150;
+        balance->boosters[1].minMatch3Level = 11;
+        return balance;
     }
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameControllerFixture.h"
+#include "StartedCoreFixture.h"
 #include "bubble/field/FieldController.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/GameObject.h"
@@ -33,10 +33,10 @@ public:
 
 }  // namespace
 
-class LevelProgressTest : public GameControllerFixture {
+class LevelProgressTest : public StartedCoreFixture {
 protected:
     void SetUp() override {
-        GameControllerFixture::SetUp();
+        StartedCoreFixture::SetUp();
         SceneManager::Register(kIslandScene, [this](Engine::Scene&) {
             GameObject::Create("Locations")->AddComponent<Locations>()->Init();
             windows = GameObject::Create("UIGameController")->AddComponent<UIGameController>();

@@ -3,43 +3,22 @@
 #include <string>
 
 #include "GameControllerFixture.h"
-#include "bubble/field/FieldController.h"
-#include "engine/GameObject.h"
-
-using Engine::Application;
-using Engine::GameObject;
-using Engine::SceneManager;
 
 // The level heart on pause, resume and quit: a pause inside an unfinished level takes the heart that
 // leaving would cost, the resume gives back only a heart that this pause took, and a quit after a pause
-// without a resume takes no second one.
+// without a resume takes no second one. Core's flag of a heart taken by a pause is `lifesSpended` here.
 class PauseRulesTest : public GameControllerFixture {
 protected:
-    void SetUp() override {
-        GameControllerFixture::SetUp();
-        RegisterLevel();
-    }
-
-    // The level scene with its field and gun.
-    void RegisterLevel() {
-        SceneManager::Register(kLevelScene, [this](Engine::Scene&) {
-            GameObject* object = GameObject::Create("FieldController");
-            auto* field = object->AddComponent<FieldController>();
-            field->gun = GameObject::Create("Gun", &object->transform())->AddComponent<GunController>();
-            gun = field->gun.Get();
-        });
-    }
-
     // Runs pause (P), resume (R) and quit (Q) in the given order.
-    static void Run(const std::string& signals) {
+    void Run(const std::string& signals, bool inLevel = true, bool videoPlaying = false) {
         for (char signal : signals) {
-            if (signal == 'P') Application::SetPaused(true);
-            if (signal == 'R') Application::SetPaused(false);
-            if (signal == 'Q') Application::Quit();
+            if (signal == 'P') game->LevelHeartOnPause(inLevel, videoPlaying, lifesSpended);
+            if (signal == 'R') game->LevelHeartOnResume(inLevel, videoPlaying, lifesSpended);
+            if (signal == 'Q') game->LevelHeartOnQuit(inLevel, lifesSpended);
         }
     }
 
-    GunController* gun = nullptr;
+    bool lifesSpended = false;
 };
 
 TEST_F(PauseRulesTest, OnlyTheHeartThePauseTookComesBack) {
@@ -48,57 +27,50 @@ TEST_F(PauseRulesTest, OnlyTheHeartThePauseTookComesBack) {
         bool inLevel;
         int hearts;
         bool endless;
-        bool won;
         bool watchingVideo;
         const char* signals;
         int heartsAfter;
+        bool spentAfter;
     };
     const Case cases[] = {
-        {"pause takes the level heart", true, 1, false, false, false, "P", 0},
-        {"resume gives it back", true, 1, false, false, false, "PR", 1},
-        {"every pause and resume evens out", true, 3, false, false, false, "PRPRPR", 3},
-        {"endless hearts: the pause took none, the resume gives none", true, 4, true, false, false, "PR", 4},
-        {"endless hearts: no heart made however often", true, 2, true, false, false, "PRPRPR", 2},
-        {"no heart to take: none given", true, 0, false, false, false, "PR", 0},
-        {"quit after a pause takes no second heart", true, 2, false, false, false, "PQ", 1},
-        {"quit after the resume takes one", true, 2, false, false, false, "PRQ", 1},
-        {"quit alone takes one", true, 2, false, false, false, "Q", 1},
-        {"won level", true, 3, false, true, false, "PRQ", 3},
-        {"the try-again video holds back pause and resume", true, 3, false, false, true, "PR", 3},
-        {"the try-again video does not hold back quit", true, 3, false, false, true, "Q", 2},
-        {"island", false, 3, false, false, false, "PRQ", 3},
+        {"pause takes the level heart", true, 1, false, false, "P", 0, true},
+        {"resume gives it back", true, 1, false, false, "PR", 1, false},
+        {"every pause and resume evens out", true, 3, false, false, "PRPRPR", 3, false},
+        {"endless hearts: the pause took none, the resume gives none", true, 4, true, false, "PR", 4, false},
+        {"endless hearts: no heart made however often", true, 2, true, false, "PRPRPR", 2, false},
+        {"no heart to take: none given", true, 0, false, false, "PR", 0, false},
+        {"quit after a pause takes no second heart", true, 2, false, false, "PQ", 1, true},
+        {"quit after the resume takes one", true, 2, false, false, "PRQ", 1, false},
+        {"quit alone takes one", true, 2, false, false, "Q", 1, false},
+        {"the try-again video holds back pause and resume", true, 3, false, true, "PR", 3, false},
+        {"the try-again video does not hold back quit", true, 3, false, true, "Q", 2, false},
+        {"outside a level nothing is taken", false, 3, false, false, "PRQ", 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneManager::LoadScene(c.inLevel ? kLevelScene : kIslandScene);
-        if (c.inLevel) gun->isCompleteTarget = c.won;
-        core->IsWatchADS_TryLevelAgain = c.watchingVideo;
+        ASSERT_NO_FATAL_FAILURE(Restart(5, 1800));
+        lifesSpended = false;
         progress->dayBonus_IsEndlessHearts = c.endless;
         progress->Hearts = c.hearts;
 
-        Run(c.signals);
+        Run(c.signals, c.inLevel, c.watchingVideo);
         EXPECT_EQ(progress->Hearts, c.heartsAfter);
-
-        // Quitting cannot be undone: the next case starts a new engine.
-        ASSERT_NO_FATAL_FAILURE(Restart(5, 1800));
-        RegisterLevel();
+        EXPECT_EQ(lifesSpended, c.spentAfter);
     }
 }
 
 TEST_F(PauseRulesTest, AHeartAddedDuringThePauseIsNotDoubled) {
     // The pause takes one of five; a reward fills up again before the resume, which then adds nothing.
-    SceneManager::LoadScene(kLevelScene);
     progress->Hearts = 5;
-    Application::SetPaused(true);
+    Run("P");
     EXPECT_EQ(progress->Hearts, 4);
     game->AddHearts(1);
-    Application::SetPaused(false);
+    Run("R");
     EXPECT_EQ(progress->Hearts, 5);
 }
 
 TEST_F(PauseRulesTest, AResumeEndsAPauseThatTookNoHeart) {
     // No heart to take: one recovered after the resume is what the quit takes.
-    SceneManager::LoadScene(kLevelScene);
     progress->Hearts = 0;
     Run("PR");
     game->AddHearts(1);
@@ -107,8 +79,7 @@ TEST_F(PauseRulesTest, AResumeEndsAPauseThatTookNoHeart) {
 
     // Endless hearts: the pause and the quit after the resume each count a lost attempt.
     ASSERT_NO_FATAL_FAILURE(Restart(5, 1800));
-    RegisterLevel();
-    SceneManager::LoadScene(kLevelScene);
+    lifesSpended = false;
     progress->dayBonus_IsEndlessHearts = true;
     progress->Hearts = 3;
     progress->LosingStreak = 0;

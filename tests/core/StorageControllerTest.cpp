@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "CoreFixture.h"
-#include "core/settings/BuiltInSettings.h"
-#include "core/settings/Constants.h"
-#include "core/settings/ConstantsNetwork.h"
+#include "StorageFixture.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "engine/Bytes.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
@@ -26,7 +26,7 @@ using Engine::PlayerPrefs;
 
 // The shipped settings give 5 hearts and start balances of 5 runes and 300 coins; the fake clock starts at
 // 1'700'000'000. A new StorageController over the same data folder is the next start of the game.
-class StorageControllerTest : public CoreFixture {
+class StorageControllerTest : public StorageFixture {
 protected:
     std::filesystem::path SaveFile() const { return *dataFolder / StorageController::SAVE_FILENAME; }
     std::filesystem::path CopyFile() const { return *dataFolder / StorageController::SAVE_FILENAME_COPY; }
@@ -248,7 +248,7 @@ TEST_F(StorageControllerTest, AccountPreferencesAreCachedAndKeyedByEnvironment) 
     }
 }
 
-// The bundle list registers with the Core's asset bundle loader.
+// The bundle list registers with the asset bundle loader handed to the storage.
 class BundleListTest : public StorageControllerTest {
 protected:
     void SetUp() override {
@@ -257,16 +257,20 @@ protected:
         settings.majorBundleVersion = GeneralSettings::MajorBundleVersion::Dev;
         settings.bundleVersion = 0;  // M = 2
         settings._debugMode = false;
-        DirectStarter::isDirectStart = true;
-        core = StartEntry();
-        ASSERT_NE(core, nullptr);
-        storage = core->StorageController();
+        loader = std::make_unique<AssetBundlesLoader>();
+        storage = std::make_unique<StorageController>();
+        storage->SetAssetBundlesLoader(loader.get());
         log->Clear();
+    }
+    void TearDown() override {
+        storage.reset();
+        loader.reset();
+        StorageControllerTest::TearDown();
     }
     std::filesystem::path ListFile() const { return *dataFolder / "bundles_2.json"; }
 
-    Core* core = nullptr;
-    StorageController* storage = nullptr;
+    std::unique_ptr<AssetBundlesLoader> loader;
+    std::unique_ptr<StorageController> storage;
 };
 
 TEST_F(BundleListTest, ListIsStoredAsReceivedAndRegistersEveryBundle) {
@@ -284,7 +288,7 @@ TEST_F(BundleListTest, ListIsStoredAsReceivedAndRegistersEveryBundle) {
     } cases[] = {{"uibundle", 7, 0, 200007}, {"audio", 3, 52100, 200003}, {"settings", 0, 0, 200000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const BundleParams& params = core->AssetBundlesLoader()->GetServerBundleParams(c.name);
+        const BundleParams& params = loader->GetServerBundleParams(c.name);
         EXPECT_EQ(params.name, c.name);
         EXPECT_EQ(params.fileName, base + "v" + std::to_string(c.version) + "/" + c.name + ".bundle");
         EXPECT_EQ(params.version, c.version);

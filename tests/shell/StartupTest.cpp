@@ -16,6 +16,7 @@
 #include "shell/AssetBundlesLoader.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
+#include "support/HandOver.h"
 #include "support/NetworkSteps.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
@@ -64,9 +65,14 @@ protected:
         device->systemMemorySize = 4096;
         Platform::SetSystemInfo(device);
     }
+    // Opens "Entry" and counts the hand-overs of its start-up.
     Core* StartEntry() {
+        handOver = std::make_unique<TestSupport::HandOverCounter>();
         Engine::SceneManager::LoadScene(Game::kEntryScene);
         return Core::Instance();
+    }
+    bool WaitForHandOver() {
+        return WaitFor([&] { return handOver->HandedOver(); });
     }
     bool WaitFor(const std::function<bool()>& condition) {
         return TestSupport::StepUntilNetwork(condition, 2000);
@@ -82,6 +88,7 @@ protected:
     }
 
     std::unique_ptr<TestSupport::TempDir> dataFolder;
+    std::unique_ptr<TestSupport::HandOverCounter> handOver;
     TestSupport::ContentServer server;
     std::unique_ptr<TestSupport::ContentServer> copyServer;  // on a copy of the packed content
 };
@@ -89,15 +96,16 @@ protected:
 TEST_F(StartupTest, AgainstTheDevserverTheInitialBundlesArriveAndStartUpHandsOverToTheIsland) {
     ASSERT_TRUE(server.StartAndUse());
     Core* core = StartEntry();
-    EXPECT_FALSE(Traced(core, "ContinueLoading"));
+    EXPECT_FALSE(handOver->HandedOver());
 
-    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_TRUE(std::filesystem::exists(dataFolder->Path() / "bundles_2.json"));
     // The balance assets come from bundle "settings"; the development environment offers the reset first.
     EXPECT_NE(core->BuyBoosterBalance(), nullptr);
     EXPECT_NE(core->FailedDealsBalance(), nullptr);
     EXPECT_TRUE(Traced(core, "StartLoading.OnResetProgress"));
+    EXPECT_EQ(handOver->Count(), 1);
     EXPECT_NE(Language::CurrentLanguage(), LanguageCode::N);
     EXPECT_FALSE(log->ContainsSubstring("WWW download"));
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
@@ -115,27 +123,27 @@ TEST_F(StartupTest, WithoutAServerTheFirstLoadPopupRetriesUntilTheContentArrives
     ASSERT_NE(button, nullptr);
     button->onClick().Raise();
     ASSERT_TRUE(WaitFor([&] { return CountMessage(*log, "<<<<<<< OpenPopupFirstLoad") == 2; }));
-    EXPECT_FALSE(Traced(core, "ContinueLoading"));
+    EXPECT_FALSE(handOver->HandedOver());
 
     ASSERT_TRUE(server.StartAndUse());
     ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowCompletelyOpen(); }));
     button->onClick().Raise();
-    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(Popup()->IsWindowVisible());
 }
 
 TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundles) {
     ASSERT_TRUE(server.StartAndUse());
-    const Core* first = StartEntry();
-    ASSERT_TRUE(WaitFor([&] { return Traced(first, "ContinueLoading"); }));
+    StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
 
     Engine::Application::Reset();
     Prepare();
     TestSupport::UseServerBaseUrl(TestSupport::UnusedLoopbackUrl());
     log->Clear();
     Core* core = StartEntry();
-    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(log->ContainsSubstring("WWW download"));
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
@@ -146,8 +154,8 @@ TEST_F(StartupTest, ABrokenBundleListReplyKeepsTheStoredList) {
     std::filesystem::copy(TestSupport::PackedContent(), served, std::filesystem::copy_options::recursive);
     copyServer = std::make_unique<TestSupport::ContentServer>(served);
     ASSERT_TRUE(copyServer->StartAndUse());
-    const Core* first = StartEntry();
-    ASSERT_TRUE(WaitFor([&] { return Traced(first, "ContinueLoading"); }));
+    StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
 
     // The server now answers the list request with something that is no bundle list.
     std::ofstream(served / "v2/bundles/android/2.json", std::ios::trunc) << "<html>busy</html>";
@@ -156,7 +164,7 @@ TEST_F(StartupTest, ABrokenBundleListReplyKeepsTheStoredList) {
     TestSupport::UseServerBaseUrl(copyServer->BaseUrl());
     log->Clear();
     Core* core = StartEntry();
-    ASSERT_TRUE(WaitFor([&] { return Traced(core, "ContinueLoading"); }));
+    ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_TRUE(log->ContainsSubstring("is not a bundle list"));
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));

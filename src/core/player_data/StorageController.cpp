@@ -7,7 +7,6 @@
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
-#include "core/Core.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -136,7 +135,7 @@ bool StorageController::ReadBundlesJson() {
     const auto json = text ? ParseBundleList(*text, error) : std::nullopt;
     if (!json) return BundlesJsonError(error);
     const Engine::JsonNode data = Engine::JsonNode(*json)["data"];
-    ::AssetBundlesLoader* loader = Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr;
+    ::AssetBundlesLoader* loader = _assetBundlesLoader;
     if (!loader) return BundlesJsonError("there is no asset bundle loader");
 
     bool registered = false;

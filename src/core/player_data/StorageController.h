@@ -11,6 +11,7 @@
 #include "engine/Bytes.h"
 #include "engine/Json.h"
 
+class AssetBundlesLoader;
 class GameServer;
 
 // Owner of the player save: the live save, read lazily from the enciphered file "data.json" or made new, the
@@ -29,6 +30,8 @@ public:
 
     // Keeps the game-server client for SaveAll and SaveGlobal.
     void SetGameServer(::GameServer* gameServer);
+    // Keeps the loader that ReadBundlesJson registers the listed bundles with.
+    void SetAssetBundlesLoader(::AssetBundlesLoader* loader) { _assetBundlesLoader = loader; }
 
     // The live save; the first call reads the file or makes, applies and writes a new save.
     SaveUserData* LocalSaves();
@@ -69,4 +72,5 @@ public:
 private:
     LocalStorage localStorage;
     ::GameServer* _gameServer = nullptr;
+    ::AssetBundlesLoader* _assetBundlesLoader = nullptr;
 };
