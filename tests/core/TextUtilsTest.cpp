@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "GameControllerFixture.h"
+#include "StartedCoreFixture.h"
 #include "core/text/TextUtils.h"
 
 namespace {
 
-class TextUtilsTest : public GameControllerFixture {};
+// The texts read the player's inputs through Core.
+class TextUtilsTest : public StartedCoreFixture {};
 
 TEST_F(TextUtilsTest, UserInputsReplaceTheirTokens) {
     game->SetUserInput("name", "Astrid");
