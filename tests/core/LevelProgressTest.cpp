@@ -181,7 +181,8 @@ TEST_F(LevelProgressTest, LevelEventsOfAWonLevelCarryTheGroupOnlyInAnABLevel) {
     TestSupport::AnalyticsRecorder analytics;
     core->StorageController()->LocalSaves()->abData.groupId = "B";
     EnterLevel(AdvancedType::Default, 2);
-    field->LevelSettings = {25, 3};
+    field->LevelSettings.stepsCount = 25;
+    field->LevelSettings.norvanesPower = 3;
     game->ActionOnEnd_Analytics(true);
     field->Is_AB_Level = true;
     game->ActionOnEnd_Analytics(true);

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "bubble/field/GunController.h"
+#include "bubble/field/LevelSettings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-
-// The running level's settings, as far as the analytics read them.
-struct LevelSettings {
-    int stepsCount = 0;     // moves of the level
-    int norvanesPower = 0;  // booster speed value
-};
 
 // The level scene's field; for now its gun and what the level's analytics read.
 class FieldController : public Engine::Component {
