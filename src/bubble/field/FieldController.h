@@ -1,31 +1,142 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bubble/field/AdvancedType.h"
+#include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 
-// The level scene's field; for now its gun and what the level's analytics read.
+namespace Bubble {
+class MechanicManager;
+}
+class TargetHandler;
+
+// The level scene's field: the hexagonal grid of cells (lines of 11 and 10 slots, odd lines shifted half a
+// row right), its geometry, the per-level helpers and the state the steps of a turn share. One component
+// serves every level of the scene.
 class FieldController : public Engine::Component {
 public:
-    // The level scene's field, found on first use; none outside a level.
-    static FieldController* Instance() {
-        if (!instance_) instance_ = Engine::FindObjectOfType<FieldController>();
-        return instance_.Get();
-    }
+    FieldController();
+    ~FieldController() override;
 
-    // The goal quantity reached at the end of the level; no level goal exists yet, so none is reached.
+    // The level scene's field, found on first use; none outside a level.
+    static FieldController* Instance();
+
+    // Lookups and geometry.
+    int LinesCount() const { return static_cast<int>(_itemsDict.size()); }
+    // Cells of lines 0 to LinesCount - 1 with a top layer.
+    int BubblesCount();
+    // The slot's cell; null for an empty slot or a place outside the grid.
+    FieldItem* GetItemByIds(int line, int row) const;
+    FieldItemPtr GetItemPtr(int line, int row) const;
+    // The occupied neighbours: left, right, the two above, the two below.
+    std::vector<FieldItem*> GetItemsUnitRadius(const FieldItem& item) const;
+    Engine::Vector2 GetWorldPos(int line, int row) const;
+    float GetLinePosLocal(int line) const;
+    float GetLinePosWorld(int line) const;
+    // The address whose slot centre is nearest to a world point (line and row rounded to the nearest).
+    ItemPosition GetPositionByWorld(Engine::Vector2 world) const;
+    // The generated colour of a slot; 0 (not generated) outside the colour grid.
+    int GetItemColor(int line, int row) const;
+    // The slot lists by line (line 0 first); slots hold null when empty.
+    const std::vector<std::vector<FieldItemPtr>>& Lines() const { return _itemsDict; }
+
+    // Changes to the grid.
+    // Creates the line (and any missing one above it) with empty slots; the line's slot count either way.
+    int TryCreateNewFieldLine(int line);
+    // Puts the cell into its slot, attached to the root. A leaves cell still in the slot is destroyed the
+    // normal way first; any other occupied slot refuses the cell (logged, false).
+    bool AddItemToField(const FieldItemPtr& item);
+    // Moves the cell to another slot (0.4 s, or a curve for a winged bubble); refused like AddItemToField.
+    bool ChangeFieldItemPosition(const FieldItemPtr& item, int line, int row, bool isWinged);
+    // Detaches the object of the cell in the cell's slot from the root; the slot keeps the cell.
+    void RemoveItemFromDictionary(const FieldItem& item);
+    // Empties the cell's slot when it holds this cell.
+    void RemoveItemFromField(const FieldItem& item);
+    // Removes the bottom lines without live cells, up to the first line that has one; line 0 stays.
+    void RemoveAllNullItems();
+    FieldItemPtr CreateEmptyFieldItem(Engine::GameObject* object) const;
+
+    // Level set-up and tear-down.
+    void Init(int idOfTrick, int levelNumber, std::function<void()> onComplete, bool isAdvanced,
+              AdvancedType type, int gunDifficulty);
+    // Resets the field and builds the current level.
+    void Restart(std::function<void()> onComplete, bool isFromRetry);
+    void UpdateLocks();
+    void DestroyAllItems();
+    void ClearAll();
+
+    Engine::Transform& TR() { return transform(); }
+
+    // The goal quantity reached at the end of the level; no goal counts yet, so none is reached.
     int GetQuantityForGoal_End() const { return 0; }
 
-    // Bubbles destroyed in the field.
+    // Raised once at the end of every turn, after the field has moved.
+    Engine::Event<> OnFieldMoveComplete;
+    // Bubbles destroyed in the current turn.
     static inline int DestroyBubblesCount = 0;
 
-    Engine::Ref<GunController> gun;
+    std::unique_ptr<Bubble::MechanicManager> MM;
+    std::unique_ptr<TargetHandler> Target;
     ::LevelSettings LevelSettings;
+    Engine::Ref<GunController> gun;
+    Engine::Ref<Engine::GameObject> topBorder;
+    Engine::Ref<Engine::GameObject> others;
+    // Template of one cell's scene object.
+    std::string itemPrefab;
+
+    // Projectiles still in flight.
+    int ActivatedCS = 0;
+    bool isCSActivated = false;
+    // The gun may fire.
+    bool isFieldReady = false;
+    bool isFieldUpdated = true;
+    bool isKiteMovementComplete = true;
+    int turtlesReached = 0;
+    bool isAdvanced = false;
+    int idOfTrick = 0;
+    AdvancedType type = AdvancedType::Default;
+    int levelNumber = 1;
+    int gunDifficulty = 2;
     // The level was taken from the A/B group's level set.
     bool Is_AB_Level = false;
+    bool isFromRetry = false;
+    bool isClicked = false;
+    // Colour grid made at load, indexed [row][line].
+    std::vector<std::vector<int>> colors;
+    // Cells of the fall check; the unsupported ones also serve DestroyAllItems.
+    std::vector<FieldItemPtr> freeItems;
+    std::vector<FieldItemPtr> connectedItems;
+
+    static constexpr int visibleLinesCount = 11;
+    static constexpr int visibleLinesCountWithKite = 11;
+    static constexpr int visibleLinesCountWithPlusMoves = 11;
+
+protected:
+    void Update() override;
 
 private:
-    static inline Engine::Ref<FieldController> instance_;
+    // Gun flags, readiness, saved turtles, the skip tap and the per-move subscribers, as a level ends.
+    void ResetLevelState();
+    // The slot of (line, row), or null outside the grid.
+    FieldItemPtr* Slot(int line, int row);
+    // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
+    bool ClearSlotFor(const FieldItem& item, int line, int row);
+
+    std::vector<std::vector<FieldItemPtr>> _itemsDict;
+    int _bubblesCount = 0;
+    static inline Engine::Ref<FieldController> _instance;
 };
+
+// Slots of a line: 11 on even lines, 10 on odd lines.
+inline int SlotCount(int line) {
+    return line % 2 == 0 ? 11 : 10;
+}

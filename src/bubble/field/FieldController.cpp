@@ -1,0 +1,239 @@
+#include "bubble/field/FieldController.h"
+
+#include <cmath>
+
+#include "bubble/field/LevelScene.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+using Bubble::Mechanics::Base::MechType;
+
+constexpr const char* kKeptChildren[] = {"TopBorder", "PoolManager", "col", "Border"};
+
+bool IsLive(const FieldItemPtr& item) {
+    return item && !item->waitForDestroy;
+}
+
+}  // namespace
+
+FieldController::FieldController() = default;
+FieldController::~FieldController() = default;
+
+FieldController* FieldController::Instance() {
+    if (!_instance) _instance = Engine::FindObjectOfType<FieldController>(true);
+    return _instance.Get();
+}
+
+void FieldController::Update() {
+    if (MM) MM->CheckForEmpty();
+}
+
+int FieldController::BubblesCount() {
+    int count = 0;
+    for (const auto& slots : _itemsDict)
+        for (const auto& item : slots)
+            if (item && item->CurrentMech()) ++count;
+    _bubblesCount = count;
+    return count;
+}
+
+FieldItemPtr* FieldController::Slot(int line, int row) {
+    if (row < 0 || row > 10 || line < 0 || line >= LinesCount()) return nullptr;
+    auto& slots = _itemsDict[line];
+    if (row >= static_cast<int>(slots.size())) return nullptr;
+    return &slots[row];
+}
+
+FieldItemPtr FieldController::GetItemPtr(int line, int row) const {
+    FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
+    return slot ? *slot : nullptr;
+}
+
+FieldItem* FieldController::GetItemByIds(int line, int row) const {
+    return GetItemPtr(line, row).get();
+}
+
+std::vector<FieldItem*> FieldController::GetItemsUnitRadius(const FieldItem& item) const {
+    std::vector<FieldItem*> around;
+    const int L = item.line;
+    const int R = item.row;
+    auto add = [&](int line, int row) {
+        if (FieldItem* neighbour = GetItemByIds(line, row)) around.push_back(neighbour);
+    };
+    if (R > 0) add(L, R - 1);
+    if (L >= 0 && L < LinesCount() && R < static_cast<int>(_itemsDict[L].size()) - 1) add(L, R + 1);
+    const int shift = L % 2 != 0 ? 1 : 0;
+    if (L > 0) {
+        add(L - 1, R - 1 + shift);
+        add(L - 1, R + shift);
+    }
+    if (L < LinesCount() - 1) {
+        add(L + 1, R - 1 + shift);
+        add(L + 1, R + shift);
+    }
+    return around;
+}
+
+Engine::Vector2 FieldController::GetWorldPos(int line, int row) const {
+    const Engine::Vector2 local = CellLocalPosition(line, row);
+    return {local.x + LevelScene::kFieldLeft, GetLinePosWorld(line)};
+}
+
+float FieldController::GetLinePosLocal(int line) const {
+    return -LevelScene::kLineHeight * line;
+}
+
+float FieldController::GetLinePosWorld(int line) const {
+    return transform().position().y + GetLinePosLocal(line);
+}
+
+ItemPosition FieldController::GetPositionByWorld(Engine::Vector2 world) const {
+    const int line =
+        static_cast<int>(std::lround((transform().position().y - world.y) / LevelScene::kLineHeight));
+    const float shift = line % 2 != 0 ? 0.5f : 0.0f;
+    const int row =
+        static_cast<int>(std::lround((world.x - LevelScene::kFieldLeft - shift) / LevelScene::kRowWidth));
+    return {line, row};
+}
+
+int FieldController::GetItemColor(int line, int row) const {
+    if (row < 0 || row >= static_cast<int>(colors.size())) return 0;
+    if (line < 0 || line >= static_cast<int>(colors[row].size())) return 0;
+    return colors[row][line];
+}
+
+int FieldController::TryCreateNewFieldLine(int line) {
+    if (line < 0) {
+        Engine::Debug::LogError("The field has no line " + std::to_string(line));
+        return 0;
+    }
+    while (LinesCount() <= line) _itemsDict.emplace_back(SlotCount(LinesCount()));
+    return static_cast<int>(_itemsDict[line].size());
+}
+
+bool FieldController::ClearSlotFor(const FieldItem& item, int line, int row) {
+    FieldItemPtr* slot = Slot(line, row);
+    if (!slot) {
+        Engine::Debug::LogError(item.ToString() + " lies outside the field");
+        return false;
+    }
+    if (!*slot || slot->get() == &item) return true;
+    const FieldItemPtr occupant = *slot;
+    const Bubble::Mechanics::Base::Mechanic* top = occupant->CurrentMech();
+    if (!top || top->MechanicId() != MechType::Leaves) {
+        Engine::Debug::LogError(item.ToString() + " cannot take the slot of " + occupant->ToString());
+        return false;
+    }
+    occupant->DestroyMechanics();
+    if (*slot == occupant) *slot = nullptr;  // a leaves layer that lingers gives up its slot all the same
+    return true;
+}
+
+bool FieldController::AddItemToField(const FieldItemPtr& item) {
+    if (!item) return false;
+    if (item->line >= 0) TryCreateNewFieldLine(item->line);
+    if (!ClearSlotFor(*item, item->line, item->row)) return false;
+    item->SetParent(&TR());
+    *Slot(item->line, item->row) = item;
+    return true;
+}
+
+bool FieldController::ChangeFieldItemPosition(const FieldItemPtr& item, int line, int row, bool isWinged) {
+    if (!item) return false;
+    if (line >= 0) TryCreateNewFieldLine(line);
+    if (!ClearSlotFor(*item, line, row)) return false;
+    RemoveItemFromField(*item);
+    *Slot(line, row) = item;
+    if (auto* top = item->CurrentMech()) top->SetItem(item);
+    item->SetPosition(line, row, false, isWinged);
+    return true;
+}
+
+void FieldController::RemoveItemFromDictionary(const FieldItem& item) {
+    const FieldItemPtr* slot = Slot(item.line, item.row);
+    if (slot && *slot && (*slot)->TR()) (*slot)->TR()->transform().SetParent(nullptr, true);
+}
+
+void FieldController::RemoveItemFromField(const FieldItem& item) {
+    if (FieldItemPtr* slot = Slot(item.line, item.row); slot && slot->get() == &item) *slot = nullptr;
+    std::erase_if(freeItems, [&item](const FieldItemPtr& free) { return free.get() == &item; });
+}
+
+void FieldController::RemoveAllNullItems() {
+    while (LinesCount() > 1) {
+        const auto& last = _itemsDict.back();
+        if (std::any_of(last.begin(), last.end(), IsLive)) return;
+        _itemsDict.pop_back();
+    }
+}
+
+FieldItemPtr FieldController::CreateEmptyFieldItem(Engine::GameObject* object) const {
+    return std::make_shared<FieldItem>(object);
+}
+
+void FieldController::Init(int trick, int number, std::function<void()> onComplete, bool advanced,
+                           AdvancedType kind, int difficulty) {
+    levelNumber = number;
+    gunDifficulty = difficulty;
+    MM = std::make_unique<Bubble::MechanicManager>(*this);
+    idOfTrick = trick;
+    type = kind;
+    isAdvanced = advanced;
+    Restart(std::move(onComplete), false);
+}
+
+void FieldController::UpdateLocks() {
+    for (const auto& slots : _itemsDict)
+        for (const auto& item : slots)
+            if (item && !item->Mechanics().empty()) item->SetLocks();
+}
+
+void FieldController::DestroyAllItems() {
+    freeItems.clear();
+    for (const auto& slots : _itemsDict)
+        for (const auto& item : slots)
+            if (item) freeItems.push_back(item);
+    const std::vector<FieldItemPtr> doomed = freeItems;
+    for (const auto& item : doomed) item->DestroyImmidiate(true);
+    _itemsDict.clear();
+    freeItems.clear();
+    connectedItems.clear();
+    if (MM) MM->Reset();
+    if (Target) Target->Destroy();
+    Target.reset();
+    Engine::Transform& root = TR();
+    for (int i = root.childCount() - 1; i >= 0; --i) {
+        Engine::GameObject& child = root.GetChild(i)->gameObject();
+        if (std::find(std::begin(kKeptChildren), std::end(kKeptChildren), child.name()) ==
+            std::end(kKeptChildren))
+            Engine::Destroy(child);
+    }
+}
+
+void FieldController::ResetLevelState() {
+    if (gun) {
+        gun->isCompleteTarget = false;
+        gun->isBeBooster = false;
+        gun->isCharge = false;
+        gun->isBoosterFlyed = false;
+    }
+    isFieldReady = false;
+    turtlesReached = 0;
+    isClicked = false;
+    OnFieldMoveComplete.Clear();
+}
+
+void FieldController::ClearAll() {
+    ResetLevelState();
+    if (others) others->SetActive(false);
+    if (Target) {
+        Target->targetLogic->OnTargetReached.Clear();
+        Target->Destroy();
+        Target.reset();
+    }
+    DestroyAllItems();
+    if (topBorder) topBorder->SetActive(false);
+}

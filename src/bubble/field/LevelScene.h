@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class FieldController;
+
+// The level scene's field geometry, decided here once: a row is 1 unit wide and a line 0.875 high, odd lines
+// shifted half a row right; the field root starts at (-5, 16, 1); a cell's collider is a circle of radius
+// 0.5; the side walls are colliders named "Border" at x = -5.5 and x = 5.5; the ceiling ("TopBorder") runs
+// along the top edge of line 0; the shot starts at (0, 2); falling cells are done below y = -1.
+namespace LevelScene {
+
+constexpr float kRowWidth = 1.0f;
+constexpr float kLineHeight = 0.875f;
+constexpr Engine::Vector3 kFieldRootStart{-5, 16, 1};
+// World x of row 0 of an even line; equals the root's x.
+constexpr float kFieldLeft = -5.0f;
+constexpr float kCellRadius = 0.5f;
+constexpr float kBorderX = 5.5f;
+constexpr Engine::Vector2 kShotStart{0, 2};
+constexpr float kBottomBorder = -1.0f;
+constexpr float kViewTop = 17.5f;
+// Name of the cell template.
+constexpr const char* kCellTemplate = "FieldItem";
+
+// Registers the cell template: a bubble object with its circle collider and a first child shown on landing.
+void RegisterTemplates();
+// The field root with its FieldController, borders, ceiling, ray target and effect pool, at the start place.
+FieldController& BuildField(Engine::Transform* parent = nullptr);
+
+}  // namespace LevelScene

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bubble/field/LevelTaskObject.h"
+#include "bubble/level/CallRecord.h"
+#include "engine/Event.h"
+#include "engine/Json.h"
+
+class FieldController;
+
+namespace Bubble::Target {
+
+// A level goal: counts the progress after each move and reports when it is reached.
+class ITarget {
+public:
+    virtual ~ITarget() = default;
+    // progress runs once the goal has counted a move; reached when the goal is complete.
+    virtual void Init(std::function<void()> progress, std::function<void()> reached) = 0;
+    virtual void UpdateProgress() = 0;
+    virtual void Destroy() = 0;
+
+    Engine::Event<> OnTargetReached;
+};
+
+// The goal of a kind until the level run brings the kind's own goal: it records what the field asks of it.
+class RecordedTarget : public ITarget {
+public:
+    explicit RecordedTarget(TargetType type) : type_(type) {}
+    void Init(std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateProgress() override { calls.Record("UpdateProgress"); }
+    void Destroy() override { calls.Record("Destroy"); }
+    TargetType Type() const { return type_; }
+
+    std::function<void()> progressCallback;
+    std::function<void()> reachedCallback;
+    CallRecord<> calls;
+
+private:
+    TargetType type_;
+};
+
+}  // namespace Bubble::Target
+
+// The level file's "target".
+struct TargetData {
+    std::string id;
+    ENGINE_JSON_FIELDS(id)
+};
+
+// The level goal of the running level, made from the level file's goal name.
+class TargetHandler {
+public:
+    // The goal named by data.id (a goal kind name, class "Bubble.Target." + name + "Target"); nullptr with a
+    // logged error for a name that is no goal kind.
+    static std::unique_ptr<TargetHandler> Create(FieldController& field, const TargetData& data);
+
+    Bubble::Target::TargetType TargetType() const { return type_; }
+    // Hands the progress callback to the goal, with a reached callback that raises its OnTargetReached.
+    void Init(std::function<void()> progress);
+    void Destroy();
+    FieldController& Field() const { return *field_; }
+
+    std::shared_ptr<Bubble::Target::ITarget> targetLogic;
+
+private:
+    TargetHandler(FieldController& field, Bubble::Target::TargetType type) : field_(&field), type_(type) {}
+
+    FieldController* field_;
+    Bubble::Target::TargetType type_;
+};

@@ -1,0 +1,178 @@
+#include "bubble/mechanics/MechanicBase.h"
+
+#include <optional>
+
+#include "bubble/field/FieldItem.h"
+#include "bubble/field/PoolManager.h"
+#include "bubble/level/SessionAssistant.h"
+#include "engine/ClassRegistry.h"
+#include "engine/Templates.h"
+
+namespace Bubble::Mechanics::Logic {
+
+namespace {
+
+using LogicRegistry = Engine::ClassRegistry<IMechanic, const Engine::Json&>;
+
+// Sound and effect of a kind's default destruction, and of its fall.
+struct DestroyRow {
+    const char* sound = nullptr;
+    std::optional<EffectsEnum> effect;
+    const char* fallSound = nullptr;
+    std::optional<EffectsEnum> fallEffect;
+};
+
+DestroyRow DestroyRowFor(MechType kind) {
+    using enum MechType;
+    using E = EffectsEnum;
+    switch (kind) {
+        case Kite:
+            return {"RegularBubble", E::BubbleDestroy, nullptr, std::nullopt};
+        case HorizontalLineBlast:
+            return {"HorizontalBang", E::HorizontalLineBlast_Destroy, nullptr, E::BubbleDestroy};
+        case VerticalLineBlast:
+            return {"HorizontalBang", E::VerticalLineBlast_Destroy, nullptr, E::BubbleDestroy};
+        case LightMagicalBubble:
+            return {"LightMegicBubble", E::LightMagicalBubble_Destroy, nullptr, E::BubbleDestroy};
+        case BombBubble:
+            return {"Bomb", E::Bomb_explosion, "Bomb", E::Bomb_explosion};
+        case GroupOfSpirits:
+            return {"GroupOfSpirit", E::BubbleDestroy, "GroupOfSpirit", E::BubbleDestroy};
+        case OrcBubble:
+            return {"Chest", E::Chest_Destroy, "Chest", E::Chest_Destroy};
+        case StoneBubble:
+            return {"Stone", E::StoneCrush, "Stone", E::StoneCrush};
+        case FogBubble:
+            return {nullptr, E::Fog, nullptr, E::Fog};
+        case Ice:
+            return {"Ice", E::Ice_explosion, "Ice", E::Ice_explosion};
+        case RandomBlocker:
+            return {"BottleBreak", E::potion_explosion, "BottleBreak", E::potion_explosion};
+        case FlowerBubble:
+            return {nullptr, E::Flower_Destruction, nullptr, E::Flower_Destruction};
+        case SoapBubble:
+            return {"Soap", E::Soap_Bubble_Destroy, "Soap", E::Soap_Bubble_Destroy};
+        case JellyfishBubble:
+            return {"JellyFish", std::nullopt, nullptr, E::BubbleDestroy};
+        case VortexBubble:
+            return {"VortexDisappear", E::Vorttex_Destr, "VortexDisappear", E::Vorttex_Destr};
+        case SpinyBubble:
+            return {"SpinyBubble", E::SpinyBubbleExplosion, nullptr, E::SpinyBubbleExplosion};
+        case VineBubble:
+            return {"Vine_sfx", E::Vine_destraction, "Vine_sfx", E::Vine_destraction};
+        case DuplicateBubble:
+        case NorvanesBolt:
+        case Bandit:
+        case BanditBubbles:
+        case SproutBubble:
+        case KattleBubble:
+            return {};
+        default:
+            break;
+    }
+    const int value = static_cast<int>(kind);
+    if (value < 1 || value > 58 || value == 4 || value == 53) return {};
+    return {"RegularBubble", E::BubbleDestroy, nullptr, E::BubbleDestroy};
+}
+
+}  // namespace
+
+std::shared_ptr<IMechanic> MechanicBase::Create(std::string_view id, const Engine::Json& data) {
+    static const bool registered = (RegisterLogicClasses(), true);
+    (void)registered;
+    return LogicRegistry::Create("Bubble.Mechanics.Logic." + std::string(id), data);
+}
+
+void MechanicBase::Init(Mechanic& wrapper) {
+    mech_ = wrapper.weak_from_this();
+}
+
+void MechanicBase::Instantiate() {
+    const std::string prefab = GetPrefabName();
+    if (!Engine::Templates::Has(prefab)) return;
+    const Mechanic* wrapper = mech();
+    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
+    Engine::Transform* parent = item && item->TR() ? &item->TR()->transform() : nullptr;
+    Engine::GameObject* object = Engine::Instantiate(prefab, parent, false);
+    if (!object) return;
+    const std::string className(ClassName());
+    object->SetName(className);
+    object->transform().SetLocalPosition({0, 0, 0});
+    graphics = object;
+    Engine::Transform& t = object->transform();
+    if (className == "OrcBubble" && t.childCount() >= 2) {
+        openedOrc = &t.GetChild(0)->gameObject();
+        closedOrc = &t.GetChild(1)->gameObject();
+    } else if (className == "ExplosiveBarrel") {
+        for (int i = 0; i < t.childCount(); ++i) barrelLayers.emplace_back(&t.GetChild(i)->gameObject());
+        SetGraphicByLayer(2);
+    } else if (className == "KattleBubble") {
+        for (int i = 0; i < t.childCount(); ++i) steams.emplace_back(&t.GetChild(i)->gameObject());
+    }
+    CacheComponents();
+}
+
+void MechanicBase::SetGraphicByLayer(int layer) {
+    if (barrelLayers.size() < 2 || !barrelLayers[0] || !barrelLayers[1]) return;
+    barrelLayers[0]->SetActive(layer == 2);
+    barrelLayers[1]->SetActive(layer != 2);
+}
+
+std::string MechanicBase::GetPrefabName() const {
+    return "MechPrefabs/" + std::string(ClassName());
+}
+
+bool MechanicBase::CompareData(MechType t, IMechanic* activator) {
+    switch (t) {
+        case MechType::HorizontalLineBlast:
+        case MechType::VerticalLineBlast:
+        case MechType::LightMagicalBubble:
+        case MechType::MagicSpears:
+        case MechType::GroupOfSpirits:
+            return true;
+        case MechType::BanditBubbles:
+        case MechType::SproutBubble:
+            return false;
+        default:
+            return Compare(activator);
+    }
+}
+
+void MechanicBase::Activate(std::function<void()> OnComplete) {
+    if (OnComplete) OnComplete();
+}
+
+void MechanicBase::Destroy(std::function<void()> OnComplete) {
+    DestroyWithTable(OnComplete, false);
+}
+
+void MechanicBase::Destroy(std::function<void()> OnComplete, bool /*fromFall*/) {
+    DestroyWithTable(OnComplete, true);
+}
+
+void MechanicBase::DestroyWithTable(const std::function<void()>& OnComplete, bool fromFall) {
+    // The kind is read before the completion: the wrapper may let go of this logic on it.
+    const Mechanic* wrapper = mech();
+    const MechType kind = wrapper ? wrapper->MechanicId() : MechType{};  // 0 names no kind
+    if (OnComplete) OnComplete();
+    if (!graphics) return;
+    effectPos = graphics->transform().position();
+    Engine::Destroy(graphics.Get());
+    graphics.Reset();
+    const DestroyRow row = DestroyRowFor(kind);
+    const char* sound = fromFall ? row.fallSound : row.sound;
+    const std::optional<EffectsEnum> effect = fromFall ? row.fallEffect : row.effect;
+    if (sound)
+        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(sound, 2.0f);
+    if (effect)
+        if (PoolManager* pool = PoolManager::Instance()) pool->Activate(*effect, effectPos, 0);
+}
+
+void MechanicBase::DestroyGraphic() {
+    for (Engine::Ref<Engine::GameObject>* object : {&graphics, &openedOrc, &closedOrc}) {
+        if (*object) Engine::Destroy(object->Get());
+        object->Reset();
+    }
+}
+
+}  // namespace Bubble::Mechanics::Logic

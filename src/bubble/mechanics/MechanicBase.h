@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bubble/mechanics/Mechanic.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace Bubble::Mechanics::Logic {
+
+using Base::IMechanic;
+using Base::Mechanic;
+using Base::MechType;
+
+// Base of every layer logic: graphics from the template "MechPrefabs/" + class name, the default comparison,
+// immediate activation and destruction with the kind's sound and effect.
+class MechanicBase : public IMechanic {
+public:
+    // Creates the logic of the class "Bubble.Mechanics.Logic." + id from its level data (null: the kind's
+    // initial values); nullptr when no logic class has that name.
+    static std::shared_ptr<IMechanic> Create(std::string_view id, const Engine::Json& data = {});
+
+    bool IgonoreLocked() const final { return false; }
+    void Init(Mechanic& wrapper) override;
+    void Instantiate() override;
+    virtual void SetGraphicByLayer(int layer);
+    virtual std::string GetPrefabName() const;
+    virtual void CacheComponents() {}
+    bool CompareData(MechType t, IMechanic* activator) override;
+    virtual bool Compare(IMechanic* /*activator*/) { return false; }
+    void Activate(std::function<void()> OnComplete) override;
+    void Destroy(std::function<void()> OnComplete) override;
+    void Destroy(std::function<void()> OnComplete, bool fromFall) override;
+    // Destroys the graphics without sound or effect (a cell replacing all its layers).
+    void DestroyGraphic();
+    // Removes the kind's handler from the field's OnFieldMoveComplete; nothing when it has none.
+    virtual void UnhookFieldMove() {}
+    // The colour this layer matches with as an activator when it is no colourable kind (a two-colour
+    // bubble's or a copying bubble's); -1 for none.
+    virtual int ActivatorColor() const { return -1; }
+    // An orc's state: an open orc leaves the layer under it unlocked.
+    virtual bool IsOpen() const { return false; }
+
+    // The wrapper the logic is bound to, while it exists.
+    Mechanic* mech() const { return mech_.lock().get(); }
+
+    Engine::Ref<Engine::GameObject> graphics;
+    Engine::Ref<Engine::GameObject> openedOrc;
+    Engine::Ref<Engine::GameObject> closedOrc;
+    std::vector<Engine::Ref<Engine::GameObject>> barrelLayers;
+    std::vector<Engine::Ref<Engine::GameObject>> steams;
+    Engine::Vector3 effectPos{};
+
+private:
+    void DestroyWithTable(const std::function<void()>& OnComplete, bool fromFall);
+
+    std::weak_ptr<Mechanic> mech_;
+};
+
+// Registers every logic class under its dotted class name; runs once, before the first creation by name.
+void RegisterLogicClasses();
+
+}  // namespace Bubble::Mechanics::Logic

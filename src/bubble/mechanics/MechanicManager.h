@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bubble/mechanics/Mechanic.h"
+
+class FieldController;
+class FieldItem;
+
+namespace Bubble {
+
+using Mechanics::Base::Mechanic;
+using Mechanics::Base::MechanicPtr;
+using Mechanics::Base::MechType;
+
+// A kind's priority table: keys with whole-number weights, in the level file's order.
+using PriorityTable = std::vector<std::pair<std::string, int>>;
+
+// The per-level registry of the layers: role lists filled while the level is read, the level's priority
+// tables, the set-up after reading (random candidates, colours) and the per-frame check of lone relocatables.
+class MechanicManager {
+public:
+    explicit MechanicManager(FieldController& field);
+
+    // Empties the role lists and the priority tables (not the second wave).
+    void Reset();
+    // Files a layer by its roles.
+    void SortMechanic(Mechanic* layer);
+    void AddRandomizableMech(const MechanicPtr& layer);
+    // Unfiles a replaced layer and drops it silently.
+    void DestroyMech(Mechanic& layer);
+    // Stores a kind's table (the first one stays; all-zero weights keep the first key at 100).
+    void AddPriority(const std::string& logicClass, const PriorityTable& table);
+    // Draws a key of the kind's table: 0 to 99 against the running total; "" past the total.
+    std::string GetMechanicPriority(const std::string& logicClass);
+    // One candidate of each numbered group stays; the others become their default layer.
+    void InitRandomMechanics();
+    void InitColorizable();
+    // Relocatable layers without an occupied neighbour are told to relocate.
+    void CheckForEmpty();
+
+    const PriorityTable* Priorities(const std::string& logicClass) const;
+
+    FieldController* FC;
+    std::vector<MechanicPtr> relocatableList;
+    std::vector<MechType> NonAllowedBlockerTypesList;
+    std::vector<MechanicPtr> touchChainMech;
+
+private:
+    // Kinds in the order they were first filed.
+    std::vector<std::pair<MechType, std::vector<MechanicPtr>>> _randomizableDict;
+    std::vector<MechanicPtr> _colorizableList;
+    std::vector<std::pair<std::string, PriorityTable>> _mechanicsPriorities;
+};
+
+}  // namespace Bubble

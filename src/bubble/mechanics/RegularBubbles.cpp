@@ -1,0 +1,113 @@
+#include "bubble/mechanics/RegularBubbles.h"
+
+#include <stdexcept>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
+#include "engine/Random.h"
+
+namespace Bubble::Mechanics::Logic {
+
+namespace {
+
+int ColorOf(const Mechanic& layer) {
+    const auto* colorizable = layer.LogicAs<Base::IColorizable>();
+    return colorizable ? colorizable->Color() : -1;
+}
+
+// The layer directly under the activator's top layer in the activator's own cell.
+const Mechanic* SecondLayer(IMechanic* activator) {
+    const auto* logic = dynamic_cast<MechanicBase*>(activator);
+    const Mechanic* wrapper = logic ? logic->mech() : nullptr;
+    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
+    if (!item || item->Mechanics().size() < 2) return nullptr;
+    return item->Mechanics()[1].get();
+}
+
+// A colour still dealt by the gun, or one of the level's colours on a field whose gun deals none yet.
+int RandomAvailableColor(const FieldController& field) {
+    const std::vector<int>& dealt = field.gun ? field.gun->avaliableColors : std::vector<int>{};
+    const std::vector<int>& colors = dealt.empty() ? field.LevelSettings.allowedColors : dealt;
+    if (colors.empty()) return 0;
+    return colors[Engine::Random::Range(0, static_cast<int>(colors.size()))];
+}
+
+}  // namespace
+
+bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
+    using enum MechType;
+    const auto* base = dynamic_cast<MechanicBase*>(activator);
+    switch (t) {
+        case RegularBubbles:
+        case Turtles:
+        case CapturedSpirits:
+        case WingedBubbles:
+        case JellyfishBubble: {
+            const auto* colorizable = dynamic_cast<Base::IColorizable*>(activator);
+            return colorizable && colorizable->Color() == ownColor;
+        }
+        case DuplicateBubble:
+            return base && base->ActivatorColor() != 0 && base->ActivatorColor() == ownColor;
+        case DoubleBubble:
+            return base && base->ActivatorColor() == ownColor;
+        case OrcBubble: {
+            const Mechanic* second = SecondLayer(activator);
+            if (!second) return false;
+            if (second->LogicAs<Base::IColorizable>()) return ColorOf(*second) == ownColor;
+            const auto* secondBase = second->LogicAs<MechanicBase>();
+            return second->MechanicId() == DoubleBubble && secondBase &&
+                   secondBase->ActivatorColor() == ownColor;
+        }
+        case FogBubble: {
+            const Mechanic* second = SecondLayer(activator);
+            if (!second) return false;
+            const MechType kind = second->MechanicId();
+            return (kind == RegularBubbles || kind == Turtles || kind == CapturedSpirits ||
+                    kind == JellyfishBubble) &&
+                   ColorOf(*second) == ownColor;
+        }
+        case HorizontalLineBlast:
+        case VerticalLineBlast:
+        case LightMagicalBubble:
+        case MagicSpears:
+        case GroupOfSpirits:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::shared_ptr<IMechanic> RegularBubbles::FromData(const Engine::Json& data) {
+    const Engine::JsonNode node(data);
+    return std::make_shared<RegularBubbles>(node["color"].AsInt(), node["group"].AsInt());
+}
+
+void RegularBubbles::SetColor() {
+    if (group >= 0) {
+        FieldController* field = FieldController::Instance();
+        const Mechanic* wrapper = mech();
+        const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
+        color = field && item ? field->GetItemColor(item->line, item->row) : 0;
+        if (color == 0 && field) color = RandomAvailableColor(*field);
+    }
+    Instantiate();
+}
+
+void RegularBubbles::SetColor(int /*color*/) {
+    throw std::logic_error("RegularBubbles.SetColor(int) is not implemented");
+}
+
+std::string RegularBubbles::GetPrefabName() const {
+    return "MechPrefabs/RegularBubbles_" + std::to_string(color);
+}
+
+bool RegularBubbles::CompareData(MechType t, IMechanic* activator) {
+    return MatchesColor(color, t, activator);
+}
+
+void RegularBubbles::Activate(std::function<void()> OnComplete) {
+    if (OnComplete) OnComplete();
+    ++FieldController::DestroyBubblesCount;
+}
+
+}  // namespace Bubble::Mechanics::Logic

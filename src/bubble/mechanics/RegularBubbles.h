@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bubble/field/IShootable.h"
+#include "bubble/mechanics/MechanicBase.h"
+
+namespace Bubble::Mechanics::Logic {
+
+// The plain coloured bubble: most cells of a level and every bubble the gun fires. Matches by colour.
+class RegularBubbles : public MechanicBase, public Base::IColorizable, public IShootable {
+public:
+    // group 0: colour left to the level's generator; 1 or more: the level's colour group; -1: keeps color.
+    RegularBubbles(int color, int group) : color(color), group(group) {}
+    // From level data {"color", "group"}; a missing key reads as 0.
+    static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
+
+    std::string_view ClassName() const override { return "RegularBubbles"; }
+    int Color() const override { return color; }
+    void Color(int value) override { color = value; }
+    int Group() const override { return group; }
+    // Takes the cell's generated colour (or a random dealt colour when none was generated), unless the group
+    // is below 0, and creates the graphics.
+    void SetColor() override;
+    // Not supported: a regular bubble takes its colour from its data or its cell.
+    void SetColor(int color) override;
+
+    bool isBooster() const override { return false; }
+    std::string UISpriteName() const override { return "RegularBubbles_" + std::to_string(color); }
+    int CurrentColor() const override { return color; }
+
+    std::string GetPrefabName() const override;
+    bool CompareData(MechType t, IMechanic* activator) override;
+    void Activate(std::function<void()> OnComplete) override;
+
+    int color;
+    int group;
+};
+
+// The colour comparison of the coloured bubbles: does own colour match an activator of kind t.
+bool MatchesColor(int ownColor, MechType t, IMechanic* activator);
+
+}  // namespace Bubble::Mechanics::Logic

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bubble/mechanics/MechanicBase.h"
+
+namespace TestLogics {
+
+using Bubble::Mechanics::Base::IMechanic;
+using Bubble::Mechanics::Base::Mechanic;
+using Bubble::Mechanics::Base::MechanicPtr;
+using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::MechanicBase;
+
+// A layer of any kind with the default behaviour; counts its activations.
+class Plain : public MechanicBase {
+public:
+    explicit Plain(std::string name) : name_(std::move(name)) {}
+    std::string_view ClassName() const override { return name_; }
+    void Activate(std::function<void()> OnComplete) override {
+        ++activations;
+        MechanicBase::Activate(std::move(OnComplete));
+    }
+    int activations = 0;
+
+private:
+    std::string name_;
+};
+
+inline std::shared_ptr<Plain> Make(std::string name) {
+    return std::make_shared<Plain>(std::move(name));
+}
+
+class Touchable : public Plain, public Bubble::Mechanics::Base::IActivatableByTouch {
+public:
+    using Plain::Plain;
+};
+
+class Orc : public Plain {
+public:
+    explicit Orc(bool open) : Plain("OrcBubble"), open_(open) {}
+    bool IsOpen() const override { return open_; }
+
+private:
+    bool open_;
+};
+
+// Activation that fails.
+class Failing : public Plain {
+public:
+    Failing() : Plain("StoneBubble") {}
+    void Activate(std::function<void()>) override { throw std::runtime_error("broken"); }
+};
+
+// A turtle: coloured, one of a numbered group, relocates; records what the manager asks of it.
+class Turtle : public MechanicBase,
+               public Bubble::Mechanics::Base::IColorizable,
+               public Bubble::Mechanics::Base::IRandomizable,
+               public Bubble::Mechanics::Base::IRelocatable {
+public:
+    Turtle(int number, int color) : number_(number), color_(color) {}
+    std::string_view ClassName() const override { return "Turtles"; }
+    int Color() const override { return color_; }
+    void Color(int value) override { color_ = value; }
+    int Group() const override { return -1; }
+    void SetColor() override { coloredWith = 0; }
+    void SetColor(int color) override { coloredWith = color; }
+    int Number() const override { return number_; }
+    void ApplyMechanic() override { applied = true; }
+    MechanicPtr DefaultMechanic() override {
+        return Mechanic::Create(mech()->ItemPtr(), Make("RegularBubbles"));
+    }
+    void Relocate() override { ++relocations; }
+
+    bool applied = false;
+    int coloredWith = -1;
+    int relocations = 0;
+
+private:
+    int number_;
+    int color_;
+};
+
+class Winged : public Turtle {
+public:
+    Winged() : Turtle(0, 1) {}
+    std::string_view ClassName() const override { return "WingedBubbles"; }
+};
+
+}  // namespace TestLogics

@@ -1,0 +1,39 @@
+#include "support/FieldTest.h"
+
+#include "bubble/field/LevelScene.h"
+#include "bubble/mechanics/Mechanic.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "engine/Templates.h"
+
+namespace TestSupport {
+
+void FieldTest::SetUp() {
+    EngineTest::SetUp();
+    BeforeField();
+    field = &LevelScene::BuildField();
+    gun = Engine::GameObject::Create("Gun")->AddComponent<GunController>();
+    field->gun = gun;
+    session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
+    field->MM = std::make_unique<Bubble::MechanicManager>(*field);
+}
+
+FieldItemPtr FieldTest::AddCell(int line, int row,
+                                std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>> layers) {
+    FieldItemPtr item = field->CreateEmptyFieldItem(Engine::Instantiate(field->itemPrefab));
+    item->SetPosition(line, row, true, false);
+    std::vector<Bubble::Mechanics::Base::MechanicPtr> stack;
+    for (auto& logic : layers) {
+        stack.push_back(Bubble::Mechanics::Base::Mechanic::Create(item, std::move(logic)));
+        field->MM->SortMechanic(stack.back().get());
+    }
+    item->SetMechanics(std::move(stack));
+    field->AddItemToField(item);
+    return item;
+}
+
+FieldItemPtr FieldTest::AddBubble(int line, int row, int color) {
+    return AddCell(line, row, {std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(color, -1)});
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/IMechanic.h"
+#include "support/EngineTest.h"
+
+namespace TestSupport {
+
+// A level scene's field with its gun and level run, an empty grid and a fresh mechanic manager.
+class FieldTest : public EngineTest {
+protected:
+    void SetUp() override;
+    // Runs on the clean engine before the field is built (templates the field's scene should find).
+    virtual void BeforeField() {}
+
+    // A cell from the field's template at (line, row) with these layers (top first), filed in the manager
+    // and put into the grid.
+    FieldItemPtr AddCell(int line, int row,
+                         std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>> layers);
+    // A cell holding one regular bubble of that colour (group -1).
+    FieldItemPtr AddBubble(int line, int row, int color);
+
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
+    SessionAssistant* session = nullptr;
+};
+
+// The value of Engine::Random::Value() that makes Random::Range(0, count) draw `pick`.
+inline double DrawOf(int pick, int count) {
+    return (pick + 0.5) / count;
+}
+
+}  // namespace TestSupport
