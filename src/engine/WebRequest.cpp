@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
@@ -25,8 +26,8 @@ struct WebRequestMulti {
     }
 
     static WebRequestMulti& Get() {
-        static WebRequestMulti instance;
-        return instance;
+        static detail::NoDestructor<WebRequestMulti> instance;
+        return *instance;
     }
 
     static void EnsureSystem() {
@@ -113,6 +114,10 @@ void WebRequest::SetTimeout(double seconds) {
     timeout_ = seconds > 0 ? seconds : 0;
 }
 
+void WebRequest::SetMaxReplySize(std::size_t bytes) {
+    maxReplySize_ = bytes;
+}
+
 void WebRequest::Send() {
     if (state_ != State::Created) {
         Debug::LogError("WebRequest: Send called on a request already sent or aborted: " + url_);
@@ -183,7 +188,9 @@ CURLM* WebRequest::MultiHandle() {
 
 void WebRequest::Finish(CURLcode result) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
-    if (result == CURLE_OPERATION_TIMEDOUT)
+    if (replyTooLarge_)
+        Fail("Reply larger than " + std::to_string(maxReplySize_) + " bytes");
+    else if (result == CURLE_OPERATION_TIMEDOUT)
         Fail("Request timeout");
     else if (result != CURLE_OK)
         Fail(errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result));
@@ -210,7 +217,12 @@ void WebRequest::ReleaseHandle(CURLM* multi) {
 
 size_t WebRequest::OnData(char* data, size_t size, size_t count, void* self) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-    auto& out = static_cast<WebRequest*>(self)->data_;
+    auto* request = static_cast<WebRequest*>(self);
+    auto& out = request->data_;
+    if (request->maxReplySize_ > 0 && size * count > request->maxReplySize_ - out.size()) {
+        request->replyTooLarge_ = true;
+        return 0;  // curl ends the transfer with a write error
+    }
     out.insert(out.end(), bytes, bytes + size * count);
     return size * count;
 }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ public:
     // Seconds of frame time (Time::unscaledTime) from Send until the request fails with "Request timeout";
     // 0 (the default) sets none.
     void SetTimeout(double seconds);
+    // A reply longer than this fails with "Reply larger than N bytes" as soon as it grows past it; 0 (the
+    // default) sets no limit.
+    void SetMaxReplySize(std::size_t bytes);
 
     void Send();
     // Ends an unfinished request as failed with "Request aborted".
@@ -83,6 +87,8 @@ private:
     std::string body_;
     std::vector<std::pair<std::string, std::string>> headers_;
     double timeout_ = 0;
+    std::size_t maxReplySize_ = 0;
+    bool replyTooLarge_ = false;
     double startTime_ = 0;
     State state_ = State::Created;
     CURL* easy_ = nullptr;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/settings/BuiltInSettings.h"
-#include "core/settings/ConstantsNetwork.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "shell/AssetBundlesLoader.h"
@@ -20,15 +20,17 @@ void Server::EnterGame(std::function<void(bool)> onCompete) {
     DownloadBundleList(std::move(onCompete));
 }
 
-void Server::Get(const std::string& path, ReplyCallback callBack) {
+void Server::Get(const std::string& path, ReplyCallback callBack, std::size_t maxReplySize) {
     // On Core, whose object carries this one: Core starts the first request from its creation, before the
     // engine has switched on the child objects.
-    Core::Instance()->StartRoutine(GetRoutine(
-        ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path, std::move(callBack)));
+    Core::Instance()->StartRoutine(
+        GetRoutine(ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path,
+                   std::move(callBack), maxReplySize));
 }
 
-Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack) {
+Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize) {
     const auto request = Engine::WebRequest::Get(std::move(url));
+    request->SetMaxReplySize(maxReplySize);
     request->Send();
     while (!request->IsDone()) co_await Engine::NextFrame();
     if (callBack) callBack(request->Succeeded() ? request->Text() : std::string(), request->Error());

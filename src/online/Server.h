@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -22,10 +23,11 @@ public:
     // Without any readable list the connection popup offers to start over.
     void EnterGame(std::function<void(bool)> onCompete);
     // GET of base address + "v2/" + path.
-    void Get(const std::string& path, ReplyCallback callBack);
+    void Get(const std::string& path, ReplyCallback callBack, std::size_t maxReplySize = 0);
 
 private:
-    Engine::Routine GetRoutine(std::string url, ReplyCallback callBack);
+    // A reply longer than maxReplySize bytes (when above 0) fails.
+    Engine::Routine GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize);
     void DownloadBundleList(std::function<void(bool)> onCompete);
     void OnDownloadBundleList(std::function<void(bool)> onCompete);
 

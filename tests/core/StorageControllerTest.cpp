@@ -318,6 +318,8 @@ TEST_F(BundleListTest, UnreadableListsFail) {
         {R"({"version":1})", "Exception reading bundles json the list has no \"data\" object"},
         {R"({"data":[1,2]})", "Exception reading bundles json the list has no \"data\" object"},
         {R"({"data":{}})", nullptr},
+        {R"({"data":{"huge":2147483647}})",
+         "The bundle huge is left out: its version 2147483647 is out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -328,6 +330,31 @@ TEST_F(BundleListTest, UnreadableListsFail) {
             EXPECT_TRUE(log->ContainsSubstring(c.error));
         else
             EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    }
+}
+
+// A list wider than the cap is refused whole before it is parsed; a version whose cache version does not fit
+// leaves only its own bundle out.
+TEST_F(BundleListTest, OversizedListsAndVersionsAreRefused) {
+    std::string wide = R"({"data":{"settings":1)";
+    for (int i = 0; wide.size() <= StorageController::kMaxBundleListBytes; ++i)
+        wide += ",\"b" + std::to_string(i) + "\":1";
+    wide += "}}";
+    Write(ListFile(), wide);
+    EXPECT_FALSE(storage->ReadBundlesJson());
+    EXPECT_TRUE(log->ContainsSubstring("Exception reading bundles json the list is larger than 65536 bytes"));
+    std::string error;
+    EXPECT_FALSE(StorageController::ParseBundleList(wide, error));
+
+    log->Clear();
+    Write(ListFile(), R"({"data":{"huge":2147483647,"edge":2147283647,"over":2147283648,"audio":3}})");
+    ASSERT_TRUE(storage->ReadBundlesJson());
+    EXPECT_EQ(loader->GetServerBundleParams("edge").fullVersion, 2147483647);
+    EXPECT_EQ(loader->GetServerBundleParams("audio").fullVersion, 200003);
+    for (const char* name : {"huge", "over"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(loader->GetServerBundleParams(name), std::out_of_range);
+        EXPECT_TRUE(log->ContainsSubstring(std::string("The bundle ") + name + " is left out"));
     }
 }
 

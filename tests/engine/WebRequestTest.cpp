@@ -101,6 +101,26 @@ TEST_F(WebRequestTest, StatusesAndErrors) {
     }
 }
 
+TEST_F(WebRequestTest, ReplyLongerThanTheLimitFails) {
+    server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100000, 'x'), "text/plain");
+    });
+    const struct {
+        std::size_t limit;
+        std::string error;
+    } cases[] = {
+        {100000, ""}, {0, ""}, {99999, "Reply larger than 99999 bytes"}, {10, "Reply larger than 10 bytes"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        auto request = WebRequest::Get(Url("/big"));
+        request->SetMaxReplySize(c.limit);
+        request->Send();
+        ASSERT_TRUE(StepUntilNetwork([&] { return request->IsDone(); }));
+        EXPECT_EQ(request->Error(), c.error);
+        EXPECT_LE(request->Data().size(), c.error.empty() ? 100000u : c.limit);
+    }
+}
+
 TEST_F(WebRequestTest, NoServerFailsWithTransportError) {
     // A port that was free a moment ago: bind, read it and close.
     const int socketId = socket(AF_INET, SOCK_STREAM, 0);

@@ -1,5 +1,6 @@
 #include "core/player_data/StorageController.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -114,6 +115,10 @@ void StorageController::ProcessBundleList(Engine::ByteView bytes) {
 }
 
 std::optional<Engine::Json> StorageController::ParseBundleList(std::string_view text, std::string& error) {
+    if (text.size() > kMaxBundleListBytes) {
+        error = "the list is larger than " + std::to_string(kMaxBundleListBytes) + " bytes";
+        return std::nullopt;
+    }
     auto json = Engine::ParseJson(text, &error);
     if (!json) return std::nullopt;
     if (!Engine::JsonNode(*json)["data"].IsObject()) {
@@ -123,8 +128,31 @@ std::optional<Engine::Json> StorageController::ParseBundleList(std::string_view 
     return json;
 }
 
-bool StorageController::ReadBundlesJson() {
+std::vector<BundleParams> StorageController::ListedBundles(const Engine::Json& list) {
     const int major = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
+    std::vector<BundleParams> bundles;
+    for (const auto& [name, value] : Engine::JsonNode(list)["data"].Members()) {
+        int version = value.AsInt();
+        int fileSize = 0;
+        if (version == 0) {
+            version = value["v"].AsInt();
+            fileSize = value["fs"].AsInt();
+        }
+        const std::optional<int> fullVersion = GetFullBundleVersion(version);
+        if (!fullVersion) {
+            Engine::Debug::LogError("The bundle " + name + " is left out: its version " +
+                                    std::to_string(version) + " is out of range");
+            continue;
+        }
+        const std::string url = Engine::Text::Format(
+            "{0}{1}{2}/gv{3}/v{4}/{5}.bundle", ConstantsNetwork::GetBaseURL(), ConstantsNetwork::BUNDLES_PATH,
+            ConstantsNetwork::GetBundleType(), major, version, name);
+        bundles.push_back({name, url, version, fileSize, std::string(), *fullVersion});
+    }
+    return bundles;
+}
+
+bool StorageController::ReadBundlesJson() {
     const auto path = Engine::Application::PersistentDataPath() / BundlesFileName();
     if (!Engine::Files::Exists(path)) {
         Engine::Debug::LogError("Bundles file not exists");
@@ -134,27 +162,18 @@ bool StorageController::ReadBundlesJson() {
     const auto text = Engine::Files::ReadText(path, &error);
     const auto json = text ? ParseBundleList(*text, error) : std::nullopt;
     if (!json) return BundlesJsonError(error);
-    const Engine::JsonNode data = Engine::JsonNode(*json)["data"];
     ::AssetBundlesLoader* loader = _assetBundlesLoader;
     if (!loader) return BundlesJsonError("there is no asset bundle loader");
 
-    bool registered = false;
-    for (const auto& [name, value] : data.Members()) {
-        int version = value.AsInt();
-        int fileSize = 0;
-        if (version == 0) {
-            version = value["v"].AsInt();
-            fileSize = value["fs"].AsInt();
-        }
-        const std::string url = Engine::Text::Format(
-            "{0}{1}{2}/gv{3}/v{4}/{5}.bundle", ConstantsNetwork::GetBaseURL(), ConstantsNetwork::BUNDLES_PATH,
-            ConstantsNetwork::GetBundleType(), major, version, name);
-        loader->AddBundleParams({name, url, version, fileSize, std::string(), GetFullBundleVersion(version)});
-        registered = true;
-    }
-    return registered;
+    const std::vector<BundleParams> bundles = ListedBundles(*json);
+    for (const BundleParams& bundle : bundles) loader->AddBundleParams(bundle);
+    return !bundles.empty();
 }
 
-int StorageController::GetFullBundleVersion(int version) {
-    return version + BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt() * kBundleVersionsPerMajor;
+std::optional<int> StorageController::GetFullBundleVersion(int version) {
+    const std::int64_t full =
+        version +
+        std::int64_t{BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt()} * kBundleVersionsPerMajor;
+    if (!std::in_range<int>(full)) return std::nullopt;
+    return static_cast<int>(full);
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
 #include "engine/Json.h"
+#include "shell/AssetBundlesLoader.h"
 
 class AssetBundlesLoader;
 class GameServer;
@@ -61,13 +64,18 @@ public:
 
     // Stores the downloaded bundle list as "bundles_{0}.json"; no bytes keep the stored list.
     void ProcessBundleList(Engine::ByteView bytes);
-    // The bundle list in `text`: a JSON object with a "data" object; nullopt with `error` set otherwise.
+    // The largest bundle list read or downloaded; a real one is a few kilobytes.
+    static constexpr std::size_t kMaxBundleListBytes = 64 * 1024;
+    // The bundle list in `text`: a JSON object with a "data" object of at most kMaxBundleListBytes; nullopt
+    // with `error` set otherwise.
     static std::optional<Engine::Json> ParseBundleList(std::string_view text, std::string& error);
+    // The bundles of a parsed list; one whose version is out of range is logged and left out.
+    static std::vector<BundleParams> ListedBundles(const Engine::Json& list);
     // Registers every bundle of the stored list with the asset bundle loader; false (logged) when the file is
     // missing or unreadable or lists no bundle.
     bool ReadBundlesJson();
-    // The cache version of a listed bundle version.
-    static int GetFullBundleVersion(int version);
+    // The cache version of a listed bundle version; nullopt when it does not fit an int.
+    static std::optional<int> GetFullBundleVersion(int version);
 
 private:
     LocalStorage localStorage;
