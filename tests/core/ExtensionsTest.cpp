@@ -7,6 +7,7 @@
 #include "core/helpers/GameObjectExtensions.h"
 #include "core/helpers/InstantiateExtension.h"
 #include "core/helpers/InterfaceExtensions.h"
+#include "core/helpers/StringExtensions.h"
 #include "core/helpers/UnityExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -159,6 +160,30 @@ TEST_F(ExtensionsTest, InterfacesAreFoundAmongComponents) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[1], child);
     EXPECT_TRUE((InterfaceExtensions::GetInterfaces<ILabelled, Plain>(*holder).empty()));
+}
+
+TEST(StringExtensionsTest, UnescapeXMLDecodesTheFiveEntitiesOnce) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"", ""},
+        {"plain text", "plain text"},
+        {"&apos;&quot;&gt;&lt;&amp;", "'\"><&"},
+        {"a &lt;b&gt; &amp; c", "a <b> & c"},
+        // What "&amp;" gives is not read again.
+        {"&amp;lt;", "&lt;"},
+        {"&amp;amp;", "&amp;"},
+        {"&&amp;;", "&&;"},
+        // Unknown, unterminated and cut entities stay as they are.
+        {"&nbsp; &#39; &lt &am", "&nbsp; &#39; &lt &am"},
+        {"&", "&"},
+        {"x&quot", "x&quot"},
+        {"\xd0\x96&gt;\xd0\x96", "\xd0\x96>\xd0\x96"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(StringExtensions::UnescapeXML(c.in), c.out);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ class StringExtensions {
 public:
     StringExtensions() = delete;
 
-    // Replaces "&apos;", "&quot;", "&gt;", "&lt;" and "&amp;", in this order, each over the whole text.
+    // Replaces "&apos;", "&quot;", "&gt;", "&lt;" and "&amp;" by the characters they stand for, in one
+    // left-to-right pass: "&amp;lt;" gives "&lt;".
     static std::string UnescapeXML(std::string text);
 };
