@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -40,8 +41,8 @@ struct AppState {
 };
 
 AppState& A() {
-    static AppState s;
-    return s;
+    static detail::NoDestructor<AppState> s;
+    return *s;
 }
 
 void RunSystems(FramePhase phase) {

@@ -1,6 +1,7 @@
 #include "engine/Asset.h"
 
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
@@ -24,8 +25,8 @@ std::string Stem(std::string_view fileName) {
 }  // namespace
 
 std::map<std::string, AssetTypes::Factory, std::less<>>& AssetTypes::Factories() {
-    static std::map<std::string, Factory, std::less<>> factories;
-    return factories;
+    static detail::NoDestructor<std::map<std::string, Factory, std::less<>>> factories;
+    return *factories;
 }
 
 void AssetTypes::Add(std::string typeName, Factory factory) {

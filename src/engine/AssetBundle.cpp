@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
@@ -54,9 +55,8 @@ struct BundleSystem {
     std::set<AssetBundle*> loaded;
     std::vector<std::shared_ptr<AssetBundleRequest>> downloads;
 
-    // Never destroyed: bundles held by static objects may unload after it at exit.
     static BundleSystem& Get() {
-        static auto* instance = new BundleSystem;
+        static detail::NoDestructor<BundleSystem> instance;
         return *instance;
     }
 

@@ -34,6 +34,8 @@ public:
     const std::string& Name() const { return name_; }
     bool IsLoaded() const { return archive_ != nullptr; }
     bool Contains(const std::string& path) const { return index_.contains(path); }
+    // The paths of the bundle's files, in archive order.
+    const std::vector<std::string>& GetAllAssetNames() const { return paths_; }
 
     // The asset at its full path as a T; null when the path is missing, the asset is of another type or the
     // bundle is unloaded.

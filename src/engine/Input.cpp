@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/ui/Systems.h"
 
 namespace Engine {
@@ -30,8 +31,8 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState s;
-    return s;
+    static detail::NoDestructor<InputState> s;
+    return *s;
 }
 
 std::size_t Index(KeyCode key) {

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "engine/Object.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
@@ -17,8 +18,8 @@ struct LogState {
     bool console = true;
 };
 LogState& State() {
-    static LogState s;
-    return s;
+    static detail::NoDestructor<LogState> s;
+    return *s;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
@@ -21,8 +22,8 @@ struct Store {
 };
 
 Store& S() {
-    static Store s;
-    return s;
+    static detail::NoDestructor<Store> s;
+    return *s;
 }
 
 std::filesystem::path FilePath(const std::filesystem::path& folder) {

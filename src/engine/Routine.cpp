@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -59,8 +60,8 @@ struct Scheduler {
 };
 
 Scheduler& Sched() {
-    static Scheduler s;
-    return s;
+    static NoDestructor<Scheduler> s;
+    return *s;
 }
 
 RoutineState* Find(std::uint64_t id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/detail/NoDestructor.h"
 #include "engine/ui/Systems.h"
 
 namespace Engine {
@@ -15,8 +16,8 @@ struct ScreenState {
 };
 
 ScreenState& S() {
-    static ScreenState s;
-    return s;
+    static detail::NoDestructor<ScreenState> s;
+    return *s;
 }
 
 }  // namespace

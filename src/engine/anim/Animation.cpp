@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -11,8 +12,8 @@ namespace Engine {
 namespace {
 
 detail::TickList<Animation>& Players() {
-    static detail::TickList<Animation> list;
-    return list;
+    static detail::NoDestructor<detail::TickList<Animation>> list;
+    return *list;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -18,8 +19,8 @@ namespace {
 using ParamType = AnimatorControllerParameterType;
 
 detail::TickList<Animator>& Animators() {
-    static detail::TickList<Animator> list;
-    return list;
+    static detail::NoDestructor<detail::TickList<Animator>> list;
+    return *list;
 }
 
 const char* TypeName(ParamType type) {

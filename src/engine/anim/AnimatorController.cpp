@@ -5,14 +5,15 @@
 
 #include "engine/Log.h"
 #include "engine/anim/JsonFields.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
 namespace {
 
 std::map<std::string, StateMachineBehaviour::JsonFactory, std::less<>>& BehaviourTypes() {
-    static std::map<std::string, StateMachineBehaviour::JsonFactory, std::less<>> types;
-    return types;
+    static detail::NoDestructor<std::map<std::string, StateMachineBehaviour::JsonFactory, std::less<>>> types;
+    return *types;
 }
 
 AnimatorControllerParameterType ParameterType(const std::string& text) {

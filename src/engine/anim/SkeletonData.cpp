@@ -6,14 +6,16 @@
 #include "engine/Log.h"
 #include "engine/anim/JsonFields.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
 namespace {
 
 std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>& Registry() {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> registry;
-    return registry;
+    static detail::NoDestructor<std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>>>
+        registry;
+    return *registry;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "engine/audio/AudioWorld.h"
 
 #include "engine/Application.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine::detail {
 
 AudioWorld& Audio() {
-    static AudioWorld world;
-    EnsureAnimationSystem("Audio", &AudioWorld::Tick, [] { world = AudioWorld(); });
-    return world;
+    static NoDestructor<AudioWorld> world;
+    EnsureAnimationSystem("Audio", &AudioWorld::Tick, [] { *world = AudioWorld(); });
+    return *world;
 }
 
 void AudioWorld::Tick() {

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine::detail {
 
 World::State& World::S() {
-    static State s;
-    return s;
+    static NoDestructor<State> s;
+    return *s;
 }
 
 // ---- hierarchy ----
@@ -38,8 +39,8 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> go, int index) {
 std::vector<std::unique_ptr<GameObject>>& World::Siblings(GameObject& go) {
     if (go.parent_) return go.parent_->children_;
     if (go.scene_) return go.scene_->roots_;
-    static std::vector<std::unique_ptr<GameObject>> none;
-    return none;
+    static NoDestructor<std::vector<std::unique_ptr<GameObject>>> none;
+    return *none;
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {

@@ -6,14 +6,15 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
 
 namespace {
 
 detail::TickList<ParticleSystem>& Systems() {
-    static detail::TickList<ParticleSystem> list;
-    return list;
+    static detail::NoDestructor<detail::TickList<ParticleSystem>> list;
+    return *list;
 }
 
 }  // namespace

@@ -5,15 +5,16 @@
 #include <optional>
 
 #include "engine/GameObject.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace Engine {
 
 namespace {
 
-// Enabled boxes in enabling order. Never freed, so that objects destroyed at exit can still leave it.
+// Enabled boxes in enabling order.
 std::vector<BoxCollider*>& Boxes() {
-    static auto* boxes = new std::vector<BoxCollider*>();
+    static detail::NoDestructor<std::vector<BoxCollider*>> boxes;
     return *boxes;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -96,7 +97,7 @@ struct State {
 // Never freed, so that components destroyed at exit can still leave the world.
 State& S() {
     EnsurePhysicsSystem();
-    static auto* s = new State();
+    static detail::NoDestructor<State> s;
     return *s;
 }
 

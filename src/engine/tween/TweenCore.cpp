@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine::detail {
 
@@ -20,8 +21,8 @@ struct TweenEngine {
 };
 
 TweenEngine& State() {
-    static TweenEngine s;
-    return s;
+    static detail::NoDestructor<TweenEngine> s;
+    return *s;
 }
 
 void Tick() {

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 #include "engine/ui/Systems.h"
 
@@ -32,8 +33,8 @@ struct EventSystemState {
 };
 
 EventSystemState& S() {
-    static EventSystemState s;
-    return s;
+    static detail::NoDestructor<EventSystemState> s;
+    return *s;
 }
 
 GameObject* ParentOf(const GameObject& go) {

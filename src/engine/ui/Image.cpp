@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/ui/Systems.h"
 
 namespace Engine::UI {
@@ -11,8 +12,8 @@ namespace Engine::UI {
 namespace {
 
 std::map<std::string, Vector2, std::less<>>& Sizes() {
-    static std::map<std::string, Vector2, std::less<>> sizes;
-    return sizes;
+    static detail::NoDestructor<std::map<std::string, Vector2, std::less<>>> sizes;
+    return *sizes;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Systems.h"
 
@@ -12,8 +13,8 @@ namespace Engine::UI {
 namespace {
 
 std::vector<Ref<GameObject>>& Pending() {
-    static std::vector<Ref<GameObject>> pending;
-    return pending;
+    static detail::NoDestructor<std::vector<Ref<GameObject>>> pending;
+    return *pending;
 }
 
 void RebuildPending() {
