@@ -6,10 +6,10 @@
 #include <system_error>
 #include <utility>
 
-#include "core/settings/Constants.h"
-#include "core/utils/DateTimeUtils.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
+#include "core/settings/Constants.h"
+#include "core/utils/DateTimeUtils.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -22,8 +22,9 @@ std::filesystem::path DataFile(std::string_view fileName) {
     return Engine::Application::PersistentDataPath() / fileName;
 }
 
-// The save held by the text of a save file; null when it cannot be deciphered or read.
-std::shared_ptr<SaveUserData> ReadSave(std::string_view fileText) {
+}  // namespace
+
+std::shared_ptr<SaveUserData> LocalStorage::ReadSave(std::string_view fileText) {
     const auto passPhrase = Constants::PP();
     if (!passPhrase) return nullptr;
     const auto text = StringCipher::Decrypt(fileText, *passPhrase);
@@ -35,8 +36,6 @@ std::shared_ptr<SaveUserData> ReadSave(std::string_view fileText) {
     if (!save) return nullptr;
     return std::make_shared<SaveUserData>(std::move(*save));
 }
-
-}  // namespace
 
 SaveUserData* LocalStorage::GetLocalSaves() {
     if (!cachedUserProgress_) ReadLocalSaves();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/utils/IOSKeyChainStorage.h"
 #include "core/player_data/SaveUserData.h"
+#include "core/utils/IOSKeyChainStorage.h"
 #include "engine/Bytes.h"
 
 // The enciphered save file and the account preferences under the storage controller.
@@ -15,6 +15,8 @@ class LocalStorage {
 public:
     // The live save; the first call reads "data.json" or makes a new save.
     SaveUserData* GetLocalSaves();
+    // The save held by the text of a save file; null when it cannot be deciphered or read.
+    static std::shared_ptr<SaveUserData> ReadSave(std::string_view fileText);
     // Reads and deciphers "data.json" into the live save without applying it. An unreadable file is logged,
     // kept as "data_copy.json" and replaced by a new save; a missing one is replaced by a new save.
     void ReadLocalSaves();
