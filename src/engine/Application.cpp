@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
@@ -22,8 +23,28 @@ struct System {
     Application::SystemReset reset;
 };
 
-struct AppState {
+// The engine's frame systems, registered once when the application starts; within a phase they run in this
+// order, whatever code touched them first:
+//   Input       "input" (the frame's input state), "event-system" (pointer dispatch to the UI)
+//   Network     "WebRequest", "AssetBundle" (downloads)
+//   Physics     "physics2d"
+//   Tweens      "tweens"
+//   Animation   "Animators", "Animations", "Skeletons", "ParticleSystems", "Audio"
+//   LateUpdate  "ui" (pending layout rebuilds)
+// Systems of the layers above (AddSystem) run after them in their phase, in the order they were added.
+std::vector<System> EngineSystems() {
     std::vector<System> systems;
+    for (const detail::FrameSystem& s :
+         {detail::InputFrameSystem(), detail::EventSystemFrameSystem(), detail::WebRequestFrameSystem(),
+          detail::AssetBundleFrameSystem(), detail::PhysicsFrameSystem(), detail::TweenFrameSystem(),
+          detail::AnimatorFrameSystem(), detail::AnimationFrameSystem(), detail::SkeletonFrameSystem(),
+          detail::ParticleFrameSystem(), detail::AudioFrameSystem(), detail::UiLayoutFrameSystem()})
+        systems.push_back({s.phase, s.name, s.tick, s.reset});
+    return systems;
+}
+
+struct AppState {
+    std::vector<System> systems = EngineSystems();
     bool inFrame = false;
     FramePhase phase = FramePhase::Input;
     bool paused = false;
@@ -142,6 +163,14 @@ bool Application::HasSystem(const std::string& name) {
     return false;
 }
 
+std::vector<std::string> Application::FrameSystems() {
+    std::vector<std::string> names;
+    for (int phase = 0; phase <= static_cast<int>(FramePhase::Destroy); ++phase)
+        for (const auto& s : A().systems)
+            if (static_cast<int>(s.phase) == phase && s.tick) names.push_back(s.name);
+    return names;
+}
+
 void Application::SetPaused(bool paused) {
     auto& a = A();
     a.paused = paused;
@@ -214,6 +243,7 @@ void Application::Reset() {
     World::Reset();
     for (auto& s : a.systems)
         if (s.reset) World::Guard(nullptr, [&] { s.reset(); });
+    Debug::SetEnabled(true);
     a.inFrame = false;
     a.phase = FramePhase::Input;
     a.paused = false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Event.h"
 
@@ -34,10 +35,14 @@ public:
     static bool InFrame();
     static FramePhase CurrentPhase();
 
-    // Engine facilities that live outside the object model (tweens, physics, web requests, ...) plug into a
-    // phase. The reset callback runs on Reset. Systems run in registration order within their phase.
+    // The engine's own frame systems (tweens, physics, web requests, ...) are registered once when the
+    // application starts, in a fixed order (Application.cpp lists it). A layer above the engine plugs a
+    // system of its own into a phase here; it runs after the engine's of that phase, in the order added. The
+    // reset callback runs on Reset, which clears the systems' state but never their order.
     static void AddSystem(FramePhase phase, std::string name, SystemTick tick, SystemReset reset = {});
     static bool HasSystem(const std::string& name);
+    // The names of the frame systems in the order a frame runs them.
+    static std::vector<std::string> FrameSystems();
     // State that lives until Application::Reset and needs no frame: only the reset callback is kept. A second
     // registration under the same name is ignored.
     static void AddResetHandler(std::string name, SystemReset reset);
@@ -65,8 +70,8 @@ public:
     static std::string Version();
     static void SetVersion(std::string version);
 
-    // Destroys every object and scene, stops every routine, resets time and every system. For tests and
-    // tear-down; scene and template registrations are cleared as well.
+    // Destroys every object and scene, stops every routine, resets time, every system and the log's switch.
+    // For tests and tear-down; scene and template registrations are cleared as well.
     static void Reset();
 };
 

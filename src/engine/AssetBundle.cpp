@@ -11,6 +11,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine {
@@ -58,12 +59,6 @@ struct BundleSystem {
     static BundleSystem& Get() {
         static detail::NoDestructor<BundleSystem> instance;
         return *instance;
-    }
-
-    static void EnsureSystem() {
-        if (Application::HasSystem("AssetBundle")) return;
-        Application::AddSystem(
-            FramePhase::Network, "AssetBundle", [] { Get().Tick(); }, [] { Get().Reset(); });
     }
 
     // Opens a cached bundle file; null with `error` set when it is not a readable zip archive.
@@ -244,7 +239,6 @@ std::vector<std::string> AssetBundle::PathsNamed(const std::string& name) const 
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromCacheOrDownload(const std::string& url, int version,
                                                                          std::int64_t expectedSize) {
-    BundleSystem::EnsureSystem();
     auto request = std::make_shared<AssetBundleRequest>();
     const std::string fileName = CacheFileName(url);
     if (fileName.empty()) {
@@ -285,6 +279,11 @@ fs::path AssetBundle::CacheFolder() {
 float AssetBundleRequest::Progress() const {
     if (done_) return 1.0f;
     return download_ ? download_->DownloadProgress() : 0.0f;
+}
+
+detail::FrameSystem detail::AssetBundleFrameSystem() {
+    return {FramePhase::Network, "AssetBundle", [] { BundleSystem::Get().Tick(); },
+            [] { BundleSystem::Get().Reset(); }};
 }
 
 }  // namespace Engine

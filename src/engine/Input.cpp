@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/ui/Systems.h"
 
@@ -121,7 +122,6 @@ void ResetInput() {
 }
 
 void Inject(Injected e) {
-    detail::EnsureInputSystems();
     S().pending.push_back(e);
 }
 
@@ -131,10 +131,8 @@ bool FirstTouchIn(TouchPhase phase) {
 
 }  // namespace
 
-void detail::EnsureInputSystems() {
-    if (Application::HasSystem("input")) return;
-    Application::AddSystem(FramePhase::Input, "input", TickInput, ResetInput);
-    Application::AddSystem(FramePhase::Input, "event-system", TickEventSystem, ResetEventSystem);
+detail::FrameSystem detail::InputFrameSystem() {
+    return {FramePhase::Input, "input", TickInput, ResetInput};
 }
 
 bool Input::GetKeyDown(KeyCode key) {

@@ -33,13 +33,11 @@ float Screen::dpi() {
 }
 
 void Screen::SetResolution(int width, int height) {
-    detail::EnsureInputSystems();
     S().width = std::max(width, 1);
     S().height = std::max(height, 1);
 }
 
 void Screen::SetDpi(float dpi) {
-    detail::EnsureInputSystems();
     S().dpi = dpi;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine {
@@ -28,12 +29,6 @@ struct WebRequestMulti {
     static WebRequestMulti& Get() {
         static detail::NoDestructor<WebRequestMulti> instance;
         return *instance;
-    }
-
-    static void EnsureSystem() {
-        if (Application::HasSystem("WebRequest")) return;
-        Application::AddSystem(
-            FramePhase::Network, "WebRequest", [] { Get().Tick(); }, [] { Get().Reset(); });
     }
 
     std::shared_ptr<WebRequest> Take(const WebRequest* request) {
@@ -124,7 +119,6 @@ void WebRequest::Send() {
         return;
     }
     auto& multi = WebRequestMulti::Get();
-    WebRequestMulti::EnsureSystem();
     easy_ = curl_easy_init();
     if (!easy_) {
         Fail("Cannot create a transfer");
@@ -244,6 +238,11 @@ int WebRequest::OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, cur
     request->ulTotal_ = ulTotal;
     request->ulNow_ = ulNow;
     return 0;
+}
+
+detail::FrameSystem detail::WebRequestFrameSystem() {
+    return {FramePhase::Network, "WebRequest", [] { WebRequestMulti::Get().Tick(); },
+            [] { WebRequestMulti::Get().Reset(); }};
 }
 
 }  // namespace Engine

@@ -4,5 +4,6 @@
 class DirectStarter {
 public:
     // Set when the island scene is started on its own, for development; nothing sets it in the game.
-    static inline bool isDirectStart = false;
+    // Application::Reset clears it.
+    static bool isDirectStart;
 };

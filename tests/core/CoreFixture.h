@@ -9,8 +9,9 @@
 #include "support/HandOver.h"
 #include "support/NetworkSteps.h"
 
-// The storage fixture with the packed content served on loopback and the game's scenes registered; StartEntry opens "Entry" and steps until Core hands over to the
-// island (at once for a direct start, which skips the login and the hand-over).
+// The storage fixture with the packed content served on loopback and the game's scenes registered; StartEntry
+// opens "Entry" and steps until Core hands over to the island (at once for a direct start, which skips the
+// login and the hand-over).
 class CoreFixture : public StorageFixture {
 protected:
     void SetUp() override {
@@ -19,7 +20,6 @@ protected:
         ASSERT_TRUE(content.Start());
     }
     void TearDown() override {
-        DirectStarter::isDirectStart = false;
         StorageFixture::TearDown();  // resets the engine first: it closes the connections kept for reuse
         content.Stop();
     }

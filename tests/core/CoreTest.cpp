@@ -251,6 +251,9 @@ TEST_F(CoreTest, DirectStartSkipsLoginAndPauseThenOnlyInformsAdMediation) {
     Application::SetPaused(false);
     EXPECT_EQ(ads->pauseStates, (std::vector<bool>{true, false}));
     EXPECT_EQ(core->StorageController()->Progress()->SaveTime, saveTime);
+
+    Application::Reset();  // the development flag does not outlive the run
+    EXPECT_FALSE(DirectStarter::isDirectStart);
 }
 
 // The level and island scenes, as far as pause, quit and the back key look at them.

@@ -39,7 +39,6 @@ protected:
         loader = core->AssetBundlesLoader();
     }
     void TearDown() override {
-        DirectStarter::isDirectStart = false;
         EngineTest::TearDown();
         server.reset();
         Engine::Application::SetResourcesPath({});

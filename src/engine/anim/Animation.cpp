@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
@@ -22,8 +23,11 @@ void Animation::Tick() {
     Players().ForEach([](Animation& a) { a.Advance(Time::deltaTime()); });
 }
 
+detail::FrameSystem detail::AnimationFrameSystem() {
+    return {FramePhase::Animation, "Animations", &Animation::Tick, [] { Players().Clear(); }};
+}
+
 void Animation::OnEnable() {
-    detail::EnsureAnimationSystem("Animations", &Animation::Tick, [] { Players().Clear(); });
     Players().Add(*this);
     if (playAutomatically_ && default_ >= 0) Play();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/detail/FrameSystems.h"
 
 namespace Engine {
 
@@ -52,6 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend detail::FrameSystem detail::AnimationFrameSystem();
     static void Tick();
     void Advance(float dt);
     int Find(std::string_view name) const;

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
@@ -62,8 +63,11 @@ void Animator::Tick() {
     });
 }
 
+detail::FrameSystem detail::AnimatorFrameSystem() {
+    return {FramePhase::Animation, "Animators", &Animator::Tick, [] { Animators().Clear(); }};
+}
+
 void Animator::OnEnable() {
-    detail::EnsureAnimationSystem("Animators", &Animator::Tick, [] { Animators().Clear(); });
     Animators().Add(*this);
     if (stopped_) Restart();
     stopped_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/detail/FrameSystems.h"
 
 namespace Engine {
 
@@ -101,6 +102,7 @@ private:
         float pendingTime = 0;
     };
 
+    friend detail::FrameSystem detail::AnimatorFrameSystem();
     static void Tick();
     // Each returns false when a callback destroyed, disabled or restarted the animator.
     bool StepLayer(int layer, float dt);

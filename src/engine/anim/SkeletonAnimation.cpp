@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
@@ -37,8 +38,11 @@ void SkeletonAnimation::Tick() {
         [](SkeletonAnimation& s) { detail::World::Guard(&s, [&] { s.state_->Update(Time::deltaTime()); }); });
 }
 
+detail::FrameSystem detail::SkeletonFrameSystem() {
+    return {FramePhase::Animation, "Skeletons", &SkeletonAnimation::Tick, [] { Skeletons().Clear(); }};
+}
+
 void SkeletonAnimation::OnEnable() {
-    detail::EnsureAnimationSystem("Skeletons", &SkeletonAnimation::Tick, [] { Skeletons().Clear(); });
     Skeletons().Add(*this);
 }
 

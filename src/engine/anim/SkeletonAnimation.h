@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/detail/FrameSystems.h"
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend detail::FrameSystem detail::SkeletonFrameSystem();
     static void Tick();
 
     Skeleton skeleton_;

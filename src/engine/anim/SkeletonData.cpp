@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/anim/JsonFields.h"
 #include "engine/anim/TickList.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/Application.h"
 #include "engine/Object.h"
 
 namespace Engine::detail {
@@ -34,11 +33,5 @@ public:
 private:
     std::vector<Ref<T>> items_;
 };
-
-// Registers a system of the animation phase once; it stays registered across Application::Reset.
-inline void EnsureAnimationSystem(const char* name, Application::SystemTick tick,
-                                  Application::SystemReset reset) {
-    if (!Application::HasSystem(name)) Application::AddSystem(FramePhase::Animation, name, tick, reset);
-}
 
 }  // namespace Engine::detail

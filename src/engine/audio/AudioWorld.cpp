@@ -1,14 +1,18 @@
 #include "engine/audio/AudioWorld.h"
 
 #include "engine/Application.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine::detail {
 
 AudioWorld& Audio() {
     static NoDestructor<AudioWorld> world;
-    EnsureAnimationSystem("Audio", &AudioWorld::Tick, [] { *world = AudioWorld(); });
     return *world;
+}
+
+FrameSystem AudioFrameSystem() {
+    return {FramePhase::Animation, "Audio", &AudioWorld::Tick, [] { Audio() = AudioWorld(); }};
 }
 
 void AudioWorld::Tick() {

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/TickList.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine {
@@ -24,8 +25,11 @@ void ParticleSystem::Tick() {
         [](ParticleSystem& p) { p.Simulate(static_cast<double>(Time::deltaTime()) * p.simulationSpeed_); });
 }
 
+detail::FrameSystem detail::ParticleFrameSystem() {
+    return {FramePhase::Animation, "ParticleSystems", &ParticleSystem::Tick, [] { Systems().Clear(); }};
+}
+
 void ParticleSystem::OnEnable() {
-    detail::EnsureAnimationSystem("ParticleSystems", &ParticleSystem::Tick, [] { Systems().Clear(); });
     Systems().Add(*this);
     if (playOnAwake_) PlaySelf();
 }

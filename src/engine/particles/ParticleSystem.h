@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/detail/FrameSystems.h"
 
 namespace Engine {
 
@@ -66,6 +67,7 @@ protected:
 private:
     enum class State { Stopped, Playing, Paused };
 
+    friend detail::FrameSystem detail::ParticleFrameSystem();
     static void Tick();
     std::vector<ParticleSystem*> Targets(bool withChildren);
     void PlaySelf();

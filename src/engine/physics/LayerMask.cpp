@@ -47,7 +47,6 @@ void LayerMask::SetLayerName(int layer, std::string name) {
         Debug::LogError("Layer " + std::to_string(layer) + " is out of range 0..31");
         return;
     }
-    detail::EnsurePhysicsSystem();
     Names()[layer] = std::move(name);
 }
 

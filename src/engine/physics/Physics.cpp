@@ -181,7 +181,6 @@ std::unique_ptr<Component> BoxCollider::Clone() const {
 }
 
 void BoxCollider::OnEnable() {
-    detail::EnsurePhysicsSystem();
     Boxes().push_back(this);
     registered_ = true;
 }

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 #include "engine/physics/Collider2D.h"
@@ -96,7 +97,6 @@ struct State {
 
 // Never freed, so that components destroyed at exit can still leave the world.
 State& S() {
-    EnsurePhysicsSystem();
     static detail::NoDestructor<State> s;
     return *s;
 }
@@ -466,15 +466,12 @@ void World2D::Reset() {
     s.accumulator = 0;
 }
 
-void EnsurePhysicsSystem() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    Application::AddSystem(FramePhase::Physics, "physics2d", &World2D::Tick, [] {
-        World2D::Reset();
-        ResetPhysics3D();
-        ResetLayerNames();
-    });
+FrameSystem PhysicsFrameSystem() {
+    return {FramePhase::Physics, "physics2d", &World2D::Tick, [] {
+                World2D::Reset();
+                ResetPhysics3D();
+                ResetLayerNames();
+            }};
 }
 
 }  // namespace detail

@@ -4,10 +4,8 @@
 
 namespace Engine::detail {
 
-// Registers the physics frame system ("physics2d", Physics phase) on first use. Its tick steps the 2D world;
-// its reset drops every piece of physics state: the 2D world, the 3D collider list and the layer names.
-void EnsurePhysicsSystem();
-
+// Parts of the physics system's reset, which drops every piece of physics state: the 2D world, the 3D
+// collider list and the layer names.
 void ResetLayerNames();
 void ResetPhysics3D();
 

@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine::detail {
@@ -60,18 +61,13 @@ void ResetAll() {
     s.defaultEase = Ease::OutQuad;
 }
 
-void EnsureSystem() {
-    static bool registered = false;  // systems stay registered across Application::Reset
-    if (registered) return;
-    if (!Application::HasSystem("tweens"))
-        Application::AddSystem(FramePhase::Tweens, "tweens", Tick, ResetAll);
-    registered = true;
-}
-
 }  // namespace
 
+FrameSystem TweenFrameSystem() {
+    return {FramePhase::Tweens, "tweens", Tick, ResetAll};
+}
+
 void AddTween(const std::shared_ptr<TweenCore>& tween) {
-    EnsureSystem();
     tween->firstFrame = Time::frameCount() + 1;
     State().tweens.push_back(tween);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 #include "engine/ui/Systems.h"
@@ -154,9 +155,7 @@ void Release(PointerState& p) {
     HandleEnterExit(e, nullptr);
 }
 
-}  // namespace
-
-void detail::TickEventSystem() {
+void TickEventSystem() {
     auto& s = S();
     std::erase_if(s.pointers, [](const auto& entry) { return entry.second.released; });
     const std::vector<Touch> touches = Input::touches();
@@ -179,8 +178,14 @@ void detail::TickEventSystem() {
     }
 }
 
-void detail::ResetEventSystem() {
+void ResetEventSystem() {
     S() = {};
+}
+
+}  // namespace
+
+detail::FrameSystem detail::EventSystemFrameSystem() {
+    return {FramePhase::Input, "event-system", TickEventSystem, ResetEventSystem};
 }
 
 void detail::DispatchTap(Vector2 screenPosition) {
@@ -192,7 +197,6 @@ void detail::DispatchTap(Vector2 screenPosition) {
 }
 
 void EventSystem::AddRaycaster(IRaycaster* raycaster) {
-    detail::EnsureInputSystems();
     auto& list = S().raycasters;
     if (raycaster && std::find(list.begin(), list.end(), raycaster) == list.end()) list.push_back(raycaster);
 }
@@ -244,7 +248,6 @@ void EventSystem::SetDragThreshold(float pixels) {
 }
 
 void EventSystem::SetEnabled(bool enabled) {
-    detail::EnsureInputSystems();
     S().enabled = enabled;
     if (!enabled)
         for (auto& entry : S().pointers) entry.second.released = true;

@@ -19,7 +19,6 @@ std::map<std::string, Vector2, std::less<>>& Sizes() {
 }  // namespace
 
 void SpriteTable::Register(std::string sprite, Vector2 size) {
-    detail::EnsureUiSystem();
     Sizes()[std::move(sprite)] = size;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Systems.h"
@@ -151,7 +152,6 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(Transform& rect) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
-    detail::EnsureUiSystem();
     auto& pending = Pending();
     if (std::find(pending.begin(), pending.end(), &rect.gameObject()) == pending.end())
         pending.emplace_back(&rect.gameObject());
@@ -159,10 +159,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
 
 }  // namespace Engine::UI
 
-void Engine::detail::EnsureUiSystem() {
-    if (Application::HasSystem("ui")) return;
-    Application::AddSystem(FramePhase::LateUpdate, "ui", UI::RebuildPending, [] {
-        UI::Pending().clear();
-        ResetSpriteTable();
-    });
+Engine::detail::FrameSystem Engine::detail::UiLayoutFrameSystem() {
+    return {FramePhase::LateUpdate, "ui", UI::RebuildPending, [] {
+                UI::Pending().clear();
+                ResetSpriteTable();
+            }};
 }
