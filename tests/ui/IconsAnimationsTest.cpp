@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -47,12 +48,15 @@ protected:
         for (int f = 1; f <= frames; ++f) {
             Step(kDt);
             elapsed += kDt;
+            std::vector<std::string> thisFrame;  // by name: the order within a frame is not observed
             for (auto& [icon, name] : names)
                 if (icon->_sequence && icon->_sequence != seen[icon]) {
                     seen[icon] = icon->_sequence;
-                    started.push_back(name + "@" +
-                                      std::to_string(std::lround(elapsed * 10) / 10.0).substr(0, 4));
+                    thisFrame.push_back(name + "@" +
+                                        std::to_string(std::lround(elapsed * 10) / 10.0).substr(0, 4));
                 }
+            std::sort(thisFrame.begin(), thisFrame.end());
+            started.insert(started.end(), thisFrame.begin(), thisFrame.end());
         }
         return started;
     }
@@ -71,7 +75,7 @@ TEST_F(IconsAnimationsTest, TheMainCycleWalksTopLeftAndRightInItsTiming) {
     controller->StartAnimationsCicle();
     controller->StartAnimationsCicle();  // a second start changes nothing
     EXPECT_EQ(Record(17.2f),
-              (std::vector<std::string>{"top1@3.00", "bottom@3.00", "top2@5.00", "bottom@8.00", "left@8.00",
+              (std::vector<std::string>{"bottom@3.00", "top1@3.00", "top2@5.00", "bottom@8.00", "left@8.00",
                                         "right@11.0", "bottom@13.0", "top1@16.0"}));
 }
 
