@@ -553,7 +553,7 @@ void GameController::ActionOnEnd_Analytics(bool isCompleted) {
         LevelAttemptsAnalytics(true);
     } else {
         if (const FieldController* field = FieldController::Instance(); field && field->gun)
-            Analytics_UnusedStepsOnLevelEnd = field->gun->StepsCount;
+            Analytics_UnusedStepsOnLevelEnd = field->gun->StepsCount();
         LevelSetupAnalytics();
         LevelAttemptsAnalytics(false);
         EndProgressionNative_DevToDev_Analytics(false, nullptr);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -36,6 +37,21 @@ public:
 private:
     std::string sprite_;
     Color color_ = Color::white();
+};
+
+// A line through world points, drawn in order.
+class LineRenderer : public Renderer {
+public:
+    const std::vector<Vector3>& positions() const { return positions_; }
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    void SetPositions(std::vector<Vector3> points) { positions_ = std::move(points); }
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new LineRenderer(*this));
+    }
+
+private:
+    std::vector<Vector3> positions_;
 };
 
 // The fading trail an object leaves as it moves; `time` is how long a point of the trail lasts.

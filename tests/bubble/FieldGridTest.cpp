@@ -124,7 +124,6 @@ TEST_F(FieldGrid, CountsAndTrimmingSkipDoomedCells) {
 
 TEST_F(FieldGrid, DestroyAllItemsKeepsTheFixedChildren) {
     Fill(2);
-    Engine::GameObject::Create("col", &field->TR());
     Engine::GameObject::Create("Decoration", &field->TR());
     int destroyedEvents = 0;
     field->GetItemByIds(0, 0)->OnItemDestroyed.Subscribe([&](FieldItem*) { ++destroyedEvents; });
@@ -138,7 +137,7 @@ TEST_F(FieldGrid, DestroyAllItemsKeepsTheFixedChildren) {
     std::vector<std::string> names;
     for (int i = 0; i < field->TR().childCount(); ++i)
         names.push_back(field->TR().GetChild(i)->gameObject().name());
-    EXPECT_EQ(names, (std::vector<std::string>{"TopBorder", "PoolManager", "col"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"TopBorder", "col", "PoolManager"}));
 }
 
 TEST_F(FieldGrid, ClearAllEndsTheLevel) {

@@ -52,7 +52,7 @@ protected:
     void EnterLevel(AdvancedType type, int movesLeft) {
         SceneManager::LoadScene(kLevelScene);
         game->LevelType = type;
-        field->gun->StepsCount = movesLeft;
+        field->gun->SetStepsCount(movesLeft);
     }
 
     UIGameController* windows = nullptr;

@@ -12,8 +12,7 @@ void FieldTest::SetUp() {
     EngineTest::SetUp();
     BeforeField();
     field = &LevelScene::BuildField();
-    gun = Engine::GameObject::Create("Gun")->AddComponent<GunController>();
-    field->gun = gun;
+    gun = &LevelScene::BuildGun(*field);
     session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
     field->MM = std::make_unique<Bubble::MechanicManager>(*field);
 }

@@ -12,7 +12,7 @@
 
 namespace TestSupport {
 
-// A level scene's field with its gun and level run, an empty grid and a fresh mechanic manager.
+// A level scene's field with its camera, gun and level run, an empty grid and a fresh mechanic manager.
 class FieldTest : public EngineTest {
 protected:
     void SetUp() override;

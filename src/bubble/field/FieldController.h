@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bubble/field/AdvancedType.h"
@@ -13,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/physics/Physics2D.h"
 
 namespace Bubble {
 class MechanicManager;
@@ -79,6 +82,18 @@ public:
     // The goal quantity reached at the end of the level; no goal counts yet, so none is reached.
     int GetQuantityForGoal_End() const { return 0; }
 
+    // Colour bookkeeping: the colours still on the field, in the order first met; always true.
+    bool GetUpdatedColors(std::vector<int>& colors) const;
+
+    // The shot. The free slot next to the cell the aim's ray struck (the gun's HITPos), or none.
+    std::optional<ItemPosition> FindItemCandidate(Engine::Vector2 start, Engine::Vector2 direction);
+    // Which free slot next to the struck cell (L, R) with centre c a shot striking it at p takes.
+    ItemPosition HitElement(ItemPosition address, Engine::Vector2 centre, Engine::Vector2 point) const;
+    // Fires the shot's cell to its landing slot; nothing while the field is not ready.
+    void ShootFieldItem(const FieldItemPtr& item, ItemPosition address);
+    // A landed shot enters the grid.
+    void ApplyNewItem(const FieldItemPtr& item);
+
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
     // Bubbles destroyed in the current turn.
@@ -92,6 +107,11 @@ public:
     Engine::Ref<Engine::GameObject> others;
     // Template of one cell's scene object.
     std::string itemPrefab;
+    // The aim's landing marker, parked at (0, -10, 0) when no cell is targeted.
+    Engine::Ref<Engine::GameObject> target;
+    // Ray target moved onto the struck cell while snapping.
+    Engine::Ref<Engine::GameObject> _collider;
+    Engine::RaycastHit2D _hit;
 
     // Projectiles still in flight.
     int ActivatedCS = 0;

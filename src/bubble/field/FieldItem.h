@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     void SetPosition(int line, int row, bool isStart, bool isWinged);
     // A shot's landing: placed at once, its first child shown.
     void SetPosition(ItemPosition address);
+
+    // The shot's flight to its slot: legs through the aim's bounce points, then the landing.
+    void MoveToTagetPos(ItemPosition address, std::function<void()> onComplete);
+    // The flight of a shot without a slot: off along the aim towards the point, then the cell is gone.
+    void MoveToTagetPos(Engine::Vector2 start, std::function<void()> onComplete, Engine::Vector2 point);
 
     // The four destructions. Normal destruction of every layer (the last one ends the cell).
     void DestroyMechanics();

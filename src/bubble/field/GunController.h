@@ -1,22 +1,160 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "bubble/field/IShootable.h"
+#include "bubble/field/ItemPosition.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Tween.h"
 
-// The level's gun: its flags, move counter and the colours it deals.
+namespace Engine {
+class Animation;
+class Camera;
+class LineRenderer;
+class SpriteRenderer;
+}  // namespace Engine
+class FieldController;
+class IBooster;
+class HUDController;
+
+// The shooter at the bottom of the level: the moves, the queue of coming bubbles (a fixed start queue, then
+// a shuffled bag), the hand of two or three shootables with its animations, and the aim with up to two wall
+// bounces that picks the landing cell.
 class GunController : public Engine::Component {
 public:
-    // The running level's goal has been reached.
+    using Shootable = std::shared_ptr<IShootable>;
+    using Hand = std::vector<Shootable>;
+
+    // Moves left; setting raises OnStepsCountChanged and, at 0, hides the front image while the level waits
+    // for its out-of-moves answer.
+    int StepsCount() const { return _stepsCount; }
+    void SetStepsCount(int value);
+
+    void Init(FieldController& field);
+    void InitShootQueue();
+    // Draws one shootable into the hand.
+    void GetItemToVisible();
+    void UpdateCurrentUISprite(bool isFromNextBubble);
+    // 100 random bubbles of the level's colours into the bag.
+    void FillGun();
+    // Two bubbles of each available colour when the bag is empty.
+    void FillShootingQueue();
+    // After a shot or a cancelled booster.
+    void NextBubble();
+    void ChangeAfterShootTwo();
+    void ChangeAfterShootThree();
+    // The player's swap of the hand.
+    void SwitchBubble();
+    void ChangeTwoBubbles();
+    void ChangeThreeBubbles();
+    Engine::Routine SwapWait(float time, std::function<void()> onComplete);
+
+    // Aiming.
+    void ProcessUserInput();
+    void AIM(Engine::Vector2 worldPoint);
+    std::optional<ItemPosition> GetTarget(Engine::Vector2 startPoint2D, Engine::Vector2 direction,
+                                          float aimAngle);
+    // The candidate slot pulled back into its line, or none when it is taken.
+    std::optional<ItemPosition> AdjustCandidate(ItemPosition candidate) const;
+    void ResetAIM();
+    void RegularInput();
+    void BoosterInput();
+
+    Engine::Event<> OnOutOfSteps;
+    Engine::Event<const Hand&> OnShootableSpritesChange;
+    Engine::Event<int> OnStepsCountChanged;
+
     bool isCompleteTarget = false;
-    // A booster is in the hand.
     bool isBeBooster = false;
-    // The totem's booster is charging into the hand.
     bool isCharge = false;
-    // A fired booster's effect is still running.
+    bool isSpecialBooster = false;
     bool isBoosterFlyed = false;
-    // Moves left.
-    int StepsCount = 0;
-    // Colours the gun deals (the level's colours still on the field).
+    bool isInitialized = false;
+
+    // Scene: the three hand images (index 0 shows the front) and the named anchor points of the hand.
+    std::vector<Engine::Ref<Engine::GameObject>> shootableBubbleImages;
+    std::vector<Engine::Ref<Engine::GameObject>> shootableImages;
+    std::vector<Engine::Ref<Engine::GameObject>> ballPositions;
+    Engine::Ref<Engine::GameObject> shotBubble;
+    Engine::Ref<Engine::Animation> barreAniml;
+    Engine::Ref<Engine::SpriteRenderer> SR;
+    Engine::Ref<Engine::GameObject> particles;
+    Engine::Ref<Engine::Camera> cam;
+    Engine::Ref<Engine::LineRenderer> LR;
+
+    FieldController* FC = nullptr;
+    Shootable currentItem;
+    // Colours still on the field; replaced, never changed in place.
     std::vector<int> avaliableColors;
+    std::vector<int> gunQueueColors;
+    std::vector<Shootable> startShootQueue;
+    std::vector<Shootable> shootQueue;
+    Hand VisibleElements;
+    std::vector<Shootable> items;
+    int resetCount = 0;
+    Engine::RoutineHandle swapWait;
+    float startY = 87.5f;
+    Engine::Tween tween;
+
+    // Aim state.
+    std::vector<Engine::Vector3> positions;
+    std::vector<Engine::Vector3> ShootPositions;
+    Engine::Vector2 pos2D;
+    bool isAIMing = false;
+    bool isFueEctive = false;
+    bool isShoot = false;
+    Engine::RaycastHit2D _hit;
+    std::optional<ItemPosition> targetItemPos;
+    std::optional<ItemPosition> HITPos;
+    Engine::Vector2 targetVector{0, 1};
+    Engine::Vector2 posVector;
+    float angle = 0;
+    float sign = 1;
+    int lastLine = -1;
+    int lastRow = -1;
+    bool isRico = false;
+    bool isHeroHiding = false;
+    bool isAimedAtBoss = false;
+    bool isDouble = false;
+    bool isNoTarget = false;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    std::shared_ptr<IShootable> NewBubble(int color) const;
+    static int ColorOf(const Shootable& item);
+    bool IsAvailable(int color) const;
+    bool BoosterInHand() const;
+    IBooster* FrontBooster() const;
+    Engine::GameObject* Anchor(std::string_view name) const;
+    Engine::Vector3 AnchorPosition(std::string_view name) const;
+    void SetImageActive(int index, bool active);
+    void ResetImageRotation(int index);
+    void ParkMarker();
+    void MarkerTo(const ItemPosition& cell);
+    void NoTarget();
+    void HudCharacters();
+    void HudCharactersOut();
+    static bool TutorialActive();
+    // The level HUD when the level has one.
+    static HUDController* Hud();
+    // A random index of the list in [0, count - 1].
+    static int RandomIndex(std::size_t count);
+    // The address of the cell whose object (or one of its children) the ray struck.
+    std::optional<ItemPosition> StruckCell(const Engine::RaycastHit2D& hit) const;
+    Engine::Vector2 ScreenToWorld(Engine::Vector2 screen) const;
+    void RecordPath(Engine::Vector2 point, bool inLine);
+
+    int _stepsCount = 0;
 };

@@ -1,11 +1,17 @@
 #include "bubble/field/LevelScene.h"
 
 #include <string>
+#include <utility>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
+#include "engine/Camera.h"
+#include "engine/Renderer.h"
 #include "engine/Templates.h"
+#include "engine/anim/Animation.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 
 namespace LevelScene {
 
@@ -14,20 +20,28 @@ namespace {
 // Walls reach far above and below anything a level shows.
 constexpr float kWallBottom = -50.0f;
 constexpr float kWallTop = 500.0f;
+constexpr int kIgnoreRaycastLayer = 2;
+constexpr Engine::Vector3 kParkedMarker{0, -10, 0};
+// The level camera sees the field from y = -0.5 to 19.5.
+constexpr Engine::Vector3 kCameraPosition{0, 9.5f, -10};
+constexpr float kCameraSize = 10.0f;
 
 void BuildCell(Engine::GameObject& cell) {
+    cell.SetLayer(kFieldLayerIndex);
     cell.AddComponent<Engine::CircleCollider2D>()->SetRadius(kCellRadius);
     Engine::GameObject::Create("Landed", &cell.transform())->SetActive(false);
 }
 
 void AddWall(Engine::Transform* parent, float x) {
     Engine::GameObject* wall = Engine::GameObject::Create("Border", parent);
+    wall->SetLayer(kFieldLayerIndex);
     wall->AddComponent<Engine::EdgeCollider2D>()->SetPoints({{x, kWallBottom}, {x, kWallTop}});
 }
 
 }  // namespace
 
 void RegisterTemplates() {
+    Engine::LayerMask::SetLayerName(kFieldLayerIndex, kFieldLayer);
     if (!Engine::Templates::Has(kCellTemplate)) Engine::Templates::Register(kCellTemplate, BuildCell);
 }
 
@@ -43,10 +57,20 @@ FieldController& BuildField(Engine::Transform* parent) {
 
     // The ceiling: along the top edge of line 0, moving with the root.
     Engine::GameObject* top = Engine::GameObject::Create("TopBorder", &root->transform());
+    top->SetLayer(kFieldLayerIndex);
     top->AddComponent<Engine::EdgeCollider2D>()->SetPoints(
         {{-kCellRadius, kCellRadius}, {SlotCount(0) - kCellRadius, kCellRadius}});
     field->topBorder = top;
     field->others = Engine::GameObject::Create("Others", parent);
+
+    // The snapping ray's target: a cell-sized circle that the aim's rays do not see.
+    Engine::GameObject* col = Engine::GameObject::Create("col", &root->transform());
+    col->SetLayer(kIgnoreRaycastLayer);
+    col->AddComponent<Engine::CircleCollider2D>()->SetRadius(kCellRadius);
+    field->_collider = col;
+    Engine::GameObject* marker = Engine::GameObject::Create("Target", parent);
+    marker->transform().SetPosition(kParkedMarker);
+    field->target = marker;
 
     // The effect pool holds every effect whose template is registered.
     Engine::GameObject* poolObject = Engine::GameObject::Create("PoolManager", &root->transform());
@@ -58,6 +82,55 @@ FieldController& BuildField(Engine::Transform* parent) {
     }
     poolObject->SetActive(true);
     return *field;
+}
+
+GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
+    Engine::GameObject* camera = Engine::GameObject::Create("Main Camera", parent);
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition(kCameraPosition);
+    camera->AddComponent<Engine::Camera>()->SetOrthographicSize(kCameraSize);
+
+    Engine::GameObject* object = Engine::GameObject::Create("Gun", parent);
+    object->transform().SetPosition(Engine::Vector3(kShotStart));
+    auto* gun = object->AddComponent<GunController>();
+    gun->SR = object->AddComponent<Engine::SpriteRenderer>();
+    gun->LR = object->AddComponent<Engine::LineRenderer>();
+    gun->cam = camera->GetComponent<Engine::Camera>();
+    auto* barrel = object->AddComponent<Engine::Animation>();
+    for (const char* clip :
+         {"CanvasBS_Shot", "CanvasBS_Reset", "CanvasBS_Shot_Complete", "CanvasBS_GetBubble"})
+        barrel->AddClip({clip, 0.2f});
+    barrel->SetPlayAutomatically(false);
+    gun->barreAniml = barrel;
+    gun->particles = Engine::GameObject::Create("AimParticles", &object->transform());
+    gun->particles->SetActive(false);
+    // The hand's anchor points around the gun, and its three images.
+    const std::pair<const char*, Engine::Vector2> anchors[] = {{"Pos1", {0, 0}},
+                                                               {"Pos2", {1.2f, -0.4f}},
+                                                               {"PosInBox", {1.2f, -1.2f}},
+                                                               {"Pos2Left", {1.0f, -0.4f}},
+                                                               {"Pos3", {1.8f, -0.4f}},
+                                                               {"PosTotem", {-1.5f, 0}},
+                                                               {"Curve2Right", {0.6f, 0.4f}},
+                                                               {"Curve2Left", {0.6f, -0.6f}},
+                                                               {"Curve3RightTop", {1.0f, 0.4f}},
+                                                               {"Curve3LeftTop", {0.6f, 0.3f}},
+                                                               {"Curve3Down", {1.0f, -0.8f}}};
+    for (const auto& [name, offset] : anchors) {
+        Engine::GameObject* anchor = Engine::GameObject::Create(name, &object->transform());
+        anchor->transform().SetLocalPosition(Engine::Vector3(offset));
+        gun->ballPositions.emplace_back(anchor);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject* image =
+            Engine::GameObject::Create("ShootableBubble" + std::to_string(i), &object->transform());
+        image->AddComponent<Engine::SpriteRenderer>();
+        gun->shootableBubbleImages.emplace_back(image);
+        gun->shootableImages.emplace_back(image);
+    }
+    gun->shotBubble = gun->shootableBubbleImages.front();
+    field.gun = gun;
+    return *gun;
 }
 
 }  // namespace LevelScene

@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 
 class FieldController;
+class GunController;
 
 // The level scene's field geometry, decided here once: a row is 1 unit wide and a line 0.875 high, odd lines
 // shifted half a row right; the field root starts at (-5, 16, 1); a cell's collider is a circle of radius
@@ -21,6 +22,9 @@ constexpr float kBorderX = 5.5f;
 constexpr Engine::Vector2 kShotStart{0, 2};
 constexpr float kBottomBorder = -1.0f;
 constexpr float kViewTop = 17.5f;
+// The collision layer of everything the aim may strike: cells, walls and the ceiling.
+constexpr int kFieldLayerIndex = 8;
+constexpr const char* kFieldLayer = "Field";
 // Name of the cell template.
 constexpr const char* kCellTemplate = "FieldItem";
 
@@ -28,5 +32,7 @@ constexpr const char* kCellTemplate = "FieldItem";
 void RegisterTemplates();
 // The field root with its FieldController, borders, ceiling, ray target and effect pool, at the start place.
 FieldController& BuildField(Engine::Transform* parent = nullptr);
+// The level camera and the gun at the shot's start with its hand images and anchors; the field's gun.
+GunController& BuildGun(FieldController& field, Engine::Transform* parent = nullptr);
 
 }  // namespace LevelScene

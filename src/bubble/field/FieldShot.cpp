@@ -1,0 +1,192 @@
+#include <cmath>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
+#include "bubble/field/LevelScene.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/IMechanic.h"
+#include "bubble/mechanics/MechanicBase.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/tween/Tween.h"
+
+// The shot: colours still dealt, the snapping rule, the flight and the landing.
+
+namespace {
+
+using Bubble::Mechanics::Base::IColorizable;
+using Bubble::Mechanics::Base::MechType;
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr float kLegSeconds = 0.2f;
+constexpr float kBounceWait = 0.15f;
+constexpr float kOffFieldWait = 0.3f;
+// A first bounce above this height is too high to show the ricochet of a shot that leaves the field.
+constexpr float kHighBounce = 15.5f;
+
+bool IsLeaves(const FieldItem* item) {
+    return item && item->CurrentMech() && item->CurrentMech()->MechanicId() == MechType::Leaves;
+}
+
+void AddColor(std::vector<int>& colors, int color) {
+    if (std::find(colors.begin(), colors.end(), color) == colors.end()) colors.push_back(color);
+}
+
+void PlaySound(const char* name) {
+    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(name, 2.0f);
+}
+
+// One straight leg of the flight in world space.
+void Leg(FieldItem& item, Vector2 to) {
+    if (Engine::GameObject* object = item.TR())
+        Engine::Tweens::Move(object->transform(), Vector3(to), kLegSeconds);
+}
+
+Engine::Routine Move(FieldItemPtr item, ItemPosition address, std::function<void()> onComplete,
+                     std::vector<Vector3> path, Vector2 aim) {
+    if (path.size() >= 3) {
+        Leg(*item, Vector2(path[1]));
+        co_await Engine::WaitForSeconds(kBounceWait);
+        PlaySound("Ricochet");
+        if (path.size() > 3) {
+            Leg(*item, Vector2(path[2]));
+            co_await Engine::WaitForSeconds(kBounceWait);
+            PlaySound("Ricochet");
+        }
+    }
+    Leg(*item, aim);
+    co_await Engine::WaitForSeconds(kLegSeconds);
+    if (!item->TR()) co_return;
+    item->SetPosition(address);
+    PlaySound("SetPos");
+    if (onComplete) onComplete();
+}
+
+Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete, std::vector<Vector3> path,
+                            Vector2 point) {
+    if (path.size() < 3 || path[1].y > kHighBounce) {
+        Leg(*item, point);
+    } else {
+        Leg(*item, Vector2(path[1]));
+        co_await Engine::WaitForSeconds(kBounceWait);
+        PlaySound("Ricochet");
+        Leg(*item, Vector2(path[2]));
+    }
+    co_await Engine::WaitForSeconds(kOffFieldWait);
+    if (Engine::GameObject* object = item->TR()) Engine::Destroy(object);
+    if (onComplete) onComplete();
+}
+
+}  // namespace
+
+bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
+    std::vector<int> found;
+    for (const auto& slots : _itemsDict)
+        for (const auto& item : slots) {
+            if (!item || item->waitForDestroy) continue;
+            const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
+            if (!top || !top->Logic()) continue;
+            const MechType kind = top->MechanicId();
+            if ((kind == MechType::OrcBubble || kind == MechType::Ice) && item->Mechanics().size() >= 2) {
+                if (const auto* second = item->Mechanics()[1]->LogicAs<IColorizable>())
+                    AddColor(found, second->Color());
+            } else if (const auto* colorizable = top->LogicAs<IColorizable>()) {
+                if (colorizable->Color() != 0) AddColor(found, colorizable->Color());
+            }
+        }
+    colors = std::move(found);
+    return true;
+}
+
+std::optional<ItemPosition> FieldController::FindItemCandidate(Vector2 start, Vector2 direction) {
+    if (!gun || !gun->HITPos) return std::nullopt;
+    const ItemPosition hit = *gun->HITPos;
+    const Vector2 centre = GetWorldPos(hit.line, hit.row);
+    if (_collider) _collider->transform().SetPosition(Vector3(centre));
+    _hit = Engine::Physics2D::Raycast(start, direction, Engine::Physics2D::Infinity,
+                                      Engine::LayerMask::AllLayers);
+    if (!_hit) return std::nullopt;
+    if (!GetItemByIds(hit.line, hit.row)) return hit;
+    return HitElement(hit, centre, _hit.point);
+}
+
+ItemPosition FieldController::HitElement(ItemPosition address, Vector2 c, Vector2 p) const {
+    const int L = address.line;
+    const int R = address.row;
+    const int s = p.x - c.x >= 0 ? 1 : -1;
+    const Vector2 d{p.x - c.x, p.y - c.y};
+    const float length = std::hypot(d.x, d.y);
+    const float angle =
+        length == 0 ? 0 : std::acos(std::clamp(-d.y / length, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
+    const int r1 = R + (L % 2) - (s < 0 ? 1 : 0);
+    auto free = [this](int line, int row) {
+        const FieldItem* item = GetItemByIds(line, row);
+        return !item || IsLeaves(item);
+    };
+    auto below = [&]() -> ItemPosition {
+        const FieldItem* item = GetItemByIds(L + 1, r1);
+        if (item && !IsLeaves(item)) return {L + 1, r1 - s};
+        return {L + 1, r1};
+    };
+    if (angle < 60) {
+        if (free(L + 1, r1)) return {L + 1, r1};
+        if (free(L + 1, r1 - s)) return {L + 1, r1 - s};
+        if (const FieldItem* struck = GetItemByIds(L, R))
+            for (const FieldItem* neighbour : GetItemsUnitRadius(*struck))
+                if (IsLeaves(neighbour)) return neighbour->Address();
+        return {L + 1, r1 - s};
+    }
+    // The upper part of a line-0 cell has no line above it: such a shot stays beside, else goes below.
+    if (angle < 120 || L == 0) {
+        if (R + s >= 0 && R + s < SlotCount(L) && free(L, R + s)) return {L, R + s};
+        return below();
+    }
+    if (free(L - 1, r1)) return {L - 1, r1};
+    return {L, R + s};
+}
+
+void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition address) {
+    if (!isFieldReady || !item) return;
+    isFieldReady = false;
+    if (gun && !gun->shootableBubbleImages.empty() && gun->shootableBubbleImages[0]) {
+        gun->shootableBubbleImages[0]->SetActive(false);
+        gun->shootableBubbleImages[0]->transform().SetLocalEulerAngles({0, 0, 0});
+    }
+    PlaySound("Shot");
+    item->MoveToTagetPos(address, [this, item] {
+        if (gun) {
+            gun->isShoot = false;
+            gun->NextBubble();
+        }
+        ApplyNewItem(item);
+    });
+}
+
+void FieldController::ApplyNewItem(const FieldItemPtr& item) {
+    AddItemToField(item);
+}
+
+void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onComplete) {
+    FieldController* field = FieldController::Instance();
+    if (!field || !TR_) return;
+    field->isFieldReady = false;
+    SetLocalPos(LevelScene::kShotStart);
+    if (_move.IsRunning()) field->StopRoutine(_move);
+    const Engine::GameObject* marker = field->target.Get();
+    const Vector2 aim =
+        marker ? Vector2(marker->transform().position()) : field->GetWorldPos(address.line, address.row);
+    std::vector<Vector3> path = field->gun ? field->gun->ShootPositions : std::vector<Vector3>{};
+    _move =
+        field->StartRoutine(Move(shared_from_this(), address, std::move(onComplete), std::move(path), aim));
+}
+
+void FieldItem::MoveToTagetPos(Vector2 /*start*/, std::function<void()> onComplete, Vector2 point) {
+    FieldController* field = FieldController::Instance();
+    if (!field || !TR_) return;
+    field->isFieldReady = false;
+    SetLocalPos(LevelScene::kShotStart);
+    if (_move.IsRunning()) field->StopRoutine(_move);
+    std::vector<Vector3> path = field->gun ? field->gun->ShootPositions : std::vector<Vector3>{};
+    _move =
+        field->StartRoutine(MoveToEmpty(shared_from_this(), std::move(onComplete), std::move(path), point));
+}

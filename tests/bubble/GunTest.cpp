@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "TestLogics.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/BoostersController.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "support/FieldTest.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using Bubble::Mechanics::Logic::RegularBubbles;
+using TestSupport::DrawOf;
+using TestSupport::ScriptedRandom;
+
+class Gun : public TestSupport::FieldTest {
+protected:
+    // A field of one bubble per colour on line 0 and a level with these settings; the gun set up for it.
+    void StartLevel(std::vector<int> colors, int steps = 20, std::vector<int> queue = {},
+                    int difficulty = 1) {
+        for (size_t i = 0; i < colors.size(); ++i) AddBubble(0, static_cast<int>(i), colors[i]);
+        field->LevelSettings.allowedColors = colors;
+        field->LevelSettings.stepsCount = steps;
+        field->LevelSettings.gunQueue = std::move(queue);
+        field->gunDifficulty = difficulty;
+        gun->Init(*field);
+    }
+    static int ColorOf(const GunController::Shootable& item) { return item->CurrentColor(); }
+    std::vector<int> Hand() const {
+        std::vector<int> colors;
+        for (const auto& item : gun->VisibleElements) colors.push_back(ColorOf(item));
+        return colors;
+    }
+    void RemoveColor(int color) {
+        for (int row = 0; row < 11; ++row)
+            if (FieldItem* item = field->GetItemByIds(0, row);
+                item && item->CurrentMech() && item->CurrentMech()->LogicAs<RegularBubbles>()->color == color)
+                item->DestroyImmidiate(false);
+    }
+};
+
+TEST_F(Gun, ColoursOnTheFieldSkipCoveredAndDoomedCells) {
+    std::vector<int> colors{9};
+    EXPECT_TRUE(field->GetUpdatedColors(colors));
+    EXPECT_TRUE(colors.empty());
+
+    AddBubble(0, 0, 3);
+    AddCell(0, 1, {TestLogics::Make("Ice"), std::make_shared<RegularBubbles>(5, -1)});
+    AddCell(0, 2, {TestLogics::Make("FogBubble"), std::make_shared<RegularBubbles>(2, -1)});
+    AddBubble(0, 3, 3);
+    AddBubble(1, 0, 4)->waitForDestroy = true;
+    AddBubble(1, 1, 1);
+    field->GetUpdatedColors(colors);
+    EXPECT_EQ(colors, (std::vector<int>{3, 5, 1}));
+}
+
+TEST_F(Gun, TheBagHoldsWholeBalancedCycles) {
+    struct Case {
+        int colors, difficulty;
+        size_t size;
+    };
+    for (const Case c : {Case{1, 1, 1000}, Case{3, 1, 1002}, Case{6, 1, 1002}, Case{3, 2, 1002},
+                         Case{6, 2, 1008}, Case{5, 2, 1000}}) {
+        SCOPED_TRACE(testing::Message() << c.colors << " colours at difficulty " << c.difficulty);
+        gun->shootQueue.clear();
+        gun->VisibleElements.clear();
+        field->DestroyAllItems();
+        std::vector<int> colors;
+        for (int i = 1; i <= c.colors; ++i) {
+            colors.push_back(i);
+            AddBubble(0, i, i);
+        }
+        gun->avaliableColors = colors;
+        field->gunDifficulty = c.difficulty;
+        gun->FC = field;
+        gun->InitShootQueue();
+        // Two bubbles went into the hand.
+        ASSERT_EQ(gun->shootQueue.size() + gun->VisibleElements.size(), c.size);
+        const size_t cycle = static_cast<size_t>(c.colors * c.difficulty);
+        // The hand took the bag's first two; check every whole cycle after them.
+        for (size_t start = cycle * ((2 + cycle - 1) / cycle); start + cycle <= c.size; start += cycle) {
+            std::map<int, int> counts;
+            for (size_t i = start; i < start + cycle; ++i) ++counts[ColorOf(gun->shootQueue[i - 2])];
+            for (int color : colors) ASSERT_EQ(counts[color], c.difficulty) << "cycle at " << start;
+        }
+    }
+}
+
+TEST_F(Gun, ALevelWithoutColoursOrDifficultyStillStarts) {
+    field->LevelSettings.stepsCount = 5;
+    field->gunDifficulty = 0;
+    gun->Init(*field);
+    EXPECT_TRUE(gun->shootQueue.empty());
+    EXPECT_TRUE(log->ContainsSubstring("The level allows no colour"));
+
+    StartLevel({2, 4}, 5, {}, 0);
+    EXPECT_EQ(gun->shootQueue.size() + gun->VisibleElements.size(), 1000u);
+}
+
+TEST_F(Gun, TheStartQueueDropsColoursThatLeftTheField) {
+    StartLevel({2, 5, 3}, 20, {2, 2, 5});
+    EXPECT_EQ(Hand(), (std::vector<int>{2, 2}));
+    RemoveColor(5);
+    const int firstOfBag = ColorOf(gun->shootQueue.front());
+    gun->GetItemToVisible();
+    EXPECT_EQ(Hand(), (std::vector<int>{2, 2, firstOfBag}));
+    EXPECT_TRUE(gun->startShootQueue.empty());
+}
+
+TEST_F(Gun, AThirdRepeatIsReplacedByAnotherColour) {
+    StartLevel({1, 2});
+    gun->VisibleElements.clear();
+    gun->items.clear();
+    gun->resetCount = 0;
+    gun->shootQueue.clear();
+    for (int color : {1, 1, 1, 1, 2, 1})
+        gun->shootQueue.push_back(std::make_shared<RegularBubbles>(color, -1));
+    for (int i = 0; i < 4; ++i) gun->GetItemToVisible();
+    EXPECT_EQ(Hand(), (std::vector<int>{1, 1, 1, 2}));
+    EXPECT_EQ(gun->resetCount, 0);
+    gun->GetItemToVisible();
+    EXPECT_EQ(gun->resetCount, 0);  // the colour changed from the replacement: no repeat counted
+}
+
+TEST_F(Gun, AHandBubbleWhoseColourLeftTakesAnyColourOfTheBag) {
+    StartLevel({1, 2, 3}, 20, {1, 1});
+    RemoveColor(1);
+    gun->shootQueue.clear();
+    for (int color : {2, 3}) gun->shootQueue.push_back(std::make_shared<RegularBubbles>(color, -1));
+    // The last bag entry can be drawn too.
+    ScriptedRandom::Install({DrawOf(1, 2), DrawOf(1, 2)});
+    gun->GetItemToVisible();
+    EXPECT_EQ(Hand(), (std::vector<int>{3, 3, 2}));
+
+    // Replaced at the refresh after a shot by a colour over the whole available range.
+    StartLevel({1, 2, 3}, 20, {1, 1});
+    gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
+    RemoveColor(1);
+    field->GetUpdatedColors(gun->avaliableColors);
+    ScriptedRandom::Install({DrawOf(1, 2), DrawOf(1, 2)});
+    gun->UpdateCurrentUISprite(true);
+    EXPECT_EQ(Hand(), (std::vector<int>{3, 3}));
+}
+
+TEST_F(Gun, AHudBoosterShotSpendsNoMoveTheLastMoveCutsTheHand) {
+    StartLevel({1, 2}, 3);
+    gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
+    BoostersController boosters(*field);
+    gun->VisibleElements.insert(gun->VisibleElements.begin(),
+                                boosters.InitBooster(BoosterType::NorvanesBolt));
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 3);
+    EXPECT_EQ(gun->VisibleElements.size(), 2u);
+    EXPECT_EQ(session->sounds.Calls().back().name, "Barrel");
+
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 2);
+    EXPECT_EQ(gun->VisibleElements.size(), 2u);
+    TestSupport::Step(0.1f, 4);
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 1);
+    EXPECT_EQ(gun->VisibleElements.size(), 1u);
+    EXPECT_FALSE(gun->shootableBubbleImages[1]->activeSelf());
+
+    // Firing the last move with a totem booster behind it gives the move back for the booster.
+    gun->VisibleElements.push_back(boosters.InitBooster(BoosterType::NorvanesPower));
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 1);
+    ASSERT_EQ(gun->VisibleElements.size(), 1u);
+    EXPECT_TRUE(gun->VisibleElements.front()->isBooster());
+}
+
+TEST_F(Gun, MovesAtZeroHideTheFrontWhileTheLevelListens) {
+    StartLevel({1, 2}, 1);
+    std::vector<int> raised;
+    gun->OnStepsCountChanged.Subscribe([&](int value) { raised.push_back(value); });
+    gun->OnOutOfSteps.Subscribe([] {});
+    gun->SetStepsCount(-2);
+    EXPECT_EQ(raised, (std::vector<int>{-2}));
+    EXPECT_EQ(gun->StepsCount(), 0);
+    EXPECT_FALSE(gun->shootableBubbleImages[0]->activeSelf());
+}
+
+TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {
+    StartLevel({1, 2, 3}, 20, {1, 2});
+    field->isFieldReady = true;
+    gun->SwitchBubble();
+    EXPECT_EQ(Hand(), (std::vector<int>{2, 1}));
+    EXPECT_FALSE(field->isFieldReady);
+    gun->SwitchBubble();  // refused while the first swap resolves
+    EXPECT_EQ(Hand(), (std::vector<int>{2, 1}));
+    TestSupport::Step(0.35f);
+    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_EQ(session->sounds.Calls().back().name, "Switch");
+}
+
+}  // namespace
