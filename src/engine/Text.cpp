@@ -4,8 +4,6 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <locale>
-#include <regex>
 
 #include "engine/Log.h"
 
@@ -189,38 +187,6 @@ bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
            c == 0x3000;
-}
-
-static_assert(sizeof(wchar_t) == sizeof(char32_t), "code point regexes need a 32-bit wchar_t");
-
-std::wstring ToWide(std::string_view utf8) {
-    const std::u32string points = Text::ToCodePoints(utf8);
-    return {points.begin(), points.end()};
-}
-
-std::string FromWide(std::wstring_view wide) {
-    std::string out;
-    for (const wchar_t c : wide) AppendUtf8(out, static_cast<char32_t>(c));
-    return out;
-}
-
-const std::locale& RegexLocale() {
-    static const std::locale locale = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::exception&) {
-            Debug::LogError("The C.UTF-8 locale is missing: regex classes cover ASCII only");
-            return std::locale::classic();
-        }
-    }();
-    return locale;
-}
-
-std::vector<std::string> Groups(const std::wcmatch& m) {
-    std::vector<std::string> groups;
-    groups.reserve(m.size());
-    for (const auto& g : m) groups.push_back(g.matched ? FromWide({g.first, g.second}) : std::string());
-    return groups;
 }
 
 }  // namespace
@@ -474,52 +440,6 @@ float Text::NarrowToFloat(double value) {
     for (const float candidate : {std::nextafter(nearest, -INFINITY), std::nextafter(nearest, INFINITY)})
         if (WidenFloat(candidate) == value) return candidate;
     return nearest;
-}
-
-struct Regex::Impl {
-    std::wregex regex;
-};
-
-Regex::Regex(std::string_view pattern) {
-    try {
-        auto impl = std::make_shared<Impl>();
-        impl->regex.imbue(RegexLocale());
-        impl->regex.assign(ToWide(pattern), std::regex::ECMAScript);
-        impl_ = std::move(impl);
-    } catch (const std::regex_error& e) {
-        Debug::LogError("Bad regular expression \"" + std::string(pattern) + "\": " + e.what());
-    }
-}
-
-bool Regex::IsMatch(std::string_view text) const {
-    if (!impl_) return false;
-    const std::wstring wide = ToWide(text);
-    return std::regex_search(wide.c_str(), wide.c_str() + wide.size(), impl_->regex);
-}
-
-std::optional<std::vector<std::string>> Regex::Match(std::string_view text) const {
-    if (!impl_) return std::nullopt;
-    const std::wstring wide = ToWide(text);
-    std::wcmatch m;
-    if (!std::regex_search(wide.c_str(), wide.c_str() + wide.size(), m, impl_->regex)) return std::nullopt;
-    return Groups(m);
-}
-
-std::string Regex::Replace(
-    std::string_view text,
-    const std::function<std::string(const std::vector<std::string>&)>& evaluator) const {
-    if (!impl_) return std::string(text);
-    const std::wstring wide = ToWide(text);
-    std::string out;
-    const wchar_t* last = wide.c_str();
-    const wchar_t* end = wide.c_str() + wide.size();
-    for (std::wcregex_iterator it(wide.c_str(), end, impl_->regex), stop; it != stop; ++it) {
-        out += FromWide({last, static_cast<size_t>((*it)[0].first - last)});
-        out += evaluator(Groups(*it));
-        last = (*it)[0].second;
-    }
-    out += FromWide({last, static_cast<size_t>(end - last)});
-    return out;
 }
 
 }  // namespace Engine

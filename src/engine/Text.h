@@ -80,8 +80,9 @@ public:
     static float NarrowToFloat(double value);
 };
 
-// A regular expression (ECMAScript syntax) matched on code points, so classes such as "[А-Яа-я]" and "\w"
-// cover non-ASCII letters. A bad pattern logs an error and never matches.
+// A regular expression (Perl syntax, PCRE2) matched on code points, so classes such as "[А-Яа-я]" and "\w"
+// cover non-ASCII letters; matching needs no stack in proportion to the text. A bad pattern logs an error and
+// never matches.
 class Regex {
 public:
     explicit Regex(std::string_view pattern);

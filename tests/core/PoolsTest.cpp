@@ -57,6 +57,16 @@ TEST_F(PoolsTest, ObjectsPoolClonesUnderItsRootAndHandsEachObjectOutOnce) {
     Crate* b = pool.Pop();
     EXPECT_NE(b, a);
     EXPECT_NE(b, nullptr);
+
+    // A parked clone destroyed meanwhile is skipped, as Pool skips it: the one below comes out, then a new
+    // one.
+    pool.Push(a);
+    pool.Push(b);
+    Engine::DestroyImmediate(&b->gameObject());
+    EXPECT_EQ(pool.Pop(), a);
+    Crate* c = pool.Pop();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c, a);
 }
 
 TEST_F(PoolsTest, PoolNeedsAGeneratorAndSkipsDestroyedEntries) {

@@ -143,6 +143,24 @@ TEST_F(TextTest, RegexMatchesCodePoints) {
     EXPECT_EQ(replaced, "Привет, Ёжик! x and 100% %% %");
 }
 
+TEST_F(TextTest, RegexTakesLongAndBrokenTexts) {
+    // 100,000 code points through a repeated class, a search that fails late and a replace of every token.
+    std::string name;
+    for (int i = 0; i < 50000; ++i) name += "жa";
+    EXPECT_TRUE(Regex("^[a-zA-ZА-Яа-яЁё0-9_ ]*$").IsMatch(name));
+    EXPECT_FALSE(Regex("^[a-zА-Яа-я]*!$").IsMatch(name));
+    std::string tokens;
+    for (int i = 0; i < 25000; ++i) tokens += "%ab%";
+    const std::string replaced = Regex("%(\\w+)%").Replace(tokens, [](const auto& m) { return m[1]; });
+    EXPECT_EQ(replaced.size(), 50000u);
+
+    // Text that is not UTF-8 is read with its broken bytes replaced; an empty match moves on by a code point.
+    EXPECT_TRUE(
+        Regex("^a.b$").IsMatch("a\xFF"
+                               "b"));
+    EXPECT_EQ(Regex("x*").Replace("жa", [](const auto&) { return std::string("-"); }), "-ж-a-");
+}
+
 TEST_F(TextTest, BadPatternIsLoggedAndNeverMatches) {
     const Regex bad("([a-z");
     EXPECT_FALSE(bad.Valid());

@@ -1,13 +1,11 @@
 #include "core/utils/AppUtils.h"
 
-#include <regex>
-
-#include "core/utils/AndroidUtils.h"
-#include "core/settings/BuiltInSettings.h"
-#include "core/settings/Constants.h"
 #include "core/Core.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/utils/AndroidUtils.h"
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -64,10 +62,10 @@ std::string AppUtils::GetRam() {
 }
 
 std::string AppUtils::GetMobileOSVersion() {
-    static const std::regex osVersion(R"(\d+\.\d+(\.\d+)?)");
+    static const Engine::Regex osVersion(R"([0-9]+\.[0-9]+(\.[0-9]+)?)");
     const std::string description = GetOperatingSystem();
-    std::smatch match;
-    return std::regex_search(description, match, osVersion) ? match.str(0) : description;
+    const auto match = osVersion.Match(description);
+    return match ? (*match)[0] : description;
 }
 
 std::string AppUtils::GetScreenResolutionString() {
