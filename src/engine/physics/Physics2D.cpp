@@ -18,6 +18,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/World2D.h"
 
+#include <box2d/b2_distance.h>
+
 namespace Engine {
 
 namespace detail {
@@ -482,109 +484,18 @@ using detail::World2D;
 
 namespace {
 
-// A fixture's shape in world space, for circle casts and overlaps.
-struct WorldShape {
-    enum class Kind { Circle, Polygon, Segment } kind;
-    Vector2 center;  // circle
-    float radius = 0;
-    Vector2 v[b2_maxPolygonVertices];
-    Vector2 n[b2_maxPolygonVertices];  // outward normal of edge i -> i+1
-    int count = 0;
+// A circle of the given radius at the point, as Box2D's queries take it.
+struct QueryCircle {
+    b2CircleShape shape;
+    b2Transform transform;
+    QueryCircle(Vector2 center, float radius) {
+        shape.m_radius = radius;
+        transform.Set(detail::ToB2(center), 0);
+    }
 };
 
-WorldShape ToWorld(const b2Fixture& f) {
-    const b2Transform& xf = f.GetBody()->GetTransform();
-    WorldShape w{};
-    const b2Shape* shape = f.GetShape();
-    if (shape->GetType() == b2Shape::e_circle) {
-        auto* circle = static_cast<const b2CircleShape*>(shape);
-        w.kind = WorldShape::Kind::Circle;
-        w.center = detail::FromB2(b2Mul(xf, circle->m_p));
-        w.radius = circle->m_radius;
-    } else if (shape->GetType() == b2Shape::e_polygon) {
-        auto* poly = static_cast<const b2PolygonShape*>(shape);
-        w.kind = WorldShape::Kind::Polygon;
-        w.count = poly->m_count;
-        for (int i = 0; i < w.count; ++i) {
-            w.v[i] = detail::FromB2(b2Mul(xf, poly->m_vertices[i]));
-            w.n[i] = detail::FromB2(b2Mul(xf.q, poly->m_normals[i]));
-        }
-    } else {
-        auto* edge = static_cast<const b2EdgeShape*>(shape);
-        w.kind = WorldShape::Kind::Segment;
-        w.count = 2;
-        w.v[0] = detail::FromB2(b2Mul(xf, edge->m_vertex1));
-        w.v[1] = detail::FromB2(b2Mul(xf, edge->m_vertex2));
-        const Vector2 along = (w.v[1] - w.v[0]).Normalized();
-        w.n[0] = {along.y, -along.x};
-        w.n[1] = -w.n[0];
-    }
-    return w;
-}
-
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
-    const Vector2 ab = b - a;
-    const float t = Mathf::Clamp01(Vector2::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), Mathf::Epsilon));
-    return Vector2::Distance(p, a + ab * t);
-}
-
-// Distance from the point to the shape; 0 inside.
-float Distance(const WorldShape& w, Vector2 p) {
-    if (w.kind == WorldShape::Kind::Circle) return std::max(0.0f, Vector2::Distance(p, w.center) - w.radius);
-    if (w.kind == WorldShape::Kind::Segment) return SegmentDistance(p, w.v[0], w.v[1]);
-    bool inside = true;
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < w.count; ++i) {
-        inside = inside && Vector2::Dot(w.n[i], p - w.v[i]) <= 0;
-        best = std::min(best, SegmentDistance(p, w.v[i], w.v[(i + 1) % w.count]));
-    }
-    return inside ? 0 : best;
-}
-
-// Where a ray from outside enters the circle.
-std::optional<float> EnterCircle(Vector2 o, Vector2 d, Vector2 c, float r) {
-    const Vector2 m = o - c;
-    const float b = Vector2::Dot(m, d), k = m.SqrMagnitude() - r * r;
-    if (k <= 0) return 0.0f;
-    const float disc = b * b - k;
-    if (b > 0 || disc < 0) return std::nullopt;
-    return std::max(0.0f, -b - std::sqrt(disc));
-}
-
-struct Sweep {
-    float t;
-    Vector2 normal;
-};
-
-// First touch of a circle of radius r moving from o along d (unit) with the shape, the circle starting clear
-// of it: the ray against the shape grown by r.
-std::optional<Sweep> SweepCircle(const WorldShape& w, Vector2 o, Vector2 d, float r) {
-    std::optional<Sweep> best;
-    auto consider = [&](float t, Vector2 normal) {
-        if (!best || t < best->t) best = Sweep{t, normal};
-    };
-    auto roundCorner = [&](Vector2 c, float radius) {
-        if (radius <= 0) return;
-        if (auto t = EnterCircle(o, d, c, radius)) consider(*t, (o + d * *t - c) / radius);
-    };
-    if (w.kind == WorldShape::Kind::Circle) {
-        roundCorner(w.center, w.radius + r);
-        return best;
-    }
-    const int edges = w.kind == WorldShape::Kind::Polygon ? w.count : 2;
-    for (int i = 0; i < edges; ++i) {
-        const Vector2 a = w.v[i], b = w.v[(i + 1) % w.count], n = w.n[i];
-        const float approach = Vector2::Dot(n, d);
-        if (approach >= 0) continue;
-        const Vector2 a2 = a + n * r;
-        const float t = Vector2::Dot(n, a2 - o) / approach;
-        if (t < 0) continue;
-        const Vector2 ab = b - a;
-        const float s = Vector2::Dot(o + d * t - a2, ab) / ab.SqrMagnitude();
-        if (s >= 0 && s <= 1) consider(t, n);
-    }
-    for (int i = 0; i < w.count; ++i) roundCorner(w.v[i], r);
-    return best;
+bool Overlaps(const b2Fixture& f, const QueryCircle& circle) {
+    return b2TestOverlap(f.GetShape(), 0, &circle.shape, 0, f.GetBody()->GetTransform(), circle.transform);
 }
 
 bool Accepts(const b2Fixture& f, int layerMask) {
@@ -714,20 +625,31 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
     box.upperBound = {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
     s.world->QueryAABB(&query, box);
 
+    const QueryCircle circle(origin, radius);
+    b2ShapeCastInput cast;
+    cast.proxyB.Set(&circle.shape, 0);
+    cast.transformB = circle.transform;
+    cast.translationB = detail::ToB2(direction * length);
     RaycastHit2D best;
     for (b2Fixture* f : query.found) {
-        const WorldShape shape = ToWorld(*f);
         RaycastHit2D hit;
         hit.collider = ColliderOf(f);
-        if (Distance(shape, origin) <= radius) {
+        b2ShapeCastOutput out;
+        if (Overlaps(*f, circle)) {
             hit.point = origin;
             hit.normal = -direction;
-        } else if (auto sweep = SweepCircle(shape, origin, direction, radius); sweep && sweep->t <= length) {
-            hit.distance = sweep->t;
-            hit.normal = sweep->normal;
-            hit.point = origin + direction * sweep->t - sweep->normal * radius;
         } else {
-            continue;
+            cast.proxyA.Set(f->GetShape(), 0);
+            cast.transformA = f->GetBody()->GetTransform();
+            // b2ShapeCast stops where the two radii less one polygon skin meet. Polygons and edges carry
+            // that skin; against a circle, which carries none, the cast circle takes it on, so that every
+            // cast stops where the shapes themselves touch (to Box2D's tolerance).
+            cast.proxyB.m_radius =
+                radius + (f->GetShape()->GetType() == b2Shape::e_circle ? b2_polygonRadius : 0.0f);
+            if (!b2ShapeCast(&out, &cast)) continue;
+            hit.distance = out.lambda * length;
+            hit.normal = detail::FromB2(out.normal);
+            hit.point = origin + direction * hit.distance - hit.normal * radius;
         }
         hit.fraction = hit.distance / distance;
         if (!best || NearerHit(hit, best)) best = hit;
@@ -748,18 +670,17 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask)
     radius = std::max(radius, 0.0f);
     struct Query : b2QueryCallback {
         int mask;
-        Vector2 p;
-        float r;
+        const QueryCircle* circle;
         Collider2D* found = nullptr;
         bool ReportFixture(b2Fixture* f) override {
-            if (!Accepts(*f, mask) || Distance(ToWorld(*f), p) > r) return true;
+            if (!Accepts(*f, mask) || !Overlaps(*f, *circle)) return true;
             found = ColliderOf(f);
             return false;
         }
     } query;
+    const QueryCircle circle(point, radius);
     query.mask = layerMask;
-    query.p = point;
-    query.r = radius;
+    query.circle = &circle;
     b2AABB box;
     box.lowerBound = {point.x - radius, point.y - radius};
     box.upperBound = {point.x + radius, point.y + radius};

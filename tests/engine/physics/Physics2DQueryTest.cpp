@@ -15,6 +15,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kTol = 1e-4f;
+// Box2D's shape casts stop within a quarter of its linear slop (0.005) of the touch.
+constexpr float kCastTol = 0.0025f;
 
 class Physics2DQueries : public TestSupport::EngineTest {
 protected:
@@ -42,9 +44,9 @@ protected:
     }
 };
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTol);
-    EXPECT_NEAR(actual.y, expected.y, kTol);
+void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = kTol) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
 }
 
 TEST_F(Physics2DQueries, RayReflectsOffEdgeWallAndHitsFirstCircleInItsPath) {
@@ -136,19 +138,19 @@ TEST_F(Physics2DQueries, CircleCastTouchesFacesCornersAndStartOverlaps) {
         SCOPED_TRACE(c.name);
         const RaycastHit2D hit = Physics2D::CircleCast(c.origin, 0.5f, {1, 0});
         ASSERT_EQ(NameOf(hit), "Block");
-        EXPECT_NEAR(hit.distance, c.distance, kTol);
-        ExpectNear(hit.point, c.point);
-        ExpectNear(hit.normal, c.normal);
+        EXPECT_NEAR(hit.distance, c.distance, kCastTol);
+        ExpectNear(hit.point, c.point, kCastTol);
+        ExpectNear(hit.normal, c.normal, kCastTol);
     }
     EXPECT_FALSE(Physics2D::CircleCast({0, 1.1f}, 0.5f, {1, 0}));
     // Against a circle and a two-sided edge, from behind.
     Circle("Ball", {0, 5}, 1);
-    EXPECT_NEAR(Physics2D::CircleCast({0, 0}, 0.5f, {0, 1}).distance, 3.5f, kTol);
+    EXPECT_NEAR(Physics2D::CircleCast({0, 0}, 0.5f, {0, 1}).distance, 3.5f, kCastTol);
     Edge("Wall", {{-10, -2}, {10, -2}});
     const RaycastHit2D wall = Physics2D::CircleCast({0, 0}, 0.5f, {0, -1});
     EXPECT_EQ(NameOf(wall), "Wall");
-    EXPECT_NEAR(wall.distance, 1.5f, kTol);
-    ExpectNear(wall.normal, {0, 1});
+    EXPECT_NEAR(wall.distance, 1.5f, kCastTol);
+    ExpectNear(wall.normal, {0, 1}, kCastTol);
 }
 
 TEST_F(Physics2DQueries, QueriesSeeTransformsAsTheyAreNow) {
