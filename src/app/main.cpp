@@ -1,9 +1,11 @@
 // Headless runner: registers the scenes, opens "Entry" and steps the frame loop at a fixed step.
 //
-//   norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
+//   norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] [--build-settings FILE]
 //
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --server replaces the game
 // server's base address of the configured environment (the content server too), e.g. http://127.0.0.1:8080/.
+// --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
+// so does the environment variable NORVANES_BUILD_SETTINGS.
 
 #include <csignal>
 #include <cstddef>
@@ -14,6 +16,7 @@
 
 #include "app/GameScenes.h"
 #include "core/Core.h"
+#include "core/settings/BuildSettings.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -33,6 +36,7 @@ struct Options {
     float dt = 1.0f / 60.0f;
     std::string dataPath;
     std::string serverUrl;
+    std::string buildSettings;
 };
 
 bool IsServerUrl(std::string_view url) {
@@ -52,8 +56,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.dataPath = argv[++i];
             else if (arg == "--server" && hasValue)
                 options.serverUrl = argv[++i];
+            else if (arg == "--build-settings" && hasValue)
+                options.buildSettings = argv[++i];
             else {
-                std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL]\n";
+                std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] "
+                             "[--build-settings FILE]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
 
     using namespace Engine;
     if (!options.dataPath.empty()) Application::SetPersistentDataPath(options.dataPath);
+    if (!options.buildSettings.empty()) BuildSettings::SetFile(options.buildSettings);
     if (!options.serverUrl.empty()) {
         GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
         const auto environment = static_cast<std::size_t>(settings.environment);

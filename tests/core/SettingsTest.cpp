@@ -213,6 +213,37 @@ TEST_F(SettingsTest, UnusableBuildSettingsLeaveTheSecretsUnavailableAndAreNotLog
     }
 }
 
+TEST_F(SettingsTest, AFileOutsideTheResourcesReplacesTheDevelopmentValues) {
+    const std::string key(128, 'r');
+    const std::filesystem::path release = dir / "release.json";
+    std::ofstream(release) << R"({"PP":"releasepassphras","initVector":"releasevector000","SKEY":")" + key +
+                                  R"(","LINK_FACEBOOK":"https://release.example"})";
+    struct Case {
+        const char* how;
+        bool byVariable;
+    };
+    for (const Case& c : {Case{"named by the runner", false}, Case{"named by the environment", true}}) {
+        SCOPED_TRACE(c.how);
+        if (c.byVariable)
+            setenv(BuildSettings::kFileVariable, release.c_str(), 1);
+        else
+            BuildSettings::SetFile(release);
+        EXPECT_EQ(Constants::PP(), "releasepassphras");
+        EXPECT_EQ(ConstantsNetwork::SKEY(), key);
+        EXPECT_EQ(Constants::LINK_FACEBOOK(), "https://release.example");
+        BuildSettings::SetFile({});
+        unsetenv(BuildSettings::kFileVariable);
+    }
+
+    // A named file that cannot be read leaves the secrets unavailable rather than falling back.
+    BuildSettings::SetFile(dir / "missing.json");
+    EXPECT_FALSE(BuildSettings::Get().SecretsAvailable());
+    EXPECT_TRUE(log->ContainsSubstring("missing.json cannot be read"));
+    EXPECT_FALSE(log->ContainsSubstring("rrrrrrrr"));
+    BuildSettings::SetFile({});
+    EXPECT_TRUE(BuildSettings::Get().SecretsAvailable());
+}
+
 TEST_F(SettingsTest, MissingBuildSettingsFileIsAnError) {
     UseResources("Other.json", "{}");
     EXPECT_FALSE(BuildSettings::Get().SecretsAvailable());

@@ -73,9 +73,26 @@ TEST_F(DevServerTest, RefusesPathsOutsideTheContentFolder) {
 }
 
 TEST_F(DevServerTest, TruncatedBundlesCloseEarly) {
+    // The whole length is announced and half of the bytes arrive before the connection closes; a missing file
+    // or a refusal would be a full reply instead.
     server.SetTruncateBundles(true);
-    const auto result = Get("/v2-bundles/android/gv12/v3/settings.bundle");
-    EXPECT_FALSE(result && result->status == 200 && result->body == "zip bytes");
+    httplib::Client client("127.0.0.1", server.port());
+    std::string received;
+    std::string announced;
+    const auto result = client.Get(
+        "/v2-bundles/android/gv12/v3/settings.bundle",
+        [&](const httplib::Response& response) {
+            announced = response.get_header_value("Content-Length");
+            return response.status == 200;
+        },
+        [&](const char* data, size_t length) {
+            received.append(data, length);
+            return true;
+        });
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error(), httplib::Error::Read);
+    EXPECT_EQ(announced, "9");
+    EXPECT_EQ(received, "zip ");
 }
 
 TEST_F(DevServerTest, PortInUseFailsToStart) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,6 +17,18 @@ constexpr const char* kResourceName = "BuildSettings";
 std::optional<BuildSettings>& Cached() {
     static std::optional<BuildSettings> settings;
     return settings;
+}
+
+std::filesystem::path& ChosenFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
+// The file outside the built-in resources, if one is named.
+std::filesystem::path ExternalFile() {
+    if (!ChosenFile().empty()) return ChosenFile();
+    const char* variable = std::getenv(BuildSettings::kFileVariable);
+    return variable ? std::filesystem::path(variable) : std::filesystem::path();
 }
 
 bool IsAscii(std::string_view text) {
@@ -43,6 +57,11 @@ const BuildSettings& BuildSettings::Get() {
     return *cached;
 }
 
+void BuildSettings::SetFile(std::filesystem::path file) {
+    ChosenFile() = std::move(file);
+    Cached().reset();
+}
+
 std::optional<std::string_view> BuildSettings::PP() const {
     if (!secretsAvailable_) return std::nullopt;
     return pp_;
@@ -65,18 +84,27 @@ const std::vector<std::uint8_t>* BuildSettings::SKeyBytes() const {
 BuildSettings BuildSettings::Load() {
     constexpr const char* kUnavailable = "; the save cannot be read or written and requests cannot be signed";
     BuildSettings settings;
-    const auto file = Engine::Resources::Load<Engine::TextAsset>(kResourceName);
-    if (!file) {
-        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName +
+    const std::filesystem::path external = ExternalFile();
+    const std::string name = external.empty() ? std::string(kResourceName) : external.string();
+    std::optional<std::string> content;
+    if (!external.empty()) {
+        content = Engine::Files::ReadText(external);
+        if (!content) {
+            Engine::Debug::LogError("The build settings file " + name + " cannot be read" + kUnavailable);
+            return settings;
+        }
+    } else if (const auto file = Engine::Resources::Load<Engine::TextAsset>(kResourceName)) {
+        content = file->Text();
+    } else {
+        Engine::Debug::LogError("The build settings file " + name +
                                 " is missing from the built-in resources" + kUnavailable);
         return settings;
     }
     // The parser's message may quote the file, so it is not logged.
     std::string parseError;
-    const auto parsed = Engine::ParseJson(file->Text(), &parseError);
+    const auto parsed = Engine::ParseJson(*content, &parseError);
     if (!parsed || !parsed->is_object()) {
-        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName +
-                                " is not a JSON object" + kUnavailable);
+        Engine::Debug::LogError("The build settings file " + name + " is not a JSON object" + kUnavailable);
         return settings;
     }
     const Engine::Json& doc = *parsed;
@@ -107,8 +135,7 @@ BuildSettings BuildSettings::Load() {
     const bool keyValid =
         Check(sKey.size() == 128 && IsLettersAndDigits(sKey), "SKEY", "128 letters and digits");
     if (!ppValid || !vectorValid || !keyValid) {
-        Engine::Debug::LogError(std::string("The build settings file ") + kResourceName + " is incomplete" +
-                                kUnavailable);
+        Engine::Debug::LogError("The build settings file " + name + " is incomplete" + kUnavailable);
         return settings;
     }
     settings.secretsAvailable_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,12 +9,20 @@
 
 // Values that each build supplies in its built-in resource "BuildSettings" rather than in the code: the pass
 // phrase and vector of the local save cipher, the request signing key, the links and the leaderboard id.
+// The committed file holds development values; a release build or run takes a file from outside the
+// repository instead (SetFile, or the environment variable NORVANES_BUILD_SETTINGS naming it).
 // Read on first use and kept until the engine resets. A missing or broken file, or a secret of the wrong
 // form, is logged (never with a value) and leaves the secrets unavailable: the save cannot be enciphered or
 // read and requests cannot be signed, rather than working with a key of the code's own.
 class BuildSettings {
 public:
+    static constexpr const char* kFileVariable = "NORVANES_BUILD_SETTINGS";
+
     static const BuildSettings& Get();
+    // Reads the settings from this file rather than the built-in resource, from the next Get on; an empty
+    // path goes back to the environment variable, then to the built-in resource. A file that cannot be read
+    // leaves the secrets unavailable: it never falls back to the development values.
+    static void SetFile(std::filesystem::path file);
 
     // Every secret is present and well-formed.
     bool SecretsAvailable() const { return secretsAvailable_; }
