@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "store/UIOfferBankPopup.h"
+#include "ui/UIScrollRect.h"
+
+// The bank popup's paged scroll view: its tab markers fade like page dots, the pack page counted apart.
+class UIScrollRectBank : public UIScrollRect {
+public:
+    // The base Init, then the bank rebuilds activeTabs.
+    void Init() override;
+
+    Engine::Ref<UIOfferBankPopup> bank;
+    std::vector<Engine::Ref<Engine::UI::Image>> tabs;
+    std::vector<Engine::Ref<Engine::UI::Image>> activeTabs;
+    Engine::Color color = Engine::Color::white();
+
+protected:
+    bool Step() override;
+};
