@@ -10,6 +10,8 @@ void BackOfficeWrapper::Init() {
     balance_ = std::make_unique<BackOfficeAnalytics::Balance_Event>();
     productMovement_ = std::make_unique<BackOfficeAnalytics::ProductMovement_Event>();
     tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
+    rateApp_ = std::make_unique<BackOfficeAnalytics::RateApp_Event>();
+    unsync_ = std::make_unique<BackOfficeAnalytics::Unsync_Event>();
 }
 
 }  // namespace Norvanes::Analytics

@@ -7,7 +7,9 @@
 #include "analytics/backoffice/LevelAttempts_Event.h"
 #include "analytics/backoffice/LevelSetup_Event.h"
 #include "analytics/backoffice/ProductMovement_Event.h"
+#include "analytics/backoffice/RateApp_Event.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
+#include "analytics/backoffice/Unsync_Event.h"
 
 namespace Norvanes::Analytics {
 
@@ -23,6 +25,8 @@ public:
     BackOfficeAnalytics::Balance_Event* Balance() const { return balance_.get(); }
     BackOfficeAnalytics::ProductMovement_Event* ProductMovement() const { return productMovement_.get(); }
     BackOfficeAnalytics::Tutorial_v2_Event* Tutorial_V2() const { return tutorialV2_.get(); }
+    BackOfficeAnalytics::RateApp_Event* RateApp() const { return rateApp_.get(); }
+    BackOfficeAnalytics::Unsync_Event* Unsync() const { return unsync_.get(); }
 
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
@@ -32,6 +36,8 @@ private:
     std::unique_ptr<BackOfficeAnalytics::Balance_Event> balance_;
     std::unique_ptr<BackOfficeAnalytics::ProductMovement_Event> productMovement_;
     std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
+    std::unique_ptr<BackOfficeAnalytics::RateApp_Event> rateApp_;
+    std::unique_ptr<BackOfficeAnalytics::Unsync_Event> unsync_;
 };
 
 }  // namespace Norvanes::Analytics

@@ -15,6 +15,9 @@
 #include "ui/PopupsDatabase.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
+#include "ui/UIQuitGamePopup.h"
+#include "ui/UIRateUsPopup.h"
+#include "ui/UIUserInputWindow.h"
 
 namespace Game {
 
@@ -29,6 +32,9 @@ void BuildCanvas(Engine::GameObject& canvas) {
     windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());
     windows->popupsDatabase = std::make_shared<PopupsDatabase>();
     UILostConnectionPopup::AddTemplate(*windows->popupsDatabase);
+    UIUserInputWindow::AddTemplate(*windows->popupsDatabase);
+    UIQuitGamePopup::AddTemplate(*windows->popupsDatabase);
+    UIRateUsPopup::AddTemplate(*windows->popupsDatabase);
     GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
     auto* startLoading = startScreen->AddComponent<StartLoading>();
     GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());

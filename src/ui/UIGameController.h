@@ -28,6 +28,12 @@ public:
         return window;
     }
 
+    // Destroys the window of class T; nothing when there is none.
+    template <class T>
+    void DestroyWindow() {
+        if (T* window = gameObject().GetComponentInChildren<T>(true)) Engine::Destroy(&window->gameObject());
+    }
+
     // The back key's close of the island's windows; true when something was closed.
     bool CloseAllOpenedWindow() { return false; }
 

@@ -5,57 +5,61 @@
 #include "core/localization/Language.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIConstants.h"
 #include "ui/UIMainController.h"
-#include "ui/UITweenWindowAnimation.h"
 
 namespace {
 
 constexpr const char* kSheet = "UI";
-constexpr float kFadeSeconds = 0.25f;
 
 }  // namespace
 
 void UILostConnectionPopup::AddTemplate(PopupsDatabase& database) {
     database.Add<UILostConnectionPopup>(
         UIConstants::POPUP_LOST_CONNECTION, [](Engine::GameObject& root, UILostConnectionPopup& popup) {
-            using Engine::GameObject;
-            popup.nameID = UIConstants::POPUP_LOST_CONNECTION;
-            popup.group = root.AddComponent<Engine::UI::CanvasGroup>();
-            popup.titleTextElement =
-                GameObject::Create("Title", &root.transform())->AddComponent<Engine::UI::Text>();
-            GameObject* buttonObject = GameObject::Create("Button", &root.transform());
-            popup.buttonTextElement =
-                GameObject::Create("Text", &buttonObject->transform())->AddComponent<Engine::UI::Text>();
-            // The first-load form closes through its play button; the other forms report a result.
-            buttonObject->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
-                [window = Engine::Ref<UILostConnectionPopup>(&popup)] {
-                    if (UILostConnectionPopup* open = window.Get())
-                        open->OnCloseComplete ? open->ClickOnPlayButton() : open->OnAcceptButtonClick();
+            PopupTemplates::Dress(root, popup, UIConstants::POPUP_LOST_CONNECTION);
+            popup.titleTextElement = PopupTemplates::AddLabel(root, "Title");
+            Engine::UI::Button* button =
+                PopupTemplates::AddButton(root, popup, "Button", [](UIBaseWindow& window) {
+                    // The first-load form closes through its play button; the other forms report a result.
+                    auto& open = static_cast<UILostConnectionPopup&>(window);
+                    open.OnCloseComplete ? open.ClickOnPlayButton() : open.OnAcceptButtonClick();
                 });
-            for (const bool opening : {true, false}) {
-                auto* fade = root.AddComponent<Engine::TweenAnimation>();
-                fade->id = opening ? UITweenWindowAnimation::OPEN_ANIMATION_NAME
-                                   : UITweenWindowAnimation::CLOSE_ANIMATION_NAME;
-                fade->kind = Engine::TweenKind::Fade;
-                fade->endFloat = opening ? 1.0f : 0.0f;
-                fade->duration = kFadeSeconds;
-                fade->autoplay = false;
-            }
-            auto* animation = root.AddComponent<UITweenWindowAnimation>();
-            animation->goTargets.emplace_back(&root);
-            popup.windowAnimation = animation;
+            popup.buttonTextElement = PopupTemplates::AddLabel(button->gameObject(), "Text");
         });
 }
 
-void UILostConnectionPopup::OpenPopupCheckConnection(std::function<void(PopupCallbackParameters)> callback) {
-    Engine::Debug::Log("<<<<<<< OpenPopupCheckConnection");
+void UILostConnectionPopup::Open(const std::string& variant, const char* titleKey, const char* buttonKey,
+                                 Callback callback) {
+    Engine::Debug::Log("<<<<<<< " + variant);
     OnCloseComplete = nullptr;
-    OpenPopup(std::move(callback), Language::Get("LostConnection.TryOffline.Desc", kSheet),
-              Language::Get("FirstLaunchWithoutInternetPopup.Btn.Play", kSheet));
+    OpenPopup(std::move(callback), Language::Get(titleKey, kSheet), Language::Get(buttonKey, kSheet));
+}
+
+void UILostConnectionPopup::OpenPopupCheckConnection(Callback callback) {
+    Open("OpenPopupCheckConnection", "LostConnection.TryOffline.Desc",
+         "FirstLaunchWithoutInternetPopup.Btn.Play", std::move(callback));
+}
+
+void UILostConnectionPopup::OpenPopupFirstLoad(Callback callback) {
+    Open("OpenPopupFirstLoad", "LostConnectionPopup.FirstLoad", "LostConnectionPopup.TryAgain",
+         std::move(callback));
+}
+
+void UILostConnectionPopup::OpenPopupCheckConnectionFB(Callback callback) {
+    Open("OpenPopupCheckConnectionFB", "LostConnectionPopup.CheckConnectionFB", "LostConnectionPopup.OK",
+         std::move(callback));
+}
+
+void UILostConnectionPopup::OpenPopupWaitForIAPInitialized(Callback callback) {
+    Open("OpenPopupWaitForIAPInitialized", "LostConnectionPopup.IAPInitFailed", "LostConnectionPopup.OK",
+         std::move(callback));
+}
+
+void UILostConnectionPopup::OpenPopupSomethingWentWrong(Callback callback) {
+    Open("OpenPopupSomethingWentWrong", "LostConnectionPopup.SomethingWentWrong", "LostConnectionPopup.OK",
+         std::move(callback));
 }
 
 void UILostConnectionPopup::OpenPopupFirstLoad(std::function<void()> onCloseComplete) {
@@ -73,8 +77,9 @@ void UILostConnectionPopup::ClickOnPlayButton() {
 
 void UILostConnectionPopup::CloseWindow() {
     _callback = nullptr;
-    UIBaseWindow::CloseWindow([] {
-        if (UIMainController* windows = UIMainController::Instance())
-            windows->DestroyWindow<UILostConnectionPopup>();
-    });
+    UIBaseWindow::CloseWindow([this] { DestroyWindow(); });
+}
+
+void UILostConnectionPopup::DestroyWindow() {
+    UIMainController::Instance()->DestroyWindow<UILostConnectionPopup>();
 }
