@@ -17,6 +17,7 @@
 #include "ui/UIMainController.h"
 #include "ui/UIQuitGamePopup.h"
 #include "ui/UIRateUsPopup.h"
+#include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
 
 namespace Game {
@@ -35,6 +36,7 @@ void BuildCanvas(Engine::GameObject& canvas) {
     UIUserInputWindow::AddTemplate(*windows->popupsDatabase);
     UIQuitGamePopup::AddTemplate(*windows->popupsDatabase);
     UIRateUsPopup::AddTemplate(*windows->popupsDatabase);
+    UISavesResolver::AddTemplate(*windows->popupsDatabase);
     GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
     auto* startLoading = startScreen->AddComponent<StartLoading>();
     GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());

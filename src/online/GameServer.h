@@ -1,35 +1,65 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/player_data/SavesConflictResolver.h"
+#include "online/BaseServerResponce.h"
+#include "online/GameServerAccount.h"
 #include "online/SessionTracker.h"
 
 class GameServerAPI;
 class StorageController;
 class SaveUserData;
 
-// The game-server client. There is no game server to reach yet: a login reports no network at once and
-// nothing is uploaded.
+// The game-server client: the login with its account and save checks, the save upload and download. The
+// requests go through the transport component; without one a login completes at once and nothing is sent.
 class GameServer {
 public:
     GameServer(::GameServerAPI* api, ::StorageController* storageController);
 
-    // Logs in; calls the completion exactly once, also without network.
+    // Logs in and settles account and save conflicts (asking the player when needed); calls the completion
+    // exactly once, also when the login fails or there is no network.
     void TryLogin(std::function<void()> onComplete);
-    // Uploads the save for the current account.
+    // Asks the server for changes of the account's state; there is no state polling yet.
+    void CheckServer() {}
+    // Uploads the save for the current account. Without a session nothing is sent; while the account has no
+    // save date, or the login check still runs, the login check runs instead; while a mismatch is being
+    // resolved, its check runs and the save is uploaded too.
     void UploadSave(const SaveUserData& save);
+    // Sends the save for the account.
+    void UploadSavePublic(const GameServerAccount& account, const SaveUserData& save);
+    // "state.load" for the account; copies the reply's debug and test flags into the build settings.
+    void LoadSave(const GameServerAccount& account, std::function<void(const SaveResponce&)> callback);
+    // Makes the account current and stores its id and token; forgets the conflict account.
+    void ChangeAccount(std::shared_ptr<GameServerAccount> account);
+    // Forgets the conflict account and links the external service to the current account; a successful link
+    // uploads the local save.
+    void LinkService(const GameServerAccount& conflictAccount, const std::string& reason);
+
     // The player's id at the game server.
-    std::string GetActualId() const;
+    std::string GetActualId() const { return account_->GameId; }
+    const std::shared_ptr<GameServerAccount>& Account() const { return account_; }
+    // The other account the last login reported; none once settled.
+    const std::shared_ptr<GameServerAccount>& ConflictAccount() const { return conflictAccount_; }
+    ::SavesConflictResolver& SavesConflictResolver() { return *resolver_; }
     // The A/B group ids of the last successful login; empty without one.
     const std::vector<std::string>& ABTestGroupIds() const { return abTestGroupIds_; }
     // The per-session offline event tracker.
     ::SessionTracker* SessionTracker() { return &sessionTracker_; }
 
 private:
+    void OnFirstLogin(const LoginResponce& reply, const std::function<void()>& onComplete);
+    void OnUploadSave(const SaveResponce& reply);
+
     ::GameServerAPI* api_;
     ::StorageController* storageController_;
+    std::shared_ptr<GameServerAccount> account_ = std::make_shared<GameServerAccount>();
+    std::shared_ptr<GameServerAccount> conflictAccount_;
+    std::unique_ptr<::SavesConflictResolver> resolver_;
     std::vector<std::string> abTestGroupIds_;
     ::SessionTracker sessionTracker_;
 };

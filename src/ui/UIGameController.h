@@ -37,6 +37,8 @@ public:
     // The back key's close of the island's windows; true when something was closed.
     bool CloseAllOpenedWindow() { return false; }
 
+    // Redraws every balance of the currency header; the header is not built yet.
+    void UpdateCurrencysCount() {}
     // Shows the island HUD; the HUD is not built yet.
     void ShowHUD() {}
     // The early-game arrows.

@@ -1,0 +1,204 @@
+#include "core/player_data/SavesConflictResolver.h"
+
+#include <string>
+#include <utility>
+
+#include "core/Core.h"
+#include "core/player_data/SavesContainer.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
+#include "economy/SoftCurrencyType.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "online/FacebookActions.h"
+#include "online/GameServer.h"
+#include "shell/SceneLoader.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
+#include "ui/UISavesResolver.h"
+
+namespace {
+
+constexpr const char* kEntryScene = "Entry";
+constexpr float kApplySeconds = 2;
+
+bool InEntry() {
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == kEntryScene;
+}
+
+int CoinsOf(SaveUserData& save) {
+    return save.progressData.GetCurrency(SoftCurrencyType::Coins);
+}
+
+}  // namespace
+
+bool BaseResolverBehaviour::IsAutoMergeRequired() const {
+    return !IsMismatchBehaviour() && !FacebookActions::IsFacebookLoggedIn();
+}
+
+SavesConflictResolver::SavesConflictResolver(GameServer* gameServer, StorageController* storage)
+    : _onLoginResolver(std::make_unique<OnStartResolverBehaviour>()),
+      _onMismatchResolver(std::make_unique<OnMismatchResolverBehaviour>()),
+      _gameServer(gameServer),
+      _storage(storage) {}
+
+SavesConflictResolver::~SavesConflictResolver() = default;
+
+void SavesConflictResolver::ResolveSaveConflictOnStart(ConflictCase::Account account,
+                                                       ConflictCase::Callback callback) {
+    auto conflictCase =
+        std::make_shared<ConflictCase>(std::move(account), std::move(callback), _onLoginResolver.get());
+    conflictCase->IsInitialConflictCase = true;
+    ResolveSaveConflict(std::move(conflictCase));
+}
+
+void SavesConflictResolver::ResolveSaveConflictOnMismatch(ConflictCase::Account account,
+                                                          ConflictCase::Callback callback) {
+    Engine::Debug::LogError("!ResolveSaveConflictOnMismatch");
+    ResolveSaveConflict(
+        std::make_shared<ConflictCase>(std::move(account), std::move(callback), _onMismatchResolver.get()));
+}
+
+void SavesConflictResolver::ResolveAccountConflictOnStart(ConflictCase::Account userAccount,
+                                                          ConflictCase::Account conflictAccount,
+                                                          const std::string& reason,
+                                                          ConflictCase::Callback callback) {
+    Engine::Debug::LogError("!ResolveAccountConflictOnStart");
+    ResolveSaveConflict(std::make_shared<AccountsConflictCase>(std::move(userAccount), std::move(callback),
+                                                               _onLoginResolver.get(),
+                                                               std::move(conflictAccount), reason));
+}
+
+void SavesConflictResolver::ResolveSaveConflict(std::shared_ptr<ConflictCase> conflictCase) {
+    if (InEntry() && _currentResolveStatus != ResolveStatus::Resolved) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> 1");
+        return;
+    }
+    _currentResolveStatus = conflictCase->behaviour->GetResolvingStatus();
+    const ConflictCase::Account account = conflictCase->GetSyncAccount();
+    _gameServer->LoadSave(
+        *account, [this, conflictCase](const SaveResponce& reply) { OnServerSave(conflictCase, reply); });
+}
+
+void SavesConflictResolver::OnServerSave(const std::shared_ptr<ConflictCase>& conflictCase,
+                                         const SaveResponce& reply) {
+    conflictCase->localState = _storage->LocalSaves();
+    conflictCase->serverSave = reply;
+    SaveUserData& local = *conflictCase->localState;
+    if (reply.Status == BaseServerResponce::ServerStatus::GameError) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> 3");
+        Settle(conflictCase, ResolveResult::KeepLocalSaves);
+        return;
+    }
+    if (!reply.data || !reply.data->state) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> 4");
+        Settle(conflictCase, ResolveResult::KeepLocalSaves);
+        return;
+    }
+    if (local.questData.quests.empty()) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> 5");
+        Settle(conflictCase, ResolveResult::GetServerSaves);
+        return;
+    }
+    SaveUserData& server = conflictCase->serverSave.data->state.value();
+    const int localCoins = CoinsOf(local), serverCoins = CoinsOf(server);
+    const int localLevel = local.progressData.BubblesLevel, serverLevel = server.progressData.BubblesLevel;
+    if (conflictCase->behaviour->GetAutoMergeBehaviour() == AutoMergeBehaviour::KeepLocalSaves &&
+        localCoins == serverCoins && localLevel == serverLevel) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> 7");
+        Settle(conflictCase, ResolveResult::KeepLocalSaves);
+        return;
+    }
+    Engine::Debug::Log("[x] ResolveSaveConflict >> Other Cases");
+    Engine::Debug::LogError("LOCAL: " + std::to_string(local.questData.quests.size()) + " " +
+                            local.questData.currentChapter);
+    Engine::Debug::LogError("server: " + std::to_string(server.questData.quests.size()) + " " +
+                            server.questData.currentChapter);
+    Engine::Debug::Log("[x] localSaves.Coins = " + std::to_string(localCoins) +
+                       " | serverSaves.Coins = " + std::to_string(serverCoins));
+    Engine::Debug::Log("[x] localSaves.BubblesLevel = " + std::to_string(localLevel) +
+                       " | serverSaves.BubblesLevel = " + std::to_string(serverLevel));
+    if (localCoins < serverCoins || localLevel < serverLevel) {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> Other Cases >> Show Popup !");
+        ShowResolvePopup(conflictCase);
+    } else {
+        Engine::Debug::Log("[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !");
+        Settle(conflictCase, ResolveResult::KeepLocalSaves);
+    }
+}
+
+void SavesConflictResolver::ShowResolvePopup(std::shared_ptr<ConflictCase> conflictCase) {
+    Engine::Debug::LogError("ShowResolvePopup");
+    _cc = std::move(conflictCase);
+    SaveUserData& local = *_cc->localState;
+    SaveUserData& server = _cc->serverSave.data->state.value();
+    const SavesContainer localSaves{local.progressData.BubblesLevel, CoinsOf(local)};
+    const SavesContainer serverSaves{server.progressData.BubblesLevel, CoinsOf(server)};
+    UISavesResolver* popup = UIMainController::Instance()->GetWindow<UISavesResolver>();
+    if (!popup) {
+        // No popup to ask with (logged by the window manager): the player's progress on the device stays.
+        Settle(_cc, ResolveResult::KeepLocalSaves);
+        return;
+    }
+    _onLocal = popup->OnApplyLocalSaves.Subscribe([this] { OnChoice(ResolveResult::KeepLocalSaves); });
+    _onServer = popup->OnApplyServerSaves.Subscribe([this] { OnChoice(ResolveResult::GetServerSaves); });
+    popup->OpenWindow(localSaves, serverSaves);
+}
+
+void SavesConflictResolver::OnChoice(ResolveResult result) {
+    if (UISavesResolver* popup = UIMainController::Instance()->GetWindow<UISavesResolver>()) {
+        popup->OnApplyLocalSaves.Unsubscribe(_onLocal);
+        popup->OnApplyServerSaves.Unsubscribe(_onServer);
+    }
+    Core::WaitSeconds(kApplySeconds, [this, result] {
+        if (_cc) Settle(_cc, result);
+    });
+}
+
+void SavesConflictResolver::Settle(const std::shared_ptr<ConflictCase>& conflictCase, ResolveResult result) {
+    if (auto* accounts = dynamic_cast<AccountsConflictCase*>(conflictCase.get()))
+        OnAccountConflictResolved(*accounts, result);
+    else
+        OnConflictResolved(*conflictCase, result);
+}
+
+std::string SavesConflictResolver::SaveDateOf(const SaveResponce& reply) {
+    if (reply.data && reply.data->date) return *reply.data->date;
+    return std::to_string(DateTimeUtils::GetCurrentTime());
+}
+
+void SavesConflictResolver::OnConflictResolved(ConflictCase& conflictCase, ResolveResult result) {
+    _currentResolveStatus = ResolveStatus::Resolved;
+    const SaveResponce& reply = conflictCase.serverSave;
+    if (reply.Status == BaseServerResponce::ServerStatus::Ok)
+        conflictCase.account->SaveDate = SaveDateOf(reply);
+    if (result == ResolveResult::KeepLocalSaves) {
+        _gameServer->UploadSavePublic(*conflictCase.account, *conflictCase.localState);
+        if (conflictCase.callback) conflictCase.callback(ResolveResult::KeepLocalSaves);
+        return;
+    }
+    Engine::Debug::Log(">>>>>>>>>>>>>>>>>>");
+    _storage->ForcedSave(std::make_unique<SaveUserData>(*reply.data->state));
+    if (UIGameController::HasInstance()) UIGameController::Instance()->UpdateCurrencysCount();
+    if (conflictCase.callback)
+        conflictCase.callback(InEntry() ? ResolveResult::GetServerSaves : ResolveResult::KeepLocalSaves);
+}
+
+void SavesConflictResolver::OnAccountConflictResolved(AccountsConflictCase& conflictCase,
+                                                      ResolveResult result) {
+    _currentResolveStatus = ResolveStatus::Resolved;
+    const SaveResponce& reply = conflictCase.serverSave;
+    if (reply.Status == BaseServerResponce::ServerStatus::Ok)
+        conflictCase.conflictAccount->SaveDate = SaveDateOf(reply);
+    if (result == ResolveResult::GetServerSaves) {
+        _gameServer->ChangeAccount(conflictCase.conflictAccount);
+        _storage->ForcedSave(std::make_unique<SaveUserData>(*reply.data->state));
+        if (conflictCase.callback) conflictCase.callback(ResolveResult::GetServerSaves);
+        if (!InEntry())
+            if (::SceneLoader* loader = Core::Instance()->SceneLoader()) loader->Load_Locations();
+        return;
+    }
+    _gameServer->LinkService(*conflictCase.conflictAccount, conflictCase.reason);
+    if (conflictCase.callback) conflictCase.callback(ResolveResult::KeepLocalSaves);
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/CoreFixture.h"
+#include "core/player_data/StorageController.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "online/GameServer.h"
+#include "online/GameServerAPI.h"
+#include "support/AnalyticsRecorder.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
+#include "ui/UISavesResolver.h"
+
+using Engine::GameObject;
+using Status = BaseServerResponce::ServerStatus;
+using TestSupport::Step;
+
+namespace {
+
+constexpr const char* kIslandScene = "Norvane(locastions)";
+
+// Game-server replies as the test scripts them, answered at once; uploads and links are recorded.
+class ScriptedServerAPI : public GameServerAPI {
+public:
+    void Login(const GameServerAccount&, LoginCallback callback) override { callback(login); }
+    void LoadState(const GameServerAccount& account, SaveCallback callback) override {
+        loadedFor.push_back(account.GameId);
+        SaveResponce reply = loads.empty() ? SaveResponce{} : loads.front();
+        if (!loads.empty()) loads.pop_front();
+        callback(reply);
+    }
+    void SaveState(const GameServerAccount& account, const SaveUserData& save,
+                   SaveCallback callback) override {
+        uploads.push_back({account.GameId, save.progressData.BubblesLevel});
+        SaveResponce reply;
+        reply.Status = Status::Ok;
+        reply.data.emplace().date = "1767000100";
+        if (!refusals.empty()) {
+            reply = refusals.front();
+            refusals.pop_front();
+        }
+        callback(reply);
+    }
+    void LinkService(const GameServerAccount& account, const std::string& reason,
+                     ReplyCallback callback) override {
+        links.push_back(account.GameId + ":" + reason);
+        BaseServerResponce ok;
+        ok.Status = Status::Ok;
+        callback(ok);
+    }
+
+    struct Upload {
+        std::string account;
+        int level;
+    };
+    LoginResponce login;
+    std::deque<SaveResponce> loads;
+    // Replies to the next uploads; the others are accepted.
+    std::deque<SaveResponce> refusals;
+    std::vector<std::string> loadedFor;
+    std::vector<Upload> uploads;
+    std::vector<std::string> links;
+};
+
+LoginResponce LoginReply(const std::string& id, const std::string& token, const std::string& reason = "") {
+    LoginResponce reply;
+    reply.Status = Status::Ok;
+    reply.data = LoginResponce::Data{id, token, "session-" + id, reason};
+    return reply;
+}
+
+SaveResponce ServerSave(int level, int coins, int quests = 3) {
+    SaveResponce reply;
+    reply.Status = Status::Ok;
+    reply.data.emplace();
+    reply.data->date = "1767000000";
+    SaveUserData& state = reply.data->state.emplace();
+    state.progressData.BubblesLevel = level;
+    state.progressData.SetCurrency(coins, SoftCurrencyType::Coins);
+    for (int i = 0; i < quests; ++i) state.questData.quests.push_back({"Q" + std::to_string(i), 3});
+    state.questData.currentChapter = "chapter_2";
+    return reply;
+}
+
+class SavesConflictResolverTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        DirectStarter::isDirectStart = DirectStart();
+        core = StartEntry();
+        storage = core->StorageController();
+        api = GameObject::Create("ScriptedServer")->AddComponent<ScriptedServerAPI>();
+        Engine::DontDestroyOnLoad(&api->gameObject());  // with Core, for the whole run
+        storage->SetGameId("device-id");
+        storage->SetGameToken("device-token");
+        server.emplace(api, storage);
+    }
+
+    // A full start-up, with the scene loader, when false.
+    virtual bool DirectStart() const { return true; }
+
+    void SetLocal(int level, int coins, int quests = 2) {
+        SaveUserData* save = storage->LocalSaves();
+        save->progressData.BubblesLevel = level;
+        save->progressData.SetCurrency(coins, SoftCurrencyType::Coins);
+        save->questData.quests.clear();
+        for (int i = 0; i < quests; ++i) save->questData.quests.push_back({"L" + std::to_string(i), 3});
+    }
+    int LiveLevel() { return storage->Progress()->BubblesLevel; }
+    int LiveCoins() { return storage->Progress()->GetCurrency(SoftCurrencyType::Coins); }
+    UISavesResolver* OpenPopup() {
+        for (auto* popup : Engine::FindObjectsOfType<UISavesResolver>())
+            if (popup->IsWindowVisible()) return popup;
+        return nullptr;
+    }
+    // Logs in with the device's own account, not yet checked against the server's save.
+    int Login() {
+        api->login = LoginReply("device-id", "device-token");
+        int completions = 0;
+        server->TryLogin([&completions] { ++completions; });
+        return completions;
+    }
+
+    Core* core = nullptr;
+    StorageController* storage = nullptr;
+    ScriptedServerAPI* api = nullptr;
+    std::optional<GameServer> server;
+};
+
+struct RuleCase {
+    const char* name;
+    int localLevel, localCoins, localQuests;
+    SaveResponce reply;
+    const char* line;
+    bool uploaded;
+    int liveLevel;
+};
+
+std::vector<RuleCase> RuleCases() {
+    SaveResponce gameError;
+    gameError.Status = Status::GameError;
+    gameError.code = 7;
+    SaveResponce noState = ServerSave(25, 400);
+    noState.data->state.reset();
+    return {
+        {"LocalAhead", 30, 500, 2, ServerSave(25, 400),
+         "[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !", true, 30},
+        {"SameValues", 30, 500, 2, ServerSave(30, 500), "[x] ResolveSaveConflict >> 7", true, 30},
+        {"FreshInstall", 1, 100, 0, ServerSave(25, 400), "[x] ResolveSaveConflict >> 5", false, 25},
+        {"GameError", 30, 500, 2, gameError, "[x] ResolveSaveConflict >> 3", true, 30},
+        {"NetworkFailure", 30, 500, 2, SaveResponce{}, "[x] ResolveSaveConflict >> 4", true, 30},
+        {"NoState", 30, 500, 2, noState, "[x] ResolveSaveConflict >> 4", true, 30},
+    };
+}
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LoginRulesTest : public SavesConflictResolverTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(LoginRulesTest, DecideWithoutAskingWhenNoValueIsBehind) {
+    const RuleCase& c = GetParam();
+    SetLocal(c.localLevel, c.localCoins, c.localQuests);
+    api->loads = {c.reply};
+    log->Clear();
+    EXPECT_EQ(Login(), 1) << "the login goes on";
+    EXPECT_TRUE(log->Contains(c.line));
+    EXPECT_EQ(api->loadedFor, std::vector<std::string>{"device-id"});
+    EXPECT_EQ(api->uploads.size(), c.uploaded ? 1u : 0u);
+    EXPECT_EQ(LiveLevel(), c.liveLevel);
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(), ResolveStatus::Resolved);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavesConflictResolver, LoginRulesTest, ::testing::ValuesIn(RuleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavesConflictResolverTest, AServerAheadAsksThePlayerAndTheChoiceIsAppliedAfterTwoSeconds) {
+    TestSupport::AnalyticsRecorder analytics;
+    SetLocal(30, 500);
+    api->loads = {ServerSave(25, 600)};
+    EXPECT_EQ(Login(), 0) << "the login waits for the choice";
+    EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> Other Cases >> Show Popup !"));
+    EXPECT_TRUE(log->Contains("LOCAL: 2 training"));
+    EXPECT_TRUE(log->Contains("server: 3 chapter_2"));
+    EXPECT_TRUE(log->Contains("[x] localSaves.Coins = 500 | serverSaves.Coins = 600"));
+    EXPECT_TRUE(log->Contains("[x] localSaves.BubblesLevel = 30 | serverSaves.BubblesLevel = 25"));
+    UISavesResolver* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->_textLocalLevel->text(), "30");
+    EXPECT_EQ(popup->_textLocalCoins->text(), "500");
+    EXPECT_EQ(popup->_textServerLevel->text(), "25");
+    EXPECT_EQ(popup->_textServerCoins->text(), "600");
+    EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(), ResolveStatus::ResolvingSaves);
+
+    // A second login check while this one runs in "Entry" is dropped, its callback never called.
+    bool dropped = true;
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+                                                               [&](ResolveResult) { dropped = false; });
+    EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> 1"));
+
+    std::optional<ResolveResult> result;
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+                                                               [&](ResolveResult r) { result = r; });
+    popup->OnButtonClick_ApplyServerSaves();
+    EXPECT_FALSE(popup->_buttonLocal->interactable());
+    Step(1.9f);
+    EXPECT_EQ(LiveLevel(), 30) << "not before 2 s";
+    Step(0.2f);
+    EXPECT_EQ(LiveLevel(), 25);
+    EXPECT_EQ(LiveCoins(), 600);
+    EXPECT_TRUE(log->Contains(">>>>>>>>>>>>>>>>>>"));
+    EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(), ResolveStatus::Resolved);
+    EXPECT_TRUE(dropped);
+
+    EXPECT_TRUE(analytics.Find("BackOffice", "Unsync").empty());
+    Step(3.0f);
+    const auto unsync = analytics.Find("BackOffice", "Unsync");
+    ASSERT_EQ(unsync.size(), 1u);
+    using R = TestSupport::AnalyticsRecorder;
+    EXPECT_EQ(R::Int(unsync[0], "LevelLast"), 30);
+    EXPECT_EQ(R::Int(unsync[0], "LevelNew"), 25);
+    EXPECT_EQ(R::Int(unsync[0], "Currency_1_Last"), 500);
+    EXPECT_EQ(R::Int(unsync[0], "Currency_1_New"), 600);
+    EXPECT_EQ(R::Text(unsync[0], "UnsyncCoins"), "higher");
+    EXPECT_EQ(R::Text(unsync[0], "UnsyncLevelMain"), "lower");
+    EXPECT_EQ(R::Int(unsync[0], "IsDepositorClient"), 0);
+    EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+TEST_F(SavesConflictResolverTest, KeepingTheLocalSaveUploadsItAndReportsEqual) {
+    TestSupport::AnalyticsRecorder analytics;
+    SetLocal(20, 300);
+    api->loads = {ServerSave(22, 300)};
+    Login();
+    OpenPopup()->OnButtonClick_ApplyLocalSaves();
+    Step(2.1f);
+    ASSERT_EQ(api->uploads.size(), 1u);
+    EXPECT_EQ(api->uploads[0].level, 20);
+    EXPECT_EQ(LiveLevel(), 20);
+    Step(3.0f);
+    const auto unsync = analytics.Find("BackOffice", "Unsync");
+    ASSERT_EQ(unsync.size(), 1u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(unsync[0], "UnsyncCoins"), "equal");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(unsync[0], "UnsyncLevelMain"), "equal");
+}
+
+TEST_F(SavesConflictResolverTest, ARefusedUploadRunsTheMismatchRules) {
+    SetLocal(30, 500);
+    api->loads = {ServerSave(30, 500)};
+    Login();
+    api->uploads.clear();
+    SaveResponce refused;
+    refused.Status = Status::GameError;
+    refused.code = 100;
+
+    // Equal values: no value is behind, the local save stays and is sent again.
+    api->refusals = {refused};
+    api->loads = {ServerSave(30, 500)};
+    server->UploadSave(*storage->LocalSaves());
+    EXPECT_TRUE(log->Contains("!ResolveSaveConflictOnMismatch"));
+    EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !"));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(api->uploads.size(), 2u);
+
+    // A server save with more coins asks.
+    api->refusals = {refused};
+    api->loads = {ServerSave(30, 900)};
+    server->UploadSave(*storage->LocalSaves());
+    EXPECT_NE(OpenPopup(), nullptr);
+    EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(),
+              ResolveStatus::ResolvingSavesOnMismatch);
+}
+
+class SavesConflictOnTheIslandTest : public SavesConflictResolverTest {
+protected:
+    bool DirectStart() const override { return false; }
+};
+
+TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccountReloadsTheIsland) {
+    int islandLoads = 0;
+    Engine::SceneManager::Register(kIslandScene, [&islandLoads](Engine::Scene&) {
+        ++islandLoads;
+        GameObject::Create("UIGameController")->AddComponent<UIGameController>();
+    });
+    Engine::SceneManager::LoadScene(kIslandScene);
+    UIGameController::Instance();
+    ASSERT_TRUE(UIGameController::HasInstance());
+    SetLocal(10, 100);
+
+    // The device's own account: the save is installed, the island stays, the caller hears KeepLocalSaves.
+    std::optional<ResolveResult> result;
+    api->loads = {ServerSave(12, 700)};
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+                                                               [&](ResolveResult r) { result = r; });
+    OpenPopup()->OnButtonClick_ApplyServerSaves();
+    Step(2.1f);
+    EXPECT_EQ(result, ResolveResult::KeepLocalSaves);
+    EXPECT_EQ(LiveCoins(), 700);
+    EXPECT_EQ(islandLoads, 1);
+
+    // Another account, kept: the service is linked to the device's account.
+    api->login = LoginReply("other-id", "other-token", "facebook");
+    api->loads = {ServerSave(40, 900)};
+    server->TryLogin([] {});
+    EXPECT_TRUE(log->Contains("!ResolveAccountConflictOnStart"));
+    EXPECT_EQ(api->loadedFor.back(), "other-id") << "the other account's save is compared";
+    OpenPopup()->OnButtonClick_ApplyLocalSaves();
+    Step(2.1f);
+    EXPECT_EQ(api->links, std::vector<std::string>{"device-id:facebook"});
+    EXPECT_EQ(server->ConflictAccount(), nullptr);
+    EXPECT_EQ(storage->GameId(), "device-id");
+
+    // Another account, taken: it becomes current and the island is loaded again.
+    api->loads = {ServerSave(40, 900)};
+    server->TryLogin([] {});
+    OpenPopup()->OnButtonClick_ApplyServerSaves();
+    Step(2.1f);
+    Step();
+    EXPECT_EQ(storage->GameId(), "other-id");
+    EXPECT_EQ(storage->GameToken(), "other-token");
+    EXPECT_EQ(LiveLevel(), 40);
+    EXPECT_EQ(islandLoads, 2);
+}
+
+}  // namespace
