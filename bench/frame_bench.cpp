@@ -1,4 +1,4 @@
-// Cost of one frame with 10,000 active components and 1,000 running routines.
+// Cost of one frame with 10,000 active components and 1,000 routines, and of world positions.
 #include <benchmark/benchmark.h>
 
 #include "engine/Application.h"
@@ -29,6 +29,10 @@ Routine Sleeper() {
     while (true) co_await WaitForSeconds(0.05);
 }
 
+Routine LongSleeper() {
+    co_await WaitForSeconds(1e9);
+}
+
 void BM_Frame(benchmark::State& state) {
     Application::Reset();
     Debug::SetConsoleOutput(false);
@@ -53,6 +57,52 @@ void BM_Frame(benchmark::State& state) {
     Application::Reset();
 }
 
+class Idle : public Component {};
+
+Routine Wait(RoutineHandle other) {
+    co_await other;
+}
+
+// 10,000 components of which one in ten has an Update; 1,000 routines waiting, half of them for a long
+// time and half for the end of one of those.
+void BM_FrameMostlyIdle(benchmark::State& state) {
+    Application::Reset();
+    Debug::SetConsoleOutput(false);
+    std::vector<Component*> hosts;
+    for (int i = 0; i < 1000; ++i) {
+        auto* parent = GameObject::Create("p");
+        for (int j = 0; j < 10; ++j) {
+            GameObject* go = GameObject::Create("c", &parent->transform());
+            hosts.push_back(j == 0 ? static_cast<Component*>(go->AddComponent<Ticker>())
+                                   : go->AddComponent<Idle>());
+        }
+    }
+    for (int i = 0; i < 500; ++i) {
+        const RoutineHandle sleeper = hosts[static_cast<size_t>(i)]->StartRoutine(LongSleeper());
+        hosts[static_cast<size_t>(i + 500)]->StartRoutine(Wait(sleeper));
+    }
+    Application::Frame(1.0f / 60);  // Start for everyone
+    Application::Frame(1.0f / 60);  // the components without an Update are found out
+    for (auto _ : state) Application::Frame(1.0f / 60);
+    Application::Reset();
+}
+
+// The world position of a cell `depth` levels below a root, each level moved, turned and scaled.
+void BM_WorldPosition(benchmark::State& state) {
+    Application::Reset();
+    Transform* t = &GameObject::Create("root")->transform();
+    for (int i = 0; i < state.range(0); ++i) {
+        t = &GameObject::Create("level", t)->transform();
+        t->SetLocalPosition({1, 2, 0});
+        t->SetLocalEulerAngles({0, 0, 15});
+        t->SetLocalScale({0.9f, 0.9f, 1});
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(t->position());
+    Application::Reset();
+}
+
 }  // namespace
 
 BENCHMARK(BM_Frame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMostlyIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldPosition)->Arg(2)->Arg(4);

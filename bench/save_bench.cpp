@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "core/settings/Constants.h"
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
+#include "core/settings/Constants.h"
 #include "engine/Application.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"

@@ -53,6 +53,7 @@ struct AppState {
     Event<> onLowMemory;
     Event<> onQuit;
     std::filesystem::path dataPath;
+    bool dataPathMade = false;  // the folder exists (made or found by PersistentDataPath)
     std::filesystem::path resourcesPath;
     std::string version = "1.0.0";
     // Time
@@ -208,17 +209,21 @@ Event<>& Application::OnQuit() {
     return A().onQuit;
 }
 
-std::filesystem::path Application::PersistentDataPath() {
+const std::filesystem::path& Application::PersistentDataPath() {
     auto& a = A();
     if (a.dataPath.empty()) a.dataPath = DefaultDataPath();
-    std::error_code ec;
-    std::filesystem::create_directories(a.dataPath, ec);
-    if (ec) Debug::LogError("Cannot create the data folder " + a.dataPath.string() + ": " + ec.message());
+    if (!a.dataPathMade) {
+        std::error_code ec;
+        std::filesystem::create_directories(a.dataPath, ec);
+        if (ec) Debug::LogError("Cannot create the data folder " + a.dataPath.string() + ": " + ec.message());
+        a.dataPathMade = !ec;
+    }
     return a.dataPath;
 }
 
 void Application::SetPersistentDataPath(std::filesystem::path path) {
     A().dataPath = std::move(path);
+    A().dataPathMade = false;
 }
 
 std::filesystem::path Application::ResourcesPath() {

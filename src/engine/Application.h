@@ -60,8 +60,8 @@ public:
     static Event<>& OnLowMemory();
     static Event<>& OnQuit();
 
-    // The folder for player data ("persistent data path"); created on first use.
-    static std::filesystem::path PersistentDataPath();
+    // The folder for player data ("persistent data path"); created on first use (once per path set).
+    static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
     // The folder of built-in resources shipped with the executable.
     static std::filesystem::path ResourcesPath();

@@ -36,6 +36,14 @@ bool Component::isActiveAndEnabled() const {
     return onEnableCalled_;
 }
 
+void Component::Update() {
+    World::DropUpdate(*this);
+}
+
+void Component::LateUpdate() {
+    World::DropLateUpdate(*this);
+}
+
 void Component::RegisterMessage(std::string message, MessageHandler handler) {
     messages_[std::move(message)] = std::move(handler);
 }

@@ -19,7 +19,8 @@ class Transform;
 
 namespace detail {
 class World;
-}
+struct SlotList;
+}  // namespace detail
 
 using MessageArg = std::any;
 using MessageHandler = std::function<void(const MessageArg&)>;
@@ -70,8 +71,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -79,7 +78,14 @@ protected:
 
 private:
     friend class detail::World;
+    friend struct detail::SlotList;
     friend class GameObject;
+
+    // Overrides may sit in any section of a subclass; the base versions are private so that no override
+    // calls them: running one tells the engine that the component has no Update (or LateUpdate), and the
+    // engine stops calling it.
+    virtual void Update();
+    virtual void LateUpdate();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -89,7 +95,9 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
     bool dying_ = false;
-    std::size_t slot_ = SIZE_MAX;  // index in the world's update list
+    std::size_t slot_ = SIZE_MAX;  // indexes in the world's lists
+    std::size_t updateSlot_ = SIZE_MAX;
+    std::size_t lateUpdateSlot_ = SIZE_MAX;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 

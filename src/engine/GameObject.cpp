@@ -23,6 +23,80 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 }
 }  // namespace
 
+// ---- ObjectList ----
+
+namespace detail {
+
+ObjectList::ObjectList() = default;
+ObjectList::~ObjectList() = default;
+
+GameObject* ObjectList::at(std::size_t index) const {
+    Close();
+    return index < slots_.size() ? slots_[index].get() : nullptr;
+}
+
+std::size_t ObjectList::IndexOf(const GameObject& go) const {
+    Close();
+    return go.siblingSlot_;
+}
+
+void ObjectList::push_back(Owned go) {
+    go->siblingSlot_ = slots_.size();
+    slots_.push_back(std::move(go));
+}
+
+void ObjectList::insert(std::size_t index, Owned go) {
+    Close();
+    index = std::min(index, slots_.size());
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(index), std::move(go));
+    Renumber(index);
+}
+
+ObjectList::Owned ObjectList::Remove(GameObject& go) {
+    const std::size_t slot = go.siblingSlot_;
+    if (slot >= slots_.size() || slots_[slot].get() != &go) return nullptr;
+    Owned owned = std::move(slots_[slot]);
+    if (slot + 1 == slots_.size())
+        slots_.pop_back();
+    else
+        ++holes_;
+    if (holes_ > 16 && holes_ * 2 > slots_.size()) Close();
+    return owned;
+}
+
+void ObjectList::Move(std::size_t from, std::size_t to) {
+    Close();
+    if (from >= slots_.size() || to >= slots_.size() || from == to) return;
+    const auto first = slots_.begin();
+    if (from < to)
+        std::rotate(first + static_cast<std::ptrdiff_t>(from), first + static_cast<std::ptrdiff_t>(from) + 1,
+                    first + static_cast<std::ptrdiff_t>(to) + 1);
+    else
+        std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
+                    first + static_cast<std::ptrdiff_t>(from) + 1);
+    Renumber(std::min(from, to));
+}
+
+void ObjectList::clear() {
+    slots_.clear();
+    holes_ = 0;
+}
+
+void ObjectList::Close() const {
+    if (holes_ == 0) return;
+    std::size_t first = 0;
+    while (slots_[first]) ++first;
+    std::erase(slots_, nullptr);
+    holes_ = 0;
+    Renumber(first);
+}
+
+void ObjectList::Renumber(std::size_t from) const {
+    for (std::size_t i = from; i < slots_.size(); ++i) slots_[i]->siblingSlot_ = i;
+}
+
+}  // namespace detail
+
 // ---- Transform ----
 
 Transform* Transform::parent() const {
@@ -72,7 +146,7 @@ int Transform::childCount() const {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return &owner_->children_[static_cast<size_t>(index)]->transform_;
+    return &owner_->children_.at(static_cast<size_t>(index))->transform_;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -97,20 +171,16 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& list = World::Siblings(*owner_);
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == owner_) return static_cast<int>(i);
-    return 0;
+    const auto& list = World::Siblings(*owner_);
+    const size_t index = list.IndexOf(*owner_);
+    return list.at(index) == owner_ ? static_cast<int>(index) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
     auto& list = World::Siblings(*owner_);
-    const int from = GetSiblingIndex();
     if (list.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    auto item = std::move(list[static_cast<size_t>(from)]);
-    list.erase(list.begin() + from);
-    list.insert(list.begin() + index, std::move(item));
+    list.Move(static_cast<size_t>(GetSiblingIndex()), static_cast<size_t>(index));
 }
 
 void Transform::SetAsFirstSibling() {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/detail/ObjectList.h"
 
 namespace Engine {
 
@@ -171,6 +172,7 @@ private:
     friend class Transform;
     friend class Scene;
     friend class detail::World;
+    friend class detail::ObjectList;
 
     explicit GameObject(std::string name);
     template <typename T>
@@ -191,7 +193,8 @@ private:
     Transform transform_{*this};
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    std::size_t siblingSlot_ = 0;  // in the list that holds it (detail::ObjectList)
+    detail::ObjectList children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -11,13 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/JsonFwd.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
+#include "engine/detail/JsonObject.h"
 
 namespace Engine {
-
-// Objects keep their members in insertion order: saves and signed bodies depend on exact bytes.
-using Json = nlohmann::ordered_json;
 
 // Parses JSON text. Failure gives nullopt and logs an error, or hands the parser's message to the caller
 // instead when it passes an error string. Arrays and objects nested deeper than 512 levels are refused.

@@ -59,7 +59,7 @@ void Load(Store& s) {
 // The store for the current data folder, loaded on first use.
 Store& Loaded() {
     Store& s = S();
-    const std::filesystem::path folder = Application::PersistentDataPath();
+    const std::filesystem::path& folder = Application::PersistentDataPath();
     if (s.loaded && s.folder == folder) return s;
     // Application::Reset drops the store as a restart would.
     Application::AddResetHandler("PlayerPrefs", [] { PlayerPrefs::Reload(); });

@@ -16,47 +16,72 @@ namespace Engine {
 
 namespace detail {
 
+// One suspension of a routine. Entries are never taken out of their queues early: an entry whose routine
+// has ended or moved on to another wait (the routine's waitSeq no longer matches) is passed over.
+struct WaitEntry {
+    RoutineState* state;
+    std::uint64_t seq;
+    std::uint64_t order;  // suspensions in the order they began
+    long long frame;      // frame in which the wait began
+};
+
+// States are pooled: an ended routine's state is reused by a later routine, and its waitSeq keeps counting
+// up, so that entries left from its earlier lives never match.
 struct RoutineState {
-    std::uint64_t id = 0;
+    std::uint64_t id = 0;  // 0 once ended
     Component* host = nullptr;
     std::shared_ptr<ObjectLife> hostLife;
     std::string name;
     Routine::Handle root;
     std::coroutine_handle<Routine::promise_type> current;
-    std::uint64_t waitSeq = 0;  // bumps on every suspension, so stale wait entries are skipped
+    std::uint64_t waitSeq = 0;
     std::function<bool()> predicate;
+    std::vector<WaitEntry> waiters;  // routines waiting for this one to end
+    RoutineState* prevOnHost = nullptr;
+    RoutineState* nextOnHost = nullptr;
     bool running = false;
     bool stopRequested = false;
 };
 
 namespace {
 
-struct WaitEntry {
-    std::uint64_t id;
-    std::uint64_t seq;
-    long long frame;  // frame in which the wait began
-};
-
 struct TimedEntry {
     double deadline;
-    std::uint64_t order;  // ties wake in the order they began waiting
     WaitEntry wait;
     bool operator>(const TimedEntry& o) const {
-        return deadline != o.deadline ? deadline > o.deadline : order > o.order;
+        return deadline != o.deadline ? deadline > o.deadline : wait.order > o.wait.order;
     }
+};
+
+struct LaterOrder {
+    bool operator()(const WaitEntry& a, const WaitEntry& b) const { return a.order > b.order; }
 };
 
 using TimedQueue = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>>;
 
+// A host's routines in the order they started.
+struct HostRoutines {
+    RoutineState* first = nullptr;
+    RoutineState* last = nullptr;
+};
+
 struct Scheduler {
-    std::unordered_map<std::uint64_t, std::unique_ptr<RoutineState>> routines;
+    std::vector<std::unique_ptr<RoutineState>> pool;
+    std::vector<RoutineState*> idle;
+    std::unordered_map<std::uint64_t, RoutineState*> running;  // by id
+    std::unordered_map<const Component*, HostRoutines> byHost;
     std::uint64_t nextId = 0;
     std::uint64_t nextOrder = 0;
-    std::vector<WaitEntry> polled;      // next frame and predicates, in the order they began waiting
-    std::vector<WaitEntry> endOfFrame;  // resumed in the EndOfFrame phase
+    std::vector<WaitEntry> polled;  // next frame and predicates, in the order they began waiting
+    std::vector<WaitEntry> endOfFrame;
     TimedQueue scaled;
     TimedQueue realtime;
-    std::unordered_map<const Component*, std::vector<std::uint64_t>> byHost;
+    // Routines whose awaited routine has ended, resumed at their place in the polled order.
+    std::priority_queue<WaitEntry, std::vector<WaitEntry>, LaterOrder> woken;
+    // Reused from frame to frame.
+    std::vector<WaitEntry> endOfFrameRun;
+    std::vector<WaitEntry> deferred;
+    std::vector<TimedEntry> later;
 };
 
 Scheduler& Sched() {
@@ -65,20 +90,69 @@ Scheduler& Sched() {
 }
 
 RoutineState* Find(std::uint64_t id) {
-    auto& r = Sched().routines;
+    auto& r = Sched().running;
     auto it = r.find(id);
-    return it == r.end() ? nullptr : it->second.get();
+    return it == r.end() ? nullptr : it->second;
+}
+
+bool Live(const WaitEntry& w) {
+    return w.state->id != 0 && w.state->waitSeq == w.seq;
+}
+
+WaitEntry Entry(RoutineState& state) {
+    return {&state, ++state.waitSeq, ++Sched().nextOrder, Time::frameCount()};
+}
+
+RoutineState& Acquire() {
+    auto& s = Sched();
+    if (s.idle.empty()) {
+        s.pool.push_back(std::make_unique<RoutineState>());
+        return *s.pool.back();
+    }
+    RoutineState* state = s.idle.back();
+    s.idle.pop_back();
+    return *state;
+}
+
+void LinkToHost(RoutineState& state) {
+    HostRoutines& list = Sched().byHost[state.host];
+    state.prevOnHost = list.last;
+    state.nextOnHost = nullptr;
+    (list.last ? list.last->nextOnHost : list.first) = &state;
+    list.last = &state;
+}
+
+void UnlinkFromHost(RoutineState& state) {
+    auto& s = Sched();
+    const auto it = s.byHost.find(state.host);
+    if (it == s.byHost.end()) return;
+    HostRoutines& list = it->second;
+    (state.prevOnHost ? state.prevOnHost->nextOnHost : list.first) = state.nextOnHost;
+    (state.nextOnHost ? state.nextOnHost->prevOnHost : list.last) = state.prevOnHost;
+    state.prevOnHost = state.nextOnHost = nullptr;
+    if (!list.first) s.byHost.erase(it);
 }
 
 void Finish(RoutineState& state) {
-    const std::uint64_t id = state.id;
-    if (state.root) state.root.destroy();
+    if (state.id == 0) return;
     auto& s = Sched();
-    if (auto it = s.byHost.find(state.host); it != s.byHost.end()) {
-        std::erase(it->second, id);
-        if (it->second.empty()) s.byHost.erase(it);
-    }
-    s.routines.erase(id);
+    UnlinkFromHost(state);
+    s.running.erase(state.id);
+    state.id = 0;
+    ++state.waitSeq;
+    // Destroying the frames and the predicate may run destructors that use the scheduler.
+    const Routine::Handle root = std::exchange(state.root, {});
+    const std::function<bool()> predicate = std::move(state.predicate);
+    std::vector<WaitEntry> waiters = std::move(state.waiters);
+    state.waiters.clear();
+    if (root) root.destroy();
+    for (const WaitEntry& w : waiters) s.woken.push(w);
+    state.host = nullptr;
+    state.hostLife.reset();
+    state.name.clear();
+    state.current = {};
+    state.stopRequested = false;
+    s.idle.push_back(&state);
 }
 
 // Runs the routine until it next suspends; ends it when it finishes, throws or was stopped meanwhile.
@@ -99,24 +173,46 @@ void Resume(RoutineState& state) {
     }
 }
 
-bool Due(const WaitEntry& w) {
-    RoutineState* st = Find(w.id);
-    return st && st->waitSeq == w.seq;
+void Stop(RoutineState& state) {
+    if (state.running)
+        state.stopRequested = true;
+    else
+        Finish(state);
 }
 
 void RunTimed(TimedQueue& queue, double now, long long frame) {
-    std::vector<TimedEntry> later;
+    auto& later = Sched().later;
     while (!queue.empty() && queue.top().deadline <= now) {
-        TimedEntry e = queue.top();
+        const TimedEntry e = queue.top();
         queue.pop();
-        if (!Due(e.wait)) continue;
+        if (!Live(e.wait)) continue;
         if (e.wait.frame >= frame) {
             later.push_back(e);
             continue;
         }
-        Resume(*Find(e.wait.id));
+        Resume(*e.wait.state);
     }
-    for (auto& e : later) queue.push(e);
+    for (const TimedEntry& e : later) queue.push(e);
+    later.clear();
+}
+
+// A polled entry that is due: true when its routine should resume (its predicate holds or it has none).
+// A predicate that throws ends the routine.
+bool Ready(const WaitEntry& w) {
+    RoutineState& st = *w.state;
+    if (!st.predicate) return true;
+    bool ready = false;
+    try {
+        ready = st.predicate();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), st.hostLife->alive ? st.host : nullptr);
+        if (Live(w)) Finish(st);
+        return false;
+    }
+    // The predicate may have stopped this routine.
+    if (!ready || !Live(w)) return false;
+    st.predicate = nullptr;
+    return true;
 }
 
 }  // namespace
@@ -128,7 +224,7 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, doub
     auto& s = Sched();
     state->current = h;
     state->predicate = std::move(predicate);
-    const WaitEntry entry{state->id, ++state->waitSeq, Time::frameCount()};
+    const WaitEntry entry = Entry(*state);
     switch (kind) {
         case WaitKind::NextFrame:
         case WaitKind::Predicate:
@@ -138,12 +234,24 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, doub
             s.endOfFrame.push_back(entry);
             break;
         case WaitKind::ScaledSeconds:
-            s.scaled.push({Time::time() + seconds, ++s.nextOrder, entry});
+            s.scaled.push({Time::time() + seconds, entry});
             break;
         case WaitKind::RealSeconds:
-            s.realtime.push({Time::unscaledTime() + seconds, ++s.nextOrder, entry});
+            s.realtime.push({Time::unscaledTime() + seconds, entry});
             break;
     }
+}
+
+void SuspendUntilEnded(std::coroutine_handle<Routine::promise_type> h, std::uint64_t id) {
+    RoutineState* state = h.promise().state;
+    if (!state) return;
+    state->current = h;
+    state->predicate = nullptr;
+    const WaitEntry entry = Entry(*state);
+    if (RoutineState* awaited = Find(id))
+        awaited->waiters.push_back(entry);
+    else
+        Sched().woken.push(entry);
 }
 
 namespace Routines {
@@ -154,82 +262,81 @@ void Tick() {
     RunTimed(s.scaled, Time::time(), frame);
     RunTimed(s.realtime, Time::unscaledTime(), frame);
 
-    std::vector<WaitEntry> waiting;
-    waiting.swap(s.polled);
-    std::vector<WaitEntry> kept;
-    for (const WaitEntry& w : waiting) {
-        if (!Due(w)) continue;
-        if (w.frame >= frame) {
-            kept.push_back(w);
-            continue;
+    // One pass in the order the waits began, over the polled waits and the woken ones together. Waits that
+    // begin during the pass, and woken ones whose place the pass has gone by, wait for the next frame.
+    const std::uint64_t bound = s.nextOrder;
+    const size_t count = s.polled.size();
+    size_t next = 0, kept = 0;
+    std::uint64_t passed = 0;
+    while (true) {
+        while (!s.woken.empty() && s.woken.top().order < passed) {
+            s.deferred.push_back(s.woken.top());
+            s.woken.pop();
         }
-        RoutineState* st = Find(w.id);
-        if (st->predicate) {
-            bool ready = false;
-            bool failed = false;
-            try {
-                ready = st->predicate();
-            } catch (...) {
-                Debug::LogException(std::current_exception(), st->hostLife->alive ? st->host : nullptr);
-                failed = true;
-            }
-            // The predicate may have stopped this routine.
-            st = Find(w.id);
-            if (!st) continue;
-            if (failed) {
-                Finish(*st);
+        const bool haveWoken = !s.woken.empty() && s.woken.top().order <= bound;
+        if (next < count && (!haveWoken || s.polled[next].order < s.woken.top().order)) {
+            const WaitEntry w = s.polled[next++];
+            passed = w.order;
+            if (!Live(w)) continue;
+            if (w.frame >= frame || !Ready(w)) {
+                if (Live(w)) s.polled[kept++] = w;
                 continue;
             }
-            if (!ready) {
-                kept.push_back(w);
+            Resume(*w.state);
+        } else if (haveWoken) {
+            const WaitEntry w = s.woken.top();
+            s.woken.pop();
+            passed = w.order;
+            if (!Live(w)) continue;
+            if (w.frame >= frame) {
+                s.deferred.push_back(w);
                 continue;
             }
-            st->predicate = nullptr;
+            Resume(*w.state);
+        } else {
+            break;
         }
-        Resume(*st);
     }
-    // Waits that began during this pass come after the ones kept from before.
-    kept.insert(kept.end(), s.polled.begin(), s.polled.end());
-    s.polled.swap(kept);
+    s.polled.erase(s.polled.begin() + static_cast<std::ptrdiff_t>(kept),
+                   s.polled.begin() + static_cast<std::ptrdiff_t>(count));
+    for (const WaitEntry& w : s.deferred) s.woken.push(w);
+    s.deferred.clear();
 }
 
 void RunEndOfFrame() {
     auto& s = Sched();
-    std::vector<WaitEntry> waiting;
-    waiting.swap(s.endOfFrame);
-    for (const WaitEntry& w : waiting)
-        if (Due(w)) Resume(*Find(w.id));
+    s.endOfFrameRun.swap(s.endOfFrame);
+    for (const WaitEntry& w : s.endOfFrameRun)
+        if (Live(w)) Resume(*w.state);
+    s.endOfFrameRun.clear();
 }
 
 std::vector<std::uint64_t> On(const Component& host) {
+    std::vector<std::uint64_t> ids;
     auto& s = Sched();
-    auto it = s.byHost.find(&host);
-    return it == s.byHost.end() ? std::vector<std::uint64_t>{} : it->second;
+    if (const auto it = s.byHost.find(&host); it != s.byHost.end())
+        for (const RoutineState* st = it->second.first; st; st = st->nextOnHost) ids.push_back(st->id);
+    return ids;
 }
 
 void StopAllOn(Component& host) {
-    const std::vector<std::uint64_t> ids = On(host);
-    for (std::uint64_t id : ids)
-        if (RoutineState* st = Find(id)) {
-            if (st->running)
-                st->stopRequested = true;
-            else
-                Finish(*st);
-        }
+    for (std::uint64_t id : On(host))
+        if (RoutineState* st = Find(id)) Stop(*st);
 }
 
 void Reset() {
     auto& s = Sched();
-    // Destroying frames may run destructors that touch the scheduler: take everything out first.
-    auto routines = std::move(s.routines);
-    s.routines.clear();
-    for (auto& [id, st] : routines)
-        if (st->root && !st->running) st->root.destroy();
+    // A routine that is running now ends when its step returns.
+    std::vector<RoutineState*> live;
+    for (auto& [id, st] : s.running) live.push_back(st);
+    for (RoutineState* st : live) Stop(*st);
+    s.byHost.clear();
+    s.running.clear();
     s.polled.clear();
     s.endOfFrame.clear();
-    s.byHost.clear();
     s.scaled = {};
     s.realtime = {};
+    s.woken = {};
     s.nextOrder = 0;
 }
 
@@ -277,8 +384,7 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    const std::uint64_t id = id_;
-    detail::Suspend(h, detail::WaitKind::Predicate, 0, [id] { return detail::Find(id) == nullptr; });
+    detail::SuspendUntilEnded(h, id_);
 }
 
 // ---- Component's routine API ----
@@ -293,36 +399,28 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     auto& s = detail::Sched();
-    auto state = std::make_unique<detail::RoutineState>();
-    state->id = ++s.nextId;
-    state->host = this;
-    state->hostLife = Life();
-    state->name = std::move(name);
-    state->root = h;
-    state->current = h;
-    h.promise().state = state.get();
-    const std::uint64_t id = state->id;
-    s.byHost[this].push_back(id);
-    detail::RoutineState& ref = *state;
-    s.routines.emplace(id, std::move(state));
-    detail::Resume(ref);
+    detail::RoutineState& state = detail::Acquire();
+    state.id = ++s.nextId;
+    state.host = this;
+    state.hostLife = Life();
+    state.name = std::move(name);
+    state.root = h;
+    state.current = h;
+    h.promise().state = &state;
+    const std::uint64_t id = state.id;
+    detail::LinkToHost(state);
+    s.running.emplace(id, &state);
+    detail::Resume(state);
     return RoutineHandle(id);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (detail::RoutineState* st = detail::Find(handle.Id()); st && st->host == this) {
-        if (st->running)
-            st->stopRequested = true;
-        else
-            detail::Finish(*st);
-    }
+    if (detail::RoutineState* st = detail::Find(handle.Id()); st && st->host == this) detail::Stop(*st);
 }
 
 void Component::StopRoutine(std::string_view name) {
-    const std::vector<std::uint64_t> ids = detail::Routines::On(*this);
-    for (std::uint64_t id : ids)
-        if (detail::RoutineState* st = detail::Find(id); st && st->name == name)
-            StopRoutine(RoutineHandle(id));
+    for (std::uint64_t id : detail::Routines::On(*this))
+        if (detail::RoutineState* st = detail::Find(id); st && st->name == name) detail::Stop(*st);
 }
 
 void Component::StopAllRoutines() {

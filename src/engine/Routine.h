@@ -88,6 +88,9 @@ enum class WaitKind { NextFrame, EndOfFrame, ScaledSeconds, RealSeconds, Predica
 void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double seconds = 0,
              std::function<bool()> predicate = {});
 
+// Records that the routine of `h` waits until the routine `id` ends.
+void SuspendUntilEnded(std::coroutine_handle<Routine::promise_type> h, std::uint64_t id);
+
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/detail/ObjectList.h"
 
 namespace Engine {
 
@@ -29,7 +30,7 @@ private:
     std::string name_;
     bool loaded_ = false;
     bool persistent_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    detail::ObjectList roots_;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -196,3 +196,32 @@ TEST_F(JsonTest, LenientReaderReadsTheWrongKindAsEmpty) {
 }
 
 }  // namespace
+
+// Objects wide enough for the key index behave as small ones: insertion order, one member per key (a repeated
+// key in the text keeps the first place and the last value), lookups after removals, growth and copies.
+TEST_F(JsonTest, WideObjectsKeepOrderAndFindEveryKey) {
+    for (const int width : {3, 40}) {
+        SCOPED_TRACE(width);
+        std::string text = "{";
+        for (int i = width; i > 0; --i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"k1\":-1}";
+        auto json = Engine::ParseJson(text);
+        ASSERT_TRUE(json);
+        ASSERT_EQ(json->size(), static_cast<size_t>(width));
+        EXPECT_EQ(json->begin().key(), "k" + std::to_string(width));
+        EXPECT_EQ((*json)["k1"], -1);
+        EXPECT_EQ(std::prev(json->end()).key(), "k1");
+
+        json->erase("k2");
+        EXPECT_FALSE(json->contains("k2"));
+        for (int i = 3; i <= width; ++i) EXPECT_EQ(json->at("k" + std::to_string(i)), i);
+        (*json)["k2"] = 2;  // back, now at the end
+        EXPECT_EQ(std::prev(json->end()).key(), "k2");
+
+        Json copy = *json;
+        copy["extra"] = true;
+        EXPECT_FALSE(json->contains("extra"));
+        EXPECT_EQ(copy.at("k3"), 3);
+        EXPECT_TRUE(Engine::DumpJson(copy).ends_with(R"("k2":2,"extra":true})")) << Engine::DumpJson(copy);
+    }
+}

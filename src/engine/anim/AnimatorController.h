@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/JsonFwd.h"
 
 namespace Engine {
 
@@ -65,8 +66,7 @@ public:
 
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
     // Makes a behaviour from its JSON object (the fields besides "$type").
-    using JsonFactory =
-        std::function<std::unique_ptr<StateMachineBehaviour>(const nlohmann::ordered_json& fields)>;
+    using JsonFactory = std::function<std::unique_ptr<StateMachineBehaviour>(const Json& fields)>;
 
     // Behaviour classes that controller JSON names in "$type".
     static void Register(std::string typeName, JsonFactory factory);
@@ -118,7 +118,7 @@ struct AnimatorController {
     // Parameter types are "Float", "Int", "Bool", "Trigger"; condition modes "If", "IfNot", "Greater",
     // "Less", "Equals", "NotEqual". Missing members keep their defaults. Broken input is logged and gives
     // nullptr.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::ordered_json& json);
+    static std::shared_ptr<AnimatorController> FromJson(const Json& json);
     static std::shared_ptr<AnimatorController> Parse(std::string_view text);
 
     const AnimatorControllerParameter* FindParameter(std::string_view parameterName) const;

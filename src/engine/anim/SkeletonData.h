@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/JsonFwd.h"
 
 namespace Engine {
 
@@ -36,7 +37,7 @@ struct SkeletonData {
     //        "animations": [{"name": "Idle", "duration": 1.5, "events": [{"name": "step", "time": 0.5,
     //                                                                     "string": "left"}]}]}.
     // Broken input is logged and gives nullptr.
-    static std::shared_ptr<SkeletonData> FromJson(const nlohmann::ordered_json& json);
+    static std::shared_ptr<SkeletonData> FromJson(const Json& json);
     static std::shared_ptr<SkeletonData> Parse(std::string_view text);
 
     // Registers under data->name, replacing an earlier one. Registrations are dropped by Application::Reset.

@@ -33,27 +33,23 @@ void World::AddRoot(Scene& scene, std::unique_ptr<GameObject> go, int index) {
     if (index < 0 || index > static_cast<int>(scene.roots_.size()))
         scene.roots_.push_back(std::move(go));
     else
-        scene.roots_.insert(scene.roots_.begin() + index, std::move(go));
+        scene.roots_.insert(static_cast<size_t>(index), std::move(go));
 }
 
-std::vector<std::unique_ptr<GameObject>>& World::Siblings(GameObject& go) {
+ObjectList& World::Siblings(GameObject& go) {
     if (go.parent_) return go.parent_->children_;
     if (go.scene_) return go.scene_->roots_;
-    static NoDestructor<std::vector<std::unique_ptr<GameObject>>> none;
+    static NoDestructor<ObjectList> none;
     return *none;
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {
-    auto& list = Siblings(go);
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == &go) {
-            std::unique_ptr<GameObject> owned = std::move(*it);
-            list.erase(it);
-            go.parent_ = nullptr;
-            go.scene_ = nullptr;
-            return owned;
-        }
-    return nullptr;
+    std::unique_ptr<GameObject> owned = Siblings(go).Remove(go);
+    if (owned) {
+        go.parent_ = nullptr;
+        go.scene_ = nullptr;
+    }
+    return owned;
 }
 
 void World::RefreshActive(GameObject& go) {
@@ -114,19 +110,51 @@ void World::DeactivateComponent(Component& c, bool stopRoutines) {
     if (stopRoutines) Routines::StopAllOn(c);
 }
 
+void SlotList::Add(Component& c, std::size_t Component::*slot) {
+    c.*slot = items.size();
+    items.push_back(&c);
+}
+
+void SlotList::Remove(Component& c, std::size_t Component::*slot) {
+    if (c.*slot < items.size() && items[c.*slot] == &c) {
+        items[c.*slot] = nullptr;
+        ++holes;
+    }
+    c.*slot = SIZE_MAX;
+}
+
+void SlotList::Close(std::size_t Component::*slot) {
+    if (holes <= 64 || holes * 2 <= items.size()) return;
+    std::erase(items, nullptr);
+    for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
+    holes = 0;
+}
+
+void SlotList::Clear() {
+    items.clear();
+    holes = 0;
+}
+
 void World::RegisterComponent(Component& c) {
     State& s = S();
-    c.slot_ = s.components.size();
-    s.components.push_back(&c);
+    s.components.Add(c, &Component::slot_);
+    s.updaters.Add(c, &Component::updateSlot_);
+    s.lateUpdaters.Add(c, &Component::lateUpdateSlot_);
 }
 
 void World::UnregisterComponent(Component& c) {
     State& s = S();
-    if (c.slot_ < s.components.size() && s.components[c.slot_] == &c) {
-        s.components[c.slot_] = nullptr;
-        ++s.holes;
-    }
-    c.slot_ = SIZE_MAX;
+    s.components.Remove(c, &Component::slot_);
+    s.updaters.Remove(c, &Component::updateSlot_);
+    s.lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
+}
+
+void World::DropUpdate(Component& c) {
+    S().updaters.Remove(c, &Component::updateSlot_);
+}
+
+void World::DropLateUpdate(Component& c) {
+    S().lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
 }
 
 void World::QueueStart(Component& c) {
@@ -202,7 +230,8 @@ void World::DestroyNow(Component& c) {
 
 void World::DestroyAllRoots(Scene& scene) {
     std::vector<Ref<GameObject>> roots;
-    for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) roots.emplace_back(it->get());
+    for (const auto& root : scene.roots_) roots.emplace_back(root.get());
+    std::reverse(roots.begin(), roots.end());
     for (auto& r : roots)
         if (GameObject* go = r.Get()) DestroyNow(*go);
     scene.roots_.clear();
@@ -244,22 +273,23 @@ void World::RunStarts() {
     s.startQueue.clear();
 }
 
-void World::RunUpdates() {
-    State& s = S();
-    const size_t n = s.components.size();
+// Index loop over the list as it was when the phase began: components added meanwhile wait for the next
+// frame, and the list is closed up only between frames.
+template <typename Call>
+void World::RunEach(const SlotList& list, Call call) {
+    const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = s.components[i];
-        if (c && c->started_ && c->onEnableCalled_) Guard(c, [c] { c->Update(); });
+        Component* c = list.items[i];
+        if (c && c->started_ && c->onEnableCalled_) Guard(c, [&] { call(*c); });
     }
 }
 
+void World::RunUpdates() {
+    RunEach(S().updaters, [](Component& c) { c.Update(); });
+}
+
 void World::RunLateUpdates() {
-    State& s = S();
-    const size_t n = s.components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = s.components[i];
-        if (c && c->started_ && c->onEnableCalled_) Guard(c, [c] { c->LateUpdate(); });
-    }
+    RunEach(S().lateUpdaters, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::RunDestroys() {
@@ -274,18 +304,16 @@ void World::RunDestroys() {
             DestroyNow(*c);
     }
     s.destroyQueue.clear();
-    if (s.holes > 64 && s.holes * 2 > s.components.size()) {
-        std::erase(s.components, nullptr);
-        for (size_t i = 0; i < s.components.size(); ++i) s.components[i]->slot_ = i;
-        s.holes = 0;
-    }
+    s.components.Close(&Component::slot_);
+    s.updaters.Close(&Component::updateSlot_);
+    s.lateUpdaters.Close(&Component::lateUpdateSlot_);
 }
 
 namespace {
 template <typename F>
 void ForEachLive(F&& call) {
     std::vector<Ref<Component>> live;
-    for (Component* c : World::S().components)
+    for (Component* c : World::S().components.items)
         if (c) live.emplace_back(c);
     for (auto& r : live)
         if (Component* c = r.Get()) call(*c);
@@ -472,8 +500,9 @@ void World::Reset() {
     s.persistent.reset();
     s.active = nullptr;
     s.building = nullptr;
-    s.components.clear();
-    s.holes = 0;
+    s.components.Clear();
+    s.updaters.Clear();
+    s.lateUpdaters.Clear();
     s.startQueue.clear();
     s.destroyQueue.clear();
     s.loads.clear();

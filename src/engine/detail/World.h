@@ -16,6 +16,18 @@
 
 namespace Engine::detail {
 
+// Components in order, each knowing its slot, with empty slots where some were removed; closed up between
+// frames.
+struct SlotList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+
+    void Add(Component& c, std::size_t Component::*slot);
+    void Remove(Component& c, std::size_t Component::*slot);
+    void Close(std::size_t Component::*slot);
+    void Clear();
+};
+
 class World {
 public:
     // Runs one lifecycle call, logging what escapes it.
@@ -35,13 +47,16 @@ public:
     static void AddRoot(Scene& scene, std::unique_ptr<GameObject> go, int index = -1);
     static std::unique_ptr<GameObject> Detach(GameObject& go);
     // The list that holds the object: its parent's children or its scene's roots.
-    static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& go);
+    static ObjectList& Siblings(GameObject& go);
     static void RefreshActive(GameObject& go);
     static void RefreshActive(const std::vector<Ref<GameObject>>& roots);
     static void ActivateComponent(Component& c);
     static void DeactivateComponent(Component& c, bool stopRoutines);
     static void RegisterComponent(Component& c);
     static void UnregisterComponent(Component& c);
+    // The base Update or LateUpdate ran: the component has none of its own and is no longer called.
+    static void DropUpdate(Component& c);
+    static void DropLateUpdate(Component& c);
     static void QueueStart(Component& c);
     static void QueueDestroy(Object& o);
     static void DestroyNow(GameObject& go);
@@ -86,8 +101,10 @@ public:
         std::unique_ptr<Scene> persistent;
         Scene* active = nullptr;
         Scene* building = nullptr;
-        std::vector<Component*> components;  // update order; null where removed
-        std::size_t holes = 0;
+        // Registration order, which is also the order of Update and LateUpdate; null where removed.
+        SlotList components;
+        SlotList updaters;      // the components whose Update is not the base one (as far as known)
+        SlotList lateUpdaters;  // the same for LateUpdate
         std::vector<Ref<Component>> startQueue;
         std::vector<Ref<Object>> destroyQueue;
         std::vector<PendingLoad> loads;
@@ -99,6 +116,10 @@ public:
         Event<std::string> sceneUnloaded;
     };
     static State& S();
+
+private:
+    template <typename Call>
+    static void RunEach(const SlotList& list, Call call);
 };
 
 // Routine scheduler (Routine.cpp)

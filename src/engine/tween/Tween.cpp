@@ -327,7 +327,10 @@ const std::string& Tween::Id() const {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (core_) core_->delay = std::max(0.0f, seconds);
+    if (core_) {
+        core_->delay = std::max(0.0f, seconds);
+        core_->TimingChanged();
+    }
     return *this;
 }
 
@@ -339,6 +342,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     }
     core_->loops = loops < 0 ? -1 : std::max(1, loops);
     core_->loopType = type;
+    core_->TimingChanged();
     return *this;
 }
 
@@ -381,6 +385,7 @@ Tween& Tween::SetTarget(const Object* target) {
     if (core_) {
         core_->target = Ref<const Object>(target);
         core_->hasTarget = target != nullptr;
+        detail::Retarget(*core_);
     }
     return *this;
 }
@@ -662,10 +667,10 @@ Ease Tweens::DefaultEase() {
 namespace {
 
 // Applies fn to a copy of the root tweens that match (the calls may change the engine's list).
-template <typename Match, typename Fn>
-int ForEachRoot(Match match, Fn fn) {
+template <typename Cores, typename Match, typename Fn>
+int ForEachRoot(const Cores& cores, Match match, Fn fn) {
     std::vector<Tween> found;
-    for (const auto& core : detail::RootTweens())
+    for (const auto& core : cores)
         if (core->active && !core->Nested() && match(*core)) found.push_back(Tween(core));
     for (Tween& t : found) fn(t);
     return static_cast<int>(found.size());
@@ -674,20 +679,25 @@ int ForEachRoot(Match match, Fn fn) {
 }  // namespace
 
 int Tweens::Kill(const Object& target, bool complete) {
-    return ForEachRoot([&](const TweenCore& c) { return c.TargetObject() == &target; },
-                       [&](Tween& t) { t.Kill(complete); });
+    return ForEachRoot(
+        detail::RootTweensOf(target), [](const TweenCore&) { return true; },
+        [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::Kill(std::string_view id, bool complete) {
-    return ForEachRoot([&](const TweenCore& c) { return c.id == id; }, [&](Tween& t) { t.Kill(complete); });
+    return ForEachRoot(
+        detail::RootTweens(), [&](const TweenCore& c) { return c.id == id; },
+        [&](Tween& t) { t.Kill(complete); });
 }
 
 int Tweens::Restart(std::string_view id) {
-    return ForEachRoot([&](const TweenCore& c) { return c.id == id; }, [](Tween& t) { t.Restart(); });
+    return ForEachRoot(
+        detail::RootTweens(), [&](const TweenCore& c) { return c.id == id; }, [](Tween& t) { t.Restart(); });
 }
 
 int Tweens::Play(std::string_view id) {
-    return ForEachRoot([&](const TweenCore& c) { return c.id == id; }, [](Tween& t) { t.Play(); });
+    return ForEachRoot(
+        detail::RootTweens(), [&](const TweenCore& c) { return c.id == id; }, [](Tween& t) { t.Play(); });
 }
 
 }  // namespace Engine

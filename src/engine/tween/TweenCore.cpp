@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -18,12 +19,38 @@ constexpr double kEps = 1e-5;
 
 struct TweenEngine {
     std::vector<std::shared_ptr<TweenCore>> tweens;  // root tweens, in creation order
+    // Root tweens by the target they were given, in no order (each knows its slot).
+    std::unordered_map<const Object*, std::vector<TweenCore*>> byTarget;
+    std::uint64_t nextSerial = 0;
     Ease defaultEase = Ease::OutQuad;
 };
 
 TweenEngine& State() {
     static detail::NoDestructor<TweenEngine> s;
     return *s;
+}
+
+void Unindex(TweenCore& t) {
+    if (!t.indexedTarget) return;
+    auto& index = State().byTarget;
+    const auto it = index.find(t.indexedTarget);
+    t.indexedTarget = nullptr;
+    if (it == index.end()) return;
+    std::vector<TweenCore*>& list = it->second;
+    if (t.targetSlot < list.size() && list[t.targetSlot] == &t) {
+        list[t.targetSlot] = list.back();
+        list[t.targetSlot]->targetSlot = t.targetSlot;
+        list.pop_back();
+    }
+    if (list.empty()) index.erase(it);
+}
+
+void Index(TweenCore& t) {
+    if (!t.hasTarget || !t.target.Get()) return;
+    std::vector<TweenCore*>& list = State().byTarget[t.target.Get()];
+    t.indexedTarget = t.target.Get();
+    t.targetSlot = list.size();
+    list.push_back(&t);
 }
 
 void Tick() {
@@ -44,8 +71,10 @@ void Tick() {
         if (dt > 0) Drive(*t, t->elapsed + dt, true);
     }
     std::erase_if(s.tweens, [](const std::shared_ptr<TweenCore>& t) {
-        if (t->active) return t->Nested();
-        t->Release();
+        if (t->active && !t->Nested()) return false;
+        t->inEngine = false;
+        Unindex(*t);
+        if (!t->active) t->Release();
         return true;
     });
 }
@@ -54,6 +83,11 @@ void ResetAll() {
     auto& s = State();
     std::vector<std::shared_ptr<TweenCore>> tweens;
     tweens.swap(s.tweens);
+    s.byTarget.clear();
+    for (auto& t : tweens) {
+        t->inEngine = false;
+        t->indexedTarget = nullptr;
+    }
     for (auto& t : tweens) {
         t->Kill(false);
         t->Release();
@@ -69,11 +103,31 @@ FrameSystem TweenFrameSystem() {
 
 void AddTween(const std::shared_ptr<TweenCore>& tween) {
     tween->firstFrame = Time::frameCount() + 1;
+    tween->inEngine = true;
+    tween->serial = ++State().nextSerial;
     State().tweens.push_back(tween);
+    Index(*tween);
 }
 
 const std::vector<std::shared_ptr<TweenCore>>& RootTweens() {
     return State().tweens;
+}
+
+std::vector<std::shared_ptr<TweenCore>> RootTweensOf(const Object& target) {
+    std::vector<std::shared_ptr<TweenCore>> found;
+    auto& index = State().byTarget;
+    const auto it = index.find(&target);
+    if (it == index.end()) return found;
+    for (TweenCore* t : it->second)
+        if (t->TargetObject() == &target) found.push_back(t->shared_from_this());
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->serial < b->serial; });
+    return found;
+}
+
+void Retarget(TweenCore& tween) {
+    if (!tween.inEngine || tween.Nested()) return;
+    Unindex(tween);
+    if (tween.active) Index(tween);
 }
 Ease CurrentDefaultEase() {
     return State().defaultEase;
@@ -195,6 +249,10 @@ void TweenCore::ApplyFrom(bool) {
     Debug::LogWarning("Tween From applies to value tweens only");
 }
 
+void TweenCore::TimingChanged() {
+    if (parent) parent->ChildTimingChanged();
+}
+
 void TweenCore::Call(const TweenCallback& fn) const {
     if (!fn) return;
     const TweenCallback copy = fn;  // the callback may replace itself
@@ -213,10 +271,29 @@ SequenceCore::~SequenceCore() {
 }
 
 double SequenceCore::LoopDuration() const {
-    double end = intervalEnd_;
-    for (const auto& item : items_)
-        end = std::max(end, item.at + (item.tween ? item.tween->FullDuration() : 0));
-    return end;
+    if (!durationKnown_) {
+        double end = intervalEnd_;
+        for (const auto& item : items_)
+            end = std::max(end, item.at + (item.tween ? item.tween->FullDuration() : 0));
+        duration_ = end;
+        durationKnown_ = true;
+    }
+    return duration_;
+}
+
+void SequenceCore::Extend(double end) {
+    if (durationKnown_) duration_ = std::max(duration_, end);
+    TimingChanged();
+}
+
+void SequenceCore::ChildTimingChanged() {
+    durationKnown_ = false;
+    TimingChanged();
+}
+
+void SequenceCore::AppendInterval(double interval) {
+    intervalEnd_ = LoopDuration() + interval;
+    Extend(intervalEnd_);
 }
 
 void SequenceCore::Insert(Item item) {
@@ -232,23 +309,30 @@ void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween) {
     }
     tween->parent = this;
     lastStart_ = at;
+    const double end = at + tween->FullDuration();
     Insert({at, std::move(tween), nullptr});
+    Extend(end);
 }
 
 void SequenceCore::AddCallback(double at, TweenCallback callback) {
     Insert({at, nullptr, std::move(callback)});
+    Extend(at);
 }
 
 void SequenceCore::Prepend(double interval) {
     for (auto& item : items_) item.at += interval;
     intervalEnd_ += interval;
     lastStart_ += interval;
+    if (durationKnown_) duration_ += interval;
+    TimingChanged();
 }
 
 void SequenceCore::Release() {
     TweenCore::Release();
     std::vector<Item> items;
     items.swap(items_);
+    duration_ = intervalEnd_;
+    durationKnown_ = true;
     for (auto& item : items)
         if (item.tween) {
             item.tween->parent = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ using TweenCallback = std::function<void()>;
 
 // One tween's timing: delay, loops and callbacks over a time line of delay + loops x loop duration.
 // Subclasses write the values for a point of one loop.
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     TweenCore();
     virtual ~TweenCore() = default;
@@ -45,6 +46,11 @@ public:
     TweenCore* parent = nullptr;  // the sequence this tween sits in, which drives it
     double elapsed = 0;           // on the whole time line, delay included
     long long firstFrame = 0;
+    // Kept by the tween engine for root tweens: creation order, and the place in the list of its target.
+    bool inEngine = false;
+    std::uint64_t serial = 0;
+    const Object* indexedTarget = nullptr;
+    std::size_t targetSlot = 0;
 
     virtual double LoopDuration() const = 0;
     int LoopCount() const { return LoopDuration() <= 0 ? 1 : loops; }
@@ -70,6 +76,8 @@ public:
 
     // Runs a callback, logging what it throws.
     void Call(const TweenCallback& fn) const;
+    // The delay or loop count changed: the sequences this tween sits in measure themselves again.
+    void TimingChanged();
 
 protected:
     // Takes the start values.
@@ -78,6 +86,7 @@ protected:
     // yoyo); `loop` is the loop's index.
     virtual void Render(double fromLocal, double toLocal, int loop, bool callbacks) = 0;
     virtual void Deactivate() { active = false; }
+    virtual void ChildTimingChanged() {}
     int Version() const { return version_; }
 
 private:
@@ -100,7 +109,7 @@ public:
     void Add(double at, std::shared_ptr<TweenCore> tween);
     void AddCallback(double at, TweenCallback callback);
     void Prepend(double interval);
-    void AppendInterval(double interval) { intervalEnd_ = LoopDuration() + interval; }
+    void AppendInterval(double interval);
     double LastStart() const { return lastStart_; }
     ~SequenceCore() override;
     void Release() override;
@@ -108,6 +117,7 @@ public:
 protected:
     void Render(double fromLocal, double toLocal, int loop, bool callbacks) override;
     void Deactivate() override;
+    void ChildTimingChanged() override;
 
 private:
     struct Item {
@@ -120,8 +130,13 @@ private:
     void Move(double from, double to, bool callbacks);
     void RenderAt(double time, bool forward, bool callbacks);
 
+    // The loop duration grows with each item; a child whose timing changes has it measured again.
+    void Extend(double end);
+
     std::vector<Item> items_;  // by start time, then in the order added
     double intervalEnd_ = 0;
+    mutable double duration_ = 0;
+    mutable bool durationKnown_ = true;
     double lastStart_ = 0;
     double current_ = 0;  // the time line point the children were last rendered at
 };
@@ -130,6 +145,10 @@ private:
 // frame system; a tween added now first advances in the next frame.
 void AddTween(const std::shared_ptr<TweenCore>& tween);
 const std::vector<std::shared_ptr<TweenCore>>& RootTweens();
+// The root tweens whose target is `target`, in creation order.
+std::vector<std::shared_ptr<TweenCore>> RootTweensOf(const Object& target);
+// The tween's target changed.
+void Retarget(TweenCore& tween);
 Ease CurrentDefaultEase();
 void SetCurrentDefaultEase(Ease ease);
 

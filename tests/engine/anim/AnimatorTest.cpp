@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "engine/Json.h"
 
 #include <algorithm>
 #include <string>
@@ -71,12 +71,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         calls.clear();
-        StateMachineBehaviour::Register("Recording", [](const nlohmann::ordered_json&) {
-            return std::make_unique<RecordingBehaviour>();
-        });
-        StateMachineBehaviour::Register("SetLanded", [](const nlohmann::ordered_json&) {
-            return std::make_unique<SetBoolOnEnter>("landed");
-        });
+        StateMachineBehaviour::Register("Recording",
+                                        [](const Json&) { return std::make_unique<RecordingBehaviour>(); });
+        StateMachineBehaviour::Register(
+            "SetLanded", [](const Json&) { return std::make_unique<SetBoolOnEnter>("landed"); });
     }
 
     Animator* MakeAnimator(const char* json) {
@@ -207,7 +205,7 @@ TEST_F(AnimatorTest, ConditionsOnEachParameterKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.mode + " " + std::to_string(c.value));
         Application::Reset();
-        nlohmann::ordered_json j = {
+        Json j = {
             {"parameters", {{{"name", "p"}, {"type", c.type}}}},
             {"layers",
              {{{"states",

@@ -285,6 +285,61 @@ TEST_F(Lifecycle, AwakeSeesTheWholeTreeActive) {
     EXPECT_TRUE(log->Messages().empty());
 }
 
+// Many children taken out of one parent, in and out of order, leave the others in order and indexable.
+TEST_F(Lifecycle, ChildrenStayInOrderAcrossRemovals) {
+    auto* parent = GameObject::Create("p");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 100; ++i)
+        children.push_back(GameObject::Create(std::to_string(i), &parent->transform()));
+    for (int i = 0; i < 100; ++i)
+        if (i % 3 != 1) Destroy(children[static_cast<size_t>(i)]);
+    auto* moved = GameObject::Create("moved");
+    children[1]->transform().SetParent(&moved->transform());
+    Step();
+    std::vector<std::string> names;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+        Transform* child = parent->transform().GetChild(i);
+        EXPECT_EQ(child->GetSiblingIndex(), i);
+        names.push_back(child->gameObject().name());
+    }
+    std::vector<std::string> expected;
+    for (int i = 4; i < 100; i += 3) expected.push_back(std::to_string(i));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(parent->transform().Find("97"), &children[97]->transform());
+    EXPECT_EQ(parent->transform().Find("96"), nullptr);
+
+    GameObject::Create("last", &parent->transform())->transform().SetSiblingIndex(1);
+    EXPECT_EQ(parent->transform().GetChild(1)->gameObject().name(), "last");
+    EXPECT_EQ(parent->transform().GetChild(2)->gameObject().name(), "7");
+}
+
+// Only components with an Update or LateUpdate of their own are called, in the order they were added, also
+// when some are destroyed, disabled or added during the frame.
+TEST_F(Lifecycle, UpdatesReachOnlyComponentsThatHaveThem) {
+    class Quiet : public Component {};
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* go = GameObject::Create("o");
+        go->AddComponent<Quiet>();
+        probes.push_back(go->AddComponent<Probe>(std::to_string(i)));
+    }
+    Step();
+    Take();
+    probes[0]->onUpdate = [&] {
+        Destroy(probes[1]);
+        DestroyImmediate(&probes[2]->gameObject());
+        GameObject::Create("late")->AddComponent<Probe>("4");
+    };
+    Step();
+    EXPECT_EQ(Take(),
+              (V{"0.Update", "2.OnDisable", "2.OnDestroy", "4.Awake", "4.OnEnable", "1.Update", "3.Update",
+                 "0.LateUpdate", "1.LateUpdate", "3.LateUpdate", "1.OnDisable", "1.OnDestroy"}));
+    probes[0]->onUpdate = nullptr;
+    probes[3]->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Take(), (V{"3.OnDisable", "4.Start", "0.Update", "4.Update", "0.LateUpdate", "4.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
     auto* a = GameObject::Create("a")->AddComponent<Probe>("a");
     auto* bObj = GameObject::Create("b");

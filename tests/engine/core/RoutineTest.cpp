@@ -199,4 +199,44 @@ TEST_F(Routines, SelfStopAndAwaitingAnotherRoutine) {
     EXPECT_EQ(trace, (std::vector<std::string>{"sleep@3", "other ended@3"}));
 }
 
+Routine After(std::vector<std::string>& t, std::string tag, RoutineHandle other) {
+    co_await other;
+    t.push_back(tag + "@" + std::to_string(Time::frameCount()));
+}
+
+Routine Frames(std::vector<std::string>& t, std::string tag, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+        t.push_back(tag + "@" + std::to_string(Time::frameCount()));
+    }
+}
+
+// A routine waiting for another one resumes at its place among the frame's waits: in the frame the other
+// ends when it began waiting after the other's last wait, else in the next.
+TEST_F(Routines, WaitersOfAnEndedRoutineResumeInWaitOrder) {
+    RoutineHandle target = host->StartRoutine(Frames(trace, "t", 2));
+    host->StartRoutine(After(trace, "before", target));
+    Step();
+    host->StartRoutine(After(trace, "after", target));
+    Step(1.0f / 60, 2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"t@1", "t@2", "after@2", "before@3"}));
+}
+
+TEST_F(Routines, StoppingSomeOfManyWaitingRoutinesLeavesTheOthersOnTime) {
+    std::vector<RoutineHandle> sleepers;
+    for (int i = 0; i < 40; ++i)
+        sleepers.push_back(host->StartRoutine(Sleep(trace, std::to_string(i), 0.2, false)));
+    host->StartRoutine(After(trace, "after 0", sleepers[0]));
+    for (int i = 0; i < 40; i += 2) host->StopRoutine(sleepers[static_cast<size_t>(i)]);
+    host->StopRoutine(sleepers[1]);  // twice: the second time does nothing
+    Step(0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"after 0@1"}));
+    host->StopRoutine(sleepers[1]);
+    Step(0.1f);
+    std::vector<std::string> expected{"after 0@1"};
+    for (int i = 3; i < 40; i += 2) expected.push_back(std::to_string(i) + "@2");
+    EXPECT_EQ(trace, expected);
+    EXPECT_FALSE(sleepers[39].IsRunning());
+}
+
 }  // namespace

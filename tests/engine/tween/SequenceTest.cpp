@@ -155,4 +155,20 @@ TEST_F(SequenceTest, RefusesTweensItCannotTake) {
     EXPECT_TRUE(log->ContainsSubstring("cannot contain itself"));
 }
 
+// What comes after a child starts where the child ends as it is timed when the next item is added.
+TEST_F(SequenceTest, ChildrenRetimedAfterBeingAddedMoveWhatComesNext) {
+    Transform& t = go->transform();
+    Sequence s = Tweens::CreateSequence();
+    Tween first = Tweens::MoveX(t, 1, 0.25f);
+    s.Append(first);
+    first.SetDelay(0.25f);
+    s.AppendCallback(Mark("after first"));
+    Sequence inner = Tweens::CreateSequence();
+    s.Append(inner);
+    inner.Append(Tweens::MoveY(t, 1, 0.25f)).Append(Tweens::MoveY(t, 2, 0.25f).SetLoops(2));
+    s.AppendCallback(Mark("after inner"));
+    Frames(6);
+    EXPECT_EQ(events, (std::vector<std::string>{"2:after first", "5:after inner"}));
+}
+
 }  // namespace

@@ -522,4 +522,28 @@ TEST_F(TweenTest, CountPassesEveryValue) {
     EXPECT_EQ(down, (std::vector<float>{0.5f, 0}));
 }
 
+TEST_F(TweenTest, KillByTargetReachesTheRootTweensItHoldsNowInCreationOrder) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    std::vector<std::string> killed;
+    const auto tracked = [&](Tween t, std::string name) {
+        return t.OnKill([&killed, name] { killed.push_back(name); });
+    };
+    Tween first = tracked(Value(1), "first");
+    Tween moved = tracked(Tweens::MoveX(a->transform(), 3, 1), "moved");
+    Tween second = tracked(Tweens::MoveX(b->transform(), 3, 1), "second");
+    Tween nested = tracked(Tweens::MoveY(b->transform(), 3, 1), "nested");
+    Tweens::CreateSequence().Append(nested);
+    first.SetTarget(b);
+    moved.SetTarget(b);
+    Tween untargeted = tracked(Tweens::MoveZ(b->transform(), 3, 1), "untargeted").SetTarget(nullptr);
+    EXPECT_EQ(Tweens::Kill(*a), 0);
+    EXPECT_EQ(Tweens::Kill(*b), 3);
+    EXPECT_EQ(killed, (std::vector<std::string>{"first", "moved", "second"}));
+    EXPECT_TRUE(untargeted.IsActive());
+    EXPECT_TRUE(nested.IsActive());
+    Step(0.25f);
+    EXPECT_EQ(Tweens::Kill(*b), 0);
+}
+
 }  // namespace
