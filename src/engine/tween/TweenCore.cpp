@@ -87,8 +87,6 @@ void ResetAll() {
     for (auto& t : tweens) {
         t->inEngine = false;
         t->indexedTarget = nullptr;
-    }
-    for (auto& t : tweens) {
         t->Kill(false);
         t->Release();
     }
