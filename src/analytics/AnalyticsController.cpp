@@ -1,8 +1,11 @@
 #include "analytics/AnalyticsController.h"
 
+#include "analytics/AnalyticsSink.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "engine/Log.h"
+
+#include <string>
 
 namespace Norvanes::Analytics {
 
@@ -17,6 +20,35 @@ void AnalyticsController::Init() {
     devToDev_ = std::make_unique<DevToDevWrapper>();
     devToDev_->Init();
     Engine::Debug::Log("[x] AnalyticsController.Init()");
+}
+
+}  // namespace Norvanes::Analytics
+
+namespace Norvanes::Analytics {
+
+namespace {
+
+void SendNamed(const char* sink, const char* name) {
+    Engine::Debug::Log(std::string("[x] ANALYTICS (") + sink + ") >> " + name);
+    AnalyticsSink::Send(AnalyticsEvent{sink, name, {}});
+}
+
+}  // namespace
+
+void AppsFlyerWrapper::Day_7_Retention() {
+    SendNamed(SINK, "Day_7_Retention");
+}
+
+void AppsFlyerWrapper::Day_30_Retention() {
+    SendNamed(SINK, "Day_30_Retention");
+}
+
+void FacebookAnalyticsWrapper::Day_7_Retention() {
+    SendNamed(SINK, "fb_mobile_rate");
+}
+
+void FacebookAnalyticsWrapper::Day_30_Retention() {
+    SendNamed(SINK, "fb_mobile_search");
 }
 
 }  // namespace Norvanes::Analytics

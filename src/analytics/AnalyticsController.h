@@ -32,10 +32,26 @@ private:
     std::unique_ptr<DevToDevWrapper> devToDev_;
 };
 
-// The install-attribution sink; the attribution SDK is not present yet.
-class AppsFlyerWrapper {};
+// The install-attribution sink; the attribution SDK is not present yet, so its events go to the sink's
+// listeners and the log.
+class AppsFlyerWrapper {
+public:
+    static constexpr const char* SINK = "AppsFlyer";
 
-// The social network's app-events sink; the social-network SDK is not present yet.
-class FacebookAnalyticsWrapper {};
+    void Day_7_Retention();
+    void Day_30_Retention();
+};
+
+// The social network's app-events sink; the social-network SDK is not present yet, so its events go to the
+// sink's listeners and the log.
+class FacebookAnalyticsWrapper {
+public:
+    static constexpr const char* SINK = "Facebook";
+
+    // "fb_mobile_rate".
+    void Day_7_Retention();
+    // "fb_mobile_search".
+    void Day_30_Retention();
+};
 
 }  // namespace Norvanes::Analytics

@@ -12,6 +12,8 @@ void BackOfficeWrapper::Init() {
     tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
     rateApp_ = std::make_unique<BackOfficeAnalytics::RateApp_Event>();
     unsync_ = std::make_unique<BackOfficeAnalytics::Unsync_Event>();
+    quest_ = std::make_unique<BackOfficeAnalytics::Quest_Event>();
+    ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
 }
 
 }  // namespace Norvanes::Analytics

@@ -8,6 +8,7 @@
 #include "analytics/backoffice/LevelSetup_Event.h"
 #include "analytics/backoffice/ProductMovement_Event.h"
 #include "analytics/backoffice/RateApp_Event.h"
+#include "analytics/backoffice/Quest_Event.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 #include "analytics/backoffice/Unsync_Event.h"
 
@@ -27,6 +28,8 @@ public:
     BackOfficeAnalytics::Tutorial_v2_Event* Tutorial_V2() const { return tutorialV2_.get(); }
     BackOfficeAnalytics::RateApp_Event* RateApp() const { return rateApp_.get(); }
     BackOfficeAnalytics::Unsync_Event* Unsync() const { return unsync_.get(); }
+    BackOfficeAnalytics::Quest_Event* Quest() const { return quest_.get(); }
+    BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
 
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
@@ -38,6 +41,8 @@ private:
     std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
     std::unique_ptr<BackOfficeAnalytics::RateApp_Event> rateApp_;
     std::unique_ptr<BackOfficeAnalytics::Unsync_Event> unsync_;
+    std::unique_ptr<BackOfficeAnalytics::Quest_Event> quest_;
+    std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
 };
 
 }  // namespace Norvanes::Analytics

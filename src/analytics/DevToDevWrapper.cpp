@@ -4,6 +4,7 @@ namespace Norvanes::Analytics {
 
 void DevToDevWrapper::Init() {
     tutorialNative_ = std::make_unique<DevToDevAnalytics::TutorialNative_Event>();
+    quest_ = std::make_unique<DevToDevAnalytics::Quest_Event>();
     currencyAccrualNative_ = std::make_unique<DevToDevAnalytics::CurrencyAccrualNative_Event>();
     inAppPurchaseNative_ = std::make_unique<DevToDevAnalytics::InAppPurchaseNative_Event>();
     endProgressionNative_ = std::make_unique<DevToDevAnalytics::EndProgressionNative_Event>();

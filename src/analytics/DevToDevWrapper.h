@@ -8,6 +8,7 @@
 #include "analytics/devtodev/EndProgressionNative_Event.h"
 #include "analytics/devtodev/InAppPurchaseNative_Event.h"
 #include "analytics/devtodev/LevelAttempts_Event.h"
+#include "analytics/devtodev/Quest_Event.h"
 #include "analytics/devtodev/TutorialNative_Event.h"
 
 namespace Norvanes::Analytics {
@@ -31,9 +32,11 @@ public:
     DevToDevAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
     DevToDevAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     DevToDevAnalytics::Balance_Event* Balance() const { return balance_.get(); }
+    DevToDevAnalytics::Quest_Event* Quest() const { return quest_.get(); }
 
 private:
     std::unique_ptr<DevToDevAnalytics::TutorialNative_Event> tutorialNative_;
+    std::unique_ptr<DevToDevAnalytics::Quest_Event> quest_;
     std::unique_ptr<DevToDevAnalytics::CurrencyAccrualNative_Event> currencyAccrualNative_;
     std::unique_ptr<DevToDevAnalytics::InAppPurchaseNative_Event> inAppPurchaseNative_;
     std::unique_ptr<DevToDevAnalytics::EndProgressionNative_Event> endProgressionNative_;

@@ -1,34 +1,201 @@
 #include "app/GameScenes.h"
 
 #include <memory>
+#include <string>
 
+#include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIBoosterUnlockedPopup.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/Core.h"
 #include "core/animation/StateBehaviours.h"
 #include "core/audio/AudioManager.h"
+#include "core/audio/SeaSoundManager.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UICurrencyController.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UILivesFullPopup.h"
+#include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIOfferSalePopup.h"
+#include "economy/UIReceiveCurrencyPopup.h"
+#include "economy/UIRunesPopup.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "events/EventsHudButtons.h"
+#include "events/UIBanditRewardPopup.h"
+#include "events/UIChestReward.h"
+#include "events/UIEventSiegeWinPopup.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "events/UITowerOfLevelsRewardPopup.h"
+#include "island/CameraController.h"
+#include "island/DirectStarter.h"
+#include "island/Locations.h"
+#include "island/UICustomizeBuildingWindow.h"
+#include "journal/JournalHudElements.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "journal/UISailingRewardPopup.h"
 #include "online/GameServerAPI.h"
+#include "online/OnlineHudElements.h"
 #include "online/Server.h"
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
+#include "shell/EntryScene.h"
+#include "shell/LoadingHintsController.h"
+#include "shell/SceneLoader.h"
 #include "shell/StartLoading.h"
+#include "shell/UISceneLoadingScreen.h"
+#include "store/StoreHudButtons.h"
+#include "store/UIBankLoadingWindow.h"
+#include "store/UIPackBankPopup.h"
+#include "store/UIThanxForWatching.h"
+#include "story/UICharacterDialogueWindow.h"
+#include "ui/IconsAnimationsController.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIChangeNameWindow.h"
+#include "ui/UIConstants.h"
+#include "ui/UIGameController.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
 #include "ui/UIQuitGamePopup.h"
 #include "ui/UIRateUsPopup.h"
 #include "ui/UISavesResolver.h"
+#include "ui/UISettingsWindow.h"
+#include "ui/UITweenWindowAnimation.h"
+#include "ui/UIUpdater.h"
 #include "ui/UIUserInputWindow.h"
 
 namespace Game {
 
 namespace {
 
+using Engine::GameObject;
+
+constexpr float kWindowFade = 0.25f;
+// The curtain's opening must report its end: the ready step runs from it.
+constexpr float kCurtainFade = 0.3f;
+
+Engine::UI::Text* AddText(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, &parent.transform())->AddComponent<Engine::UI::Text>();
+}
+
+// An island window of class T: a canvas group and short fades, named after its class.
+template <class T>
+void AddIslandWindow(PopupsDatabase& database) {
+    database.Add<T>(T::kWindowName, [](GameObject& root, T& window) {
+        window.nameID = T::kWindowName;
+        UITweenWindowAnimation::DressWindow(root, window, true, kWindowFade, kWindowFade);
+    });
+}
+
+void AddIslandWindows(PopupsDatabase& database) {
+    AddIslandWindow<UIPackBankPopup>(database);
+    AddIslandWindow<UIBankLoadingWindow>(database);
+    AddIslandWindow<UIOfferSalePopup>(database);
+    AddIslandWindow<UIThanxForWatching>(database);
+    AddIslandWindow<UIChestReward>(database);
+    AddIslandWindow<UITowerOfLevelsRewardPopup>(database);
+    AddIslandWindow<UISailingRewardPopup>(database);
+    AddIslandWindow<UIEventSiegeWinPopup>(database);
+    AddIslandWindow<UIBanditRewardPopup>(database);
+    AddIslandWindow<UICoinsRewardPopup>(database);
+    AddIslandWindow<UIDailyBonusNewPopup>(database);
+    AddIslandWindow<UIRunesPopup>(database);
+    AddIslandWindow<UIReceiveCurrencyPopup>(database);
+    AddIslandWindow<UIMoreLivesPopUp>(database);
+    AddIslandWindow<UILivesFullPopup>(database);
+    AddIslandWindow<UIEndlessLivesPopup>(database);
+    AddIslandWindow<UIConnectionLostPopup>(database);
+    AddIslandWindow<UIBubbleTaskWindow>(database);
+    AddIslandWindow<UITheTowerOfLevelsPopup>(database);
+    AddIslandWindow<UIBoosterUnlockedPopup>(database);
+    AddIslandWindow<UICharacterDialogueWindow>(database);
+    AddIslandWindow<UICustomizeBuildingWindow>(database);
+    database.Add<UIQuestJournalWindow>(
+        UIQuestJournalWindow::kWindowName, [](GameObject& root, UIQuestJournalWindow& journal) {
+            journal.nameID = UIQuestJournalWindow::kWindowName;
+            UITweenWindowAnimation::DressWindow(root, journal, true, kWindowFade, kWindowFade);
+            journal.TaskstTab.AllLevelCompleteButton =
+                GameObject::Create("TasksTab", &root.transform())->AddComponent<UIAllLevelCompleteButton>();
+        });
+    database.Add<UISettingsWindow>(
+        UISettingsWindow::kWindowName, [](GameObject& root, UISettingsWindow& settings) {
+            settings.nameID = UISettingsWindow::kWindowName;
+            UITweenWindowAnimation::DressWindow(root, settings, true, kWindowFade, kWindowFade);
+            GameObject* name = GameObject::Create("ChangeName", &root.transform());
+            settings.changeNameWindow = name->AddComponent<UIChangeNameWindow>();
+            UITweenWindowAnimation::DressWindow(*name, *settings.changeNameWindow, true, kWindowFade,
+                                                kWindowFade);
+            GameObject* language = GameObject::Create("Language", &root.transform());
+            settings.languagePopup = language->AddComponent<UIPopupWindow>();
+            UITweenWindowAnimation::DressWindow(*language, *settings.languagePopup, true, kWindowFade,
+                                                kWindowFade);
+        });
+}
+
+// The persistent windows: the loading curtain and the built-in consent window.
+void AddPersistentWindows(PopupsDatabase& database) {
+    database.Add<UISceneLoadingScreen>(
+        UIConstants::WINDOW_SCENE_LOADING_SCREEN, [](GameObject& root, UISceneLoadingScreen& curtain) {
+            curtain.nameID = UIConstants::WINDOW_SCENE_LOADING_SCREEN;
+            UITweenWindowAnimation::DressWindow(root, curtain, true, kCurtainFade, kCurtainFade);
+            curtain.audioSource = root.AddComponent<Engine::AudioSource>();
+            curtain.loadingClip = Engine::AudioClip::Register("loading", 1.2f);
+        });
+    database.Add<UIPrivacyPolicyWindow>(
+        UIPrivacyPolicyWindow::kTemplateName, [](GameObject& root, UIPrivacyPolicyWindow& window) {
+            window.nameID = UIPrivacyPolicyWindow::kTemplateName;
+            UITweenWindowAnimation::DressWindow(root, window, false, 0, 0);
+            window.titleTextElement = AddText(root, "Title");
+            window.descriptionTextElement = AddText(root, "Description");
+            GameObject* accept = GameObject::Create("Accept", &root.transform());
+            window.acceptTextElement = AddText(*accept, "Text");
+            accept->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+                [self = Engine::Ref<UIPrivacyPolicyWindow>(&window)] {
+                    if (UIPrivacyPolicyWindow* open = self.Get()) open->OnAcceptButtonClick();
+                });
+        });
+}
+
+// The start screen: the version line, the loading slider with its updater and the loading hint.
+void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
+    GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
+    auto* startLoading = startScreen->AddComponent<StartLoading>();
+    startLoading->group = startScreen->AddComponent<Engine::UI::CanvasGroup>();
+    GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());
+    confirmPanel->SetActive(false);
+    startLoading->confirmPanel = confirmPanel;
+    startLoading->versionTextElement = AddText(*startScreen, "Version");
+    GameObject* loadingText = GameObject::Create("LoadingText", &startScreen->transform());
+    loadingText->AddComponent<UIContentLoading>()->_loadingProgressText =
+        loadingText->AddComponent<Engine::UI::Text>();
+    startLoading->_loadingTextTransform = loadingText;
+    GameObject* slider = GameObject::Create("LoadingSlider", &startScreen->transform());
+    startLoading->_loadingSlider = slider->AddComponent<Engine::UI::Slider>();
+    startLoading->_sliderTransform = slider;
+    startLoading->sliderUpdater = slider->AddComponent<UIUpdater>();
+    startLoading->sliderUpdater->SetEnabled(false);
+    auto* hints = startScreen->AddComponent<LoadingHintsController>();
+    hints->_hintText = AddText(*startScreen, "Hint");
+    hints->_hintText->gameObject().SetActive(false);
+    startLoading->_hintTextTransform = &hints->_hintText->gameObject();
+    startLoading->_hintsController = hints;
+    windows.startLoading = startLoading;
+}
+
 // The persistent canvas: the window manager with its window templates and the start screen. A template, so
 // that UIMainController can make it when a scene lacks it.
-void BuildCanvas(Engine::GameObject& canvas) {
-    using Engine::GameObject;
+void BuildCanvas(GameObject& canvas) {
     canvas.SetName("UIMainController");
+    canvas.AddComponent<Engine::UI::Canvas>();
+    canvas.AddComponent<CanvasLoading>();
     auto* windows = canvas.AddComponent<UIMainController>();
     windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());
     windows->popupsDatabase = std::make_shared<PopupsDatabase>();
@@ -37,33 +204,130 @@ void BuildCanvas(Engine::GameObject& canvas) {
     UIQuitGamePopup::AddTemplate(*windows->popupsDatabase);
     UIRateUsPopup::AddTemplate(*windows->popupsDatabase);
     UISavesResolver::AddTemplate(*windows->popupsDatabase);
-    GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
-    auto* startLoading = startScreen->AddComponent<StartLoading>();
-    GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());
-    confirmPanel->SetActive(false);
-    startLoading->confirmPanel = confirmPanel;
-    startLoading->_loadingSlider =
-        GameObject::Create("LoadingSlider", &startScreen->transform())->AddComponent<Engine::UI::Slider>();
-    windows->startLoading = startLoading;
+    AddPersistentWindows(*windows->popupsDatabase);
+    AddIslandWindows(*windows->popupsDatabase);
+    BuildStartScreen(canvas, *windows);
 }
 
 // The music player with the start and island music; it stays for the whole run.
 void BuildAudio() {
-    auto* audio = Engine::GameObject::Create(AudioManager::kClassName)->AddComponent<AudioManager>();
+    auto* audio = GameObject::Create(AudioManager::kClassName)->AddComponent<AudioManager>();
     audio->entrySceneMusic = Engine::AudioClip::Register("entry_music", 96.0f);
     audio->metaSceneMusic = Engine::AudioClip::Register("meta_music", 184.0f);
 }
 
-// The canvas first, the music player, then the object that carries Core with its two server components.
+// The canvas, the music player, the object that carries Core (inactive until the privacy consent exists,
+// with its two server components) and the logo, whose end asks for the consent.
 void BuildEntry(Engine::Scene&) {
-    using Engine::GameObject;
     GameObject* canvas = Engine::Instantiate(UIMainController::kCanvasTemplate);
     BuildAudio();
+    GameObject::Create("Entry")->AddComponent<Entry>();
     GameObject* coreObject = GameObject::Create("Core");
+    coreObject->SetActive(false);
     GameObject::Create("GameServerAPI", &coreObject->transform())->AddComponent<GameServerAPI>();
     GameObject::Create("Server", &coreObject->transform())->AddComponent<Server>();
     coreObject->AddComponent<Core>()->_entryCanvas =
         canvas->GetComponent<UIMainController>()->startLoading.Get();
+
+    GameObject* logo = GameObject::Create("Logo");
+    auto* observer = logo->AddComponent<LogoAnimObserver>();
+    observer->core = coreObject;
+    auto* consent = logo->AddComponent<UIPrivacyPolicyPopup>();
+    consent->_core = coreObject;
+    observer->privacyPolicyPopup = consent;
+    auto* animation = logo->AddComponent<Pellomar::Loader::UIAnimationLogo>();
+    animation->OnFinish.Subscribe([observer = Engine::Ref<LogoAnimObserver>(observer)] {
+        if (LogoAnimObserver* gate = observer.Get()) gate->CheckPrivacyPolicy();
+    });
+}
+
+// The island HUD on the island's canvas: counters, timer, groups and the HUD elements the checks drive.
+void BuildIslandHud(GameObject& canvas, UIGameController& hud) {
+    hud.group = canvas.AddComponent<Engine::UI::CanvasGroup>();
+    hud.popupsParent = GameObject::Create("Popups", &canvas.transform());
+    GameObject* top = GameObject::Create("Top", &canvas.transform());
+    hud.heartsCountTextElement = AddText(*top, "HeartsCount");
+    hud.heartsTimerTextElement = AddText(*top, "HeartsTimer");
+    hud.timerUpdater = top->AddComponent<UIUpdater>();
+    hud.timerUpdater->SetEnabled(false);
+    auto* currencies =
+        GameObject::Create("Currencies", &top->transform())->AddComponent<UICurrencyController>();
+    for (SoftCurrencyType type : {SoftCurrencyType::Runes, SoftCurrencyType::Coins}) {
+        GameObject* itemObject =
+            GameObject::Create(type == SoftCurrencyType::Coins ? "Coins" : "Runes", &currencies->transform());
+        auto* item = itemObject->AddComponent<UICurrencyItem>();
+        item->type = type;
+        item->coinsCountTextMP = AddText(*itemObject, "Count");
+    }
+    hud.currencyController = currencies;
+    GameObject* chest = GameObject::Create("Chest", &top->transform());
+    chest->AddComponent<Engine::UI::CanvasGroup>();
+    chest->AddComponent<Engine::CircleCollider2D>();
+    hud.chest = chest->AddComponent<ChestUI>();
+    hud._gpButton = GameObject::Create("GPButton", &top->transform());
+    hud.GPButtonImage = hud._gpButton->AddComponent<Engine::UI::Image>();
+
+    GameObject* bottom = GameObject::Create("Bottom", &canvas.transform());
+    hud.bubblesLevelTextElement = AddText(*bottom, "BubblesLevel");
+    GameObject* pig = GameObject::Create("Pig", &bottom->transform());
+    pig->AddComponent<Engine::UI::CanvasGroup>();
+    hud.Pig = pig->AddComponent<FindThePigUI>();
+    hud.FacebookButton =
+        GameObject::Create("Facebook", &bottom->transform())->AddComponent<UILocationFacebookButton>();
+    hud.AllLevelCompleteButton = GameObject::Create("AllLevelComplete", &bottom->transform())
+                                     ->AddComponent<UIAllLevelCompleteButton>();
+    hud.OfferSaleButton =
+        GameObject::Create("OfferSale", &bottom->transform())->AddComponent<UIOfferSaleButton>();
+    GameObject::Create("AdButton", &bottom->transform())->AddComponent<UIAdvertismentButton>();
+    GameObject::Create("DailyBonus", &bottom->transform())->AddComponent<DailyBonusButton>();
+    GameObject::Create("SailingReward", &bottom->transform())->AddComponent<UISailingRewardNotification>();
+    hud.notificationsPanel =
+        GameObject::Create("Notifications", &bottom->transform())->AddComponent<UINotificationsPanel>();
+    hud.journalNotificationsController = GameObject::Create("JournalBadges", &bottom->transform())
+                                             ->AddComponent<UIJournalNotificationsController>();
+    hud._iconsAnimationsController =
+        GameObject::Create("Icons", &bottom->transform())->AddComponent<IconsAnimationsController>();
+    hud.crossPromoIcon =
+        GameObject::Create("CrossPromo", &bottom->transform())->AddComponent<Engine::UI::CanvasGroup>();
+    hud._showDrakkar = GameObject::Create("Drakkar", &canvas.transform())->AddComponent<ShowDrakkar>();
+}
+
+// The island: its root, camera, sea, HUD canvas and starter.
+void BuildIsland(Engine::Scene&) {
+    GameObject::Create("Locations")->AddComponent<Locations>();
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<CameraController>();
+    camera->mainCamera = cameraObject->AddComponent<Engine::Camera>();
+    GameObject* sea = GameObject::Create(SeaSoundManager::kClassName);
+    sea->AddComponent<SeaSoundManager>()->audioSource = sea->AddComponent<Engine::AudioSource>();
+    GameObject* canvas = GameObject::Create("UIGameController");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    auto* hud = canvas->AddComponent<UIGameController>();
+    hud->UICamera = camera->mainCamera;
+    BuildIslandHud(*canvas, *hud);
+    GameObject::Create("DirectStarter")->AddComponent<DirectStarter>();
+}
+
+// The level scene, kept once loaded: its controller with starter, cameras and music, the field and the
+// level HUD. The level's own start-up asks for the curtain to close.
+void BuildLevel(Engine::Scene&) {
+    GameObject* root = GameObject::Create("SessionAssistant");
+    auto* session = root->AddComponent<SessionAssistant>();
+    session->starter = root->AddComponent<Starter>();
+    session->starter->canvases.emplace_back(GameObject::Create("LevelCanvas", &root->transform()));
+    session->UICamera = GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
+    session->mainCamera =
+        GameObject::Create("LevelCamera", &root->transform())->AddComponent<Engine::Camera>();
+    session->mainCamera->SetEnabled(false);
+    session->UICamera->SetEnabled(false);
+    session->music = root->AddComponent<Engine::AudioSource>();
+    session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
+    GameObject::Create("FieldController")->AddComponent<FieldController>();
+    GameObject::Create(HUDController::kClassName)->AddComponent<HUDController>();
+    session->starter->Init();
+    if (Core::HasInstance() && Core::Instance()->SceneLoader())
+        Core::Instance()->SceneLoader()->CloseLoadingWindow(true);
 }
 
 }  // namespace
@@ -72,6 +336,8 @@ void RegisterScenes() {
     StateBehaviours::Register();
     Engine::Templates::Register(UIMainController::kCanvasTemplate, BuildCanvas);
     Engine::SceneManager::Register(kEntryScene, BuildEntry);
+    Engine::SceneManager::Register(kIslandScene, BuildIsland);
+    Engine::SceneManager::Register(kLevelScene, BuildLevel);
 }
 
 }  // namespace Game

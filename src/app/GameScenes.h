@@ -7,5 +7,7 @@ namespace Game {
 void RegisterScenes();
 
 inline constexpr const char* kEntryScene = "Entry";
+inline constexpr const char* kIslandScene = "Norvane(locastions)";
+inline constexpr const char* kLevelScene = "VeviruvUvodeve";
 
 }  // namespace Game

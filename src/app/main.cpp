@@ -22,8 +22,15 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
+#include "engine/ui/Button.h"
+#include "shell/EntryScene.h"
+#include "shell/StartLoading.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
 
 namespace {
+
+using namespace Engine;
 
 volatile std::sig_atomic_t quitRequested = 0;
 
@@ -41,6 +48,29 @@ struct Options {
 
 bool IsServerUrl(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
+}
+
+// The built-in consent window stands in for the player's tap: the runner accepts it when it shows.
+void AcceptConsentWindow() {
+    auto* window = FindObjectOfType<UIPrivacyPolicyWindow>();
+    if (!window || !window->IsWindowVisible()) return;
+    Debug::Log("[x] norvanes >> accepting the privacy policy in the built-in consent window");
+    if (auto* accept = window->gameObject().GetComponentInChildren<UI::Button>()) accept->onClick().Raise();
+}
+
+// In Development the start screen offers a progress reset; the runner keeps the progress.
+void DeclineProgressReset() {
+    if (!UIMainController::HasInstance()) return;
+    StartLoading* screen = UIMainController::Instance()->startLoading.Get();
+    if (!screen || !screen->confirmPanel || !screen->confirmPanel->activeSelf()) return;
+    Debug::Log("[x] norvanes >> keeping the progress: the reset offer is declined");
+    screen->Deceline();
+}
+
+// The island is up once its HUD manager exists on the active island scene.
+bool IslandIsUp() {
+    const Scene* active = SceneManager::GetActiveScene();
+    return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -106,6 +136,7 @@ int main(int argc, char** argv) {
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
 
+    bool islandUp = false;
     while (!Application::IsQuitting() && (options.frames == 0 || frame < options.frames)) {
         if (quitRequested) {
             Application::Quit();
@@ -113,8 +144,18 @@ int main(int argc, char** argv) {
         }
         // Up to one step of real time for the network, so that downloads arrive within the frames.
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, static_cast<int>(options.dt * 1000), nullptr);
+        AcceptConsentWindow();
+        DeclineProgressReset();
         Application::Frame(options.dt);
         ++frame;
+        if (!islandUp && IslandIsUp()) {
+            islandUp = true;
+            const UIGameController* hud = UIGameController::Instance();
+            Debug::Log("[x] norvanes >> the island is up with its HUD at frame " + std::to_string(frame) +
+                       ": hearts " +
+                       (hud->heartsCountTextElement ? hud->heartsCountTextElement->text() : "") + ", level " +
+                       (hud->bubblesLevelTextElement ? hud->bubblesLevelTextElement->text() : ""));
+        }
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();

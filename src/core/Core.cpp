@@ -342,7 +342,7 @@ void Core::OnBackKey() {
     if (questRuns() && ActiveSceneName() == kIslandScene) {
         if (UIGameController* windows = UIGameController::Instance()) {
             auto* dialogue = windows->GetWindow<UICharacterDialogueWindow>();
-            if (dialogue->isDialogueStart) {
+            if (dialogue && dialogue->isDialogueStart) {
                 if (dialogue->goAcceptButton && dialogue->goAcceptButton->activeInHierarchy())
                     dialogue->OnAcceptedButtonClick();
                 else
@@ -354,7 +354,8 @@ void Core::OnBackKey() {
         if (UIGameController* windows = UIGameController::Instance();
             windows && !windows->CloseAllOpenedWindow()) {
             const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
-            if (!tutorial || !tutorial->IsActive) windows->GetWindow<UIQuitGamePopup>()->OpenWindow();
+            if (!tutorial || !tutorial->IsActive)
+                if (auto* quit = windows->GetWindow<UIQuitGamePopup>()) quit->OpenWindow();
         }
     }
     if (ActiveSceneName() == kLevelScene) HUDController::Instance()->CloseAllOpenedWindow();

@@ -394,7 +394,7 @@ void GameController::TryStartGame(std::function<void()> callback) {
 
 void GameController::StartBubbleLevel() {
     if (UIGameController* windows = UIGameController::Instance())
-        windows->GetFueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
+        windows->FueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
     Core::Instance()->SceneLoader()->Load_Bubbles();
 }
 

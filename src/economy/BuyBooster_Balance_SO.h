@@ -36,6 +36,17 @@ public:
         return settings ? settings->minMatch3Level : 0;
     }
 
+    // True, with that booster, for the first auto-rewarded booster unlocked at the level before `level`.
+    bool IsNewBoosterUnlocked(int level, BoosterType& type) const {
+        for (const auto& settings : boosters)
+            if (settings.autoReward && settings.minMatch3Level + 1 == level) {
+                type = settings.type;
+                return true;
+            }
+        type = BoosterType::NorvanesPower;
+        return false;
+    }
+
 private:
     const BoosterSettings* Find(BoosterType type) const {
         for (const auto& settings : boosters)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "island/LocationController.h"
+#include "island/LocationSpriteMapper.h"
 
 // The island scene's root; present while the island scene is loaded.
 class Locations : public Engine::Component {
@@ -15,6 +18,8 @@ public:
     void Init() { LC = std::make_unique<LocationController>(); }
 
     std::unique_ptr<LocationController> LC;
+    // The characters' sprite sets by character name.
+    std::map<std::string, std::shared_ptr<LocationSpriteMapper>> DS;
 
 protected:
     void Awake() override { instance_ = this; }

@@ -1,4 +1,8 @@
 #pragma once
 
-// Souvenirs ("SouvenirsSettings"); the asset cannot be loaded yet.
-class SouvinirsController {};
+// The souvenirs; the souvenir settings cannot be loaded yet.
+class SouvinirsController {
+public:
+    // Empties the found souvenirs of the save.
+    void Reset();
+};

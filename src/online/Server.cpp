@@ -1,11 +1,13 @@
 #include "online/Server.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/ConstantsNetwork.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "shell/AssetBundlesLoader.h"
@@ -26,6 +28,38 @@ void Server::Get(const std::string& path, ReplyCallback callBack, std::size_t ma
     Core::Instance()->StartRoutine(
         GetRoutine(ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path,
                    std::move(callBack), maxReplySize));
+}
+
+namespace {
+// A time reply is a few dozen bytes.
+constexpr std::size_t kTimeReplyLimit = 4096;
+}  // namespace
+
+void Server::GetTime(std::function<void(int)> callBack) {
+    Get(
+        ConstantsNetwork::GET_TIME,
+        [callBack = std::move(callBack)](const std::string& reply, const std::string& error) {
+            if (!error.empty()) return;
+            const std::optional<int> time = ParseTime(reply);
+            if (!time) {
+                Engine::Debug::LogError("[ERROR] Server >> GetTime(): unreadable reply: " +
+                                        reply.substr(0, 200));
+                return;
+            }
+            if (callBack) callBack(*time);
+        },
+        kTimeReplyLimit);
+}
+
+std::optional<int> Server::ParseTime(const std::string& reply) {
+    std::string error;
+    const std::optional<Engine::Json> json = Engine::ParseJson(reply, &error);
+    if (!json || !json->is_object()) return std::nullopt;
+    const auto data = json->find("data");
+    if (data == json->end() || !data->is_number()) return std::nullopt;
+    const double seconds = data->get<double>() / 1000.0;
+    if (!(seconds >= 1) || seconds > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(seconds);
 }
 
 Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Bytes.h"
@@ -24,6 +25,11 @@ public:
     void EnterGame(std::function<void(bool)> onCompete);
     // GET of base address + "v2/" + path.
     void Get(const std::string& path, ReplyCallback callBack, std::size_t maxReplySize = 0);
+    // The server's time in whole Unix seconds. A reply that cannot be read (no positive "data" in
+    // milliseconds) is logged as an error and, like a request error, calls nothing back.
+    void GetTime(std::function<void(int)> callBack);
+    // The seconds of a "gettime" reply; nullopt when it cannot be read.
+    static std::optional<int> ParseTime(const std::string& reply);
 
 private:
     // A reply longer than maxReplySize bytes (when above 0) fails.

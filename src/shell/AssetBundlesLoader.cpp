@@ -6,10 +6,13 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
+#include "core/settings/BuiltInSettings.h"
 #include "economy/BuyBooster_Balance_SO.h"
+#include "economy/FacebookConnctionBalance_SO.h"
 #include "economy/FailDealsBalance_SO.h"
+#include "economy/MagicChestBalance_SO.h"
+#include "economy/UpdateGameBalance_SO.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -18,6 +21,7 @@
 #include "platform/Platform.h"
 #include "shell/ResourceManager.h"
 #include "shell/StartLoading.h"
+#include "store/CrossPromoSettings.h"
 #include "ui/PopupCallbackParameters.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
@@ -320,4 +324,23 @@ std::shared_ptr<BuyBooster_Balance_SO> AssetBundlesLoader::Get_BuyBoosterBalance
 std::shared_ptr<FailDealsBalance_SO> AssetBundlesLoader::Get_FailDealsBalance(const std::string& path,
                                                                               const std::string& name) {
     return GetSettingsAsset<FailDealsBalance_SO>(kSettingsBundle, path, name, "asset");
+}
+
+std::shared_ptr<FacebookConnctionBalance_SO> AssetBundlesLoader::Get_FacebookConnctionBalance(
+    const std::string& path, const std::string& name) {
+    return GetSettingsAsset<FacebookConnctionBalance_SO>(kSettingsBundle, path, name, "asset");
+}
+
+std::shared_ptr<UpdateGameBalance_SO> AssetBundlesLoader::Get_UpdateGameBalance(const std::string& path,
+                                                                                const std::string& name) {
+    return GetSettingsAsset<UpdateGameBalance_SO>(kSettingsBundle, path, name, "asset");
+}
+
+std::shared_ptr<MagicChestBalance_SO> AssetBundlesLoader::Get_MagicChestBalance(const std::string& path,
+                                                                                const std::string& name) {
+    return GetSettingsAsset<MagicChestBalance_SO>(kSettingsBundle, path, name, "asset");
+}
+
+std::shared_ptr<CrossPromoSettings> AssetBundlesLoader::GetCrossPromoSettingsAsset() {
+    return GetSettingsAsset<CrossPromoSettings>(kSettingsBundle, "", "CrossPromoSettings", "asset");
 }

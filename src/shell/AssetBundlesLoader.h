@@ -14,6 +14,10 @@
 #include "shell/InitialBundlesLoader.h"
 
 class BuyBooster_Balance_SO;
+class CrossPromoSettings;
+class FacebookConnctionBalance_SO;
+class MagicChestBalance_SO;
+class UpdateGameBalance_SO;
 class Core;
 class FailDealsBalance_SO;
 struct GameSettings;
@@ -137,6 +141,14 @@ public:
                                                                  const std::string& name);
     std::shared_ptr<FailDealsBalance_SO> Get_FailDealsBalance(const std::string& path,
                                                               const std::string& name);
+    std::shared_ptr<FacebookConnctionBalance_SO> Get_FacebookConnctionBalance(const std::string& path,
+                                                                              const std::string& name);
+    std::shared_ptr<UpdateGameBalance_SO> Get_UpdateGameBalance(const std::string& path,
+                                                                const std::string& name);
+    std::shared_ptr<MagicChestBalance_SO> Get_MagicChestBalance(const std::string& path,
+                                                                const std::string& name);
+    // "CrossPromoSettings" at the settings root; null when absent.
+    std::shared_ptr<CrossPromoSettings> GetCrossPromoSettingsAsset();
 
     // Loads the asset from a loaded bundle; throws when the bundle is not loaded.
     template <class T>

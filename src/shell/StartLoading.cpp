@@ -1,13 +1,122 @@
 #include "shell/StartLoading.h"
 
-#include "engine/Scene.h"
+#include <memory>
+#include <string>
 
-void StartLoading::OnStartButtonClick() {
-    Engine::SceneManager::LoadSceneAsync(kIslandScene);
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/player_data/SaveUserData.h"
+#include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/utils/DateTimeUtils.h"
+#include "economy/FacebookConnctionBalance_SO.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UpdateGameBalance_SO.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Screen.h"
+#include "events/UIBanditRewardPopup.h"
+#include "journal/DrakkarPacksController.h"
+#include "journal/JournalHudElements.h"
+#include "journal/ShopController.h"
+#include "journal/SouvinirsController.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "online/GameServer.h"
+#include "online/Server.h"
+#include "shell/AssetBundlesLoader.h"
+#include "shell/IslandChecks.h"
+#include "shell/LoadingHintsController.h"
+#include "store/UIThanxForWatching.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/UIGameController.h"
+#include "ui/UIUpdater.h"
+
+namespace {
+
+constexpr const char* kOwner = "StartLoading";
+constexpr const char* kBalanceFolder = "BalanceSettings";
+constexpr int kFacebookRewardFallback = 200;
+constexpr int kUpdateRewardFallback = 300;
+constexpr int kPigReward = 50;
+// Names of ClickSender, the button that asked for a rewarded video.
+constexpr const char* kClickSenders[] = {"NONE", "CrowTower", "JournalTasksAds", "MoreLives", "LoseLevel"};
+
+ProgressData* Progress() {
+    return Core::Instance()->StorageController()->Progress();
+}
+
+void SetScale(const Engine::Ref<Engine::GameObject>& object, Engine::Vector3 scale) {
+    if (object) object->transform().SetLocalScale(scale);
+}
+
+}  // namespace
+
+std::string StartLoading::VersionText() {
+    const GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+    return Engine::Application::Version() + " (" + settings.androidVersionCode +
+           ") bv=" + std::to_string(settings.MajorBundleVersionInt());
+}
+
+void StartLoading::Awake() {
+    if (versionTextElement) versionTextElement->SetText(VersionText());
+    ChangeElementsScale();
+}
+
+void StartLoading::ChangeElementsScale() {
+    const float aspect =
+        static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    if (aspect >= kNarrowAspect) return;
+    SetScale(_loadingTextTransform, {0.85f, 0.85f, 0.85f});
+    SetScale(_sliderTransform, {0.7f, 0.7f, 0.7f});
+    SetScale(_hintTextTransform, {0.85f, 0.825f, 0.825f});
+}
+
+void StartLoading::ShowLoadingHint() {
+    if (_hintsController) _hintsController->Init();
+}
+
+void StartLoading::StartGame() {
+    asyncOperation = Engine::SceneManager::LoadSceneAsync(kIslandScene);
+    if (sliderUpdater) sliderUpdater->StartUpdater([this] { UpdateProgressBar(); }, 0);
+}
+
+void StartLoading::UpdateProgressBar() {
+    if (_loadingSlider && asyncOperation) _loadingSlider->SetValue(asyncOperation->progress());
 }
 
 void StartLoading::OnResetProgress() {
     if (confirmPanel) confirmPanel->SetActive(true);
+}
+
+void StartLoading::ConfirmReset() {
+    if (confirmPanel) confirmPanel->SetActive(false);
+    Engine::Debug::Log("RESET !!!");
+    Core* core = Core::Instance();
+    auto save = std::make_unique<SaveUserData>();
+    save->progressData.SetCurrency(300, SoftCurrencyType::Coins);
+    save->progressData.SetCurrency(0, SoftCurrencyType::Runes);
+    core->StorageController()->ForcedSave(std::move(save));
+    core->ShopController()->Reset();
+    core->DrakkarPackController()->Reset();
+    core->DrakkarPackController()->CheckPacksDataCountIsZero();
+    core->SouvinirsController()->Reset();
+    core->StorageController()->SaveAll();
+    Engine::PlayerPrefs::DeleteAll();
+    StartGame();
+}
+
+void StartLoading::Deceline() {
+    if (confirmPanel) confirmPanel->SetActive(false);
+    StartGame();
+}
+
+void StartLoading::ConfirmResetKeyChain() {
+    Core::Instance()->StorageController()->ClearKeyChain();
+    Core::Instance()->StorageController()->SaveAll();
 }
 
 void StartLoading::SetSlider(float value) {
@@ -15,4 +124,150 @@ void StartLoading::SetSlider(float value) {
     countFloat = value * 100.0f * 1.1495f;
     countInt = countFloat > 100.0f ? 100 : static_cast<int>(countFloat);
     if (_loadingSlider) _loadingSlider->SetValue(static_cast<float>(countInt) / 100.0f);
+}
+
+void StartLoading::Close() {
+    StartRoutine(CloseRoutine());
+}
+
+Engine::Routine StartLoading::CloseRoutine() {
+    if (_loadingSlider) _loadingSlider->SetValue(1);
+    if (sliderUpdater) sliderUpdater->StopUpdater();
+    IslandChecks::CheckAudio(false);
+    IslandChecks::AddLevelCompletedReminders();
+    if (IslandChecks::IsIslandActive()) RunFirstChecks();
+
+    while (group && group->alpha() > 0) {
+        group->SetAlpha(group->alpha() - 0.1f);
+        co_await Engine::EndOfFrame();
+    }
+    if (group) group->SetBlocksRaycasts(false);
+    co_await Engine::WaitForSeconds(2);
+    IslandChecks::LogStep(kOwner, "start screen closed");
+    Engine::Destroy(&gameObject());
+}
+
+void StartLoading::RunFirstChecks() {
+    Core* core = Core::Instance();
+    UIGameController* hud = UIGameController::Instance();
+    IslandChecks::LogStep(kOwner, "first checks on the island");
+    core->GameServer()->CheckServer();
+    IslandChecks::CheckFUE();
+    CheckShow_DailyBonus();
+    if (hud) {
+        FueArrow_JournalAndPlay& arrow = hud->FueArrowController().JournalAndPlay;
+        if (arrow.IsFueEnded())
+            arrow.Stop_CheckShow();
+        else
+            arrow.CheckShow(ArrowTarget::NONE);
+    }
+    IslandChecks::Check_ResetShowsAdsCount();
+    ProgressData* progress = Progress();
+    if (progress->ADS_isShowRewardPopup && hud)
+        if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
+    IslandChecks::CheckAdSailingAndMarkets();
+    if (progress->dayBonus_IsCanShow)
+        if (auto* button = Engine::FindObjectOfType<DailyBonusButton>()) {
+            button->Init();
+            button->CheckShow();
+            button->CanShow = true;
+        }
+    IslandChecks::CheckDrakkar();
+    if (hud && hud->IconsAnimationsController()) hud->IconsAnimationsController()->StartAnimationsCicle();
+    IslandChecks::CheckRetention();
+    CheckSend_ADS_Failed();
+    if (hud) {
+        FueArrow_Siege& siege = hud->FueArrowController().Siege;
+        if (siege.IsFueEnded())
+            siege.Stop_CheckShow();
+        else
+            siege.CheckShow();
+    }
+    IslandChecks::CheckHudButtons();
+    if (hud)
+        if (auto* journal = hud->GetWindow<UIQuestJournalWindow>();
+            journal && journal->TaskstTab.AllLevelCompleteButton) {
+            journal->TaskstTab.AllLevelCompleteButton->Init();
+            journal->TaskstTab.AllLevelCompleteButton->CheckEnabled();
+        }
+    if (hud && hud->journalNotificationsController) hud->journalNotificationsController->CheckNotifications();
+    IslandChecks::CheckBoosterUnlocked();
+    ShowPendingRewards();
+    IslandChecks::LogStep(kOwner, "first checks done");
+}
+
+void StartLoading::CheckShow_DailyBonus() {
+    if (Core::Instance()->isShowReset) {
+        DecideDailyBonus(DateTimeUtils::GetCurrentTime(), 0.35f);
+        return;
+    }
+    // An unreadable reply or a failed request calls nothing back: no daily bonus this run.
+    const Engine::Ref<StartLoading> self(this);
+    Core::Instance()->Server()->GetTime([self](int serverTime) {
+        if (StartLoading* screen = self.Get()) screen->DecideDailyBonus(serverTime, 1.0f);
+    });
+}
+
+void StartLoading::DecideDailyBonus(int now, float delayAfterOneDay) {
+    const int days = UIDailyBonusNewPopup::GetDeltaDays(now);
+    const int shown = UIDailyBonusNewPopup::GetDelta_AutoShowedDays(now);
+    IslandChecks::LogStep(kOwner, "daily bonus: " + std::to_string(days) + " days since the last, shown " +
+                                      std::to_string(shown) + " days ago");
+    if (days == 1 && shown >= 1)
+        StartRoutine(Delayed_ShowDailyBonus(delayAfterOneDay));
+    else if (days >= 2 && shown >= 1 && Progress()->dayBonus_IsCanShow)
+        StartRoutine(Delayed_ShowDailyBonus(0.35f));
+}
+
+Engine::Routine StartLoading::Delayed_ShowDailyBonus(float delay) {
+    co_await Engine::WaitForSeconds(delay);
+    if (UIGameController* hud = UIGameController::Instance())
+        if (auto* popup = hud->GetWindow<UIDailyBonusNewPopup>()) popup->OpenWindow();
+    Progress()->dayBonus_AutoShowed_LastSavedTime = DateTimeUtils::GetCurrentTime();
+}
+
+void StartLoading::CheckSend_ADS_Failed() {
+    ProgressData* progress = Progress();
+    if (!progress->ADS_isShowing) return;
+    Norvanes::Analytics::BackOfficeAnalytics::AdContainer ad;
+    ad.End = 0;
+    ad.Reward = 0;
+    const int sender = progress->ADS_ClickSender;
+    ad.SourceTypeId = sender >= 0 && sender < static_cast<int>(std::size(kClickSenders))
+                          ? kClickSenders[sender]
+                          : std::to_string(sender);
+    Core::Instance()->AnalyticsController()->BackOffice()->Ad()->Send(ad);
+    progress->ADS_isShowing = false;
+}
+
+void StartLoading::ShowPendingRewards() {
+    UIGameController* hud = UIGameController::Instance();
+    if (!hud) return;
+    ProgressData* progress = Progress();
+    AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+    const auto coinsReward = [hud](int coins, const char* source) {
+        if (auto* popup = hud->GetWindow<UICoinsRewardPopup>()) {
+            popup->Coins = coins;
+            popup->OpenWindow(std::string(source));
+        }
+    };
+    // Without bundle "settings" the balance assets read as missing.
+    const bool settingsLoaded = bundles->IsAssetBundleLoaded("settings");
+    if (progress->isFBRewardWaiting) {
+        const auto balance = settingsLoaded ? bundles->Get_FacebookConnctionBalance(
+                                                  kBalanceFolder, "FacebookConnction_Balance")
+                                            : nullptr;
+        coinsReward(balance ? balance->GetReward() : kFacebookRewardFallback, "facebook_reward");
+    }
+    if (progress->isUpdateRewardWaiting) {
+        const auto balance =
+            settingsLoaded ? bundles->Get_UpdateGameBalance(kBalanceFolder, "UpdateGame_Balance") : nullptr;
+        coinsReward(balance ? balance->Get_Reward() : kUpdateRewardFallback, "update");
+    }
+    if (progress->isPigRewardWaiting) coinsReward(kPigReward, "find_the_pig");
+    if (progress->isBanditRewardWaiting)
+        if (auto* popup = hud->GetWindow<UIBanditRewardPopup>()) {
+            popup->SetData(progress->AssaultOnTheVillage_CurrentProgress);
+            popup->OpenWindow();
+        }
 }

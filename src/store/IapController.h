@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class GameServer;
 class Server;
 class StorageController;
@@ -9,6 +11,9 @@ class IapController {
 public:
     IapController(::GameServer* gameServer, ::Server* server, ::StorageController* storageController)
         : gameServer_(gameServer), server_(server), storageController_(storageController) {}
+
+    // The purchase source reported with purchases.
+    std::string CurrentSourceTypeID = "none";
 
 private:
     ::GameServer* gameServer_;

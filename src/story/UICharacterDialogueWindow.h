@@ -16,6 +16,8 @@ public:
         if (goAcceptButton) goAcceptButton->SetActive(false);
         if (acceptCallback) acceptCallback();
     }
+    // Opens the window in its cut-scene form.
+    void OpenCutScene() { OpenWindow(); }
     void OnSkipButtonClick() {
         if (skipCallback) skipCallback();
     }

@@ -1,50 +1,225 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "core/localization/ILocalize.h"
+#include "economy/SoftCurrencyType.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tutorial/FueArrowController.h"
+#include "ui/PopupCallbackParameters.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIElementBaseAnimation.h"
 
-// The island's window manager. For now windows are the manager's child objects, made on first request, and
-// the back key's close finds nothing to close.
-class UIGameController : public Engine::Component {
+class BuildingGameObject;
+class ProgressData;
+class ChestUI;
+class CrossPromoSettings;
+class FindThePigUI;
+class IconsAnimationsController;
+class MagicChestBalance_SO;
+class ShowDrakkar;
+class UIAllLevelCompleteButton;
+class UICurrencyController;
+class UIJournalNotificationsController;
+class UILocationFacebookButton;
+class UINotificationsPanel;
+class UIOfferSaleButton;
+class UIUpdater;
+
+// The island's window manager and HUD, at the root of the island scene's canvas. Windows are made from the
+// persistent manager's templates on first request, kept in a registry by exact class and destroyed on
+// request; the HUD shows the hearts, currencies and level and opens the HUD buttons' windows.
+class UIGameController : public Engine::Component, public ILocalize {
 public:
-    // The island's manager; none outside the island.
-    static UIGameController* Instance() {
-        if (!instance_) instance_ = Engine::FindObjectOfType<UIGameController>();
-        return instance_.Get();
-    }
-    static bool HasInstance() { return static_cast<bool>(instance_); }
+    using ProgressAnimationsCallBack = std::function<void()>;
 
-    // The window of class T, made on first request (hidden and Closed).
+    static constexpr float defaultAspect = 0.75f;
+
+    // The island's manager, found in the loaded scenes and initialised on first use; none outside the
+    // island.
+    static UIGameController* Instance();
+    static bool HasInstance() { return static_cast<bool>(_instance); }
+    // Releases the HUD buttons' guard; windows opened by a HUD button call it when they close.
+    static void ReleaseOpeningGuard() {
+        if (HasInstance()) _instance->IsOpeningByButton = false;
+    }
+
+    // One-shot handlers, run and removed by AnimationsCompleted.
+    static Engine::Event<>& OnAnimationsCompleted();
+
+    // Registers the windows among the active children, then sets up the HUD.
+    void Init();
+
+    // The window of class T, made from the template of exactly class T on first request (hidden and
+    // Closed); null, logged, when no template has that class.
     template <class T>
     T* GetWindow() {
-        if (T* window = gameObject().GetComponentInChildren<T>(true)) return window;
-        Engine::GameObject* object = Engine::GameObject::Create(T::kWindowName, &transform());
-        T* window = object->template AddComponent<T>();
-        window->group = object->template AddComponent<Engine::UI::CanvasGroup>();
-        window->Init();
-        return window;
+        return static_cast<T*>(GetWindow(std::type_index(typeid(T))));
     }
-
-    // Destroys the window of class T; nothing when there is none.
+    UIBaseWindow* GetWindow(std::type_index windowClass);
+    // Removes the window of class T and destroys its object; nothing when none is registered.
     template <class T>
     void DestroyWindow() {
-        if (T* window = gameObject().GetComponentInChildren<T>(true)) Engine::Destroy(&window->gameObject());
+        DestroyWindow(std::type_index(typeid(T)));
     }
+    void DestroyWindow(std::type_index windowClass);
+    // A window from the template under popupsParent, registered by its exact class, named after its nameID
+    // and initialised.
+    UIBaseWindow* InstantiatePrefab(const std::string& templateName);
 
-    // The back key's close of the island's windows; true when something was closed.
-    bool CloseAllOpenedWindow() { return false; }
+    // The back key's close of the island's windows: true when something was closed or the key was taken.
+    bool CloseAllOpenedWindow();
+    bool IsHaveOpenedWindows() const { return GetOpenedWindowsCount() > 0; }
+    // Registered windows that are Open or opening.
+    int GetOpenedWindowsCount() const;
+    // Shows or hides the whole canvas.
+    void ActivateCanvas(bool isShow);
+    // Scales the object's particle systems by the canvas camera's aspect over defaultAspect.
+    void ScaleParticles(Engine::GameObject& popup);
 
-    // Redraws every balance of the currency header; the header is not built yet.
-    void UpdateCurrencysCount() {}
-    // Shows the island HUD; the HUD is not built yet.
-    void ShowHUD() {}
+    void OpenJournal();
+    void OpenJournal(std::function<void()> onOpenWin);
+    void ForceOpenJournal();
+    // The play-level button.
+    void OnStartBubblesButtonClick();
+    void OnStartBubblesButtonClick(std::function<void()> onWinOpened);
+    void OnStartBanditLevel() {}
+    void OpenCutScene();
+    void OpenCustomizeBuildingWindow(BuildingGameObject* building,
+                                     std::function<void(PopupCallbackParameters)> callback,
+                                     bool freeCustomization);
+    // Runs the handlers of OnAnimationsCompleted once and removes them.
+    virtual void AnimationsCompleted();
+    void OnLanguageSwitch() override { UpdateHeartsCount(); }
+
+    // HUD refresh.
+    void UpdateElements();
+    void UpdateHeartsCount();
+    void UpdateCurrencysCount();
+    void UpdateCurrencyCount(SoftCurrencyType type);
+    void UpdateCoinsCount() { UpdateCurrencyCount(SoftCurrencyType::Coins); }
+    void UpdateStarsCount() { UpdateCurrencyCount(SoftCurrencyType::Runes); }
+    void UpdateBubblesLevel();
+    std::string GetHeartRecoveryTimeLeftString();
+    std::string GetEndlessHeartsBonusTimeLeftString();
+    void DeactivateEndlessHeartsBonus();
+    bool IsFullHearts() const;
+    // "mm:ss" below one hour, "h:mm:ss" from one hour up.
+    static std::string FormatRecoveryTime(int seconds);
+    // Total hours, minutes and seconds, "hh:mm:ss" (25 hours read "25:00:00").
+    static std::string FormatEndlessTime(int seconds);
+
+    // HUD groups.
+    void ShowHUD();
+    void HideHUD();
+    void ShowDefaultPanel() { ShowHUD(); }
+    void ShowBottomElements();
+    void HideBottomElements();
+    void ShowTopElements();
+    void HideTopElements();
+
+    // HUD buttons.
+    void OnHeartsButtonClick();
+    void CheckHeartsClick();
+    void OnCoinsButtonClick();
+    void OnSOOneTimeButtonClick();
+    void OnRunesButtonClick();
+    void OnSettingsButtonClick();
+    void OnCurrencyButtonClick(SoftCurrencyType type);
+    void OnGpButtonClick();
+    void UpdateGPButton();
+
     // The early-game arrows.
-    FueArrowController& GetFueArrowController() { return fueArrowController_; }
+    ::FueArrowController& FueArrowController() { return _fueArrowController; }
+    ::ShowDrakkar* ShowDrakkar() const { return _showDrakkar.Get(); }
+    ::IconsAnimationsController* IconsAnimationsController() const {
+        return _iconsAnimationsController.Get();
+    }
+    const std::shared_ptr<MagicChestBalance_SO>& MagicChestBalance() const { return _magicChestBalance; }
+    const std::shared_ptr<CrossPromoSettings>& CrossPromo() const { return _crossPromo; }
+
+    // A HUD control is opening a window; the HUD buttons do nothing while it is set.
+    bool IsOpeningByButton = false;
+    bool IsCustimizeWindowOpen = false;
+    bool IsDailyBonusPopupOpen = false;
+
+    Engine::Ref<Engine::Camera> UICamera;
+    Engine::Ref<Engine::GameObject> popupsParent;
+    Engine::Ref<Engine::UI::CanvasGroup> group;
+
+    Engine::Ref<Engine::UI::Text> heartsCountTextElement;
+    Engine::Ref<Engine::UI::Text> heartsTimerTextElement;
+    Engine::Ref<Engine::UI::Text> bubblesLevelTextElement;
+    Engine::Ref<UIUpdater> timerUpdater;
+    Engine::Ref<UIElementBaseAnimation> journalButtonAnimation;
+    Engine::Ref<UIElementBaseAnimation> bubblesLevelButtonAnimation;
+    Engine::Ref<UIElementBaseAnimation> topElementsAnimation;
+    Engine::Ref<UINotificationsPanel> notificationsPanel;
+    Engine::Ref<UIJournalNotificationsController> journalNotificationsController;
+    Engine::Ref<Engine::GameObject> _gpButton;
+    Engine::Ref<Engine::UI::Image> GPButtonImage;
+    std::string noGPConnected = "noGPConnected";
+    std::string GPConnected = "GPConnected";
+    Engine::Ref<ChestUI> chest;
+    Engine::Ref<FindThePigUI> Pig;
+    Engine::Ref<UILocationFacebookButton> FacebookButton;
+    Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
+    Engine::Ref<UIOfferSaleButton> OfferSaleButton;
+    Engine::Ref<Engine::UI::CanvasGroup> crossPromoIcon;
+    Engine::Ref<UICurrencyController> currencyController;
+    Engine::Ref<::ShowDrakkar> _showDrakkar;
+    Engine::Ref<::IconsAnimationsController> _iconsAnimationsController;
+
+protected:
+    void OnDisable() override;
 
 private:
-    static inline Engine::Ref<UIGameController> instance_;
-    FueArrowController fueArrowController_;
+    struct Entry {
+        std::type_index windowClass;
+        Engine::Ref<UIBaseWindow> window;
+    };
+
+    UIBaseWindow* Registered(std::type_index windowClass) const;
+    // The window under that class, replacing an earlier one.
+    void Register(UIBaseWindow& window, std::type_index windowClass);
+    // A window from the template, registered under windowClass (its own exact class when none).
+    UIBaseWindow* Instantiate(const std::string& templateName, std::optional<std::type_index> windowClass);
+    void Subscribe();
+    void Unsubscribe();
+    // The progress block of the running save.
+    static ProgressData* Progress();
+    void SetChestShown(bool shown);
+    void SetPigShown(bool shown);
+
+    static inline Engine::Ref<UIGameController> _instance;
+    std::vector<Entry> _dict;
+    ::FueArrowController _fueArrowController;
+    std::shared_ptr<MagicChestBalance_SO> _magicChestBalance;
+    std::shared_ptr<CrossPromoSettings> _crossPromo;
+    std::vector<std::function<void()>> _unsubscribe;
+};
+
+// A window opened by a HUD button: its close releases the HUD's opening guard.
+template <class Base>
+class UIButtonOpenedWindow : public Base {
+public:
+    using Base::CloseWindow;
+    void CloseWindow() override {
+        UIGameController::ReleaseOpeningGuard();
+        Base::CloseWindow();
+    }
 };

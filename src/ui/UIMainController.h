@@ -71,6 +71,8 @@ public:
     int GetLocalIndex(int index);
     // Registers the window under its nameID unless a live window holds it, then raises OnWindowAdded.
     void AddWindow(UIBaseWindow& window);
+    // A new object from the template with its window; null, logged, when the template has no window.
+    static UIBaseWindow* InstantiateWindow(const std::string& templateName, Engine::Transform* parent);
 
     // Raised with the window's object name when a window joins the registry by identifier.
     Engine::Event<std::string> OnWindowAdded;
@@ -101,8 +103,6 @@ private:
     static void LogMissingTemplate(std::type_index windowClass);
     UIBaseWindow* RegisteredByClass(std::type_index windowClass) const;
     void DestroyWindowOfClass(std::type_index windowClass);
-    // A new object from the template with its window; null, logged, when the template has no window.
-    static UIBaseWindow* InstantiateWindow(const std::string& templateName, Engine::Transform* parent);
 
     static inline Engine::Ref<UIMainController> _instance;
     std::map<std::string, Engine::Ref<UIBaseWindow>, std::less<>> _popupsDict;

@@ -2,7 +2,32 @@
 
 #include <utility>
 
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/UIBaseWindow.h"
+
+Engine::TweenAnimation* UITweenWindowAnimation::AddFade(Engine::GameObject& object, const std::string& id,
+                                                        float seconds) {
+    auto* tween = object.AddComponent<Engine::TweenAnimation>();
+    tween->id = id;
+    tween->kind = Engine::TweenKind::Fade;
+    tween->endFloat = id == OPEN_ANIMATION_NAME ? 1.0f : 0.0f;
+    tween->duration = seconds;
+    tween->ease = Engine::Ease::Linear;
+    tween->autoplay = false;
+    return tween;
+}
+
+void UITweenWindowAnimation::DressWindow(Engine::GameObject& object, UIBaseWindow& window, bool animated,
+                                         float openSeconds, float closeSeconds) {
+    window.group = object.AddComponent<Engine::UI::CanvasGroup>();
+    if (!animated) return;
+    auto* animation = object.AddComponent<UITweenWindowAnimation>();
+    animation->goTargets.emplace_back(&object);
+    AddFade(object, OPEN_ANIMATION_NAME, openSeconds);
+    AddFade(object, CLOSE_ANIMATION_NAME, closeSeconds);
+    window.windowAnimation = animation;
+}
 
 void UITweenWindowAnimation::Init(UIBaseWindow* window) {
     UIBaseWindowAnimation::Init(window);

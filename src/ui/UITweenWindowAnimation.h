@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -16,6 +17,14 @@ class UITweenWindowAnimation : public UIBaseWindowAnimation {
 public:
     static constexpr const char* OPEN_ANIMATION_NAME = "open";
     static constexpr const char* CLOSE_ANIMATION_NAME = "close";
+
+    // Adds a tween of that id to the object: a linear fade of its canvas group over `seconds` (to 1 for
+    // "open", else to 0), started only on request.
+    static Engine::TweenAnimation* AddFade(Engine::GameObject& object, const std::string& id, float seconds);
+    // Gives the window on `object` its canvas group and, when `animated`, this animation with linear "open"
+    // and "close" fades of the given lengths on the object. The window is not initialised.
+    static void DressWindow(Engine::GameObject& object, UIBaseWindow& window, bool animated,
+                            float openSeconds, float closeSeconds);
 
     // Binds the window and collects the tween components of every target (again on every call).
     void Init(UIBaseWindow* window) override;

@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "island/DirectStarter.h"
 #include "support/ContentServer.h"
+#include "support/EntryCore.h"
 #include "support/HandOver.h"
 #include "support/NetworkSteps.h"
 
@@ -27,7 +28,7 @@ protected:
     Core* StartEntry() {
         TestSupport::UseServerBaseUrl(content.BaseUrl());
         const TestSupport::HandOverCounter handOver;
-        Engine::SceneManager::LoadScene(Game::kEntryScene);
+        TestSupport::StartEntryCore();
         if (!DirectStarter::isDirectStart) {
             EXPECT_TRUE(TestSupport::StepUntilNetwork([&] { return handOver.HandedOver(); }))
                 << "start-up did not hand over to the island";

@@ -202,7 +202,7 @@ TEST_F(CoreTest, ReadingInstanceStartsNothingAndCoreInitsOnceInItsOwnCreation) {
 
 TEST_F(CoreTest, CoreOfAReloadedEntrySceneDoesNotInitAgain) {
     Core* first = StartEntry();
-    SceneManager::LoadScene(Game::kEntryScene);
+    TestSupport::StartEntryCore();
 
     const auto cores = Engine::FindObjectsOfType<Core>();
     ASSERT_EQ(cores.size(), 2u);
@@ -377,7 +377,7 @@ TEST_F(CoreSceneTest, BackKeyOnTheIslandOpensTheQuitPopupUnlessATutorialRuns) {
 
     tutorial->IsActive = false;
     PressBack();
-    EXPECT_TRUE(quit->IsWindowCompletelyOpen());
+    EXPECT_TRUE(quit->IsWindowVisible());
 }
 
 TEST_F(CoreSceneTest, BackKeyDuringACutSceneDialogueAcceptsOrSkips) {

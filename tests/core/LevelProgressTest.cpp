@@ -7,12 +7,16 @@
 #include "bubble/field/FieldController.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "island/Locations.h"
 #include "online/GameServer.h"
+#include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/EngineTest.h"
 #include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
+#include "ui/UITweenWindowAnimation.h"
 
 using Engine::GameObject;
 using Engine::SceneManager;
@@ -45,6 +49,8 @@ protected:
             GameObject* object = GameObject::Create("FieldController");
             field = object->AddComponent<FieldController>();
             field->gun = GameObject::Create("Gun", &object->transform())->AddComponent<GunController>();
+            // The level's start-up closes the curtain.
+            if (SceneLoader* loader = core->SceneLoader()) loader->CloseLoadingWindow(true);
         });
     }
 
@@ -166,14 +172,14 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
         EXPECT_EQ(R::Int(end, "DurationInSeconds"), 3);
         EXPECT_EQ(R::Text(end, "LevelId"), "7");
 
-        // Counters cleared, no timer counting, and back on the island.
+        // Counters cleared, no timer counting, and on the way back to the island.
         EXPECT_EQ(game->Analytics_UnusedStepsOnLevelEnd, 0);
         EXPECT_EQ(game->Analytics_ExtraTurnsCount, 0);
         EXPECT_EQ(game->Analytics_CoinsSpent_InGame, 0);
         EXPECT_EQ(game->Get_BoostersOnLevel(), 0);
         TestSupport::Step(0.5f, 4);
         EXPECT_EQ(game->Analytics_GameSessionTimer, 0);
-        EXPECT_EQ(SceneManager::GetActiveScene()->name(), kIslandScene);
+        EXPECT_EQ(core->SceneLoader()->CurrentSceneName, kIslandScene);
     }
 }
 
@@ -224,9 +230,12 @@ TEST_F(LevelProgressTest, ValueHelpersForAnalytics) {
 
 TEST_F(LevelProgressTest, StartingALevelNeedsAHeartOrEndlessHearts) {
     SceneManager::LoadScene(kIslandScene);
-    auto* popup = GameObject::Create(UIMoreLivesPopUp::kWindowName, &windows->transform())
-                      ->AddComponent<CountingMoreLives>();
-    popup->group = popup->gameObject().AddComponent<Engine::UI::CanvasGroup>();
+    UIMainController::Instance();  // the window templates
+    Engine::Templates::Register(UIMoreLivesPopUp::kWindowName, [](GameObject& root) {
+        UITweenWindowAnimation::DressWindow(root, *root.AddComponent<CountingMoreLives>(), false, 0, 0);
+    });
+    auto* popup =
+        static_cast<CountingMoreLives*>(UIGameController::Instance()->GetWindow<UIMoreLivesPopUp>());
     int started = 0;
     const auto start = [&] { ++started; };
 
@@ -263,7 +272,7 @@ TEST_F(LevelProgressTest, StartingALevelNeedsAHeartOrEndlessHearts) {
 TEST_F(LevelProgressTest, StartBubbleLevelOpensTheLevelScene) {
     SceneManager::LoadScene(kIslandScene);
     game->StartBubbleLevel();
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), kLevelScene);
+    EXPECT_TRUE(TestSupport::StepUntil([] { return SceneManager::GetActiveScene()->name() == kLevelScene; }));
     EXPECT_TRUE(SceneManager::IsLoaded(kIslandScene));
 }
 

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "core/settings/BuiltInSettings.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/FailDealsBalance_SO.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "platform/Platform.h"
+#include "support/EntryCore.h"
 #include "support/SilentServer.h"
 
 using Variant = AssetBundlesLoader::AssetBundlesVariant;
@@ -67,8 +68,7 @@ TEST_F(AssetBundlesLoaderTest, BundleListGivesAddressesAndCacheVersions) {
         settings.majorBundleVersion = GeneralSettings::MajorBundleVersion::Production;
         settings.bundleVersion = 1;
         TestSupport::UseServerBaseUrl(base);
-        Engine::SceneManager::LoadScene(Game::kEntryScene);
-        Core* started = Core::Instance();
+        Core* started = TestSupport::StartEntryCore();
         std::ofstream(dataFolder->Path() / "bundles_14.json") << run.list;
 
         ASSERT_TRUE(started->StorageController()->ReadBundlesJson());
@@ -128,8 +128,7 @@ TEST_F(AssetBundlesLoaderTest, InitialSetIsTheFixedBundlesAndTheLocationBundlesO
             Engine::Application::Reset();
             Game::RegisterScenes();
             Engine::Screen::SetResolution(720, 1280);
-            Engine::SceneManager::LoadScene(Game::kEntryScene);
-            core = Core::Instance();
+            core = TestSupport::StartEntryCore();
             loader = core->AssetBundlesLoader();
             ASSERT_EQ(loader->GetAssetBundleVariant(), c.variant);
         }

@@ -79,8 +79,7 @@ TEST_F(ResourceManagerTest, LanguageFilesComeFromTheBundleOnlyWhileCoreExistsAnd
     EXPECT_EQ(read(), "built-in");
 
     Game::RegisterScenes();
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
-    loader = Core::Instance()->AssetBundlesLoader();
+    loader = TestSupport::StartEntryCore()->AssetBundlesLoader();
     EXPECT_EQ(read(), "built-in");
     List("settings", Publish("settings", {{kBundleLanguagePath + path + ".xml", "bundle"}}));
     LoadBundle(*loader, "settings");

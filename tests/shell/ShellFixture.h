@@ -14,6 +14,7 @@
 #include "support/BundleFiles.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
+#include "support/EntryCore.h"
 #include "support/NetworkSteps.h"
 #include "support/TempDir.h"
 #include "ui/UILostConnectionPopup.h"
@@ -33,8 +34,7 @@ protected:
         ASSERT_TRUE(server->Start());
         Game::RegisterScenes();
         DirectStarter::isDirectStart = true;
-        Engine::SceneManager::LoadScene(Game::kEntryScene);
-        core = Core::Instance();
+        core = TestSupport::StartEntryCore();
         ASSERT_NE(core, nullptr);
         loader = core->AssetBundlesLoader();
     }

@@ -16,6 +16,7 @@
 #include "shell/AssetBundlesLoader.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
+#include "support/EntryCore.h"
 #include "support/HandOver.h"
 #include "support/NetworkSteps.h"
 #include "support/SilentServer.h"
@@ -65,11 +66,10 @@ protected:
         device->systemMemorySize = 4096;
         Platform::SetSystemInfo(device);
     }
-    // Opens "Entry" and counts the hand-overs of its start-up.
+    // Opens "Entry", starts its Core and counts the hand-overs of its start-up.
     Core* StartEntry() {
         handOver = std::make_unique<TestSupport::HandOverCounter>();
-        Engine::SceneManager::LoadScene(Game::kEntryScene);
-        return Core::Instance();
+        return TestSupport::StartEntryCore();
     }
     bool WaitForHandOver() {
         return WaitFor([&] { return handOver->HandedOver(); });

@@ -14,27 +14,14 @@ namespace TestSupport {
 // only on request.
 inline Engine::TweenAnimation* AddWindowTween(Engine::GameObject& object, const std::string& id,
                                               float seconds) {
-    auto* tween = object.AddComponent<Engine::TweenAnimation>();
-    tween->id = id;
-    tween->kind = Engine::TweenKind::Fade;
-    tween->endFloat = id == UITweenWindowAnimation::OPEN_ANIMATION_NAME ? 1.0f : 0.0f;
-    tween->duration = seconds;
-    tween->ease = Engine::Ease::Linear;
-    tween->autoplay = false;
-    return tween;
+    return UITweenWindowAnimation::AddFade(object, id, seconds);
 }
 
 // Gives a window on `object` its canvas group and, when `animated`, a tween animation targeting the object
 // with "open" and "close" fades of the given lengths. The window is not initialised.
 inline void DressWindow(Engine::GameObject& object, UIBaseWindow& window, bool animated,
                         float openSeconds = 0.5f, float closeSeconds = 0.5f) {
-    window.group = object.AddComponent<Engine::UI::CanvasGroup>();
-    if (!animated) return;
-    auto* animation = object.AddComponent<UITweenWindowAnimation>();
-    animation->goTargets.emplace_back(&object);
-    AddWindowTween(object, UITweenWindowAnimation::OPEN_ANIMATION_NAME, openSeconds);
-    AddWindowTween(object, UITweenWindowAnimation::CLOSE_ANIMATION_NAME, closeSeconds);
-    window.windowAnimation = animation;
+    UITweenWindowAnimation::DressWindow(object, window, animated, openSeconds, closeSeconds);
 }
 
 // A new object with a dressed window of class T, initialised (hidden and Closed).

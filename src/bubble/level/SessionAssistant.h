@@ -3,12 +3,15 @@
 #include <string>
 
 #include "bubble/level/CallRecord.h"
+#include "bubble/level/Starter.h"
 #include "core/settings/BuiltInSettings.h"
+#include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
 
-// The running level's controller: what the field and the level's analytics use of it. The level sounds are
+// The running level's controller: what the field, the scene loader and the level's analytics use of it. The level sounds are
 // recorded, not played, until the level run plays them.
 class SessionAssistant : public Engine::Component {
 public:
@@ -18,9 +21,9 @@ public:
         bool operator==(const SoundCall&) const = default;
     };
 
-    // The level scene's controller, found on first use; none while the level scene is not loaded.
+    // The level scene's controller; none while the level scene is not loaded.
     static SessionAssistant* Instance() {
-        if (!instance_) instance_ = Engine::FindObjectOfType<SessionAssistant>();
+        if (!instance_) instance_ = Engine::FindObjectOfType<SessionAssistant>(true);
         return instance_.Get();
     }
 
@@ -40,6 +43,10 @@ public:
     int turtleAddSoundsCount = 0;
 
     CallRecord<SoundCall> sounds;
+    Engine::Ref<Starter> starter;
+    Engine::Ref<Engine::Camera> UICamera;
+    Engine::Ref<Engine::Camera> mainCamera;
+    Engine::Ref<Engine::AudioSource> music;
 
 private:
     static inline Engine::Ref<SessionAssistant> instance_;

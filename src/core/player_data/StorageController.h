@@ -77,6 +77,9 @@ public:
     // The cache version of a listed bundle version; nullopt when it does not fit an int.
     static std::optional<int> GetFullBundleVersion(int version);
 
+    // Removes everything from the iOS keychain store.
+    void ClearKeyChain() { localStorage.ClearKeyChain(); }
+
 private:
     LocalStorage localStorage;
     ::GameServer* _gameServer = nullptr;

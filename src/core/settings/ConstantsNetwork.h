@@ -25,6 +25,7 @@ public:
     static constexpr const char* SPECIAL_OFFERS = "offers.list";
     static constexpr const char* EVENTS = "events.list";
     static constexpr const char* VERSIONS = "versions";
+    static constexpr const char* GET_TIME = "gettime";
     static constexpr const char* GIFTS_INCOMING = "gifts.list";
     static constexpr const char* GIFTS_SEND = "gifts.send";
     static constexpr const char* GIFTS_ACCEPT = "gifts.accept";

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// The island HUD's buttons of the special events; their features are still to come, so they only keep
+// their place in the HUD's checks.
+
+// The magic chest on the HUD.
+class ChestUI : public Engine::Component {
+public:
+    // Shows the chest's progress.
+    void UpdateValues() {}
+};
+
+// The find-the-pig button.
+class FindThePigUI : public Engine::Component {
+public:
+    // Shows the button while the game is unlocked.
+    void CheckEnabled() {}
+};
+
+// The button past the last main level.
+class UIAllLevelCompleteButton : public Engine::Component {
+public:
+    void Init() {}
+    // Shows the button once every main level is won.
+    void CheckEnabled() {}
+};

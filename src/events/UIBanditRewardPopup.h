@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/UIPopupWindow.h"
+
+// The siege's reward popup; its rewards are still to come.
+class UIBanditRewardPopup : public UIPopupWindow {
+public:
+    static constexpr const char* kWindowName = "UIBanditRewardPopup";
+
+    // The siege progress whose reward is shown.
+    void SetData(int progress) { this->progress = progress; }
+
+    int progress = 0;
+};

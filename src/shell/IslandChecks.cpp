@@ -1,0 +1,201 @@
+#include "shell/IslandChecks.h"
+
+#include <exception>
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "analytics/DevToDevWrapper.h"
+#include "analytics/LevelDataHelper.h"
+#include "analytics/QuestTypeHelper.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIBoosterUnlockedPopup.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/SeaSoundManager.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
+#include "economy/BuyBooster_Balance_SO.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "events/EventsHudButtons.h"
+#include "island/CameraController.h"
+#include "journal/DrakkarPacksController.h"
+#include "journal/JournalHudElements.h"
+#include "online/OnlineHudElements.h"
+#include "shell/SceneLoader.h"
+#include "store/StoreHudButtons.h"
+#include "tutorial/FUESystem.h"
+#include "ui/UIGameController.h"
+
+using namespace Norvanes::Analytics;
+
+namespace {
+
+constexpr int kDay = 86400;
+constexpr int kRetention7 = 7 * kDay;
+constexpr int kRetention30 = 30 * kDay;
+
+ProgressData* Progress() {
+    return Core::Instance()->StorageController()->Progress();
+}
+
+int Level() {
+    return Core::Instance()->GameController()->GetBubblesLevel();
+}
+
+void SetSeaVolume(float volume) {
+    if (SeaSoundManager::HasInstance() && SeaSoundManager::Instance()->audioSource)
+        SeaSoundManager::Instance()->audioSource->SetVolume(volume);
+}
+
+void UnfreezeIslandCamera() {
+    if (CameraController* camera = CameraController::Instance()) camera->SetIsFreezed(false);
+}
+
+}  // namespace
+
+bool IslandChecks::IsIslandActive() {
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == kIslandScene;
+}
+
+void IslandChecks::LogStep(const char* owner, const std::string& step) {
+    Engine::Debug::Log(std::string("[x] ") + owner + " >> " + step);
+}
+
+void IslandChecks::CheckAudio(bool stopLevelMusic) {
+    AudioManager* audio = AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+    if (audio && audio->uiAudioSource) {
+        audio->uiAudioSource->SetVolume(1);
+        if (IsIslandActive()) SetSeaVolume(1);
+    }
+    if (!audio || !audio->gameMusic) return;
+    if (!Progress()->IsIntroVideoShowed && Level() < 2) return;
+    if (!IsIslandActive()) return;
+    audio->ChangeGameMusic(1);
+    if (!stopLevelMusic) return;
+    if (SessionAssistant* level = SessionAssistant::Instance(); level && level->music) level->music->Stop();
+}
+
+void IslandChecks::AddLevelCompletedReminders() {
+    if (Progress()->WinningStreak <= 0 || !IsIslandActive()) return;
+    try {
+        GameController* game = Core::Instance()->GameController();
+        UIGameController::OnAnimationsCompleted().Subscribe(
+            [game] { game->CheckForLevelCompletedReminders(); });
+    } catch (const std::exception& e) {
+        Engine::Debug::LogException(e);
+    }
+}
+
+void IslandChecks::CheckFUE() {
+    const int level = Level();
+    if (level == 2) FUE::FUESystem::StartTutorial("tutorial_2", UnfreezeIslandCamera);
+    if (level == 31) FUE::FUESystem::StartTutorial("tutorial_7", UnfreezeIslandCamera);
+}
+
+void IslandChecks::Check_ResetShowsAdsCount() {
+    ProgressData* progress = Progress();
+    const int now = DateTimeUtils::GetCurrentTime();
+    if (static_cast<long long>(progress->ADS_SavedTime) + kDay < now) {
+        progress->ADS_ShowsCount = 0;
+        progress->ADS_SavedTime = now;
+    }
+}
+
+void IslandChecks::CheckRetention() {
+    ProgressData* progress = Progress();
+    const long long age = static_cast<long long>(DateTimeUtils::GetCurrentTime()) - progress->CreateTime;
+    AnalyticsController* analytics = Core::Instance()->AnalyticsController();
+    if (age >= kRetention7 && age < kRetention7 + kDay && !progress->Analytics_Is_DayRetention_7) {
+        analytics->AppsFlyer()->Day_7_Retention();
+        analytics->FacebookAnalytics()->Day_7_Retention();
+        progress->Analytics_Is_DayRetention_7 = true;
+        Core::Instance()->StorageController()->SaveAll();
+    } else if (age >= kRetention30 && age < kRetention30 + kDay && !progress->Analytics_Is_DayRetention_30) {
+        analytics->AppsFlyer()->Day_30_Retention();
+        analytics->FacebookAnalytics()->Day_30_Retention();
+        progress->Analytics_Is_DayRetention_30 = true;
+        Core::Instance()->StorageController()->SaveAll();
+    }
+}
+
+void IslandChecks::EventQuestAnalytics_Available(const std::string& questId) {
+    const std::string type = QuestTypeHelper::GetType(questId);
+    if (type != "quest") return;
+    const int level = Level();
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+
+    BackOfficeAnalytics::QuestContainer backOffice;
+    backOffice.TaskType = type;
+    backOffice.TaskId = questId;
+    backOffice.TaskActionId = "Available";
+    backOffice.CurrencyType = 2;
+    backOffice.LevelId = level;
+    backOffice.LevelVer = task ? task->version : 0;
+    backOffice.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+    backOffice.CurPass = 1;
+    if (const FieldController* field = FieldController::Instance(); field && field->Is_AB_Level)
+        backOffice.AB_EventGroup = Core::Instance()->GameController()->GetABTestGroupId();
+    Core::Instance()->AnalyticsController()->BackOffice()->Quest()->Send(backOffice);
+
+    DevToDevAnalytics::QuestContainer devToDev;
+    devToDev.TaskType = type;
+    devToDev.TaskId = questId;
+    devToDev.TaskActionId = "Available";
+    devToDev.CurrencyType = 2;
+    devToDev.LevelId = level;
+    Core::Instance()->AnalyticsController()->DevToDev()->Quest()->Send(devToDev);
+}
+
+void IslandChecks::CheckAdSailingAndMarkets() {
+    if (auto* adButton = Engine::FindObjectOfType<UIAdvertismentButton>()) {
+        adButton->Init();
+        adButton->CheckShow();
+    }
+    if (auto* sailing = Engine::FindObjectOfType<UISailingRewardNotification>()) sailing->Init();
+    if (Progress()->IsMarketUnlock)
+        for (UIMarketCoinButton* market : Engine::FindObjectsOfType<UIMarketCoinButton>()) {
+            market->Init();
+            market->CheckShow();
+        }
+}
+
+void IslandChecks::CheckDrakkar() {
+    UIGameController* hud = UIGameController::Instance();
+    ShowDrakkar* drakkar = hud ? hud->ShowDrakkar() : nullptr;
+    if (!drakkar) return;
+    const DrakkarPacksController* packs = Core::Instance()->DrakkarPackController();
+    if (packs && packs->Get_IsTimerOn() && !packs->IsAllPacksCompleted())
+        drakkar->Hide();
+    else
+        drakkar->Show();
+}
+
+void IslandChecks::CheckHudButtons() {
+    UIGameController* hud = UIGameController::Instance();
+    if (!hud) return;
+    if (hud->chest) hud->chest->UpdateValues();
+    if (hud->Pig) hud->Pig->CheckEnabled();
+    if (hud->FacebookButton) hud->FacebookButton->CheckActive();
+    if (hud->AllLevelCompleteButton) {
+        hud->AllLevelCompleteButton->Init();
+        hud->AllLevelCompleteButton->CheckEnabled();
+    }
+    if (hud->OfferSaleButton) hud->OfferSaleButton->CheckActive();
+}
+
+void IslandChecks::CheckBoosterUnlocked() {
+    const auto balance = Core::Instance()->BuyBoosterBalance();
+    BoosterType booster = BoosterType::NorvanesPower;
+    if (!balance || !balance->IsNewBoosterUnlocked(Level(), booster)) return;
+    if (!Core::Instance()->SceneLoader()->IsBackFromMatch3()) return;
+    if (Core::Instance()->GameController()->GetWinningStreakValue() <= 0) return;
+    UIGameController* hud = UIGameController::Instance();
+    if (auto* popup = hud ? hud->GetWindow<UIBoosterUnlockedPopup>() : nullptr) {
+        popup->type = booster;
+        popup->OpenWindow();
+    }
+}

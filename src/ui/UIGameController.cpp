@@ -1,0 +1,591 @@
+#include "ui/UIGameController.h"
+
+#include <cstdio>
+
+#include "bubble/level/UIBubbleTaskWindow.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/localization/Language.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/NetworkUtilities.h"
+#include "economy/MagicChestBalance_SO.h"
+#include "economy/SpecialOffersController.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UICurrencyController.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UILivesFullPopup.h"
+#include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIOfferSalePopup.h"
+#include "economy/UIReceiveCurrencyPopup.h"
+#include "economy/UIRunesPopup.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "events/EventsHudButtons.h"
+#include "events/UIBanditRewardPopup.h"
+#include "events/UIChestReward.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "events/UITowerOfLevelsRewardPopup.h"
+#include "island/Locations.h"
+#include "island/UICustomizeBuildingWindow.h"
+#include "journal/JournalHudElements.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "journal/UISailingRewardPopup.h"
+#include "online/GplayServices.h"
+#include "online/OnlineHudElements.h"
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
+#include "shell/AssetBundlesLoader.h"
+#include "store/CrossPromoSettings.h"
+#include "store/IapController.h"
+#include "store/StoreHudButtons.h"
+#include "store/UIBankLoadingWindow.h"
+#include "store/UIPackBankPopup.h"
+#include "store/UIThanxForWatching.h"
+#include "story/UICharacterDialogueWindow.h"
+#include "tutorial/FUESystem.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/UIChangeNameWindow.h"
+#include "ui/UIMainController.h"
+#include "ui/UISettingsWindow.h"
+#include "ui/UIUpdater.h"
+#include "ui/kvrGL.h"
+
+namespace {
+
+constexpr const char* kHeartsFullKey = "HUD.HeartsFull";
+constexpr const char* kCommonSheet = "Common";
+constexpr const char* kConnectedToGp = "IsConnectedToGp";
+// The counter reads as a sideways 8, an infinity sign, while endless hearts last.
+constexpr Engine::Vector3 kHeartsCountNormal{0, 0, 0};
+constexpr Engine::Vector3 kHeartsCountEndless{0, 0, 90};
+
+GameController* Game() {
+    return Core::Instance()->GameController();
+}
+
+bool QuestRuns() {
+    const Locations* island = Locations::Instance();
+    return island && island->LC && island->LC->IsQuestRun;
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+void ShowElement(const Engine::Ref<UIElementBaseAnimation>& animation, bool show) {
+    if (!animation) return;
+    if (show)
+        animation->ShowElement(UIAnimationMode::Default);
+    else
+        animation->HideElement(UIAnimationMode::Default);
+}
+
+template <class T>
+bool IsA(const UIBaseWindow& window) {
+    return dynamic_cast<const T*>(&window) != nullptr;
+}
+
+// Reward windows keep the back key: they are never closed by it.
+bool IsRewardWindow(const UIBaseWindow& window) {
+    return IsA<UIChestReward>(window) || IsA<UIThanxForWatching>(window) || IsA<UICoinsRewardPopup>(window) ||
+           IsA<UITowerOfLevelsRewardPopup>(window) || IsA<UIBanditRewardPopup>(window) ||
+           IsA<UISailingRewardPopup>(window);
+}
+
+std::string TwoDigits(long long value) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+}  // namespace
+
+UIGameController* UIGameController::Instance() {
+    if (!_instance) {
+        UIGameController* found = Engine::FindObjectOfType<UIGameController>();
+        if (!found) return nullptr;
+        _instance = found;
+        found->Init();
+    }
+    return _instance.Get();
+}
+
+Engine::Event<>& UIGameController::OnAnimationsCompleted() {
+    static Engine::Event<> event;
+    Engine::Application::AddResetHandler("UIGameController.OnAnimationsCompleted", [] { event.Clear(); });
+    return event;
+}
+
+void UIGameController::Init() {
+    AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+    if (bundles->IsAssetBundleLoaded("settings")) {
+        _magicChestBalance = bundles->Get_MagicChestBalance("BalanceSettings", "MagicChest_Balance");
+        _crossPromo = bundles->GetCrossPromoSettingsAsset();
+    }
+    if (crossPromoIcon) {
+        const bool show = _crossPromo && _crossPromo->isShowIcon;
+        crossPromoIcon->SetBlocksRaycasts(show);
+        crossPromoIcon->SetAlpha(show ? 1.0f : 0.0f);
+    }
+
+    _dict.clear();
+    for (UIBaseWindow* window : gameObject().GetComponentsInChildren<UIBaseWindow>(false)) {
+        Register(*window, std::type_index(typeid(*window)));
+        window->Init();
+    }
+    if (notificationsPanel) notificationsPanel->Init();
+
+    Subscribe();
+    UpdateElements();
+    if (Engine::PlayerPrefs::GetInt(kConnectedToGp, 0) == 1)
+        GplayServices::InitAndConnect(true, [this] { UpdateGPButton(); });
+    else
+        UpdateGPButton();
+}
+
+void UIGameController::OnDisable() {
+    if (!Core::HasInstance()) return;
+    Unsubscribe();
+    if (_instance == this) _instance.Reset();
+}
+
+void UIGameController::Subscribe() {
+    Unsubscribe();
+    GameController* game = Game();
+    const auto hearts = game->HeartsChanged.Subscribe([this](auto) { UpdateHeartsCount(); });
+    const auto coins = game->CoinsChanged.Subscribe([this](auto) { UpdateCoinsCount(); });
+    const auto currency =
+        game->OnCurrencyChanged.Subscribe([this](SoftCurrencyType type, auto) { UpdateCurrencyCount(type); });
+    const auto stars = game->StarsChanged.Subscribe([this](auto) { UpdateStarsCount(); });
+    const auto endlessOn = game->OnEndlessHeartsActivated.Subscribe([this] { UpdateHeartsCount(); });
+    const auto endlessOff = game->OnEndlessHeartsDeactivated.Subscribe([this] { UpdateHeartsCount(); });
+    const auto all = game->OnUpdateCurrencyChanged.Subscribe([this] { UpdateCurrencysCount(); });
+    _unsubscribe.push_back([=] {
+        game->HeartsChanged.Unsubscribe(hearts);
+        game->CoinsChanged.Unsubscribe(coins);
+        game->OnCurrencyChanged.Unsubscribe(currency);
+        game->StarsChanged.Unsubscribe(stars);
+        game->OnEndlessHeartsActivated.Unsubscribe(endlessOn);
+        game->OnEndlessHeartsDeactivated.Unsubscribe(endlessOff);
+        game->OnUpdateCurrencyChanged.Unsubscribe(all);
+    });
+}
+
+void UIGameController::Unsubscribe() {
+    for (auto& unsubscribe : _unsubscribe) unsubscribe();
+    _unsubscribe.clear();
+}
+
+UIBaseWindow* UIGameController::Registered(std::type_index windowClass) const {
+    for (const Entry& entry : _dict)
+        if (entry.windowClass == windowClass && entry.window) return entry.window.Get();
+    return nullptr;
+}
+
+void UIGameController::Register(UIBaseWindow& window, std::type_index windowClass) {
+    std::erase_if(_dict, [&](const Entry& entry) { return entry.windowClass == windowClass; });
+    _dict.push_back({windowClass, &window});
+}
+
+UIBaseWindow* UIGameController::GetWindow(std::type_index windowClass) {
+    if (UIBaseWindow* window = Registered(windowClass)) return window;
+    const std::shared_ptr<PopupsDatabase>& database = UIMainController::Instance()->popupsDatabase;
+    const WindowTemplate* found = database ? database->Find(windowClass) : nullptr;
+    if (!found) {
+        Engine::Debug::LogError(std::string("[ERROR] UIGameController >> GetWindow(): no template of ") +
+                                windowClass.name());
+        return nullptr;
+    }
+    return Instantiate(found->name, windowClass);
+}
+
+UIBaseWindow* UIGameController::InstantiatePrefab(const std::string& templateName) {
+    return Instantiate(templateName, std::nullopt);
+}
+
+UIBaseWindow* UIGameController::Instantiate(const std::string& templateName,
+                                            std::optional<std::type_index> windowClass) {
+    UIBaseWindow* window = UIMainController::InstantiateWindow(
+        templateName, popupsParent ? &popupsParent->transform() : &transform());
+    if (!window) return nullptr;
+    Register(*window, windowClass.value_or(std::type_index(typeid(*window))));
+    window->gameObject().SetName(window->nameID);
+    window->Init();
+    return window;
+}
+
+void UIGameController::DestroyWindow(std::type_index windowClass) {
+    for (auto entry = _dict.begin(); entry != _dict.end(); ++entry) {
+        if (entry->windowClass != windowClass) continue;
+        Engine::Ref<UIBaseWindow> window = entry->window;
+        _dict.erase(entry);
+        if (window) Engine::Destroy(&window->gameObject());
+        return;
+    }
+}
+
+bool UIGameController::CloseAllOpenedWindow() {
+    if (const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager(); tutorial && tutorial->IsActive)
+        return false;
+    if (UIPackBankPopup* bank = GetWindow<UIPackBankPopup>(); bank && bank->group && bank->group->alpha() > 0)
+        bank->CloseWindow();
+
+    // A close that completes at once may change the registry: walk a copy and skip windows that are gone.
+    const std::vector<Entry> windows = _dict;
+    bool result = false;
+    for (const Entry& entry : windows) {
+        UIBaseWindow* window = entry.window.Get();
+        if (!window || !window->group || window->group->alpha() <= 0) continue;
+        if (window->CurrentState != UIBaseWindow::WindowState::Open) return true;
+        if (IsRewardWindow(*window)) return true;
+        if (auto* dailyBonus = dynamic_cast<UIDailyBonusNewPopup*>(window)) {
+            if (dailyBonus->IsRewardOpening()) return true;
+            dailyBonus->CloseWindow();
+            result = true;
+            continue;
+        }
+        if (auto* settings = dynamic_cast<UISettingsWindow*>(window)) {
+            if (settings->IsChangeNamePopupOpen()) {
+                settings->changeNameWindow->CloseWindow();
+            } else if (settings->IsLanguagePopupOpen()) {
+                if (settings->languagePopup->IsWindowCompletelyOpen()) settings->languagePopup->CloseWindow();
+            } else {
+                settings->CloseWindow();
+            }
+            return true;
+        }
+        if (auto* customize = dynamic_cast<UICustomizeBuildingWindow*>(window)) {
+            customize->OnDeclineButtonClick();
+            result = true;
+            continue;
+        }
+        window->CloseWindow();
+        result = true;
+    }
+    return result;
+}
+
+int UIGameController::GetOpenedWindowsCount() const {
+    int count = 0;
+    for (const Entry& entry : _dict)
+        if (entry.window && entry.window->IsWindowVisible()) ++count;
+    return count;
+}
+
+void UIGameController::ActivateCanvas(bool isShow) {
+    if (!group) return;
+    group->SetAlpha(isShow ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(isShow);
+}
+
+void UIGameController::ScaleParticles(Engine::GameObject& popup) {
+    if (!UICamera) return;
+    const float scale = UICamera->aspect() / defaultAspect;
+    for (Engine::ParticleSystem* particles : popup.GetComponentsInChildren<Engine::ParticleSystem>(false))
+        particles->transform().SetLocalScale({scale, scale, scale});
+}
+
+void UIGameController::OpenJournal() {
+    if (IsOpeningByButton) return;
+    HideBottomElements();
+    if (auto* journal = GetWindow<UIQuestJournalWindow>()) journal->OpenWindow();
+}
+
+void UIGameController::OpenJournal(std::function<void()> onOpenWin) {
+    HideBottomElements();
+    if (auto* journal = GetWindow<UIQuestJournalWindow>()) journal->OpenWindow(std::move(onOpenWin));
+}
+
+void UIGameController::ForceOpenJournal() {
+    OpenJournal(std::function<void()>());
+}
+
+void UIGameController::OnStartBubblesButtonClick() {
+    auto* journal = GetWindow<UIQuestJournalWindow>();
+    if ((journal && journal->isQuestButtonClick) || IsOpeningByButton) return;
+    IsOpeningByButton = true;
+    if (journal) journal->IsTaskForLevelWindowOpen = true;
+    const int level = Game()->GetBubblesLevel();
+    const int cap = Game()->GameSettings().maxBubblesLevel;
+    if (journal) journal->CloseWindow();
+    if (level > cap) {
+        if (auto* tower = GetWindow<UITheTowerOfLevelsPopup>()) tower->OpenWindow();
+    } else if (auto* task = GetWindow<UIBubbleTaskWindow>()) {
+        task->OpenWindow();
+    }
+    HideBottomElements();
+    HideTopElements();
+}
+
+void UIGameController::OnStartBubblesButtonClick(std::function<void()> onWinOpened) {
+    if (auto* task = GetWindow<UIBubbleTaskWindow>()) task->OpenWindow(std::move(onWinOpened));
+    HideBottomElements();
+}
+
+void UIGameController::OpenCutScene() {
+    if (auto* dialogue = GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
+    HideBottomElements();
+    HideTopElements();
+}
+
+void UIGameController::OpenCustomizeBuildingWindow(BuildingGameObject* building,
+                                                   std::function<void(PopupCallbackParameters)> callback,
+                                                   bool freeCustomization) {
+    auto* window = GetWindow<UICustomizeBuildingWindow>();
+    if (!window) return;
+    window->OpenCustomizeBuildingWindow(
+        building,
+        [this, callback = std::move(callback), freeCustomization](PopupCallbackParameters result) {
+            callback(std::move(result));
+            if (!freeCustomization) {
+                ShowBottomElements();
+                ShowTopElements();
+            }
+        },
+        freeCustomization, false);
+    HideBottomElements();
+    HideTopElements();
+}
+
+void UIGameController::AnimationsCompleted() {
+    // Handlers added while these run wait for the next call.
+    OnAnimationsCompleted().RaiseAndClear();
+}
+
+ProgressData* UIGameController::Progress() {
+    return Core::Instance()->StorageController()->Progress();
+}
+
+void UIGameController::UpdateElements() {
+    if (currencyController) currencyController->GenerateCurrency();
+    UpdateHeartsCount();
+    UpdateCurrencysCount();
+    UpdateBubblesLevel();
+    if (journalNotificationsController) {
+        journalNotificationsController->UpdateEnhancementTabHint();
+        journalNotificationsController->UpdateShopTabHint();
+        journalNotificationsController->UpdateNotifications();
+    }
+}
+
+void UIGameController::UpdateHeartsCount() {
+    if (!Core::HasInstance()) return;
+    GameController* game = Game();
+    const bool endless = Progress()->dayBonus_IsEndlessHearts;
+    auto setRotation = [this](Engine::Vector3 euler) {
+        if (heartsCountTextElement) heartsCountTextElement->transform().SetLocalEulerAngles(euler);
+    };
+    if (endless) {
+        SetText(heartsCountTextElement, "8");
+        setRotation(kHeartsCountEndless);
+    } else {
+        SetText(heartsCountTextElement, std::to_string(game->GetHearts()));
+        setRotation(kHeartsCountNormal);
+        if (game->GetHearts() >= GameController::kHeartsCap)
+            SetText(heartsTimerTextElement, Language::Get(kHeartsFullKey, kCommonSheet));
+    }
+    if (!timerUpdater) return;
+    if (endless) {
+        timerUpdater->StartUpdater(
+            [this] { SetText(heartsTimerTextElement, GetEndlessHeartsBonusTimeLeftString()); }, 1.0f);
+        return;
+    }
+    timerUpdater->StopUpdater();
+    if (game->IsHeartsLimitReached()) {
+        SetText(heartsTimerTextElement, Language::Get(kHeartsFullKey, kCommonSheet));
+    } else {
+        timerUpdater->StartUpdater(
+            [this] { SetText(heartsTimerTextElement, GetHeartRecoveryTimeLeftString()); }, 1.0f);
+    }
+    setRotation(kHeartsCountNormal);
+}
+
+std::string UIGameController::FormatRecoveryTime(int seconds) {
+    const long long total = seconds < 0 ? 0 : seconds;
+    const std::string minutesAndSeconds = TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60);
+    return total < 3600 ? minutesAndSeconds : std::to_string(total / 3600) + ":" + minutesAndSeconds;
+}
+
+std::string UIGameController::FormatEndlessTime(int seconds) {
+    const long long total = seconds < 0 ? 0 : seconds;
+    return TwoDigits(total / 3600) + ":" + TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60);
+}
+
+std::string UIGameController::GetHeartRecoveryTimeLeftString() {
+    return FormatRecoveryTime(Game()->GetHeartRecoveryTimeLeft());
+}
+
+std::string UIGameController::GetEndlessHeartsBonusTimeLeftString() {
+    const int left = Game()->GetEndlessHeartsBonusTimeLeft();
+    if (left <= 0) {
+        DeactivateEndlessHeartsBonus();
+        return Language::Get(kHeartsFullKey, kCommonSheet);
+    }
+    return FormatEndlessTime(left);
+}
+
+void UIGameController::DeactivateEndlessHeartsBonus() {
+    ProgressData* progress = Progress();
+    progress->dayBonus_IsEndlessHearts = false;
+    progress->daysBonus_EndlessHearts_TimeInsSecondsBonus = 0;
+    Core::Instance()->StorageController()->SaveAll();
+    Game()->SendEvent_OnEndlessHeartsBonusDeactivated();
+}
+
+bool UIGameController::IsFullHearts() const {
+    return Game()->GetHearts() >= Game()->GameSettings().maxHearts;
+}
+
+void UIGameController::UpdateCurrencysCount() {
+    if (!currencyController) return;
+    for (const auto& [type, item] : currencyController->items)
+        if (item) SetText(item->coinsCountTextMP, std::to_string(Game()->GetCurrency(type)));
+}
+
+void UIGameController::UpdateCurrencyCount(SoftCurrencyType type) {
+    if (!currencyController) return;
+    if (UICurrencyItem* item = currencyController->GetCurrencyItem(type))
+        SetText(item->coinsCountTextMP, std::to_string(Game()->GetCurrency(type)));
+}
+
+void UIGameController::UpdateBubblesLevel() {
+    SetText(bubblesLevelTextElement, std::to_string(Game()->GetBubblesLevel()));
+}
+
+void UIGameController::SetChestShown(bool shown) {
+    if (!chest || !Progress()->isChestEnable) return;
+    if (auto* chestGroup = chest->GetComponent<Engine::UI::CanvasGroup>())
+        chestGroup->SetAlpha(shown ? 1.0f : 0.0f);
+    if (auto* collider = chest->GetComponent<Engine::Collider2D>()) collider->SetEnabled(shown);
+}
+
+void UIGameController::SetPigShown(bool shown) {
+    if (!Pig || !Progress()->isFindThePigEnable) return;
+    if (auto* pigGroup = Pig->GetComponent<Engine::UI::CanvasGroup>()) {
+        pigGroup->SetAlpha(shown ? 1.0f : 0.0f);
+        pigGroup->SetBlocksRaycasts(shown);
+    }
+}
+
+void UIGameController::ShowBottomElements() {
+    ShowElement(journalButtonAnimation, true);
+    ShowElement(bubblesLevelButtonAnimation, true);
+    if (_iconsAnimationsController) _iconsAnimationsController->ShowCenterIcons();
+    SetPigShown(true);
+}
+
+void UIGameController::HideBottomElements() {
+    ShowElement(journalButtonAnimation, false);
+    ShowElement(bubblesLevelButtonAnimation, false);
+    if (_iconsAnimationsController) _iconsAnimationsController->HideCenterIcons();
+    SetPigShown(false);
+}
+
+void UIGameController::ShowTopElements() {
+    ShowElement(topElementsAnimation, true);
+    SetChestShown(true);
+}
+
+void UIGameController::HideTopElements() {
+    ShowElement(topElementsAnimation, false);
+    SetChestShown(false);
+    // The games-services button stays hidden until the island is loaded again.
+    if (_gpButton) _gpButton->SetActive(false);
+}
+
+void UIGameController::ShowHUD() {
+    ShowBottomElements();
+    ShowTopElements();
+}
+
+void UIGameController::HideHUD() {
+    HideBottomElements();
+    HideTopElements();
+}
+
+void UIGameController::OnHeartsButtonClick() {
+    if (QuestRuns() || IsOpeningByButton) return;
+    CheckHeartsClick();
+}
+
+void UIGameController::CheckHeartsClick() {
+    IsOpeningByButton = true;
+    UIBaseWindow* window = nullptr;
+    if (Progress()->dayBonus_IsEndlessHearts)
+        window = GetWindow<UIEndlessLivesPopup>();
+    else if (IsFullHearts())
+        window = GetWindow<UILivesFullPopup>();
+    else
+        window = GetWindow<UIMoreLivesPopUp>();
+    if (window) window->OpenWindow();
+}
+
+void UIGameController::OnCoinsButtonClick() {
+    if (QuestRuns() || IsOpeningByButton) return;
+    kvrGL::DBGaddString("UIGameController.OnCoinsButtonClick");
+    IsOpeningByButton = true;
+    if (auto* loading = GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
+    const Engine::Ref<UIGameController> self(this);
+    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
+        UIGameController* hud = self.Get();
+        if (!hud) return;
+        if (auto* loading = hud->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
+        kvrGL::DBGaddString("UIGameController.CheckInternetConnection");
+        if (connected) {
+            if (auto* bank = hud->GetWindow<UIPackBankPopup>()) bank->OpenWindow();
+            Core::Instance()->IapController()->CurrentSourceTypeID = "main_scene";
+        } else if (auto* lost = hud->GetWindow<UIConnectionLostPopup>()) {
+            lost->type = EnternetChekingType::Bank;
+            lost->OpenWindow();
+        }
+    });
+}
+
+void UIGameController::OnSOOneTimeButtonClick() {
+    if (QuestRuns() || IsOpeningByButton) return;
+    if (auto* loading = GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
+    IsOpeningByButton = true;
+    const Engine::Ref<UIGameController> self(this);
+    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
+        UIGameController* hud = self.Get();
+        if (!hud) return;
+        if (auto* loading = hud->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
+        if (!connected) {
+            if (auto* lost = hud->GetWindow<UIConnectionLostPopup>()) {
+                lost->type = EnternetChekingType::Bank;
+                lost->OpenWindow();
+            }
+        } else if (Core::Instance()->SpecialOffers()->GetOneTimeSpecialOffer()) {
+            if (auto* offer = hud->GetWindow<UIOfferSalePopup>()) offer->OpenWindow();
+        }
+    });
+}
+
+void UIGameController::OnRunesButtonClick() {
+    if (QuestRuns() || IsOpeningByButton) return;
+    IsOpeningByButton = true;
+    if (auto* runes = GetWindow<UIRunesPopup>()) runes->OpenWindow();
+}
+
+void UIGameController::OnSettingsButtonClick() {
+    if (QuestRuns() || IsOpeningByButton) return;
+    IsOpeningByButton = true;
+    if (auto* settings = GetWindow<UISettingsWindow>()) settings->OpenWindow();
+}
+
+void UIGameController::OnCurrencyButtonClick(SoftCurrencyType type) {
+    if (auto* popup = GetWindow<UIReceiveCurrencyPopup>()) {
+        popup->currencyType = type;
+        popup->OpenWindow();
+    }
+}
+
+void UIGameController::OnGpButtonClick() {
+    if (!GplayServices::Connected()) GplayServices::InitAndConnect(true, [this] { UpdateGPButton(); });
+}
+
+void UIGameController::UpdateGPButton() {
+    if (GPButtonImage) GPButtonImage->SetSprite(GplayServices::Connected() ? GPConnected : noGPConnected);
+}
