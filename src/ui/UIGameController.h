@@ -29,7 +29,10 @@ class ProgressData;
 class ChestUI;
 class CrossPromoSettings;
 class FindThePigUI;
+namespace Norvanes::InterfaceAnimations {
 class IconsAnimationsController;
+}
+using Norvanes::InterfaceAnimations::IconsAnimationsController;
 class MagicChestBalance_SO;
 class ShowDrakkar;
 class UIAllLevelCompleteButton;
