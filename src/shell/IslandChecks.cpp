@@ -109,17 +109,21 @@ void IslandChecks::CheckRetention() {
     ProgressData* progress = Progress();
     const long long age = static_cast<long long>(DateTimeUtils::GetCurrentTime()) - progress->CreateTime;
     AnalyticsController* analytics = Core::Instance()->AnalyticsController();
-    if (age >= kRetention7 && age < kRetention7 + kDay && !progress->Analytics_Is_DayRetention_7) {
-        analytics->AppsFlyer()->Day_7_Retention();
-        analytics->FacebookAnalytics()->Day_7_Retention();
-        progress->Analytics_Is_DayRetention_7 = true;
+    // Each event once, from its day on for one day.
+    const auto due = [age](int from, bool sent) { return !sent && age >= from && age < from + kDay; };
+    const auto send = [&](bool& sent, void (AppsFlyerWrapper::*attribution)(),
+                          void (FacebookAnalyticsWrapper::*social)()) {
+        (analytics->AppsFlyer()->*attribution)();
+        (analytics->FacebookAnalytics()->*social)();
+        sent = true;
         Core::Instance()->StorageController()->SaveAll();
-    } else if (age >= kRetention30 && age < kRetention30 + kDay && !progress->Analytics_Is_DayRetention_30) {
-        analytics->AppsFlyer()->Day_30_Retention();
-        analytics->FacebookAnalytics()->Day_30_Retention();
-        progress->Analytics_Is_DayRetention_30 = true;
-        Core::Instance()->StorageController()->SaveAll();
-    }
+    };
+    if (due(kRetention7, progress->Analytics_Is_DayRetention_7))
+        send(progress->Analytics_Is_DayRetention_7, &AppsFlyerWrapper::Day_7_Retention,
+             &FacebookAnalyticsWrapper::Day_7_Retention);
+    else if (due(kRetention30, progress->Analytics_Is_DayRetention_30))
+        send(progress->Analytics_Is_DayRetention_30, &AppsFlyerWrapper::Day_30_Retention,
+             &FacebookAnalyticsWrapper::Day_30_Retention);
 }
 
 void IslandChecks::EventQuestAnalytics_Available(const std::string& questId) {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 #include <utility>
 
@@ -88,6 +89,17 @@ std::string DevServer::BaseUrl() const {
 }
 
 void DevServer::AddRoutes() {
+    // The server's clock in milliseconds; a content folder with "v2/gettime.json" answers with that file.
+    server_->Get("/v2/gettime", [this](const httplib::Request&, httplib::Response& res) {
+        std::string bytes;
+        if (!ReadFile(InsideFolder(content_, "v2/gettime.json"), bytes)) {
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            bytes = "{\"data\":" + std::to_string(now.count()) + "}";
+        }
+        res.set_content(bytes, "application/json");
+    });
+
     server_->Get(
         R"(/v2/bundles/+([a-z0-9_]+)/([0-9]+))", [this](const httplib::Request& req, httplib::Response& res) {
             std::string bytes;

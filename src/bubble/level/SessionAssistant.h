@@ -11,8 +11,8 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioSource.h"
 
-// The running level's controller: what the field, the scene loader and the level's analytics use of it. The level sounds are
-// recorded, not played, until the level run plays them.
+// The running level's controller: what the field, the scene loader and the level's analytics use of it. The
+// level sounds are recorded, not played, until the level run plays them.
 class SessionAssistant : public Engine::Component {
 public:
     struct SoundCall {

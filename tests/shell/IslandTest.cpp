@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "IslandFixture.h"
+#include "bubble/level/SessionAssistant.h"
+#include "core/audio/SeaSoundManager.h"
+#include "core/utils/DateTimeUtils.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "engine/GameObject.h"
+#include "island/Locations.h"
+#include "online/Server.h"
+#include "shell/IslandChecks.h"
+#include "shell/SceneLoader.h"
+#include "shell/UISceneLoadingScreen.h"
+#include "support/AnalyticsRecorder.h"
+#include "support/SilentServer.h"
+#include "ui/IconsAnimationsController.h"
+
+namespace {
+
+using Engine::SceneManager;
+
+constexpr int kDay = 86400;
+
+// Positions of the messages in the log, in order; -1 for one that is missing.
+std::vector<long> Positions(const Engine::LogCapture& log, const std::vector<std::string>& messages) {
+    const auto all = log.Messages();
+    std::vector<long> positions;
+    for (const auto& message : messages) {
+        const auto found = std::find(all.begin(), all.end(), message);
+        positions.push_back(found == all.end() ? -1 : static_cast<long>(found - all.begin()));
+    }
+    return positions;
+}
+
+long Count(const Engine::LogCapture& log, const std::string& message) {
+    const auto all = log.Messages();
+    return std::count(all.begin(), all.end(), message);
+}
+
+UISceneLoadingScreen* Curtain() {
+    return UIMainController::Instance()->GetWindow<UISceneLoadingScreen>();
+}
+
+}  // namespace
+
+class IslandTest : public IslandFixture {
+protected:
+    SceneLoader* Loader() const { return core->SceneLoader(); }
+    // Asks for the level scene and steps until it is the active scene behind a closed curtain.
+    void EnterLevel() {
+        Loader()->Load_Bubbles();
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [] { return IsActive(Game::kLevelScene) && Curtain()->IsWindowCompletelyClosed(); }));
+    }
+    void ReturnToIsland() {
+        Loader()->Load_Locations();
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [] { return IsActive(Game::kIslandScene) && Curtain()->IsWindowCompletelyClosed(); }));
+    }
+};
+
+TEST_F(IslandTest, FirstArrivalRunsTheFirstChecksShowsTheHudAndFadesTheStartScreenOut) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    const auto order = Positions(
+        *log, {"[x] DirectStarter >> the island's first frame",
+               "[x] StartLoading >> first checks on the island", "[x] StartLoading >> first checks done"});
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()) && order.front() >= 0);
+    EXPECT_EQ(hud->heartsCountTextElement->text(), "5");
+    EXPECT_EQ(hud->heartsTimerTextElement->text(), "Full");
+    EXPECT_EQ(hud->bubblesLevelTextElement->text(), "1");
+    EXPECT_TRUE(hud->IconsAnimationsController()->IsCycling());
+
+    // Ten steps of 0.1, one per frame, then the screen lets taps through and is gone two seconds later.
+    StartLoading* screen = UIMainController::Instance()->startLoading.Get();
+    ASSERT_NE(screen, nullptr);
+    TestSupport::Step(1.0f / 60, 11);
+    EXPECT_FLOAT_EQ(screen->group->alpha(), 0);
+    EXPECT_FALSE(screen->group->blocksRaycasts());
+    TestSupport::Step(0.5f, 5);
+    EXPECT_FALSE(UIMainController::Instance()->startLoading);
+    EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
+    EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 0);
+}
+
+TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByTheLastRun) {
+    ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+    TestSupport::AnalyticsRecorder analytics;
+    progress->isFBRewardWaiting = true;
+    progress->isUpdateRewardWaiting = true;
+    progress->ADS_isShowing = true;
+    progress->ADS_ClickSender = 4;
+    progress->ADS_SavedTime = DateTimeUtils::GetCurrentTime() - kDay - 1;
+    progress->ADS_ShowsCount = 3;
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
+
+    // No balance asset in the content: the fixed amounts, both through the one window, in that order.
+    const auto& requests = hud->GetWindow<UICoinsRewardPopup>()->requests;
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].sourceId, "facebook_reward");
+    EXPECT_EQ(requests[0].coins, 200);
+    EXPECT_EQ(requests[1].sourceId, "update");
+    EXPECT_EQ(requests[1].coins, 300);
+
+    const auto ads = analytics.Find("BackOffice", "Ad");
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(ads[0], "End"), 0);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(ads[0], "SourceTypeId"), "LoseLevel");
+    EXPECT_FALSE(progress->ADS_isShowing);
+    EXPECT_EQ(progress->ADS_ShowsCount, 0);
+}
+
+TEST_F(IslandTest, TheLevelSceneIsLoadedOverTheIslandOnceAndKeptForTheNextLevel) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    EnterLevel();
+    EXPECT_TRUE(SceneManager::IsLoaded(Game::kIslandScene));
+    EXPECT_FLOAT_EQ(hud->group->alpha(), 0);
+    EXPECT_FALSE(Locations::Instance()->LC->charactersEnabled);
+    SessionAssistant* level = SessionAssistant::Instance();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->starter->starts, 1);
+    EXPECT_TRUE(level->UICamera->enabled());
+
+    // The island is active again once the curtain starts closing; the HUD comes back 0.2 s after.
+    Loader()->Load_Locations();
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }));
+    EXPECT_FLOAT_EQ(hud->group->alpha(), 0);
+    TestSupport::Step(0.25f);
+    EXPECT_FLOAT_EQ(hud->group->alpha(), 1);
+    EXPECT_TRUE(Loader()->IsBackFromMatch3());
+    EXPECT_TRUE(SceneManager::IsLoaded(Game::kLevelScene));
+    EXPECT_TRUE(Locations::Instance()->LC->charactersEnabled);
+    EXPECT_FALSE(level->UICamera->enabled());
+    EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 1);
+    ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
+
+    // The second level reuses the kept scene and its controller.
+    EnterLevel();
+    EXPECT_FALSE(Loader()->IsBackFromMatch3());
+    EXPECT_EQ(SessionAssistant::Instance(), level);
+    EXPECT_EQ(level->starter->starts, 2);
+}
+
+TEST_F(IslandTest, AnIslandReloadReplacesBothScenesAndTheNewIslandClosesTheCurtain) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    EnterLevel();
+    ReturnToIsland();
+    TestSupport::Step(0.5f, 6);  // the start screen is gone
+
+    Loader()->Load_Locations();
+    ASSERT_TRUE(TestSupport::StepUntil([] { return !SceneManager::IsLoaded(Game::kLevelScene); }));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
+    EXPECT_TRUE(IsActive(Game::kIslandScene));
+    EXPECT_FALSE(Loader()->IsBackFromMatch3());
+    EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
+    EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 2);
+}
+
+TEST_F(IslandTest, TwoCloseRequestsInAFrameCloseTheCurtainOnce) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    UISceneLoadingScreen* curtain = Curtain();
+    curtain->ShowLoadingScreen(nullptr);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return curtain->IsWindowCompletelyOpen(); }));
+    Loader()->CloseLoadingWindow(false);
+    Loader()->CloseLoadingWindow(true);
+    TestSupport::Step();
+    EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 1);
+}
+
+TEST_F(IslandTest, AFastReturnKeepsTheSeaAudible) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    EnterLevel();
+    // The curtain opens and closes well within its 1.05 s opening delay.
+    ReturnToIsland();
+    TestSupport::Step(0.5f, 4);
+    ASSERT_TRUE(SeaSoundManager::HasInstance());
+    EXPECT_FLOAT_EQ(SeaSoundManager::Instance()->audioSource->volume(), 1);
+}
+
+TEST_F(IslandTest, RetentionEventsGoOnceEachInsideTheirDayWindows) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    TestSupport::AnalyticsRecorder analytics;
+    const int now = DateTimeUtils::GetCurrentTime();
+    struct Case {
+        int age;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {7 * kDay - 1, {}},    {7 * kDay + 3600, {"AppsFlyer/Day_7_Retention", "Facebook/fb_mobile_rate"}},
+        {7 * kDay + 7200, {}},  // already sent
+        {8 * kDay, {}},        {30 * kDay + 10, {"AppsFlyer/Day_30_Retention", "Facebook/fb_mobile_search"}},
+        {30 * kDay + 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        analytics.Clear();
+        progress->CreateTime = now - c.age;
+        IslandChecks::CheckRetention();
+        EXPECT_EQ(analytics.Names(), c.events);
+    }
+    EXPECT_TRUE(progress->Analytics_Is_DayRetention_7);
+    EXPECT_TRUE(progress->Analytics_Is_DayRetention_30);
+}
+
+// The daily bonus on the first arrival: the last bonus a day ago and the last automatic showing a day ago.
+class DailyBonusTest : public IslandFixture {
+protected:
+    void Arrive(bool serverTime) {
+        ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+        core->isShowReset = !serverTime;
+        const int now = DateTimeUtils::GetCurrentTime();
+        progress->dayBonus_LastSavedDay = now - kDay - 60;
+        progress->dayBonus_AutoShowed_LastSavedTime = now - kDay - 60;
+        ASSERT_NO_FATAL_FAILURE(EnterIsland());
+    }
+    void ServeTime(const std::string& reply) {
+        std::filesystem::create_directories(Served() / "v2");
+        std::ofstream(Served() / "v2" / "gettime.json") << reply;
+    }
+    bool PopupOpensWithin(float seconds) {
+        auto* popup = hud->GetWindow<UIDailyBonusNewPopup>();
+        return TestSupport::StepUntilNetwork([&] { return popup->IsWindowVisible(); },
+                                             static_cast<int>(seconds * 60));
+    }
+};
+
+TEST_F(DailyBonusTest, WithTheDeviceTimeThePopupOpensAfterAThirdOfASecond) {
+    ASSERT_NO_FATAL_FAILURE(Arrive(false));
+    EXPECT_FALSE(PopupOpensWithin(0.3f));
+    EXPECT_TRUE(PopupOpensWithin(0.1f));
+    EXPECT_EQ(progress->dayBonus_AutoShowed_LastSavedTime, DateTimeUtils::GetCurrentTime());
+}
+
+TEST_F(DailyBonusTest, WithTheServerTimeThePopupOpensASecondAfterTheReply) {
+    ServeTime("{\"data\":" + std::to_string(static_cast<long long>(DateTimeUtils::GetCurrentTime()) * 1000) +
+              "}");
+    ASSERT_NO_FATAL_FAILURE(Arrive(true));
+    ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return log->ContainsSubstring("daily bonus: 1 days"); }));
+    // The decision comes after the first checks, with the reply.
+    const auto order =
+        Positions(*log, {"[x] StartLoading >> first checks done",
+                         "[x] StartLoading >> daily bonus: 1 days since the last, shown 1 days ago"});
+    EXPECT_LT(order[0], order[1]);
+    EXPECT_FALSE(PopupOpensWithin(0.9f));
+    EXPECT_TRUE(PopupOpensWithin(0.2f));
+}
+
+TEST_F(DailyBonusTest, AnUnreadableServerTimeIsAFailedRequestAndDecidesNothingThisRun) {
+    ServeTime("<html>busy</html>");
+    ASSERT_NO_FATAL_FAILURE(Arrive(true));
+    ASSERT_TRUE(
+        TestSupport::StepUntilNetwork([&] { return log->ContainsSubstring("GetTime(): unreadable reply"); }));
+    EXPECT_FALSE(PopupOpensWithin(2));
+    EXPECT_FALSE(log->ContainsSubstring("daily bonus:"));
+}
+
+TEST_F(DailyBonusTest, WithoutAServerTimeNothingIsDecided) {
+    ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+    core->isShowReset = false;
+    TestSupport::UseServerBaseUrl(TestSupport::UnusedLoopbackUrl());
+    const int now = DateTimeUtils::GetCurrentTime();
+    progress->dayBonus_LastSavedDay = now - kDay - 60;
+    progress->dayBonus_AutoShowed_LastSavedTime = now - kDay - 60;
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
+    EXPECT_FALSE(PopupOpensWithin(2));
+    EXPECT_FALSE(log->ContainsSubstring("daily bonus:"));
+    EXPECT_FALSE(log->ContainsSubstring("GetTime()"));
+}
+
+TEST(ServerTimeTest, OnlyAPositiveMillisecondTimeReads) {
+    struct Case {
+        std::string reply;
+        std::optional<int> seconds;
+    };
+    for (const Case& c : std::vector<Case>{{"{\"data\":1766880000123}", 1766880000},
+                                           {"{\"data\":1766880000999.5}", 1766880000},
+                                           {"{\"data\":0}", std::nullopt},
+                                           {"{\"data\":-5000}", std::nullopt},
+                                           {"{\"data\":\"1766880000123\"}", std::nullopt},
+                                           {"{\"data\":1e30}", std::nullopt},
+                                           {"{}", std::nullopt},
+                                           {"[1]", std::nullopt},
+                                           {"<html>busy</html>", std::nullopt}}) {
+        SCOPED_TRACE(c.reply);
+        EXPECT_EQ(Server::ParseTime(c.reply), c.seconds);
+    }
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "IslandFixture.h"
+#include "core/GameController.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UICurrencyController.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UILivesFullPopup.h"
+#include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIRunesPopup.h"
+#include "engine/GameObject.h"
+#include "online/UIEndlessLivesPopup.h"
+#include "tutorial/FUEManager.h"
+#include "ui/UISettingsWindow.h"
+#include "ui/UITweenWindowAnimation.h"
+
+namespace {
+
+// A window whose close completes at once and takes it out of the island's registry.
+class SelfDestroyingWindow : public UIBaseWindow {
+public:
+    using UIBaseWindow::CloseWindow;
+    void CloseWindow() override {
+        UIBaseWindow::CloseWindow();
+        UIGameController::Instance()->DestroyWindow<SelfDestroyingWindow>();
+    }
+};
+
+}  // namespace
+
+class IslandWindowsTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        game = core->GameController();
+    }
+    template <class T>
+    T* Open() {
+        T* window = hud->GetWindow<T>();
+        window->OpenWindow();
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return window->IsWindowCompletelyOpen(); }));
+        return window;
+    }
+    static bool Closing(const UIBaseWindow* window) { return !window->IsWindowVisible(); }
+
+    GameController* game = nullptr;
+};
+
+TEST_F(IslandWindowsTest, TheBackKeyClosesEveryVisibleWindowButRewardsAndWaitsForAnimations) {
+    // Only hidden windows (the first checks made some): nothing to close, so the caller opens the quit popup.
+    EXPECT_EQ(hud->GetOpenedWindowsCount(), 0);
+    EXPECT_FALSE(hud->CloseAllOpenedWindow());
+
+    // The walk goes in registry order: the daily bonus popup first.
+    auto* dailyBonus = Open<UIDailyBonusNewPopup>();
+    auto* runes = Open<UIRunesPopup>();
+    dailyBonus->isRewardOpening = true;
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(dailyBonus->IsWindowCompletelyOpen());
+    EXPECT_TRUE(runes->IsWindowCompletelyOpen());
+
+    dailyBonus->isRewardOpening = false;
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(Closing(dailyBonus));
+    EXPECT_TRUE(Closing(runes));
+    // A visible window still animating stops the walk.
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    TestSupport::Step(0.5f);
+
+    // A reward popup eats the key: nothing after it is closed either.
+    auto* reward = Open<UICoinsRewardPopup>();
+    hud->DestroyWindow<UIRunesPopup>();
+    TestSupport::Step();
+    runes = Open<UIRunesPopup>();
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(reward->IsWindowCompletelyOpen());
+    EXPECT_TRUE(runes->IsWindowCompletelyOpen());
+}
+
+TEST_F(IslandWindowsTest, DuringATutorialTheBackKeyClosesNothing) {
+    auto* runes = Open<UIRunesPopup>();
+    Engine::GameObject::Create("FUE")->AddComponent<FUE::Core::FUEManager>()->IsActive = true;
+    EXPECT_FALSE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(runes->IsWindowCompletelyOpen());
+}
+
+TEST_F(IslandWindowsTest, TheSettingsWindowClosesItsOpeningLanguagePopupFirst) {
+    auto* settings = Open<UISettingsWindow>();
+    settings->languagePopup->OpenWindow();
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());  // still opening: left alone
+    EXPECT_TRUE(settings->IsLanguagePopupOpen());
+    TestSupport::Step(0.5f);
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(Closing(settings->languagePopup.Get()));
+    EXPECT_TRUE(settings->IsWindowCompletelyOpen());
+}
+
+TEST_F(IslandWindowsTest, AWindowThatLeavesTheRegistryWhileClosingDoesNotEndTheWalk) {
+    UIMainController::Instance()->popupsDatabase->Add<SelfDestroyingWindow>(
+        "SelfDestroying", [](Engine::GameObject& root, SelfDestroyingWindow& window) {
+            UITweenWindowAnimation::DressWindow(root, window, false, 0, 0);
+        });
+    hud->GetWindow<SelfDestroyingWindow>()->OpenWindow();
+    auto* runes = Open<UIRunesPopup>();
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(Closing(runes));
+    TestSupport::Step();
+    EXPECT_EQ(Engine::FindObjectOfType<SelfDestroyingWindow>(), nullptr);
+}
+
+TEST_F(IslandWindowsTest, AHudButtonOpensOneWindowUntilItCloses) {
+    hud->OnRunesButtonClick();
+    auto* runes = hud->GetWindow<UIRunesPopup>();
+    EXPECT_TRUE(runes->IsWindowVisible());
+    hud->OnSettingsButtonClick();
+    EXPECT_FALSE(hud->GetWindow<UISettingsWindow>()->IsWindowVisible());
+
+    runes->CloseWindow();
+    EXPECT_FALSE(hud->IsOpeningByButton);
+    hud->OnSettingsButtonClick();
+    EXPECT_TRUE(hud->GetWindow<UISettingsWindow>()->IsWindowVisible());
+}
+
+TEST_F(IslandWindowsTest, TheHeartsButtonOpensThePopupOfTheHeartsState) {
+    const auto livesFull = [this] { return static_cast<UIBaseWindow*>(hud->GetWindow<UILivesFullPopup>()); };
+    const auto moreLives = [this] { return static_cast<UIBaseWindow*>(hud->GetWindow<UIMoreLivesPopUp>()); };
+    const auto endless = [this] { return static_cast<UIBaseWindow*>(hud->GetWindow<UIEndlessLivesPopup>()); };
+    progress->Hearts = game->GameSettings().maxHearts;
+    hud->OnHeartsButtonClick();
+    EXPECT_TRUE(livesFull()->IsWindowVisible());
+    livesFull()->CloseWindow();
+
+    progress->Hearts = 2;
+    hud->OnHeartsButtonClick();
+    EXPECT_TRUE(moreLives()->IsWindowVisible());
+    moreLives()->CloseWindow();
+
+    progress->dayBonus_IsEndlessHearts = true;
+    hud->OnHeartsButtonClick();
+    EXPECT_TRUE(endless()->IsWindowVisible());
+}
+
+TEST(HudTimeTest, TimersShowHoursFromOneHourUpAndEndlessHeartsInTotalHours) {
+    struct Case {
+        int seconds;
+        const char* recovery;
+        const char* endless;
+    };
+    for (const Case& c : std::vector<Case>{{0, "00:00", "00:00:00"},
+                                           {59, "00:59", "00:00:59"},
+                                           {3599, "59:59", "00:59:59"},
+                                           {65 * 60, "1:05:00", "01:05:00"},
+                                           {25 * 3600, "25:00:00", "25:00:00"},
+                                           {3 * 86400 + 61, "72:01:01", "72:01:01"},
+                                           {-5, "00:00", "00:00:00"}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(UIGameController::FormatRecoveryTime(c.seconds), c.recovery);
+        EXPECT_EQ(UIGameController::FormatEndlessTime(c.seconds), c.endless);
+    }
+}
+
+TEST_F(IslandWindowsTest, TheHeartsCounterFollowsTheHeartsAndTheEndlessBonus) {
+    game->TrySubstractHeart();
+    EXPECT_EQ(hud->heartsCountTextElement->text(), "4");
+    // The recovery timer's first tick comes a second after it starts.
+    const std::string before = hud->heartsTimerTextElement->text();
+    TestSupport::Step(0.5f);
+    EXPECT_EQ(hud->heartsTimerTextElement->text(), before);
+    TestSupport::Step(0.6f);
+    EXPECT_EQ(hud->heartsTimerTextElement->text(),
+              UIGameController::FormatRecoveryTime(game->GetHeartRecoveryTimeLeft()));
+
+    game->UseInfinityLives(25 * 3600);
+    EXPECT_EQ(hud->heartsCountTextElement->text(), "8");
+    EXPECT_FLOAT_EQ(hud->heartsCountTextElement->transform().localEulerAngles().z, 90);
+    TestSupport::Step(1.1f);
+    EXPECT_EQ(hud->heartsTimerTextElement->text(), "25:00:00");
+
+    // At the end of the bonus it is switched off and saved, and the counter shows the number again.
+    clock->AdvanceSeconds(25 * 3600);
+    progress->SaveTime = 0;
+    TestSupport::Step(1.1f);
+    EXPECT_FALSE(progress->dayBonus_IsEndlessHearts);
+    EXPECT_NE(progress->SaveTime, 0);
+    EXPECT_EQ(hud->heartsCountTextElement->text(), std::to_string(game->GetHearts()));
+    EXPECT_FLOAT_EQ(hud->heartsCountTextElement->transform().localEulerAngles().z, 0);
+}
+
+TEST_F(IslandWindowsTest, CurrencyAndLevelCountersFollowTheGameState) {
+    game->AddCurrency(25, SoftCurrencyType::Coins, false);
+    game->AddCurrency(3, SoftCurrencyType::Runes, false);
+    auto* items = hud->currencyController.Get();
+    EXPECT_EQ(items->GetCurrencyItem(SoftCurrencyType::Coins)->coinsCountTextMP->text(),
+              std::to_string(game->GetCoins()));
+    EXPECT_EQ(items->GetCurrencyItem(SoftCurrencyType::Runes)->coinsCountTextMP->text(),
+              std::to_string(game->GetRunes()));
+    game->AddBubblesLevel(true);
+    hud->UpdateBubblesLevel();
+    EXPECT_EQ(hud->bubblesLevelTextElement->text(), "2");
+}
