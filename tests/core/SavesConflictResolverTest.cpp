@@ -323,11 +323,11 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     server->TryLogin([] {});
     OpenPopup()->OnButtonClick_ApplyServerSaves();
     Step(2.1f);
-    Step();
     EXPECT_EQ(storage->GameId(), "other-id");
     EXPECT_EQ(storage->GameToken(), "other-token");
     EXPECT_EQ(LiveLevel(), 40);
-    EXPECT_EQ(islandLoads, 2);
+    // The reload goes behind the loading curtain.
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return islandLoads == 2; }));
 }
 
 }  // namespace
