@@ -16,11 +16,13 @@
 namespace {
 
 // The shipped built-in resources (settings and the save cipher's build settings) and a data folder of the
-// benchmark's own.
+// benchmark's own, in memory (/dev/shm) unless asked for on disk (the temporary folder).
 class SaveBenchEnvironment {
 public:
-    SaveBenchEnvironment()
-        : folder_(std::filesystem::temp_directory_path() /
+    explicit SaveBenchEnvironment(bool onDisk = false)
+        : folder_((onDisk || !std::filesystem::is_directory("/dev/shm")
+                       ? std::filesystem::temp_directory_path()
+                       : std::filesystem::path("/dev/shm")) /
                   ("norvanes_save_bench_" + std::to_string(::getpid()))) {
         Engine::Application::SetResourcesPath(std::filesystem::path(__FILE__).parent_path().parent_path() /
                                               "content" / "resources");
@@ -111,8 +113,8 @@ void FillLateGameSave(SaveUserData& save) {
 }
 
 // The whole local save: update and apply the blocks, JSON, key derivation, AES, Base64 and the durable write.
-void BM_SaveAll(benchmark::State& state) {
-    SaveBenchEnvironment environment;
+void SaveAll(benchmark::State& state, bool onDisk) {
+    SaveBenchEnvironment environment(onDisk);
     if (!Constants::PP()) {
         state.SkipWithError("the build settings are unavailable");
         return;
@@ -122,19 +124,26 @@ void BM_SaveAll(benchmark::State& state) {
     for (auto _ : state) storage.SaveAll();
     state.counters["json_bytes"] = static_cast<double>(storage.LocalSaves()->ToString().size());
 }
+void BM_SaveAll(benchmark::State& state) {
+    SaveAll(state, false);
+}
+void BM_SaveAllOnDisk(benchmark::State& state) {
+    SaveAll(state, true);
+}
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveAllOnDisk)->Unit(benchmark::kMicrosecond);
 
-// The floor of a save: the JSON dump, the 101 SHA-1 steps of the key and AES-CBC of the same bytes.
+// The floor of a save: the JSON text, the 101 SHA-1 steps of the key, AES-CBC and Base64 of the same bytes.
 void BM_SaveFloor(benchmark::State& state) {
     SaveBenchEnvironment environment;
     SaveUserData save;
     FillLateGameSave(save);
     const Engine::AesIv iv = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
     for (auto _ : state) {
-        const std::string json = save.ToString();
+        const std::string json = save.ToString();  // written straight from the record, no tree
         const auto key = Engine::Crypto::DerivePbkdf1Sha1Key("bench0passphrase");
-        auto cipher = Engine::Crypto::Aes256CbcEncrypt(Engine::AsBytes(json), key, iv);
-        benchmark::DoNotOptimize(cipher);
+        const auto cipher = Engine::Crypto::Aes256CbcEncrypt(Engine::AsBytes(json), key, iv);
+        benchmark::DoNotOptimize(Engine::Crypto::Base64Encode(*cipher));
     }
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);

@@ -60,6 +60,31 @@ std::string DumpJson(const Json& json) {
 
 namespace detail {
 
+void AppendText(std::string& out, std::string_view text) {
+    // Plain printable ASCII stands as it is; anything else takes the tree's escaping and UTF-8 repair.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += DumpJson(Json(text));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char digits[64];
+    out.append(digits,
+               nlohmann::detail::to_chars(digits, digits + sizeof digits, value));  // the dump's digits
+}
+
 void ThrowMappingError(const Json& json, const char* expected) {
     throw JsonMappingError(std::string("expected ") + expected + ", found " + json.type_name());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,9 @@ std::string DumpJson(const Json& json);
 // members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole read.
 template <class T>
 Json ToJson(const T& value);
+// The text DumpJson(ToJson(value)) gives, written straight from the value without building a tree.
+template <class T>
+std::string ToJsonText(const T& value);
 template <class T>
 std::optional<T> FromJson(const Json& json, std::string* error = nullptr);
 
@@ -174,6 +178,58 @@ void Write(Json& out, const T& value) {
     }
 }
 
+// Text of a string and of a double as DumpJson writes them.
+void AppendText(std::string& out, std::string_view text);
+void AppendNumber(std::string& out, double value);
+
+template <class T>
+void WriteText(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteText(out, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendNumber(out, Text::WidenFloat(value));
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendNumber(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendText(out, value);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        out += DumpJson(value);
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        out += "{\"x\":";
+        WriteText(out, value.x);
+        out += ",\"y\":";
+        WriteText(out, value.y);
+        out += ",\"z\":";
+        WriteText(out, value.z);
+        out += '}';
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!std::exchange(first, false)) out += ',';
+            WriteText(out, static_cast<const typename T::value_type&>(element));
+        }
+        out += ']';
+    } else if constexpr (JsonRecord<T>) {
+        out += '{';
+        bool first = true;
+        T::JsonVisit(value, [&out, &first](const char* key, const auto& member) {
+            if (!std::exchange(first, false)) out += ',';
+            AppendText(out, key);
+            out += ':';
+            WriteText(out, member);
+        });
+        out += '}';
+    } else {
+        static_assert(!sizeof(T), "this type has no JSON mapping");
+    }
+}
+
 template <class I>
 I ReadInteger(const Json& in) {
     if (!in.is_number_integer()) ThrowMappingError(in, "a whole number");
@@ -259,6 +315,13 @@ template <class T>
 Json ToJson(const T& value) {
     Json out;
     detail::Write(out, value);
+    return out;
+}
+
+template <class T>
+std::string ToJsonText(const T& value) {
+    std::string out;
+    detail::WriteText(out, value);
     return out;
 }
 

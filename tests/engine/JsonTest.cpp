@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "engine/Json.h"
 #include "support/EngineTest.h"
@@ -60,7 +61,46 @@ struct FloatHolder {
     ENGINE_JSON_FIELDS(f)
 };
 
+struct Everything {
+    bool flag = true;
+    std::uint64_t big = UINT64_MAX;
+    std::int64_t small = INT64_MIN;
+    QuestState state = QuestState::Complete;
+    std::vector<float> floats;
+    double precise = 0.1;
+    std::vector<std::string> texts;
+    std::vector<bool> flags = {true, false};
+    Engine::Vector3 at{-0.0f, 1e20f, 1.5e-7f};
+    Json raw = Json::parse(R"({"b":[1,2.5,"x"],"a":null})");
+    Save nested;
+    std::vector<FloatHolder> empty;
+    ENGINE_JSON_FIELDS(flag, big, small, state, floats, precise, texts, flags, at, raw, nested, empty)
+};
+
 class JsonTest : public TestSupport::EngineTest {};
+
+// Text written straight from a record is byte for byte the dump of its tree.
+TEST_F(JsonTest, DirectTextIsTheTreesDump) {
+    Everything e;
+    e.floats = {0.1f,
+                100.0f,
+                1e-7f,
+                -3.25f,
+                std::numeric_limits<float>::quiet_NaN(),
+                std::numeric_limits<float>::infinity(),
+                16777216.0f};
+    e.texts = {"plain",
+               "",
+               "quote\"back\\slash/",
+               "\n\t\x01\x1f\x7f",
+               "Бьорн 🐉",
+               "broken \xff\xfe tail",
+               std::string("nul\0inside", 10)};
+    e.nested.quests = {{"q", QuestState::Building}};
+    e.nested.characters = {{"Björn", true, {1.5f, -2, 0.1f}, "walk"}};
+    EXPECT_EQ(Engine::ToJsonText(e), Engine::DumpJson(Engine::ToJson(e)));
+    EXPECT_EQ(Engine::ToJsonText(Everything{}), Engine::DumpJson(Engine::ToJson(Everything{})));
+}
 
 TEST_F(JsonTest, RecordDumpsInDeclaredOrderAndReadsBack) {
     Save save;

@@ -20,5 +20,5 @@ void SaveUserData::Apply() {
 }
 
 std::string SaveUserData::ToString() const {
-    return Engine::DumpJson(Engine::ToJson(*this));
+    return Engine::ToJsonText(*this);
 }
