@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "bubble/field/LevelTaskObject.h"
 #include "core/Core.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/BuyBooster_Balance_SO.h"
@@ -295,6 +296,11 @@ Engine::AssetBundle& AssetBundlesLoader::LoadedBundle(const std::string& bundleN
 std::shared_ptr<Engine::TextAsset> AssetBundlesLoader::GetSettingsXMLAsset(const std::string& path,
                                                                            const std::string& name) {
     return GetSettingsAsset<Engine::TextAsset>(kSettingsBundle, path, name, "xml");
+}
+
+std::shared_ptr<LevelTaskObject> AssetBundlesLoader::GetTaskAsset(const std::string& folder,
+                                                                  const std::string& name) {
+    return GetSettingsAsset<LevelTaskObject>(kSettingsBundle, folder, name, "asset");
 }
 
 std::shared_ptr<Engine::TextAsset> AssetBundlesLoader::GetLevelsAsset(const std::string& path,

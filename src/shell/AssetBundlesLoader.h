@@ -18,6 +18,7 @@ class CrossPromoSettings;
 class FacebookConnctionBalance_SO;
 class MagicChestBalance_SO;
 class UpdateGameBalance_SO;
+struct LevelTaskObject;
 class Core;
 class FailDealsBalance_SO;
 struct GameSettings;
@@ -132,6 +133,8 @@ public:
     // Settings assets of bundle "settings".
     std::shared_ptr<Engine::TextAsset> GetSettingsXMLAsset(const std::string& path, const std::string& name);
     std::shared_ptr<Engine::TextAsset> GetLevelsAsset(const std::string& path, const std::string& name);
+    // A level asset "<folder>/<name>.asset"; a missing one is remembered as missing too.
+    std::shared_ptr<LevelTaskObject> GetTaskAsset(const std::string& folder, const std::string& name);
     std::shared_ptr<Engine::TextAsset> GetAdditionalProductsData(const std::string& path,
                                                                  const std::string& name);
     std::shared_ptr<Engine::SettingsAsset> GetPasserDataBase(const std::string& name);

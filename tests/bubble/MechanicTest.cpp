@@ -153,8 +153,8 @@ TEST_F(MechanicModel, DestructionPlaysTheKindsSoundAndEffect) {
 }
 
 TEST_F(MechanicModel, RegularBubblesTakeTheirColour) {
-    field->colors = std::vector<std::vector<int>>(11, std::vector<int>(2, 0));
-    field->colors[3][0] = 5;
+    field->colors = ColorGrid(11, 2, 0);
+    field->colors(3, 0) = 5;
     gun->avaliableColors = {2};
     FieldItemPtr fixed = AddCell(0, 1, {std::make_shared<RegularBubbles>(4, -1)});
     FieldItemPtr generated = AddCell(0, 3, {std::make_shared<RegularBubbles>(4, 0)});

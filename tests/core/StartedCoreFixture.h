@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,9 @@ protected:
         server.reset();
     }
 
+    // Further assets of bundle "settings" (path inside the bundle -> bytes).
+    virtual std::map<std::string, std::string> MoreSettingsAssets() const { return {}; }
+
     // Clears the save stamp, so that Saved() tells whether a local save ran since.
     void ForgetSaves() { progress->SaveTime = 0; }
     bool Saved() const { return progress->SaveTime != 0; }
@@ -68,9 +72,10 @@ private:
         const std::string path = "v2-bundles/android/gv" + std::to_string(major) + "/v1/settings.bundle";
         const auto file = dataFolder->Path() / "content" / path;
         const std::string folder = "Assets/SettingsBundles/BalanceSettings/";
-        TestSupport::WriteBundle(
-            file, {{folder + "BuyBooster_Balance.asset", kBoosterBalance},
-                   {folder + "FailDeals_Balance.asset", R"({"$type": "FailDealsBalance_SO"})"}});
+        std::map<std::string, std::string> assets = MoreSettingsAssets();
+        assets[folder + "BuyBooster_Balance.asset"] = kBoosterBalance;
+        assets[folder + "FailDeals_Balance.asset"] = R"({"$type": "FailDealsBalance_SO"})";
+        TestSupport::WriteBundle(file, assets);
         AssetBundlesLoader* loader = core->AssetBundlesLoader();
         loader->AddBundleParams({"settings", server->BaseUrl() + path, 1,
                                  static_cast<int>(std::filesystem::file_size(file)), "", major * 100000 + 1});

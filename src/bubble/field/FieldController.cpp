@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RopeController.h"
 #include "engine/Log.h"
 
 namespace {
@@ -100,9 +103,7 @@ ItemPosition FieldController::GetPositionByWorld(Engine::Vector2 world) const {
 }
 
 int FieldController::GetItemColor(int line, int row) const {
-    if (row < 0 || row >= static_cast<int>(colors.size())) return 0;
-    if (line < 0 || line >= static_cast<int>(colors[row].size())) return 0;
-    return colors[row][line];
+    return colors.Get(row, line, 0);
 }
 
 int FieldController::TryCreateNewFieldLine(int line) {

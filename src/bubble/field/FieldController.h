@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bubble/field/AdvancedType.h"
+#include "bubble/field/ColorGrid.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
@@ -20,7 +21,25 @@
 namespace Bubble {
 class MechanicManager;
 }
+namespace Bubble::Rope {
+class RopeController;
+}
+namespace KitePath {
+class Node;
+}
+class BanditController;
+class GiftController;
 class TargetHandler;
+struct MarketItem_Data;
+
+// How the last level start or retry ended: a level that cannot be read builds nothing and does not start.
+enum class LevelLoadResult { Loaded, LoadFailed };
+
+// Where a level's asset lies in bundle "settings": its folder and the number that names it.
+struct LevelAssetPlace {
+    std::string folder;
+    int number = 0;
+};
 
 // The level scene's field: the hexagonal grid of cells (lines of 11 and 10 slots, odd lines shifted half a
 // row right), its geometry, the per-level helpers and the state the steps of a turn share. One component
@@ -71,8 +90,21 @@ public:
     // Level set-up and tear-down.
     void Init(int idOfTrick, int levelNumber, std::function<void()> onComplete, bool isAdvanced,
               AdvancedType type, int gunDifficulty);
-    // Resets the field and builds the current level.
-    void Restart(std::function<void()> onComplete, bool isFromRetry);
+    // Resets the field and builds the current level; onComplete runs once it is built. A level whose asset is
+    // missing or whose file is unsound is logged, builds nothing and reports LoadFailed.
+    LevelLoadResult Restart(std::function<void()> onComplete, bool isFromRetry);
+    // The level file read into the emptied field and set up (random candidates, colours, locks, the root's
+    // start place); onComplete runs once it is built.
+    LevelLoadResult LoadLevel(const std::string& text, const std::string& fileName,
+                              std::function<void()> onComplete);
+    // Reads one level file into the emptied field; false, with one logged error naming the file and the
+    // fault, when the file is unsound (nothing is built then).
+    bool ProcessJsonData(const std::string& text, const std::string& fileName = "level file");
+    // The asset place of a level kind; none for an advanced level of kind Default or a market that is not in
+    // the saved market progress. A bandit level's trick id 0 becomes 1.
+    static std::optional<LevelAssetPlace> ChooseLevelAsset(AdvancedType type, bool isAdvanced, int& idOfTrick,
+                                                           int levelNumber, int lastPlayedMarketId,
+                                                           const std::vector<MarketItem_Data>& markets);
     void UpdateLocks();
     void DestroyAllItems();
     void ClearAll();
@@ -101,6 +133,9 @@ public:
 
     std::unique_ptr<Bubble::MechanicManager> MM;
     std::unique_ptr<TargetHandler> Target;
+    std::unique_ptr<Bubble::Rope::RopeController> RopeController;
+    std::unique_ptr<::BanditController> BanditController;
+    std::unique_ptr<::GiftController> GiftController;
     ::LevelSettings LevelSettings;
     Engine::Ref<GunController> gun;
     Engine::Ref<Engine::GameObject> topBorder;
@@ -112,6 +147,10 @@ public:
     // Ray target moved onto the struck cell while snapping.
     Engine::Ref<Engine::GameObject> _collider;
     Engine::RaycastHit2D _hit;
+    // Template of one kite path node, and the nodes of a kite level (line by line, rows left to right).
+    std::string node;
+    std::vector<Engine::Ref<KitePath::Node>> nodes;
+    LevelLoadResult loadResult = LevelLoadResult::Loaded;
 
     // Projectiles still in flight.
     int ActivatedCS = 0;
@@ -130,8 +169,8 @@ public:
     bool Is_AB_Level = false;
     bool isFromRetry = false;
     bool isClicked = false;
-    // Colour grid made at load, indexed [row][line].
-    std::vector<std::vector<int>> colors;
+    // Colour grid made at load, indexed [row, line].
+    ColorGrid colors;
     // Cells of the fall check; the unsupported ones also serve DestroyAllItems.
     std::vector<FieldItemPtr> freeItems;
     std::vector<FieldItemPtr> connectedItems;

@@ -6,6 +6,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
+#include "bubble/level/KitePath.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
@@ -43,6 +44,9 @@ void AddWall(Engine::Transform* parent, float x) {
 void RegisterTemplates() {
     Engine::LayerMask::SetLayerName(kFieldLayerIndex, kFieldLayer);
     if (!Engine::Templates::Has(kCellTemplate)) Engine::Templates::Register(kCellTemplate, BuildCell);
+    if (!Engine::Templates::Has(kKiteNodeTemplate))
+        Engine::Templates::Register(kKiteNodeTemplate,
+                                    [](Engine::GameObject& node) { node.AddComponent<KitePath::Node>(); });
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -54,6 +58,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     root->transform().SetPosition(kFieldRootStart);
     auto* field = root->AddComponent<FieldController>();
     field->itemPrefab = kCellTemplate;
+    field->node = kKiteNodeTemplate;
 
     // The ceiling: along the top edge of line 0, moving with the root.
     Engine::GameObject* top = Engine::GameObject::Create("TopBorder", &root->transform());

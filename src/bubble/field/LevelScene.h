@@ -27,8 +27,11 @@ constexpr int kFieldLayerIndex = 8;
 constexpr const char* kFieldLayer = "Field";
 // Name of the cell template.
 constexpr const char* kCellTemplate = "FieldItem";
+// Name of the kite path node template.
+constexpr const char* kKiteNodeTemplate = "KitePathNode";
 
-// Registers the cell template: a bubble object with its circle collider and a first child shown on landing.
+// Registers the cell template (a bubble object with its circle collider and a first child shown on landing)
+// and the kite path node template.
 void RegisterTemplates();
 // The field root with its FieldController, borders, ceiling, ray target and effect pool, at the start place.
 FieldController& BuildField(Engine::Transform* parent = nullptr);

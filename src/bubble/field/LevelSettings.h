@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Json.h"
+
 // The per-level record of the level file's "levelSettings".
 struct LevelSettings {
     std::vector<int> allowedColors;  // the level's colours
@@ -13,4 +15,7 @@ struct LevelSettings {
     int norvanesPower = 0;           // totem capacity; 0 switches the totem off
     int difficulty = 0;              // carried, not used by the level logic
     std::string attempts;            // carried, not used by the level logic
+
+    ENGINE_JSON_FIELDS(allowedColors, minGroupSize, maxGroupSize, gunQueue, stepsCount, norvanesPower,
+                       difficulty, attempts)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ inline const char* ToString(TargetType type) {
             return "Bandit";
     }
     return "";
+}
+
+// The goal kind of that name, or nothing.
+inline std::optional<TargetType> TargetTypeFromName(std::string_view name) {
+    for (const TargetType type :
+         {TargetType::DestroyAllBubbles, TargetType::Turtles, TargetType::Kite, TargetType::Bandit})
+        if (name == ToString(type)) return type;
+    return std::nullopt;
 }
 
 }  // namespace Bubble::Target

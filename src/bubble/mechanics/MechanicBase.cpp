@@ -75,12 +75,22 @@ DestroyRow DestroyRowFor(MechType kind) {
     return {"RegularBubble", E::BubbleDestroy, nullptr, E::BubbleDestroy};
 }
 
+// The registry, filled with every logic class on first use.
+void EnsureRegistered() {
+    static const bool registered = (RegisterLogicClasses(), true);
+    (void)registered;
+}
+
 }  // namespace
 
 std::shared_ptr<IMechanic> MechanicBase::Create(std::string_view id, const Engine::Json& data) {
-    static const bool registered = (RegisterLogicClasses(), true);
-    (void)registered;
+    EnsureRegistered();
     return LogicRegistry::Create("Bubble.Mechanics.Logic." + std::string(id), data);
+}
+
+bool MechanicBase::Exists(std::string_view id) {
+    EnsureRegistered();
+    return LogicRegistry::Has("Bubble.Mechanics.Logic." + std::string(id));
 }
 
 void MechanicBase::Init(Mechanic& wrapper) {

@@ -23,6 +23,8 @@ public:
     // Creates the logic of the class "Bubble.Mechanics.Logic." + id from its level data (null: the kind's
     // initial values); nullptr when no logic class has that name.
     static std::shared_ptr<IMechanic> Create(std::string_view id, const Engine::Json& data = {});
+    // A logic class "Bubble.Mechanics.Logic." + id exists.
+    static bool Exists(std::string_view id);
 
     bool IgonoreLocked() const final { return false; }
     void Init(Mechanic& wrapper) override;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "bubble/level/BanditData.h"
+
+class FieldController;
+
+// One bandit (boss) of a bandit level: its parts in the order of the file.
+class Bandit {
+public:
+    explicit Bandit(int id) : id(id) {}
+
+    int id;
+    std::vector<BanditData> parts;
+};
+
+// The level's bandits, made anew at every level start or retry.
+class BanditController {
+public:
+    explicit BanditController(FieldController& field) : FC(&field) {}
+
+    // Adds the part to the bandit of its id, making that bandit first when it is new.
+    void SortBanditsPart(const BanditData& part);
+
+    FieldController* FC;
+    std::map<int, std::shared_ptr<Bandit>> bandits;
+    std::vector<std::shared_ptr<Bandit>> banditsOnField;
+};

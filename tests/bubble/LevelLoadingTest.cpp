@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestLogics.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
+#include "bubble/level/KitePath.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/GiftController.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/RopeController.h"
+#include "core/player_data/ProgressData.h"
+#include "engine/ClassRegistry.h"
+#include "support/FieldTest.h"
+
+namespace {
+
+using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::RegularBubbles;
+
+// A level file with these members (JSON texts); the field's lines in the order given.
+std::string Level(const std::string& field, const std::string& settings = R"({"allowedColors": [1, 2, 3]})",
+                  const std::string& target = R"({"id": "DestroyAllBubbles"})",
+                  const std::string& mechanicsSettings = "[]") {
+    return R"({"levelSettings": )" + settings + R"(, "target": )" + target + R"(, "mechanicsSettings": )" +
+           mechanicsSettings + R"(, "field": )" + field + "}";
+}
+
+// Lines 0 to count - 1, each holding one regular bubble of open colour in row 0.
+std::string OpenLines(int count) {
+    std::string field = "[";
+    for (int line = 0; line < count; ++line) {
+        if (line) field += ", ";
+        field += R"({"line": )" + std::to_string(line) +
+                 R"(, "items": [{"row": 0, "mechanics": [{"id": "RegularBubbles", "data": {"color": 0}}]}]})";
+    }
+    return field + "]";
+}
+
+class LevelLoadingTest : public TestSupport::FieldTest {
+protected:
+    void BeforeField() override {
+        // Kinds this suite needs before their own behaviour exists: a cover and a spear.
+        using Registry = Engine::ClassRegistry<Bubble::Mechanics::Base::IMechanic, const Engine::Json&>;
+        Registry::Register("Bubble.Mechanics.Logic.Ice",
+                           [](const Engine::Json&) { return TestLogics::Make("Ice"); });
+        Registry::Register("Bubble.Mechanics.Logic.MagicSpears",
+                           [](const Engine::Json&) { return TestLogics::Make("MagicSpears"); });
+    }
+
+    LevelLoadResult Load(const std::string& text) {
+        return field->LoadLevel(text, "fixture", [this] { ++completions; });
+    }
+    RegularBubbles* Bubble(int line, int row, size_t layer = 0) const {
+        FieldItem* item = field->GetItemByIds(line, row);
+        if (!item || item->Mechanics().size() <= layer) return nullptr;
+        return item->Mechanics()[layer]->LogicAs<RegularBubbles>();
+    }
+
+    int completions = 0;
+};
+
+TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
+    // Lines listed out of order, numbers as text; a cover over a bubble, data holding a null, a cell whose
+    // only layer is a rope knot, an empty cell, a bandit part.
+    const std::string text = Level(R"([
+        {"line": 2, "items": []},
+        {"line": "0", "items": [
+            {"row": 0, "mechanics": [{"id": "Ice", "data": ""}, {"id": "RegularBubbles", "data": {"color": 4, "group": -1}}]},
+            {"row": "1", "mechanics": [{"id": "RegularBubbles", "data": {"color": 5, "group": -1, "tag": null}}]},
+            {"row": 2, "mechanics": [{"id": "Rope", "data": {"id": 7, "alt": true}}]},
+            {"row": 3, "mechanics": []}]},
+        {"line": 1, "items": [
+            {"row": 0, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 2, "group": -1}}]},
+            {"row": 1, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 3, "group": -1}}]},
+            {"row": 4, "mechanics": [{"id": "Bandit", "data": {"id": 1, "type": 2, "color": 5}}]}]}])",
+                                   R"({"allowedColors": [1, 2]})");
+    ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
+    EXPECT_EQ(completions, 1);
+
+    EXPECT_EQ(field->LinesCount(), 4) << "one empty line below the file's lines";
+    for (int row = 0; row < SlotCount(3); ++row) EXPECT_EQ(field->GetItemByIds(3, row), nullptr);
+
+    FieldItem* covered = field->GetItemByIds(0, 0);
+    ASSERT_NE(covered, nullptr);
+    ASSERT_EQ(covered->Mechanics().size(), 2u);
+    EXPECT_EQ(covered->Mechanics()[0]->MechanicId(), MechType::Ice);
+    ASSERT_NE(Bubble(0, 0, 1), nullptr);
+    EXPECT_EQ(Bubble(0, 0, 1)->color, 4);
+    EXPECT_TRUE(covered->Mechanics()[1]->IsLocked);
+
+    ASSERT_NE(Bubble(0, 1), nullptr);
+    EXPECT_EQ(Bubble(0, 1)->group, 0) << "data holding a null gives the kind's initial values";
+    EXPECT_TRUE(Bubble(0, 1)->color == 1 || Bubble(0, 1)->color == 2) << Bubble(0, 1)->color;
+    EXPECT_EQ(field->GetItemByIds(0, 2), nullptr) << "a rope knot makes no layer";
+    EXPECT_EQ(field->GetItemByIds(0, 3), nullptr);
+    EXPECT_EQ(Bubble(1, 0)->color, 2);
+
+    const auto& ropes = field->RopeController->Ropes();
+    ASSERT_EQ(ropes.size(), 1u);
+    const Bubble::Rope::Rope& rope = *ropes.at(7);
+    EXPECT_TRUE(rope.alt);
+    EXPECT_EQ(rope._positions, (std::vector<ItemPosition>{{0, 2}, {1, 0}, {1, 1}}));
+
+    FieldItem* bandit = field->GetItemByIds(1, 4);
+    ASSERT_NE(bandit, nullptr);
+    ASSERT_EQ(bandit->Mechanics().size(), 1u);
+    EXPECT_EQ(bandit->Mechanics()[0]->MechanicId(), MechType::BanditBubbles);
+    ASSERT_EQ(field->BanditController->banditsOnField.size(), 1u);
+    const auto& part = field->BanditController->banditsOnField[0]->parts.at(0);
+    EXPECT_EQ(part.pos, (ItemPosition{1, 4}));
+    EXPECT_EQ(part.type, 2);
+    EXPECT_EQ(part.color, 5);
+}
+
+TEST_F(LevelLoadingTest, KeepsSettingsGoalPrioritiesAndGiftSets) {
+    const std::string text = Level(OpenLines(2),
+                                   R"({"allowedColors": [2, 4], "minGroupSize": 2, "maxGroupSize": 3,
+                                       "gunQueue": [4, 2], "stepsCount": 20, "norvanesPower": 30,
+                                       "difficulty": 1, "attempts": "2.5"})",
+                                   R"({"id": "Kite"})",
+                                   R"([{"id": "RegularBubbles", "data": {"single": "40", "group": 60}},
+                                       {"id": "GiftBubble", "data": {"setsData": [{"giftKey": "g1",
+                                           "mechanicsData": [{"id": "RegularBubbles", "data": {"color": 2, "group": -1}},
+                                                             {"id": "Ice"}]}]}}])");
+    ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
+    const LevelSettings& settings = field->LevelSettings;
+    EXPECT_EQ(settings.allowedColors, (std::vector<int>{2, 4}));
+    EXPECT_EQ(settings.minGroupSize, 2);
+    EXPECT_EQ(settings.maxGroupSize, 3);
+    EXPECT_EQ(settings.gunQueue, (std::vector<int>{4, 2}));
+    EXPECT_EQ(settings.stepsCount, 20);
+    EXPECT_EQ(settings.norvanesPower, 30);
+    EXPECT_EQ(settings.attempts, "2.5");
+    ASSERT_NE(field->Target, nullptr);
+    EXPECT_EQ(field->Target->TargetType(), Bubble::Target::TargetType::Kite);
+    const auto* table = field->MM->Priorities("RegularBubbles");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(*table, (Bubble::PriorityTable{{"single", 40}, {"group", 60}}));
+    ASSERT_EQ(field->GiftController->gifts.size(), 1u);
+    const auto& gift = field->GiftController->gifts[0];
+    EXPECT_EQ(gift.giftKey, "g1");
+    ASSERT_EQ(gift.mechanics.size(), 2u);
+    EXPECT_EQ(gift.mechanics[0]->ClassName(), "RegularBubbles");
+    EXPECT_EQ(gift.mechanics[1]->ClassName(), "Ice");
+}
+
+TEST_F(LevelLoadingTest, KiteLevelLaysPathNodesOverEveryLineAndOneMore) {
+    ASSERT_EQ(Load(Level(OpenLines(8), R"({"allowedColors": [1]})", R"({"id": "Kite"})")),
+              LevelLoadResult::Loaded);
+    EXPECT_EQ(field->LinesCount(), 9);
+    ASSERT_EQ(field->nodes.size(), 5u * 11 + 5u * 10);
+    const KitePath::Node& last = *field->nodes.back().Get();
+    EXPECT_EQ(last.line, 9);
+    EXPECT_EQ(last.row, 9);
+    EXPECT_EQ(last.gameObject().name(), "9_9");
+}
+
+TEST_F(LevelLoadingTest, UncolouredCellsDrawFromTheLevelsColoursNotTheLastDealt) {
+    // One colour over touching single-cell groups leaves cells without a generated colour.
+    std::string cells;
+    for (int row = 0; row < 11; ++row)
+        cells += std::string(row ? ", " : "") + R"({"row": )" + std::to_string(row) +
+                 R"(, "mechanics": [{"id": "RegularBubbles", "data": {"color": 0}}]})";
+    const std::string text = Level(R"([{"line": 0, "items": [)" + cells + "]}]",
+                                   R"({"allowedColors": [3], "minGroupSize": 1, "maxGroupSize": 1})");
+    gun->avaliableColors = {5};  // what the gun dealt in the level before
+    ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(Bubble(0, row)->color, 3) << row;
+}
+
+struct Malformed {
+    const char* name;
+    std::string text;
+    const char* fault;  // part of the logged error
+};
+
+class LevelLoadingMalformedTest : public LevelLoadingTest, public ::testing::WithParamInterface<Malformed> {};
+
+TEST_P(LevelLoadingMalformedTest, BuildsNothingAndLogsOneError) {
+    const Malformed& c = GetParam();
+    EXPECT_EQ(Load(c.text), LevelLoadResult::LoadFailed);
+    EXPECT_EQ(field->loadResult, LevelLoadResult::LoadFailed);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(field->LinesCount(), 0);
+    EXPECT_EQ(field->Target, nullptr);
+    EXPECT_EQ(field->MM->relocatableList.size(), 0u);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log->ContainsSubstring("fixture")) << "the error names the file";
+    EXPECT_TRUE(log->ContainsSubstring(c.fault))
+        << "logged: " << (log->Messages().empty() ? "" : log->Messages().back());
+}
+
+const std::string kBubble = R"({"id": "RegularBubbles", "data": {"color": 1}})";
+
+std::string OneCell(const std::string& layer, int row = 0) {
+    return R"([{"line": 0, "items": [{"row": )" + std::to_string(row) + R"(, "mechanics": [)" + layer +
+           "]}]}]";
+}
+
+std::string Spear(const std::string& data) {
+    return OneCell(R"({"id": "MagicSpears", "data": )" + data + "}");
+}
+
+std::string Ropes(int knots) {
+    std::string items;
+    for (int row = 0; row < knots; ++row)
+        items += std::string(row ? ", " : "") + R"({"row": )" + std::to_string(row) +
+                 R"(, "mechanics": [{"id": "Rope", "data": {"id": 1}}, )" + kBubble + "]}";
+    return R"([{"line": 0, "items": [)" + items + "]}]";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LevelLoadingMalformedTest,
+    ::testing::Values(
+        Malformed{"NotJson", "{\"levelSettings\": ", "not JSON"},
+        Malformed{"NotAnObject", "[1, 2]", "not an object"},
+        Malformed{"NoSettings", R"({"target": {"id": "Kite"}, "mechanicsSettings": [], "field": []})",
+                  "no \"levelSettings\""},
+        Malformed{
+            "NoField",
+            R"({"levelSettings": {"allowedColors": [1]}, "target": {"id": "Kite"}, "mechanicsSettings": []})",
+            "no \"field\""},
+        Malformed{"UnknownGoal", Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Win"})"),
+                  "unknown goal \"Win\""},
+        Malformed{"UnknownKind", Level(OneCell(R"({"id": "Banana"})")), "unknown kind \"Banana\""},
+        Malformed{"UnknownPriorityKind",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                        R"([{"id": "Banana", "data": {}}])"),
+                  "unknown kind \"Banana\""},
+        Malformed{
+            "UnknownGiftKind",
+            Level(
+                OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                R"([{"id": "GiftBubble", "data": {"setsData": [{"giftKey": "a", "mechanicsData": [{"id": "Rope"}]}]}}])"),
+            "unknown kind \"Rope\""},
+        Malformed{"RopeWithoutData", Level(OneCell(R"({"id": "Rope"})")), "the Rope record is missing"},
+        Malformed{"BanditWithoutData", Level(OneCell(R"({"id": "Bandit", "data": {"id": null}})")),
+                  "the Bandit record is missing"},
+        Malformed{"RopeOfTwoKnots", Level(Ropes(2)), "rope 1 has 2 knots, not 3"},
+        Malformed{"RopeOfFourKnots", Level(Ropes(4)), "rope 1 has 4 knots, not 3"},
+        Malformed{"LineTwice", Level(R"([{"line": 0, "items": []}, {"line": 0, "items": []}])"),
+                  "line 0 twice"},
+        Malformed{"LineOutside", Level(R"([{"line": 0, "items": []}, {"line": 2, "items": []}])"),
+                  "line 2 is outside 0 to 1"},
+        Malformed{"NegativeLineText", Level(R"([{"line": "-1", "items": []}])"), "not a whole number"},
+        Malformed{"FractionalLine", Level(R"([{"line": 0.5, "items": []}])"), "not a whole number"},
+        Malformed{
+            "RowOutsideOddLine",
+            Level(R"([{"line": 0, "items": []}, {"line": 1, "items": [{"row": 10, "mechanics": []}]}])"),
+            "row 10 is outside line 1"},
+        Malformed{
+            "RowTwice",
+            Level(R"([{"line": 0, "items": [{"row": 3, "mechanics": []}, {"row": 3, "mechanics": []}]}])"),
+            "row 3 twice"},
+        Malformed{"NoItems", Level(R"([{"line": 0}])"), "no \"items\""},
+        Malformed{"NoAllowedColour", Level(OneCell(kBubble), R"({"allowedColors": []})"),
+                  "no colour allowed"},
+        Malformed{"AllowedColourOutOfRange", Level(OneCell(kBubble), R"({"allowedColors": [1, 6]})"),
+                  "colour 6 is not 1 to 5"},
+        Malformed{"GunQueueColourOutOfRange",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1], "gunQueue": [0]})"),
+                  "colour 0 is not 1 to 5"},
+        Malformed{"MovesAsText", Level(OneCell(kBubble), R"({"allowedColors": [1], "stepsCount": "20"})"),
+                  "levelSettings"},
+        Malformed{"BubbleColourAsText", Level(OneCell(R"({"id": "RegularBubbles", "data": {"color": "3"}})")),
+                  "not a whole number"},
+        Malformed{"BubbleColourOutOfRange",
+                  Level(OneCell(R"({"id": "RegularBubbles", "data": {"color": 9}})")),
+                  "colour 9 is not 0 to 5"},
+        Malformed{"KeptColourMissing",
+                  Level(OneCell(R"({"id": "RegularBubbles", "data": {"color": 0, "group": -1}})")),
+                  "needs its own colour"},
+        Malformed{"LayerDataNotAnObject", Level(OneCell(R"({"id": "RegularBubbles", "data": 5})")),
+                  "not an object"},
+        Malformed{"WeightAsWord",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                        R"([{"id": "RegularBubbles", "data": {"random": "ten"}}])"),
+                  "not a whole number"},
+        Malformed{"SpearOfSevenDirections",
+                  Level(Spear(R"({"index": 0, "positions": [true, true, true, true, true, true, true]})")),
+                  "not eight flags"},
+        Malformed{
+            "SpearOfNineDirections",
+            Level(Spear(
+                R"({"index": 0, "positions": [true, true, true, true, true, true, true, true, true]})")),
+            "not eight flags"},
+        Malformed{
+            "SpearPointingNowhere",
+            Level(Spear(R"({"index": 8, "positions": [true, true, true, true, true, true, true, true]})")),
+            "direction 8 is not 0 to 7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelAssetPlace, FollowsTheLevelKind) {
+    const std::vector<MarketItem_Data> markets = {{1, 7, 0}, {2, 3, 4}};
+    struct Case {
+        AdvancedType type;
+        bool advanced;
+        int trick;
+        std::string folder;  // "" for none
+        int number;
+        int trickAfter;
+    };
+    const std::vector<Case> cases = {
+        {AdvancedType::Default, false, 0, "MainLevelTasks", 12, 0},
+        {AdvancedType::TheTowerOfLevels, true, 3, "MainLevelTasks", 12, 3},
+        {AdvancedType::Drakkar, true, 4, "DrakkarLevelTask/4", 12, 4},
+        {AdvancedType::Bandit, true, 0, "BanditLevelTask/1", 12, 1},
+        {AdvancedType::Bandit, true, 2, "BanditLevelTask/2", 12, 2},
+        {AdvancedType::Market, true, 0, "MarketLevelTask/3/3", 5, 0},
+        {AdvancedType::Default, true, 0, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        int trick = c.trick;
+        const auto place = FieldController::ChooseLevelAsset(c.type, c.advanced, trick, 12, 2, markets);
+        EXPECT_EQ(place.has_value(), !c.folder.empty()) << c.folder;
+        if (place) {
+            EXPECT_EQ(place->folder, c.folder);
+            EXPECT_EQ(place->number, c.number);
+        }
+        EXPECT_EQ(trick, c.trickAfter);
+    }
+    int trick = 0;
+    EXPECT_FALSE(FieldController::ChooseLevelAsset(AdvancedType::Market, true, trick, 1, 9, markets))
+        << "a market missing from the saved progress has no level";
+}
+
+}  // namespace
