@@ -132,6 +132,7 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     MM->InitRandomMechanics();
     MM->InitColorizable();
     UpdateLocks();
+    if (gun) gun->Init(*this);
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;
     if (onComplete) onComplete();
