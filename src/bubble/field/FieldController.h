@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bubble/field/AdvancedType.h"
@@ -86,6 +88,43 @@ public:
     // Removes the bottom lines without live cells, up to the first line that has one; line 0 stays.
     void RemoveAllNullItems();
     FieldItemPtr CreateEmptyFieldItem(Engine::GameObject* object) const;
+
+    // Area queries (lists are new; cells are the grid's). A cap below 0 means no limit.
+    // Live cells of the lowest visible lines, after the empty bottom lines are dropped.
+    std::vector<FieldItem*> GetVisibleRectItems();
+    std::vector<FieldItem*> GetVisibleRectItemsForPlusMoves();
+    // Live cells of the lowest 20 lines; no lines are dropped first.
+    std::vector<FieldItem*> GetItemsRect() const;
+    std::vector<FieldItem*> GetAllItems() const;
+    // The colour of the most colourable cells in view; ties go to the lowest, an empty view gives 0.
+    int GetMosteOnFieldColor();
+    // The cells in view (or of the lowest 20 lines when none is) with their free neighbour positions.
+    std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>> GetItemsEmptyPositions();
+    // Free positions among the six neighbours on existing lines: up-left, up-right, left, right, down-left,
+    // down-right.
+    std::vector<ItemPosition> GetItemEmptyNeighbors(const FieldItem& item) const;
+    void AddToEmptyNeighbors(int line, int row, std::vector<ItemPosition>& list) const;
+    // Empty rows by line, plus every row of the line just below the field.
+    std::map<int, std::vector<int>> FieldEmptyPositions() const;
+    // Free places around the cell for new bubbles; a cell of line 0 also offers line 1 before it exists.
+    std::vector<ItemPosition> GetItemsUnitRadiusEmptyPos(const FieldItem& item) const;
+    // The cell's whole line without the cell, empty slots as null.
+    std::vector<FieldItem*> GetItemsHorizontalLine(const FieldItem& item) const;
+    // The cells in view with the cell's row number, the cell included.
+    std::vector<FieldItem*> GetItemsVerticalLine(const FieldItem& item);
+    // The slots left (right) of the cell, nearest first, empty slots as null.
+    std::vector<FieldItem*> GetItemsLeftHorizontalLine(const FieldItem& item, int itemsCount) const;
+    std::vector<FieldItem*> GetItemsRightHorizontalLine(const FieldItem& item, int itemsCount) const;
+    // Cells of the same row number above (from line 0 down, in view from above) and below (nearest first).
+    std::vector<FieldItem*> GetItemsUPVerticalLine(const FieldItem& item, int itemsCount) const;
+    std::vector<FieldItem*> GetItemsDownVerticalLine(const FieldItem& item, int itemsCount) const;
+    // Cells on the four diagonals, nearest first; the cap counts the walked positions, empty ones included.
+    std::vector<FieldItem*> GetItemsUPLeftVerticalLine(const FieldItem& item, int itemsCount) const;
+    std::vector<FieldItem*> GetItemsUPRightVerticalLine(const FieldItem& item, int itemsCount) const;
+    std::vector<FieldItem*> GetItemsDownLeftVerticalLine(const FieldItem& item, int itemsCount) const;
+    std::vector<FieldItem*> GetItemsDownRightVerticalLine(const FieldItem& item, int itemsCount) const;
+    // The first of the field's interface sprites of that name, or none.
+    std::optional<std::string> GetUISpriteByName(const std::string& name) const;
 
     // Level set-up and tear-down.
     void Init(int idOfTrick, int levelNumber, std::function<void()> onComplete, bool isAdvanced,
@@ -175,6 +214,11 @@ public:
     std::vector<FieldItemPtr> freeItems;
     std::vector<FieldItemPtr> connectedItems;
 
+    // Cells per colour in view, refilled by GetMosteOnFieldColor.
+    std::map<int, int> colorsCount;
+    // The field's interface sprites, by name.
+    std::vector<std::string> _sprites;
+
     static constexpr int visibleLinesCount = 11;
     static constexpr int visibleLinesCountWithKite = 11;
     static constexpr int visibleLinesCountWithPlusMoves = 11;
@@ -187,6 +231,14 @@ private:
     void ResetLevelState();
     // The slot of (line, row), or null outside the grid.
     FieldItemPtr* Slot(int line, int row);
+    enum class Side { Left, Right };
+    // A diagonal walk away from the cell, up (toward line 0) or down.
+    std::vector<FieldItem*> DiagonalLine(const FieldItem& item, int itemsCount, bool up, Side side) const;
+    // The cell's top is at most the view's top edge.
+    bool InViewFromAbove(const FieldItem& item) const;
+    // Live cells of lines from the first on.
+    std::vector<FieldItem*> LiveItemsFrom(int firstLine) const;
+
     // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
     bool ClearSlotFor(const FieldItem& item, int line, int row);
 

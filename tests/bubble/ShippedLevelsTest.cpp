@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/LevelTaskObject.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "support/FieldTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kMainLevels =
+    fs::path(NORVANES_SOURCE_DIR) / "content/bundles/settings/Assets/SettingsBundles/MainLevelTasks";
+
+// Every cell reaches line 0 through occupied neighbours.
+bool AllHang(FieldController& field) {
+    std::vector<FieldItem*> todo;
+    std::set<FieldItem*> seen;
+    for (FieldItem* item : field.GetAllItems())
+        if (item->line == 0 && seen.insert(item).second) todo.push_back(item);
+    while (!todo.empty()) {
+        FieldItem* item = todo.back();
+        todo.pop_back();
+        for (FieldItem* next : field.GetItemsUnitRadius(*item))
+            if (seen.insert(next).second) todo.push_back(next);
+    }
+    return seen.size() == field.GetAllItems().size();
+}
+
+class ShippedLevelsTest : public TestSupport::FieldTest {};
+
+// The main levels 1 to N, each loaded as the game loads it. Winnable by construction: only regular bubbles
+// under the clear-the-field goal, every bubble hanging from the ceiling, and enough moves for one shot per
+// same-colour cluster with room for misses; colours and lines grow slowly from level to level.
+TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(kMainLevels))
+        files.insert(entry.path().filename().string());
+    const int count = static_cast<int>(files.size());
+    ASSERT_GE(count, 30);
+    size_t previousColors = 0;
+    for (int number = 1; number <= count; ++number) {
+        const std::string name = std::to_string(number) + ".asset";
+        ASSERT_TRUE(files.contains(name)) << "levels are numbered 1 to " << count;
+        const auto bytes = Engine::Files::ReadText(kMainLevels / name);
+        ASSERT_TRUE(bytes) << name;
+        const auto json = Engine::ParseJson(*bytes);
+        ASSERT_TRUE(json && json->value("$type", "") == "LevelTaskObject") << name;
+        const auto task = Engine::FromJson<LevelTaskObject>(*json);
+        ASSERT_TRUE(task) << name;
+        EXPECT_EQ(task->levelID, number);
+
+        field->DestroyAllItems();
+        log->Clear();
+        ASSERT_EQ(field->LoadLevel(task->levelData, name, {}), LevelLoadResult::Loaded) << name;
+        EXPECT_FALSE(log->ContainsSubstring("FieldController")) << name;
+
+        const LevelSettings& settings = field->LevelSettings;
+        const auto bubbles = field->GetAllItems();
+        ASSERT_FALSE(bubbles.empty()) << name;
+        EXPECT_TRUE(AllHang(*field)) << name;
+        for (const FieldItem* item : bubbles) {
+            ASSERT_EQ(item->Mechanics().size(), 1u) << name;
+            EXPECT_EQ(item->CurrentMech()->MechanicId(), Bubble::Mechanics::Base::MechType::RegularBubbles);
+        }
+        const double clusters = bubbles.size() / ((settings.minGroupSize + settings.maxGroupSize) / 2.0);
+        EXPECT_GE(settings.stepsCount, std::ceil(clusters * 1.3)) << name;
+        EXPECT_GE(settings.allowedColors.size(), previousColors) << name << ": colours never drop";
+        if (number > 1) {
+            EXPECT_LE(settings.allowedColors.size(), previousColors + 1)
+                << name << ": one new colour at a time";
+        }
+        previousColors = settings.allowedColors.size();
+    }
+}
+
+}  // namespace
