@@ -137,6 +137,16 @@ TEST_F(Aim, ARayThatStrikesNothingGivesNoTarget) {
     EXPECT_EQ(field->target->transform().position(), Engine::Vector3(0, -10, 0));
 }
 
+TEST_F(Aim, AShotAtTheBareCeilingTakesTheSlotUnderIt) {
+    StartLevel(0);
+    gun->isAIMing = true;
+    gun->AIM({2.2f, 10});
+    ASSERT_TRUE(gun->targetItemPos);
+    EXPECT_EQ(gun->targetItemPos->line, 0);
+    EXPECT_EQ(*gun->targetItemPos, *gun->HITPos);
+    EXPECT_NEAR(field->GetWorldPos(0, gun->targetItemPos->row).x, (16.5f - 2) * 2.2f / 8, 0.5f);
+}
+
 TEST_F(Aim, AimingLowOrTooFarSidewaysFiresNothing) {
     StartLevel(2);
     Press({0, 2.5f});

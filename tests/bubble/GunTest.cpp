@@ -8,6 +8,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BoostersController.h"
+#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
@@ -197,6 +198,35 @@ TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {
     TestSupport::Step(0.35f);
     EXPECT_TRUE(field->isFieldReady);
     EXPECT_EQ(session->sounds.Calls().back().name, "Switch");
+}
+
+}  // namespace
+
+namespace {
+
+class GoalQuantities : public TestSupport::FieldTest {};
+
+TEST_F(GoalQuantities, AClearedFieldCountsTheBubblesGone) {
+    EXPECT_EQ(field->GetQuantityForGoal_Start(), 0);  // no goal yet
+    for (int line = 0; line < 4; ++line)
+        for (int row = 0; row < SlotCount(line); ++row) AddBubble(line, row, 1);
+    field->Target = TargetHandler::Create(*field, {"DestroyAllBubbles"});
+    const int start = field->GetQuantityForGoal_Start();
+    EXPECT_EQ(start, 42);
+    for (int row = 0; row < 10; ++row) field->GetItemByIds(3, row)->DestroyImmidiate(false);
+    // Without a game state the end is measured against 0; the level run stores the start there.
+    EXPECT_EQ(field->GetQuantityForGoal_End(), 32);
+}
+
+TEST_F(GoalQuantities, TurtlesCountThoseThatStartedAndThoseSaved) {
+    AddCell(0, 0, {std::make_shared<TestLogics::Turtle>(1, 2)});
+    AddCell(0, 1, {std::make_shared<TestLogics::Turtle>(2, 3)});
+    AddCell(0, 2, {std::make_shared<TestLogics::Winged>()});
+    field->Target = TargetHandler::Create(*field, {"Turtles"});
+    field->Target->Init([] {});
+    EXPECT_EQ(field->GetQuantityForGoal_Start(), 2);
+    field->turtlesReached = 1;
+    EXPECT_EQ(field->GetQuantityForGoal_End(), 1);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void FieldController::Update() {
     if (MM) MM->CheckForEmpty();
 }
 
-int FieldController::BubblesCount() {
+int FieldController::BubblesCount() const {
     int count = 0;
     for (const auto& slots : _itemsDict)
         for (const auto& item : slots)

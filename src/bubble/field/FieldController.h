@@ -57,7 +57,7 @@ public:
     // Lookups and geometry.
     int LinesCount() const { return static_cast<int>(_itemsDict.size()); }
     // Cells of lines 0 to LinesCount - 1 with a top layer.
-    int BubblesCount();
+    int BubblesCount() const;
     // The slot's cell; null for an empty slot or a place outside the grid.
     FieldItem* GetItemByIds(int line, int row) const;
     FieldItemPtr GetItemPtr(int line, int row) const;
@@ -150,8 +150,10 @@ public:
 
     Engine::Transform& TR() { return transform(); }
 
-    // The goal quantity reached at the end of the level; no goal counts yet, so none is reached.
-    int GetQuantityForGoal_End() const { return 0; }
+    // The level goal's size when the level starts, and what of it was achieved at the end (measured against
+    // the start quantity the level run stored); 0 without a goal.
+    int GetQuantityForGoal_Start() const;
+    int GetQuantityForGoal_End() const;
 
     // Colour bookkeeping: the colours still on the field, in the order first met; always true.
     bool GetUpdatedColors(std::vector<int>& colors) const;
@@ -243,7 +245,7 @@ private:
     bool ClearSlotFor(const FieldItem& item, int line, int row);
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
-    int _bubblesCount = 0;
+    mutable int _bubblesCount = 0;
     static inline Engine::Ref<FieldController> _instance;
 };
 

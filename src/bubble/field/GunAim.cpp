@@ -75,9 +75,7 @@ std::optional<ItemPosition> GunController::StruckCell(const Engine::RaycastHit2D
         for (const auto& item : slots)
             if (item && item->TR() == object) return item->Address();
     // Not a cell (the ceiling): the slot of the grid nearest the point where the ray struck.
-    ItemPosition at = FC->GetPositionByWorld(hit.point);
-    at.line = std::max(at.line, 0);
-    return at;
+    return FC->GetPositionByWorld({hit.point.x, std::min(hit.point.y, FC->GetLinePosWorld(0))});
 }
 
 void GunController::ProcessUserInput() {

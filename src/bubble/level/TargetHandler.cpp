@@ -1,6 +1,10 @@
 #include "bubble/level/TargetHandler.h"
 
+#include <algorithm>
 #include <array>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/mechanics/MechanicManager.h"
 
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
@@ -28,10 +32,14 @@ std::string ClassName(TargetType type) {
 }
 
 void RegisterRecordedTargets() {
-    for (const TargetType type : kTargetTypes)
-        if (!TargetRegistry::Has(ClassName(type)))
-            TargetRegistry::Register(
-                ClassName(type), [type] { return std::make_shared<Bubble::Target::RecordedTarget>(type); });
+    for (const TargetType type : kTargetTypes) {
+        if (TargetRegistry::Has(ClassName(type))) continue;
+        TargetRegistry::Register(ClassName(type), [type]() -> std::shared_ptr<Bubble::Target::ITarget> {
+            if (type == TargetType::Turtles) return std::make_shared<Bubble::Target::TurtlesTarget>();
+            if (type == TargetType::Kite) return std::make_shared<Bubble::Target::KiteTarget>();
+            return std::make_shared<Bubble::Target::RecordedTarget>(type);
+        });
+    }
 }
 
 }  // namespace
@@ -51,6 +59,12 @@ std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& field, con
 }
 
 void TargetHandler::Init(std::function<void()> progress) {
+    if (auto* turtles = dynamic_cast<Bubble::Target::TurtlesTarget*>(targetLogic.get());
+        turtles && field_->MM)
+        turtles->goalValue = static_cast<int>(std::count_if(
+            field_->MM->relocatableList.begin(), field_->MM->relocatableList.end(), [](const auto& layer) {
+                return layer->Logic() && layer->MechanicId() == Bubble::Mechanics::Base::MechType::Turtles;
+            }));
     std::weak_ptr<Bubble::Target::ITarget> goal = targetLogic;
     targetLogic->Init(std::move(progress), [goal] {
         if (auto reached = goal.lock()) reached->OnTargetReached.Raise();

@@ -6,6 +6,7 @@
 
 #include "bubble/field/LevelTaskObject.h"
 #include "bubble/level/CallRecord.h"
+#include "bubble/mechanics/Kite.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 
@@ -40,6 +41,20 @@ public:
 
 private:
     TargetType type_;
+};
+
+// The turtle goal: the turtles to save, counted when the goal starts.
+class TurtlesTarget : public RecordedTarget {
+public:
+    TurtlesTarget() : RecordedTarget(TargetType::Turtles) {}
+    int goalValue = 0;
+};
+
+// The kite goal with the level's kite.
+class KiteTarget : public RecordedTarget {
+public:
+    KiteTarget() : RecordedTarget(TargetType::Kite) {}
+    std::shared_ptr<Mechanics::Logic::Kite> kite = std::make_shared<Mechanics::Logic::Kite>();
 };
 
 }  // namespace Bubble::Target
