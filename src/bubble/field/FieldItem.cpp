@@ -223,6 +223,10 @@ void FieldItem::NameObject() {
 
 void FieldItem::SetParent(Engine::Transform* parent) {
     if (!TR_) return;
+    if (TR_->transform().parent() == parent) {  // already attached: its local position stands
+        NameObject();
+        return;
+    }
     const Engine::Vector2 world = Position();
     TR_->transform().SetParent(parent, false);
     SetLocalPos(world);
