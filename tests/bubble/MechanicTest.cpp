@@ -67,8 +67,8 @@ TEST_F(MechanicModel, KindsComeFromTheClassName) {
 }
 
 TEST_F(MechanicModel, ALayerActivatesOnce) {
-    FieldItemPtr item = AddCell(0, 0, {Make("Ice"), Make("Turtles")});
-    auto* logic = item->Mechanics()[1]->LogicAs<TestLogics::Plain>();
+    auto logic = Make("Turtles");  // kept: the layer lets go of its logic when it is destroyed
+    FieldItemPtr item = AddCell(0, 0, {Make("Ice"), logic});
     const auto layer = item->Mechanics()[1];
     layer->Activate();
     layer->Activate();
