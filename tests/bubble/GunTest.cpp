@@ -7,6 +7,7 @@
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -216,6 +217,15 @@ TEST_F(GoalQuantities, AClearedFieldCountsTheBubblesGone) {
     for (int row = 0; row < 10; ++row) field->GetItemByIds(3, row)->DestroyImmidiate(false);
     // Without a game state the end is measured against 0; the level run stores the start there.
     EXPECT_EQ(field->GetQuantityForGoal_End(), 32);
+}
+
+TEST_F(GoalQuantities, BanditsCountThoseOnTheField) {
+    field->BanditController = std::make_unique<BanditController>(*field);
+    for (int id : {1, 2}) field->BanditController->banditsOnField.push_back(std::make_shared<Bandit>(id));
+    field->Target = TargetHandler::Create(*field, {"Bandit"});
+    EXPECT_EQ(field->GetQuantityForGoal_Start(), 2);
+    field->BanditController->banditsOnField.pop_back();
+    EXPECT_EQ(field->GetQuantityForGoal_End(), 1);
 }
 
 TEST_F(GoalQuantities, TurtlesCountThoseThatStartedAndThoseSaved) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/level/TargetHandler.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -14,9 +15,8 @@ namespace {
 
 using Bubble::Target::TargetType;
 
-// Bandits on the field; the bandit registry comes with the level loading, so none are counted yet.
-int BanditsOnField() {
-    return 0;
+int BanditsOnField(const FieldController& field) {
+    return field.BanditController ? static_cast<int>(field.BanditController->banditsOnField.size()) : 0;
 }
 
 // The line the kite of a kite goal is on.
@@ -45,7 +45,7 @@ int FieldController::GetQuantityForGoal_Start() const {
         case TargetType::Kite:
             return KiteLine(*Target);
         case TargetType::Bandit:
-            return BanditsOnField();
+            return BanditsOnField(*this);
     }
     throw UnknownKind(Target->TargetType());
 }
@@ -63,7 +63,7 @@ int FieldController::GetQuantityForGoal_End() const {
         case TargetType::Kite:
             return std::abs(start - KiteLine(*Target));
         case TargetType::Bandit:
-            return std::abs(start - BanditsOnField());
+            return std::abs(start - BanditsOnField(*this));
     }
     throw UnknownKind(Target->TargetType());
 }
