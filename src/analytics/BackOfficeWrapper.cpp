@@ -14,6 +14,7 @@ void BackOfficeWrapper::Init() {
     unsync_ = std::make_unique<BackOfficeAnalytics::Unsync_Event>();
     quest_ = std::make_unique<BackOfficeAnalytics::Quest_Event>();
     ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
+    crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
 }
 
 }  // namespace Norvanes::Analytics

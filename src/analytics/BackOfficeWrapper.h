@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "analytics/backoffice/Balance_Event.h"
+#include "analytics/backoffice/CrossPromoIcon_Event.h"
 #include "analytics/backoffice/CurrencyEvents.h"
 #include "analytics/backoffice/LevelAttempts_Event.h"
 #include "analytics/backoffice/LevelSetup_Event.h"
 #include "analytics/backoffice/ProductMovement_Event.h"
-#include "analytics/backoffice/RateApp_Event.h"
 #include "analytics/backoffice/Quest_Event.h"
+#include "analytics/backoffice/RateApp_Event.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 #include "analytics/backoffice/Unsync_Event.h"
 
@@ -30,6 +31,7 @@ public:
     BackOfficeAnalytics::Unsync_Event* Unsync() const { return unsync_.get(); }
     BackOfficeAnalytics::Quest_Event* Quest() const { return quest_.get(); }
     BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
+    BackOfficeAnalytics::CrossPromoIcon_Event* CrossPromoIcon() const { return crossPromoIcon_.get(); }
 
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<BackOfficeAnalytics::Unsync_Event> unsync_;
     std::unique_ptr<BackOfficeAnalytics::Quest_Event> quest_;
     std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
+    std::unique_ptr<BackOfficeAnalytics::CrossPromoIcon_Event> crossPromoIcon_;
 };
 
 }  // namespace Norvanes::Analytics

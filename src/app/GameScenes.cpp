@@ -258,6 +258,9 @@ void BuildIslandHud(GameObject& canvas, UIGameController& hud) {
         auto* item = itemObject->AddComponent<UICurrencyItem>();
         item->type = type;
         item->coinsCountTextMP = AddText(*itemObject, "Count");
+        item->icon = GameObject::Create("Icon", &itemObject->transform());
+        item->rewardedAnimation = GameObject::Create("Reward", &itemObject->transform());
+        item->rewardedAnimation->SetActive(false);
     }
     hud.currencyController = currencies;
     GameObject* chest = GameObject::Create("Chest", &top->transform());

@@ -14,6 +14,8 @@ public:
     SoftCurrencyType type = SoftCurrencyType::Coins;
     Engine::Ref<Engine::UI::Text> coinsCountTextMP;
     Engine::Ref<Engine::GameObject> rewardedAnimation;
+    // The currency's icon, which reward animations fly to.
+    Engine::Ref<Engine::GameObject> icon;
 };
 
 // The HUD's currency counters.

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "analytics/LevelDataHelper.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -22,6 +25,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
 #include "events/EventsHudButtons.h"
 #include "events/UIBanditRewardPopup.h"
 #include "events/UIChestReward.h"
@@ -36,6 +40,7 @@
 #include "online/OnlineHudElements.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "platform/Platform.h"
 #include "shell/AssetBundlesLoader.h"
 #include "store/CrossPromoSettings.h"
 #include "store/IapController.h"
@@ -588,4 +593,43 @@ void UIGameController::OnGpButtonClick() {
 
 void UIGameController::UpdateGPButton() {
     if (GPButtonImage) GPButtonImage->SetSprite(GplayServices::Connected() ? GPConnected : noGPConnected);
+}
+
+void UIGameController::StartPlayOrRedirect() {
+    const CrossPromoSettings::GameInfo* game = _crossPromo ? _crossPromo->GetActiveGame() : nullptr;
+    if (!game) {
+        Engine::Debug::LogError(
+            "[ERROR] UIGameController >> StartPlayOrRedirect(): no active cross-promotion game");
+        return;
+    }
+    if (Platform::PackageManager().StartLaunchIntent(game->bundleId)) {
+        CrossPromoIcon_Analytics(false);
+    } else {
+        Platform::UrlOpener().OpenURL(game->iconLincToGoogle);
+        CrossPromoIcon_Analytics(true);
+    }
+}
+
+void UIGameController::CrossPromoIcon_Analytics(bool isFailedOpenGame) {
+    Norvanes::Analytics::BackOfficeAnalytics::CrossPromoIconContainer container;
+    container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
+    container.GameShowed = _crossPromo ? _crossPromo->ActiveGame : std::string();
+    container.Opened = isFailedOpenGame ? 0 : 1;
+    Core::Instance()->AnalyticsController()->BackOffice()->CrossPromoIcon()->Send(container);
+}
+
+void UIGameController::PlayCurrencyAnimation(SoftCurrencyType type) {
+    UICurrencyItem* item = currencyController ? currencyController->GetCurrencyItem(type) : nullptr;
+    if (item && item->rewardedAnimation && item->icon) {
+        Engine::GameObject* marker = item->rewardedAnimation.Get();
+        marker->SetActive(true);
+        const Engine::Vector3 icon = item->icon->transform().localPosition();
+        Engine::Tweens::LocalPath(marker->transform(), {icon, {icon.x, icon.y, 0}, icon}, 1.0f,
+                                  Engine::PathType::CatmullRom, 10)
+            .SetDelay(1.0f)
+            .OnComplete([marker = Engine::Ref<Engine::GameObject>(marker)] {
+                if (marker) marker->SetActive(false);
+            });
+    }
+    (type == SoftCurrencyType::Coins ? LastMoneyChange : LastKeysChange) = 0;
 }

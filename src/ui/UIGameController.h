@@ -145,6 +145,16 @@ public:
     void OnCurrencyButtonClick(SoftCurrencyType type);
     void OnGpButtonClick();
     void UpdateGPButton();
+    // The cross-promotion icon: launches the promoted game when it is installed, else opens its store page.
+    void StartPlayOrRedirect();
+    void CrossPromoIcon_Analytics(bool isFailedOpenGame);
+    // The coins' and the runes' reward markers fly over their icons.
+    void PlayCoinAnimation() { PlayCurrencyAnimation(SoftCurrencyType::Coins); }
+    void PlayStarAnimation() { PlayCurrencyAnimation(SoftCurrencyType::Runes); }
+
+    // Reset by the fly animations.
+    static inline int LastMoneyChange = 0;
+    static inline int LastKeysChange = 0;
 
     // The early-game arrows.
     ::FueArrowController& FueArrowController() { return _fueArrowController; }
@@ -154,6 +164,10 @@ public:
     }
     const std::shared_ptr<MagicChestBalance_SO>& MagicChestBalance() const { return _magicChestBalance; }
     const std::shared_ptr<CrossPromoSettings>& CrossPromo() const { return _crossPromo; }
+    void SetCrossPromo(std::shared_ptr<CrossPromoSettings> settings) { _crossPromo = std::move(settings); }
+    void SetMagicChestBalance(std::shared_ptr<MagicChestBalance_SO> balance) {
+        _magicChestBalance = std::move(balance);
+    }
 
     // A HUD control is opening a window; the HUD buttons do nothing while it is set.
     bool IsOpeningByButton = false;
@@ -206,6 +220,7 @@ private:
     // The progress block of the running save.
     static ProgressData* Progress();
     void SetChestShown(bool shown);
+    void PlayCurrencyAnimation(SoftCurrencyType type);
     void SetPigShown(bool shown);
 
     static inline Engine::Ref<UIGameController> _instance;

@@ -14,8 +14,10 @@
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "island/Locations.h"
 #include "online/Server.h"
+#include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -161,6 +163,45 @@ TEST_F(IslandTest, AnIslandReloadReplacesBothScenesAndTheNewIslandClosesTheCurta
     EXPECT_FALSE(Loader()->IsBackFromMatch3());
     EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
     EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 2);
+}
+
+TEST_F(IslandTest, AQuestStartedBeforeTheLevelIsReportedAvailableBackOnTheIsland) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    TestSupport::AnalyticsRecorder analytics;
+    for (const char* quest : {"Drakkar_2_sail", "L1D2Q3_tower"}) {
+        SCOPED_TRACE(quest);
+        analytics.Clear();
+        progress->Analytics_CurrentQuestIdRunning = quest;
+        EnterLevel();
+        ReturnToIsland();
+        EXPECT_TRUE(progress->Analytics_CurrentQuestIdRunning.empty());
+    }
+    // Only a story quest is reported, to both sinks.
+    ASSERT_EQ(analytics.Names(), (std::vector<std::string>{"BackOffice/Quest", "DevToDev/Quest"}));
+    const auto& backOffice = analytics.Events()[0];
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskId"), "L1D2Q3_tower");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskActionId"), "Available");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(backOffice, "CurPass"), 1);
+}
+
+TEST_F(IslandTest, TheProgressResetLeavesANewSaveWithItsStartingCoinsAndNoPreferences) {
+    ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+    progress->SetCurrency(5000, SoftCurrencyType::Coins);
+    progress->SetCurrency(40, SoftCurrencyType::Runes);
+    progress->BubblesLevel = 30;
+    Engine::PlayerPrefs::SetInt("PlayerPrefs.MuteMusic", 1);
+    Engine::PlayerPrefs::SetInt(LogoAnimObserver::IS_PRIVACY_POLICY, 1);
+
+    UIMainController::Instance()->startLoading->ConfirmReset();
+    ProgressData* reset = core->StorageController()->Progress();
+    EXPECT_EQ(reset->GetCurrency(SoftCurrencyType::Coins), 300);
+    EXPECT_EQ(reset->GetCurrency(SoftCurrencyType::Runes), 0);
+    EXPECT_EQ(reset->BubblesLevel, 1);
+    ASSERT_EQ(reset->DrakkarPacks_Data.size(), 1u);
+    EXPECT_EQ(reset->DrakkarPacks_Data[0].PackId, 1);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("PlayerPrefs.MuteMusic"));
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LogoAnimObserver::IS_PRIVACY_POLICY));
+    EXPECT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }));
 }
 
 TEST_F(IslandTest, TwoCloseRequestsInAFrameCloseTheCurtainOnce) {

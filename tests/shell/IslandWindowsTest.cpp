@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "IslandFixture.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/GameController.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UICurrencyController.h"
@@ -12,7 +13,12 @@
 #include "economy/UIMoreLivesPopUp.h"
 #include "economy/UIRunesPopup.h"
 #include "engine/GameObject.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "platform/Platform.h"
+#include "store/CrossPromoSettings.h"
+#include "support/AnalyticsRecorder.h"
 #include "tutorial/FUEManager.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UITweenWindowAnimation.h"
@@ -142,6 +148,46 @@ TEST_F(IslandWindowsTest, TheHeartsButtonOpensThePopupOfTheHeartsState) {
     progress->dayBonus_IsEndlessHearts = true;
     hud->OnHeartsButtonClick();
     EXPECT_TRUE(endless()->IsWindowVisible());
+}
+
+TEST_F(IslandWindowsTest, PastTheLastMainLevelThePlayButtonOpensTheTowerOfLevels) {
+    progress->BubblesLevel = game->GameSettings().maxBubblesLevel + 1;
+    hud->OnStartBubblesButtonClick();
+    auto* tower = hud->GetWindow<UITheTowerOfLevelsPopup>();
+    EXPECT_TRUE(tower->IsWindowVisible());
+    EXPECT_FALSE(hud->GetWindow<UIBubbleTaskWindow>()->IsWindowVisible());
+    // A second press before the popup closes does nothing.
+    hud->GetWindow<UIQuestJournalWindow>()->OpenWindow();
+    hud->OnStartBubblesButtonClick();
+    EXPECT_TRUE(hud->GetWindow<UIQuestJournalWindow>()->IsWindowVisible());
+    tower->CloseWindow();
+    EXPECT_FALSE(hud->IsOpeningByButton);
+}
+
+TEST_F(IslandWindowsTest, TheCrossPromotionIconLaunchesTheGameOrOpensItsStorePage) {
+    auto promo = std::make_shared<CrossPromoSettings>();
+    promo->isShowIcon = true;
+    promo->ActiveGame = "sky";
+    promo->Games = {{"sea", "com.example.sea", "https://store.example/sea", ""},
+                    {"sky", "com.example.sky", "https://store.example/sky", ""}};
+    hud->SetCrossPromo(promo);
+    auto packages = std::make_shared<Platform::DesktopPackageManager>();
+    auto urls = std::make_shared<Platform::DesktopUrlOpener>();
+    Platform::SetPackageManager(packages);
+    Platform::SetUrlOpener(urls);
+    TestSupport::AnalyticsRecorder analytics;
+
+    hud->StartPlayOrRedirect();
+    EXPECT_EQ(urls->opened, std::vector<std::string>{"https://store.example/sky"});
+    packages->installedPackages = {"com.example.sky"};
+    hud->StartPlayOrRedirect();
+    EXPECT_EQ(packages->launched, std::vector<std::string>{"com.example.sky"});
+
+    const auto events = analytics.Find("BackOffice", "CrossPromoIcon");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[0], "Opened"), 0);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[1], "Opened"), 1);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[1], "GameShowed"), "sky");
 }
 
 TEST(HudTimeTest, TimersShowHoursFromOneHourUpAndEndlessHeartsInTotalHours) {
