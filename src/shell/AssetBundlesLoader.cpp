@@ -23,6 +23,7 @@
 #include "shell/ResourceManager.h"
 #include "shell/StartLoading.h"
 #include "store/CrossPromoSettings.h"
+#include "story/QuestsDatabase.h"
 #include "ui/PopupCallbackParameters.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
@@ -349,4 +350,9 @@ std::shared_ptr<MagicChestBalance_SO> AssetBundlesLoader::Get_MagicChestBalance(
 
 std::shared_ptr<CrossPromoSettings> AssetBundlesLoader::GetCrossPromoSettingsAsset() {
     return GetSettingsAsset<CrossPromoSettings>(kSettingsBundle, "", "CrossPromoSettings", "asset");
+}
+
+std::shared_ptr<Assets::Scripts::Quests::QuestsDatabase> AssetBundlesLoader::GetQuestsDatabase(
+    const std::string& path, const std::string& name) {
+    return GetSettingsAsset<Assets::Scripts::Quests::QuestsDatabase>(kSettingsBundle, path, name, "asset");
 }

@@ -21,6 +21,9 @@ class UpdateGameBalance_SO;
 struct LevelTaskObject;
 class Core;
 class FailDealsBalance_SO;
+namespace Assets::Scripts::Quests {
+struct QuestsDatabase;
+}
 struct GameSettings;
 struct PopupCallbackParameters;
 
@@ -152,6 +155,8 @@ public:
                                                                 const std::string& name);
     // "CrossPromoSettings" at the settings root; null when absent.
     std::shared_ptr<CrossPromoSettings> GetCrossPromoSettingsAsset();
+    std::shared_ptr<Assets::Scripts::Quests::QuestsDatabase> GetQuestsDatabase(const std::string& path,
+                                                                               const std::string& name);
 
     // Loads the asset from a loaded bundle; throws when the bundle is not loaded.
     template <class T>

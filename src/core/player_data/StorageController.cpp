@@ -1,5 +1,6 @@
 #include "core/player_data/StorageController.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
+#include "island/LocationController.h"
 #include "island/Locations.h"
 #include "online/GameServer.h"
 #include "shell/AssetBundlesLoader.h"
@@ -94,6 +96,25 @@ void StorageController::ForcedSave(std::unique_ptr<SaveUserData> newSaveData) {
 
 int StorageController::GetLastSessionTime() {
     return Progress()->SaveTime;
+}
+
+void StorageController::AddCharactersInCache(const BaseCharacter& character) {
+    auto& records = LocalSaves()->characterData.сharacters;
+    auto found =
+        std::find_if(records.begin(), records.end(), [&character](const CharacterData::SCharacter& record) {
+            return record.CharacterName == character.characterName;
+        });
+    CharacterData::SCharacter fresh;
+    CharacterData::SCharacter& record = found == records.end() ? fresh : *found;
+    record.CharacterName = character.characterName;
+    record.PrefabName = character.prefabName;
+    record.IdleEnabled = character.idleEnabled;
+    record.Position = character.GetPosition();
+    record.Rotation = character.GetRotation();
+    if (Locations* island = Locations::Instance(); island && island->LC)
+        if (BaseCharacter* live = island->LC->GetCharacterByName(character.characterName))
+            live->SetSkin(record.skin.empty() ? "default" : record.skin);
+    if (found == records.end()) records.push_back(std::move(fresh));
 }
 
 void StorageController::SetLastSaveDate(std::int64_t date) {

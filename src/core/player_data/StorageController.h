@@ -15,6 +15,7 @@
 #include "shell/AssetBundlesLoader.h"
 
 class AssetBundlesLoader;
+class BaseCharacter;
 class GameServer;
 
 // Owner of the player save: the live save, read lazily from the enciphered file "data.json" or made new, the
@@ -55,6 +56,9 @@ public:
     void SaveGlobal();
     // Installs the save as the live one with its quests applied and writes it.
     void ForcedSave(std::unique_ptr<SaveUserData> newSaveData);
+    // Records the character in the save's character list (a record of that name is updated, else added)
+    // and gives the island's live character the record's skin; no file is written.
+    void AddCharactersInCache(const BaseCharacter& character);
     // Unix seconds of the last local save.
     int GetLastSessionTime();
     // Stores the game server's date of the last save upload.

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreFixture.h"
+#include "core/player_data/RepairSaveManager.h"
+#include "core/player_data/StorageController.h"
+#include "engine/GameObject.h"
+#include "island/BuildingGameObject.h"
+#include "island/LocationController.h"
+
+using Assets::Scripts::Quests::CharacterQuest;
+using Assets::Scripts::Quests::QuestInfo;
+using Assets::Scripts::Quests::QuestsDatabase;
+using Assets::Scripts::Quests::QuestState;
+using Engine::GameObject;
+
+namespace {
+
+// An island whose save left it behind the story: the current chapter is at location 2, day 3.
+class RepairSaveTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        DirectStarter::isDirectStart = true;
+        storage = StartEntry()->StorageController();
+        island = std::make_unique<LocationController>(storage);
+        auto& quests = island->QuestSystem();
+        auto& first = quests.AddChapter("village", 1, 1);
+        auto& second = quests.AddChapter("harbour", 2, 2);
+        auto& third = quests.AddChapter("mountain", 3, 3);
+        quests.CurrentChaperId = "harbour";
+        second.CurrentDayId = 3;
+        auto* d1 = &first.AddDay(1);
+        auto* d2 = &second.AddDay(2);
+        auto* d3 = &second.AddDay(3);
+        auto* d4 = &third.AddDay(1);
+        quests.AddQuest("L1_Fence", d1, QuestState::Available, {"L2D3_Sail", "L1_Well", "L1_Mill", "unknown"});
+        quests.AddQuest("L1_Well", d1, QuestState::Complete);
+        quests.AddQuest("L1_Mill", d1, QuestState::Building);
+        quests.AddQuest("L2D2_Nets", d2, QuestState::Available);
+        quests.AddQuest("L2D3_Boat", d3, QuestState::Available);
+        quests.AddQuest("L2D2Q1_RepairTownHall", d3, QuestState::Available, {"L2D3_Roof", "L2D3_Bell"});
+        quests.AddQuest("L2D3_Roof", d3, QuestState::Locked);
+        quests.AddQuest("L2D3_Sail", d3, QuestState::Locked);
+        quests.AddQuest("L2D3_Bell", d3, QuestState::Complete);
+        quests.AddQuest("L3_Peak", d4, QuestState::Available);
+        quests.AddQuest("Orphan", nullptr, QuestState::Available);
+    }
+
+    BuildingGameObject* AddBuilding(const std::string& name, BuildingGameObject::BuildingType type,
+                                    int skin) {
+        auto* building = GameObject::Create(name)->AddComponent<BuildingGameObject>();
+        building->buildingName = name;
+        building->buildingType = type;
+        building->currentSkinId = skin;
+        for (int id = 0; id <= 3; ++id)
+            building->skinStages.emplace_back(id, GameObject::Create("Stage", &building->transform()));
+        island->AddBuilding(*building);
+        return building;
+    }
+    QuestState StateOf(const std::string& id) { return island->QuestSystem().GetQuestByName(id)->Status; }
+
+    StorageController* storage = nullptr;
+    std::unique_ptr<LocationController> island;
+};
+
+TEST_F(RepairSaveTest, EarlierQuestsCompleteAndOnlyLockedFollowersOpen) {
+    RepairSaveManager repair(island->QuestSystem(), *island, *storage, std::make_shared<QuestsDatabase>());
+    EXPECT_EQ(repair.locationIndex, 2);
+    EXPECT_EQ(repair.currentDayId, 3);
+    repair.RepairSave();
+
+    EXPECT_EQ(StateOf("L1_Fence"), QuestState::Complete) << "an earlier location";
+    EXPECT_EQ(StateOf("L2D3_Sail"), QuestState::Available) << "a locked follower opens";
+    EXPECT_EQ(StateOf("L1_Well"), QuestState::Complete) << "a completed follower keeps its state";
+    EXPECT_EQ(StateOf("L1_Mill"), QuestState::Building) << "a building follower keeps its state";
+    EXPECT_EQ(StateOf("L2D2_Nets"), QuestState::Complete) << "an earlier day";
+    EXPECT_EQ(StateOf("L2D3_Boat"), QuestState::Available) << "the current day";
+    EXPECT_EQ(StateOf("L3_Peak"), QuestState::Available) << "a later location";
+    EXPECT_EQ(StateOf("Orphan"), QuestState::Available) << "no day";
+    EXPECT_EQ(StateOf("L2D2Q1_RepairTownHall"), QuestState::Complete) << "a follow-up is complete";
+    EXPECT_EQ(StateOf("L2D3_Roof"), QuestState::Locked) << "its followers keep their states";
+}
+
+TEST_F(RepairSaveTest, BuildingsTakeTheStagesOfTheirQuestsAndUnknownEntriesAreSkipped) {
+    using Type = BuildingGameObject::BuildingType;
+    BuildingGameObject* hall = AddBuilding("Hall", Type::Progressable, 1);
+    BuildingGameObject* dock = AddBuilding("Dock", Type::Progressable, 2);
+    BuildingGameObject* shop = AddBuilding("L5_Shop_2", Type::Progressable, 1);
+    BuildingGameObject* shed = AddBuilding("Shed", Type::Progressable, 2);
+    BuildingGameObject* tent = AddBuilding("Tent", Type::Customizable, 0);
+    BuildingGameObject* barn = AddBuilding("Barn", Type::Customizable, 3);
+    auto database = std::make_shared<QuestsDatabase>();
+    database->quests = {
+        QuestInfo{"NotInTheStory", {{"Hall", 3, false}}},
+        // Completed by the repair: the completed stages apply, the available ones do not.
+        QuestInfo{"L2D2_Nets",
+                  {{"Hall", 2, false},
+                   {"Hall", 3, true},
+                   {"Dock", 2, false},
+                   {"L5_Shop_2", 3, false},
+                   {"Shed", 0, false},
+                   {"Missing", 1, false},
+                   {"Tent", 2, false},
+                   {"Barn", 1, false}}},
+        // Still available: its available stage, after the entry above.
+        QuestInfo{"L2D3_Boat", {{"Dock", 3, true}}},
+        // Locked: nothing.
+        QuestInfo{"L2D3_Roof", {{"Barn", 0, true}}},
+    };
+    RepairSaveManager repair(island->QuestSystem(), *island, *storage, database);
+    repair.RepairSave();
+
+    EXPECT_EQ(hall->currentSkinId, 2);
+    EXPECT_TRUE(hall->skinStages[2].second->activeSelf());
+    EXPECT_FALSE(hall->skinStages[1].second->activeSelf());
+    EXPECT_EQ(dock->currentSkinId, 3);
+    EXPECT_EQ(shop->currentSkinId, 1) << "a market keeps its positive stage";
+    EXPECT_EQ(shed->currentSkinId, 0);
+    EXPECT_EQ(tent->currentSkinId, 1);
+    EXPECT_EQ(barn->currentSkinId, 3);
+    EXPECT_TRUE(log->Contains("Quest not found NotInTheStory"));
+    EXPECT_TRUE(log->Contains("Building not found Missing"));
+}
+
+TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
+    island->waypoints["Well"] = {4, 0, 5};
+    island->CreateCharacterInScene("Ingrid", {9, 9, 0}, {}, true, "idle");
+    auto database = std::make_shared<QuestsDatabase>();
+    database->characterQuests = {
+        CharacterQuest{"Ghost", "", {}, false, 0, "NotInTheStory", ""},
+        CharacterQuest{"Olaf", "", {1, 2, 3}, false, 0, "L2D2_Nets", ""},
+        CharacterQuest{"Astrid", "", {}, false, 1, "L1_Fence", "Well"},
+        CharacterQuest{"Ingrid", "", {0, 0, 0}, false, 0, "L1_Fence", ""},
+        CharacterQuest{"Sven", "", {}, false, 0, "L1_Fence", "NoSuchPoint"},
+        CharacterQuest{"Erik", "", {}, false, 0, "L2D3_Boat", ""},
+    };
+    RepairSaveManager repair(island->QuestSystem(), *island, *storage, database);
+    repair.RepairSave();
+
+    ASSERT_NE(island->GetCharacterByName("Olaf"), nullptr);
+    EXPECT_EQ(island->GetCharacterByName("Olaf")->GetPosition(), (Engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(island->GetCharacterByName("Astrid")->GetPosition(), (Engine::Vector3{4, 0, 5}));
+    EXPECT_EQ(island->GetCharacterByName("Ingrid")->GetPosition(), (Engine::Vector3{9, 9, 0}))
+        << "left alone";
+    EXPECT_EQ(island->GetCharacterByName("Sven"), nullptr);
+    EXPECT_EQ(island->GetCharacterByName("Erik"), nullptr) << "its quest is not complete";
+    std::vector<std::string> recorded;
+    for (const auto& record : storage->LocalSaves()->characterData.сharacters)
+        recorded.push_back(record.CharacterName);
+    EXPECT_EQ(recorded, (std::vector<std::string>{"Ingrid", "Olaf", "Astrid"}));
+    EXPECT_TRUE(log->Contains("Quest not found NotInTheStory"));
+}
+
+TEST_F(RepairSaveTest, AFinishedChapterMovesTheStoryOnFirst) {
+    island->QuestSystem().GetCurrentChapter()->CurrentDayId = 0;
+    island->QuestSystem().GetQuestByName("L2D3_Boat")->Status = QuestState::Available;
+    RepairSaveManager repair(island->QuestSystem(), *island, *storage, std::make_shared<QuestsDatabase>());
+    EXPECT_EQ(island->QuestSystem().CurrentChaperId, "mountain");
+    EXPECT_EQ(repair.locationIndex, 3);
+    EXPECT_EQ(repair.currentDayId, 0) << "the mountain chapter has no current day either";
+    repair.RepairSave();
+    EXPECT_EQ(StateOf("L2D3_Boat"), QuestState::Complete) << "an earlier location now";
+}
+
+}  // namespace
