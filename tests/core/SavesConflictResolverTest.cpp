@@ -8,8 +8,10 @@
 
 #include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
+#include "economy/UICurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Text.h"
 #include "online/GameServer.h"
 #include "online/GameServerAPI.h"
 #include "support/AnalyticsRecorder.h"
@@ -288,7 +290,15 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     int islandLoads = 0;
     Engine::SceneManager::Register(kIslandScene, [&islandLoads](Engine::Scene&) {
         ++islandLoads;
-        GameObject::Create("UIGameController")->AddComponent<UIGameController>();
+        GameObject* hud = GameObject::Create("UIGameController");
+        auto* windows = hud->AddComponent<UIGameController>();
+        GameObject* header = GameObject::Create("Currency", &hud->transform());
+        windows->currencyController = header->AddComponent<UICurrencyController>();
+        auto* coins = GameObject::Create("Coins", &header->transform())->AddComponent<UICurrencyItem>();
+        coins->type = SoftCurrencyType::Coins;
+        coins->coinsCountTextMP =
+            GameObject::Create("Count", &coins->transform())->AddComponent<Engine::UI::Text>();
+        windows->currencyController->GenerateCurrency();
     });
     Engine::SceneManager::LoadScene(kIslandScene);
     UIGameController::Instance();
@@ -304,6 +314,11 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     Step(2.1f);
     EXPECT_EQ(result, ResolveResult::KeepLocalSaves);
     EXPECT_EQ(LiveCoins(), 700);
+    EXPECT_EQ(UIGameController::Instance()
+                  ->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)
+                  ->coinsCountTextMP->text(),
+              "700")
+        << "the currency header redrawn";
     EXPECT_EQ(islandLoads, 1);
 
     // Another account, kept: the service is linked to the device's account.

@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "island/CameraController.h"
 #include "support/EngineTest.h"
+#include "ui/ButtonAnimations.h"
 #include "ui/UIMainController.h"
 #include "ui/UINotification.h"
 #include "ui/UIProgressBar.h"
 #include "ui/UIScrollRect.h"
 #include "ui/UITextMultyColor.h"
+#include "ui/UIUpdater.h"
 
 using Engine::GameObject;
 using TestSupport::Step;
@@ -169,6 +174,68 @@ TEST_F(WidgetsTest, BadgesAndColourTags) {
     EXPECT_EQ(UITextMultyColor::GetTagFromColor(UITextMultyColor::COLOR_RED_KEY), "<color=#FF0000>");
     EXPECT_EQ(UITextMultyColor::GetStringWithColorKeys({"Level ", "#FF0000"}, {"12", "#937CCCFF"}),
               "<color=#FF0000>Level <color=#937CCCFF>12");
+}
+
+TEST_F(WidgetsTest, TheRepeatingTimerCallsOncePerPeriodCountedFromTheCall) {
+    auto* updater = GameObject::Create("Timer")->AddComponent<UIUpdater>();
+    int calls = 0;
+    updater->StartUpdater([&calls] { ++calls; }, 1.0f);
+    std::vector<int> callsAfterFrame;
+    for (int frame = 0; frame < 8; ++frame) {
+        Step(0.3f);
+        callsAfterFrame.push_back(calls);
+    }
+    // 0.3 s frames: the first call in the frame that passes 1 s (the 4th); the overshoot is dropped, so the
+    // next comes four frames later, not three.
+    EXPECT_EQ(callsAfterFrame, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2}));
+    Step(5.0f);
+    EXPECT_EQ(calls, 3) << "never twice in one frame";
+    updater->StopUpdater();
+    Step(2.0f);
+    EXPECT_EQ(calls, 3);
+    updater->StartUpdater([&calls] { ++calls; }, 0.0f);
+    Step(0.01f, 3);
+    EXPECT_EQ(calls, 6) << "a period of 0 calls every frame";
+}
+
+TEST_F(WidgetsTest, APressPulsesOnceAtATimeAndHoldsTheIslandCamera) {
+    Engine::SceneManager::Register("Norvane(locastions)", [](Engine::Scene&) {
+        GameObject::Create("Camera")->AddComponent<CameraController>();
+    });
+    Engine::SceneManager::LoadScene("Norvane(locastions)");
+    CameraController* camera = CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    GameObject* object = GameObject::Create("HudButton");
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    auto* animation = object->AddComponent<ButtonAnimations>();
+    Engine::PointerEventData e;
+
+    animation->OnPointerDown(e);
+    EXPECT_TRUE(camera->IsFreezed());
+    EXPECT_TRUE(animation->IsRunning());
+    button->onClick().Raise();  // the click after the press is ignored while the pulse runs
+    EXPECT_TRUE(StepUntil([&] { return object->transform().localScale().x > 1.0f; }, 30, 0.01f));
+    animation->OnPointerUp(e);
+    EXPECT_FALSE(camera->IsFreezed());
+    Step(0.1f);
+    Step(0.1f);
+    Step(0.1f);
+    EXPECT_FALSE(animation->IsRunning());
+    EXPECT_EQ(object->transform().localScale(), (Engine::Vector3{1, 1, 1}));
+
+    // Off the island the camera is left alone.
+    Engine::SceneManager::Register("VeviruvUvodeve", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene("VeviruvUvodeve", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::SetActiveScene("VeviruvUvodeve");
+    animation->OnPointerDown(e);
+    EXPECT_FALSE(camera->IsFreezed());
+
+    // Disabling drops every click listener.
+    int clicks = 0;
+    button->onClick().Subscribe([&clicks] { ++clicks; });
+    animation->SetEnabled(false);
+    button->onClick().Raise();
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace
