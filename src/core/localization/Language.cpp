@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/helpers/StringExtensions.h"
 #include "core/localization/ILocalize.h"
 #include "core/localization/LocalizationSettings.h"
-#include "core/helpers/StringExtensions.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,12 +25,8 @@ namespace {
 
 constexpr const char* kSettingsPath = "Languages/LocalizationSettings";
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-using Sheet = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
-using Sheets = std::unordered_map<std::string, Sheet, TextHash, std::equal_to<>>;
+using Sheet = Language::Sheet;
+using Sheets = std::unordered_map<std::string, Sheet, Language::TextHash, std::equal_to<>>;
 
 struct State {
     bool initialised = false;
@@ -138,24 +134,6 @@ void FirstUse(State& s) {
     Language::SwitchLanguage(Fallback(s, device, defaultLanguage));
 }
 
-// The pairs of one language file; nullopt, with the reason, when it is not well-formed or an "entry" holds
-// elements.
-std::optional<Sheet> ReadSheet(std::string_view text, std::string& error) {
-    const auto document = Engine::XmlDocument::Parse(text, &error);
-    if (!document) return std::nullopt;
-    Sheet entries;
-    for (const Engine::XmlElement& entry : document->ElementsNamed("entry")) {
-        std::string key = entry.FirstAttributeValue();
-        std::optional<std::string> content = entry.Text();
-        if (!content) {
-            error = "the entry \"" + key + "\" holds elements";
-            return std::nullopt;
-        }
-        entries.insert_or_assign(std::move(key), StringExtensions::UnescapeXML(std::move(*content)));
-    }
-    return entries;
-}
-
 void RefreshLocalized() {
     std::vector<Engine::Ref<Engine::Component>> targets;
     for (Engine::Component* component : Engine::AllComponents(false))
@@ -188,7 +166,7 @@ void DoSwitch(State& s, LanguageCode code) {
         const std::shared_ptr<Engine::TextAsset> file = ResourceManager::GetLanguageFile(path);
         if (!file || file->Text().empty()) continue;
         std::string error;
-        if (std::optional<Sheet> read = ReadSheet(file->Text(), error))
+        if (std::optional<Sheet> read = Language::ReadSheet(file->Text(), error))
             entries = std::move(*read);
         else
             Engine::Debug::LogError("Language file " + path + " is broken and left out: " + error);
@@ -198,6 +176,22 @@ void DoSwitch(State& s, LanguageCode code) {
 }
 
 }  // namespace
+
+std::optional<Language::Sheet> Language::ReadSheet(std::string_view text, std::string& error) {
+    const auto document = Engine::XmlDocument::Parse(text, &error);
+    if (!document) return std::nullopt;
+    Sheet entries;
+    for (const Engine::XmlElement& entry : document->ElementsNamed("entry")) {
+        std::string key = entry.FirstAttributeValue();
+        std::optional<std::string> content = entry.Text();
+        if (!content) {
+            error = "the entry \"" + key + "\" holds elements";
+            return std::nullopt;
+        }
+        entries.insert_or_assign(std::move(key), StringExtensions::UnescapeXML(std::move(*content)));
+    }
+    return entries;
+}
 
 const std::vector<std::string>& Language::languageFilter() {
     return S().languageFilter;

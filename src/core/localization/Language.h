@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/localization/LanguageCode.h"
@@ -18,6 +22,16 @@ public:
     // The preference that holds the code name of the last language switched to.
     static constexpr const char* kLastLanguageKey = "Qantri_lastLanguage";
     static constexpr const char* kChangedLanguageMessage = "ChangedLanguage";
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // The texts of one sheet by key.
+    using Sheet = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+    // The unescaped texts of one language file; nullopt, with the reason, when it is not well-formed or an
+    // "entry" holds elements.
+    static std::optional<Sheet> ReadSheet(std::string_view text, std::string& error);
 
     // The languages the game offers, in menu order.
     static const std::vector<std::string>& languageFilter();
