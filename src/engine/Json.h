@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/JsonFwd.h"
+#include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "engine/detail/JsonObject.h"
@@ -26,7 +27,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error = nullpt
 // U+FFFD.
 std::string DumpJson(const Json& json);
 
-// Records. A record lists its members once, in JSON order, and gets both directions:
+// Records (ENGINE_JSON_FIELDS, engine/JsonRecord.h). A record lists its members once, in JSON order, and gets
+// both directions:
 //
 //     struct SQuest {
 //         std::string Name;
@@ -50,12 +52,6 @@ template <class T>
 std::string ToJsonText(const T& value);
 template <class T>
 std::optional<T> FromJson(const Json& json, std::string* error = nullptr);
-
-#define ENGINE_JSON_FIELDS(...)                                    \
-    template <class Self, class Visit>                             \
-    static void JsonVisit(Self& self, Visit&& visit) {             \
-        ENGINE_JSON_FOR_EACH(ENGINE_JSON_VISIT_FIELD, __VA_ARGS__) \
-    }
 
 // A lenient reader of a JSON tree: a missing member or element reads as an empty node, and a value of the
 // wrong kind reads as 0, "" or false. Numbers may also be given as text ("12" reads as 12 with AsInt).
@@ -94,24 +90,6 @@ private:
 // ---- implementation ----
 
 namespace detail {
-
-#define ENGINE_JSON_VISIT_FIELD(member) visit(#member, self.member);
-// Applies a macro to each argument (up to 342 of them).
-#define ENGINE_JSON_PARENS ()
-#define ENGINE_JSON_EXPAND(...) \
-    ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(ENGINE_JSON_EXPAND3(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND3(...) \
-    ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(ENGINE_JSON_EXPAND2(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND2(...) \
-    ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(ENGINE_JSON_EXPAND1(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND1(...) \
-    ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(ENGINE_JSON_EXPAND0(__VA_ARGS__))))
-#define ENGINE_JSON_EXPAND0(...) __VA_ARGS__
-#define ENGINE_JSON_FOR_EACH(macro, ...) \
-    __VA_OPT__(ENGINE_JSON_EXPAND(ENGINE_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ENGINE_JSON_FOR_EACH_STEP(macro, first, ...) \
-    macro(first) __VA_OPT__(ENGINE_JSON_FOR_EACH_AGAIN ENGINE_JSON_PARENS(macro, __VA_ARGS__))
-#define ENGINE_JSON_FOR_EACH_AGAIN() ENGINE_JSON_FOR_EACH_STEP
 
 struct NoVisit {
     template <class M>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 struct IAPHistoryItem {
     std::string ProductKey;

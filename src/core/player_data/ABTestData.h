@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The player's A/B group.
 class ABTestData : public BaseData {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The island's building skins; written directly by the island.
 class BuildingData : public BaseData {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Math.h"
 
 // The island's characters; written directly by the island and the storage controller.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "store/IAPHistory.h"
 
 // The purchase history; changed in place by the purchase code.

@@ -8,7 +8,7 @@
 #include "bubble/level/BoosterType.h"
 #include "core/player_data/BaseData.h"
 #include "economy/SoftCurrencyType.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 struct CurrencyData {
     SoftCurrencyType type = SoftCurrencyType::Runes;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The island's quest progress: current chapter and day, and the quests that are building or complete.
 class QuestData : public BaseData {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The pending inbox requests and gifts.
 class RequestData : public BaseData {

@@ -1,5 +1,7 @@
 #include "core/player_data/SaveUserData.h"
 
+#include "engine/Json.h"
+
 void SaveUserData::Update() {
     progressData.Update();
     questData.Update();

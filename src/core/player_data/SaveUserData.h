@@ -11,7 +11,7 @@
 #include "core/player_data/RequestData.h"
 #include "core/player_data/ShopData.h"
 #include "core/player_data/UserData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The whole player save: the content of the local save file and the state stored on the game server.
 class SaveUserData {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // Kept as stored; the live shop state is ProgressData::ShopItems_Data.
 class ShopData : public BaseData {

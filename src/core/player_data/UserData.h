@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
-#include "engine/Json.h"
+#include "engine/JsonRecord.h"
 
 // The current language and the player's own inputs (names of the player and the dragon, ...).
 class UserData : public BaseData {
