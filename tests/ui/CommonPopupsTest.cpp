@@ -132,7 +132,7 @@ TEST_F(CommonPopupsTest, SubmitReportsTheTextAndTheCloseButtonTheDefault) {
 
 TEST_F(CommonPopupsTest, TheEnterKeySubmits) {
     Results results;
-    UIUserInputWindow* popup = OpenInput(results, {"Name", 12, std::nullopt, "Astrid"});
+    OpenInput(results, {"Name", 12, std::nullopt, "Astrid"});
     Step();
     EXPECT_TRUE(results.got.empty());
     Engine::Input::InjectKeyPress(Engine::KeyCode::Return);
