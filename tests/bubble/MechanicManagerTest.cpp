@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
 
+using Bubble::Mechanics::Base::IMechanic;
+using Bubble::Mechanics::Base::Mechanic;
+using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::BanditBubbles;
 using TestLogics::Make;
+using TestLogics::Plain;
+using TestLogics::Touchable;
 using TestLogics::Turtle;
 using TestSupport::DrawOf;
 using TestSupport::ScriptedRandom;
@@ -104,6 +112,227 @@ TEST_F(Manager, ResetKeepsTheSecondWave) {
     MM().Reset();
     EXPECT_TRUE(MM().relocatableList.empty());
     EXPECT_EQ(MM().touchChainMech.size(), 1u);
+}
+
+// A group of spirits: colourable and touchable.
+class Spirits : public Touchable, public Bubble::Mechanics::Base::IColorizable {
+public:
+    Spirits() : Touchable("GroupOfSpirits") {}
+    int Color() const override { return color; }
+    void Color(int value) override { color = value; }
+    int Group() const override { return 0; }
+    void SetColor() override {}
+    void SetColor(int) override {}
+    int color = -1;
+};
+
+class Crushable : public Touchable, public Bubble::Mechanics::Base::ICrushable {
+public:
+    using Touchable::Touchable;
+    void TryCrush(int shotColor) override { crushedWith.push_back(shotColor); }
+    std::vector<int> crushedWith;
+};
+
+// Reacts to a neighbouring pop by adding its own layer to the chain's list.
+class Reactor : public Plain, public Bubble::Mechanics::Base::IActivatableByNeighbor {
+public:
+    Reactor() : Plain("FogBubble") {}
+    void OnNeighborActivated(Mechanic* by, std::vector<MechanicPtr>& chainLayers) override {
+        activator = by;
+        chainLayers.push_back(mech()->shared_from_this());
+    }
+    Mechanic* activator = nullptr;
+};
+
+TEST_F(Manager, AChainPopsFromThreeDistinctLayers) {
+    const MechanicPtr a = AddBubble(4, 4, 1)->Mechanics()[0];
+    const MechanicPtr b = AddBubble(4, 5, 1)->Mechanics()[0];
+    const MechanicPtr c = AddBubble(4, 6, 1)->Mechanics()[0];
+    FieldItem* cell = a->Item();
+
+    const auto two = MM().CalculateMechanicsChain({{cell, {a}}, {b->Item(), {b}}});
+    EXPECT_FALSE(MM().IfActivateItemNeighbors(two));
+
+    // Layers met again in later cells count once, in first-seen order.
+    const auto chain =
+        MM().CalculateMechanicsChain({{cell, {a, b}}, {b->Item(), {b, a}}, {c->Item(), {c, a}}});
+    EXPECT_EQ(chain, (std::vector<MechanicPtr>{a, b, c}));
+    EXPECT_TRUE(MM().IfActivateItemNeighbors(chain));
+
+    b->Activate();
+    MM().ActivateItemNeighbors({a, nullptr, b, c});
+    EXPECT_TRUE(a->IsActivated && c->IsActivated);
+    EXPECT_EQ(a->Logic(), nullptr);
+}
+
+TEST_F(Manager, NeighboursOfAPoppedChainReactInOfferedOrder) {
+    std::vector<FieldItem*> chain;
+    for (int row = 2; row <= 4; ++row) chain.push_back(AddBubble(4, row, 1).get());
+    auto below = std::make_shared<Reactor>();
+    auto covered = std::make_shared<Reactor>();
+    auto right = std::make_shared<Reactor>();
+    auto doomed = std::make_shared<Reactor>();
+    AddCell(5, 1, {below});
+    AddCell(3, 3, {TestLogics::Make("Crow"), covered});
+    AddCell(4, 5, {right});
+    AddCell(5, 4, {doomed})->waitForDestroy = true;
+    Mechanic* activator = chain[0]->CurrentMech();
+
+    EXPECT_TRUE(MM().GetActivatableChainNeighbors({chain[0], chain[1]}, activator).empty());
+    const auto added = MM().GetActivatableChainNeighbors(chain, activator);
+    // Each chain cell offers the line above, its own line, then the line below; a cell is offered once.
+    EXPECT_EQ(added, (std::vector<MechanicPtr>{below->mech()->shared_from_this(),
+                                               covered->mech()->shared_from_this(),
+                                               right->mech()->shared_from_this()}));
+    EXPECT_EQ(covered->activator, activator);
+    EXPECT_EQ(doomed->activator, nullptr);
+}
+
+TEST_F(Manager, NormaliserCellsNextToTheLandingAreCollectedOnce) {
+    const FieldItemPtr landing = AddBubble(4, 4, 1);
+    const FieldItemPtr bare = AddCell(4, 3, {TestLogics::Make("Normalizer")});
+    const FieldItemPtr covered =
+        AddCell(4, 5, {TestLogics::Make("FogBubble"), TestLogics::Make("Normalizer")});
+    AddBubble(3, 3, 2);
+    AddCell(3, 4, {TestLogics::Make("Normalizer"), TestLogics::Make("RegularBubbles")});
+    AddCell(5, 3, {TestLogics::Make("Crow"), TestLogics::Make("FogBubble"), TestLogics::Make("Normalizer")});
+
+    MM().GetNormalBubbles(*landing);
+    EXPECT_EQ(field->normBubbles, (std::vector<FieldItemPtr>{bare, covered}));
+
+    field->normBubbles = {covered};
+    MM().GetNormalBubbles(*landing);
+    EXPECT_EQ(field->normBubbles, (std::vector<FieldItemPtr>{covered, bare}));
+}
+
+struct TouchCase {
+    const char* name;
+    std::function<std::vector<std::shared_ptr<IMechanic>>()> layers;  // the touched cell, top first
+    int shotColor;                                                    // -1: a shot without colour
+    int activations;                                                  // of the touched (top) layer
+    bool destroyed;
+    bool joinsWave;
+    bool shotPops;
+};
+
+std::shared_ptr<BanditBubbles> OwnedBandit(int color) {
+    auto bubble = std::make_shared<BanditBubbles>(color, 0);
+    bubble->bubblesInBandit.push_back(bubble);
+    return bubble;
+}
+
+TEST_F(Manager, TheLandingShotTouchesEachKindByItsRule) {
+    const auto touchable = [](const char* kind) { return std::make_shared<Touchable>(kind); };
+    const auto bubble = [] { return TestLogics::Make("RegularBubbles"); };
+    const std::vector<TouchCase> cases = {
+        {"perched crow",
+         [&] {
+             return std::vector<std::shared_ptr<IMechanic>>{touchable("Crow"), bubble()};
+         },
+         1, 1, true, true, false},
+        {"lone crow", [&] { return std::vector<std::shared_ptr<IMechanic>>{touchable("Crow")}; }, 1, 0, false,
+         true, false},
+        {"spiny", [&] { return std::vector<std::shared_ptr<IMechanic>>{touchable("SpinyBubble")}; }, 1, 0,
+         false, false, true},
+        {"snake", [&] { return std::vector<std::shared_ptr<IMechanic>>{touchable("SnakeBubble")}; }, 1, 0,
+         true, false, false},
+        {"fog", [&] { return std::vector<std::shared_ptr<IMechanic>>{touchable("FogBubble")}; }, -1, 0, false,
+         true, false},
+        {"bandit of the shot's colour",
+         [] { return std::vector<std::shared_ptr<IMechanic>>{OwnedBandit(2)}; }, 2, 0, true, true, true},
+        {"bandit of no bandit",
+         [] { return std::vector<std::shared_ptr<IMechanic>>{std::make_shared<BanditBubbles>(2, 0)}; }, 2, 0,
+         false, true, false},
+        {"bandit, shot without colour",
+         [] { return std::vector<std::shared_ptr<IMechanic>>{OwnedBandit(2)}; }, -1, 0, false, true, false},
+        {"vine",
+         [] { return std::vector<std::shared_ptr<IMechanic>>{std::make_shared<Crushable>("VineBubble")}; }, 1,
+         0, false, false, false},
+    };
+    for (const TouchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->DestroyAllItems();
+        MM().touchChainMech.clear();
+        field->waveFlag = false;
+        const FieldItemPtr landing =
+            c.shotColor > 0 ? AddBubble(4, 4, c.shotColor) : AddCell(4, 4, {TestLogics::Make("BombBubble")});
+        const MechanicPtr shot = landing->Mechanics()[0];
+        const MechanicPtr touched = AddCell(3, 4, c.layers())->Mechanics()[0];
+        auto* plain = touched->LogicAs<Plain>();
+
+        MM().ActivateTouchItems(*landing);
+
+        if (plain) {
+            EXPECT_EQ(plain->activations, c.activations);
+        }
+        EXPECT_EQ(touched->Logic() == nullptr, c.destroyed);
+        const bool joined = MM().touchChainMech == std::vector<MechanicPtr>{touched};
+        EXPECT_EQ(joined, c.joinsWave);
+        EXPECT_EQ(field->waveFlag, c.joinsWave);
+        if (c.joinsWave) {
+            EXPECT_EQ(touched->waveDepth, 1);
+        }
+        EXPECT_EQ(shot->IsActivated, c.shotPops);
+    }
+}
+
+TEST_F(Manager, TouchedSpiritsTakeTheShotColourAndSproutsAreCrushedWithIt) {
+    auto spirits = std::make_shared<Spirits>();
+    auto sprout = std::make_shared<Crushable>("SproutBubble");
+    AddCell(3, 4, {spirits});
+    AddCell(4, 5, {sprout});
+    MM().ActivateTouchItems(*AddCell(4, 4, {TestLogics::Make("BombBubble")}));
+    EXPECT_EQ(spirits->color, -1);
+    EXPECT_EQ(MM().touchChainMech, (std::vector<MechanicPtr>{spirits->mech()->shared_from_this()}));
+
+    field->GetItemByIds(4, 4)->DestroyImmidiate(false);
+    MM().ActivateTouchItems(*AddBubble(4, 4, 3));
+    EXPECT_EQ(spirits->color, 3);
+    EXPECT_EQ(sprout->crushedWith, (std::vector<int>{-1, 3}));
+}
+
+TEST_F(Manager, ABanditTouchedByAnotherColourTakesOneOfTheRest) {
+    struct Case {
+        std::vector<int> allowed;
+        int after;
+    };
+    for (const Case& c : std::vector<Case>{{{1, 2, 4}, 1}, {{2, 4}, 2}, {{4}, 4}}) {
+        field->DestroyAllItems();
+        MM().touchChainMech.clear();
+        field->LevelSettings.allowedColors = c.allowed;
+        auto bandit = OwnedBandit(4);
+        auto partner = std::make_shared<BanditBubbles>(4, 0);
+        bandit->bubblesInBandit.push_back(partner);
+        AddCell(3, 4, {bandit});
+        MM().ActivateTouchItems(*AddBubble(4, 4, 2));
+        EXPECT_EQ(bandit->color, c.after);
+        EXPECT_EQ(partner->color, c.after);
+        EXPECT_TRUE(MM().touchChainMech.empty());
+    }
+}
+
+TEST_F(Manager, UnsupportedCellsRelocateOrFall) {
+    auto lone = std::make_shared<Turtle>(1, 1);
+    auto covered = std::make_shared<Turtle>(1, 1);
+    const FieldItemPtr loneCell = AddCell(6, 1, {lone});
+    const FieldItemPtr coveredCell = AddCell(6, 3, {TestLogics::Make("FogBubble"), covered});
+    const FieldItemPtr plainCell = AddBubble(6, 5, 2);
+    loneCell->waitForDestroy = true;
+    std::vector<FieldItemPtr> cells{loneCell, nullptr, coveredCell, plainCell};
+    std::vector<FieldItem*> fell;
+    std::vector<bool> attached;
+
+    MM().RelocateOrFall(cells, [&](FieldItem& cell) {
+        fell.push_back(&cell);
+        attached.push_back(cell.TR()->transform().parent() == &field->TR());
+    });
+
+    EXPECT_EQ(cells, (std::vector<FieldItemPtr>{nullptr, coveredCell, plainCell}));
+    EXPECT_EQ(fell, (std::vector<FieldItem*>{coveredCell.get(), plainCell.get()}));
+    EXPECT_EQ(attached, (std::vector<bool>{true, false}));
+    EXPECT_EQ(lone->relocations, 1);
+    EXPECT_EQ(covered->relocations, 0);
+    EXPECT_FALSE(loneCell->waitForDestroy);
 }
 
 }  // namespace

@@ -215,6 +215,10 @@ public:
     // Cells of the fall check; the unsupported ones also serve DestroyAllItems.
     std::vector<FieldItemPtr> freeItems;
     std::vector<FieldItemPtr> connectedItems;
+    // Cells whose normaliser the pop wave triggers at its end.
+    std::vector<FieldItemPtr> normBubbles;
+    // Set while the pop wave runs.
+    bool waveFlag = false;
 
     // Cells per colour in view, refilled by GetMosteOnFieldColor.
     std::map<int, int> colorsCount;

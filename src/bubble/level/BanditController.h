@@ -7,6 +7,9 @@
 #include "bubble/level/BanditData.h"
 
 class FieldController;
+namespace Bubble::Mechanics::Logic {
+class BanditBubbles;
+}
 
 // One bandit (boss) of a bandit level: its parts in the order of the file.
 class Bandit {
@@ -24,6 +27,9 @@ public:
 
     // Adds the part to the bandit of its id, making that bandit first when it is new.
     void SortBanditsPart(const BanditData& part);
+
+    // The bandit owning the bubble takes the colour: every bubble of it, the given one included.
+    static void UpdateColor(Bubble::Mechanics::Logic::BanditBubbles& bubble, int color);
 
     FieldController* FC;
     std::map<int, std::shared_ptr<Bandit>> bandits;

@@ -7,8 +7,9 @@
 
 namespace Bubble::Mechanics::Logic {
 
-// A bubble of a bandit (boss), made from a "Bandit" record of the level file; it matches nothing.
-class BanditBubbles : public MechanicBase {
+// A bubble of a bandit (boss), made from a "Bandit" record of the level file; it matches nothing and
+// reacts to the landing shot's touch.
+class BanditBubbles : public MechanicBase, public Base::IActivatableByTouch {
 public:
     BanditBubbles(int color, int group) : color(color), group(group) {}
     // From the bandit record {"id", "type", "color"}; a missing key reads as 0.

@@ -78,6 +78,13 @@ public:
     virtual ~IActivatableByTouch() = default;
 };
 
+// Crushed in stages by the landing shot's touch; the shot's colour is -1 when it has none.
+class ICrushable {
+public:
+    virtual ~ICrushable() = default;
+    virtual void TryCrush(int shotColor) = 0;
+};
+
 // Counts as a blocker for the kinds that look for blocker targets.
 class IBlocker {
 public:

@@ -4,11 +4,15 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
+#include "bubble/level/BanditController.h"
+#include "bubble/mechanics/BanditBubbles.h"
 #include "engine/Random.h"
 
 namespace Bubble {
 
+using Mechanics::Base::IActivatableByNeighbor;
 using Mechanics::Base::IColorizable;
+using Mechanics::Base::ICrushable;
 using Mechanics::Base::IRandomizable;
 using Mechanics::Base::IRelocatable;
 
@@ -16,6 +20,19 @@ namespace {
 
 bool Gone(const MechanicPtr& layer) {
     return !layer || !layer->Logic();
+}
+
+// The occupied neighbours of the cell, held while rules run on them.
+std::vector<FieldItemPtr> Around(const FieldController& field, const FieldItem& cell) {
+    std::vector<FieldItemPtr> around;
+    for (FieldItem* neighbour : field.GetItemsUnitRadius(cell))
+        around.push_back(neighbour->shared_from_this());
+    return around;
+}
+
+bool Holds(const std::vector<MechanicPtr>& list, const Mechanic& layer) {
+    return std::any_of(list.begin(), list.end(),
+                       [&layer](const MechanicPtr& m) { return m.get() == &layer; });
 }
 
 void Remove(std::vector<MechanicPtr>& list, const Mechanic& layer) {
@@ -148,6 +165,157 @@ void MechanicManager::CheckForEmpty() {
     }
     for (const MechanicPtr& layer : lonely)
         if (auto* relocatable = layer->LogicAs<IRelocatable>()) relocatable->Relocate();
+}
+
+std::vector<MechanicPtr> MechanicManager::CalculateMechanicsChain(const ChainMap& chain) const {
+    std::vector<MechanicPtr> layers;
+    for (const auto& [cell, matched] : chain)
+        for (const MechanicPtr& layer : matched)
+            if (layer && !Holds(layers, *layer)) layers.push_back(layer);
+    return layers;
+}
+
+bool MechanicManager::IfActivateItemNeighbors(const std::vector<MechanicPtr>& layers) const {
+    return layers.size() > 2;
+}
+
+void MechanicManager::ActivateItemNeighbors(const std::vector<MechanicPtr>& layers) {
+    for (const MechanicPtr& layer : layers)
+        if (layer && !layer->IsActivated) layer->Activate();
+}
+
+std::vector<MechanicPtr> MechanicManager::GetActivatableChainNeighbors(
+    const std::vector<FieldItem*>& chainCells, Mechanic* activator) {
+    std::vector<MechanicPtr> result;
+    if (chainCells.size() <= 2) return result;
+    std::vector<FieldItem*> cells;
+    for (const FieldItem* chained : chainCells) {
+        if (!chained) continue;
+        const int L = chained->line;
+        const int R = chained->row;
+        const int shift = L % 2 != 0 ? 1 : 0;
+        TryAddNeighbor(cells, L - 1, R - 1 + shift);
+        TryAddNeighbor(cells, L - 1, R + shift);
+        TryAddNeighbor(cells, L, R - 1);
+        TryAddNeighbor(cells, L, R + 1);
+        TryAddNeighbor(cells, L + 1, R - 1 + shift);
+        TryAddNeighbor(cells, L + 1, R + shift);
+    }
+    for (FieldItem* cell : cells) {
+        // A reaction may change the stack; the layers are walked as they stood.
+        const std::vector<MechanicPtr> layers = cell->Mechanics();
+        for (const MechanicPtr& layer : layers)
+            if (auto* reacting = layer->LogicAs<IActivatableByNeighbor>())
+                reacting->OnNeighborActivated(activator, result);
+    }
+    return result;
+}
+
+void MechanicManager::TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row) const {
+    FieldItem* cell = FC->GetItemByIds(line, row);
+    if (!cell || cell->waitForDestroy) return;
+    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+}
+
+void MechanicManager::GetNormalBubbles(const FieldItem& landing) {
+    _neighbors = Around(*FC, landing);
+    const auto isNormalizer = [](const MechanicPtr& layer) {
+        return layer && layer->MechanicId() == MechType::Normalizer;
+    };
+    std::vector<FieldItemPtr> kept;
+    for (const FieldItemPtr& cell : _neighbors) {
+        const auto& layers = cell->Mechanics();
+        const bool bare = layers.size() == 1 && isNormalizer(layers[0]);
+        const bool covered = layers.size() >= 2 && isNormalizer(layers[1]);
+        if (bare || covered) kept.push_back(cell);
+    }
+    if (FC->normBubbles.empty()) {
+        FC->normBubbles = std::move(kept);
+    } else {
+        for (const FieldItemPtr& cell : kept)
+            if (std::find(FC->normBubbles.begin(), FC->normBubbles.end(), cell) == FC->normBubbles.end())
+                FC->normBubbles.push_back(cell);
+    }
+    _neighbors.clear();
+}
+
+void MechanicManager::ActivateTouchItems(FieldItem& landing) {
+    const FieldItemPtr held = landing.shared_from_this();  // popping the shot may end its cell
+    _neighbors = Around(*FC, landing);
+    const auto* shot = landing.CurrentMech();
+    const auto* colourable = shot ? shot->LogicAs<IColorizable>() : nullptr;
+    const int shotColor = colourable ? colourable->Color() : -1;
+    const auto popShot = [&landing] {
+        if (Mechanic* top = landing.CurrentMech()) top->Activate();
+    };
+    for (const FieldItemPtr& cell : _neighbors) {
+        const std::size_t layerCount = cell->Mechanics().size();
+        for (const MechanicPtr& layer : cell->GetActivatableByTouchMechanics()) {
+            const MechType kind = layer->MechanicId();
+            if (kind == MechType::Crow && layerCount >= 2) layer->Activate();
+            if (shotColor >= 1 && kind == MechType::GroupOfSpirits)
+                if (auto* group = layer->LogicAs<IColorizable>()) group->Color(shotColor);
+            if (shotColor >= 1 && kind == MechType::BanditBubbles)
+                if (auto* bubble = layer->LogicAs<Mechanics::Logic::BanditBubbles>()) {
+                    if (bubble->color != shotColor) {
+                        std::vector<int> left = FC->LevelSettings.allowedColors;
+                        if (left.size() >= 3) std::erase(left, shotColor);
+                        std::erase(left, bubble->color);
+                        if (!left.empty())
+                            BanditController::UpdateColor(
+                                *bubble, left[Engine::Random::Range(0, static_cast<int>(left.size()))]);
+                        continue;
+                    }
+                    if (!bubble->bubblesInBandit.empty()) {
+                        popShot();
+                        layer->Activate();
+                    }
+                }
+            if (kind == MechType::SpinyBubble) {
+                popShot();
+                continue;
+            }
+            if (kind == MechType::VineBubble || kind == MechType::SproutBubble ||
+                kind == MechType::ExplosiveBarrel) {
+                if (auto* crushable = layer->LogicAs<ICrushable>()) crushable->TryCrush(shotColor);
+                continue;
+            }
+            if (kind == MechType::SnakeBubble) {
+                layer->Destroy();
+                continue;
+            }
+            layer->waveDepth = 1;
+            touchChainMech.push_back(layer);
+            FC->waveFlag = true;
+        }
+    }
+    _neighbors.clear();
+}
+
+std::vector<FieldItemPtr>& MechanicManager::RelocateOrFall(std::vector<FieldItemPtr>& cells,
+                                                           const std::function<void(FieldItem&)>& fallDown) {
+    std::vector<FieldItemPtr> relocated;
+    const std::vector<FieldItemPtr> given = cells;  // a fall may change the caller's list
+    for (const FieldItemPtr& cell : given) {
+        if (!cell || cell->Mechanics().empty()) continue;
+        const auto& layers = cell->Mechanics();
+        const auto first = std::find_if(layers.begin(), layers.end(),
+                                        [](const MechanicPtr& m) { return m->LogicAs<IRelocatable>(); });
+        if (first == layers.end()) {
+            FC->RemoveItemFromDictionary(*cell);
+            fallDown(*cell);
+        } else if (layers.size() == 1) {
+            relocated.push_back(cell);
+            (*first)->LogicAs<IRelocatable>()->Relocate();
+        } else {
+            fallDown(*cell);
+        }
+    }
+    for (const FieldItemPtr& cell : relocated) {
+        std::erase(cells, cell);
+        cell->waitForDestroy = false;
+    }
+    return cells;
 }
 
 }  // namespace Bubble

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@ namespace Bubble {
 using Mechanics::Base::Mechanic;
 using Mechanics::Base::MechanicPtr;
 using Mechanics::Base::MechType;
+
+// The matched layers of each cell of a chain, in the order the search reached the cells.
+using ChainMap = std::vector<std::pair<FieldItem*, std::vector<MechanicPtr>>>;
 
 // A kind's priority table: keys with whole-number weights, in the level file's order.
 using PriorityTable = std::vector<std::pair<std::string, int>>;
@@ -44,6 +48,25 @@ public:
 
     const PriorityTable* Priorities(const std::string& logicClass) const;
 
+    // Activation rules of a move.
+    // The chain's layers without repeats, in first-seen order.
+    std::vector<MechanicPtr> CalculateMechanicsChain(const ChainMap& chain) const;
+    // A chain pops from 3 layers on.
+    bool IfActivateItemNeighbors(const std::vector<MechanicPtr>& layers) const;
+    void ActivateItemNeighbors(const std::vector<MechanicPtr>& layers);
+    // The layers that the neighbours of a popped chain (more than 2 cells) add to the wave.
+    std::vector<MechanicPtr> GetActivatableChainNeighbors(const std::vector<FieldItem*>& chainCells,
+                                                          Mechanic* activator);
+    void TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row) const;
+    // Files the normaliser cells next to the landing cell in the field's normBubbles.
+    void GetNormalBubbles(const FieldItem& landing);
+    // What the landing shot's touch does to the layers of the cells around it.
+    void ActivateTouchItems(FieldItem& landing);
+    // Relocatable lone layers leave the unsupported cells; the others are handed to fallDown (a cell with
+    // only plain layers is detached from the field first). Returns the cells that fall.
+    std::vector<FieldItemPtr>& RelocateOrFall(std::vector<FieldItemPtr>& cells,
+                                              const std::function<void(FieldItem&)>& fallDown);
+
     FieldController* FC;
     std::vector<MechanicPtr> relocatableList;
     std::vector<MechType> NonAllowedBlockerTypesList;
@@ -54,6 +77,8 @@ private:
     std::vector<std::pair<MechType, std::vector<MechanicPtr>>> _randomizableDict;
     std::vector<MechanicPtr> _colorizableList;
     std::vector<std::pair<std::string, PriorityTable>> _mechanicsPriorities;
+    // Cells around the landing cell while the touch and normaliser rules run.
+    std::vector<FieldItemPtr> _neighbors;
 };
 
 }  // namespace Bubble
