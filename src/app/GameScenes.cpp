@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
@@ -59,7 +60,7 @@
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/IconsAnimationsController.h"
 #include "ui/PopupsDatabase.h"
-#include "ui/UIChangeNameWindow.h"
+#include "ui/UICopyIDPopup.h"
 #include "ui/UIConstants.h"
 #include "ui/UIGameController.h"
 #include "ui/UILostConnectionPopup.h"
@@ -125,19 +126,9 @@ void AddIslandWindows(PopupsDatabase& database) {
             journal.TaskstTab.AllLevelCompleteButton =
                 GameObject::Create("TasksTab", &root.transform())->AddComponent<UIAllLevelCompleteButton>();
         });
-    database.Add<UISettingsWindow>(
-        UISettingsWindow::kWindowName, [](GameObject& root, UISettingsWindow& settings) {
-            settings.nameID = UISettingsWindow::kWindowName;
-            UITweenWindowAnimation::DressWindow(root, settings, true, kWindowFade, kWindowFade);
-            GameObject* name = GameObject::Create("ChangeName", &root.transform());
-            settings.changeNameWindow = name->AddComponent<UIChangeNameWindow>();
-            UITweenWindowAnimation::DressWindow(*name, *settings.changeNameWindow, true, kWindowFade,
-                                                kWindowFade);
-            GameObject* language = GameObject::Create("Language", &root.transform());
-            settings.languagePopup = language->AddComponent<UIPopupWindow>();
-            UITweenWindowAnimation::DressWindow(*language, *settings.languagePopup, true, kWindowFade,
-                                                kWindowFade);
-        });
+    AddIslandWindow<UIAdvancedTaskForLevelWindow>(database);
+    UISettingsWindow::AddTemplate(database);
+    UICopyIDPopup::AddTemplate(database);
 }
 
 // The persistent windows: the loading curtain and the built-in consent window.

@@ -1,16 +1,21 @@
 #include "online/FacebookActions.h"
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 
 namespace {
 
 struct State {
     Engine::Event<const FacebookActions::FriendList*> onFriendsReady;
+    Engine::Event<bool> onFbLogin;
 };
 
 State& S() {
     static State state;
-    Engine::Application::AddResetHandler("facebook_actions", [] { state.onFriendsReady.Clear(); });
+    Engine::Application::AddResetHandler("facebook_actions", [] {
+        state.onFriendsReady.Clear();
+        state.onFbLogin.Clear();
+    });
     return state;
 }
 
@@ -27,3 +32,16 @@ Engine::Event<const FacebookActions::FriendList*>& FacebookActions::OnFacebookFr
 }
 
 void FacebookActions::FacebookGetFriendsList() {}
+
+Engine::Event<bool>& FacebookActions::OnFbLogin() {
+    return S().onFbLogin;
+}
+
+void FacebookActions::ClearInternalFbCallBack() {}
+
+void FacebookActions::FacebookLogout() {}
+
+void FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType) {
+    if (IsFacebookLoggedIn()) return;
+    Engine::Debug::LogWarning("Social login: no social-network SDK, no login started");
+}

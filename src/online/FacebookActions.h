@@ -17,10 +17,21 @@ public:
         bool PictureIsSilhouette = false;
     };
     using FriendList = std::vector<FriendInfo>;
+    // What a login pays once it succeeds.
+    enum class FbLoginRewardedType { None = 0 };
 
     // Starts the social-network SDK unless it is already started.
     static void InitFbSdk();
     static bool IsFacebookLoggedIn();
+    // Raised with the outcome of a login (true: logged in).
+    static Engine::Event<bool>& OnFbLogin();
+    // Forgets the layer's own one-shot login callback.
+    static void ClearInternalFbCallBack();
+    // Logs out when the SDK is initialised; nothing otherwise.
+    static void FacebookLogout();
+    // Starts a login after an internet check; nothing when logged in. Without the SDK no login can start:
+    // it is logged and no outcome is raised.
+    static void LoginToFbWithInternetChecking(FbLoginRewardedType rewardType);
     // Raised with the friend list when it arrives (none when there is no list).
     static Engine::Event<const FriendList*>& OnFacebookFriendsReady();
     // Requests the friend list.

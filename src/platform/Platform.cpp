@@ -14,6 +14,7 @@ struct Services {
     std::shared_ptr<IUrlOpener> urlOpener;
     std::shared_ptr<IKeyChainBinding> keyChain;
     std::shared_ptr<IAdMediation> adMediation;
+    std::shared_ptr<IClipboard> clipboard;
 };
 
 Services& State() {
@@ -86,6 +87,13 @@ IAdMediation& AdMediation() {
 }
 void SetAdMediation(std::shared_ptr<IAdMediation> service) {
     State().adMediation = std::move(service);
+}
+
+IClipboard& Clipboard() {
+    return Current<IClipboard, DesktopClipboard>(State().clipboard);
+}
+void SetClipboard(std::shared_ptr<IClipboard> service) {
+    State().clipboard = std::move(service);
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 
 #include "platform/AdMediation.h"
 #include "platform/AdvertisingId.h"
+#include "platform/Clipboard.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
@@ -35,5 +36,8 @@ void SetKeyChain(std::shared_ptr<IKeyChainBinding> service);
 
 IAdMediation& AdMediation();
 void SetAdMediation(std::shared_ptr<IAdMediation> service);
+
+IClipboard& Clipboard();
+void SetClipboard(std::shared_ptr<IClipboard> service);
 
 }  // namespace Platform

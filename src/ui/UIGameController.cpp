@@ -252,10 +252,8 @@ bool UIGameController::CloseAllOpenedWindow() {
             continue;
         }
         if (auto* settings = dynamic_cast<UISettingsWindow*>(window)) {
-            if (settings->IsChangeNamePopupOpen()) {
-                settings->changeNameWindow->CloseWindow();
-            } else if (settings->IsLanguagePopupOpen()) {
-                if (settings->languagePopup->IsWindowCompletelyOpen()) settings->languagePopup->CloseWindow();
+            if (settings->IsChangeNamePopupOpen && settings->ChangeNameMenu) {
+                settings->ChangeNameMenu->CloseWindow();
             } else {
                 settings->CloseWindow();
             }

@@ -94,15 +94,16 @@ TEST_F(IslandWindowsTest, DuringATutorialTheBackKeyClosesNothing) {
     EXPECT_TRUE(runes->IsWindowCompletelyOpen());
 }
 
-TEST_F(IslandWindowsTest, TheSettingsWindowClosesItsOpeningLanguagePopupFirst) {
+TEST_F(IslandWindowsTest, TheSettingsWindowClosesItsOpenNamePanelFirst) {
     auto* settings = Open<UISettingsWindow>();
-    settings->languagePopup->OpenWindow();
-    EXPECT_TRUE(hud->CloseAllOpenedWindow());  // still opening: left alone
-    EXPECT_TRUE(settings->IsLanguagePopupOpen());
-    TestSupport::Step(0.5f);
+    settings->OnSwitchChangeName();
+    ASSERT_TRUE(settings->ChangeNameMenu->gameObject().activeSelf());
     EXPECT_TRUE(hud->CloseAllOpenedWindow());
-    EXPECT_TRUE(Closing(settings->languagePopup.Get()));
+    EXPECT_FALSE(settings->ChangeNameMenu->gameObject().activeSelf());
+    EXPECT_FALSE(settings->IsChangeNamePopupOpen);
     EXPECT_TRUE(settings->IsWindowCompletelyOpen());
+    EXPECT_TRUE(hud->CloseAllOpenedWindow());
+    EXPECT_TRUE(Closing(settings));
 }
 
 TEST_F(IslandWindowsTest, AWindowThatLeavesTheRegistryWhileClosingDoesNotEndTheWalk) {

@@ -1,0 +1,389 @@
+#include "ui/UISettingsWindow.h"
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/audio/AudioManager.h"
+#include "core/localization/Language.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/utils/AppUtils.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "online/FacebookActions.h"
+#include "online/GameServer.h"
+#include "platform/Platform.h"
+#include "ui/UIChangeLevelMenu.h"
+#include "ui/UICopyIDPopup.h"
+#include "ui/UIGameController.h"
+#include "ui/UITweenWindowAnimation.h"
+
+namespace {
+
+constexpr int kCommonTab = 0;
+constexpr int kMoreGamesTab = 1;
+constexpr int kCommunityTab = 2;
+
+AudioManager* Audio() {
+    return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+// Tabs
+
+void UISettingsWindowTabs::Show(int tab) {
+    const Engine::Ref<Engine::GameObject> contents[] = {_commonTab, _moreGamesTab, _communityTab};
+    const Engine::Ref<Engine::GameObject> buttons[] = {_commonButton, _moreGamesButton, _communityButton};
+    for (int i = 0; i < 3; ++i) {
+        if (contents[i]) contents[i]->SetActive(i == tab);
+        if (buttons[i]) buttons[i]->SetActive(i != tab);
+    }
+}
+
+void UISettingsWindowTabs::OnClickCommonButton() {
+    Show(kCommonTab);
+}
+void UISettingsWindowTabs::OnClickMoreGamesButton() {
+    Show(kMoreGamesTab);
+}
+void UISettingsWindowTabs::OnClickCommunityButton() {
+    Show(kCommunityTab);
+}
+
+// Window
+
+bool UISettingsWindow::AreTestControlsAllowed() {
+    const GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+    if (settings.environment == GeneralSettings::Environment::Development)
+        return Core::HasInstance() && Core::Instance()->isShowReset;
+    return settings.serverTestMode;
+}
+
+void UISettingsWindow::Init() {
+    UIBaseWindow::Init();
+    if (!Core::HasInstance()) return;
+    const bool shown = AreTestControlsAllowed();
+    for (const auto& control : testButtons)
+        if (control) control->SetActive(shown);
+    Core* core = Core::Instance();
+    _gameServer = core->GameServer();
+    _gameController = core->GameController();
+    _storageController = core->StorageController();
+}
+
+void UISettingsWindow::OpenWindow() {
+    UIBaseWindow::OpenWindow();
+    if (windowTabs) windowTabs->OnClickCommonButton();
+    if (AudioManager* audio = Audio()) {
+        if (_musicToggle) _musicToggle->SetIsOnWithoutNotify(audio->IsMusicOn());
+        if (_soundToggle) _soundToggle->SetIsOnWithoutNotify(audio->IsSoundOn());
+    }
+    if (_notificationsToggle) {
+        _notificationsToggle->SetIsOn(GameController::PushEnabled());
+        _notificationsToggle->onValueChanged().Unsubscribe(_pushListener);
+        _pushListener =
+            _notificationsToggle->onValueChanged().Subscribe([this](bool on) { OnSwitchPushEnable(on); });
+    }
+    OnLanguageSwitch();
+}
+
+void UISettingsWindow::OnLanguageSwitch() {
+    if (_languageCodeTextElement)
+        _languageCodeTextElement->SetText(std::string(LanguageCodes::Name(Language::CurrentLanguage())));
+    SetLoginCaption(FacebookActions::IsFacebookLoggedIn());
+}
+
+void UISettingsWindow::SetLoginCaption(bool loggedIn) {
+    if (_fbButtonText)
+        _fbButtonText->SetText(Language::Get(loggedIn ? LOG_OUT_TEXT_KEY : LOG_IN_TEXT_KEY, "UI"));
+}
+
+void UISettingsWindow::UnregisterLoginCallback() {
+    if (!_fbCallBackIsSetted) return;
+    FacebookActions::OnFbLogin().Unsubscribe(_loginCallback);
+    _fbCallBackIsSetted = false;
+}
+
+void UISettingsWindow::CloseWindow() {
+    UnregisterLoginCallback();
+    if (ChangeNameMenu) ChangeNameMenu->gameObject().SetActive(false);
+    if (UIGameController* windows = UIGameController::Instance()) {
+        windows->ShowHUD();
+        windows->IsOpeningByButton = false;
+    }
+    IsLanguagePopupOpen = false;
+    IsChangeNamePopupOpen = false;
+    UIBaseWindow::CloseWindow([] {
+        if (UIGameController* windows = UIGameController::Instance())
+            windows->DestroyWindow<UISettingsWindow>();
+    });
+}
+
+void UISettingsWindow::OnSwitchMusic(bool value) {
+    if (AudioManager* audio = Audio()) audio->SwitchMusic(value, false);
+}
+
+void UISettingsWindow::OnSwitchSound(bool value) {
+    if (AudioManager* audio = Audio()) audio->SwitchSound(value, false);
+}
+
+void UISettingsWindow::OnSwitchPushEnable(bool value) {
+    Engine::Debug::LogError(value ? "True" : "False");
+    if (!_gameController) return;
+    if (value)
+        _gameController->EnablePushNotifications();
+    else
+        _gameController->DisablePushNotifications();
+}
+
+void UISettingsWindow::OnButtonClick_Notifications() {
+    if (_notificationsToggle) GameController::SetPushEnabled(_notificationsToggle->isOn());
+}
+
+void UISettingsWindow::OnSwitchChangeName() {
+    IsChangeNamePopupOpen = true;
+    if (ChangeNameMenu) ChangeNameMenu->gameObject().SetActive(true);
+}
+
+void UISettingsWindow::OnChangeNameButtonClick() {
+    Engine::Debug::LogError("OnChangeNameButtonClick");
+}
+
+void UISettingsWindow::ClickFbButtonAction() {
+    FacebookActions::ClearInternalFbCallBack();
+    if (FacebookActions::IsFacebookLoggedIn()) {
+        FacebookActions::FacebookLogout();
+        SetLoginCaption(false);
+        return;
+    }
+    UnregisterLoginCallback();
+    _loginCallback =
+        FacebookActions::OnFbLogin().Subscribe([self = Engine::Ref<UISettingsWindow>(this)](bool success) {
+            if (success && self) self->SetLoginCaption(true);
+        });
+    _fbCallBackIsSetted = true;
+    FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
+}
+
+void UISettingsWindow::OnGetFbIdButtonClick() {
+    Platform::Clipboard().SetText(_gameServer ? _gameServer->GetActualId() : std::string());
+    if (!_copyIdPopup)
+        if (UIGameController* windows = UIGameController::Instance())
+            _copyIdPopup = windows->GetWindow<UICopyIDPopup>();
+    if (_copyIdPopup) _copyIdPopup->OpenPopup([](const PopupCallbackParameters&) {});
+}
+
+void UISettingsWindow::OnReportIssueButtonClick() {
+    const ProgressData* progress = _storageController ? _storageController->Progress() : nullptr;
+    const int coins = _gameController ? _gameController->GetCoins() : 0;
+    AppUtils::SendEmail(Constants::MAIL_ISSUE_REPORT(),
+                        Language::Get("SettingsWindow.ReportIssue.Subject", "UI"),
+                        AppUtils::GetReportIssueMail(coins, progress ? progress->BubblesLevel : 0));
+}
+
+void UISettingsWindow::OnRateUsButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_RATE_US_GOOGLE_PLAY(), false);
+}
+
+void UISettingsWindow::OnVisitFacebookButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_FACEBOOK(), false);
+}
+void UISettingsWindow::OnVisitYoutubeButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_YOUTUBE(), false);
+}
+void UISettingsWindow::OnVisitInstagramButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_INSTAGRAM(), false);
+}
+void UISettingsWindow::OnVisitTwitterButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_TWITTER(), false);
+}
+void UISettingsWindow::OnVisitPrivacyPolicyButtonClick() {
+    AppUtils::OpenLinkInNewTab(Constants::LINK_PELLOMAR(), false);
+}
+
+// Template
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr const char* kAvatarTemplate = "UIPlayerAvatar";
+constexpr float kWindowFade = 0.25f;
+
+Engine::TweenAnimation* AddFade(GameObject& object, const char* id, float to) {
+    auto* tween = object.AddComponent<Engine::TweenAnimation>();
+    tween->id = id;
+    tween->kind = Engine::TweenKind::Fade;
+    tween->endFloat = to;
+    tween->duration = kWindowFade;
+    tween->autoplay = false;
+    return tween;
+}
+
+// The window's canvas group and its fades in and out.
+void DressWindow(GameObject& root, UIBaseWindow& window) {
+    window.group = root.AddComponent<Engine::UI::CanvasGroup>();
+    auto* animation = root.AddComponent<UITweenWindowAnimation>();
+    animation->goTargets.emplace_back(&root);
+    AddFade(root, UITweenWindowAnimation::OPEN_ANIMATION_NAME, 1);
+    AddFade(root, UITweenWindowAnimation::CLOSE_ANIMATION_NAME, 0);
+    window.windowAnimation = animation;
+}
+
+GameObject* Child(GameObject& parent, const std::string& name) {
+    return GameObject::Create(name, &parent.transform());
+}
+
+Engine::UI::Text* Label(GameObject& parent, const std::string& name) {
+    return Child(parent, name)->AddComponent<Engine::UI::Text>();
+}
+
+// A button on a new child object whose click runs the action while the target lives.
+template <class T>
+GameObject* Bind(GameObject& parent, const std::string& name, T& target, void (T::*action)()) {
+    GameObject* object = Child(parent, name);
+    object->AddComponent<Engine::UI::Button>()->onClick().Subscribe([self = Engine::Ref<T>(&target), action] {
+        if (self) (self.Get()->*action)();
+    });
+    return object;
+}
+
+Engine::UI::Toggle* Switch(GameObject& parent, const std::string& name, UISettingsWindow& window,
+                           void (UISettingsWindow::*action)(bool)) {
+    auto* toggle = Child(parent, name)->AddComponent<Engine::UI::Toggle>();
+    if (action)
+        toggle->onValueChanged().Subscribe([self = Engine::Ref<UISettingsWindow>(&window), action](bool on) {
+            if (self) (self.Get()->*action)(on);
+        });
+    return toggle;
+}
+
+Engine::UI::InputField* Field(GameObject& parent, const std::string& name) {
+    auto* field = Child(parent, name)->AddComponent<Engine::UI::InputField>();
+    field->SetTextComponent(Label(field->gameObject(), "Text"));
+    return field;
+}
+
+void AddAvatarTemplate() {
+    Engine::Templates::Register(kAvatarTemplate, [](GameObject& root) {
+        auto* avatar = root.AddComponent<UIPlayerAvatar>();
+        root.AddComponent<Engine::UI::Button>();
+        avatar->AvatarImage = Child(root, "Avatar")->AddComponent<Engine::UI::Image>();
+        avatar->Checkmark = Child(root, "Checkmark");
+        avatar->Checkmark->SetActive(false);
+    });
+}
+
+void BuildNamePanel(GameObject& root, UISettingsWindow& settings) {
+    GameObject* object = Child(root, "ChangeNameMenu");
+    object->SetActive(false);  // filled each time it is shown
+    auto* panel = object->AddComponent<UIChangeNameWindow>();
+    settings.ChangeNameMenu = panel;
+    panel->_inputFieldForName = Field(*object, "NameInput");
+    panel->_dragonInput = Child(*object, "DragonInput");
+    panel->_inputFieldForDragonName = Field(*panel->_dragonInput, "DragonNameInput");
+    Bind(*panel->_dragonInput, "DragonNameConfirm", *panel, &UIChangeNameWindow::ChangeDragonName);
+    panel->_dragonInputBlocker = Child(*object, "DragonInputBlocker");
+    Bind(*object, "NameConfirm", *panel, &UIChangeNameWindow::ChangeName);
+    Bind(*object, "Close", *panel, &UIChangeNameWindow::CloseWindow);
+    panel->placeHolder = Label(*object, "Placeholder");
+    panel->_rootForAvatars = Child(*object, "Avatars");
+    panel->_avatarTemplate = kAvatarTemplate;
+    for (int id = 0; id < UIChangeNameWindow::kAvatarCount; ++id)
+        panel->_avatarSprites.push_back("Avatars/Avatar_" + std::to_string(id));
+}
+
+void BuildCheatMenu(GameObject& parent, UISettingsWindow& settings) {
+    GameObject* object = Child(parent, "ChangeLevelMenu");
+    auto* menu = object->AddComponent<UIChangeLevelMenu>();
+    menu->settingsWindow = &settings;
+    menu->levelInput = Field(*object, "Level");
+    menu->BanditFolderInput = Field(*object, "BanditPack");
+    menu->BanditInput = Field(*object, "BanditLevel");
+    menu->DrakkarFolderInput = Field(*object, "DrakkarPack");
+    menu->DrakkarInput = Field(*object, "DrakkarLevel");
+    menu->MarketFolderInput = Field(*object, "Market");
+    menu->MarketLevel = Field(*object, "MarketLevel");
+    menu->MarketLevelToPlay = Field(*object, "MarketLevelToPlay");
+    menu->infinityLivesTimeInput = Field(*object, "EndlessHeartsSeconds");
+    menu->coinsInput = Field(*object, "Coins");
+    menu->currencyInput = Field(*object, "Runes");
+    const std::pair<const char*, void (UIChangeLevelMenu::*)()> actions[] = {
+        {"SetLevel", &UIChangeLevelMenu::SetLevel},
+        {"StartBanditLevel", &UIChangeLevelMenu::StartBanditLevel},
+        {"StartDrakkarLevel", &UIChangeLevelMenu::StartDrakkarLevel},
+        {"StartMarketLevel", &UIChangeLevelMenu::StartMarketLevel},
+        {"AddCoins", &UIChangeLevelMenu::AddCoins},
+        {"ResetCoins", &UIChangeLevelMenu::ResetCoins},
+        {"AddRunes", &UIChangeLevelMenu::AddCurrency},
+        {"ResetRunes", &UIChangeLevelMenu::ResetRunes},
+        {"RefillHearts", &UIChangeLevelMenu::RefillHearts},
+        {"ResetHearts", &UIChangeLevelMenu::ResetHearts},
+        {"AddEndlessHearts", &UIChangeLevelMenu::AddInfinityLives},
+        {"ResetEndlessHearts", &UIChangeLevelMenu::ResetInfinityLives}};
+    for (const auto& [name, action] : actions) Bind(*object, name, *menu, action);
+    settings.testButtons.emplace_back(object);
+}
+
+}  // namespace
+
+void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
+    AddAvatarTemplate();
+    database.Add<UISettingsWindow>(kWindowName, [](GameObject& root, UISettingsWindow& settings) {
+        settings.nameID = kWindowName;
+        DressWindow(root, settings);
+        auto* tabs = root.AddComponent<UISettingsWindowTabs>();
+        settings.windowTabs = tabs;
+        tabs->_settingsWindow = &settings;
+        tabs->_commonTab = Child(root, "CommonTab");
+        tabs->_moreGamesTab = Child(root, "MoreGamesTab");
+        tabs->_communityTab = Child(root, "CommunityTab");
+        tabs->_commonButton = Bind(root, "CommonButton", *tabs, &UISettingsWindowTabs::OnClickCommonButton);
+        tabs->_moreGamesButton =
+            Bind(root, "MoreGamesButton", *tabs, &UISettingsWindowTabs::OnClickMoreGamesButton);
+        tabs->_communityButton =
+            Bind(root, "CommunityButton", *tabs, &UISettingsWindowTabs::OnClickCommunityButton);
+
+        GameObject& common = *tabs->_commonTab;
+        settings._musicToggle = Switch(common, "Music", settings, &UISettingsWindow::OnSwitchMusic);
+        settings._soundToggle = Switch(common, "Sound", settings, &UISettingsWindow::OnSwitchSound);
+        settings._notificationsToggle = Switch(common, "Notifications", settings, nullptr);
+        Bind(common, "NotificationsButton", settings, &UISettingsWindow::OnButtonClick_Notifications);
+        settings._languageCodeTextElement = Label(common, "LanguageCode");
+        Bind(common, "ChangeName", settings, &UISettingsWindow::OnSwitchChangeName);
+        Bind(common, "ChangeNameInput", settings, &UISettingsWindow::OnChangeNameButtonClick);
+        settings._fbButtonText =
+            Label(*Bind(common, "SocialLogin", settings, &UISettingsWindow::ClickFbButtonAction), "Caption");
+        Bind(common, "PlayerId", settings, &UISettingsWindow::OnGetFbIdButtonClick);
+        Bind(common, "ReportIssue", settings, &UISettingsWindow::OnReportIssueButtonClick);
+        Bind(common, "RateUs", settings, &UISettingsWindow::OnRateUsButtonClick);
+        Bind(common, "PrivacyPolicy", settings, &UISettingsWindow::OnVisitPrivacyPolicyButtonClick);
+        BuildCheatMenu(*Child(common, "TestControls"), settings);
+
+        GameObject& community = *tabs->_communityTab;
+        Bind(community, "Facebook", settings, &UISettingsWindow::OnVisitFacebookButtonClick);
+        Bind(community, "Youtube", settings, &UISettingsWindow::OnVisitYoutubeButtonClick);
+        Bind(community, "Instagram", settings, &UISettingsWindow::OnVisitInstagramButtonClick);
+        Bind(community, "Twitter", settings, &UISettingsWindow::OnVisitTwitterButtonClick);
+
+        Bind(root, "Close", settings,
+             static_cast<void (UISettingsWindow::*)()>(&UISettingsWindow::CloseWindow));
+        BuildNamePanel(root, settings);
+    });
+}
+
+void UICopyIDPopup::AddTemplate(PopupsDatabase& database) {
+    database.Add<UICopyIDPopup>(kWindowName, [](GameObject& root, UICopyIDPopup& popup) {
+        popup.nameID = kWindowName;
+        DressWindow(root, popup);
+        popup._description = Label(root, "Description");
+    });
+}

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
+#include "core/StartedCoreFixture.h"
+#include "core/audio/AudioManager.h"
+#include "core/localization/Language.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
+#include "core/utils/DateTimeUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "island/CameraController.h"
+#include "online/FacebookActions.h"
+#include "online/GameServer.h"
+#include "platform/Platform.h"
+#include "ui/PopupsDatabase.h"
+#include "ui/UIChangeLevelMenu.h"
+#include "ui/UIChangeNameWindow.h"
+#include "ui/UICopyIDPopup.h"
+#include "ui/UIGameController.h"
+#include "ui/UISettingsWindow.h"
+
+namespace {
+
+using TestSupport::Step;
+
+// The island window manager with the settings window and the copy-id popup made from their templates.
+class SettingsWindowTest : public StartedCoreFixture {
+protected:
+    void SetUp() override {
+        StartedCoreFixture::SetUp();
+        UISettingsWindow::AddTemplate(database);
+        UICopyIDPopup::AddTemplate(database);
+        hud = Engine::GameObject::Create("UIGameController")->AddComponent<UIGameController>();
+        urls = std::make_shared<Platform::DesktopUrlOpener>();
+        Platform::SetUrlOpener(urls);
+    }
+
+    template <class T>
+    T* Make(const char* name) {
+        auto* window = Engine::Instantiate(name, &hud->transform())->GetComponent<T>();
+        window->Init();
+        return window;
+    }
+    UISettingsWindow* Open() {
+        settings = Make<UISettingsWindow>(UISettingsWindow::kWindowName);
+        settings->OpenWindow();
+        Step(0.3f);
+        return settings;
+    }
+    // A button of the window by its object path below the window.
+    void Press(Engine::GameObject& root, const std::string& path) {
+        root.transform().Find(path)->gameObject().GetComponent<Engine::UI::Button>()->onClick().Raise();
+    }
+    UIChangeLevelMenu* Cheats() {
+        return settings->gameObject().GetComponentInChildren<UIChangeLevelMenu>(true);
+    }
+
+    PopupsDatabase database;
+    UIGameController* hud = nullptr;
+    UISettingsWindow* settings = nullptr;
+    std::shared_ptr<Platform::DesktopUrlOpener> urls;
+};
+
+TEST_F(SettingsWindowTest, TestingControlsShowOnlyInTestSetups) {
+    struct Case {
+        GeneralSettings::Environment environment;
+        bool serverTestMode;
+        bool isShowReset;
+        bool shown;
+    };
+    using Env = GeneralSettings::Environment;
+    for (const Case& c :
+         {Case{Env::Development, false, true, true}, Case{Env::Development, true, false, false},
+          Case{Env::Production, false, true, false}, Case{Env::Production, true, false, true},
+          Case{Env::Office, true, false, true}}) {
+        BuiltInSettings::GetGeneralSettings().environment = c.environment;
+        BuiltInSettings::GetGeneralSettings().serverTestMode = c.serverTestMode;
+        core->isShowReset = c.isShowReset;
+        auto* window = Make<UISettingsWindow>(UISettingsWindow::kWindowName);
+        EXPECT_EQ(window->gameObject().GetComponentInChildren<UIChangeLevelMenu>() != nullptr, c.shown)
+            << static_cast<int>(c.environment) << c.serverTestMode << c.isShowReset;
+        Engine::DestroyImmediate(&window->gameObject());
+    }
+}
+
+TEST_F(SettingsWindowTest, SwitchesShowTheStateAndChangeIt) {
+    AudioManager::Instance()->SwitchMusic(false, false);
+    Open();
+    EXPECT_FALSE(settings->_musicToggle->isOn());
+    EXPECT_TRUE(settings->_soundToggle->isOn());
+    EXPECT_TRUE(settings->_notificationsToggle->isOn());
+    EXPECT_FALSE(log->Contains("True"));  // opening ran no switch
+
+    settings->_musicToggle->SetIsOn(true);
+    EXPECT_TRUE(AudioManager::Instance()->IsMusicOn());
+    settings->_notificationsToggle->SetIsOn(false);
+    EXPECT_FALSE(GameController::PushEnabled());
+    EXPECT_TRUE(log->Contains("False"));
+    EXPECT_EQ(settings->_languageCodeTextElement->text(), "EN");
+    EXPECT_EQ(settings->_fbButtonText->text(), Language::Get("SettingsWindow.Btn.FBLogIn", "UI"));
+}
+
+TEST_F(SettingsWindowTest, ClosingDropsThePendingLoginAndDestroysTheWindow) {
+    Open();
+    hud->IsOpeningByButton = true;
+    Press(settings->gameObject(), "CommonTab/SocialLogin");
+    EXPECT_TRUE(settings->_fbCallBackIsSetted);
+    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 1u);
+    const Engine::Ref<UISettingsWindow> handle(settings);
+    Press(settings->gameObject(), "Close");
+    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 0u);
+    EXPECT_FALSE(hud->IsOpeningByButton);
+    Step(0.3f, 2);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(SettingsWindowTest, LinksAndTheSupportMailOpenTheirAddresses) {
+    Open();
+    for (const char* button :
+         {"CommonTab/RateUs", "CommonTab/PrivacyPolicy", "CommunityTab/Facebook", "CommunityTab/Youtube",
+          "CommunityTab/Instagram", "CommunityTab/Twitter", "CommonTab/ReportIssue"})
+        Press(settings->gameObject(), button);
+    ASSERT_EQ(urls->opened.size(), 7u);
+    EXPECT_EQ(urls->opened[0], Constants::LINK_RATE_US_GOOGLE_PLAY());
+    EXPECT_EQ(urls->opened[1], Constants::LINK_PELLOMAR());
+    EXPECT_EQ(urls->opened[5], Constants::LINK_TWITTER());
+    EXPECT_TRUE(urls->opened[6].starts_with("mailto:" + Constants::MAIL_ISSUE_REPORT() + "?subject="));
+}
+
+TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
+    Open();
+    UISettingsWindowTabs& tabs = *settings->windowTabs;
+    tabs.OnClickCommunityButton();
+    EXPECT_TRUE(tabs._communityTab->activeSelf());
+    EXPECT_FALSE(tabs._commonTab->activeSelf());
+    EXPECT_FALSE(tabs._communityButton->activeSelf());
+    EXPECT_TRUE(tabs._commonButton->activeSelf());
+    settings->CloseWindow();
+    Open();  // every opening starts on the common tab
+    EXPECT_TRUE(settings->windowTabs->_commonTab->activeSelf());
+}
+
+TEST_F(SettingsWindowTest, TheCopiedIdPopupClosesItselfWhileTheWindowStays) {
+    Open();
+    Make<UICopyIDPopup>(UICopyIDPopup::kWindowName);
+    Press(settings->gameObject(), "CommonTab/PlayerId");
+    EXPECT_EQ(Platform::Clipboard().GetText(), core->GameServer()->GetActualId());
+    const Engine::Ref<UICopyIDPopup> popup(settings->_copyIdPopup);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ(popup->_description->text(),
+              Engine::Text::Format(Language::Get("SettingsWindow.CopyMyID.Description", "UI"),
+                                   core->GameServer()->GetActualId()));
+    Step(0.5f, 3);
+    EXPECT_TRUE(popup);
+    Step(0.5f, 2);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(settings->IsWindowCompletelyOpen());
+}
+
+class NamePanelTest : public SettingsWindowTest {
+protected:
+    UIChangeNameWindow* Panel() {
+        Open();
+        settings->OnSwitchChangeName();
+        return settings->ChangeNameMenu.Get();
+    }
+    // What the field keeps of the typed text.
+    static std::string Typed(Engine::UI::InputField& field, const std::string& text) {
+        field.SetText({});
+        field.ActivateInputField();
+        field.InjectText(text);
+        return field.text();
+    }
+};
+
+TEST_F(NamePanelTest, TheFilterTakesLettersDigitsUnderscoresAndSingleInnerSpaces) {
+    Engine::UI::InputField& field = *Panel()->_inputFieldForName;
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c :
+         {Case{" Astrid", "Astrid"}, Case{"Bjorn  Iron", "Bjorn Iron"}, Case{"Дракон_7", "Дракон_7"},
+          Case{"Élodie Müß", "Élodie Müß"}, Case{"Sig!rid-a", "Sigrida"},
+          Case{"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},  // 15 code points
+          Case{"ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"}})
+        EXPECT_EQ(Typed(field, c.typed), c.kept) << c.typed;
+}
+
+TEST_F(NamePanelTest, TheNamesAreShownAndStored) {
+    UIChangeNameWindow* panel = Panel();
+    EXPECT_EQ(panel->_inputFieldForName->text(), "name");  // no stored name: the bare word
+    EXPECT_FALSE(panel->_dragonInput->activeSelf());
+    EXPECT_TRUE(panel->_dragonInputBlocker->activeSelf());
+
+    panel->_inputFieldForName->SetText("");
+    panel->ChangeName();  // an empty name is not stored and the panel stays
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(game->GetUserInput("name"));
+
+    panel->_inputFieldForName->SetText("Astrid");
+    ForgetSaves();
+    panel->ChangeName();
+    EXPECT_EQ(game->GetUserInput("name"), "Astrid");
+    EXPECT_TRUE(Saved());
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(settings->IsChangeNamePopupOpen);
+
+    progress->isDragonBorn = true;
+    game->SetUserInput("namedragon", "Smok");
+    settings->OnSwitchChangeName();
+    EXPECT_EQ(panel->_inputFieldForName->text(), "Astrid");
+    EXPECT_TRUE(panel->_dragonInput->activeSelf());
+    EXPECT_EQ(panel->_inputFieldForDragonName->text(), "Smok");
+}
+
+TEST_F(NamePanelTest, AvatarsAreMadeAfreshAndTheChoiceWaitsForTheNextSave) {
+    UIChangeNameWindow* panel = Panel();
+    ASSERT_EQ(panel->avatarsList.size(), 12u);
+    EXPECT_TRUE(panel->avatarsList[0]->Checkmark->activeSelf());
+    EXPECT_EQ(panel->avatarsList[11]->AvatarImage->sprite(), "Avatars/Avatar_11");
+
+    ForgetSaves();
+    panel->avatarsList[5]->gameObject().GetComponent<Engine::UI::Button>()->onClick().Raise();
+    EXPECT_EQ(progress->SelectedPlayerAvatarId, 5);
+    EXPECT_FALSE(Saved());
+    EXPECT_TRUE(panel->avatarsList[5]->Checkmark->activeSelf());
+    EXPECT_FALSE(panel->avatarsList[0]->Checkmark->activeSelf());
+
+    panel->CloseWindow();
+    Step();
+    settings->OnSwitchChangeName();
+    EXPECT_EQ(panel->avatarsList.size(), 12u);
+    EXPECT_EQ(panel->_rootForAvatars->transform().childCount(), 12);
+    EXPECT_TRUE(panel->avatarsList[5]->Checkmark->activeSelf());
+}
+
+class CheatMenuTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        SettingsWindowTest::SetUp();
+        BuiltInSettings::GetGeneralSettings().environment = GeneralSettings::Environment::Development;
+        core->isShowReset = true;
+        Open();
+        menu = Cheats();
+        ASSERT_NE(menu, nullptr);
+    }
+    void Type(Engine::Ref<Engine::UI::InputField>& field, const std::string& text) { field->SetText(text); }
+
+    UIChangeLevelMenu* menu = nullptr;
+};
+
+TEST_F(CheatMenuTest, CurrenciesAndHeartsChangeTheSave) {
+    const int coins = game->GetCoins(), runes = game->GetRunes();
+    Type(menu->coinsInput, "250");
+    ForgetSaves();
+    menu->AddCoins();
+    EXPECT_EQ(game->GetCoins(), coins + 250);
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(menu->coinsInput->text(), "");
+
+    Type(menu->currencyInput, "12x");  // not a number: nothing changes
+    menu->AddCurrency();
+    EXPECT_EQ(game->GetRunes(), runes);
+    EXPECT_EQ(menu->currencyInput->text(), "12x");
+    Type(menu->currencyInput, "7");
+    menu->AddCurrency();
+    EXPECT_EQ(game->GetRunes(), runes + 7);
+
+    menu->ResetCoins();
+    menu->ResetRunes();
+    EXPECT_EQ(game->GetCoins(), 0);
+    EXPECT_EQ(game->GetRunes(), 0);
+
+    menu->ResetHearts();
+    EXPECT_EQ(game->GetHearts(), 0);
+    menu->RefillHearts();
+    EXPECT_EQ(game->GetHearts(), 5);
+}
+
+TEST_F(CheatMenuTest, EndlessHeartsAddUpAndReset) {
+    int activated = 0, deactivated = 0;
+    game->OnEndlessHeartsActivated.Subscribe([&] { ++activated; });
+    game->OnEndlessHeartsDeactivated.Subscribe([&] { ++deactivated; });
+    Type(menu->infinityLivesTimeInput, "600");
+    menu->AddInfinityLives();
+    clock->AdvanceSeconds(100);
+    menu->AddInfinityLives();
+    EXPECT_TRUE(progress->dayBonus_IsEndlessHearts);
+    EXPECT_EQ(progress->daysBonus_EndlessHearts_TimeInsSecondsBonus, 1200);
+    EXPECT_EQ(progress->daysBonus_EndlessHearts_LastSavedTime, DateTimeUtils::GetCurrentTime() - 100);
+    EXPECT_EQ(activated, 2);
+    EXPECT_EQ(menu->infinityLivesTimeInput->text(), "600");
+
+    menu->ResetInfinityLives();
+    EXPECT_FALSE(progress->dayBonus_IsEndlessHearts);
+    EXPECT_EQ(progress->daysBonus_EndlessHearts_TimeInsSecondsBonus, 0);
+    EXPECT_EQ(deactivated, 1);
+}
+
+TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
+    Type(menu->levelInput, "37");
+    ForgetSaves();
+    menu->SetLevel();
+    EXPECT_EQ(progress->BubblesLevel, 37);
+    EXPECT_TRUE(Saved());
+    EXPECT_FALSE(settings->IsWindowVisible());
+
+    struct Bandit {
+        const char *level, *pack;
+        int playedLevel, playedPack;
+    };
+    for (const Bandit& b : {Bandit{"7", "9", 4, 6}, Bandit{"-2", "0", 0, 1}}) {
+        Type(menu->BanditInput, b.level);
+        Type(menu->BanditFolderInput, b.pack);
+        menu->StartBanditLevel();
+        EXPECT_EQ(progress->AssaultOnTheVillage_CurrentProgress, b.playedLevel);
+        EXPECT_EQ(progress->AssaultOnTheVillage_CurrentDayInAssault, b.playedPack);
+        EXPECT_EQ(game->advancedLevelNum, b.playedLevel);
+        EXPECT_EQ(game->idOfTrick, b.playedPack);
+    }
+
+    Type(menu->DrakkarInput, "3");
+    Type(menu->DrakkarFolderInput, "2");
+    menu->StartDrakkarLevel();
+    ASSERT_EQ(progress->DrakkarPacks_Data.size(), 1u);
+    EXPECT_EQ(progress->DrakkarPacks_Data[0].PackId, 2);
+    EXPECT_EQ(progress->DrakkarPacks_Data[0].CurrentLevelId, 2);
+    EXPECT_EQ(progress->drakkar_CurrentPackId, 2);
+
+    for (const auto& [toPlay, count] : std::vector<std::pair<int, int>>{{5, 5}, {6, 10}}) {
+        Type(menu->MarketLevelToPlay, std::to_string(toPlay));
+        Type(menu->MarketFolderInput, "3");
+        Type(menu->MarketLevel, "2");
+        menu->StartMarketLevel();
+        ASSERT_EQ(progress->MarketItems.size(), 1u);
+        EXPECT_EQ(progress->MarketItems[0].Id, 2);
+        EXPECT_EQ(progress->MarketItems[0].BubbleLevel, toPlay - 1);
+        EXPECT_EQ(progress->MarketItems[0].TimeToNextReward, DateTimeUtils::GetCurrentTime() + 86400);
+        EXPECT_EQ(progress->market_LastPlayedMarketId, 2);
+        EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->levelCount, count);
+    }
+    // The fixture's bundle holds no level assets: no special level started.
+    EXPECT_EQ(game->LevelType, AdvancedType::Default);
+}
+
+}  // namespace
