@@ -13,17 +13,17 @@
 #include "core/utils/AppUtils.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UICopyIDPopup.h"
 #include "ui/UIGameController.h"
-#include "ui/UITweenWindowAnimation.h"
+#include "ui/UIUserInputWindow.h"
 
 namespace {
 
@@ -155,6 +155,21 @@ void UISettingsWindow::OnSwitchChangeName() {
 
 void UISettingsWindow::OnChangeNameButtonClick() {
     Engine::Debug::LogError("OnChangeNameButtonClick");
+    UIGameController* windows = UIGameController::Instance();
+    auto* popup = windows ? windows->GetWindow<UIUserInputWindow>() : nullptr;
+    if (!popup || !_gameController) return;
+    UserInputPopupParameters parameters;
+    parameters.Text = Language::Get("SettingsWindow.ChangeName", "Common");
+    parameters.CharacterLimit = UIChangeNameWindow::kNameLimit;
+    parameters.InitialValue = _gameController->GetUserInput(Constants::USER_INPUT_NAME);
+    popup->OpenPopup(
+        [game = _gameController, storage = _storageController](const PopupCallbackParameters& result) {
+            const auto* name = std::any_cast<std::string>(&result.CustomData);
+            if (result.CallbackType != PopupCallbackType::Accepted || !name || name->empty()) return;
+            game->SetUserInput(Constants::USER_INPUT_NAME, *name);
+            if (storage) storage->SaveAll();
+        },
+        parameters);
 }
 
 void UISettingsWindow::ClickFbButtonAction() {
@@ -191,6 +206,9 @@ void UISettingsWindow::OnReportIssueButtonClick() {
 
 void UISettingsWindow::OnRateUsButtonClick() {
     AppUtils::OpenLinkInNewTab(Constants::LINK_RATE_US_GOOGLE_PLAY(), false);
+    if (Core::HasInstance())
+        if (auto* analytics = Core::Instance()->AnalyticsController())
+            analytics->BackOffice()->RateApp()->Send({"SettingsWindow", "User"});
 }
 
 void UISettingsWindow::OnVisitFacebookButtonClick() {
@@ -216,34 +234,8 @@ namespace {
 using Engine::GameObject;
 
 constexpr const char* kAvatarTemplate = "UIPlayerAvatar";
-constexpr float kWindowFade = 0.25f;
-
-Engine::TweenAnimation* AddFade(GameObject& object, const char* id, float to) {
-    auto* tween = object.AddComponent<Engine::TweenAnimation>();
-    tween->id = id;
-    tween->kind = Engine::TweenKind::Fade;
-    tween->endFloat = to;
-    tween->duration = kWindowFade;
-    tween->autoplay = false;
-    return tween;
-}
-
-// The window's canvas group and its fades in and out.
-void DressWindow(GameObject& root, UIBaseWindow& window) {
-    window.group = root.AddComponent<Engine::UI::CanvasGroup>();
-    auto* animation = root.AddComponent<UITweenWindowAnimation>();
-    animation->goTargets.emplace_back(&root);
-    AddFade(root, UITweenWindowAnimation::OPEN_ANIMATION_NAME, 1);
-    AddFade(root, UITweenWindowAnimation::CLOSE_ANIMATION_NAME, 0);
-    window.windowAnimation = animation;
-}
-
 GameObject* Child(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, &parent.transform());
-}
-
-Engine::UI::Text* Label(GameObject& parent, const std::string& name) {
-    return Child(parent, name)->AddComponent<Engine::UI::Text>();
 }
 
 // A button on a new child object whose click runs the action while the target lives.
@@ -268,7 +260,7 @@ Engine::UI::Toggle* Switch(GameObject& parent, const std::string& name, UISettin
 
 Engine::UI::InputField* Field(GameObject& parent, const std::string& name) {
     auto* field = Child(parent, name)->AddComponent<Engine::UI::InputField>();
-    field->SetTextComponent(Label(field->gameObject(), "Text"));
+    field->SetTextComponent(PopupTemplates::AddLabel(field->gameObject(), "Text"));
     return field;
 }
 
@@ -294,7 +286,7 @@ void BuildNamePanel(GameObject& root, UISettingsWindow& settings) {
     panel->_dragonInputBlocker = Child(*object, "DragonInputBlocker");
     Bind(*object, "NameConfirm", *panel, &UIChangeNameWindow::ChangeName);
     Bind(*object, "Close", *panel, &UIChangeNameWindow::CloseWindow);
-    panel->placeHolder = Label(*object, "Placeholder");
+    panel->placeHolder = PopupTemplates::AddLabel(*object, "Placeholder");
     panel->_rootForAvatars = Child(*object, "Avatars");
     panel->_avatarTemplate = kAvatarTemplate;
     for (int id = 0; id < UIChangeNameWindow::kAvatarCount; ++id)
@@ -338,8 +330,7 @@ void BuildCheatMenu(GameObject& parent, UISettingsWindow& settings) {
 void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
     AddAvatarTemplate();
     database.Add<UISettingsWindow>(kWindowName, [](GameObject& root, UISettingsWindow& settings) {
-        settings.nameID = kWindowName;
-        DressWindow(root, settings);
+        PopupTemplates::Dress(root, settings, kWindowName);
         auto* tabs = root.AddComponent<UISettingsWindowTabs>();
         settings.windowTabs = tabs;
         tabs->_settingsWindow = &settings;
@@ -357,11 +348,11 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
         settings._soundToggle = Switch(common, "Sound", settings, &UISettingsWindow::OnSwitchSound);
         settings._notificationsToggle = Switch(common, "Notifications", settings, nullptr);
         Bind(common, "NotificationsButton", settings, &UISettingsWindow::OnButtonClick_Notifications);
-        settings._languageCodeTextElement = Label(common, "LanguageCode");
+        settings._languageCodeTextElement = PopupTemplates::AddLabel(common, "LanguageCode");
         Bind(common, "ChangeName", settings, &UISettingsWindow::OnSwitchChangeName);
         Bind(common, "ChangeNameInput", settings, &UISettingsWindow::OnChangeNameButtonClick);
-        settings._fbButtonText =
-            Label(*Bind(common, "SocialLogin", settings, &UISettingsWindow::ClickFbButtonAction), "Caption");
+        settings._fbButtonText = PopupTemplates::AddLabel(
+            *Bind(common, "SocialLogin", settings, &UISettingsWindow::ClickFbButtonAction), "Caption");
         Bind(common, "PlayerId", settings, &UISettingsWindow::OnGetFbIdButtonClick);
         Bind(common, "ReportIssue", settings, &UISettingsWindow::OnReportIssueButtonClick);
         Bind(common, "RateUs", settings, &UISettingsWindow::OnRateUsButtonClick);
@@ -382,8 +373,7 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
 
 void UICopyIDPopup::AddTemplate(PopupsDatabase& database) {
     database.Add<UICopyIDPopup>(kWindowName, [](GameObject& root, UICopyIDPopup& popup) {
-        popup.nameID = kWindowName;
-        DressWindow(root, popup);
-        popup._description = Label(root, "Description");
+        PopupTemplates::Dress(root, popup, kWindowName);
+        popup._description = PopupTemplates::AddLabel(root, "Description");
     });
 }

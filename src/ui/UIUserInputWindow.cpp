@@ -18,11 +18,7 @@ constexpr const char* kPlaceholderKey = "UserInputPopup.Placeholder.";
 
 }  // namespace
 
-UIUserInputWindow::UIUserInputWindow()
-    : _symbolsRegex(
-          "^[a-zA-ZА-Яа-яЁёÄäÖöÜüẞßÀàÂâÆæÇçÉéÈèÊêËëÎîÏïÔôŒœÙùÛûÜüŸÿàèéìíòóùúÁáÉéÍíÑñÓóÚúÜü¿¿0-9_ ]*$"),
-      _firstNoSpaceRegex("^[^ ]"),
-      _multipleSpaces("[ ]{2,}") {}
+UIUserInputWindow::UIUserInputWindow() = default;
 
 void UIUserInputWindow::AddTemplate(PopupsDatabase& database) {
     database.Add<UIUserInputWindow>(
@@ -84,13 +80,7 @@ Engine::Routine UIUserInputWindow::WatchEnterKey() {
 
 char32_t UIUserInputWindow::OnValidateInput(const std::string& text, int charIndex,
                                             char32_t addedChar) const {
-    std::u32string candidate = Engine::Text::ToCodePoints(text);
-    const auto at = static_cast<std::size_t>(std::clamp(charIndex, 0, static_cast<int>(candidate.size())));
-    candidate.insert(at, 1, addedChar);
-    const std::string utf8 = Engine::Text::ToUtf8(candidate);
-    const bool allowed =
-        _symbolsRegex.IsMatch(utf8) && _firstNoSpaceRegex.IsMatch(utf8) && !_multipleSpaces.IsMatch(utf8);
-    return allowed ? addedChar : U'\0';
+    return _filter.OnValidateInput(text, charIndex, addedChar);
 }
 
 void UIUserInputWindow::OnSubmitButtonClick() {

@@ -9,7 +9,9 @@
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "ui/NameInputFilter.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIConstants.h"
 #include "ui/UIPopupWindow.h"
 
 // What the text input popup asks for.
@@ -33,6 +35,8 @@ class UIUserInputWindow : public UIPopupWindow {
 public:
     using UIPopupWindow::CloseWindow;
     using UIPopupWindow::OpenPopup;
+
+    static constexpr const char* kWindowName = UIConstants::POPUP_USER_INPUT;
 
     UIUserInputWindow();
 
@@ -64,8 +68,6 @@ public:
 private:
     Engine::Routine WatchEnterKey();
 
-    Engine::Regex _symbolsRegex;
-    Engine::Regex _firstNoSpaceRegex;
-    Engine::Regex _multipleSpaces;
+    NameInputFilter _filter;
     Engine::RoutineHandle _enterWatcher;
 };

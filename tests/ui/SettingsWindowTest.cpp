@@ -18,12 +18,15 @@
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
+#include "support/AnalyticsRecorder.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UIChangeNameWindow.h"
+#include "ui/UIConstants.h"
 #include "ui/UICopyIDPopup.h"
 #include "ui/UIGameController.h"
 #include "ui/UISettingsWindow.h"
+#include "ui/UIUserInputWindow.h"
 
 namespace {
 
@@ -36,6 +39,7 @@ protected:
         StartedCoreFixture::SetUp();
         UISettingsWindow::AddTemplate(database);
         UICopyIDPopup::AddTemplate(database);
+        UIUserInputWindow::AddTemplate(database);
         hud = Engine::GameObject::Create("UIGameController")->AddComponent<UIGameController>();
         urls = std::make_shared<Platform::DesktopUrlOpener>();
         Platform::SetUrlOpener(urls);
@@ -131,6 +135,41 @@ TEST_F(SettingsWindowTest, LinksAndTheSupportMailOpenTheirAddresses) {
     EXPECT_EQ(urls->opened[1], Constants::LINK_PELLOMAR());
     EXPECT_EQ(urls->opened[5], Constants::LINK_TWITTER());
     EXPECT_TRUE(urls->opened[6].starts_with("mailto:" + Constants::MAIL_ISSUE_REPORT() + "?subject="));
+}
+
+TEST_F(SettingsWindowTest, RatingSendsItsEvent) {
+    TestSupport::AnalyticsRecorder recorder;
+    Open();
+    Press(settings->gameObject(), "CommonTab/RateUs");
+    const auto events = recorder.Find(Norvanes::Analytics::AnalyticsSink::BACK_OFFICE, "RateApp");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[0], "ScreenId"), "SettingsWindow");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[0], "TrigeredBy"), "User");
+}
+
+TEST_F(SettingsWindowTest, TheNamePopupStoresOnlyAnAcceptedName) {
+    Open();
+    auto* popup = Make<UIUserInputWindow>(UIConstants::POPUP_USER_INPUT);
+    game->SetUserInput("name", "Sigrid");
+    Press(settings->gameObject(), "CommonTab/ChangeNameInput");
+    EXPECT_TRUE(log->Contains("OnChangeNameButtonClick"));
+    ASSERT_TRUE(popup->IsWindowVisible());
+    EXPECT_EQ(popup->inputField->text(), "Sigrid");
+    EXPECT_EQ(popup->inputField->characterLimit(), 15);
+
+    const Engine::Ref<UIUserInputWindow> denied(popup);
+    popup->CloseWindow(PopupCallbackParameters{PopupCallbackType::Denied, {}});
+    EXPECT_EQ(game->GetUserInput("name"), "Sigrid");
+    Step(0.3f, 2);
+    ASSERT_FALSE(denied);  // the closed popup is destroyed
+
+    popup = Make<UIUserInputWindow>(UIConstants::POPUP_USER_INPUT);
+    settings->OnChangeNameButtonClick();
+    popup->inputField->SetText("Astrid");
+    ForgetSaves();
+    popup->TryCloseWindowByEscapeButton();  // the back key submits what was typed
+    EXPECT_EQ(game->GetUserInput("name"), "Astrid");
+    EXPECT_TRUE(Saved());
 }
 
 TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
