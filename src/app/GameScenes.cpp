@@ -4,9 +4,9 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/Core.h"
@@ -60,8 +60,8 @@
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/IconsAnimationsController.h"
 #include "ui/PopupsDatabase.h"
-#include "ui/UICopyIDPopup.h"
 #include "ui/UIConstants.h"
+#include "ui/UICopyIDPopup.h"
 #include "ui/UIGameController.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
-#include "core/StartedCoreFixture.h"
+#include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
+#include "core/player_data/ProgressData.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
@@ -18,6 +19,7 @@
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
+#include "shell/IslandFixture.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIChangeLevelMenu.h"
@@ -32,41 +34,39 @@ namespace {
 
 using TestSupport::Step;
 
-// The island window manager with the settings window and the copy-id popup made from their templates.
-class SettingsWindowTest : public StartedCoreFixture {
+// The island reached from "Entry", its window manager making the windows from the game's templates.
+class SettingsWindowTest : public IslandFixture {
 protected:
     void SetUp() override {
-        StartedCoreFixture::SetUp();
-        UISettingsWindow::AddTemplate(database);
-        UICopyIDPopup::AddTemplate(database);
-        UIUserInputWindow::AddTemplate(database);
-        hud = Engine::GameObject::Create("UIGameController")->AddComponent<UIGameController>();
+        IslandFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        game = core->GameController();
         urls = std::make_shared<Platform::DesktopUrlOpener>();
         Platform::SetUrlOpener(urls);
     }
 
-    template <class T>
-    T* Make(const char* name) {
-        auto* window = Engine::Instantiate(name, &hud->transform())->GetComponent<T>();
-        window->Init();
-        return window;
-    }
     UISettingsWindow* Open() {
-        settings = Make<UISettingsWindow>(UISettingsWindow::kWindowName);
+        settings = hud->GetWindow<UISettingsWindow>();
         settings->OpenWindow();
-        Step(0.3f);
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return settings->IsWindowCompletelyOpen(); }));
         return settings;
+    }
+    // Closes the window and steps until the manager has destroyed it.
+    void CloseAndForget() {
+        const Engine::Ref<UISettingsWindow> handle(settings);
+        settings->CloseWindow();
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !handle; }));
     }
     // A button of the window by its object path below the window.
     void Press(Engine::GameObject& root, const std::string& path) {
         root.transform().Find(path)->gameObject().GetComponent<Engine::UI::Button>()->onClick().Raise();
     }
-    UIChangeLevelMenu* Cheats() {
-        return settings->gameObject().GetComponentInChildren<UIChangeLevelMenu>(true);
-    }
+    UIChangeLevelMenu* Cheats() { return settings->gameObject().GetComponentInChildren<UIChangeLevelMenu>(); }
+    // Clears the save stamp, so that Saved() tells whether a local save ran since.
+    void ForgetSaves() { progress->SaveTime = 0; }
+    bool Saved() const { return progress->SaveTime != 0; }
 
-    PopupsDatabase database;
-    UIGameController* hud = nullptr;
+    GameController* game = nullptr;
     UISettingsWindow* settings = nullptr;
     std::shared_ptr<Platform::DesktopUrlOpener> urls;
 };
@@ -86,10 +86,11 @@ TEST_F(SettingsWindowTest, TestingControlsShowOnlyInTestSetups) {
         BuiltInSettings::GetGeneralSettings().environment = c.environment;
         BuiltInSettings::GetGeneralSettings().serverTestMode = c.serverTestMode;
         core->isShowReset = c.isShowReset;
-        auto* window = Make<UISettingsWindow>(UISettingsWindow::kWindowName);
-        EXPECT_EQ(window->gameObject().GetComponentInChildren<UIChangeLevelMenu>() != nullptr, c.shown)
+        settings = hud->GetWindow<UISettingsWindow>();
+        EXPECT_EQ(Cheats() != nullptr, c.shown)
             << static_cast<int>(c.environment) << c.serverTestMode << c.isShowReset;
-        Engine::DestroyImmediate(&window->gameObject());
+        hud->DestroyWindow<UISettingsWindow>();
+        TestSupport::Step();
     }
 }
 
@@ -149,9 +150,9 @@ TEST_F(SettingsWindowTest, RatingSendsItsEvent) {
 
 TEST_F(SettingsWindowTest, TheNamePopupStoresOnlyAnAcceptedName) {
     Open();
-    auto* popup = Make<UIUserInputWindow>(UIConstants::POPUP_USER_INPUT);
     game->SetUserInput("name", "Sigrid");
     Press(settings->gameObject(), "CommonTab/ChangeNameInput");
+    auto* popup = hud->GetWindow<UIUserInputWindow>();
     EXPECT_TRUE(log->Contains("OnChangeNameButtonClick"));
     ASSERT_TRUE(popup->IsWindowVisible());
     EXPECT_EQ(popup->inputField->text(), "Sigrid");
@@ -160,11 +161,10 @@ TEST_F(SettingsWindowTest, TheNamePopupStoresOnlyAnAcceptedName) {
     const Engine::Ref<UIUserInputWindow> denied(popup);
     popup->CloseWindow(PopupCallbackParameters{PopupCallbackType::Denied, {}});
     EXPECT_EQ(game->GetUserInput("name"), "Sigrid");
-    Step(0.3f, 2);
-    ASSERT_FALSE(denied);  // the closed popup is destroyed
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !denied; }));  // the closed popup is destroyed
 
-    popup = Make<UIUserInputWindow>(UIConstants::POPUP_USER_INPUT);
     settings->OnChangeNameButtonClick();
+    popup = hud->GetWindow<UIUserInputWindow>();
     popup->inputField->SetText("Astrid");
     ForgetSaves();
     popup->TryCloseWindowByEscapeButton();  // the back key submits what was typed
@@ -180,14 +180,13 @@ TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
     EXPECT_FALSE(tabs._commonTab->activeSelf());
     EXPECT_FALSE(tabs._communityButton->activeSelf());
     EXPECT_TRUE(tabs._commonButton->activeSelf());
-    settings->CloseWindow();
+    CloseAndForget();
     Open();  // every opening starts on the common tab
     EXPECT_TRUE(settings->windowTabs->_commonTab->activeSelf());
 }
 
 TEST_F(SettingsWindowTest, TheCopiedIdPopupClosesItselfWhileTheWindowStays) {
     Open();
-    Make<UICopyIDPopup>(UICopyIDPopup::kWindowName);
     Press(settings->gameObject(), "CommonTab/PlayerId");
     EXPECT_EQ(Platform::Clipboard().GetText(), core->GameServer()->GetActualId());
     const Engine::Ref<UICopyIDPopup> popup(settings->_copyIdPopup);
