@@ -258,6 +258,7 @@ TEST_F(Manager, TheLandingShotTouchesEachKindByItsRule) {
             c.shotColor > 0 ? AddBubble(4, 4, c.shotColor) : AddCell(4, 4, {TestLogics::Make("BombBubble")});
         const MechanicPtr shot = landing->Mechanics()[0];
         const MechanicPtr touched = AddCell(3, 4, c.layers())->Mechanics()[0];
+        const auto logic = touched->LogicPtr();  // kept to read after the layer lets go of it
         auto* plain = touched->LogicAs<Plain>();
 
         MM().ActivateTouchItems(*landing);
