@@ -130,12 +130,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         World::AddRoot(keepScene ? *keepScene : World::SceneForNewObject(), std::move(owned));
     }
+    Moved();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
         const Vector3 ps = target ? target->transform_.lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Moved();
     }
     World::RefreshActive(go);
 }
@@ -191,9 +193,19 @@ void Transform::SetAsLastSibling() {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
-    if (const Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    if (!worldKnown_) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+        const Transform* p = parent();
+        world_ = p ? p->localToWorldMatrix() * local : local;
+        worldKnown_ = true;
+    }
+    return world_;
+}
+
+void Transform::Moved() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (const auto& child : owner_->children_) child->transform_.Moved();
 }
 
 Vector3 Transform::position() const {
@@ -206,6 +218,7 @@ void Transform::SetPosition(Vector3 worldPosition) {
         localPosition_ = p->InverseTransformPoint(worldPosition);
     else
         localPosition_ = worldPosition;
+    Moved();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -218,6 +231,7 @@ void Transform::SetEulerAngles(Vector3 world) {
         localEuler_ = world - p->eulerAngles();
     else
         localEuler_ = world;
+    Moved();
 }
 
 Vector3 Transform::lossyScale() const {

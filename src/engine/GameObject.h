@@ -48,11 +48,20 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        localEuler_ = e;
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -84,11 +93,17 @@ public:
 
 private:
     friend class detail::World;
+    // The placement changed: the cached world matrices of this transform and its descendants are out of date.
+    // A transform whose matrix is out of date has descendants whose matrices are too.
+    void Moved();
+
     GameObject* owner_;
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
     std::optional<RectData> rect_;
+    mutable Matrix4x4 world_;
+    mutable bool worldKnown_ = false;
 };
 
 // A scene object: name, active flag, layer, tag, transform, components and children. Owned by its parent or,

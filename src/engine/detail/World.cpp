@@ -473,6 +473,7 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent) {
     copy->transform_.localPosition_ = original.transform_.localPosition_;
     copy->transform_.localEuler_ = original.transform_.localEuler_;
     copy->transform_.localScale_ = original.transform_.localScale_;
+    copy->transform_.Moved();
     copy->transform_.rect_ = original.transform_.rect_;
     RefreshActive(*copy);
     for (const auto& c : original.components_) {

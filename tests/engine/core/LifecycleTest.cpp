@@ -223,6 +223,29 @@ TEST_F(Lifecycle, SiblingOrderAndWorldPlacement) {
     EXPECT_EQ(b->transform().localPosition(), (Vector3{0, 0, 0}));
 }
 
+// World placement read, then changed anywhere up the chain, reads the change.
+TEST_F(Lifecycle, WorldPlacementFollowsChangesUpTheChain) {
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& mid = GameObject::Create("mid", &root)->transform();
+    Transform& leaf = GameObject::Create("leaf", &mid)->transform();
+    leaf.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{1, 0, 0}));
+    root.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{11, 0, 0}));
+    mid.SetLocalScale({2, 2, 1});
+    EXPECT_EQ(leaf.position(), (Vector3{12, 0, 0}));
+    root.SetPosition({0, 5, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{2, 5, 0}));
+    Transform& other = GameObject::Create("other")->transform();
+    other.SetLocalPosition({100, 0, 0});
+    mid.SetParent(&other, false);
+    EXPECT_EQ(leaf.position(), (Vector3{102, 0, 0}));
+    EXPECT_EQ(leaf.TransformPoint({1, 0, 0}), (Vector3{104, 0, 0}));
+    mid.SetParent(nullptr, true);
+    other.SetLocalPosition({-100, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{102, 0, 0}));
+}
+
 TEST_F(Lifecycle, MessagesByName) {
     auto* root = GameObject::Create("root");
     auto* child = GameObject::Create("child", &root->transform());
