@@ -13,15 +13,21 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
+#include "bubble/mechanics/ChainMap.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tween.h"
 
 namespace Bubble {
 class MechanicManager;
+}
+namespace Engine::UI {
+class Image;
 }
 namespace Bubble::Rope {
 class RopeController;
@@ -164,8 +170,48 @@ public:
     ItemPosition HitElement(ItemPosition address, Engine::Vector2 centre, Engine::Vector2 point) const;
     // Fires the shot's cell to its landing slot; nothing while the field is not ready.
     void ShootFieldItem(const FieldItemPtr& item, ItemPosition address);
-    // A landed shot enters the grid.
+    // The pop wave. A landed shot enters the grid, its chain is filled and given its depths, and the wave
+    // starts; the per-frame step pops the chain ring by ring.
     void ApplyNewItem(const FieldItemPtr& item);
+    // Depth-first fill from the cell into the chain: neighbours whose layers match the top layer of the cell
+    // they were reached from.
+    void GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain);
+    // Wave depths of the chain's cells, the start cell getting `depth`.
+    void SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth);
+    void SetItemInChainWave(FieldItem& item, Bubble::ChainMap& chain, int line, int row);
+    // The reaction chains around a finished chain (new chains always start at depth 1).
+    void ActivateChainNeighbors(const std::vector<FieldItem*>& cells,
+                                Bubble::Mechanics::Base::Mechanic* activator, int waveDepth);
+    // The normalisers next to the shot react at the end of the wave.
+    void ActivateNormBubbles();
+    // The landing nudge of the shot's neighbours.
+    void DoStress(FieldItem* item);
+    void DoSplash();
+
+    // Falling of unsupported cells. onComplete runs once: at once when nothing falls, otherwise once the
+    // falls have started.
+    void FreeItemsFall(std::function<void()> onComplete);
+    // The same check after flyers landed, then the empty bottom lines are trimmed.
+    void FreeItemsFallFromCS();
+    bool AddToConnected(int line, int row);
+    void FallDown(FieldItem& item);
+    void FallDownFromKite(FieldItem& item);
+    void FallAllItems(std::function<void()> onComplete);
+    void FallAllItemsFromKite();
+
+    // The end of the turn and the field's scrolling.
+    // Starts the end of the turn after the pop wave.
+    void DropCadr();
+    // Scrolls (unless isFieldUpdated is clear) and completes the move; the level goal's progress callback.
+    void MoveField();
+    void MoveFieldMethod(std::function<void()> onComplete);
+    void MoveComplete();
+    void MoveAfterApplyNewItem(std::function<void()> onComplete);
+    void WaitForUpdateTarget();
+    // The initial scroll of a level start, skipped by a touch.
+    void InitialMove(std::function<void()> onComplete);
+    // The field root's height after the scroll of this turn.
+    float ScrollTarget(bool withCS) const;
 
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
@@ -219,6 +265,27 @@ public:
     std::vector<FieldItemPtr> normBubbles;
     // Set while the pop wave runs.
     bool waveFlag = false;
+
+    // Pop wave state.
+    Bubble::ChainMap chain;
+    Bubble::Mechanics::Base::MechanicPtr activator;
+    int ItemColor = -1;
+    bool isShowAnim = false;
+    bool isBoosterActive = false;
+    bool exitFlag = false;
+    float waveSpeed = 15;
+    float firstWaveTime = 1;
+    float firstWaveScale = 0.3f;
+    Engine::Ref<Engine::UI::Image> Spalsh;
+
+    // Fall state.
+    float minForce = 0.01f;
+    float maxForce = 0.1f;
+    float bottomBorder = -1;
+
+    // End of turn state.
+    Engine::RoutineHandle waitForCS;
+    Engine::Tween moveTween;
 
     // Cells per colour in view, refilled by GetMosteOnFieldColor.
     std::map<int, int> colorsCount;

@@ -162,10 +162,6 @@ void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition addr
     });
 }
 
-void FieldController::ApplyNewItem(const FieldItemPtr& item) {
-    AddItemToField(item);
-}
-
 void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onComplete) {
     FieldController* field = FieldController::Instance();
     if (!field || !TR_) return;

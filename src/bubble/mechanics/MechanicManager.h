@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bubble/mechanics/ChainMap.h"
 #include "bubble/mechanics/Mechanic.h"
 
 class FieldController;
@@ -16,9 +17,6 @@ namespace Bubble {
 using Mechanics::Base::Mechanic;
 using Mechanics::Base::MechanicPtr;
 using Mechanics::Base::MechType;
-
-// The matched layers of each cell of a chain, in the order the search reached the cells.
-using ChainMap = std::vector<std::pair<FieldItem*, std::vector<MechanicPtr>>>;
 
 // A kind's priority table: keys with whole-number weights, in the level file's order.
 using PriorityTable = std::vector<std::pair<std::string, int>>;
