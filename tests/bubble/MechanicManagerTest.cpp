@@ -148,14 +148,14 @@ TEST_F(Manager, AChainPopsFromThreeDistinctLayers) {
     const MechanicPtr a = AddBubble(4, 4, 1)->Mechanics()[0];
     const MechanicPtr b = AddBubble(4, 5, 1)->Mechanics()[0];
     const MechanicPtr c = AddBubble(4, 6, 1)->Mechanics()[0];
-    FieldItem* cell = a->Item();
+    const FieldItemPtr cell = a->ItemPtr();
 
-    const auto two = MM().CalculateMechanicsChain({{cell, {a}}, {b->Item(), {b}}});
+    const auto two = MM().CalculateMechanicsChain({{cell, {a}}, {b->ItemPtr(), {b}}});
     EXPECT_FALSE(MM().IfActivateItemNeighbors(two));
 
     // Layers met again in later cells count once, in first-seen order.
     const auto chain =
-        MM().CalculateMechanicsChain({{cell, {a, b}}, {b->Item(), {b, a}}, {c->Item(), {c, a}}});
+        MM().CalculateMechanicsChain({{cell, {a, b}}, {b->ItemPtr(), {b, a}}, {c->ItemPtr(), {c, a}}});
     EXPECT_EQ(chain, (std::vector<MechanicPtr>{a, b, c}));
     EXPECT_TRUE(MM().IfActivateItemNeighbors(chain));
 

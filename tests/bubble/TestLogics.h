@@ -3,8 +3,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/RegularBubbles.h"
 
 namespace TestLogics {
 
@@ -45,6 +48,23 @@ public:
 
 private:
     bool open_;
+};
+
+// Turns into a regular bubble of the colour of a chain popping next to it, and joins the reaction.
+class Copier : public Plain, public Bubble::Mechanics::Base::IActivatableByNeighbor {
+public:
+    Copier() : Plain("DuplicateBubble") {}
+    void OnNeighborActivated(Mechanic* by, std::vector<MechanicPtr>& chainLayers) override {
+        const auto* colour = by ? by->LogicAs<Bubble::Mechanics::Base::IColorizable>() : nullptr;
+        Mechanic* own = mech();
+        const FieldItemPtr cell = own ? own->ItemPtr() : nullptr;
+        if (!colour || !cell) return;
+        const auto self = own->LogicPtr();  // the swap drops this logic
+        MechanicPtr bubble = Mechanic::Create(
+            cell, std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(colour->Color(), -1));
+        cell->ChangeMechanic(own, bubble);
+        chainLayers.push_back(std::move(bubble));
+    }
 };
 
 // Activation that fails.

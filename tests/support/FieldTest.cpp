@@ -35,4 +35,11 @@ FieldItemPtr FieldTest::AddBubble(int line, int row, int color) {
     return AddCell(line, row, {std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(color, -1)});
 }
 
+FieldItemPtr FieldTest::Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer) {
+    FieldItemPtr shot = field->CreateEmptyFieldItem(Engine::Instantiate(field->itemPrefab));
+    shot->AddMechanic(Bubble::Mechanics::Base::Mechanic::Create(shot, std::move(layer)));
+    shot->SetPosition(ItemPosition{line, row});
+    return shot;
+}
+
 }  // namespace TestSupport

@@ -25,6 +25,9 @@ protected:
                          std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>> layers);
     // A cell holding one regular bubble of that colour (group -1).
     FieldItemPtr AddBubble(int line, int row, int color);
+    // A fired cell with that layer that has snapped to (line, row), not yet in the grid: what the gun's shot
+    // hands to ApplyNewItem.
+    FieldItemPtr Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer);
 
     FieldController* field = nullptr;
     GunController* gun = nullptr;

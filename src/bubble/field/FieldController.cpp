@@ -8,6 +8,7 @@
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace {
@@ -31,6 +32,7 @@ FieldController* FieldController::Instance() {
 }
 
 void FieldController::Update() {
+    if (waveFlag && MM) WaveStep(Engine::Time::deltaTime());
     if (MM) MM->CheckForEmpty();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -314,6 +315,23 @@ private:
 
     // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
     bool ClearSlotFor(const FieldItem& item, int line, int row);
+
+    // Pop wave steps.
+    // One frame of the wave: the chain, else the touch list, else the wave's end.
+    void WaveStep(float dt);
+    void ChainStep(float dt);
+    void TouchStep(float dt);
+    void EndOfWave();
+    // The HUD's cheer at a large chain, once per wave.
+    void Cheer();
+    // A shot that cannot join the grid goes, and the turn ends.
+    void DropShot(const FieldItemPtr& item);
+    using ChainCells = std::unordered_set<const FieldItem*>;
+    void FillFrom(FieldItem& item, Bubble::ChainMap& chain, ChainCells& members);
+    Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
+    // The cells of the map SetChainWave works on, for its relaxation steps.
+    const Bubble::ChainMap* _depthChain = nullptr;
+    ChainCells _depthCells;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     mutable int _bubblesCount = 0;

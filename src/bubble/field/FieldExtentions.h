@@ -5,13 +5,13 @@
 
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/ItemPosition.h"
+#include "bubble/mechanics/ChainMap.h"
 
 // List helpers of the chain search and the kinds.
 namespace FieldExtentions {
 
 using MechanicPtr = Bubble::Mechanics::Base::MechanicPtr;
-// Cells with their chain layers, in the order they joined.
-using ChainMap = std::vector<std::pair<FieldItemPtr, std::vector<MechanicPtr>>>;
+using Bubble::ChainMap;
 
 // Adds the cell with a copy of the layers; the cell, or null when the map already holds it.
 FieldItemPtr AddToNeighbors(ChainMap& chain, const FieldItemPtr& item,

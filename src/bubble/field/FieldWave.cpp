@@ -1,25 +1,313 @@
+#include <algorithm>
+#include <string>
+
 #include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 // The pop wave: landing, the chain's fill and depths, the ring-by-ring pop and the reactions around it.
 
-void FieldController::ApplyNewItem(const FieldItemPtr& item) {
-    AddItemToField(item);
+namespace {
+
+using Bubble::Mechanics::Base::IColorizable;
+using Bubble::Mechanics::Base::Mechanic;
+using Bubble::Mechanics::Base::MechanicPtr;
+using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::MechanicBase;
+
+// Entry visits after which the depth passes give up.
+constexpr int kDepthVisitCap = 2000;
+// A chain of more cells makes the HUD cheer.
+constexpr std::size_t kCheerCells = 5;
+// Destroyed bubbles of a turn that show the wow effect.
+constexpr int kWowCount = 20;
+constexpr float kNudge = 0.1f;
+constexpr float kNudgeSeconds = 0.1f;
+
+HUDController* Hud() {
+    return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
 }
 
-void FieldController::GetItemNeighbors(FieldItem& /*item*/, Bubble::ChainMap& /*chain*/) {}
+// The hero plays the animation once, then loops "Idle" again.
+void PlayHeroOnce(HUDController& hud, const std::string& animation) {
+    hud.PlayHero(animation, false);
+    hud.EndOfCharacterAnimation(animation, [] {
+        if (HUDController* h = Hud()) h->PlayHero("Idle", true);
+    });
+}
 
-void FieldController::SetChainWave(FieldItem& /*start*/, Bubble::ChainMap& /*chain*/, float /*depth*/) {}
+bool TopIs(const FieldItem& cell, MechType kind) {
+    const Mechanic* top = cell.CurrentMech();
+    return top && top->MechanicId() == kind;
+}
 
-void FieldController::SetItemInChainWave(FieldItem& /*item*/, Bubble::ChainMap& /*chain*/, int /*line*/,
-                                         int /*row*/) {}
+std::vector<FieldItem*> Cells(const Bubble::ChainMap& chain) {
+    std::vector<FieldItem*> cells;
+    cells.reserve(chain.size());
+    for (const auto& entry : chain) cells.push_back(entry.first.get());
+    return cells;
+}
 
-void FieldController::ActivateChainNeighbors(const std::vector<FieldItem*>& /*cells*/,
-                                             Bubble::Mechanics::Base::Mechanic* /*activator*/,
-                                             int /*waveDepth*/) {}
+}  // namespace
 
-void FieldController::ActivateNormBubbles() {}
+void FieldController::ApplyNewItem(const FieldItemPtr& item) {
+    if (!item) return;
+    DestroyBubblesCount = 0;
+    normBubbles.clear();
+    DoStress(item.get());
+    if (MM) MM->touchChainMech.clear();
+    Mechanic* top = item->CurrentMech();
+    if (item->line < 0 || item->row < 0 || !top || !top->Logic()) {
+        DropShot(item);
+        return;
+    }
+    activator = Mechanic::Around(top->LogicPtr());
+    const auto* colorizable = top->LogicAs<IColorizable>();
+    ItemColor = colorizable ? colorizable->Color() : -1;
+    if (!AddItemToField(item)) {
+        DropShot(item);
+        return;
+    }
+    chain.clear();
+    chain.push_back({item, {top->shared_from_this()}});
+    GetItemNeighbors(*item, chain);
+    for (const auto& entry : chain) entry.first->waveDepth = 0;
+    SetChainWave(*item, chain, 1);
+    if (MM) {
+        MM->GetNormalBubbles(*item);
+        MM->ActivateTouchItems(*item);
+    }
+    waveFlag = true;
+    if (chain.size() <= 1)
+        if (HUDController* hud = Hud()) PlayHeroOnce(*hud, "Excitement");
+}
 
-void FieldController::DoStress(FieldItem* /*item*/) {}
+void FieldController::DropShot(const FieldItemPtr& item) {
+    Engine::Debug::LogWarning("The shot " + item->ToString() + " has no place on the field");
+    item->DestroyImmidiate(false);
+    DropCadr();
+}
 
-void FieldController::DoSplash() {}
+void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) {
+    ChainCells members;
+    for (const auto& entry : chain) members.insert(entry.first.get());
+    FillFrom(item, chain, members);
+}
+
+void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, ChainCells& members) {
+    const Mechanic* top = item.CurrentMech();
+    if (!top) return;
+    for (FieldItem* neighbour : GetItemsUnitRadius(item)) {
+        if (members.contains(neighbour)) continue;
+        std::vector<MechanicPtr> layers = neighbour->GetCompatibleMechanics(top);
+        if (layers.empty()) continue;
+        chain.emplace_back(neighbour->shared_from_this(), std::move(layers));
+        members.insert(neighbour);
+        FillFrom(*neighbour, chain, members);
+    }
+}
+
+void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
+    start.waveDepth = depth;
+    _depthChain = &chain;
+    _depthCells.clear();
+    for (const auto& entry : chain) _depthCells.insert(entry.first.get());
+    int visits = 0;
+    bool visited = false;
+    do {
+        exitFlag = true;
+        visited = false;
+        for (const auto& entry : chain) {
+            FieldItem& cell = *entry.first;
+            if (cell.waveDepth == 0) {
+                exitFlag = false;
+                continue;
+            }
+            ++visits;
+            visited = true;
+            for (const FieldItem* neighbour : GetItemsUnitRadius(cell))
+                SetItemInChainWave(cell, chain, neighbour->line, neighbour->row);
+        }
+    } while (visited && !exitFlag && visits < kDepthVisitCap);
+    _depthChain = nullptr;
+    _depthCells.clear();
+    if (visits >= kDepthVisitCap) Engine::Debug::LogError("kvr.fIELDcONTROLLER.SetChainWave.loopERROR !!!");
+}
+
+void FieldController::SetItemInChainWave(FieldItem& item, Bubble::ChainMap& chain, int line, int row) {
+    FieldItem* neighbour = GetItemByIds(line, row);
+    if (!neighbour) return;
+    const bool inChain = &chain == _depthChain
+                             ? _depthCells.contains(neighbour)
+                             : std::any_of(chain.begin(), chain.end(), [neighbour](const auto& entry) {
+                                   return entry.first.get() == neighbour;
+                               });
+    if (!inChain) return;
+    const float depth = item.waveDepth + 1;
+    if (neighbour->waveDepth == 0 || neighbour->waveDepth > depth) {
+        neighbour->waveDepth = depth;
+        exitFlag = false;
+    }
+}
+
+void FieldController::WaveStep(float dt) {
+    if (!chain.empty())
+        ChainStep(dt);
+    else if (!MM->touchChainMech.empty())
+        TouchStep(dt);
+    else
+        EndOfWave();
+}
+
+void FieldController::ChainStep(float dt) {
+    Cheer();
+    if (!MM->IfActivateItemNeighbors(MM->CalculateMechanicsChain(chain))) {
+        ActivateChainNeighbors(Cells(chain), activator.get(), 1);
+        return;
+    }
+    const float step = dt * waveSpeed;
+    Bubble::ChainMap due;
+    std::size_t done = 0;
+    for (const auto& entry : chain) {
+        FieldItem& cell = *entry.first;
+        if (cell.waveDepth < 0) {
+            ++done;
+            continue;
+        }
+        cell.waveDepth -= step;
+        if (cell.waveDepth < 0) due.push_back(entry);
+        Engine::GameObject* object = cell.TR();
+        if (cell.waveDepth < firstWaveTime && object && !TopIs(cell, MechType::OrcBubble)) {
+            Engine::Transform& t = object->transform();
+            const float scale = firstWaveScale * (1 - cell.waveDepth / firstWaveTime) + 1;
+            t.SetLocalScale({scale, scale, t.localScale().z});
+        }
+    }
+    if (!due.empty()) MM->ActivateItemNeighbors(MM->CalculateMechanicsChain(due));
+    if (done >= chain.size()) ActivateChainNeighbors(Cells(chain), activator.get(), 1);
+}
+
+void FieldController::Cheer() {
+    if (isShowAnim || chain.size() <= kCheerCells) return;
+    isShowAnim = true;
+    HUDController* hud = Hud();
+    if (!hud) return;
+    if (!gun || !gun->isCompleteTarget)
+        PlayHeroOnce(*hud, "Successful Match_" + std::to_string(Engine::Random::Range(1, 4)));
+    if (Target && Target->TargetType() == Bubble::Target::TargetType::Bandit) {
+        hud->PlayBandit("Angry", false);
+        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("BanditAngry", 2);
+        hud->EndOfBanditAnimation("Angry", [] {
+            if (HUDController* h = Hud()) h->PlayBandit("Idle", true);
+        });
+    }
+}
+
+void FieldController::TouchStep(float dt) {
+    const float step = dt * waveSpeed;
+    const std::vector<MechanicPtr> walked = MM->touchChainMech;  // an activation may queue more layers
+    std::size_t done = 0;
+    for (auto it = walked.rbegin(); it != walked.rend(); ++it) {
+        Mechanic* layer = it->get();
+        if (!layer || layer->waveDepth < 0) {
+            ++done;
+            continue;
+        }
+        layer->waveDepth -= step;
+        if (layer->waveDepth < 0) layer->Activate();
+    }
+    if (done >= MM->touchChainMech.size()) MM->touchChainMech.clear();
+}
+
+void FieldController::EndOfWave() {
+    isShowAnim = false;
+    if (DestroyBubblesCount >= kWowCount)
+        if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
+    if (HUDController* hud = Hud()) hud->totem.SetSlider(DestroyBubblesCount);
+    if (isBoosterActive) return;
+    waveFlag = false;
+    ActivateNormBubbles();
+    DropCadr();
+}
+
+void FieldController::ActivateChainNeighbors(const std::vector<FieldItem*>& cells,
+                                             Bubble::Mechanics::Base::Mechanic* activatorLayer,
+                                             int /*waveDepth: new chains always start at 1*/) {
+    const std::vector<MechanicPtr> reacting =
+        MM ? MM->GetActivatableChainNeighbors(cells, activatorLayer) : std::vector<MechanicPtr>{};
+    chain.clear();
+    for (const MechanicPtr& layer : reacting) {
+        FieldItem* cell = layer ? layer->Item() : nullptr;
+        if (!cell) continue;
+        GetItemNeighbors(*cell, chain);
+        SetChainWave(*cell, chain, 1);
+    }
+}
+
+void FieldController::ActivateNormBubbles() {
+    const std::vector<FieldItemPtr> cells = normBubbles;  // an activation may change the list
+    for (const FieldItemPtr& cell : cells) {
+        if (!cell || cell->IsDestroyed() || cell->Mechanics().empty()) continue;
+        const std::vector<MechanicPtr> layers = cell->Mechanics();
+        if (layers.size() == 1) {
+            if (layers[0]->MechanicId() == MechType::Normalizer && !layers[0]->IsActivated)
+                layers[0]->Activate();
+            continue;
+        }
+        const Mechanic& cover = *layers[0];
+        if (cover.MechanicId() == MechType::Ice) continue;
+        if (cover.MechanicId() == MechType::OrcBubble) {
+            const auto* orc = cover.LogicAs<MechanicBase>();
+            if (!orc || !orc->IsOpen()) continue;
+        }
+        layers[0]->Destroy();
+        layers[1]->Activate();
+    }
+}
+
+void FieldController::DoStress(FieldItem* item) {
+    if (!item) return;
+    const ItemPosition landed = item->Address();
+    for (FieldItem* neighbour : GetItemsUnitRadius(*item)) {
+        if (TopIs(*neighbour, MechType::Turtles)) continue;
+        if (neighbour->isRelocete) {
+            neighbour->isRelocete = false;
+            continue;
+        }
+        StartRoutine(DoSterssCor(landed, neighbour->shared_from_this()));
+    }
+}
+
+Engine::Routine FieldController::DoSterssCor(ItemPosition landed, FieldItemRef neighbour) {
+    const FieldItem* cell = neighbour.Get();
+    Engine::Ref<Engine::GameObject> object = cell ? cell->TR() : nullptr;
+    if (!object) co_return;
+    const Engine::Vector3 rest = object->transform().localPosition();
+    Engine::Vector3 to = rest;
+    if (cell->line == landed.line)
+        to.x += cell->row < landed.row ? -kNudge : kNudge;
+    else
+        to.y += cell->line < landed.line ? kNudge : -kNudge;
+    Engine::Tweens::LocalMove(object->transform(), to, kNudgeSeconds);
+    co_await Engine::WaitForSeconds(kNudgeSeconds);
+    if (!object) co_return;
+    Engine::Tweens::LocalMove(object->transform(), rest, kNudgeSeconds);
+    co_await Engine::WaitForSeconds(kNudgeSeconds);
+}
+
+void FieldController::DoSplash() {
+    Engine::UI::Image* image = Spalsh.Get();
+    if (!image) return;
+    Engine::Tweens::Kill(*image);
+    Engine::Color color = image->color();
+    color.a = 1;
+    image->SetColor(color);
+    Engine::Tweens::Fade(*image, 0, 1);
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bubble/level/CallRecord.h"
+#include "bubble/level/TotemLogic.h"
 #include "core/helpers/MonoSingleton.h"
 
 // The level scene's window manager and HUD. No level window exists yet, so the back key closes nothing; the
@@ -29,6 +30,7 @@ public:
     }
 
     CallRecord<> calls;
+    TotemLogic totem;
 
 private:
     void Record(const std::string& who, const std::string& animation, bool loop) {

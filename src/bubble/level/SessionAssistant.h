@@ -32,6 +32,8 @@ public:
 
     // A level sound by name at a volume scale.
     void PlaySound(const std::string& name, float volumeScale) { sounds.Record({name, volumeScale}); }
+    // The HUD's happy pig after a turn that destroyed many bubbles.
+    void DoWowEffect() { calls.Record("DoWowEffect"); }
 
     // The level in play is one of the tutorial levels.
     bool IsTutorial = false;
@@ -43,6 +45,7 @@ public:
     int turtleAddSoundsCount = 0;
 
     CallRecord<SoundCall> sounds;
+    CallRecord<> calls;
     Engine::Ref<Starter> starter;
     Engine::Ref<Engine::Camera> UICamera;
     Engine::Ref<Engine::Camera> mainCamera;

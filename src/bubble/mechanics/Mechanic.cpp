@@ -13,11 +13,23 @@ MechanicPtr Mechanic::Create(const FieldItemPtr& item, std::shared_ptr<IMechanic
     return layer;
 }
 
+MechanicPtr Mechanic::Around(std::shared_ptr<IMechanic> logic) {
+    MechanicPtr layer(new Mechanic(nullptr));
+    if (!layer->Bind(std::move(logic))) return nullptr;
+    return layer;
+}
+
 Mechanic::~Mechanic() {
     if (auto locker = locker_.lock()) locker->OnDestroyed.Unsubscribe(lockSubscription_);
 }
 
 bool Mechanic::SetLogic(std::shared_ptr<IMechanic> logic) {
+    if (!Bind(std::move(logic))) return false;
+    _mechanic->Init(*this);
+    return true;
+}
+
+bool Mechanic::Bind(std::shared_ptr<IMechanic> logic) {
     if (!logic) {
         Engine::Debug::LogError("A mechanic layer cannot be bound to no logic");
         return false;
@@ -29,7 +41,6 @@ bool Mechanic::SetLogic(std::shared_ptr<IMechanic> logic) {
     }
     _mechanic = std::move(logic);
     mechanicId_ = *kind;
-    _mechanic->Init(*this);
     return true;
 }
 

@@ -17,6 +17,9 @@ public:
     // A layer of the cell bound to the logic; nullptr, with a logged error, when the logic's class names no
     // kind.
     static MechanicPtr Create(const FieldItemPtr& item, std::shared_ptr<IMechanic> logic);
+    // A wrapper of another layer's logic, bound to no cell, that leaves the logic bound to its own layer (the
+    // activator of a landing shot); nullptr, with a logged error, like Create.
+    static MechanicPtr Around(std::shared_ptr<IMechanic> logic);
     ~Mechanic();
     Mechanic(const Mechanic&) = delete;
     Mechanic& operator=(const Mechanic&) = delete;
@@ -65,6 +68,8 @@ public:
 
 private:
     explicit Mechanic(const FieldItemPtr& item) : item_(item) {}
+    // Stores the logic and takes its kind, without binding the logic to this wrapper.
+    bool Bind(std::shared_ptr<IMechanic> logic);
     void DestroyWith(bool fromFall);
     void CompleteDestroy();
 
