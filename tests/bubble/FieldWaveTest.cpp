@@ -14,6 +14,7 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "engine/ui/Image.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
@@ -176,6 +177,32 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{0}));
         TearDown();
     }
+}
+
+TEST_F(Wave, ABoosterExplosionHoldsTheEndOfTheWave) {
+    Land(4, 4, 1);
+    field->isBoosterActive = true;
+    Step(kFrame, 10);
+    EXPECT_TRUE(field->waveFlag);
+    // The end step runs again every frame while the explosion lasts.
+    EXPECT_EQ(hud->totem.sliders.Calls().size(), 9u);
+    field->isBoosterActive = false;
+    Step(kFrame);
+    EXPECT_FALSE(field->waveFlag);
+    EXPECT_EQ(hud->totem.sliders.Calls().size(), 10u);
+}
+
+TEST_F(Wave, TheSplashShowsAtOnceAndFadesInASecond) {
+    auto* splash = Engine::GameObject::Create("Splash")->AddComponent<Engine::UI::Image>();
+    splash->SetColor({1, 1, 1, 0});
+    field->Spalsh = splash;
+    field->DoSplash();
+    EXPECT_EQ(splash->color().a, 1);
+    Step(0.5f);
+    EXPECT_GT(splash->color().a, 0);
+    EXPECT_LT(splash->color().a, 1);
+    Step(0.5f, 2);
+    EXPECT_EQ(splash->color().a, 0);
 }
 
 TEST_F(Wave, ACellWithTwoMatchedLayersCountsTwiceTowardsThePop) {
