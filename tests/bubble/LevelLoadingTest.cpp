@@ -43,10 +43,8 @@ std::string OpenLines(int count) {
 class LevelLoadingTest : public TestSupport::FieldTest {
 protected:
     void BeforeField() override {
-        // Kinds this suite needs before their own behaviour exists: a cover and a spear.
+        // A kind this suite needs before its own behaviour exists: a spear.
         using Registry = Engine::ClassRegistry<Bubble::Mechanics::Base::IMechanic, const Engine::Json&>;
-        Registry::Register("Bubble.Mechanics.Logic.Ice",
-                           [](const Engine::Json&) { return TestLogics::Make("Ice"); });
         Registry::Register("Bubble.Mechanics.Logic.MagicSpears",
                            [](const Engine::Json&) { return TestLogics::Make("MagicSpears"); });
     }

@@ -8,6 +8,7 @@
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
+#include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 

@@ -38,6 +38,7 @@ class Node;
 }
 class BanditController;
 class GiftController;
+class VortexController;
 class TargetHandler;
 struct MarketItem_Data;
 
@@ -224,6 +225,7 @@ public:
     std::unique_ptr<Bubble::Rope::RopeController> RopeController;
     std::unique_ptr<::BanditController> BanditController;
     std::unique_ptr<::GiftController> GiftController;
+    std::unique_ptr<::VortexController> VortexController;
     ::LevelSettings LevelSettings;
     Engine::Ref<GunController> gun;
     Engine::Ref<Engine::GameObject> topBorder;

@@ -13,6 +13,8 @@
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
+#include "bubble/mechanics/VortexBubble.h"
+#include "bubble/mechanics/VortexController.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
@@ -151,6 +153,7 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
     RopeController = std::make_unique<Bubble::Rope::RopeController>(*this);
     BanditController = std::make_unique<::BanditController>(*this);
     GiftController = std::make_unique<::GiftController>();
+    VortexController = std::make_unique<::VortexController>(*this);
     LevelSettings = level->levelSettings;
     Target = TargetHandler::Create(*this, level->target);
     if (!Target) return false;  // logged by the goal handler
@@ -183,6 +186,9 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
                     logic = CreateLogic(layer);
                     if (const auto* colorizable = dynamic_cast<IColorizable*>(logic.get()))
                         grid(cell.row, line.line) = colorizable->Group();
+                    if (auto vortex =
+                            std::dynamic_pointer_cast<Bubble::Mechanics::Logic::VortexBubble>(logic))
+                        VortexController->vortexes.push_back(std::move(vortex));
                 }
                 if (MechanicPtr wrapped = Mechanic::Create(item, std::move(logic))) {
                     MM->SortMechanic(wrapped.get());

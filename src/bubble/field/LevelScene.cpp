@@ -7,12 +7,14 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/KitePath.h"
+#include "bubble/mechanics/Leaves.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace LevelScene {
 
@@ -33,6 +35,25 @@ void BuildCell(Engine::GameObject& cell) {
     Engine::GameObject::Create("Landed", &cell.transform())->SetActive(false);
 }
 
+void AddPassTrigger(Engine::GameObject& object) {
+    object.SetLayer(kIgnoreRaycastLayer);
+    auto* trigger = object.AddComponent<Engine::CircleCollider2D>();
+    trigger->SetRadius(kPassRadius);
+    trigger->SetIsTrigger(true);
+}
+
+void BuildLeaves(Engine::GameObject& leaves) {
+    AddPassTrigger(leaves);
+    auto* body = leaves.AddComponent<Engine::Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetSleepMode(Engine::RigidbodySleepMode2D::NeverSleep);
+    leaves.AddComponent<Bubble::Mechanics::Logic::LeaveMech>();
+}
+
+void Register(const std::string& name, const Engine::Templates::Builder& builder) {
+    if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
+}
+
 void AddWall(Engine::Transform* parent, float x) {
     Engine::GameObject* wall = Engine::GameObject::Create("Border", parent);
     wall->SetLayer(kFieldLayerIndex);
@@ -43,10 +64,14 @@ void AddWall(Engine::Transform* parent, float x) {
 
 void RegisterTemplates() {
     Engine::LayerMask::SetLayerName(kFieldLayerIndex, kFieldLayer);
-    if (!Engine::Templates::Has(kCellTemplate)) Engine::Templates::Register(kCellTemplate, BuildCell);
-    if (!Engine::Templates::Has(kKiteNodeTemplate))
-        Engine::Templates::Register(kKiteNodeTemplate,
-                                    [](Engine::GameObject& node) { node.AddComponent<KitePath::Node>(); });
+    Register(kCellTemplate, BuildCell);
+    Register(kKiteNodeTemplate, [](Engine::GameObject& node) { node.AddComponent<KitePath::Node>(); });
+    for (int color = 1; color <= 5; ++color)
+        Register("MechPrefabs/RegularBubbles_" + std::to_string(color), AddPassTrigger);
+    Register("MechPrefabs/Leaves", BuildLeaves);
+    for (const char* shown :
+         {"FogBubble", "Ice", "RandomBlocker", "StoneBubble", "SpinyBubble", "VortexBubble"})
+        Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {

@@ -25,13 +25,18 @@ constexpr float kViewTop = 17.5f;
 // The collision layer of everything the aim may strike: cells, walls and the ceiling.
 constexpr int kFieldLayerIndex = 8;
 constexpr const char* kFieldLayer = "Field";
-// Name of the cell template.
-constexpr const char* kCellTemplate = "FieldItem";
+// Name of the cell template; a flying shot is its clone, "item_prefab(Clone)", until it lands.
+constexpr const char* kCellTemplate = "item_prefab";
+// Radius of the triggers by which a flying bubble takes away the leaves it passes through: a bubble's and
+// the leaves' triggers overlap only when their centres come closer than two neighbouring cells are.
+constexpr float kPassRadius = 0.45f;
 // Name of the kite path node template.
 constexpr const char* kKiteNodeTemplate = "KitePathNode";
 
-// Registers the cell template (a bubble object with its circle collider and a first child shown on landing)
-// and the kite path node template.
+// Registers the cell template (a bubble object with its circle collider and a first child shown on landing),
+// the kite path node template, the regular bubbles' templates (a trigger the size of the bubble), the
+// leaves' template (a trigger with its LeaveMech, on a body that stays awake where it hangs) and the plain
+// templates of the covers, blockers and vortexes.
 void RegisterTemplates();
 // The field root with its FieldController, borders, ceiling, ray target and effect pool, at the start place.
 FieldController& BuildField(Engine::Transform* parent = nullptr);

@@ -1,14 +1,39 @@
+#include <string>
+
 #include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/Covers.h"
+#include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/VortexBubble.h"
 #include "engine/ClassRegistry.h"
 
 namespace Bubble::Mechanics::Logic {
 
+namespace {
+
+using Registry = Engine::ClassRegistry<IMechanic, const Engine::Json&>;
+
+// Kinds that read nothing from their level data.
+template <class... Kinds>
+void RegisterWithoutData() {
+    (Registry::Register(
+         "Bubble.Mechanics.Logic." + std::string(Kinds().ClassName()),
+         [](const Engine::Json&) -> std::shared_ptr<IMechanic> { return std::make_shared<Kinds>(); }),
+     ...);
+}
+
+}  // namespace
+
 void RegisterLogicClasses() {
-    using Registry = Engine::ClassRegistry<IMechanic, const Engine::Json&>;
     Registry::Register("Bubble.Mechanics.Logic.RegularBubbles", RegularBubbles::FromData);
     Registry::Register("Bubble.Mechanics.Logic.BanditBubbles", BanditBubbles::FromData);
+    RegisterWithoutData<CannonballBubble, ShinyShield, ColorBlastBubble, BrightBubble, DolphinBubble,
+                        HiddenBubble, MysteryStone, Flower, FluffyBubble, SeaWave, AggressiveStone, IvyBubble,
+                        IvySprout, WhirlBubble, Bucket, TriangleBlast, Bud, CannonConfetti, EelFish,
+                        Shaman>();
+    RegisterWithoutData<Leaves, FogBubble, Ice, RandomBlocker, StoneBubble, SpinyBubble, VortexBubble>();
 }
 
 }  // namespace Bubble::Mechanics::Logic

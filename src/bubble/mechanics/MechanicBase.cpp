@@ -5,6 +5,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/Leaves.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Templates.h"
 
@@ -118,6 +119,8 @@ void MechanicBase::Instantiate() {
         SetGraphicByLayer(2);
     } else if (className == "KattleBubble") {
         for (int i = 0; i < t.childCount(); ++i) steams.emplace_back(&t.GetChild(i)->gameObject());
+    } else if (className == "Leaves") {
+        if (auto* trigger = object->GetComponent<LeaveMech>()) trigger->item = wrapper->ItemPtr();
     }
     CacheComponents();
 }

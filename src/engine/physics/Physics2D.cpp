@@ -230,6 +230,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
     def.position = ToB2(pose.position);
     def.angle = pose.angle * Mathf::Deg2Rad;
     def.gravityScale = rb.gravityScale_;
+    def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
     def.linearVelocity = ToB2(rb.velocity_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = World().CreateBody(&def);

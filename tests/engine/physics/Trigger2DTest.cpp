@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -98,6 +100,29 @@ TEST_F(Triggers2D, DisablingAColliderInsideATriggerReportsTheExit) {
     ball->GetComponent<Collider2D>()->SetEnabled(true);
     Step(0.02f, 2);
     EXPECT_EQ(Take(), (V{"Zone.Enter:Ball", "Ball.Enter:Zone"}));
+}
+
+TEST_F(Triggers2D, ARestingTriggerBodyHearsAMovedColliderOnlyWhileAwake) {
+    // Two resting triggers on weightless bodies, one allowed to sleep; after two seconds a plain collider is
+    // moved onto each.
+    for (const auto& [name, x, mode] : {std::tuple{"Sleeper", -3.0f, RigidbodySleepMode2D::StartAwake},
+                                        std::tuple{"Watcher", 3.0f, RigidbodySleepMode2D::NeverSleep}}) {
+        GameObject* zone = Zone(name, {x, 0}, {1, 1});
+        auto* body = zone->AddComponent<Rigidbody2D>();
+        body->SetGravityScale(0);
+        body->SetSleepMode(mode);
+    }
+    GameObject* left = GameObject::Create("Left");
+    left->transform().SetPosition(Vector2{-3, 5});
+    left->AddComponent<CircleCollider2D>();
+    GameObject* right = Instantiate(*left);
+    right->SetName("Right");
+    right->transform().SetPosition(Vector2{3, 5});
+    Step(0.02f, 100);
+    left->transform().SetPosition(Vector2{-3, 0});
+    right->transform().SetPosition(Vector2{3, 0});
+    Step(0.02f, 2);
+    EXPECT_EQ(Take(), (V{"Watcher.Enter:Right"}));
 }
 
 TEST_F(Triggers2D, DestroyingObjectsInsideTheCallbackIsSafe) {

@@ -1,0 +1,92 @@
+#include "bubble/mechanics/VortexBubble.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/VortexController.h"
+
+namespace Bubble::Mechanics::Logic {
+
+namespace {
+
+bool IsVortex(const Base::MechanicPtr& layer) {
+    return layer && layer->LogicAs<VortexBubble>();
+}
+
+// The vortex layer of a neighbouring cell: its only layer, or the second one under a cover.
+Base::MechanicPtr VortexOf(const FieldItem& cell) {
+    const auto& layers = cell.Mechanics();
+    if (layers.size() == 1) return IsVortex(layers[0]) ? layers[0] : nullptr;
+    if (layers.size() > 1) return IsVortex(layers[1]) ? layers[1] : nullptr;
+    return nullptr;
+}
+
+}  // namespace
+
+void VortexBubble::Init(Mechanic& wrapper) {
+    ShownKind::Init(wrapper);
+    UpdateVortex();
+}
+
+bool VortexBubble::IsLive() const {
+    const Mechanic* wrapper = mech();
+    return wrapper && wrapper->Logic() == this;
+}
+
+void VortexBubble::UpdateVortex() {
+    const Mechanic* wrapper = mech();
+    FieldItem* cell = wrapper ? wrapper->Item() : nullptr;
+    if (!cell || !cell->waitForDestroy) return;
+    std::vector<FieldItem*> held;
+    GetFreeItems(*cell, held);
+    for (FieldItem* item : held) item->waitForDestroy = false;
+}
+
+void VortexBubble::GetFreeItems(FieldItem& item, std::vector<FieldItem*>& collected) const {
+    const FieldController* field = FieldController::Instance();
+    std::unordered_set<FieldItem*> seen(collected.begin(), collected.end());
+    if (!seen.insert(&item).second) return;
+    collected.push_back(&item);
+    std::vector<FieldItem*> todo{&item};
+    while (!todo.empty()) {
+        FieldItem* next = todo.back();
+        todo.pop_back();
+        if (!field) continue;
+        for (FieldItem* neighbour : field->GetItemsUnitRadius(*next))
+            if (seen.insert(neighbour).second) {
+                collected.push_back(neighbour);
+                todo.push_back(neighbour);
+            }
+    }
+}
+
+void VortexBubble::Activate(std::function<void()> OnComplete) {
+    FieldController* field = FieldController::Instance();
+    if (field && field->VortexController) {
+        auto& list = field->VortexController->vortexes;
+        std::erase_if(list, [this](const auto& vortex) { return vortex.get() == this; });
+    }
+    ++FieldController::DestroyBubblesCount;
+    const Mechanic* wrapper = mech();
+    const FieldItemPtr cell = wrapper ? wrapper->ItemPtr() : nullptr;
+    if (cell && cell->Mechanics().size() > 1 && cell->CurrentMech() != wrapper)
+        cell->CurrentMech()->Destroy();
+    if (cell && field) {
+        for (FieldItem* neighbour : field->GetItemsUnitRadius(*cell)) {
+            const Base::MechanicPtr vortex = VortexOf(*neighbour);
+            if (!vortex || vortex->IsActivated) continue;
+            if (field->waveFlag && field->MM) {
+                vortex->waveDepth = 1;
+                field->MM->touchChainMech.push_back(vortex);
+            } else if (Mechanic* top = neighbour->CurrentMech()) {
+                top->Activate();
+            }
+        }
+    }
+    MechanicBase::Activate(std::move(OnComplete));
+}
+
+}  // namespace Bubble::Mechanics::Logic

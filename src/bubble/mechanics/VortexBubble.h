@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "bubble/mechanics/PlainKinds.h"
+
+class FieldItem;
+
+namespace Bubble::Mechanics::Logic {
+
+// The vortex: everything connected to its cell through occupied cells stays when the field looks for
+// unsupported cells. It matches nothing, pops when touched or struck, and pops the vortexes next to it.
+class VortexBubble : public ShownKind<"VortexBubble", Base::IActivatableByTouch, Base::IBlocker> {
+public:
+    void Init(Mechanic& wrapper) override;
+    void Activate(std::function<void()> OnComplete) override;
+
+    // When its cell is marked to fall: clears the mark of that cell and of every cell connected to it.
+    void UpdateVortex();
+    // Adds the cell and, depth first, every occupied cell connected to it that is not collected yet.
+    void GetFreeItems(FieldItem& item, std::vector<FieldItem*>& collected) const;
+    // Its layer is bound to it and not ended.
+    bool IsLive() const;
+};
+
+}  // namespace Bubble::Mechanics::Logic
