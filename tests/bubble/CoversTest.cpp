@@ -155,4 +155,80 @@ TEST_F(Covers, TwoSpinyNeighboursPopTheShotOnceAndStay) {
     EXPECT_EQ(right->Mechanics().size(), 1u);
 }
 
+// Shots landing on the field: the pop wave runs its chain, the reactions around it and the touched layers.
+class CoversInPlay : public Covers {
+protected:
+    // Lands a shot of the colour at (line, row) and steps until its wave is over.
+    FieldItemPtr Land(int line, int row, int color) {
+        const FieldItemPtr shot =
+            Shot(line, row, MechanicBase::Create("RegularBubbles", {{"color", color}, {"group", -1}}));
+        field->ApplyNewItem(shot);
+        EXPECT_TRUE(TestSupport::StepUntil([this] { return !field->waveFlag; }, 300));
+        return shot;
+    }
+    MechanicPtr Top(int line, int row) const {
+        FieldItem* cell = field->GetItemByIds(line, row);
+        return cell && cell->CurrentMech() ? cell->CurrentMech()->shared_from_this() : nullptr;
+    }
+};
+
+TEST_F(CoversInPlay, IceOverABubbleGoesWithTheChainNextToItAndTheNextChainTakesTheBubble) {
+    AddBubble(4, 2, 1);
+    AddBubble(4, 3, 1);
+    // In the would-be chain's reach (next to (4, 3) and (4, 4)) but locked: it stays out of the chain.
+    AddCell(3, 3, {Kind("Ice"), Red()});
+    field->UpdateLocks();
+    const MechanicPtr bubble = field->GetItemByIds(3, 3)->Mechanics()[1];
+
+    Land(4, 4, 1);
+    EXPECT_EQ(field->GetItemByIds(4, 2), nullptr);
+    EXPECT_EQ(Top(3, 3), bubble) << "the ice went, the bubble under it stayed";
+    EXPECT_FALSE(bubble->IsLocked);
+
+    AddBubble(3, 4, 1);
+    Land(3, 5, 1);
+    EXPECT_EQ(field->GetItemByIds(3, 3), nullptr);
+}
+
+TEST_F(CoversInPlay, AFoggedBubbleOfTheShotsColourPopsWithTheChainAndTakesItsFogAlong) {
+    AddBubble(4, 2, 3);
+    const FieldItemPtr fogged = AddCell(
+        4, 3, {Kind("FogBubble"), MechanicBase::Create("RegularBubbles", {{"color", 3}, {"group", -1}})});
+    const FieldItemPtr otherColour = AddCell(3, 3, {Kind("FogBubble"), Red()});
+    Land(4, 4, 3);
+    EXPECT_TRUE(fogged->IsDestroyed());
+    EXPECT_EQ(field->GetItemByIds(4, 2), nullptr);
+    // The fog next to the chain went too; its red bubble stays, uncovered.
+    EXPECT_FALSE(otherColour->IsDestroyed());
+    EXPECT_EQ(otherColour->Mechanics().size(), 1u);
+}
+
+TEST_F(CoversInPlay, AShotThatFormsNoChainTakesTouchedFogAndBlockersButNeverStone) {
+    const FieldItemPtr fog = AddCell(3, 4, {Kind("FogBubble")});
+    const FieldItemPtr blocker = AddCell(4, 5, {Kind("RandomBlocker")});
+    const FieldItemPtr stone = AddCell(4, 3, {Kind("StoneBubble")});
+    const FieldItemPtr shot = Land(4, 4, 2);
+    EXPECT_TRUE(fog->IsDestroyed());
+    EXPECT_TRUE(blocker->IsDestroyed());
+    EXPECT_TRUE(session->sounds.Contains({"BottleBreak", 2.0f}));
+    EXPECT_FALSE(stone->IsDestroyed());
+    EXPECT_FALSE(shot->IsDestroyed());
+
+    // A chain next to the stone leaves it too.
+    AddBubble(5, 3, 2);
+    Land(5, 4, 2);
+    EXPECT_EQ(field->GetItemByIds(4, 4), nullptr);
+    EXPECT_FALSE(stone->IsDestroyed());
+}
+
+TEST_F(CoversInPlay, AShotLandingNextToSpinyBubblesPopsOnceAndTheyStay) {
+    const FieldItemPtr left = AddCell(4, 3, {Kind("SpinyBubble")});
+    const FieldItemPtr right = AddCell(4, 5, {Kind("SpinyBubble")});
+    const FieldItemPtr shot = Land(4, 4, 2);
+    EXPECT_TRUE(shot->IsDestroyed());
+    EXPECT_EQ(FieldController::DestroyBubblesCount, 1);
+    EXPECT_FALSE(left->IsDestroyed());
+    EXPECT_FALSE(right->IsDestroyed());
+}
+
 }  // namespace
