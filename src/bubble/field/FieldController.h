@@ -200,6 +200,13 @@ public:
     void FallDownFromKite(FieldItem& item);
     void FallAllItems(std::function<void()> onComplete);
     void FallAllItemsFromKite();
+    // An anchor holds what hangs on it: the cell and every marked cell connected to it lose their mark.
+    void HoldOnField(FieldItem& anchor);
+    // Clears readiness, plays the wow effect for 20 or more falling cells and, once freeItems is empty, runs
+    // onComplete.
+    Engine::Routine WaitForFalling(std::function<void()> onComplete);
+    // One cell falling as a pushed physics body until it is at or below bottomBorder, where it is destroyed.
+    Engine::Routine FallingRoutine(FieldItemRef item);
 
     // The end of the turn and the field's scrolling.
     // Starts the end of the turn after the pop wave.
@@ -334,6 +341,18 @@ private:
     // The cells of the map SetChainWave works on, for its relaxation steps.
     const Bubble::ChainMap* _depthChain = nullptr;
     ChainCells _depthCells;
+
+    // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
+    // every cell was supported.
+    bool DropUnsupported();
+    // Ropes, bandits and vortexes hold the marked cells hanging on them.
+    void UpdateAnchors();
+    void FallEveryCell(std::function<void()> onComplete, bool fromKite);
+    // A fallen cell at the bottom border: the pop of a regular or flower bubble, then its falling
+    // destruction.
+    void EndFall(FieldItem& item);
+    // Slots (line * 11 + row) whose cells are in connectedItems.
+    std::vector<bool> _connectedSlots;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     mutable int _bubblesCount = 0;

@@ -1,23 +1,250 @@
+#include <algorithm>
+#include <cmath>
+
 #include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "engine/Random.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 // Falling of unsupported cells: the support check, the anchors and the physical fall of each cell.
 
+namespace {
+
+using Bubble::Mechanics::Base::MechType;
+
+constexpr int kRowsPerLine = 11;
+constexpr int kReattachPasses = 41;
+constexpr std::size_t kWowFallCount = 20;
+constexpr int kMaxPushDegrees = 45;
+// Beyond this world x a falling cell is sent back towards the field.
+constexpr float kBounceX = 5;
+
+bool IsDestroyedCell(const FieldItemPtr& cell) {
+    return cell->IsDestroyed();
+}
+
+bool IsUnmarked(const FieldItemPtr& cell) {
+    return !cell->waitForDestroy;
+}
+
+// The cell's up vector turned by a whole number of degrees in [-45, 45], scaled by a force in [min, max].
+Engine::Vector2 FallPush(const Engine::Transform& transform, float minForce, float maxForce) {
+    const Engine::Vector3 up = transform.TransformDirection({0, 1, 0});
+    const float length = std::hypot(up.x, up.y);
+    const Engine::Vector2 dir =
+        length > 0 ? Engine::Vector2{up.x / length, up.y / length} : Engine::Vector2{0, 1};
+    const float angle = Engine::Random::Range(-kMaxPushDegrees, kMaxPushDegrees + 1) * Engine::Mathf::Deg2Rad;
+    const float force = Engine::Random::Range(minForce, maxForce);
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {(dir.x * c - dir.y * s) * force, (dir.x * s + dir.y * c) * force};
+}
+
+}  // namespace
+
+bool FieldController::AddToConnected(int line, int row) {
+    const FieldItemPtr cell = GetItemPtr(line, row);
+    if (!cell || cell->waitForDestroy) return false;
+    const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
+    if (!_connectedSlots[slot]) {
+        _connectedSlots[slot] = true;
+        connectedItems.push_back(cell);
+    }
+    return true;
+}
+
+bool FieldController::DropUnsupported() {
+    freeItems.clear();
+    connectedItems.clear();
+    _connectedSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
+    if (LinesCount() == 0) return false;
+    for (int row = 0; row < static_cast<int>(_itemsDict[0].size()); ++row) AddToConnected(0, row);
+
+    // Top-down: a cell hangs from its left neighbour or from one of the two cells above it.
+    bool cutOff = false;
+    for (int line = 1; line < LinesCount(); ++line) {
+        const std::vector<FieldItemPtr>& slots = _itemsDict[line];
+        if (cutOff) {
+            for (const FieldItemPtr& cell : slots)
+                if (cell) {
+                    cell->waitForDestroy = true;
+                    freeItems.push_back(cell);
+                }
+            continue;
+        }
+        if (std::none_of(slots.begin(), slots.end(),
+                         [](const FieldItemPtr& cell) { return cell != nullptr; })) {
+            cutOff = true;
+            continue;
+        }
+        const int shift = line % 2 != 0 ? 1 : 0;
+        const std::size_t lineStart = static_cast<std::size_t>(line) * kRowsPerLine;
+        for (int row = 0; row < static_cast<int>(slots.size()); ++row) {
+            const FieldItemPtr& cell = slots[row];
+            if (!cell) continue;
+            const bool supported = (row > 0 && _connectedSlots[lineStart + row - 1]) ||
+                                   AddToConnected(line - 1, row - 1 + shift) ||
+                                   AddToConnected(line - 1, row + shift);
+            if (!supported) {
+                cell->waitForDestroy = true;
+                freeItems.push_back(cell);
+                continue;
+            }
+            AddToConnected(line, row);
+            // The run left of a supported cell hangs from it.
+            for (int left = row - 1; left >= 0 && slots[left]; --left) {
+                if (!_connectedSlots[lineStart + left]) {
+                    _connectedSlots[lineStart + left] = true;
+                    connectedItems.push_back(slots[left]);
+                }
+                if (slots[left]->waitForDestroy && std::erase(freeItems, slots[left]) > 0)
+                    slots[left]->waitForDestroy = false;
+            }
+        }
+    }
+    if (freeItems.empty()) return false;
+
+    // Cells touching a supported cell from the side or from below are held too.
+    for (int pass = 0; pass < kReattachPasses; ++pass) {
+        bool reattached = false;
+        for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(freeItems)) {
+            const std::vector<FieldItem*> around = GetItemsUnitRadius(*cell);
+            if (std::any_of(around.begin(), around.end(), [](FieldItem* n) { return !n->waitForDestroy; })) {
+                cell->waitForDestroy = false;
+                reattached = true;
+            }
+        }
+        std::erase_if(freeItems, IsUnmarked);
+        if (!reattached) break;
+    }
+
+    UpdateAnchors();
+    std::erase_if(freeItems, IsUnmarked);
+    std::vector<FieldItemPtr> unsupported = freeItems;
+    freeItems = MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
+    // A cell whose fall ended at once has already left the field.
+    std::erase_if(freeItems, IsDestroyedCell);
+    StartRoutine(WaitForFalling({}), "WaitForFalling");
+    return true;
+}
+
+void FieldController::HoldOnField(FieldItem& anchor) {
+    anchor.waitForDestroy = false;
+    std::vector<FieldItem*> reached{&anchor};
+    while (!reached.empty()) {
+        FieldItem* cell = reached.back();
+        reached.pop_back();
+        for (FieldItem* next : GetItemsUnitRadius(*cell))
+            if (next->waitForDestroy) {
+                next->waitForDestroy = false;
+                reached.push_back(next);
+            }
+    }
+}
+
+void FieldController::UpdateAnchors() {
+    if (BanditController) BanditController->UpdateBandits();
+}
+
 void FieldController::FreeItemsFall(std::function<void()> onComplete) {
+    const bool dropped = DropUnsupported();
     if (onComplete) onComplete();
+    if (!dropped) UpdateAnchors();
 }
 
-void FieldController::FreeItemsFallFromCS() {}
-
-bool FieldController::AddToConnected(int /*line*/, int /*row*/) {
-    return false;
+void FieldController::FreeItemsFallFromCS() {
+    const bool dropped = DropUnsupported();
+    RemoveAllNullItems();
+    if (!dropped) UpdateAnchors();
 }
 
-void FieldController::FallDown(FieldItem& /*item*/) {}
+void FieldController::FallDown(FieldItem& item) {
+    item.waitForDestroy = true;
+    if (gun && gun->isCompleteTarget) return;
+    StartRoutine(FallingRoutine(item.shared_from_this()), "FallingRoutine");
+}
 
-void FieldController::FallDownFromKite(FieldItem& /*item*/) {}
+void FieldController::FallDownFromKite(FieldItem& item) {
+    item.waitForDestroy = true;
+    StartRoutine(FallingRoutine(item.shared_from_this()), "FallingRoutine");
+}
+
+void FieldController::FallEveryCell(std::function<void()> onComplete, bool fromKite) {
+    for (const auto& slots : _itemsDict)
+        for (const FieldItemPtr& cell : slots)
+            if (cell) freeItems.push_back(cell);
+    StartRoutine(WaitForFalling(std::move(onComplete)), "WaitForFalling");
+    for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(freeItems)) {
+        if (cell->IsDestroyed()) continue;
+        if (fromKite)
+            FallDownFromKite(*cell);
+        else
+            FallDown(*cell);
+    }
+}
 
 void FieldController::FallAllItems(std::function<void()> onComplete) {
-    if (onComplete) onComplete();
+    FallEveryCell(std::move(onComplete), false);
 }
 
-void FieldController::FallAllItemsFromKite() {}
+void FieldController::FallAllItemsFromKite() {
+    FallEveryCell({}, true);
+}
+
+Engine::Routine FieldController::WaitForFalling(std::function<void()> onComplete) {
+    isFieldReady = false;
+    if (freeItems.size() >= kWowFallCount)
+        if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
+    while (!freeItems.empty()) co_await Engine::EndOfFrame();
+    if (onComplete) onComplete();
+    freeItems.clear();
+}
+
+Engine::Routine FieldController::FallingRoutine(FieldItemRef ref) {
+    FieldItem* item = ref.Get();
+    if (!item) co_return;
+    if (Engine::GameObject* object = item->TR()) {
+        if (auto* own = object->GetComponent<Engine::CircleCollider2D>()) own->SetEnabled(false);
+        if (!object->GetComponent<Engine::Rigidbody2D>())
+            object->AddComponent<Engine::Rigidbody2D>()->AddForce(
+                FallPush(object->transform(), minForce, maxForce), Engine::ForceMode2D::Impulse);
+        for (auto* collider : object->GetComponentsInChildren<Engine::CircleCollider2D>(true))
+            collider->SetEnabled(false);
+    }
+    while (true) {
+        item = ref.Get();
+        if (!item) co_return;
+        Engine::GameObject* object = item->TR();
+        if (!object) {
+            item->DestroyMechanics();
+            co_return;
+        }
+        const Engine::Vector2 at = item->Position();
+        if (at.y <= bottomBorder) break;
+        // Only a cell still moving outwards is turned back, so a frame without a physics step cannot undo
+        // the bounce of the frame before.
+        if (auto* body = object->GetComponent<Engine::Rigidbody2D>(); body && std::abs(at.x) > kBounceX) {
+            const Engine::Vector2 v = body->velocity();
+            if (at.x * v.x > 0) body->SetVelocity({-v.x, v.y});
+        }
+        co_await Engine::EndOfFrame();
+    }
+    EndFall(*item);
+}
+
+void FieldController::EndFall(FieldItem& item) {
+    const FieldItemPtr keep = item.shared_from_this();
+    if (Bubble::Mechanics::Base::Mechanic* top = item.CurrentMech();
+        top && (top->MechanicId() == MechType::RegularBubbles || top->MechanicId() == MechType::FlowerBubble))
+        top->Activate();
+    if (item.IsDestroyed() || item.Mechanics().empty()) return;
+    for (const auto& layer : std::vector<Bubble::Mechanics::Base::MechanicPtr>(item.Mechanics())) {
+        if (auto* logic = layer->LogicAs<Bubble::Mechanics::Logic::MechanicBase>()) logic->UnhookFieldMove();
+        if (layer->MechanicId() == MechType::Turtles) layer->Activate();
+    }
+    item.isFromFall = true;
+    item.DestroyMechanics();
+}

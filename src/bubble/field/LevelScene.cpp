@@ -84,6 +84,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     auto* field = root->AddComponent<FieldController>();
     field->itemPrefab = kCellTemplate;
     field->node = kKiteNodeTemplate;
+    field->bottomBorder = kBottomBorder;
 
     // The ceiling: along the top edge of line 0, moving with the root.
     Engine::GameObject* top = Engine::GameObject::Create("TopBorder", &root->transform());

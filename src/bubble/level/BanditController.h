@@ -28,6 +28,9 @@ public:
     // Adds the part to the bandit of its id, making that bandit first when it is new.
     void SortBanditsPart(const BanditData& part);
 
+    // Every bandit holds its cells and the marked cells hanging on them through the fall check.
+    void UpdateBandits();
+
     // The bandit owning the bubble takes the colour: every bubble of it, the given one included.
     static void UpdateColor(Bubble::Mechanics::Logic::BanditBubbles& bubble, int color);
 
