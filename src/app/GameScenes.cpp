@@ -4,6 +4,8 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
@@ -50,7 +52,6 @@
 #include "online/UIEndlessLivesPopup.h"
 #include "shell/EntryScene.h"
 #include "shell/LoadingHintsController.h"
-#include "shell/SceneLoader.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "store/StoreHudButtons.h"
@@ -303,25 +304,21 @@ void BuildIsland(Engine::Scene&) {
     GameObject::Create("DirectStarter")->AddComponent<DirectStarter>();
 }
 
-// The level scene, kept once loaded: its controller with starter, cameras and music, the field and the
-// level HUD. The level's own start-up asks for the curtain to close.
+// The level scene, kept once loaded: its controller with starter, cameras and music, the field with its
+// gun and the level HUD. The starter starts the level on the scene's first frame, which closes the curtain.
 void BuildLevel(Engine::Scene&) {
     GameObject* root = GameObject::Create("SessionAssistant");
     auto* session = root->AddComponent<SessionAssistant>();
     session->starter = root->AddComponent<Starter>();
     session->starter->canvases.emplace_back(GameObject::Create("LevelCanvas", &root->transform()));
     session->UICamera = GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
-    session->mainCamera =
-        GameObject::Create("LevelCamera", &root->transform())->AddComponent<Engine::Camera>();
-    session->mainCamera->SetEnabled(false);
     session->UICamera->SetEnabled(false);
     session->music = root->AddComponent<Engine::AudioSource>();
     session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
-    GameObject::Create("FieldController")->AddComponent<FieldController>();
+    FieldController& field = LevelScene::BuildField();
+    session->mainCamera = LevelScene::BuildGun(field).cam;
+    session->mainCamera->SetEnabled(false);
     GameObject::Create(HUDController::kClassName)->AddComponent<HUDController>();
-    session->starter->Init();
-    if (Core::HasInstance() && Core::Instance()->SceneLoader())
-        Core::Instance()->SceneLoader()->CloseLoadingWindow(true);
 }
 
 }  // namespace

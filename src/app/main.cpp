@@ -1,9 +1,13 @@
 // Headless runner: registers the scenes, opens "Entry" and steps the frame loop at a fixed step.
 //
 //   norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] [--build-settings FILE]
+//            [--level N [--autoplay]]
 //
-// --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --server replaces the game
-// server's base address of the configured environment (the content server too), e.g. http://127.0.0.1:8080/.
+// --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
+// level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
+// scripted aim plays it and the run ends with the level (then --frames defaults to 0). --server replaces the
+// game server's base address of the configured environment (the content server too), e.g.
+// http://127.0.0.1:8080/.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS.
 
@@ -15,7 +19,11 @@
 #include <string_view>
 
 #include "app/GameScenes.h"
+#include "bubble/field/AutoPlayer.h"
+#include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
+#include "core/GameController.h"
+#include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Application.h"
@@ -23,6 +31,7 @@
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "engine/ui/Button.h"
+#include "shell/AssetBundlesLoader.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "ui/UIGameController.h"
@@ -39,11 +48,14 @@ void OnSignal(int) {
 }
 
 struct Options {
-    long long frames = 600;
+    // -1: 600, or no limit with --autoplay.
+    long long frames = -1;
     float dt = 1.0f / 60.0f;
     std::string dataPath;
     std::string serverUrl;
     std::string buildSettings;
+    int level = 0;
+    bool autoplay = false;
 };
 
 bool IsServerUrl(std::string_view url) {
@@ -88,9 +100,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.serverUrl = argv[++i];
             else if (arg == "--build-settings" && hasValue)
                 options.buildSettings = argv[++i];
+            else if (arg == "--level" && hasValue)
+                options.level = std::stoi(argv[++i]);
+            else if (arg == "--autoplay")
+                options.autoplay = true;
             else {
                 std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] "
-                             "[--build-settings FILE]\n";
+                             "[--build-settings FILE] [--level N [--autoplay]]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -98,15 +114,42 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    if (options.frames < 0 || !(options.dt > 0)) {
+    if (options.frames < -1 || !(options.dt > 0)) {
         std::cerr << "norvanes: --frames must be >= 0 and --dt > 0\n";
         return false;
     }
+    if (options.level < 0 || (options.autoplay && options.level == 0)) {
+        std::cerr << "norvanes: --level takes a level number from 1; --autoplay needs --level\n";
+        return false;
+    }
+    if (options.frames == -1) options.frames = options.autoplay ? 0 : 600;
     if (!options.serverUrl.empty() && !IsServerUrl(options.serverUrl)) {
         std::cerr << "norvanes: --server must be an http:// or https:// address ending in /\n";
         return false;
     }
     return true;
+}
+
+// Makes the level the player's level and starts it as the island's play button would; false, logged, when
+// bundle "settings" has no such main level.
+bool StartLevel(int level) {
+    Core* core = Core::Instance();
+    if (!core->AssetBundlesLoader()->GetTaskAsset("MainLevelTasks", std::to_string(level))) {
+        Debug::LogError("[x] norvanes >> there is no main level " + std::to_string(level));
+        return false;
+    }
+    core->StorageController()->Progress()->BubblesLevel = level;
+    core->isAdvancedLevels = false;
+    Debug::Log("[x] norvanes >> starting level " + std::to_string(level));
+    core->GameController()->StartBubbleLevel();
+    return true;
+}
+
+// Once the level scene's controller exists, the scripted aim plays the level; the run ends with it.
+void StartAutoplay(bool& levelEnded) {
+    SessionAssistant* session = SessionAssistant::Instance();
+    auto* player = session->gameObject().AddComponent<AutoPlayer>();
+    player->OnLevelEnd.Subscribe([&levelEnded](AutoPlayer::Result) { levelEnded = true; });
 }
 
 }  // namespace
@@ -137,6 +180,9 @@ int main(int argc, char** argv) {
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
 
     bool islandUp = false;
+    bool autoplayStarted = false;
+    bool noSuchLevel = false;
+    bool levelEnded = false;
     while (!Application::IsQuitting() && (options.frames == 0 || frame < options.frames)) {
         if (quitRequested) {
             Application::Quit();
@@ -155,10 +201,19 @@ int main(int argc, char** argv) {
                        ": hearts " +
                        (hud->heartsCountTextElement ? hud->heartsCountTextElement->text() : "") + ", level " +
                        (hud->bubblesLevelTextElement ? hud->bubblesLevelTextElement->text() : ""));
+            if (options.level > 0 && !StartLevel(options.level)) {
+                noSuchLevel = true;
+                Application::Quit();
+            }
         }
+        if (options.autoplay && !autoplayStarted && SessionAssistant::Instance()) {
+            autoplayStarted = true;
+            StartAutoplay(levelEnded);
+        }
+        if (levelEnded) Application::Quit();
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();
     Debug::Log("[x] norvanes >> stopped after " + std::to_string(frame) + " frames");
-    return 0;
+    return noSuchLevel ? 1 : 0;
 }

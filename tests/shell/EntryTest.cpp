@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "IslandFixture.h"
 #include "core/localization/Language.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "shell/EntryScene.h"
 #include "shell/LoadingHintsController.h"
+#include "support/IslandFixture.h"
 
 class EntryTest : public IslandFixture {
 protected:

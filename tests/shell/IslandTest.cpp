@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "IslandFixture.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/utils/DateTimeUtils.h"
@@ -22,6 +21,7 @@
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/IslandFixture.h"
 #include "support/SilentServer.h"
 #include "ui/IconsAnimationsController.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "IslandFixture.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/GameController.h"
 #include "economy/UICoinsRewardPopup.h"
@@ -19,6 +18,7 @@
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/IslandFixture.h"
 #include "tutorial/FUEManager.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UITweenWindowAnimation.h"

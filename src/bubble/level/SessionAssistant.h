@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bubble/field/AdvancedType.h"
 #include "bubble/level/CallRecord.h"
 #include "bubble/level/Starter.h"
 #include "core/settings/BuiltInSettings.h"
@@ -9,10 +10,16 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/audio/AudioSource.h"
 
-// The running level's controller: what the field, the scene loader and the level's analytics use of it. The
-// level sounds are recorded, not played, until the level run plays them.
+class FieldController;
+class GunController;
+
+// The running level's controller: what the field, the scene loader and the level's analytics use of it. It
+// starts a level in the field; the level sounds are recorded, not played, until the level run plays them.
+// Until the level windows exist, the end of the initial scroll stands in for the task panel's close (the
+// field becomes ready then) and running out of moves only holds the field.
 class SessionAssistant : public Engine::Component {
 public:
     struct SoundCall {
@@ -30,6 +37,15 @@ public:
     // The Android version code of the build.
     static std::string GetBundleVersion() { return BuiltInSettings::GetGeneralSettings().androidVersionCode; }
 
+    // Takes over the level and starts it: at once after a frame for a direct start, otherwise the loading
+    // curtain closes and the level starts 1 s later.
+    void Init(int idOfTrick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
+              AdvancedType type);
+    // Builds and starts the level in the field.
+    void StartSession();
+    // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
+    void OutOfMoves();
+
     // A level sound by name at a volume scale.
     void PlaySound(const std::string& name, float volumeScale) { sounds.Record({name, volumeScale}); }
     // The HUD's happy pig after a turn that destroyed many bubbles.
@@ -44,6 +60,14 @@ public:
     int soundsCount = 0;
     int turtleAddSoundsCount = 0;
 
+    Engine::Ref<FieldController> FC;
+    int levelNumber = 1;
+    int gunDifficulty = 1;
+    bool isAdvancedLevels = false;
+    bool IsDirectStart = false;
+    AdvancedType type = AdvancedType::Default;
+    int idOfTrick = -1;
+
     CallRecord<SoundCall> sounds;
     CallRecord<> calls;
     Engine::Ref<Starter> starter;
@@ -52,5 +76,11 @@ public:
     Engine::Ref<Engine::AudioSource> music;
 
 private:
+    Engine::Routine Wait();
+    // Stands in for the task panel: the field becomes ready once the initial scroll has ended.
+    Engine::Routine ReadyAfterInitialMove();
+
+    Engine::RoutineHandle _wait;
+    Engine::Ref<GunController> subscribedGun_;
     static inline Engine::Ref<SessionAssistant> instance_;
 };

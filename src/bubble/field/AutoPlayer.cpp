@@ -1,0 +1,257 @@
+#include "bubble/field/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/IMechanic.h"
+#include "bubble/mechanics/Mechanic.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace ScriptedAim {
+
+namespace {
+
+using Engine::Vector2;
+
+// The aim sweeps the angles the gun accepts (up to 67 degrees either side of straight up) in small steps,
+// at a point well above the gun.
+constexpr float kMaxAngle = 66.5f;
+constexpr float kAngleStep = 0.25f;
+constexpr float kAimDistance = 8;
+constexpr float kDegrees = 3.14159265f / 180;
+constexpr int kPopSize = 3;
+
+int ColorAt(const PlainGrid& grid, int line, int row) {
+    if (line < 0 || line >= static_cast<int>(grid.size())) return -1;
+    if (row < 0 || row >= static_cast<int>(grid[line].size())) return -1;
+    return grid[line][row];
+}
+
+// The six neighbours of a slot: beside it, and the two above and below (odd lines sit half a row right).
+std::vector<ItemPosition> Around(int line, int row) {
+    const int shift = line % 2;
+    return {{line, row - 1},
+            {line, row + 1},
+            {line - 1, row - 1 + shift},
+            {line - 1, row + shift},
+            {line + 1, row - 1 + shift},
+            {line + 1, row + shift}};
+}
+
+// The front shootable's colour, or -1 for a booster or an empty place of the hand.
+int HandColor(const GunController& gun, std::size_t index) {
+    if (gun.VisibleElements.size() <= index || !gun.VisibleElements[index]) return -1;
+    const auto& item = gun.VisibleElements[index];
+    return item->isBooster() ? -1 : item->CurrentColor();
+}
+
+// Pops first, by the cells gone; else by the neighbours of the colour.
+long Score(const Outcome& outcome) {
+    if (outcome.popped > 0) return 1000 + outcome.popped + outcome.fallen;
+    return outcome.touching;
+}
+
+Vector2 ThroughScreen(const GunController& gun, Vector2 world) {
+    if (!gun.cam) return world;
+    const Engine::Vector3 screen = gun.cam->WorldToScreenPoint(Engine::Vector3(world));
+    const Engine::Vector3 back = gun.cam->ScreenToWorldPoint(screen);
+    return {back.x, back.y};
+}
+
+Vector2 ToScreen(const GunController& gun, Vector2 world) {
+    if (!gun.cam) return world;
+    const Engine::Vector3 screen = gun.cam->WorldToScreenPoint(Engine::Vector3(world));
+    return {screen.x, screen.y};
+}
+
+}  // namespace
+
+PlainGrid Snapshot(const FieldController& field) {
+    PlainGrid grid;
+    for (const auto& slots : field.Lines()) {
+        std::vector<int>& line = grid.emplace_back(slots.size(), -1);
+        for (std::size_t row = 0; row < slots.size(); ++row) {
+            const FieldItem* item = slots[row].get();
+            if (!item || item->waitForDestroy || !item->CurrentMech()) continue;
+            const auto* colorizable = item->CurrentMech()->LogicAs<Bubble::Mechanics::Base::IColorizable>();
+            line[row] = colorizable ? std::max(colorizable->Color(), 0) : 0;
+        }
+    }
+    return grid;
+}
+
+Outcome Predict(const PlainGrid& field, ItemPosition slot, int color) {
+    Outcome outcome;
+    PlainGrid grid = field;
+    while (static_cast<int>(grid.size()) <= slot.line)
+        grid.emplace_back(SlotCount(static_cast<int>(grid.size())), -1);
+    if (slot.row < 0 || slot.row >= static_cast<int>(grid[slot.line].size())) return outcome;
+    grid[slot.line][slot.row] = color;
+    for (const ItemPosition& next : Around(slot.line, slot.row))
+        if (color > 0 && ColorAt(grid, next.line, next.row) == color) ++outcome.touching;
+    if (color <= 0) return outcome;
+
+    std::vector<ItemPosition> chain{slot};
+    std::vector<std::vector<bool>> seen(grid.size());
+    for (std::size_t line = 0; line < grid.size(); ++line) seen[line].assign(grid[line].size(), false);
+    seen[slot.line][slot.row] = true;
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        for (const ItemPosition& next : Around(chain[i].line, chain[i].row))
+            if (ColorAt(grid, next.line, next.row) == color && !seen[next.line][next.row]) {
+                seen[next.line][next.row] = true;
+                chain.push_back(next);
+            }
+    if (static_cast<int>(chain.size()) < kPopSize) return outcome;
+    outcome.popped = static_cast<int>(chain.size());
+    for (const ItemPosition& cell : chain) grid[cell.line][cell.row] = -1;
+
+    // Support: everything reachable from line 0 over occupied slots stays.
+    std::vector<ItemPosition> held;
+    for (auto& line : seen) line.assign(line.size(), false);
+    if (!grid.empty())
+        for (int row = 0; row < static_cast<int>(grid[0].size()); ++row)
+            if (grid[0][row] >= 0) {
+                seen[0][row] = true;
+                held.push_back({0, row});
+            }
+    for (std::size_t i = 0; i < held.size(); ++i)
+        for (const ItemPosition& next : Around(held[i].line, held[i].row))
+            if (ColorAt(grid, next.line, next.row) >= 0 && !seen[next.line][next.row]) {
+                seen[next.line][next.row] = true;
+                held.push_back(next);
+            }
+    for (std::size_t line = 0; line < grid.size(); ++line)
+        for (std::size_t row = 0; row < grid[line].size(); ++row)
+            if (grid[line][row] >= 0 && !seen[line][row]) ++outcome.fallen;
+    return outcome;
+}
+
+std::vector<std::pair<ItemPosition, Vector2>> ReachableSlots(FieldController& field, GunController& gun) {
+    const Engine::Vector3 origin = gun.transform().position();
+    // Per slot, in the order first reached: the aim points that reach it.
+    std::vector<std::pair<ItemPosition, std::vector<Vector2>>> found;
+    for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
+        const Vector2 point = ThroughScreen(gun, {origin.x + kAimDistance * std::sin(angle * kDegrees),
+                                                  origin.y + kAimDistance * std::cos(angle * kDegrees)});
+        gun.isAIMing = false;
+        gun.ResetAIM();
+        gun.isAIMing = true;
+        gun.AIM(point);
+        if (gun.isNoTarget || !gun.targetItemPos) continue;
+        const ItemPosition slot = *gun.targetItemPos;
+        if (slot.line < 0 || slot.row < 0 || field.GetItemByIds(slot.line, slot.row)) continue;
+        auto entry = std::find_if(found.begin(), found.end(), [&](const auto& e) { return e.first == slot; });
+        if (entry == found.end()) entry = found.insert(found.end(), {slot, {}});
+        entry->second.push_back(point);
+    }
+    gun.isAIMing = false;
+    gun.ResetAIM();
+    std::vector<std::pair<ItemPosition, Vector2>> slots;
+    for (const auto& [slot, points] : found) slots.emplace_back(slot, points[points.size() / 2]);
+    return slots;
+}
+
+std::optional<Shot> Choose(FieldController& field, GunController& gun) {
+    const int front = HandColor(gun, 0);
+    if (gun.VisibleElements.empty()) return std::nullopt;
+    const int second = HandColor(gun, 1);
+    const PlainGrid grid = Snapshot(field);
+    std::optional<Shot> best;
+    long bestScore = -1;
+    for (const auto& [slot, point] : ReachableSlots(field, gun)) {
+        for (const bool swap : {false, true}) {
+            if (swap && (gun.VisibleElements.size() < 2 || second == front)) continue;
+            const int color = swap ? second : front;
+            const Outcome outcome = Predict(grid, slot, color);
+            // The swap costs a moment: it must do strictly better than the front.
+            const long score = Score(outcome) * 2 - (swap ? 1 : 0);
+            if (score <= bestScore) continue;
+            bestScore = score;
+            best = Shot{point, slot, swap, color, outcome};
+        }
+    }
+    return best;
+}
+
+}  // namespace ScriptedAim
+
+void AutoPlayer::Start() {
+    StartRoutine(Play());
+}
+
+void AutoPlayer::Update() {
+    FieldController* field = FieldController::Instance();
+    if (!field || result_ != Result::Playing) return;
+    if (field->gun && field->gun != watchedGun_) {
+        watchedGun_ = field->gun;
+        field->gun->OnOutOfSteps.Subscribe([self = Engine::Ref<AutoPlayer>(this)] {
+            if (self) self->End(Result::Lost);
+        });
+    }
+    Bubble::Target::ITarget* goal = field->Target ? field->Target->targetLogic.get() : nullptr;
+    if (goal && goal != watchedTarget_) {
+        watchedTarget_ = goal;
+        goal->OnTargetReached.Subscribe([self = Engine::Ref<AutoPlayer>(this), goal] {
+            if (self && self->watchedTarget_ == goal) self->End(Result::Won);
+        });
+    }
+}
+
+int AutoPlayer::LevelNumber() const {
+    const FieldController* field = FieldController::Instance();
+    return field ? field->levelNumber : 0;
+}
+
+void AutoPlayer::End(Result result) {
+    if (result_ != Result::Playing) return;
+    result_ = result;
+    const std::string level = "level " + std::to_string(LevelNumber());
+    Engine::Debug::Log("[x] AutoPlayer >> " + level +
+                       (result == Result::Won ? " won after " + std::to_string(moves_) + " moves" : " lost"));
+    OnLevelEnd.Raise(result);
+}
+
+Engine::Routine AutoPlayer::Play() {
+    while (result_ == Result::Playing) {
+        FieldController* field = FieldController::Instance();
+        GunController* gun = field ? field->gun.Get() : nullptr;
+        if (!field || !gun || !field->isFieldReady || gun->isAIMing || gun->StepsCount() <= 0 ||
+            gun->VisibleElements.empty()) {
+            co_await Engine::NextFrame();
+            continue;
+        }
+        const std::optional<ScriptedAim::Shot> shot = ScriptedAim::Choose(*field, *gun);
+        if (shot && shot->swap) {
+            gun->SwitchBubble();
+            co_await Engine::NextFrame();
+            continue;
+        }
+        const Engine::Vector3 origin = gun->transform().position();
+        // With nothing in reach the shot goes straight up.
+        const Engine::Vector2 aim = shot ? shot->aimPoint : Engine::Vector2{origin.x, origin.y + 8};
+        const Engine::Vector2 screen = ScriptedAim::ToScreen(*gun, aim);
+        Engine::Input::InjectPointerDown(screen);
+        co_await Engine::NextFrame();
+        Engine::Input::InjectPointerMove(screen);
+        co_await Engine::NextFrame();
+        Engine::Input::InjectPointerUp(screen);
+        ++moves_;
+        Engine::Debug::Log(
+            "[x] AutoPlayer >> level " + std::to_string(LevelNumber()) + " shot " + std::to_string(moves_) +
+            (shot ? ": colour " + std::to_string(shot->color) + " to line " +
+                        std::to_string(shot->slot.line) + " row " + std::to_string(shot->slot.row) + ", " +
+                        std::to_string(shot->outcome.popped) + " pop, " +
+                        std::to_string(shot->outcome.fallen) + " fall"
+                  : ": nothing in reach, straight up"));
+        // The release fires on the next frame; the field is not ready from then until the turn ends.
+        co_await Engine::NextFrame();
+        co_await Engine::NextFrame();
+    }
+}

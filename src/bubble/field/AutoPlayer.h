@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "bubble/field/ItemPosition.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class FieldController;
+class GunController;
+namespace Bubble::Target {
+class ITarget;
+}
+
+// Scripted aiming: a greedy choice of the next shot, found through the gun's own aim.
+namespace ScriptedAim {
+
+// Colours of the field's slots by line: -1 for an empty slot, 0 for a cell without a colour.
+using PlainGrid = std::vector<std::vector<int>>;
+
+// What a shot of one colour into a free slot would do.
+struct Outcome {
+    // Cells of the chain that pops (none below three), the shot included.
+    int popped = 0;
+    // Cells left hanging from nothing once the chain is gone.
+    int fallen = 0;
+    // Neighbours of the shot's own colour.
+    int touching = 0;
+};
+
+// The field's colours as the aimer sees them: top layers, cells marked for destruction left out.
+PlainGrid Snapshot(const FieldController& field);
+// A breadth-first fill of the colour from the slot, and a pass from line 0 over what stays.
+Outcome Predict(const PlainGrid& grid, ItemPosition slot, int color);
+
+struct Shot {
+    // Where the pointer aims, in world space.
+    Engine::Vector2 aimPoint;
+    // The slot the gun's aim finds there.
+    ItemPosition slot;
+    // The hand is swapped first, so that its second bubble is fired.
+    bool swap = false;
+    int color = -1;
+    Outcome outcome;
+};
+
+// Every free slot the gun's aim reaches across its allowed angles, each with an aim point in the middle of
+// the angles that reach it. Leaves the gun not aiming.
+std::vector<std::pair<ItemPosition, Engine::Vector2>> ReachableSlots(FieldController& field,
+                                                                     GunController& gun);
+// The shot that pops the largest chain of a colour in hand plus what falls with it; else the slot with the
+// most neighbours of its colour. A swap is chosen only when the second bubble does strictly better. None
+// when the hand is empty or nothing can be reached.
+std::optional<Shot> Choose(FieldController& field, GunController& gun);
+
+}  // namespace ScriptedAim
+
+// Plays the level in the scene with the scripted aim, through the pointer as a player would: a press at the
+// chosen point, a hold, a release. Logs each shot and the end of the level, then stops.
+class AutoPlayer : public Engine::Component {
+public:
+    enum class Result { Playing, Won, Lost };
+
+    Result result() const { return result_; }
+    int moves() const { return moves_; }
+    // Raised once when the level ends.
+    Engine::Event<Result> OnLevelEnd;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    Engine::Routine Play();
+    void End(Result result);
+    int LevelNumber() const;
+
+    Result result_ = Result::Playing;
+    int moves_ = 0;
+    Engine::Ref<GunController> watchedGun_;
+    const Bubble::Target::ITarget* watchedTarget_ = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "bubble/level/SessionAssistant.h"
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "core/Core.h"
+#include "engine/Log.h"
+#include "shell/SceneLoader.h"
+
+namespace {
+
+constexpr double kStartDelay = 1.0;
+
+}  // namespace
+
+void SessionAssistant::Init(int trick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
+                            AdvancedType kind) {
+    idOfTrick = trick;
+    gunDifficulty = gunDif;
+    type = kind;
+    levelNumber = lvlNum;
+    isAdvancedLevels = isAdvancedLevel;
+    IsDirectStart = isDirectStart;
+    FC = FieldController::Instance();
+    if (FC && FC->gun && FC->gun != subscribedGun_) {
+        subscribedGun_ = FC->gun;
+        FC->gun->OnOutOfSteps.Subscribe([self = Engine::Ref<SessionAssistant>(this)] {
+            if (self) self->OutOfMoves();
+        });
+    }
+    if (_wait.IsRunning()) StopRoutine(_wait);
+    _wait = StartRoutine(Wait());
+}
+
+Engine::Routine SessionAssistant::Wait() {
+    if (IsDirectStart) {
+        co_await Engine::NextFrame();
+    } else {
+        if (Core::HasInstance() && Core::Instance()->SceneLoader())
+            Core::Instance()->SceneLoader()->CloseLoadingWindow(true);
+        co_await Engine::WaitForSeconds(kStartDelay);
+    }
+    StartSession();
+}
+
+void SessionAssistant::StartSession() {
+    if (!FC) {
+        Engine::Debug::LogError("[x] SessionAssistant >> StartSession(): the level scene has no field");
+        return;
+    }
+    FC->Init(
+        idOfTrick, levelNumber, [this] { StartRoutine(ReadyAfterInitialMove()); }, isAdvancedLevels, type,
+        gunDifficulty);
+}
+
+Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
+    co_await Engine::NextFrame();
+    co_await Engine::WaitUntil([this] { return !FC || (FC->isFieldUpdated && !FC->moveTween.IsPlaying()); });
+    if (!FC || isOutOfMoves) co_return;
+    FC->isFieldReady = true;
+}
+
+void SessionAssistant::OutOfMoves() {
+    if (FC) FC->isFieldReady = false;
+    isOutOfMoves = true;
+}
