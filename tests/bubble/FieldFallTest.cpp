@@ -192,6 +192,24 @@ TEST_P(CutOff, AnEmptyLineCutsOffEverythingBelowIt) {
 
 INSTANTIATE_TEST_SUITE_P(FieldFall, CutOff, ::testing::Bool());
 
+TEST_F(FieldFall, CellsFallingOffTrimmedLinesLandThroughALaterCheck) {
+    Build({"ooooooooooo", "", "ooo", "oo"});
+    std::vector<Engine::Ref<Engine::GameObject>> objects;
+    for (const auto& cell : field->Lines()[2])
+        if (cell) objects.emplace_back(cell->TR());
+    field->FreeItemsFallFromCS();
+    ASSERT_EQ(field->LinesCount(), 1);
+    Step(1.0f / 60, 10);
+
+    // The turn's second check finds nothing new to drop and still waits for the cells in the air.
+    AddBubble(1, 0, 0);
+    field->FreeItemsFall({});
+    EXPECT_EQ(field->freeItems.size(), 5u);
+    FallToTheEnd();
+    for (const auto& object : objects) EXPECT_FALSE(object);
+    EXPECT_EQ(CellsLeft(), 12);
+}
+
 TEST_F(FieldFall, ABanditHoldsTheCellsHangingOnIt) {
     Build({"ooooooooooo", "", "oo...oo", "o"});
     field->BanditController = std::make_unique<::BanditController>(*field);

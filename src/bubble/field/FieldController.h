@@ -343,8 +343,10 @@ private:
     ChainCells _depthCells;
 
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
-    // every cell was supported.
+    // every cell was supported. Cells still falling off the grid stay in freeItems.
     bool DropUnsupported();
+    // The passes over the grid and the hand-over to the manager, on a cleared freeItems.
+    bool FindAndDrop();
     // Ropes, bandits and vortexes hold the marked cells hanging on them.
     void UpdateAnchors();
     void FallEveryCell(std::function<void()> onComplete, bool fromKite);

@@ -57,6 +57,17 @@ bool FieldController::AddToConnected(int line, int row) {
 }
 
 bool FieldController::DropUnsupported() {
+    // Cells still falling from an earlier check whose lines were trimmed are found by no pass: they stay
+    // listed (and owned) until they land.
+    std::vector<FieldItemPtr> offGrid;
+    for (const FieldItemPtr& cell : freeItems)
+        if (!cell->IsDestroyed() && GetItemPtr(cell->line, cell->row) != cell) offGrid.push_back(cell);
+    const bool dropped = FindAndDrop();
+    freeItems.insert(freeItems.end(), offGrid.begin(), offGrid.end());
+    return dropped;
+}
+
+bool FieldController::FindAndDrop() {
     freeItems.clear();
     connectedItems.clear();
     _connectedSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
