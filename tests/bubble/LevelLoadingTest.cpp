@@ -8,7 +8,10 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/GiftController.h"
+#include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RopeController.h"
@@ -170,6 +173,36 @@ TEST_F(LevelLoadingTest, UncolouredCellsDrawFromTheLevelsColoursNotTheLastDealt)
     for (int row = 0; row < 11; ++row) EXPECT_EQ(Bubble(0, row)->color, 3) << row;
 }
 
+TEST_F(LevelLoadingTest, BuildsTheColourKindsAndLineBlasts) {
+    // One colour group of three cells: the two-colour bubble's group reaches the generator like a
+    // bubble's, so its first half takes the group's colour.
+    const std::string cells =
+        R"([{"line": 0, "items": [)"
+        R"({"row": 0, "mechanics": [{"id": "RegularBubbles", "data": {"color": 0, "group": 1}}]}, )"
+        R"({"row": 1, "mechanics": [{"id": "DoubleBubble", "data": {"color1": 0, "color2": 0, "group": 1}}]}, )"
+        R"({"row": 2, "mechanics": [{"id": "JellyfishBubble", "data": {"color": 0, "group": 1}}]}, )"
+        R"({"row": 3, "mechanics": [{"id": "DuplicateBubble", "data": {"color": 4}}]}, )"
+        R"({"row": 4, "mechanics": [{"id": "HorizontalLineBlast"}]}, )"
+        R"({"row": 5, "mechanics": [{"id": "VerticalLineBlast", "data": null}]}]}])";
+    ASSERT_EQ(Load(Level(cells, R"({"allowedColors": [2, 3], "minGroupSize": 3, "maxGroupSize": 3})")),
+              LevelLoadResult::Loaded);
+    const int group = Bubble(0, 0)->color;
+    const auto* twoColour =
+        field->GetItemByIds(0, 1)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::DoubleBubble>();
+    ASSERT_TRUE(twoColour);
+    EXPECT_EQ(twoColour->color1, group);
+    EXPECT_EQ(twoColour->color2, group == 2 ? 3 : 2);
+    const auto* jellyfish =
+        field->GetItemByIds(0, 2)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::JellyfishBubble>();
+    ASSERT_TRUE(jellyfish);
+    EXPECT_EQ(jellyfish->color, group);
+    EXPECT_EQ(
+        field->GetItemByIds(0, 3)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::DuplicateBubble>()->color,
+        0);
+    EXPECT_EQ(field->GetItemByIds(0, 4)->CurrentMech()->MechanicId(), MechType::HorizontalLineBlast);
+    EXPECT_EQ(field->GetItemByIds(0, 5)->CurrentMech()->MechanicId(), MechType::VerticalLineBlast);
+}
+
 struct Malformed {
     const char* name;
     std::string text;
@@ -271,6 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "colour 9 is not 0 to 5"},
         Malformed{"KeptColourMissing",
                   Level(OneCell(R"({"id": "RegularBubbles", "data": {"color": 0, "group": -1}})")),
+                  "needs its own colour"},
+        Malformed{"HalfColourOutOfRange",
+                  Level(OneCell(R"({"id": "DoubleBubble", "data": {"color1": 2, "color2": 6}})")),
+                  "colour 6 is not 0 to 5"},
+        Malformed{"KeptJellyfishColourMissing",
+                  Level(OneCell(R"({"id": "JellyfishBubble", "data": {"color": 0, "group": -1}})")),
                   "needs its own colour"},
         Malformed{"LayerDataNotAnObject", Level(OneCell(R"({"id": "RegularBubbles", "data": 5})")),
                   "not an object"},

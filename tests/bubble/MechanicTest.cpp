@@ -20,6 +20,7 @@ using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::RegularBubbles;
+using TestSupport::Playing;
 using Sound = SessionAssistant::SoundCall;
 using TestLogics::Make;
 
@@ -28,24 +29,12 @@ void RegisterGraphics() {
     for (const char* name :
          {"MechPrefabs/RegularBubbles_3", "MechPrefabs/JellyfishBubble", "MechPrefabs/SproutBubble"})
         if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, [](Engine::GameObject&) {});
-    for (const char* name : {"BubbleDestroy", "StoneCrush"})
-        if (!Engine::Templates::Has(name))
-            Engine::Templates::Register(name, [](Engine::GameObject& effect) {
-                effect.AddComponent<Bubble::PoolableObject>()->timeToDeactivate = 1;
-                effect.AddComponent<Engine::Animation>()->AddClip({"burst", 1});
-            });
+    TestSupport::RegisterEffects({EffectsEnum::BubbleDestroy, EffectsEnum::StoneCrush});
 }
 
 class MechanicModel : public TestSupport::FieldTest {
 protected:
     void BeforeField() override { RegisterGraphics(); }
-    // Playing copies of an effect.
-    int Playing(EffectsEnum effect) {
-        int count = 0;
-        for (auto* copy : Engine::FindObjectsOfType<Bubble::PoolableObject>())
-            if (copy->isActivated && copy->prefabName == Bubble::ToString(effect)) ++count;
-        return count;
-    }
 };
 
 TEST_F(MechanicModel, KindsComeFromTheClassName) {

@@ -5,6 +5,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Templates.h"
+#include "engine/anim/Animation.h"
 
 namespace TestSupport {
 
@@ -29,6 +30,24 @@ FieldItemPtr FieldTest::AddCell(int line, int row,
     item->SetMechanics(std::move(stack));
     field->AddItemToField(item);
     return item;
+}
+
+void RegisterEffects(std::initializer_list<Bubble::EffectsEnum> effects) {
+    for (const Bubble::EffectsEnum effect : effects) {
+        const std::string name(Bubble::ToString(effect));
+        if (Engine::Templates::Has(name)) continue;
+        Engine::Templates::Register(name, [](Engine::GameObject& copy) {
+            copy.AddComponent<Bubble::PoolableObject>()->timeToDeactivate = 1;
+            copy.AddComponent<Engine::Animation>()->AddClip({"burst", 1});
+        });
+    }
+}
+
+int Playing(Bubble::EffectsEnum effect) {
+    int count = 0;
+    for (auto* copy : Engine::FindObjectsOfType<Bubble::PoolableObject>())
+        if (copy->isActivated && copy->prefabName == Bubble::ToString(effect)) ++count;
+    return count;
 }
 
 FieldItemPtr FieldTest::AddBubble(int line, int row, int color) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
+#include "bubble/field/PoolManager.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "support/EngineTest.h"
@@ -33,6 +35,12 @@ protected:
     GunController* gun = nullptr;
     SessionAssistant* session = nullptr;
 };
+
+// Registers a visible one-second effect template for each effect not registered yet; the field's pool takes
+// the templates registered before it is built (call from BeforeField).
+void RegisterEffects(std::initializer_list<Bubble::EffectsEnum> effects);
+// Copies of the effect playing now.
+int Playing(Bubble::EffectsEnum effect);
 
 // The value of Engine::Random::Value() that makes Random::Range(0, count) draw `pick`.
 inline double DrawOf(int pick, int count) {

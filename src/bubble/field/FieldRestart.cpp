@@ -10,6 +10,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
@@ -27,6 +28,7 @@ namespace {
 using Bubble::Mechanics::Base::IColorizable;
 using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
+using Bubble::Mechanics::Logic::DoubleBubble;
 using Bubble::Mechanics::Logic::MechanicBase;
 
 constexpr int kGridRows = 11;
@@ -186,6 +188,8 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
                     logic = CreateLogic(layer);
                     if (const auto* colorizable = dynamic_cast<IColorizable*>(logic.get()))
                         grid(cell.row, line.line) = colorizable->Group();
+                    else if (const auto* twoColour = dynamic_cast<DoubleBubble*>(logic.get()))
+                        grid(cell.row, line.line) = twoColour->group;
                     if (auto vortex =
                             std::dynamic_pointer_cast<Bubble::Mechanics::Logic::VortexBubble>(logic))
                         VortexController->vortexes.push_back(std::move(vortex));

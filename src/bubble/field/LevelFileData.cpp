@@ -101,6 +101,8 @@ const std::vector<DataRule>& DataRules() {
     static const std::vector<DataRule> rules = {
         {"RegularBubbles", {"group"}, {}, {"color"}},
         {"JellyfishBubble", {"group"}, {}, {"color"}},
+        {"DoubleBubble", {"group"}, {}, {"color1", "color2"}},
+        {"DuplicateBubble", {}, {}, {"color"}},
         {"Turtles", {"number", "group"}, {"isRelocate"}, {"color"}},
         {"WingedBubbles", {"group"}, {}, {"color"}},
         {"CapturedSpirits", {"number", "group"}, {}, {"color"}},
@@ -130,7 +132,7 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
                 Fail(where + "." + std::string(key), "colour " + std::to_string(color) + " is not 0 to 5");
         }
     }
-    if (id == "RegularBubbles") {
+    if (id == "RegularBubbles" || id == "JellyfishBubble") {
         // A bubble outside the generator's groups keeps the colour it was made with.
         const Json* group = present("group");
         const Json* color = present("color");

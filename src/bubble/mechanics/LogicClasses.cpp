@@ -2,7 +2,11 @@
 
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/Covers.h"
+#include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/DuplicateBubble.h"
+#include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/Leaves.h"
+#include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -34,6 +38,10 @@ void RegisterLogicClasses() {
                         IvySprout, WhirlBubble, Bucket, TriangleBlast, Bud, CannonConfetti, EelFish,
                         Shaman>();
     RegisterWithoutData<Leaves, FogBubble, Ice, RandomBlocker, StoneBubble, SpinyBubble, VortexBubble>();
+    RegisterWithoutData<HorizontalLineBlast, VerticalLineBlast>();
+    Registry::Register("Bubble.Mechanics.Logic.DoubleBubble", DoubleBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic

@@ -46,6 +46,9 @@ public:
     virtual int ActivatorColor() const { return -1; }
     // An orc's state: an open orc leaves the layer under it unlocked.
     virtual bool IsOpen() const { return false; }
+    // The kind's own change of form (a barrel's explosion, a two-colour bubble's turn, a jellyfish's new
+    // colour); nothing for the other kinds.
+    virtual void ChangeMechanic() {}
 
     // The wrapper the logic is bound to, while it exists.
     Mechanic* mech() const { return mech_.lock().get(); }

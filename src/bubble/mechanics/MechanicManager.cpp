@@ -6,6 +6,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/DoubleBubble.h"
 #include "engine/Random.h"
 
 namespace Bubble {
@@ -51,6 +52,7 @@ MechanicManager::MechanicManager(FieldController& field)
 void MechanicManager::Reset() {
     _randomizableDict.clear();
     _colorizableList.clear();
+    _doubleBubbleList.clear();
     relocatableList.clear();
     _mechanicsPriorities.clear();
 }
@@ -61,6 +63,7 @@ void MechanicManager::SortMechanic(Mechanic* layer) {
     if (layer->LogicAs<IColorizable>()) _colorizableList.push_back(shared);
     if (layer->LogicAs<IRandomizable>()) AddRandomizableMech(shared);
     if (layer->LogicAs<IRelocatable>()) relocatableList.push_back(shared);
+    if (layer->LogicAs<Mechanics::Logic::DoubleBubble>()) _doubleBubbleList.push_back(shared);
 }
 
 void MechanicManager::AddRandomizableMech(const MechanicPtr& layer) {
@@ -154,6 +157,9 @@ void MechanicManager::InitColorizable() {
         else
             colorizable->SetColor();
     }
+    for (const MechanicPtr& layer : std::exchange(_doubleBubbleList, {}))
+        if (auto* twoColour = layer ? layer->LogicAs<Mechanics::Logic::DoubleBubble>() : nullptr)
+            twoColour->SetColor();
 }
 
 void MechanicManager::CheckForEmpty() {

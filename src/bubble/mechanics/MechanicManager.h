@@ -40,6 +40,7 @@ public:
     std::string GetMechanicPriority(const std::string& logicClass);
     // One candidate of each numbered group stays; the others become their default layer.
     void InitRandomMechanics();
+    // Colours the colourable layers, then settles the two-colour bubbles.
     void InitColorizable();
     // Relocatable layers without an occupied neighbour are told to relocate.
     void CheckForEmpty();
@@ -74,6 +75,7 @@ private:
     // Kinds in the order they were first filed.
     std::vector<std::pair<MechType, std::vector<MechanicPtr>>> _randomizableDict;
     std::vector<MechanicPtr> _colorizableList;
+    std::vector<MechanicPtr> _doubleBubbleList;
     std::vector<std::pair<std::string, PriorityTable>> _mechanicsPriorities;
     // Cells around the landing cell while the touch and normaliser rules run.
     std::vector<FieldItemPtr> _neighbors;

@@ -24,15 +24,22 @@ const Mechanic* SecondLayer(IMechanic* activator) {
     return item->Mechanics()[1].get();
 }
 
-// A colour still dealt by the gun, or one of the level's colours on a field whose gun deals none yet.
-int RandomAvailableColor(const FieldController& field) {
-    const std::vector<int>& dealt = field.gun ? field.gun->avaliableColors : std::vector<int>{};
-    const std::vector<int>& colors = dealt.empty() ? field.LevelSettings.allowedColors : dealt;
+}  // namespace
+
+int DrawColor(const std::vector<int>& colors) {
     if (colors.empty()) return 0;
     return colors[Engine::Random::Range(0, static_cast<int>(colors.size()))];
 }
 
-}  // namespace
+int GeneratedColor(const Mechanic* wrapper) {
+    const FieldController* field = FieldController::Instance();
+    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
+    if (!field) return 0;
+    const int color = item ? field->GetItemColor(item->line, item->row) : 0;
+    if (color != 0) return color;
+    const std::vector<int> dealt = field->gun ? field->gun->avaliableColors : std::vector<int>{};
+    return DrawColor(dealt.empty() ? field->LevelSettings.allowedColors : dealt);
+}
 
 bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
     using enum MechType;
@@ -77,19 +84,21 @@ bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
     }
 }
 
+void TurnIntoRegular(Mechanic& layer, int color) {
+    const FieldItemPtr item = layer.ItemPtr();
+    if (!item) return;
+    const Base::MechanicPtr turned = Mechanic::Create(item, std::make_shared<RegularBubbles>(color, -1));
+    turned->LogicAs<RegularBubbles>()->SetColor();
+    item->ChangeMechanic(&layer, turned);
+}
+
 std::shared_ptr<IMechanic> RegularBubbles::FromData(const Engine::Json& data) {
     const Engine::JsonNode node(data);
     return std::make_shared<RegularBubbles>(node["color"].AsInt(), node["group"].AsInt());
 }
 
 void RegularBubbles::SetColor() {
-    if (group >= 0) {
-        FieldController* field = FieldController::Instance();
-        const Mechanic* wrapper = mech();
-        const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
-        color = field && item ? field->GetItemColor(item->line, item->row) : 0;
-        if (color == 0 && field) color = RandomAvailableColor(*field);
-    }
+    if (group >= 0) color = GeneratedColor(mech());
     Instantiate();
 }
 

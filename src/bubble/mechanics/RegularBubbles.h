@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bubble/field/IShootable.h"
 #include "bubble/mechanics/MechanicBase.h"
 
@@ -37,5 +39,13 @@ public:
 
 // The colour comparison of the coloured bubbles: does own colour match an activator of kind t.
 bool MatchesColor(int ownColor, MechType t, IMechanic* activator);
+// A colour drawn uniformly from the list; 0 (none) from an empty list.
+int DrawColor(const std::vector<int>& colors);
+// The colour a bubble of the generator's groups takes: its cell's generated colour, or a random colour still
+// dealt by the gun (the level's colours while the gun deals none) when none was generated.
+int GeneratedColor(const Mechanic* wrapper);
+// Puts a regular bubble of that colour (group -1), with its graphics, in place of the layer in its cell;
+// nothing for a layer without a cell.
+void TurnIntoRegular(Mechanic& layer, int color);
 
 }  // namespace Bubble::Mechanics::Logic

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestLogics.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/PoolManager.h"
+#include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/DuplicateBubble.h"
+#include "bubble/mechanics/JellyfishBubble.h"
+#include "bubble/mechanics/LineBlast.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "engine/Renderer.h"
+#include "engine/Templates.h"
+#include "support/FieldTest.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+using Bubble::EffectsEnum;
+using Bubble::Mechanics::Base::Mechanic;
+using Bubble::Mechanics::Base::MechanicPtr;
+using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::DoubleBubble;
+using Bubble::Mechanics::Logic::DuplicateBubble;
+using Bubble::Mechanics::Logic::HorizontalLineBlast;
+using Bubble::Mechanics::Logic::JellyfishBubble;
+using Bubble::Mechanics::Logic::RegularBubbles;
+using TestSupport::DrawOf;
+using TestSupport::Playing;
+using TestSupport::ScriptedRandom;
+
+void RegisterGraphics() {
+    if (!Engine::Templates::Has("MechPrefabs/DoubleBubble"))
+        Engine::Templates::Register("MechPrefabs/DoubleBubble", [](Engine::GameObject& root) {
+            for (const char* half : {"LeftHalf", "RightHalf"})
+                Engine::GameObject::Create(half, &root.transform())->AddComponent<Engine::SpriteRenderer>();
+        });
+    for (int color = 1; color <= 5; ++color) {
+        const std::string name = "MechPrefabs/JellyfishBubble_" + std::to_string(color);
+        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, [](Engine::GameObject&) {});
+    }
+    TestSupport::RegisterEffects({EffectsEnum::Jellyfish_swirl, EffectsEnum::JellyfishBubble_4Destr});
+}
+
+class ColourBubbles : public TestSupport::FieldTest {
+protected:
+    void BeforeField() override { RegisterGraphics(); }
+    void SetUp() override {
+        FieldTest::SetUp();
+        field->LevelSettings.allowedColors = {1, 2, 3, 4};
+        for (const char* stem : {"half-red-", "half-green-", "half-blue-", "half-purple-", "half-yellow-"})
+            for (const char* side : {"a", "b"}) field->_sprites.push_back(std::string(stem) + side);
+    }
+    std::shared_ptr<DoubleBubble> AddDouble(int line, int row, int color1, int color2, int group = -1) {
+        auto logic = std::make_shared<DoubleBubble>(color1, color2, group);
+        AddCell(line, row, {logic});
+        return logic;
+    }
+    std::string HalfSprite(const DoubleBubble& bubble, const char* half) {
+        const Engine::Transform* object = bubble.graphics->transform().Find(half);
+        return object->gameObject().GetComponent<Engine::SpriteRenderer>()->sprite();
+    }
+    int ColorAt(int line, int row) {
+        const Mechanic* top = field->GetItemByIds(line, row)->CurrentMech();
+        const auto* colourable = top->LogicAs<Bubble::Mechanics::Base::IColorizable>();
+        return colourable ? colourable->Color() : -1;
+    }
+};
+
+TEST_F(ColourBubbles, ATwoColourBubbleMatchesOnlyTheShotsColourAndTurnsIntoTheOtherHalf) {
+    // Red and blue, next to a blue and a red bubble.
+    AddDouble(4, 4, 1, 2)->SetColor();
+    const MechanicPtr blue = AddBubble(4, 5, 2)->Mechanics()[0];
+    const MechanicPtr red = AddBubble(4, 3, 1)->Mechanics()[0];
+    const MechanicPtr blast = AddCell(0, 0, {std::make_shared<HorizontalLineBlast>()})->Mechanics()[0];
+    const MechanicPtr twoColour = field->GetItemByIds(4, 4)->Mechanics()[0];
+    auto* logic = twoColour->LogicAs<DoubleBubble>();
+
+    field->ItemColor = 2;  // a blue shot
+    EXPECT_EQ(logic->ActivatorColor(), 2);
+    EXPECT_TRUE(twoColour->CompareMechanics(blue.get()));
+    EXPECT_FALSE(twoColour->CompareMechanics(red.get()));
+    EXPECT_TRUE(blue->CompareMechanics(twoColour.get()));
+    EXPECT_FALSE(red->CompareMechanics(twoColour.get()));
+
+    field->ItemColor = 3;  // a green shot matches no colour of it, only the kinds that match everything
+    EXPECT_EQ(logic->ActivatorColor(), -1);
+    EXPECT_FALSE(twoColour->CompareMechanics(blue.get()));
+    EXPECT_FALSE(twoColour->CompareMechanics(red.get()));
+    EXPECT_FALSE(twoColour->CompareMechanics(twoColour.get()));
+    EXPECT_TRUE(twoColour->CompareMechanics(blast.get()));
+
+    field->ItemColor = 2;
+    twoColour->Activate();
+    EXPECT_EQ(field->GetItemByIds(4, 4)->CurrentMech()->MechanicId(), MechType::RegularBubbles);
+    EXPECT_EQ(ColorAt(4, 4), 1);
+    EXPECT_EQ(field->GetItemByIds(4, 4)->Mechanics().size(), 1u);
+
+    // Hit by a kind that matches everything, the bubble keeps its first colour.
+    AddDouble(6, 4, 4, 2)->SetColor();
+    field->ItemColor = 3;
+    field->GetItemByIds(6, 4)->CurrentMech()->Activate();
+    EXPECT_EQ(ColorAt(6, 4), 4);
+}
+
+struct SetUpCase {
+    const char* name;
+    int color1, color2, group;
+    std::vector<int> allowed;
+    std::vector<int> draws;  // picks of the random draws, out of the list drawn from
+    int generated;           // the generator's colour of the cell
+    int wantColor1, wantColor2;
+    const char* wantLeft;
+    const char* wantRight;
+};
+
+TEST_F(ColourBubbles, TwoColourSetUpSettlesTheMissingHalves) {
+    const std::vector<SetUpCase> cases = {
+        {"both set", 2, 5, 0, {1, 2, 3, 4}, {}, 0, 2, 5, "half-green-a", "half-yellow-b"},
+        {"second drawn without the first",
+         3,
+         0,
+         0,
+         {1, 2, 3, 4},
+         {2},
+         0,
+         3,
+         4,
+         "half-blue-a",
+         "half-purple-b"},
+        {"first drawn without the second", 0, 1, 0, {1, 2, 3}, {0}, 0, 2, 1, "half-green-a", "half-red-b"},
+        {"first from the generator", 0, 0, 1, {1, 2, 3}, {1}, 3, 3, 2, "half-blue-a", "half-green-b"},
+        {"outside the groups: the lookup fills the half",
+         4,
+         0,
+         -1,
+         {4, 2, 3},
+         {},
+         0,
+         4,
+         2,
+         "half-purple-a",
+         "half-green-b"},
+        {"one colour only: the half stays colourless", 3, 0, 0, {3}, {}, 0, 3, 0, "half-blue-a", ""},
+    };
+    for (const SetUpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->LevelSettings.allowedColors = c.allowed;
+        field->colors = ColorGrid(11, 1, 0);
+        field->colors(4, 0) = c.generated;
+        auto source = ScriptedRandom::Install({});
+        const int left = static_cast<int>(c.allowed.size()) - 1;  // draws are from the list without a colour
+        for (int pick : c.draws) source->Push(DrawOf(pick, left));
+        auto logic = AddDouble(0, 4, c.color1, c.color2, c.group);
+        logic->SetColor();
+        EXPECT_EQ(logic->color1, c.wantColor1);
+        EXPECT_EQ(logic->color2, c.wantColor2);
+        EXPECT_EQ(HalfSprite(*logic, "LeftHalf"), c.wantLeft);
+        EXPECT_EQ(HalfSprite(*logic, "RightHalf"), c.wantRight);
+        field->GetItemByIds(0, 4)->DestroyImmidiate(true);
+    }
+}
+
+TEST_F(ColourBubbles, TheManagerSettlesTwoColourBubblesAfterTheColourableOnes) {
+    field->LevelSettings.allowedColors = {2};
+    auto logic = AddDouble(0, 4, 2, 0, 0);
+    const FieldItemPtr cell = field->GetItemByIds(0, 4)->shared_from_this();
+    AddCell(0, 5, {std::make_shared<RegularBubbles>(0, 0)});
+    field->MM->InitColorizable();
+    EXPECT_EQ(ColorAt(0, 5), 2);
+    EXPECT_TRUE(logic->graphics);
+    EXPECT_EQ(logic->color2, 0);  // no second colour to take
+
+    // A colourless half turns into a bubble of one of the level's colours.
+    field->ItemColor = 2;
+    cell->CurrentMech()->Activate();
+    EXPECT_EQ(ColorAt(0, 4), 2);
+}
+
+TEST_F(ColourBubbles, ACopyingBubbleTakesTheColourOfARegularChainNextToIt) {
+    auto copying = std::make_shared<DuplicateBubble>(3);
+    const FieldItemPtr cell = AddCell(4, 5, {copying});
+    EXPECT_EQ(copying->color, 0);  // the level's colour is not kept
+
+    // Before it copies, only the kinds that match everything match it.
+    const MechanicPtr green = AddBubble(4, 4, 2)->Mechanics()[0];
+    const MechanicPtr blast = AddCell(0, 0, {std::make_shared<HorizontalLineBlast>()})->Mechanics()[0];
+    EXPECT_FALSE(cell->CurrentMech()->CompareMechanics(green.get()));
+    EXPECT_TRUE(cell->CurrentMech()->CompareMechanics(blast.get()));
+
+    std::vector<FieldItem*> chain{green->Item(), AddBubble(4, 3, 2).get(), AddBubble(4, 2, 2).get()};
+    FieldController::DestroyBubblesCount = 0;
+    const auto added = field->MM->GetActivatableChainNeighbors(chain, green.get());
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].get(), cell->CurrentMech());
+    EXPECT_EQ(cell->CurrentMech()->MechanicId(), MechType::RegularBubbles);
+    EXPECT_EQ(ColorAt(4, 5), 2);
+    EXPECT_EQ(FieldController::DestroyBubblesCount, 1);
+    EXPECT_TRUE(cell->CurrentMech()->CompareMechanics(green.get()));
+}
+
+TEST_F(ColourBubbles, ACopyingBubbleIgnoresChainsOfOtherKinds) {
+    const FieldItemPtr cell = AddCell(4, 5, {std::make_shared<DuplicateBubble>(0)});
+    auto spirit = std::make_shared<TestLogics::Plain>("CapturedSpirits");
+    const FieldItemPtr spiritCell = AddCell(4, 4, {spirit});
+    std::vector<FieldItem*> chain{spiritCell.get(), AddBubble(4, 3, 2).get(), AddBubble(4, 2, 2).get()};
+    EXPECT_TRUE(field->MM->GetActivatableChainNeighbors(chain, spiritCell->CurrentMech()).empty());
+    EXPECT_EQ(cell->CurrentMech()->MechanicId(), MechType::DuplicateBubble);
+}
+
+TEST_F(ColourBubbles, AJellyfishInViewChangesColourAfterEachMove) {
+    // Thirteen lines: line 0 lies above the eleven in view.
+    for (int line = 1; line < 13; ++line) AddBubble(line, 0, 1);
+    auto inView = std::make_shared<JellyfishBubble>(1, -1);
+    auto above = std::make_shared<JellyfishBubble>(1, -1);
+    AddCell(6, 4, {inView});
+    AddCell(0, 4, {above});
+    field->MM->InitColorizable();
+    ASSERT_TRUE(inView->graphics);
+
+    ScriptedRandom::Install({DrawOf(3, 4)});
+    field->OnFieldMoveComplete.Raise();
+    EXPECT_EQ(Playing(EffectsEnum::Jellyfish_swirl), 1);
+    TestSupport::Step(0.25f);
+    EXPECT_EQ(inView->color, 1);
+    TestSupport::Step(0.1f);
+    EXPECT_EQ(inView->color, 4);
+    EXPECT_EQ(above->color, 1);
+    ASSERT_TRUE(inView->graphics);
+    EXPECT_EQ(inView->graphics->transform().parent(), &field->GetItemByIds(6, 4)->TR()->transform());
+
+    // Popping: the effect of its colour and its sound; it no longer follows the moves.
+    inView->mech()->Activate();
+    EXPECT_EQ(Playing(EffectsEnum::JellyfishBubble_4Destr), 1);
+    EXPECT_EQ(session->sounds.Contains({"JellyFish", 2.0f}), true);
+    field->OnFieldMoveComplete.Raise();
+    EXPECT_EQ(Playing(EffectsEnum::Jellyfish_swirl), 1);
+}
+
+TEST_F(ColourBubbles, AJellyfishGoneDuringTheChangeLeavesItsCellAlone) {
+    auto jellyfish = std::make_shared<JellyfishBubble>(2, -1);
+    const FieldItemPtr cell = AddCell(0, 4, {jellyfish});
+    jellyfish->SetColor();
+
+    // Popped while it waits: no new graphics on a cell that has let go of it.
+    jellyfish->ChangeMechanic();
+    const std::shared_ptr<JellyfishBubble> kept = jellyfish;
+    cell->Mechanics()[0]->Destroy();
+    TestSupport::Step(0.5f);
+    EXPECT_EQ(kept->color, 2);
+    EXPECT_FALSE(kept->graphics);
+
+    // Replaced while it waits: the new layer keeps its looks.
+    auto second = std::make_shared<JellyfishBubble>(3, -1);
+    const FieldItemPtr other = AddCell(1, 4, {second});
+    second->SetColor();
+    second->ChangeMechanic();
+    const MechanicPtr regular = Mechanic::Create(other, std::make_shared<RegularBubbles>(5, -1));
+    other->ChangeMechanic(other->CurrentMech(), regular);
+    const int children = other->TR()->transform().childCount();
+    TestSupport::Step(0.5f);
+    EXPECT_EQ(second->color, 3);
+    EXPECT_EQ(other->TR()->transform().childCount(), children);
+}
+
+}  // namespace
