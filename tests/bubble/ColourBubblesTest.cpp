@@ -267,4 +267,46 @@ TEST_F(ColourBubbles, AJellyfishGoneDuringTheChangeLeavesItsCellAlone) {
     EXPECT_EQ(other->TR()->transform().childCount(), children);
 }
 
+TEST_F(ColourBubbles, OnALandingATwoColourBubbleJoinsOnlyAChainOfOneOfItsColours) {
+    // Red and blue at (4, 5) between blue bubbles and a red one.
+    AddBubble(4, 2, 2);
+    AddBubble(4, 3, 2);
+    AddDouble(4, 5, 1, 2)->SetColor();
+    const FieldItemPtr red = AddBubble(4, 6, 1);
+
+    // A green shot next to it leaves it as it is.
+    AddBubble(5, 4, 3);
+    AddBubble(5, 3, 3);
+    field->ApplyNewItem(Shot(5, 5, std::make_shared<RegularBubbles>(3, -1)));
+    StepToEnd({});
+    EXPECT_EQ(field->GetItemByIds(4, 5)->CurrentMech()->MechanicId(), MechType::DoubleBubble);
+
+    // A blue shot takes it with the blue chain; it stays as a red bubble, and its red neighbour stays.
+    const FieldItemPtr shot = Shot(4, 4, std::make_shared<RegularBubbles>(2, -1));
+    field->ApplyNewItem(shot);
+    StepToEnd({});
+    EXPECT_TRUE(shot->IsDestroyed());
+    EXPECT_EQ(field->GetItemByIds(4, 3), nullptr);
+    ASSERT_TRUE(field->GetItemByIds(4, 5));
+    EXPECT_EQ(field->GetItemByIds(4, 5)->CurrentMech()->MechanicId(), MechType::RegularBubbles);
+    EXPECT_EQ(ColorAt(4, 5), 1);
+    EXPECT_FALSE(red->IsDestroyed());
+}
+
+TEST_F(ColourBubbles, OnALandingACopyingBubbleCarriesTheChainOnInItsColour) {
+    // Green at (4, 2) and (4, 3), the copying bubble at (4, 5), green again at (4, 6) and (4, 7), red at (4,
+    // 8).
+    AddBubble(4, 2, 2);
+    AddBubble(4, 3, 2);
+    const FieldItemPtr copying = AddCell(4, 5, {std::make_shared<DuplicateBubble>(0)});
+    const FieldItemPtr far = AddBubble(4, 7, 2);
+    AddBubble(4, 6, 2);
+    const FieldItemPtr red = AddBubble(4, 8, 1);
+    field->ApplyNewItem(Shot(4, 4, std::make_shared<RegularBubbles>(2, -1)));
+    StepToEnd({});
+    EXPECT_TRUE(copying->IsDestroyed());
+    EXPECT_TRUE(far->IsDestroyed());
+    EXPECT_FALSE(red->IsDestroyed());
+}
+
 }  // namespace

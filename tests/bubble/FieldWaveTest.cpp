@@ -50,18 +50,6 @@ protected:
     void AddRow(int line, int firstRow, int lastRow, int color) {
         for (int row = firstRow; row <= lastRow; ++row) AddBubble(line, row, color);
     }
-    // Steps frame by frame until the wave is over (at most `limit` frames); the frame each cell went in
-    // (0: it stayed).
-    std::vector<int> StepToEnd(const std::vector<FieldItemPtr>& watched, int limit = 400) {
-        std::vector<int> went(watched.size(), 0);
-        for (int frame = 1; frame <= limit && field->waveFlag; ++frame) {
-            Step(kFrame);
-            for (size_t i = 0; i < watched.size(); ++i)
-                if (!went[i] && watched[i]->IsDestroyed()) went[i] = frame;
-        }
-        EXPECT_FALSE(field->waveFlag) << "the wave did not end";
-        return went;
-    }
     int HeroPlayed(const std::string& prefix) const {
         const auto& calls = hud->calls.Calls();
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {

@@ -20,6 +20,7 @@ using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::HorizontalLineBlast;
 using Bubble::Mechanics::Logic::MechanicBase;
+using Bubble::Mechanics::Logic::RegularBubbles;
 using Bubble::Mechanics::Logic::VerticalLineBlast;
 
 using Journal = std::vector<std::string>;
@@ -271,6 +272,44 @@ TEST_F(LineBlastTest, BlastsInEachOthersRunsGoOffOnce) {
     EXPECT_EQ(Stack(0, 5), (std::vector<std::string>{"Normalizer"}));
     EXPECT_EQ(field->normBubbles, (std::vector<FieldItemPtr>{normalizer}));
     EXPECT_EQ(field->GetItemByIds(0, 8), nullptr);
+}
+
+TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOnARealLanding) {
+    // The shot completes a chain of three in line 4 and touches the blast at (3, 4). The blast's line holds
+    // two bubbles, a stone over a bubble and a soaped cell; its column a bubble at (1, 4).
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        for (const auto& line : field->Lines())
+            for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(line))
+                if (cell) cell->DestroyImmidiate(true);
+        AddBubble(4, 2, 2);
+        AddBubble(4, 3, 2);
+        const FieldItemPtr first = AddBubble(3, 0, 1);
+        const FieldItemPtr second = AddBubble(3, 1, 3);
+        AddCell(3, 7, {Rec("StoneBubble"), std::make_shared<RegularBubbles>(1, -1)});
+        const FieldItemPtr soaped = AddCell(3, 9, {Rec("SoapBubble")});
+        soaped->isCanBlow = false;
+        const FieldItemPtr above = AddBubble(1, 4, 4);
+        const FieldItemPtr blast = vertical ? AddCell(3, 4, {std::make_shared<VerticalLineBlast>()})
+                                            : AddCell(3, 4, {std::make_shared<HorizontalLineBlast>()});
+        field->ApplyNewItem(Shot(4, 4, std::make_shared<RegularBubbles>(2, -1)));
+
+        const std::vector<int> went = StepToEnd({blast, first, second, above});
+        ASSERT_GT(went[0], 0);
+        if (vertical) {
+            // Its column goes with it; its line stays.
+            EXPECT_EQ(went[3], went[0]);
+            EXPECT_EQ(went[1], 0);
+            EXPECT_EQ(Stack(3, 7), (std::vector<std::string>{"StoneBubble", "RegularBubbles"}));
+        } else {
+            // Its line follows one wave step (1/15 s) later; the stone goes at once; the column stays.
+            EXPECT_EQ(went[1], went[0] + 5);
+            EXPECT_EQ(went[2], went[1]);
+            EXPECT_EQ(went[3], 0);
+            EXPECT_EQ(Stack(3, 7), (std::vector<std::string>{"RegularBubbles"}));
+        }
+        EXPECT_EQ(Stack(3, 9), (std::vector<std::string>{"SoapBubble"}));
+    }
 }
 
 }  // namespace

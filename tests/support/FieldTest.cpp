@@ -1,5 +1,7 @@
 #include "support/FieldTest.h"
 
+#include <gtest/gtest.h>
+
 #include "bubble/field/LevelScene.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -30,6 +32,17 @@ FieldItemPtr FieldTest::AddCell(int line, int row,
     item->SetMechanics(std::move(stack));
     field->AddItemToField(item);
     return item;
+}
+
+std::vector<int> FieldTest::StepToEnd(const std::vector<FieldItemPtr>& watched, int limit) {
+    std::vector<int> went(watched.size(), 0);
+    for (int frame = 1; frame <= limit && field->waveFlag; ++frame) {
+        Step(1.0f / 60);
+        for (size_t i = 0; i < watched.size(); ++i)
+            if (!went[i] && watched[i]->IsDestroyed()) went[i] = frame;
+    }
+    EXPECT_FALSE(field->waveFlag) << "the wave did not end";
+    return went;
 }
 
 void RegisterEffects(std::initializer_list<Bubble::EffectsEnum> effects) {

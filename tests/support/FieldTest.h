@@ -31,6 +31,10 @@ protected:
     // hands to ApplyNewItem.
     FieldItemPtr Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer);
 
+    // Steps frames of 1/60 s until the pop wave is over (at most `limit` frames); the frame each watched cell
+    // went in (0: it stayed).
+    std::vector<int> StepToEnd(const std::vector<FieldItemPtr>& watched, int limit = 400);
+
     FieldController* field = nullptr;
     GunController* gun = nullptr;
     SessionAssistant* session = nullptr;
