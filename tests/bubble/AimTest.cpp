@@ -7,6 +7,7 @@
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -187,8 +188,10 @@ TEST_F(Aim, AShotAimedByTouchLandsWhereTheSnappingRuleSays) {
     EXPECT_FALSE(gun->isShoot);
 }
 
-TEST_F(Aim, AShotWithoutASlotFliesOffAndCostsAMove) {
+TEST_F(Aim, AShotWithoutASlotFliesOffCostsAMoveAndEndsTheTurn) {
     StartLevel(1);
+    field->Target = TargetHandler::Create(*field, {"DestroyAllBubbles"});
+    field->Target->Init([this] { field->MoveField(); });
     gun->isAIMing = true;
     gun->AIM({0, 10});
     gun->targetItemPos.reset();
@@ -197,6 +200,7 @@ TEST_F(Aim, AShotWithoutASlotFliesOffAndCostsAMove) {
     Step(0.1f, 4);
     EXPECT_EQ(gun->StepsCount(), 9);
     EXPECT_EQ(field->GetItemByIds(1, 5), nullptr);
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 200));
 }
 
 }  // namespace

@@ -11,13 +11,23 @@
 
 namespace TestSupport {
 
+FieldScene BuildFieldScene() {
+    FieldScene scene;
+    scene.field = &LevelScene::BuildField();
+    scene.gun = &LevelScene::BuildGun(*scene.field);
+    scene.session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
+    scene.session->SubscribeGun(*scene.gun);
+    scene.field->MM = std::make_unique<Bubble::MechanicManager>(*scene.field);
+    return scene;
+}
+
 void FieldTest::SetUp() {
     EngineTest::SetUp();
     BeforeField();
-    field = &LevelScene::BuildField();
-    gun = &LevelScene::BuildGun(*field);
-    session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
-    field->MM = std::make_unique<Bubble::MechanicManager>(*field);
+    const FieldScene scene = BuildFieldScene();
+    field = scene.field;
+    gun = scene.gun;
+    session = scene.session;
 }
 
 FieldItemPtr FieldTest::AddCell(int line, int row,

@@ -14,7 +14,16 @@
 
 namespace TestSupport {
 
-// A level scene's field with its camera, gun and level run, an empty grid and a fresh mechanic manager.
+// A level scene's field with its camera, gun and level run (bound to the gun), an empty grid and a fresh
+// mechanic manager.
+struct FieldScene {
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
+    SessionAssistant* session = nullptr;
+};
+FieldScene BuildFieldScene();
+
+// A test on a FieldScene.
 class FieldTest : public EngineTest {
 protected:
     void SetUp() override;

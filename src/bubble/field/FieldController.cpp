@@ -218,6 +218,7 @@ void FieldController::DestroyAllItems() {
 }
 
 void FieldController::ResetLevelState() {
+    EndAttempt();
     if (gun) {
         gun->isCompleteTarget = false;
         gun->isBeBooster = false;

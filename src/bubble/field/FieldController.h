@@ -209,8 +209,11 @@ public:
     Engine::Routine FallingRoutine(FieldItemRef item);
 
     // The end of the turn and the field's scrolling.
-    // Starts the end of the turn after the pop wave.
+    // Starts the end of the turn after the pop wave: one frame later the fall check, then the flyers wait,
+    // the second fall check, the goal's update and the scroll.
     void DropCadr();
+    // The rest of a turn in which no bubble landed.
+    void UpdateField();
     // Scrolls (unless isFieldUpdated is clear) and completes the move; the level goal's progress callback.
     void MoveField();
     void MoveFieldMethod(std::function<void()> onComplete);
@@ -221,6 +224,11 @@ public:
     void InitialMove(std::function<void()> onComplete);
     // The field root's height after the scroll of this turn.
     float ScrollTarget(bool withCS) const;
+    // The callback, run only while the level attempt that made it is still the current one; for tween
+    // completions and continuations that may outlive a restart or teardown.
+    std::function<void()> ForAttempt(std::function<void()> callback) const;
+    // Counts level attempts: every restart and teardown starts a new one.
+    int Attempt() const { return _attempt; }
 
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
@@ -296,6 +304,8 @@ public:
     // End of turn state.
     Engine::RoutineHandle waitForCS;
     Engine::Tween moveTween;
+    // The object of the last fired cell; it goes with its attempt while it still flies.
+    Engine::Ref<Engine::GameObject> shotInFlight;
 
     // Cells per colour in view, refilled by GetMosteOnFieldColor.
     std::map<int, int> colorsCount;
@@ -312,6 +322,20 @@ protected:
 private:
     // Gun flags, readiness, saved turtles, the skip tap and the per-move subscribers, as a level ends.
     void ResetLevelState();
+    // Ends the current attempt: stops the routines of the field and the gun and the tweens of the field and
+    // its cells, drops the cells still falling and resets the turn's state.
+    void EndAttempt();
+    // Steps of the end of the turn.
+    Engine::Routine DropCadrRoutine();
+    void AfterFallCheck();
+    Engine::Routine WaitForCS(std::function<void()> onComplete);
+    Engine::Routine WaitWorSecond();
+    // The end of a move leaves the field not ready: out of moves, the goal complete or the gun charging.
+    bool ReadinessHeld() const;
+    // Tweens the root's height to the target at the scroll speed.
+    Engine::Tween ScrollTo(float target, std::function<void()> onComplete);
+    void InitialMoveMethod(std::function<void()> onComplete);
+    Engine::Routine WaitForSkip(std::function<void()> onComplete, float target);
     // The slot of (line, row), or null outside the grid.
     FieldItemPtr* Slot(int line, int row);
     enum class Side { Left, Right };
@@ -358,6 +382,7 @@ private:
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     mutable int _bubblesCount = 0;
+    int _attempt = 0;
     static inline Engine::Ref<FieldController> _instance;
 };
 

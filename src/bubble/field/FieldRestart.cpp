@@ -136,10 +136,12 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     MM->InitRandomMechanics();
     MM->InitColorizable();
     UpdateLocks();
+    Target->Init([this] { MoveField(); });
     if (gun) gun->Init(*this);
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;
     if (onComplete) onComplete();
+    InitialMove(nullptr);
     return loadResult;
 }
 

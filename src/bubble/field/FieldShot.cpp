@@ -166,6 +166,7 @@ void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onCom
     FieldController* field = FieldController::Instance();
     if (!field || !TR_) return;
     field->isFieldReady = false;
+    field->shotInFlight = TR_;
     SetLocalPos(LevelScene::kShotStart);
     if (_move.IsRunning()) field->StopRoutine(_move);
     const Engine::GameObject* marker = field->target.Get();
@@ -180,6 +181,7 @@ void FieldItem::MoveToTagetPos(Vector2 /*start*/, std::function<void()> onComple
     FieldController* field = FieldController::Instance();
     if (!field || !TR_) return;
     field->isFieldReady = false;
+    field->shotInFlight = TR_;
     SetLocalPos(LevelScene::kShotStart);
     if (_move.IsRunning()) field->StopRoutine(_move);
     std::vector<Vector3> path = field->gun ? field->gun->ShootPositions : std::vector<Vector3>{};

@@ -1,27 +1,246 @@
+#include <algorithm>
+#include <cmath>
+
 #include "bubble/field/FieldController.h"
+#include "bubble/field/LevelScene.h"
+#include "bubble/level/BanditController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "engine/Input.h"
 
 // The end of a turn after the pop wave, the field's scrolling and the initial scroll of a level start.
 
-void FieldController::DropCadr() {}
+namespace {
 
-void FieldController::MoveField() {}
+// Height units per second of a turn's scroll.
+constexpr float kScrollSpeed = 5;
+// The initial scroll takes 0.875 s per ten lines; its skip 0.5 s.
+constexpr float kInitialLinesPerSecond = 10;
+constexpr float kSkipSeconds = 0.5f;
+// Waits after the last flyer has landed and before the field is ready again.
+constexpr float kFlyersGrace = 0.1f;
+constexpr float kReadyWait = 0.1f;
+// Where the field rests when all its lines are in view, and the height of the view's lines.
+constexpr float kRestHeight = 15.5f;
+constexpr float kLowRest = 15;
+constexpr float kViewLinesHeight = LevelScene::kLineHeight * FieldController::visibleLinesCount;
 
-void FieldController::MoveFieldMethod(std::function<void()> onComplete) {
-    if (onComplete) onComplete();
+bool PointerHeld() {
+    return Engine::Input::GetMouseButton(0) || Engine::Input::touchCount() > 0;
 }
 
-void FieldController::MoveComplete() {}
+}  // namespace
+
+std::function<void()> FieldController::ForAttempt(std::function<void()> callback) const {
+    return [field = Engine::Ref<FieldController>(const_cast<FieldController*>(this)), made = _attempt,
+            callback = std::move(callback)] {
+        if (field && field->_attempt == made && callback) callback();
+    };
+}
+
+void FieldController::EndAttempt() {
+    ++_attempt;
+    StopAllRoutines();
+    if (gun) gun->StopAllRoutines();
+    Engine::Tweens::Kill(gameObject());
+    for (const auto& slots : _itemsDict)
+        for (const auto& item : slots)
+            if (item && item->TR()) Engine::Tweens::Kill(*item->TR());
+    // Falling cells may have left the grid with the trimmed lines; their falls are stopped with the routines.
+    const std::vector<FieldItemPtr> falling = std::move(freeItems);
+    freeItems.clear();
+    for (const auto& item : falling) {
+        if (!item) continue;
+        if (item->TR()) Engine::Tweens::Kill(*item->TR());
+        if (!item->IsDestroyed()) item->DestroyImmidiate(true);
+    }
+    // A landed shot is a cell of the grid; one still flying is not.
+    if (shotInFlight && shotInFlight->transform().parent() != &transform()) Engine::Destroy(*shotInFlight);
+    shotInFlight = nullptr;
+    moveTween = {};
+    waitForCS = {};
+    ActivatedCS = 0;
+    isCSActivated = false;
+    waveFlag = false;
+    chain.clear();
+    if (MM) MM->touchChainMech.clear();
+    normBubbles.clear();
+    isBoosterActive = false;
+}
+
+void FieldController::UpdateField() {
+    DropCadr();
+}
+
+void FieldController::DropCadr() {
+    StartRoutine(DropCadrRoutine());
+}
+
+Engine::Routine FieldController::DropCadrRoutine() {
+    isFieldReady = false;
+    co_await Engine::EndOfFrame();
+    FreeItemsFall(ForAttempt([this] { AfterFallCheck(); }));
+}
+
+void FieldController::AfterFallCheck() {
+    RemoveAllNullItems();
+    const bool kite = Target && Target->TargetType() == Bubble::Target::TargetType::Kite;
+    if (!kite) TryCreateNewFieldLine(LinesCount());
+    if (waitForCS.IsRunning()) StopRoutine(waitForCS);
+    if (kite) {
+        waitForCS = StartRoutine(WaitForCS([this] { WaitForUpdateTarget(); }));
+    } else {
+        waitForCS = StartRoutine(WaitForCS([this] {
+            FreeItemsFall(ForAttempt([this] {
+                if (Target) Target->UpdateTargetProgress();
+            }));
+        }));
+    }
+    DestroyBubblesCount = 0;
+}
+
+Engine::Routine FieldController::WaitForCS(std::function<void()> onComplete) {
+    while (ActivatedCS > 0) co_await Engine::EndOfFrame();
+    co_await Engine::WaitForSeconds(kFlyersGrace);
+    onComplete();
+}
+
+void FieldController::WaitForUpdateTarget() {
+    TryCreateNewFieldLine(LinesCount());
+    MoveAfterApplyNewItem([this] {
+        if (Target) Target->UpdateTargetProgress();
+    });
+}
 
 void FieldController::MoveAfterApplyNewItem(std::function<void()> onComplete) {
-    if (onComplete) onComplete();
+    isFieldReady = false;
+    ScrollTo(ScrollTarget(isCSActivated), [this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        isCSActivated = false;
+    });
 }
 
-void FieldController::WaitForUpdateTarget() {}
+float FieldController::ScrollTarget(bool withCS) const {
+    const int lines = LinesCount();
+    const int counted = withCS ? lines + 1 : lines;
+    const float height = LevelScene::kLineHeight * static_cast<float>(counted) + kRestHeight -
+                         (counted > visibleLinesCount ? kViewLinesHeight
+                                                      : LevelScene::kLineHeight * static_cast<float>(lines));
+    return height <= kRestHeight ? kLowRest : height;
+}
+
+Engine::Tween FieldController::ScrollTo(float target, std::function<void()> onComplete) {
+    const float seconds = std::abs(target - transform().position().y) / kScrollSpeed;
+    return Engine::Tweens::MoveY(transform(), target, seconds).OnComplete(ForAttempt(std::move(onComplete)));
+}
+
+void FieldController::MoveField() {
+    MoveFieldMethod([this] { MoveComplete(); });
+}
+
+void FieldController::MoveFieldMethod(std::function<void()> onComplete) {
+    if (!isFieldUpdated) {
+        if (onComplete) onComplete();
+        isFieldUpdated = true;
+        return;
+    }
+    isFieldUpdated = false;
+    ScrollTo(ScrollTarget(isCSActivated), [this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        isFieldUpdated = true;
+        isCSActivated = false;
+    });
+}
+
+void FieldController::MoveComplete() {
+    if (SessionAssistant* session = SessionAssistant::Instance()) {
+        session->soundsCount = 0;
+        session->turtleAddSoundsCount = 0;
+    }
+    if (gun) {
+        std::vector<int> colors;
+        GetUpdatedColors(colors);
+        gun->avaliableColors = std::move(colors);
+    }
+    DestroyBubblesCount = 0;
+    if (gun && !gun->isBeBooster) gun->UpdateCurrentUISprite(true);
+    if (BanditController && !BanditController->banditsOnField.empty())
+        BanditController->UpdateColorAfterStep();
+    if (gun) {
+        const auto lastMove = [this] {
+            if (gun->StepsCount() != 0) return;
+            if (gun->shotBubble) gun->shotBubble->SetActive(false);
+            gun->ResetHandRotation();
+        };
+        if (gun->VisibleElements.empty()) {
+            lastMove();
+        } else if (gun->BoosterInHand()) {
+            DestroyBubblesCount = 0;
+            gun->isBeBooster = false;
+        } else {
+            if (gun->isBeBooster) {
+                gun->isSpecialBooster = false;
+                gun->isBeBooster = false;
+                gun->UpdateCurrentUISprite(true);
+            }
+            lastMove();
+        }
+    }
+    if (ReadinessHeld())
+        isFieldReady = false;
+    else
+        StartRoutine(WaitWorSecond());
+    OnFieldMoveComplete.Raise();
+}
+
+bool FieldController::ReadinessHeld() const {
+    const SessionAssistant* session = SessionAssistant::Instance();
+    return (session && session->isOutOfMoves) || (gun && (gun->isCompleteTarget || gun->isCharge));
+}
+
+Engine::Routine FieldController::WaitWorSecond() {
+    co_await Engine::WaitForSeconds(kReadyWait);
+    // A move that completed inside the goal's update learns only afterwards that no move is left.
+    if (!ReadinessHeld()) isFieldReady = true;
+}
 
 void FieldController::InitialMove(std::function<void()> onComplete) {
-    if (onComplete) onComplete();
+    const float target = ScrollTarget(false);
+    isFieldUpdated = false;
+    StartRoutine(WaitForSkip(onComplete, target));
+    InitialMoveMethod([onComplete] {
+        if (onComplete) onComplete();
+    });
 }
 
-float FieldController::ScrollTarget(bool /*withCS*/) const {
-    return 15;
+void FieldController::InitialMoveMethod(std::function<void()> onComplete) {
+    auto finish = [this, onComplete = std::move(onComplete)] {
+        if (isFromRetry) isFieldReady = true;
+        onComplete();
+        isFieldUpdated = true;
+    };
+    if (isFieldUpdated) {
+        finish();
+        return;
+    }
+    const float seconds = LevelScene::kLineHeight * static_cast<float>(LinesCount()) / kInitialLinesPerSecond;
+    moveTween =
+        Engine::Tweens::MoveY(transform(), ScrollTarget(false), seconds).OnComplete(ForAttempt(finish));
+}
+
+Engine::Routine FieldController::WaitForSkip(std::function<void()> onComplete, float target) {
+    while (!isFieldUpdated) {
+        co_await Engine::NextFrame();
+        if (isFieldUpdated || isClicked || !PointerHeld()) continue;
+        isClicked = true;
+        moveTween.Kill();
+        isFieldUpdated = true;
+        moveTween = Engine::Tweens::MoveY(transform(), target, kSkipSeconds)
+                        .OnComplete(ForAttempt([this, onComplete = std::move(onComplete)] {
+                            if (onComplete) onComplete();
+                            isFieldUpdated = true;
+                            if (isFromRetry) isFieldReady = true;
+                        }));
+    }
 }

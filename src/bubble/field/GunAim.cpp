@@ -315,6 +315,7 @@ void GunController::RegularInput() {
     shot->MoveToTagetPos(Vector2{},
                          [this] {
                              NextBubble();
+                             FC->UpdateField();
                              if (StepsCount() == 0) {
                                  SetImageActive(0, false);
                                  ResetImageRotation(0);

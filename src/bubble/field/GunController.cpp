@@ -207,8 +207,12 @@ void GunController::GetItemToVisible() {
     shootQueue.erase(candidate);
 }
 
-void GunController::UpdateCurrentUISprite(bool isFromNextBubble) {
+void GunController::ResetHandRotation() {
     for (int i = 0; i < static_cast<int>(shootableBubbleImages.size()); ++i) ResetImageRotation(i);
+}
+
+void GunController::UpdateCurrentUISprite(bool isFromNextBubble) {
+    ResetHandRotation();
     if (VisibleElements.empty()) {
         if (SR) SR->SetSprite("");
     } else {

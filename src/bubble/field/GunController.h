@@ -44,6 +44,10 @@ public:
     // Draws one shootable into the hand.
     void GetItemToVisible();
     void UpdateCurrentUISprite(bool isFromNextBubble);
+    // Turns every hand image back to no rotation.
+    void ResetHandRotation();
+    // A booster is among the visible elements.
+    bool BoosterInHand() const;
     // 100 random bubbles of the level's colours into the bag.
     void FillGun();
     // Two bubbles of each available colour when the bag is empty.
@@ -135,7 +139,6 @@ private:
     std::shared_ptr<IShootable> NewBubble(int color) const;
     static int ColorOf(const Shootable& item);
     bool IsAvailable(int color) const;
-    bool BoosterInHand() const;
     IBooster* FrontBooster() const;
     Engine::GameObject* Anchor(std::string_view name) const;
     Engine::Vector3 AnchorPosition(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bubble/level/BanditData.h"
+#include "bubble/level/CallRecord.h"
 
 class FieldController;
 namespace Bubble::Mechanics::Logic {
@@ -33,8 +34,11 @@ public:
 
     // The bandit owning the bubble takes the colour: every bubble of it, the given one included.
     static void UpdateColor(Bubble::Mechanics::Logic::BanditBubbles& bubble, int color);
+    // The bandits' colours after a move; recorded until the level run recolours them.
+    void UpdateColorAfterStep() { calls.Record("UpdateColorAfterStep"); }
 
     FieldController* FC;
     std::map<int, std::shared_ptr<Bandit>> bandits;
     std::vector<std::shared_ptr<Bandit>> banditsOnField;
+    CallRecord<> calls;
 };

@@ -21,12 +21,7 @@ void SessionAssistant::Init(int trick, int lvlNum, int gunDif, bool isDirectStar
     isAdvancedLevels = isAdvancedLevel;
     IsDirectStart = isDirectStart;
     FC = FieldController::Instance();
-    if (FC && FC->gun && FC->gun != subscribedGun_) {
-        subscribedGun_ = FC->gun;
-        FC->gun->OnOutOfSteps.Subscribe([self = Engine::Ref<SessionAssistant>(this)] {
-            if (self) self->OutOfMoves();
-        });
-    }
+    if (FC && FC->gun) SubscribeGun(*FC->gun);
     if (_wait.IsRunning()) StopRoutine(_wait);
     _wait = StartRoutine(Wait());
 }
@@ -57,6 +52,14 @@ Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
     co_await Engine::WaitUntil([this] { return !FC || (FC->isFieldUpdated && !FC->moveTween.IsPlaying()); });
     if (!FC || isOutOfMoves) co_return;
     FC->isFieldReady = true;
+}
+
+void SessionAssistant::SubscribeGun(GunController& gun) {
+    if (subscribedGun_.Get() == &gun) return;
+    subscribedGun_ = &gun;
+    gun.OnOutOfSteps.Subscribe([self = Engine::Ref<SessionAssistant>(this)] {
+        if (self) self->OutOfMoves();
+    });
 }
 
 void SessionAssistant::OutOfMoves() {

@@ -43,6 +43,8 @@ public:
               AdvancedType type);
     // Builds and starts the level in the field.
     void StartSession();
+    // Binds the level run to the level's gun, once per gun: OutOfMoves handles its OnOutOfSteps.
+    void SubscribeGun(GunController& gun);
     // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
     void OutOfMoves();
 

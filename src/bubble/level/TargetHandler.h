@@ -43,6 +43,21 @@ private:
     TargetType type_;
 };
 
+// The goal of clearing the field: after each move the field moves first, then the goal is reached once no
+// bubble is left.
+class DestroyAllBubblesTarget : public ITarget {
+public:
+    explicit DestroyAllBubblesTarget(FieldController& field) : field_(&field) {}
+    void Init(std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateProgress() override;
+    void Destroy() override;
+
+private:
+    FieldController* field_;
+    std::function<void()> progress_;
+    std::function<void()> reached_;
+};
+
 // The turtle goal: the turtles to save, counted when the goal starts.
 class TurtlesTarget : public RecordedTarget {
 public:
@@ -73,8 +88,12 @@ public:
     static std::unique_ptr<TargetHandler> Create(FieldController& field, const TargetData& data);
 
     Bubble::Target::TargetType TargetType() const { return type_; }
-    // Hands the progress callback to the goal, with a reached callback that raises its OnTargetReached.
+    // Hands the progress callback to the goal, with a reached callback that marks the gun's goal complete,
+    // makes the field not ready and raises the goal's OnTargetReached.
     void Init(std::function<void()> progress);
+    // The goal counts the move; then, with the goal not complete, no move left and no booster pending, the
+    // gun reports that it is out of moves.
+    void UpdateTargetProgress();
     void Destroy();
     FieldController& Field() const { return *field_; }
 
