@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -222,11 +224,13 @@ TEST_F(CoversInPlay, AShotThatFormsNoChainTakesTouchedFogAndBlockersButNeverSton
 }
 
 TEST_F(CoversInPlay, AShotLandingNextToSpinyBubblesPopsOnceAndTheyStay) {
+    const HUDController* hud = HUDController::Instance();
     const FieldItemPtr left = AddCell(4, 3, {Kind("SpinyBubble")});
     const FieldItemPtr right = AddCell(4, 5, {Kind("SpinyBubble")});
     const FieldItemPtr shot = Land(4, 4, 2);
     EXPECT_TRUE(shot->IsDestroyed());
-    EXPECT_EQ(FieldController::DestroyBubblesCount, 1);
+    // The turn's count as the wave hands it to the totem; the end of the turn zeroes it as the frame ends.
+    EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{1}));
     EXPECT_FALSE(left->IsDestroyed());
     EXPECT_FALSE(right->IsDestroyed());
 }
