@@ -179,6 +179,7 @@ TEST_F(CoversInPlay, IceOverABubbleGoesWithTheChainNextToItAndTheNextChainTakesT
     AddBubble(4, 3, 1);
     // In the would-be chain's reach (next to (4, 3) and (4, 4)) but locked: it stays out of the chain.
     AddCell(3, 3, {Kind("Ice"), Red()});
+    HangColumn(3, 2, 5);
     field->UpdateLocks();
     const MechanicPtr bubble = field->GetItemByIds(3, 3)->Mechanics()[1];
 
@@ -209,6 +210,7 @@ TEST_F(CoversInPlay, AShotThatFormsNoChainTakesTouchedFogAndBlockersButNeverSton
     const FieldItemPtr fog = AddCell(3, 4, {Kind("FogBubble")});
     const FieldItemPtr blocker = AddCell(4, 5, {Kind("RandomBlocker")});
     const FieldItemPtr stone = AddCell(4, 3, {Kind("StoneBubble")});
+    HangColumn(3, 3, 5);
     const FieldItemPtr shot = Land(4, 4, 2);
     EXPECT_TRUE(fog->IsDestroyed());
     EXPECT_TRUE(blocker->IsDestroyed());

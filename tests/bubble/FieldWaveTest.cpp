@@ -154,6 +154,7 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         SCOPED_TRACE(c.name);
         SetUp();
         const FieldItemPtr neighbour = AddBubble(4, 3, c.neighbourColor);
+        HangColumn(2, 3, 5);
         const FieldItemPtr shot = Land(4, 4, 1);
         EXPECT_EQ(HeroPlayed("Excitement"), c.excitement);
         if (c.excitement) EXPECT_EQ(hud->calls.Calls().back(), "hero Idle loop");
@@ -250,7 +251,7 @@ TEST_F(Wave, APoppedChainStartsTheReactionOfItsNeighboursAsASecondChainWithoutAS
     const FieldItemPtr copied = AddCell(4, 6, {copier});
     AddRow(4, 7, 10, 1);
     AddBubble(5, 9, 1);
-    AddBubble(5, 5, 2);
+    const FieldItemPtr bystander = AddBubble(5, 5, 2);
     std::vector<FieldItemPtr> first;
     for (int row = 0; row <= 4; ++row) first.push_back(field->GetItemPtr(4, row));
     const std::vector<FieldItemPtr> second{copied, field->GetItemPtr(4, 7), field->GetItemPtr(4, 10),
@@ -268,7 +269,7 @@ TEST_F(Wave, APoppedChainStartsTheReactionOfItsNeighboursAsASecondChainWithoutAS
     EXPECT_EQ(went[7], went[6] + 4);
     EXPECT_EQ(went[8], went[6] + 16);
     EXPECT_EQ(went[9], went[6] + 16);
-    EXPECT_FALSE(field->GetItemPtr(5, 5)->IsDestroyed());
+    EXPECT_FALSE(bystander->IsDestroyed()) << "left hanging by nothing, it only starts to fall";
     EXPECT_EQ(HeroPlayed("Successful Match_"), 1);
     EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{12}));
 }
@@ -377,6 +378,7 @@ TEST_F(Wave, TheShotNudgesItsNeighboursAwayAndBackExceptTurtlesAndRelocatingCell
     cells.push_back(AddCell(3, 4, {std::make_shared<TestLogics::Turtle>(0, 2)}));
     cells.push_back(AddBubble(5, 3, 2));
     cells.back()->isRelocete = true;
+    HangColumn(3, 2, 5);
 
     Land(4, 4, 1);
     EXPECT_FALSE(cells.back()->isRelocete);

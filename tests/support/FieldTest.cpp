@@ -77,6 +77,10 @@ FieldItemPtr FieldTest::AddBubble(int line, int row, int color) {
     return AddCell(line, row, {std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(color, -1)});
 }
 
+void FieldTest::HangColumn(int row, int lastLine, int color) {
+    for (int line = 0; line <= lastLine; ++line) AddBubble(line, row, color);
+}
+
 FieldItemPtr FieldTest::Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer) {
     FieldItemPtr shot = field->CreateEmptyFieldItem(Engine::Instantiate(field->itemPrefab));
     shot->AddMechanic(Bubble::Mechanics::Base::Mechanic::Create(shot, std::move(layer)));

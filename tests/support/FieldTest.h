@@ -36,6 +36,9 @@ protected:
                          std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>> layers);
     // A cell holding one regular bubble of that colour (group -1).
     FieldItemPtr AddBubble(int line, int row, int color);
+    // Bubbles of the colour in the row from line 0 down to lastLine: a column that holds on the ceiling what
+    // touches its lowest cell, so that the end of a turn does not let it fall.
+    void HangColumn(int row, int lastLine, int color);
     // A fired cell with that layer that has snapped to (line, row), not yet in the grid: what the gun's shot
     // hands to ApplyNewItem.
     FieldItemPtr Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer);
