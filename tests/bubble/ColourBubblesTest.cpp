@@ -273,6 +273,9 @@ TEST_F(ColourBubbles, OnALandingATwoColourBubbleJoinsOnlyAChainOfOneOfItsColours
     AddBubble(4, 3, 2);
     AddDouble(4, 5, 1, 2)->SetColor();
     const FieldItemPtr red = AddBubble(4, 6, 1);
+    // Both ends held on the ceiling, so that the blue chain's pop leaves the red side hanging.
+    HangColumn(2, 3, 5);
+    HangColumn(5, 3, 5);
 
     // A green shot next to it leaves it as it is.
     AddBubble(5, 4, 3);

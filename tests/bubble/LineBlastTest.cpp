@@ -292,6 +292,9 @@ TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOnARealLanding) {
         const FieldItemPtr above = AddBubble(1, 4, 4);
         const FieldItemPtr blast = vertical ? AddCell(3, 4, {std::make_shared<VerticalLineBlast>()})
                                             : AddCell(3, 4, {std::make_shared<HorizontalLineBlast>()});
+        // Held on the ceiling away from the blast's line and column, so that no end of a turn drops them.
+        for (const int row : {1, 7, 9}) HangColumn(row, 2, 5);
+        AddBubble(0, 5, 5);
         field->ApplyNewItem(Shot(4, 4, std::make_shared<RegularBubbles>(2, -1)));
 
         const std::vector<int> went = StepToEnd({blast, first, second, above});
@@ -309,6 +312,7 @@ TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOnARealLanding) {
             EXPECT_EQ(Stack(3, 7), (std::vector<std::string>{"RegularBubbles"}));
         }
         EXPECT_EQ(Stack(3, 9), (std::vector<std::string>{"SoapBubble"}));
+        TestSupport::Step(0.5f);  // the end of the turn, before the next landing
     }
 }
 
