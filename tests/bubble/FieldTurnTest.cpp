@@ -436,19 +436,28 @@ TEST_F(FieldRestart, InTheMiddleOfTheWave) {
     ExpectATurn();
 }
 
-TEST_F(FieldRestart, WithCellsStillFalling) {
-    FieldItemPtr falling = field->GetItemPtr(3, 0);
-    falling->waitForDestroy = true;
-    field->RemoveItemFromField(*falling);  // its line trimmed while it falls
-    field->freeItems.push_back(falling);
-    Engine::Tweens::MoveY(falling->TR()->transform(), -5, 2);
-    const Engine::Ref<Engine::GameObject> fallingObject = falling->TR();
+TEST_F(FieldRestart, InTheMiddleOfTheFall) {
+    // Line 3 hangs from line 2 alone: without it, line 3 falls in the turn's fall check.
+    for (int row = 0; row < 3; ++row) field->GetItemByIds(2, row)->DestroyImmidiate(false);
+    std::vector<Engine::Ref<Engine::GameObject>> falling;
+    for (int row = 0; row < 3; ++row) falling.emplace_back(field->GetItemByIds(3, row)->TR());
+    const float startY = falling[0]->transform().position().y;
+    field->DropCadr();
+    timeline.Run(0.3f);
+    ASSERT_TRUE(falling[0]);
+    ASSERT_LT(falling[0]->transform().position().y, startY - 0.1f) << "falling";
 
     Retry();
     Step();
-    EXPECT_FALSE(fallingObject) << "a cell still falling goes with its attempt";
+    for (const auto& object : falling) EXPECT_FALSE(object) << "a cell still falling goes with its attempt";
     EXPECT_TRUE(field->freeItems.empty());
     ExpectAFreshStart();
+    for (int line = 0; line < 4; ++line)
+        for (int row = 0; row < 3; ++row) {
+            const FieldItem* cell = field->GetItemByIds(line, row);
+            ASSERT_NE(cell, nullptr) << line << ", " << row;
+            EXPECT_FALSE(cell->waitForDestroy);
+        }
     ExpectATurn();
 }
 
