@@ -108,6 +108,29 @@ TEST_F(FieldTurn, ATurnThatPopsNothingRunsEveryWaitInOrder) {
     EXPECT_TRUE(field->isFieldUpdated);
 }
 
+TEST_F(FieldTurn, TheSecondFallCheckDropsWhatAFlyerCutOffBeforeTheGoalCounts) {
+    // A column of three from the ceiling; the flyer strikes its middle while the turn waits for it.
+    AddBubble(0, 0, 1);
+    const FieldItemPtr middle = AddBubble(1, 0, 2);
+    const FieldItemRef lowest = AddBubble(2, 0, 1);
+    Goal();
+    gun->SetStepsCount(5);
+    bool markedAtGoal = false;
+    field->Target->Init([&] {
+        markedAtGoal = lowest && lowest->waitForDestroy;
+        field->MoveField();
+    });
+    field->ActivatedCS = 1;
+    field->DropCadr();
+    timeline.Frame();
+    ASSERT_FALSE(lowest->waitForDestroy);
+
+    middle->DestroyImmidiate(false);
+    field->ActivatedCS = 0;
+    ASSERT_GE(timeline.Until([&] { return field->isFieldReady; }), 0);
+    EXPECT_TRUE(markedAtGoal) << "the second check started its fall before the goal counted";
+}
+
 TEST_F(FieldTurn, ANewEndOfTurnReplacesTheFlyersWait) {
     Lines(2);
     Goal();
