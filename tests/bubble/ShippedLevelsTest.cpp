@@ -35,11 +35,34 @@ bool AllHang(FieldController& field) {
     return seen.size() == field.GetAllItems().size();
 }
 
+// A cell that play can clear: a regular bubble, alone or under a fog or an ice that the chains next to it
+// take away; or alone a fog or a random blocker (touches take them) or, off the ceiling line, leaves, a stone
+// or a spiny bubble, which go when what holds them falls.
+bool WinnableCell(const FieldItem& item) {
+    using enum Bubble::Mechanics::Base::MechType;
+    const auto& layers = item.Mechanics();
+    const auto kind = [&](size_t i) { return layers[i]->MechanicId(); };
+    if (layers.size() == 2) return (kind(0) == FogBubble || kind(0) == Ice) && kind(1) == RegularBubbles;
+    if (layers.size() != 1) return false;
+    switch (kind(0)) {
+        case RegularBubbles:
+        case FogBubble:
+        case RandomBlocker:
+            return true;
+        case Leaves:
+        case StoneBubble:
+        case SpinyBubble:
+            return item.line > 0;
+        default:
+            return false;
+    }
+}
+
 class ShippedLevelsTest : public TestSupport::FieldTest {};
 
-// The main levels 1 to N, each loaded as the game loads it. Winnable by construction: only regular bubbles
-// under the clear-the-field goal, every bubble hanging from the ceiling, and enough moves for one shot per
-// same-colour cluster with room for misses; colours and lines grow slowly from level to level.
+// The main levels 1 to N, each loaded as the game loads it. Winnable by construction: cells that play can
+// clear under the clear-the-field goal, every bubble hanging from the ceiling, and enough moves for one shot
+// per same-colour cluster with room for misses; colours and lines grow slowly from level to level.
 TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(kMainLevels))
@@ -67,10 +90,8 @@ TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
         const auto bubbles = field->GetAllItems();
         ASSERT_FALSE(bubbles.empty()) << name;
         EXPECT_TRUE(AllHang(*field)) << name;
-        for (const FieldItem* item : bubbles) {
-            ASSERT_EQ(item->Mechanics().size(), 1u) << name;
-            EXPECT_EQ(item->CurrentMech()->MechanicId(), Bubble::Mechanics::Base::MechType::RegularBubbles);
-        }
+        for (const FieldItem* item : bubbles)
+            EXPECT_TRUE(WinnableCell(*item)) << name << " " << item->ToString();
         const double clusters = bubbles.size() / ((settings.minGroupSize + settings.maxGroupSize) / 2.0);
         EXPECT_GE(settings.stepsCount, std::ceil(clusters * 1.3)) << name;
         EXPECT_GE(settings.allowedColors.size(), previousColors) << name << ": colours never drop";
