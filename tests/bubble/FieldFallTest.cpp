@@ -10,7 +10,10 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/VortexBubble.h"
+#include "bubble/mechanics/VortexController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "support/FieldTest.h"
@@ -218,6 +221,25 @@ TEST_F(FieldFall, ABanditHoldsTheCellsHangingOnIt) {
 
     field->FreeItemsFall({});
     EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "", "ooo..xx", "o"}));
+}
+
+TEST_F(FieldFall, AVortexHoldsWhatHangsOnItUntilItPops) {
+    Build({"ooooooooooo", "", "oo...oo", "o"});
+    field->VortexController = std::make_unique<::VortexController>(*field);
+    const FieldItemPtr vortex =
+        AddCell(2, 2, {Bubble::Mechanics::Logic::MechanicBase::Create("VortexBubble")});
+    field->VortexController->vortexes.push_back(
+        std::dynamic_pointer_cast<Bubble::Mechanics::Logic::VortexBubble>(vortex->CurrentMech()->LogicPtr()));
+
+    field->FreeItemsFall({});
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "", "ooo..xx", "o"}));
+    FallToTheEnd();
+
+    // Popped, it holds nothing: its group falls at the next check.
+    vortex->CurrentMech()->Activate();
+    EXPECT_TRUE(field->VortexController->vortexes.empty());
+    field->FreeItemsFall({});
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "", "xx", "x"}));
 }
 
 class Wow : public FieldFall, public ::testing::WithParamInterface<int> {};

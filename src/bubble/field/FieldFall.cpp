@@ -6,6 +6,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/VortexController.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -158,6 +159,7 @@ void FieldController::HoldOnField(FieldItem& anchor) {
 
 void FieldController::UpdateAnchors() {
     if (BanditController) BanditController->UpdateBandits();
+    if (VortexController) VortexController->UpdateVortex();
 }
 
 void FieldController::FreeItemsFall(std::function<void()> onComplete) {
