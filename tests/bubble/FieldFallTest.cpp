@@ -383,4 +383,39 @@ INSTANTIATE_TEST_SUITE_P(FieldFall, FallAll,
                          ::testing::Values(FallAllCase{false, false, true}, FallAllCase{true, false, false},
                                            FallAllCase{true, true, true}));
 
+TEST_F(FieldFall, ATeardownInTheMiddleOfAFallLeavesNothingOfItOnTheRebuiltField) {
+    const std::vector<std::string> picture{"ooooo", "ooo", "", "oooo"};
+    Build(picture);
+    // The cut-off cells fall off their trimmed lines, the rest falls with the goal.
+    field->FreeItemsFallFromCS();
+    ASSERT_EQ(field->LinesCount(), 2);
+    int done = 0;
+    field->FallAllItems([&] { ++done; });
+    Step(1.0f / 60, 20);
+    std::vector<Engine::Ref<Engine::GameObject>> old;
+    for (const auto& cell : field->freeItems) old.emplace_back(cell->TR());
+
+    field->ClearAll();
+    if (field->topBorder) field->topBorder->SetActive(true);
+    Build(picture);
+    field->isFieldReady = true;
+    std::vector<Engine::Vector2> placed;
+    for (const auto& slots : field->Lines())
+        for (const auto& cell : slots)
+            if (cell) placed.push_back(cell->Position());
+    Step(1.0f / 60, 300);
+
+    for (const auto& object : old) EXPECT_FALSE(object);
+    EXPECT_TRUE(Engine::FindObjectsOfType<Engine::Rigidbody2D>(true).empty());
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->freeItems.empty());
+    EXPECT_EQ(Marks(), picture);
+    std::vector<Engine::Vector2> now;
+    for (const auto& slots : field->Lines())
+        for (const auto& cell : slots)
+            if (cell) now.push_back(cell->Position());
+    EXPECT_EQ(now, placed);
+}
+
 }  // namespace

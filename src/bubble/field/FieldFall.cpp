@@ -50,6 +50,8 @@ bool FieldController::AddToConnected(int line, int row) {
     const FieldItemPtr cell = GetItemPtr(line, row);
     if (!cell || cell->waitForDestroy) return false;
     const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
+    if (slot >= _connectedSlots.size())
+        _connectedSlots.resize(static_cast<std::size_t>(LinesCount()) * kRowsPerLine);
     if (!_connectedSlots[slot]) {
         _connectedSlots[slot] = true;
         connectedItems.push_back(cell);
