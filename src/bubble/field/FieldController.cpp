@@ -59,11 +59,13 @@ FieldItemPtr FieldController::GetItemPtr(int line, int row) const {
 }
 
 FieldItem* FieldController::GetItemByIds(int line, int row) const {
-    return GetItemPtr(line, row).get();
+    const FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
+    return slot ? slot->get() : nullptr;
 }
 
 std::vector<FieldItem*> FieldController::GetItemsUnitRadius(const FieldItem& item) const {
     std::vector<FieldItem*> around;
+    around.reserve(6);
     const int L = item.line;
     const int R = item.row;
     auto add = [&](int line, int row) {

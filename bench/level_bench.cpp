@@ -1,0 +1,216 @@
+// A level of regular bubbles: a frame of the pop wave, of the fall and of the level scene; the pop-and-fall
+// computation of the field against a plain breadth-first fill and support pass over the same grid.
+//
+// The level file sets no limit on the number of lines; the fields here are 24 and 96 full lines. Line 0 holds
+// colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
+// pops the whole upper half and the lower half falls with it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameScenes.h"
+#include "bubble/field/AutoPlayer.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/field/LevelScene.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/Mechanic.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace {
+
+using Bubble::Mechanics::Base::Mechanic;
+using Bubble::Mechanics::Logic::RegularBubbles;
+
+constexpr float kFrame = 1.0f / 60;
+// The one free slot of the full field, where the shot lands.
+constexpr ItemPosition kShot{1, 0};
+
+int ColorOfLine(int line, int lines) {
+    if (line == 0) return 1;
+    return line <= lines / 2 ? 2 : 3;
+}
+
+FieldItemPtr MakeCell(FieldController& field, int line, int row, int color) {
+    FieldItemPtr item = field.CreateEmptyFieldItem(Engine::Instantiate(field.itemPrefab));
+    item->SetPosition(line, row, true, false);
+    std::vector<Bubble::Mechanics::Base::MechanicPtr> stack;
+    stack.push_back(Mechanic::Create(item, std::make_shared<RegularBubbles>(color, -1)));
+    field.MM->SortMechanic(stack.back().get());
+    item->SetMechanics(std::move(stack));
+    return item;
+}
+
+// The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
+struct Level {
+    explicit Level(int lines) : lines(lines) {
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleOutput(false);
+        field = &LevelScene::BuildField();
+        gun = &LevelScene::BuildGun(*field);
+        Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
+        field->MM = std::make_unique<Bubble::MechanicManager>(*field);
+        Fill();
+        field->LevelSettings.allowedColors = {1, 2, 3};
+        field->LevelSettings.stepsCount = 1000;
+        gun->Init(*field);
+        Engine::Application::Frame(kFrame);
+    }
+    ~Level() { Engine::Application::Reset(); }
+
+    void Fill() {
+        for (int line = 0; line < lines; ++line)
+            for (int row = 0; row < SlotCount(line); ++row)
+                if (line != kShot.line || row != kShot.row)
+                    field->AddItemToField(MakeCell(*field, line, row, ColorOfLine(line, lines)));
+        field->TryCreateNewFieldLine(lines);
+        // Where the turn's scroll keeps it: the lowest lines in view.
+        field->TR().SetPosition({-5, field->ScrollTarget(false), 1});
+    }
+    // A fresh field after a turn: every routine and tween of the old one stopped, the grid refilled.
+    void Refill() {
+        field->ClearAll();
+        field->MM = std::make_unique<Bubble::MechanicManager>(*field);
+        Fill();
+        field->isFieldReady = true;
+        Engine::Application::Frame(kFrame);
+    }
+    // A shot of colour 2 landing in the free slot of line 1 as the shot's flight ends.
+    void Land() { field->ApplyNewItem(MakeCell(*field, kShot.line, kShot.row, 2)); }
+    // Cells with the shot.
+    int Cells() const { return static_cast<int>(field->GetAllItems().size()) + 1; }
+
+    int lines;
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
+};
+
+// One frame of the pop wave: frames outside the wave are stepped untimed.
+void BM_PopWaveFrame(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    level.Land();
+    for (auto _ : state) {
+        if (!level.field->waveFlag) {
+            state.PauseTiming();
+            level.Refill();
+            level.Land();
+            state.ResumeTiming();
+        }
+        Engine::Application::Frame(kFrame);
+    }
+}
+
+// One frame while cells fall: the wave and the rest of the turn are stepped untimed.
+void BM_FallFrame(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    const auto falling = [&] { return !level.field->waveFlag && !level.field->freeItems.empty(); };
+    const auto untilFalling = [&] {
+        for (int frame = 0; frame < 2000 && !falling(); ++frame) Engine::Application::Frame(kFrame);
+    };
+    level.Land();
+    untilFalling();
+    for (auto _ : state) {
+        if (!falling()) {
+            state.PauseTiming();
+            level.Refill();
+            level.Land();
+            untilFalling();
+            state.ResumeTiming();
+        }
+        Engine::Application::Frame(kFrame);
+    }
+}
+
+// The fill of the shot's chain and its depths, then the support check once the chain has gone. The falls
+// themselves are not started (the goal counts as complete), so the check alone is timed.
+void BM_FieldPopAndFall(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    FieldController& field = *level.field;
+    const int cells = level.Cells();
+    const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
+    field.isFieldReady = false;
+    field.AddItemToField(shot);
+    level.gun->isCompleteTarget = true;
+    for (auto _ : state) {
+        field.chain.clear();
+        field.chain.push_back({shot, {shot->CurrentMech()->shared_from_this()}});
+        field.GetItemNeighbors(*shot, field.chain);
+        for (const auto& entry : field.chain) entry.first->waveDepth = 0;
+        field.SetChainWave(*shot, field.chain, 1);
+        state.PauseTiming();
+        for (const auto& entry : field.chain) field.RemoveItemFromField(*entry.first);
+        state.ResumeTiming();
+        field.FreeItemsFall(nullptr);
+        state.PauseTiming();
+        field.StopAllRoutines();
+        for (const auto& entry : field.chain) field.AddItemToField(entry.first);
+        for (const auto& slots : field.Lines())
+            for (const auto& cell : slots)
+                if (cell) cell->waitForDestroy = false;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * cells);
+    state.counters["chain"] = static_cast<double>(field.chain.size());
+}
+
+// The plain computation over the same grid: a breadth-first fill of the shot's colour and a support pass.
+void BM_PlainPopAndFall(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    const ScriptedAim::PlainGrid grid = ScriptedAim::Snapshot(*level.field);
+    for (auto _ : state) benchmark::DoNotOptimize(ScriptedAim::Predict(grid, kShot, 2));
+    state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
+// A level file of regular bubbles of generated colours, `lines` full lines.
+std::string LevelFile(int lines) {
+    std::string field;
+    for (int line = 0; line < lines; ++line) {
+        std::string items;
+        for (int row = 0; row < SlotCount(line); ++row)
+            items += std::string(row ? "," : "") + "{\"row\":" + std::to_string(row) +
+                     ",\"mechanics\":[{\"id\":\"RegularBubbles\",\"data\":{\"color\":0,\"group\":0}}]}";
+        field += std::string(line ? "," : "") + "{\"line\":" + std::to_string(line) + ",\"items\":[" + items +
+                 "]}";
+    }
+    return R"({"levelSettings":{"allowedColors":[1,2,3,4],"minGroupSize":3,"maxGroupSize":4,"gunQueue":[],)"
+           R"("stepsCount":30},"target":{"id":"DestroyAllBubbles"},"mechanicsSettings":[],"field":[)" +
+           field + "]}";
+}
+
+// A frame of the game's level scene with a level of 12 lines in view while the player aims.
+void BM_LevelSceneFrame(benchmark::State& state) {
+    Engine::Application::Reset();
+    Engine::Debug::SetConsoleOutput(false);
+    Game::RegisterScenes();
+    Engine::SceneManager::LoadScene(Game::kLevelScene);
+    // The scene alone has no level to start; the level file is read the way the field reads it.
+    for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
+    FieldController* field = FieldController::Instance();
+    if (field->LoadLevel(LevelFile(12), "bench level", nullptr) != LevelLoadResult::Loaded) {
+        state.SkipWithError("the level file was refused");
+        return;
+    }
+    field->TR().SetPosition({-5, 15, 1});
+    field->isFieldReady = true;
+    const Engine::Vector3 aim = field->gun->cam->WorldToScreenPoint({1.5f, 9, 0});
+    Engine::Input::InjectPointerDown({aim.x, aim.y});
+    for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
+    for (auto _ : state) Engine::Application::Frame(kFrame);
+    if (!field->gun->isAIMing) state.SkipWithError("the gun is not aiming");
+    Engine::Application::Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PopWaveFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FallFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelSceneFrame)->Unit(benchmark::kMicrosecond);

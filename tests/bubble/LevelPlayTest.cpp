@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "bubble/field/AutoPlayer.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "core/GameController.h"
+#include "shell/SceneLoader.h"
+#include "support/IslandFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kStep = 1.0f / 30;
+// A level's moves, each with its flight, wave, falls and scroll, fit well within this.
+constexpr int kLevelFrames = 30 * 60 * 10;
+
+// The game started up to the island; levels are started as the island's play button starts them and played
+// by the scripted aim through the pointer, frame by frame.
+class LevelPlayTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    }
+    // The level becomes the player's level and starts; steps until its field is ready for the first shot.
+    void EnterLevel(int level) {
+        progress->BubblesLevel = level;
+        core->GameController()->StartBubbleLevel();
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600,
+            kStep))
+            << "level " << level;
+        field = FieldController::Instance();
+        gun = field->gun.Get();
+        ASSERT_EQ(field->levelNumber, level);
+    }
+    // Back on the island behind the curtain, the level scene kept.
+    void LeaveLevel() {
+        core->SceneLoader()->Load_Locations();
+        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+        TestSupport::Step(kStep, 30);
+    }
+    AutoPlayer::Result Play() {
+        player = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
+        TestSupport::StepUntil([this] { return player->result() != AutoPlayer::Result::Playing; },
+                               kLevelFrames, kStep);
+        return player->result();
+    }
+
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
+    AutoPlayer* player = nullptr;
+};
+
+TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    const int moves = gun->StepsCount();
+    ASSERT_EQ(Play(), AutoPlayer::Result::Won);
+    EXPECT_TRUE(field->GetAllItems().empty());
+    EXPECT_TRUE(gun->isCompleteTarget);
+    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(SessionAssistant::Instance()->isOutOfMoves);
+    EXPECT_EQ(gun->StepsCount(), moves - player->moves());
+    EXPECT_TRUE(
+        log->Contains("[x] AutoPlayer >> level 1 won after " + std::to_string(player->moves()) + " moves"));
+    const auto messages = log->Messages();
+    EXPECT_EQ(
+        std::count_if(messages.begin(), messages.end(),
+                      [](const std::string& m) { return m.starts_with("[x] AutoPlayer >> level 1 shot "); }),
+        player->moves());
+}
+
+TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLost) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    gun->SetStepsCount(3);
+    ASSERT_EQ(Play(), AutoPlayer::Result::Lost);
+    EXPECT_EQ(player->moves(), 3);
+    EXPECT_EQ(gun->StepsCount(), 0);
+    EXPECT_FALSE(field->GetAllItems().empty());
+    EXPECT_FALSE(gun->isCompleteTarget);
+    EXPECT_TRUE(SessionAssistant::Instance()->isOutOfMoves);
+    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_TRUE(log->Contains("[x] AutoPlayer >> level 1 lost"));
+    // The field stays held: no shot is taken after the end.
+    TestSupport::Step(kStep, 60);
+    EXPECT_EQ(player->moves(), 3);
+}
+
+// Every shipped main level, one after the other in the kept level scene, is won within its moves.
+TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
+    const fs::path levels =
+        fs::path(NORVANES_SOURCE_DIR) / "content/bundles/settings/Assets/SettingsBundles/MainLevelTasks";
+    const int count =
+        static_cast<int>(std::distance(fs::directory_iterator(levels), fs::directory_iterator()));
+    ASSERT_GE(count, 30);
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
+        EXPECT_EQ(Play(), AutoPlayer::Result::Won);
+        Engine::Destroy(player);
+        ASSERT_NO_FATAL_FAILURE(LeaveLevel());
+    }
+}
+
+}  // namespace
