@@ -58,6 +58,26 @@ protected:
     AutoPlayer* player = nullptr;
 };
 
+TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheScrollEnds) {
+    progress->BubblesLevel = 2;
+    core->GameController()->StartBubbleLevel();
+    const auto scrolling = [] {
+        FieldController* f = FieldController::Instance();
+        return f && f->moveTween.IsPlaying();
+    };
+    ASSERT_TRUE(TestSupport::StepUntil(scrolling, 600, kStep));
+    field = FieldController::Instance();
+    EXPECT_EQ(SessionAssistant::Instance()->levelNumber, 2);
+    EXPECT_FALSE(field->GetAllItems().empty());
+    // Standing in for the task panel, the end of the scroll makes the field ready, and nothing before it.
+    while (scrolling()) {
+        EXPECT_FALSE(field->isFieldReady);
+        TestSupport::Step(kStep);
+    }
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 2, kStep));
+    EXPECT_FLOAT_EQ(field->TR().position().y, field->ScrollTarget(false));
+}
+
 TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
     ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
     const int moves = gun->StepsCount();
