@@ -120,7 +120,8 @@ void MechanicBase::Instantiate() {
     } else if (className == "KattleBubble") {
         for (int i = 0; i < t.childCount(); ++i) steams.emplace_back(&t.GetChild(i)->gameObject());
     } else if (className == "Leaves") {
-        if (auto* trigger = object->GetComponent<LeaveMech>()) trigger->item = wrapper->ItemPtr();
+        if (auto* trigger = object->GetComponent<LeaveMech>(); trigger && wrapper)
+            trigger->item = wrapper->ItemPtr();
     }
     CacheComponents();
 }
