@@ -3,11 +3,15 @@
 //
 // The level file sets no limit on the number of lines; the fields here are 24 and 96 full lines. Line 0 holds
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
-// pops the whole upper half and the lower half falls with it.
+// pops the whole upper half and the lower half falls with it. Every fifth slot of the lower half holds
+// a special kind instead, in turn a fog or an ice over a bubble of colour 3, a stone, a spiny bubble, a
+// random blocker or leaves: the covers next to the popped half go with it and the rest falls with the lower
+// half.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameScenes.h"
 #include "bubble/field/AutoPlayer.h"
@@ -16,6 +20,7 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Mechanic.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Application.h"
@@ -38,14 +43,29 @@ int ColorOfLine(int line, int lines) {
     return line <= lines / 2 ? 2 : 3;
 }
 
-FieldItemPtr MakeCell(FieldController& field, int line, int row, int color) {
+// A cell of these layers, top first: logic class names, "" for a regular bubble of the colour.
+FieldItemPtr MakeCell(FieldController& field, int line, int row, int color,
+                      const std::vector<std::string>& kinds = {""}) {
     FieldItemPtr item = field.CreateEmptyFieldItem(Engine::Instantiate(field.itemPrefab));
     item->SetPosition(line, row, true, false);
     std::vector<Bubble::Mechanics::Base::MechanicPtr> stack;
-    stack.push_back(Mechanic::Create(item, std::make_shared<RegularBubbles>(color, -1)));
-    field.MM->SortMechanic(stack.back().get());
+    for (const std::string& kind : kinds) {
+        stack.push_back(Mechanic::Create(item, kind.empty()
+                                                   ? std::make_shared<RegularBubbles>(color, -1)
+                                                   : Bubble::Mechanics::Logic::MechanicBase::Create(kind)));
+        field.MM->SortMechanic(stack.back().get());
+    }
     item->SetMechanics(std::move(stack));
     return item;
+}
+
+// The layers of a slot: every fifth slot of the lower half holds one of the special kinds in turn.
+std::vector<std::string> KindsAt(int line, int row, int lines) {
+    static const std::vector<std::vector<std::string>> kSpecial = {
+        {"FogBubble", ""}, {"Ice", ""}, {"StoneBubble"}, {"SpinyBubble"}, {"RandomBlocker"}, {"Leaves"}};
+    const int slot = line * 11 + row;
+    if (line <= lines / 2 || slot % 5 != 0) return {""};
+    return kSpecial[(slot / 5) % kSpecial.size()];
 }
 
 // The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
@@ -69,7 +89,9 @@ struct Level {
         for (int line = 0; line < lines; ++line)
             for (int row = 0; row < SlotCount(line); ++row)
                 if (line != kShot.line || row != kShot.row)
-                    field->AddItemToField(MakeCell(*field, line, row, ColorOfLine(line, lines)));
+                    field->AddItemToField(
+                        MakeCell(*field, line, row, ColorOfLine(line, lines), KindsAt(line, row, lines)));
+        field->UpdateLocks();
         field->TryCreateNewFieldLine(lines);
         // Where the turn's scroll keeps it: the lowest lines in view.
         field->TR().SetPosition({-5, field->ScrollTarget(false), 1});
