@@ -56,6 +56,13 @@ protected:
             return call.starts_with("hero " + prefix);
         }));
     }
+    // The end of the turn has run on to the goal's count of the move (within half a second).
+    bool GoalCounted() {
+        field->Target = TargetHandler::Create(*field, TargetData{"DestroyAllBubbles"});
+        auto counted = std::make_shared<bool>(false);
+        field->Target->Init([counted] { *counted = true; });
+        return TestSupport::StepUntil([counted] { return *counted; }, 30, kFrame);
+    }
     static float ScaleOf(const FieldItem& cell) { return cell.TR()->transform().localScale().x; }
     // Half a second of frames; each cell's largest offset from its resting place meanwhile.
     std::vector<Engine::Vector2> FarthestNudges(const std::vector<FieldItemPtr>& cells) {
@@ -113,6 +120,7 @@ TEST_F(Wave, AChainOfThreePopsRingByRingFromTheShotSwellingBeforeEachPop) {
     StepToEnd({});
     EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{3}));
     EXPECT_TRUE(field->chain.empty());
+    EXPECT_TRUE(GoalCounted());
     EXPECT_FALSE(log->Contains(kLoopError));
 }
 
@@ -412,6 +420,7 @@ TEST_F(Wave, AShotWithoutAPlaceGoesAndTheTurnEnds) {
         EXPECT_FALSE(field->waveFlag);
         EXPECT_TRUE(field->chain.empty());
         EXPECT_EQ(field->BubblesCount(), 5);
+        EXPECT_TRUE(GoalCounted());
         TearDown();
     }
 }
