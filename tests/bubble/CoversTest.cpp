@@ -237,4 +237,15 @@ TEST_F(CoversInPlay, AShotLandingNextToSpinyBubblesPopsOnceAndTheyStay) {
     EXPECT_FALSE(right->IsDestroyed());
 }
 
+TEST_F(CoversInPlay, AShotTouchingOneOfTwoVortexesPopsBothInItsWave) {
+    HangColumn(8, 3, 5);
+    const FieldItemPtr touched = AddCell(4, 7, {Kind("VortexBubble")});
+    const FieldItemPtr beside = AddCell(4, 6, {Kind("VortexBubble")});
+    const FieldItemPtr apart = AddCell(4, 4, {Kind("VortexBubble")});
+    Land(4, 8, 2);
+    EXPECT_TRUE(touched->IsDestroyed());
+    EXPECT_TRUE(beside->IsDestroyed()) << "through the touch wave, after the first";
+    EXPECT_FALSE(apart->IsDestroyed());
+}
+
 }  // namespace
