@@ -7,6 +7,9 @@
 
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/mechanics/Covers.h"
+#include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -18,9 +21,15 @@ using Bubble::Mechanics::Base::IMechanic;
 using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::DoubleBubble;
+using Bubble::Mechanics::Logic::FogBubble;
 using Bubble::Mechanics::Logic::HorizontalLineBlast;
+using Bubble::Mechanics::Logic::Ice;
+using Bubble::Mechanics::Logic::JellyfishBubble;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::RegularBubbles;
+using Bubble::Mechanics::Logic::SpinyBubble;
+using Bubble::Mechanics::Logic::StoneBubble;
 using Bubble::Mechanics::Logic::VerticalLineBlast;
 
 using Journal = std::vector<std::string>;
@@ -274,21 +283,25 @@ TEST_F(LineBlastTest, BlastsInEachOthersRunsGoOffOnce) {
     EXPECT_EQ(field->GetItemByIds(0, 8), nullptr);
 }
 
-TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOnARealLanding) {
-    // The shot completes a chain of three in line 4 and touches the blast at (3, 4). The blast's line holds
-    // two bubbles, a stone over a bubble and a soaped cell; its column a bubble at (1, 4).
+TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOfMixedKindsOnARealLanding) {
+    // The shot at (4, 4) completes a chain of three with (5, 3) and (5, 4) and touches the blast at (3, 4).
+    // The blast's line holds mixed kinds away from the chain; its column a bubble at (1, 4).
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical ? "vertical" : "horizontal");
         for (const auto& line : field->Lines())
             for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(line))
                 if (cell) cell->DestroyImmidiate(true);
-        AddBubble(4, 2, 2);
-        AddBubble(4, 3, 2);
-        const FieldItemPtr first = AddBubble(3, 0, 1);
-        const FieldItemPtr second = AddBubble(3, 1, 3);
-        AddCell(3, 7, {Rec("StoneBubble"), std::make_shared<RegularBubbles>(1, -1)});
-        const FieldItemPtr soaped = AddCell(3, 9, {Rec("SoapBubble")});
-        soaped->isCanBlow = false;
+        AddBubble(5, 3, 2);
+        AddBubble(5, 4, 2);
+        const FieldItemPtr bubble = AddBubble(3, 0, 1);
+        AddCell(3, 1, {std::make_shared<Ice>(), std::make_shared<RegularBubbles>(3, -1)});
+        const FieldItemPtr fogged =
+            AddCell(3, 2, {std::make_shared<FogBubble>(), std::make_shared<RegularBubbles>(1, -1)});
+        const FieldItemPtr stone = AddCell(3, 5, {std::make_shared<StoneBubble>()});
+        const FieldItemPtr twoColour = AddCell(3, 6, {std::make_shared<DoubleBubble>(1, 3, -1)});
+        const FieldItemPtr jellyfish = AddCell(3, 7, {std::make_shared<JellyfishBubble>(4, -1)});
+        const FieldItemPtr spiny = AddCell(3, 8, {std::make_shared<SpinyBubble>()});
+        AddCell(3, 9, {std::make_shared<RegularBubbles>(5, -1)})->isCanBlow = false;
         const FieldItemPtr above = AddBubble(1, 4, 4);
         const FieldItemPtr blast = vertical ? AddCell(3, 4, {std::make_shared<VerticalLineBlast>()})
                                             : AddCell(3, 4, {std::make_shared<HorizontalLineBlast>()});
@@ -297,21 +310,21 @@ TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOnARealLanding) {
         AddBubble(0, 5, 5);
         field->ApplyNewItem(Shot(4, 4, std::make_shared<RegularBubbles>(2, -1)));
 
-        const std::vector<int> went = StepToEnd({blast, first, second, above});
-        ASSERT_GT(went[0], 0);
+        const std::vector<int> went =
+            StepToEnd({blast, bubble, jellyfish, fogged, stone, twoColour, spiny, above});
+        const int at = went[0];
+        ASSERT_GT(at, 0);
         if (vertical) {
             // Its column goes with it; its line stays.
-            EXPECT_EQ(went[3], went[0]);
-            EXPECT_EQ(went[1], 0);
-            EXPECT_EQ(Stack(3, 7), (std::vector<std::string>{"StoneBubble", "RegularBubbles"}));
+            EXPECT_EQ(went, (std::vector<int>{at, 0, 0, 0, 0, 0, 0, at}));
+            EXPECT_EQ(Stack(3, 1), (std::vector<std::string>{"Ice", "RegularBubbles"}));
         } else {
-            // Its line follows one wave step (1/15 s) later; the stone goes at once; the column stays.
-            EXPECT_EQ(went[1], went[0] + 5);
-            EXPECT_EQ(went[2], went[1]);
-            EXPECT_EQ(went[3], 0);
-            EXPECT_EQ(Stack(3, 7), (std::vector<std::string>{"RegularBubbles"}));
+            // The bubbles of its line follow one wave step (1/15 s) later; the covers and blockers go at
+            // once, a fogged cell with its bubble; the column and the soaped cell stay.
+            EXPECT_EQ(went, (std::vector<int>{at, at + 5, at + 5, at, at, at, at, 0}));
+            EXPECT_EQ(Stack(3, 1), (std::vector<std::string>{"RegularBubbles"}));
         }
-        EXPECT_EQ(Stack(3, 9), (std::vector<std::string>{"SoapBubble"}));
+        EXPECT_EQ(Stack(3, 9), (std::vector<std::string>{"RegularBubbles"}));
         TestSupport::Step(0.5f);  // the end of the turn, before the next landing
     }
 }
