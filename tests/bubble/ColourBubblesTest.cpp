@@ -34,15 +34,6 @@ using TestSupport::Playing;
 using TestSupport::ScriptedRandom;
 
 void RegisterGraphics() {
-    if (!Engine::Templates::Has("MechPrefabs/DoubleBubble"))
-        Engine::Templates::Register("MechPrefabs/DoubleBubble", [](Engine::GameObject& root) {
-            for (const char* half : {"LeftHalf", "RightHalf"})
-                Engine::GameObject::Create(half, &root.transform())->AddComponent<Engine::SpriteRenderer>();
-        });
-    for (int color = 1; color <= 5; ++color) {
-        const std::string name = "MechPrefabs/JellyfishBubble_" + std::to_string(color);
-        if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, [](Engine::GameObject&) {});
-    }
     TestSupport::RegisterEffects({EffectsEnum::Jellyfish_swirl, EffectsEnum::JellyfishBubble_4Destr});
 }
 
@@ -52,8 +43,6 @@ protected:
     void SetUp() override {
         FieldTest::SetUp();
         field->LevelSettings.allowedColors = {1, 2, 3, 4};
-        for (const char* stem : {"half-red-", "half-green-", "half-blue-", "half-purple-", "half-yellow-"})
-            for (const char* side : {"a", "b"}) field->_sprites.push_back(std::string(stem) + side);
     }
     std::shared_ptr<DoubleBubble> AddDouble(int line, int row, int color1, int color2, int group = -1) {
         auto logic = std::make_shared<DoubleBubble>(color1, color2, group);

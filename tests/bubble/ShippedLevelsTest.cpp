@@ -35,9 +35,10 @@ bool AllHang(FieldController& field) {
     return seen.size() == field.GetAllItems().size();
 }
 
-// A cell that play can clear: a regular bubble, alone or under a fog or an ice that the chains next to it
-// take away; or alone a fog or a random blocker (touches take them) or, off the ceiling line, leaves, a stone
-// or a spiny bubble, which go when what holds them falls.
+// A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
+// next to it take away; or alone a fog or a random blocker (touches take them) or, off the ceiling line,
+// leaves, a stone, a spiny bubble, a line blast, a two-colour or a copying bubble, which go when what holds
+// them falls.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -46,12 +47,17 @@ bool WinnableCell(const FieldItem& item) {
     if (layers.size() != 1) return false;
     switch (kind(0)) {
         case RegularBubbles:
+        case JellyfishBubble:
         case FogBubble:
         case RandomBlocker:
             return true;
         case Leaves:
         case StoneBubble:
         case SpinyBubble:
+        case HorizontalLineBlast:
+        case VerticalLineBlast:
+        case DoubleBubble:
+        case DuplicateBubble:
             return item.line > 0;
         default:
             return false;

@@ -50,6 +50,12 @@ void BuildLeaves(Engine::GameObject& leaves) {
     leaves.AddComponent<Bubble::Mechanics::Logic::LeaveMech>();
 }
 
+// Two halves, each showing its colour's sprite.
+void BuildDoubleBubble(Engine::GameObject& bubble) {
+    for (const char* half : {"LeftHalf", "RightHalf"})
+        Engine::GameObject::Create(half, &bubble.transform())->AddComponent<Engine::SpriteRenderer>();
+}
+
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
     if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
 }
@@ -69,9 +75,12 @@ void RegisterTemplates() {
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/RegularBubbles_" + std::to_string(color), AddPassTrigger);
     Register("MechPrefabs/Leaves", BuildLeaves);
-    for (const char* shown :
-         {"FogBubble", "Ice", "RandomBlocker", "StoneBubble", "SpinyBubble", "VortexBubble"})
+    for (const char* shown : {"FogBubble", "Ice", "RandomBlocker", "StoneBubble", "SpinyBubble",
+                              "VortexBubble", "HorizontalLineBlast", "VerticalLineBlast", "DuplicateBubble"})
         Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
+    for (int color = 1; color <= 5; ++color)
+        Register("MechPrefabs/JellyfishBubble_" + std::to_string(color), [](Engine::GameObject&) {});
+    Register("MechPrefabs/DoubleBubble", BuildDoubleBubble);
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -85,6 +94,8 @@ FieldController& BuildField(Engine::Transform* parent) {
     field->itemPrefab = kCellTemplate;
     field->node = kKiteNodeTemplate;
     field->bottomBorder = kBottomBorder;
+    for (const char* stem : {"half-red-", "half-green-", "half-blue-", "half-purple-", "half-yellow-"})
+        for (const char* side : {"a", "b"}) field->_sprites.push_back(std::string(stem) + side);
 
     // The ceiling: along the top edge of line 0, moving with the root.
     Engine::GameObject* top = Engine::GameObject::Create("TopBorder", &root->transform());
