@@ -7,6 +7,7 @@
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/PoolManager.h"
+#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/JellyfishBubble.h"
@@ -228,6 +229,28 @@ TEST_F(ColourBubbles, AJellyfishInViewChangesColourAfterEachMove) {
     EXPECT_EQ(session->sounds.Contains({"JellyFish", 2.0f}), true);
     field->OnFieldMoveComplete.Raise();
     EXPECT_EQ(Playing(EffectsEnum::Jellyfish_swirl), 1);
+}
+
+TEST_F(ColourBubbles, AJellyfishTakesItsNewColourAtTheEndOfARealTurn) {
+    // A chain of three pops at the ceiling; the jellyfish hangs there too. The level's only colour is 3, so
+    // the new colour shows.
+    field->LevelSettings.allowedColors = {3};
+    field->Target = TargetHandler::Create(*field, {"DestroyAllBubbles"});
+    field->Target->Init([this] { field->MoveField(); });  // the level run's progress callback
+    AddBubble(0, 0, 2);
+    AddBubble(0, 1, 2);
+    AddBubble(0, 3, 4);
+    auto jellyfish = std::make_shared<JellyfishBubble>(1, -1);
+    AddCell(0, 6, {jellyfish});
+    AddBubble(0, 7, 4);
+    field->MM->InitColorizable();
+    field->ApplyNewItem(Shot(1, 0, std::make_shared<RegularBubbles>(2, -1)));
+
+    ASSERT_TRUE(TestSupport::StepUntil([] { return Playing(EffectsEnum::Jellyfish_swirl) > 0; }, 600));
+    EXPECT_EQ(jellyfish->color, 1);
+    TestSupport::Step(0.31f);
+    EXPECT_EQ(jellyfish->color, 3);
+    EXPECT_TRUE(jellyfish->graphics);
 }
 
 TEST_F(ColourBubbles, AJellyfishGoneDuringTheChangeLeavesItsCellAlone) {
