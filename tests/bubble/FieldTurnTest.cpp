@@ -444,6 +444,7 @@ TEST_F(FieldRestart, InTheMiddleOfTheWave) {
     field->MM->touchChainMech.push_back(shot->Mechanics().front());
     field->normBubbles.push_back(field->GetItemPtr(1, 0));
     field->isBoosterActive = true;
+    field->isShowAnim = true;
     timeline.Run(0.05f);
 
     Retry();
@@ -452,6 +453,7 @@ TEST_F(FieldRestart, InTheMiddleOfTheWave) {
     EXPECT_TRUE(field->MM->touchChainMech.empty());
     EXPECT_TRUE(field->normBubbles.empty());
     EXPECT_FALSE(field->isBoosterActive);
+    EXPECT_FALSE(field->isShowAnim) << "the new attempt's first large chain cheers";
     ExpectAFreshStart();
     EXPECT_NE(field->GetItemByIds(3, 0), nullptr) << "the old wave pops nothing of the new field";
     EXPECT_NE(field->GetItemByIds(2, 1), nullptr);

@@ -165,7 +165,9 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         HangColumn(2, 3, 5);
         const FieldItemPtr shot = Land(4, 4, 1);
         EXPECT_EQ(HeroPlayed("Excitement"), c.excitement);
-        if (c.excitement) EXPECT_EQ(hud->calls.Calls().back(), "hero Idle loop");
+        if (c.excitement) {
+            EXPECT_EQ(hud->calls.Calls().back(), "hero Idle loop");
+        }
 
         EXPECT_EQ(StepToEnd({shot, neighbour}), (std::vector<int>{0, 0}));
         EXPECT_EQ(field->GetItemByIds(4, 4), shot.get());
@@ -241,7 +243,9 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
         Step(kFrame);
         EXPECT_EQ(field->isShowAnim, c.chainCells > 5);
         EXPECT_EQ(HeroPlayed("Successful Match_2"), c.cheers ? 1 : 0);
-        if (c.cheers) EXPECT_TRUE(hud->calls.Contains("hero Idle loop"));
+        if (c.cheers) {
+            EXPECT_TRUE(hud->calls.Contains("hero Idle loop"));
+        }
         EXPECT_EQ(hud->calls.Contains("Bandit Angry"), c.banditAngry);
         EXPECT_EQ(hud->calls.Contains("Bandit Idle loop"), c.banditAngry);
         EXPECT_EQ(session->sounds.Contains({"BanditAngry", 2}), c.banditAngry);
@@ -352,8 +356,9 @@ TEST_F(Wave, NormalisersNextToTheShotGoOffAtTheEndOfTheWaveUnlessIceOrAClosedOrc
     std::vector<FieldItemPtr> cells;
     for (const Case& c : cases) {
         normalisers.push_back(Make("Normalizer"));
-        std::vector<std::shared_ptr<IMechanic>> layers{normalisers.back()};
-        if (c.cover) layers.insert(layers.begin(), c.cover);
+        std::vector<std::shared_ptr<IMechanic>> layers;
+        if (c.cover) layers.push_back(c.cover);
+        layers.push_back(normalisers.back());
         cells.push_back(AddCell(c.line, c.row, layers));
     }
     const auto spent = Make("Normalizer");

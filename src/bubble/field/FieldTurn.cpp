@@ -63,6 +63,7 @@ void FieldController::EndAttempt() {
     ActivatedCS = 0;
     isCSActivated = false;
     waveFlag = false;
+    isShowAnim = false;
     chain.clear();
     if (MM) MM->touchChainMech.clear();
     normBubbles.clear();
