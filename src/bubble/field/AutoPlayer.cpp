@@ -23,7 +23,7 @@ using Engine::Vector2;
 // The aim sweeps the angles the gun accepts (up to 67 degrees either side of straight up) in small steps,
 // at a point well above the gun.
 constexpr float kMaxAngle = 66.5f;
-constexpr float kAngleStep = 0.25f;
+constexpr float kAngleStep = 0.5f;
 constexpr float kAimDistance = 8;
 constexpr float kDegrees = 3.14159265f / 180;
 constexpr int kPopSize = 3;
