@@ -1,5 +1,6 @@
 // A level of regular bubbles: a frame of the pop wave, of the fall and of the level scene; the pop-and-fall
-// computation of the field against a plain breadth-first fill and support pass over the same grid.
+// computation of the field against a plain breadth-first fill and support pass over the same grid; a frame's
+// drawing of the field (offscreen, SDL's software renderer at 1080x1920, the stand-in art).
 //
 // The level file sets no limit on the number of lines; the fields here are 24 and 96 full lines. Line 0 holds
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/GameScenes.h"
+#include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
@@ -29,6 +31,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/render/View.h"
 
 namespace {
 
@@ -194,6 +197,23 @@ void BM_PlainPopAndFall(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * level.Cells());
 }
 
+// Drawing one frame of the field offscreen with the stand-in art: the lines in view are drawn, the cells out
+// of view are passed over.
+void BM_DrawFrame(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    Game::RegisterStandIns();
+    level.field->MM->InitColorizable();
+    Engine::Application::Frame(kFrame);
+    const std::unique_ptr<Engine::Render::View> view = Engine::Render::View::Offscreen(1080, 1920);
+    if (!view) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    view->scene().SetSpriteShapes(Game::StandInShape);
+    for (auto _ : state) view->Draw();
+    state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
 // A level file of regular bubbles of generated colours, `lines` full lines.
 std::string LevelFile(int lines) {
     std::string field;
@@ -240,3 +260,4 @@ BENCHMARK(BM_FallFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

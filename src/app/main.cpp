@@ -1,8 +1,13 @@
-// Headless runner: registers the scenes, opens "Entry" and steps the frame loop at a fixed step.
+// The game: registers the scenes, opens "Entry" and steps the frame loop at a fixed step, headless or in a
+// window.
 //
-//   norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] [--build-settings FILE]
-//            [--level N [--autoplay]]
+//   norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
+//            [--build-settings FILE] [--level N [--autoplay]]
 //
+// --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
+// display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
+// display it runs headless, the default. Either way the runner accepts the consent window and declines the
+// progress reset offer as a player's taps would.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --server replaces the
@@ -15,10 +20,12 @@
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/GameScenes.h"
+#include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
@@ -30,6 +37,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
+#include "engine/render/FixedStep.h"
+#include "engine/render/View.h"
 #include "engine/ui/Button.h"
 #include "shell/AssetBundlesLoader.h"
 #include "shell/EntryScene.h"
@@ -47,9 +56,14 @@ void OnSignal(int) {
     quitRequested = 1;
 }
 
+constexpr long long kHeadlessFrames = 600;
+constexpr int kWindowWidth = 450;
+constexpr int kWindowHeight = 800;
+
 struct Options {
-    // -1: 600, or no limit with --autoplay.
+    // -1: 600 headless, or no limit in a window or with --autoplay.
     long long frames = -1;
+    bool window = false;
     float dt = 1.0f / 60.0f;
     std::string dataPath;
     std::string serverUrl;
@@ -90,7 +104,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
         try {
-            if (arg == "--frames" && hasValue)
+            if (arg == "--window")
+                options.window = true;
+            else if (arg == "--headless")
+                options.window = false;
+            else if (arg == "--frames" && hasValue)
                 options.frames = std::stoll(argv[++i]);
             else if (arg == "--dt" && hasValue)
                 options.dt = std::stof(argv[++i]);
@@ -105,8 +123,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             else if (arg == "--autoplay")
                 options.autoplay = true;
             else {
-                std::cerr << "usage: norvanes [--frames N] [--dt SECONDS] [--data DIR] [--server URL] "
-                             "[--build-settings FILE] [--level N [--autoplay]]\n";
+                std::cerr
+                    << "usage: norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] "
+                       "[--server URL] [--build-settings FILE] [--level N [--autoplay]]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -122,7 +141,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         std::cerr << "norvanes: --level takes a level number from 1; --autoplay needs --level\n";
         return false;
     }
-    if (options.frames == -1) options.frames = options.autoplay ? 0 : 600;
     if (!options.serverUrl.empty() && !IsServerUrl(options.serverUrl)) {
         std::cerr << "norvanes: --server must be an http:// or https:// address ending in /\n";
         return false;
@@ -176,6 +194,18 @@ int main(int argc, char** argv) {
                    std::to_string(frame + 1));
     });
     Game::RegisterScenes();
+    Game::RegisterStandIns();
+    std::unique_ptr<Render::View> view;
+    if (options.window) {
+        view = Render::View::OpenWindow("Norvanes", kWindowWidth, kWindowHeight);
+        if (view)
+            view->scene().SetSpriteShapes(Game::StandInShape);
+        else
+            Debug::LogWarning("[x] norvanes >> no window could be opened: running headless");
+    }
+    const long long frames = options.frames != -1       ? options.frames
+                             : view || options.autoplay ? 0
+                                                        : kHeadlessFrames;
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
 
@@ -183,13 +213,11 @@ int main(int argc, char** argv) {
     bool autoplayStarted = false;
     bool noSuchLevel = false;
     bool levelEnded = false;
-    while (!Application::IsQuitting() && (options.frames == 0 || frame < options.frames)) {
-        if (quitRequested) {
-            Application::Quit();
-            break;
-        }
-        // Up to one step of real time for the network, so that downloads arrive within the frames.
-        curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, static_cast<int>(options.dt * 1000), nullptr);
+    const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
+    // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
+    // the frames.
+    const auto step = [&](int networkWaitMs) {
+        curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, networkWaitMs, nullptr);
         AcceptConsentWindow();
         DeclineProgressReset();
         Application::Frame(options.dt);
@@ -211,9 +239,29 @@ int main(int argc, char** argv) {
             StartAutoplay(levelEnded);
         }
         if (levelEnded) Application::Quit();
+    };
+    Render::FixedStep fixedStep(options.dt);
+    double shown = view ? Render::View::Seconds() : 0;
+    while (running()) {
+        if (quitRequested) {
+            Application::Quit();
+            break;
+        }
+        if (!view) {
+            step(static_cast<int>(options.dt * 1000));
+            continue;
+        }
+        const double now = Render::View::Seconds();
+        view->PumpEvents();
+        for (int steps = fixedStep.Advance(now - shown); steps > 0 && running(); --steps) step(0);
+        shown = now;
+        view->Draw();
+        view->Present();
+        view->WaitForRefresh(now);
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();
+    view.reset();
     Debug::Log("[x] norvanes >> stopped after " + std::to_string(frame) + " frames");
     return noSuchLevel ? 1 : 0;
 }

@@ -16,6 +16,12 @@ bool Templates::Has(std::string_view name) {
     return World::S().templates.count(name) > 0;
 }
 
+Templates::Builder Templates::Find(std::string_view name) {
+    auto& templates = World::S().templates;
+    const auto it = templates.find(name);
+    return it == templates.end() ? Builder() : it->second;
+}
+
 GameObject* Instantiate(std::string_view templateName, Transform* parent, bool worldPositionStays) {
     auto& templates = World::S().templates;
     auto it = templates.find(templateName);

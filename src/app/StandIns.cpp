@@ -1,0 +1,107 @@
+#include "app/StandIns.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "bubble/field/LevelScene.h"
+#include "bubble/mechanics/MechType.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Templates.h"
+
+namespace Game {
+
+namespace {
+
+using Bubble::Mechanics::Base::MechType;
+using Engine::Render::SpriteShape;
+
+constexpr int kColors = 5;
+constexpr Engine::Color kGrey{0.55f, 0.57f, 0.6f, 1};
+constexpr Engine::Color kEdge{0.1f, 0.1f, 0.12f, 0.6f};
+
+// Layers that lie over the cell's layer below.
+constexpr std::array kCovers{
+    MechType::Ice,       MechType::Crow,      MechType::SproutBubble, MechType::FogBubble,  MechType::Leaves,
+    MechType::IvyBubble, MechType::IvySprout, MechType::ShinyShield,  MechType::SoapBubble, MechType::Rope};
+constexpr std::array kBlockers{MechType::StoneBubble,   MechType::MysteryStone, MechType::AggressiveStone,
+                               MechType::RandomBlocker, MechType::Mill,         MechType::ExplosiveBarrel,
+                               MechType::Bucket,        MechType::Skull};
+
+// Adds a sprite renderer to what the template already builds.
+void AddSprite(const std::string& sprite, int sortingOrder) {
+    const std::string name = "MechPrefabs/" + sprite;
+    const Engine::Templates::Builder base = Engine::Templates::Find(name);
+    if (!base) return;
+    Engine::Templates::Register(name, [base, sprite, sortingOrder](Engine::GameObject& root) {
+        base(root);
+        auto* renderer = root.AddComponent<Engine::SpriteRenderer>();
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(sortingOrder);
+    });
+}
+
+// Whether the stand-ins are in the templates; templates and this flag go with Application::Reset.
+bool& Registered() {
+    static bool registered = false;
+    return registered;
+}
+
+template <std::size_t N>
+bool Has(const std::array<MechType, N>& kinds, MechType kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+}  // namespace
+
+Engine::Color BubbleColor(int color) {
+    static constexpr std::array<Engine::Color, kColors> palette{{{0.9f, 0.22f, 0.2f, 1},
+                                                                 {0.96f, 0.82f, 0.15f, 1},
+                                                                 {0.2f, 0.45f, 0.95f, 1},
+                                                                 {0.2f, 0.78f, 0.3f, 1},
+                                                                 {0.66f, 0.3f, 0.86f, 1}}};
+    return color >= 1 && color <= kColors ? palette[static_cast<std::size_t>(color - 1)] : kGrey;
+}
+
+void RegisterStandIns() {
+    Engine::Application::AddResetHandler("stand-ins", [] { Registered() = false; });
+    if (Registered()) return;
+    Registered() = true;
+    LevelScene::RegisterTemplates();
+    for (int value = 1; value <= static_cast<int>(MechType::KattleBubble); ++value) {
+        const auto kind = static_cast<MechType>(value);
+        const std::string name(Bubble::Mechanics::Base::ToString(kind));
+        if (name.empty()) continue;
+        const int order = Has(kCovers, kind) ? 1 : 0;
+        AddSprite(name, order);
+        for (int color = 0; color <= kColors; ++color) AddSprite(name + "_" + std::to_string(color), order);
+    }
+}
+
+std::optional<SpriteShape> StandInShape(const std::string& sprite) {
+    // "<kind>" or "<kind>_<colour>".
+    std::string_view name = sprite;
+    int color = 0;
+    if (const auto underscore = name.rfind('_'); underscore != std::string_view::npos) {
+        const std::string_view digits = name.substr(underscore + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), color);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+            return std::nullopt;
+        name = name.substr(0, underscore);
+    }
+    const auto kind = Bubble::Mechanics::Base::MechTypeFromName(name);
+    if (!kind) return std::nullopt;
+    if (*kind == MechType::RegularBubbles)
+        return SpriteShape{SpriteShape::Kind::Circle, BubbleColor(color), kEdge, ""};
+    const std::string mark(name.substr(0, 2));
+    if (Has(kCovers, *kind))
+        return SpriteShape{SpriteShape::Kind::Ring, {0.75f, 0.9f, 1, 1}, Engine::Color::clear(), mark};
+    if (Has(kBlockers, *kind))
+        return SpriteShape{SpriteShape::Kind::Panel, {0.42f, 0.4f, 0.38f, 1}, kEdge, mark};
+    return SpriteShape{SpriteShape::Kind::Circle, BubbleColor(color), kEdge, mark};
+}
+
+}  // namespace Game

@@ -1,0 +1,236 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Log.h"
+
+namespace Engine::Render {
+
+namespace {
+
+constexpr int kMinFontSize = 4;
+constexpr int kMaxFontSize = 256;
+
+std::uint8_t Channel(float value) {
+    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(value) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+std::uint32_t Packed(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return static_cast<std::uint32_t>(s.r) << 24 | static_cast<std::uint32_t>(s.g) << 16 |
+           static_cast<std::uint32_t>(s.b) << 8 | s.a;
+}
+
+}  // namespace
+
+std::filesystem::path Painter::DefaultFontPath() {
+    if (const char* font = std::getenv("NORVANES_FONT"); font && *font) return font;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+Painter::Painter(SDL_Renderer* renderer, int pixelHeight, std::filesystem::path fontPath)
+    : renderer_(renderer), pixelHeight_(pixelHeight), fontPath_(std::move(fontPath)) {
+    if (TTF_Init() != 0) {
+        Debug::LogError(std::string("Render: the font library did not start: ") + TTF_GetError());
+        return;
+    }
+    fontOk_ = true;
+    if (!Font(16)) {
+        Debug::LogError("Render: cannot open the font " + fontPath_.string() + ": texts are not drawn");
+        fontOk_ = false;
+    }
+}
+
+Painter::~Painter() {
+    for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [size, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+TTF_Font* Painter::Font(int pixelSize) {
+    if (!fontOk_) return nullptr;
+    pixelSize = std::clamp(pixelSize, kMinFontSize, kMaxFontSize);
+    auto [it, added] = fonts_.try_emplace(pixelSize, nullptr);
+    if (added) it->second = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    return it->second;
+}
+
+void Painter::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::SetDrawColor(Color color) {
+    const SDL_Color c = ToSdl(color);
+    // Opaque fills need no blending, which is much the slower on the software renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void Painter::FillRect(const UI::Rect& rect, Color color) {
+    if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
+    SetDrawColor(color);
+    const SDL_FRect r{rect.x, Flip(rect.yMax()), rect.width, rect.height};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::OutlineRect(const UI::Rect& rect, Color color, float thickness) {
+    const float t = std::min({thickness, rect.width / 2, rect.height / 2});
+    if (t <= 0) return;
+    FillRect({rect.x, rect.y, rect.width, t}, color);
+    FillRect({rect.x, rect.yMax() - t, rect.width, t}, color);
+    FillRect({rect.x, rect.y + t, t, rect.height - 2 * t}, color);
+    FillRect({rect.xMax() - t, rect.y + t, t, rect.height - 2 * t}, color);
+}
+
+int Painter::Segments(float radius) {
+    return std::clamp(static_cast<int>(radius * 0.8f), 12, 64);
+}
+
+void Painter::Geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::Fan(Vector2 centre, float radius, float from, float to, Color color) {
+    if (radius <= 0 || color.a <= 0 || to <= from) return;
+    SetDrawColor(color);  // the blend mode of untextured geometry
+    const SDL_Color c = ToSdl(color);
+    const int segments =
+        std::max(1, static_cast<int>(std::ceil(Segments(radius) * (to - from) / (2 * Mathf::PI))));
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back({{centre.x, Flip(centre.y)}, c, {0, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(segments);
+        vertices_.push_back(
+            {{centre.x + radius * std::sin(a), Flip(centre.y + radius * std::cos(a))}, c, {0, 0}});
+        if (i > 0) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    Geometry(vertices_, indices_);
+}
+
+void Painter::Spans(Vector2 centre, float radius, float inner, Color color) {
+    if (radius <= 0 || color.a <= 0) return;
+    SetDrawColor(color);
+    // One span per pixel row (two where the row crosses the hole), measured at the row's middle.
+    spans_.clear();
+    const float top = Flip(centre.y) - radius, cx = centre.x, cy = Flip(centre.y);
+    for (float y = std::floor(top); y < cy + radius; ++y) {
+        const float dy = y + 0.5f - cy;
+        if (std::fabs(dy) >= radius) continue;
+        const float outer = std::sqrt(radius * radius - dy * dy);
+        const float hole = std::fabs(dy) < inner ? std::sqrt(inner * inner - dy * dy) : 0;
+        const float left = std::round(cx - outer), right = std::round(cx + outer);
+        if (hole <= 0) {
+            spans_.push_back({left, y, right - left, 1});
+            continue;
+        }
+        const float holeLeft = std::round(cx - hole), holeRight = std::round(cx + hole);
+        spans_.push_back({left, y, holeLeft - left, 1});
+        spans_.push_back({holeRight, y, right - holeRight, 1});
+    }
+    SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+}
+
+void Painter::FillCircle(Vector2 centre, float radius, Color color) {
+    Spans(centre, radius, 0, color);
+}
+
+void Painter::FillPie(Vector2 centre, float radius, float fraction, Color color) {
+    Fan(centre, radius, 0, 2 * Mathf::PI * Mathf::Clamp01(fraction), color);
+}
+
+void Painter::Ring(Vector2 centre, float radius, float thickness, Color color) {
+    Spans(centre, radius, std::max(0.0f, radius - thickness), color);
+}
+
+void Painter::Line(Vector2 from, Vector2 to, float width, Color color) {
+    const Vector2 d = (to - from).Normalized();
+    if (d == Vector2{} || width <= 0 || color.a <= 0) return;
+    const Vector2 n = Vector2{-d.y, d.x} * (width / 2);
+    SetDrawColor(color);  // the blend mode of untextured geometry
+    const SDL_Color c = ToSdl(color);
+    vertices_.clear();
+    for (const Vector2 p : {from + n, from - n, to - n, to + n})
+        vertices_.push_back({{p.x, Flip(p.y)}, c, {0, 0}});
+    indices_.assign({0, 1, 2, 0, 2, 3});
+    Geometry(vertices_, indices_);
+}
+
+const Painter::TextImage* Painter::TextTexture(const std::string& text, int pixelSize, Color color,
+                                               int wrapWidth) {
+    TextKey key{text, pixelSize, Packed(color), wrapWidth};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.used = true;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TextImage image;
+    if (TTF_Font* font = Font(pixelSize)) {
+        const SDL_Color c = ToSdl(color);
+        SDL_Surface* surface = wrapWidth > 0
+                                   ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c, wrapWidth)
+                                   : TTF_RenderUTF8_Blended(font, text.c_str(), c);
+        if (surface) {
+            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            image.width = surface->w;
+            image.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    const TextImage& stored = texts_.emplace(std::move(key), image).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+UI::Rect Painter::Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color,
+                       Vector2 anchor, bool wrap) {
+    if (text.empty() || color.a <= 0 || pixelSize < 1) return {};
+    const int wrapWidth = wrap ? static_cast<int>(rect.width) : 0;
+    if (wrap && wrapWidth < 1) return {};
+    const TextImage* image = TextTexture(text, pixelSize, color, wrapWidth);
+    if (!image) return {};
+    const auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    const float left = rect.x + (rect.width - w) * anchor.x;
+    const float top = rect.yMax() - (rect.height - h) * anchor.y;
+    const SDL_FRect target{left, Flip(top), w, h};
+    SDL_RenderCopyF(renderer_, image->texture, nullptr, &target);
+    return {left, top - h, w, h};
+}
+
+void Painter::SetClip(const std::optional<UI::Rect>& rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::floor(rect->x)), static_cast<int>(std::floor(Flip(rect->yMax()))),
+                     std::max(0, static_cast<int>(std::ceil(rect->width))),
+                     std::max(0, static_cast<int>(std::ceil(rect->height)))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::EndFrame() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.used) {
+            it->second.used = false;
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = texts_.erase(it);
+    }
+}
+
+}  // namespace Engine::Render

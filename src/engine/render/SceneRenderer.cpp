@@ -1,0 +1,325 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Engine::Render {
+
+namespace {
+
+using UI::Rect;
+
+Color Tinted(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Faded(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
+
+Color Shaded(Color c, float factor) {
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+
+// Rich-text tags ("<color=#FF0000>", "</b>") are left out of the drawn text.
+std::string PlainText(const std::string& text) {
+    if (text.find('<') == std::string::npos) return text;
+    static const Regex tag(R"((?i)</?(b|i|u|s|color|size|sprite|material|mark|alpha|sup|sub)(=[^<>]*)?>)");
+    return tag.Replace(text, [](const std::vector<std::string>&) { return std::string(); });
+}
+
+// Something of the world drawn through a camera.
+struct WorldItem {
+    Component* component;
+    int sortingOrder;
+};
+
+// Something of a canvas: the sorting order of the canvas it sorts with.
+struct CanvasItem {
+    Component* component;
+    int sortingOrder;
+};
+
+float PixelsPerWorldUnit(const Camera& camera) {
+    const float size = camera.orthographicSize();
+    return size > 0 ? static_cast<float>(Screen::height()) / (2 * size) : 0;
+}
+
+Vector2 ToScreen(const Camera& camera, Vector3 world) {
+    const Vector3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+bool Sees(const Camera& camera, const GameObject& object) {
+    return object.layer() >= 0 && object.layer() < 32 &&
+           (static_cast<unsigned>(camera.cullingMask()) >> object.layer() & 1u);
+}
+
+// The scroll views' viewports over the object, intersected; nothing when it is in none.
+std::optional<Rect> ClipOf(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const auto* scroll = t->gameObject().GetComponent<UI::ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const Rect r = UI::RectTransformUtility::ScreenRect(*t);
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+        const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return clip;
+}
+
+// The canvas groups' alpha over the object, multiplied up to the first group that ignores its parents.
+float GroupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const auto* group = t->gameObject().GetComponent<UI::CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        alpha *= group->alpha();
+        if (group->ignoreParentGroups()) break;
+    }
+    return alpha;
+}
+
+class FrameDrawer {
+public:
+    FrameDrawer(const SceneRenderer& scene, Painter& painter) : scene_(scene), painter_(painter) {}
+
+    void Collect() {
+        for (Component* c : AllComponents(false)) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* camera = dynamic_cast<Camera*>(c)) {
+                cameras_.push_back(camera);
+            } else if (auto* renderer = dynamic_cast<Renderer*>(c)) {
+                world_.push_back({c, renderer->sortingOrder()});
+            } else if (dynamic_cast<ParticleSystem*>(c)) {
+                world_.push_back({c, 0});
+            } else if (dynamic_cast<UI::Image*>(c) || dynamic_cast<UI::Text*>(c) ||
+                       dynamic_cast<UI::Slider*>(c) || dynamic_cast<UI::InputField*>(c)) {
+                const auto* canvas = c->gameObject().GetComponentInParent<UI::Canvas>();
+                if (canvas && canvas->isActiveAndEnabled())
+                    canvas_.push_back({c, canvas->effectiveSortingOrder()});
+            }
+        }
+        const auto byOrder = [](const auto& a, const auto& b) { return a.sortingOrder < b.sortingOrder; };
+        std::stable_sort(world_.begin(), world_.end(), byOrder);
+        std::stable_sort(canvas_.begin(), canvas_.end(), byOrder);
+        std::stable_sort(cameras_.begin(), cameras_.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    }
+
+    void DrawWorld() {
+        for (const Camera* camera : cameras_) {
+            const float ppu = PixelsPerWorldUnit(*camera);
+            if (ppu <= 0) continue;
+            for (const WorldItem& item : world_) {
+                if (!Sees(*camera, item.component->gameObject())) continue;
+                if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.component))
+                    DrawSprite(*camera, ppu, *sprite);
+                else if (auto* line = dynamic_cast<LineRenderer*>(item.component))
+                    DrawLine(*camera, ppu, *line);
+                else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component))
+                    DrawParticles(*camera, ppu, *particles);
+            }
+        }
+    }
+
+    void DrawCanvases() {
+        for (const CanvasItem& item : canvas_) {
+            const GameObject& object = item.component->gameObject();
+            const float alpha = GroupAlpha(object);
+            if (alpha <= 0) continue;
+            painter_.SetClip(ClipOf(object));
+            const Transform& t = object.transform();
+            if (auto* image = dynamic_cast<UI::Image*>(item.component))
+                DrawImage(*image, alpha);
+            else if (auto* text = dynamic_cast<UI::Text*>(item.component))
+                DrawText(*text, alpha);
+            else if (auto* slider = dynamic_cast<UI::Slider*>(item.component))
+                DrawSlider(*slider, UI::RectTransformUtility::ScreenRect(t), alpha);
+            else if (auto* field = dynamic_cast<UI::InputField*>(item.component); field && field->isFocused())
+                painter_.OutlineRect(UI::RectTransformUtility::ScreenRect(t), Faded(kFocus, alpha), 3);
+        }
+        painter_.SetClip(std::nullopt);
+    }
+
+private:
+    static constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
+    static constexpr Color kMark{1, 1, 1, 0.9f};
+
+    // A shape in a screen rect: panels fill it, circles and rings take its inscribed circle.
+    void DrawShape(const SpriteShape& shape, const Rect& r, Color tint, float fill, UI::FillMethod method) {
+        const Color body = Tinted(shape.fill, tint);
+        const Color edge = Tinted(shape.outline, Color{1, 1, 1, tint.a});
+        const float radius = std::min(r.width, r.height) / 2;
+        const float edgeWidth = std::max(1.0f, radius * 0.12f);
+        switch (shape.kind) {
+            case SpriteShape::Kind::Panel: {
+                Rect part = r;
+                if (method == UI::FillMethod::Horizontal) part.width *= fill;
+                if (method == UI::FillMethod::Vertical) part.height *= fill;
+                if (fill < 1 && method != UI::FillMethod::Horizontal && method != UI::FillMethod::Vertical) {
+                    painter_.FillPie(r.center(), radius, fill, body);
+                    break;
+                }
+                painter_.FillRect(part, body);
+                painter_.OutlineRect(part, edge, std::max(1.0f, std::min(r.width, r.height) * 0.04f));
+                break;
+            }
+            case SpriteShape::Kind::Circle:
+                if (fill < 1)
+                    painter_.FillPie(r.center(), radius, fill, body);
+                else
+                    painter_.FillCircle(r.center(), radius, body);
+                painter_.Ring(r.center(), radius, edgeWidth, edge);
+                break;
+            case SpriteShape::Kind::Ring:
+                painter_.FillCircle(r.center(), radius, Faded(body, 0.35f));
+                painter_.Ring(r.center(), radius, edgeWidth * 2, body);
+                break;
+        }
+        if (!shape.mark.empty())
+            painter_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(kMark, tint.a), {0.5f, 0.5f},
+                          false);
+    }
+
+    void DrawSprite(const Camera& camera, float ppu, const SpriteRenderer& sprite) {
+        if (sprite.sprite().empty()) return;
+        const Transform& t = sprite.transform();
+        const Vector2 centre = ToScreen(camera, t.position());
+        const Vector3 scale = t.lossyScale();
+        const float w = std::fabs(scale.x) * ppu, h = std::fabs(scale.y) * ppu;
+        if (centre.x + w / 2 < 0 || centre.y + h / 2 < 0 ||
+            centre.x - w / 2 > static_cast<float>(Screen::width()) ||
+            centre.y - h / 2 > static_cast<float>(Screen::height()))
+            return;  // out of view
+        DrawShape(scene_.ShapeOf(sprite.sprite()), {centre.x - w / 2, centre.y - h / 2, w, h}, sprite.color(),
+                  1, UI::FillMethod::Radial360);
+    }
+
+    void DrawLine(const Camera& camera, float ppu, const LineRenderer& line) {
+        const auto& points = line.positions();
+        for (std::size_t i = 1; i < points.size(); ++i)
+            painter_.Line(ToScreen(camera, points[i - 1]), ToScreen(camera, points[i]),
+                          SceneRenderer::kLineWidth * ppu, kLine);
+    }
+
+    // The model keeps no particle positions: each live particle is a dot on a spiral around the system.
+    void DrawParticles(const Camera& camera, float ppu, const ParticleSystem& system) {
+        const int count = std::min(system.particleCount(), kMaxDots);
+        const Vector2 centre = ToScreen(camera, system.transform().position());
+        const float spread = 0.5f * ppu * std::fabs(system.scale().x);
+        for (int i = 0; i < count; ++i) {
+            const float angle = static_cast<float>(i) * 2.39996f;
+            const float distance = spread * std::sqrt((static_cast<float>(i) + 0.5f) / kMaxDots);
+            painter_.FillCircle(centre + Vector2{std::sin(angle), std::cos(angle)} * distance, 0.06f * ppu,
+                                kParticle);
+        }
+    }
+
+    void DrawImage(const UI::Image& image, float alpha) {
+        const Rect r = UI::RectTransformUtility::ScreenRect(image.transform());
+        Color tint = Faded(image.color(), alpha);
+        if (const auto* selectable = image.GetComponent<UI::Selectable>()) {
+            if (!selectable->IsInteractable())
+                tint = Shaded(tint, 0.55f);
+            else if (selectable->IsPressed())
+                tint = Shaded(tint, 0.75f);
+        }
+        if (image.sprite().empty()) {
+            painter_.FillRect(r, tint);
+            return;
+        }
+        DrawShape(scene_.ShapeOf(image.sprite()), r, tint, image.fillAmount(), image.fillMethod());
+    }
+
+    void DrawText(const UI::Text& text, float alpha) {
+        if (text.text().empty()) return;
+        const Transform& t = text.transform();
+        const Rect r = UI::RectTransformUtility::ScreenRect(t);
+        if (r.width < 1) return;  // wrapped to no width: nothing fits
+        const float pixels =
+            static_cast<float>(text.fontSize()) * UI::RectTransformUtility::PixelsPerUnit(t).y;
+        painter_.Text(PlainText(text.text()), r, static_cast<int>(std::lround(pixels)),
+                      Faded(text.color(), alpha), UI::AnchorFraction(text.alignment()), true);
+    }
+
+    void DrawSlider(const UI::Slider& slider, const Rect& r, float alpha) {
+        const float y = r.center().y;
+        const float knob = std::max(4.0f, r.height * 0.35f);
+        const float x = r.x + r.width * slider.normalizedValue();
+        painter_.Line({r.x, y}, {r.xMax(), y}, std::max(2.0f, r.height * 0.15f), Faded(kTrack, alpha));
+        painter_.Line({r.x, y}, {x, y}, std::max(2.0f, r.height * 0.15f), Faded(kFocus, alpha));
+        painter_.FillCircle({x, y}, knob, Faded(Color::white(), alpha));
+    }
+
+    static constexpr Color kLine{1, 1, 1, 0.8f};
+    static constexpr Color kParticle{1, 0.95f, 0.7f, 0.75f};
+    static constexpr Color kTrack{0.3f, 0.3f, 0.35f, 1};
+    static constexpr int kMaxDots = 48;
+
+    const SceneRenderer& scene_;
+    Painter& painter_;
+    std::vector<Camera*> cameras_;
+    std::vector<WorldItem> world_;
+    std::vector<CanvasItem> canvas_;
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHeight)
+    : painter_(renderer, pixelHeight) {
+    Resize(pixelWidth, pixelHeight);
+}
+
+void SceneRenderer::Resize(int pixelWidth, int pixelHeight) {
+    Screen::SetResolution(pixelWidth, pixelHeight);
+    painter_.SetPixelHeight(Screen::height());
+}
+
+SpriteShape SceneRenderer::ShapeOf(const std::string& sprite) const {
+    if (shapes_)
+        if (std::optional<SpriteShape> shape = shapes_(sprite)) return *shape;
+    // A muted colour of the name's own, dark enough for white text on it.
+    const std::size_t hash = std::hash<std::string>{}(sprite);
+    const float hue = static_cast<float>(hash % 360) / 60.0f;
+    const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
+    const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+    const float* c = rgb[static_cast<int>(hue) % 6];
+    const auto muted = [](float v) { return 0.22f + 0.25f * v; };
+    SpriteShape shape;
+    shape.fill = {muted(c[0]), muted(c[1]), muted(c[2]), 1};
+    shape.outline = {0.85f, 0.85f, 0.9f, 1};
+    return shape;
+}
+
+void SceneRenderer::Draw() {
+    painter_.Clear(background_);
+    FrameDrawer frame(*this, painter_);
+    frame.Collect();
+    frame.DrawWorld();
+    frame.DrawCanvases();
+    painter_.EndFrame();
+}
+
+}  // namespace Engine::Render

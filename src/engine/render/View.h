@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/WindowInput.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace Engine::Render {
+
+// Where the scene renderer draws: a desktop window (with its input) or an offscreen image. Its pixel size is
+// the Screen's.
+class View {
+public:
+    // A resizable window on the display; null, logged, when there is no display or SDL cannot open one.
+    static std::unique_ptr<View> OpenWindow(const std::string& title, int width, int height);
+    // An image of that size drawn by SDL's software renderer; needs no display.
+    static std::unique_ptr<View> Offscreen(int width, int height);
+    ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    SceneRenderer& scene() { return *scene_; }
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    // The display's refresh rate in Hz (60 when it does not say, or offscreen).
+    int refreshRate() const { return refreshRate_; }
+    // Presenting waits for the display's refresh.
+    bool vsync() const { return vsync_; }
+    SDL_Window* window() const { return window_; }
+
+    // Hands the window's pending events to the engine's input (a window only).
+    void PumpEvents();
+    // Draws the scene's current state.
+    void Draw();
+    // Shows the drawn frame (a window only).
+    void Present();
+    // Without vsync, waits out the rest of the display's refresh period begun at `frameStart` (Seconds()).
+    void WaitForRefresh(double frameStart) const;
+    // SDL's steady clock, in seconds.
+    static double Seconds();
+    // A pixel of the last drawn frame, from the bottom left; clear outside the view.
+    Color PixelAt(int x, int y) const;
+
+private:
+    View() = default;
+    void UpdateSizes();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    WindowInput input_;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    int refreshRate_ = 60;
+    bool vsync_ = false;
+    bool videoStarted_ = false;
+};
+
+}  // namespace Engine::Render

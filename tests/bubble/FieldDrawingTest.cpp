@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/StandIns.h"
+#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
+#include "engine/Camera.h"
+#include "engine/render/View.h"
+#include "support/FieldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+bool Near(Color a, Color b) {
+    return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+}
+
+// The level field drawn offscreen with the stand-ins of the art: 20 pixels per world unit.
+class FieldDrawingTest : public TestSupport::FieldTest {
+protected:
+    void BeforeField() override { Game::RegisterStandIns(); }
+    void SetUp() override {
+        FieldTest::SetUp();
+        view = Render::View::Offscreen(220, 400);
+        ASSERT_NE(view, nullptr);
+        view->scene().SetSpriteShapes(Game::StandInShape);
+        view->scene().SetBackground(kBackground);
+    }
+    void TearDown() override {
+        view.reset();
+        FieldTest::TearDown();
+    }
+
+    Color AtCell(const FieldItem& item) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(item.Position()));
+        return view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    static constexpr Color kBackground{0, 0, 0, 1};
+    std::unique_ptr<Render::View> view;
+};
+
+TEST_F(FieldDrawingTest, EachBubbleIsACircleOfItsColourAtItsCell) {
+    const FieldItemPtr cells[] = {AddBubble(0, 0, 1), AddBubble(0, 5, 3), AddBubble(1, 4, 5),
+                                  AddBubble(2, 9, 2)};
+    field->MM->InitColorizable();
+    view->Draw();
+    for (const FieldItemPtr& cell : cells) {
+        const int color = cell->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->color;
+        EXPECT_TRUE(Near(AtCell(*cell), Game::BubbleColor(color))) << cell->ToString();
+    }
+    // A circle stays within its cell: the empty slot beside it is background.
+    const Vector3 beside = gun->cam->WorldToScreenPoint(Vector3(cells[0]->Position()) + Vector3{0.7f, 0, 0});
+    EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(beside.x), static_cast<int>(beside.y)), kBackground));
+}
+
+TEST_F(FieldDrawingTest, APoppedBubbleLeavesItsCellEmpty) {
+    const FieldItemPtr kept = AddBubble(0, 3, 4);
+    const FieldItemPtr popped = AddBubble(0, 4, 2);
+    field->MM->InitColorizable();
+    const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(popped->Position()));
+    popped->DestroyImmidiate(false);
+    TestSupport::Step();
+    view->Draw();
+    EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), kBackground));
+    EXPECT_TRUE(Near(AtCell(*kept), Game::BubbleColor(4)));
+}
+
+}  // namespace
