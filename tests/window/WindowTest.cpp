@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "app/StandIns.h"
+#include "bubble/field/AutoPlayer.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/IMechanic.h"
+#include "core/GameController.h"
 #include "economy/UIRunesPopup.h"
 #include "engine/Input.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/render/View.h"
 #include "support/IslandFixture.h"
@@ -64,7 +74,57 @@ protected:
     }
     static void Mouse(Uint32 type, int x, int y) { Push(TestSupport::MouseEvent(type, x, y)); }
 
+    // Starts main level 1 from the island as its play button would and steps until its field is ready.
+    void StartLevel() {
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        core->StorageController()->Progress()->BubblesLevel = 1;
+        core->isAdvancedLevels = false;
+        core->GameController()->StartBubbleLevel();
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                field = FieldController::Instance();
+                gun = field ? field->gun.Get() : nullptr;
+                return gun && field->isFieldReady && !gun->VisibleElements.empty();
+            },
+            1200));
+    }
+
+    // The window point of a world point on the level's camera.
+    SDL_Point WindowPoint(Vector2 world) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(world));
+        return {static_cast<int>(std::lround(p.x)), kHeight - static_cast<int>(std::lround(p.y))};
+    }
+    Color AtWorld(Vector2 world) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(world));
+        return view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    // The brightest red within 3 pixels of a world point: thin slanted lines land within a pixel or two.
+    float BrightestNear(Vector2 world) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(world));
+        float brightest = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                brightest = std::max(brightest,
+                                     view->PixelAt(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy).r);
+        return brightest;
+    }
+    // Every cell of the field shows its top layer's colour at its centre in the drawn frame.
+    void ExpectTheFieldInItsColours() {
+        view->Draw();
+        for (const FieldItem* cell : field->GetAllItems()) {
+            const auto* colour = cell->CurrentMech()->LogicAs<Bubble::Mechanics::Base::IColorizable>();
+            ASSERT_NE(colour, nullptr) << cell->ToString();
+            const Color expected = Game::BubbleColor(colour->Color());
+            const Color drawn = AtWorld(cell->Position());
+            EXPECT_NEAR(drawn.r, expected.r, 0.02f) << cell->ToString();
+            EXPECT_NEAR(drawn.g, expected.g, 0.02f) << cell->ToString();
+            EXPECT_NEAR(drawn.b, expected.b, 0.02f) << cell->ToString();
+        }
+    }
+
     static TestSupport::Xvfb* display;
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
     std::unique_ptr<Render::View> view;
 };
 
@@ -99,6 +159,59 @@ TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
     FramesUntil([] { return false; }, 60);
     PressKey(SDLK_ESCAPE);
     EXPECT_TRUE(FramesUntil([&] { return quit->IsWindowVisible(); }));
+}
+
+TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColours) {
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    enum class End { Playing, Won, Lost } end = End::Playing;
+    field->Target->targetLogic->OnTargetReached.Subscribe([&] { end = End::Won; });
+    gun->OnOutOfSteps.Subscribe([&] { end = End::Lost; });
+    ExpectTheFieldInItsColours();
+
+    for (int shots = 0; end == End::Playing; ++shots) {
+        ASSERT_LT(shots, 60) << "the level does not end";
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return end != End::Playing || (field->isFieldReady && !gun->isAIMing &&
+                                               gun->StepsCount() > 0 && !gun->VisibleElements.empty());
+            },
+            600));
+        if (end != End::Playing) break;
+        const auto shot = ScriptedAim::Choose(*field, *gun);
+        ASSERT_TRUE(shot) << "nothing in reach";
+        if (shot->swap) {
+            gun->SwitchBubble();
+            Frame();
+            continue;
+        }
+        const int moves = gun->StepsCount();
+        const std::size_t cells = field->GetAllItems().size();
+        const SDL_Point target = WindowPoint(shot->aimPoint);
+        const SDL_Point low = WindowPoint(Vector2(gun->transform().position()) + Vector2{0, 1.5f});
+        // Pressed above the gun and dragged onto the target: the aim line follows the pointer.
+        Mouse(SDL_MOUSEBUTTONDOWN, low.x, low.y);
+        Frame();
+        Mouse(SDL_MOUSEMOTION, target.x, target.y);
+        Frame();
+        Frame();
+        ASSERT_TRUE(gun->isAIMing);
+        ASSERT_TRUE(gun->targetItemPos);
+        EXPECT_EQ(*gun->targetItemPos, shot->slot);
+        ASSERT_GE(gun->LR->positionCount(), 2);
+        const Vector3 from = gun->LR->positions()[0], to = gun->LR->positions()[1];
+        EXPECT_GT(BrightestNear(Vector2(Vector3::Lerp(from, to, 0.3f))), 0.7f) << "the aim line is drawn";
+        Mouse(SDL_MOUSEBUTTONUP, target.x, target.y);
+        ASSERT_TRUE(FramesUntil(
+            [&] { return end != End::Playing || (gun->StepsCount() == moves - 1 && field->isFieldReady); },
+            600))
+            << "moves " << gun->StepsCount() << " of " << moves << ", ready " << field->isFieldReady;
+        if (shot->outcome.popped >= 3) {
+            EXPECT_LT(field->GetAllItems().size(), cells) << "the chain popped";
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectTheFieldInItsColours());
+    }
+    EXPECT_EQ(end, End::Won);
+    EXPECT_TRUE(field->GetAllItems().empty());
 }
 
 }  // namespace
