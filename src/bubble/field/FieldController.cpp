@@ -66,22 +66,7 @@ FieldItem* FieldController::GetItemByIds(int line, int row) const {
 std::vector<FieldItem*> FieldController::GetItemsUnitRadius(const FieldItem& item) const {
     std::vector<FieldItem*> around;
     around.reserve(6);
-    const int L = item.line;
-    const int R = item.row;
-    auto add = [&](int line, int row) {
-        if (FieldItem* neighbour = GetItemByIds(line, row)) around.push_back(neighbour);
-    };
-    if (R > 0) add(L, R - 1);
-    if (L >= 0 && L < LinesCount() && R < static_cast<int>(_itemsDict[L].size()) - 1) add(L, R + 1);
-    const int shift = L % 2 != 0 ? 1 : 0;
-    if (L > 0) {
-        add(L - 1, R - 1 + shift);
-        add(L - 1, R + shift);
-    }
-    if (L < LinesCount() - 1) {
-        add(L + 1, R - 1 + shift);
-        add(L + 1, R + shift);
-    }
+    ForEachNeighbour(item, [&](FieldItem* neighbour) { around.push_back(neighbour); });
     return around;
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -71,6 +70,9 @@ public:
     FieldItemPtr GetItemPtr(int line, int row) const;
     // The occupied neighbours: left, right, the two above, the two below.
     std::vector<FieldItem*> GetItemsUnitRadius(const FieldItem& item) const;
+    // Calls fn with each occupied neighbour, in the order of GetItemsUnitRadius.
+    template <class Fn>
+    void ForEachNeighbour(const FieldItem& item, Fn&& fn) const;
     Engine::Vector2 GetWorldPos(int line, int row) const;
     float GetLinePosLocal(int line) const;
     float GetLinePosWorld(int line) const;
@@ -180,7 +182,6 @@ public:
     void GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain);
     // Wave depths of the chain's cells, the start cell getting `depth`.
     void SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth);
-    void SetItemInChainWave(FieldItem& item, Bubble::ChainMap& chain, int line, int row);
     // The reaction chains around a finished chain (new chains always start at depth 1).
     void ActivateChainNeighbors(const std::vector<FieldItem*>& cells,
                                 Bubble::Mechanics::Base::Mechanic* activator, int waveDepth);
@@ -359,12 +360,14 @@ private:
     void Cheer();
     // A shot that cannot join the grid goes, and the turn ends.
     void DropShot(const FieldItemPtr& item);
-    using ChainCells = std::unordered_set<const FieldItem*>;
-    void FillFrom(FieldItem& item, Bubble::ChainMap& chain, ChainCells& members);
+    void FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark);
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
-    // The cells of the map SetChainWave works on, for its relaxation steps.
-    const Bubble::ChainMap* _depthChain = nullptr;
-    ChainCells _depthCells;
+    // Marks the cells of the map with a new chain mark and returns it.
+    unsigned MarkChain(const Bubble::ChainMap& chain);
+    unsigned _chainMark = 0;
+    // SetChainWave's scratch: the chain neighbours of each entry, flat, and where each entry's list begins.
+    std::vector<FieldItem*> _waveNeighbours;
+    std::vector<std::size_t> _waveNeighboursBegin;
 
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.
@@ -385,6 +388,26 @@ private:
     int _attempt = 0;
     static inline Engine::Ref<FieldController> _instance;
 };
+
+template <class Fn>
+void FieldController::ForEachNeighbour(const FieldItem& item, Fn&& fn) const {
+    const int L = item.line;
+    const int R = item.row;
+    auto visit = [&](int line, int row) {
+        if (FieldItem* neighbour = GetItemByIds(line, row)) fn(neighbour);
+    };
+    if (R > 0) visit(L, R - 1);
+    if (L >= 0 && L < LinesCount() && R < static_cast<int>(_itemsDict[L].size()) - 1) visit(L, R + 1);
+    const int shift = L % 2 != 0 ? 1 : 0;
+    if (L > 0) {
+        visit(L - 1, R - 1 + shift);
+        visit(L - 1, R + shift);
+    }
+    if (L < LinesCount() - 1) {
+        visit(L + 1, R - 1 + shift);
+        visit(L + 1, R + shift);
+    }
+}
 
 // Slots of a line: 11 on even lines, 10 on odd lines.
 inline int SlotCount(int line) {

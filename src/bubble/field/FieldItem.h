@@ -91,6 +91,8 @@ public:
     void DestroyEmtyFI();
 
     float waveDepth = 0;
+    // The field's mark of the chain being filled or given depths (membership without a lookup).
+    unsigned chainMark = 0;
     Engine::Event<FieldItem*> OnItemDestroyed;
     Engine::Event<FieldItem*> OnSnakeActivated;
     int line = 0;

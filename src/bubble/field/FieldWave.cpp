@@ -95,66 +95,66 @@ void FieldController::DropShot(const FieldItemPtr& item) {
     DropCadr();
 }
 
-void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) {
-    ChainCells members;
-    for (const auto& entry : chain) members.insert(entry.first.get());
-    FillFrom(item, chain, members);
+unsigned FieldController::MarkChain(const Bubble::ChainMap& chain) {
+    const unsigned mark = ++_chainMark;
+    for (const auto& entry : chain) entry.first->chainMark = mark;
+    return mark;
 }
 
-void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, ChainCells& members) {
+void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) {
+    FillFrom(item, chain, MarkChain(chain));
+}
+
+void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark) {
     const Mechanic* top = item.CurrentMech();
     if (!top) return;
-    for (FieldItem* neighbour : GetItemsUnitRadius(item)) {
-        if (members.contains(neighbour)) continue;
+    ForEachNeighbour(item, [&](FieldItem* neighbour) {
+        if (neighbour->chainMark == mark) return;
         std::vector<MechanicPtr> layers = neighbour->GetCompatibleMechanics(top);
-        if (layers.empty()) continue;
+        if (layers.empty()) return;
         chain.emplace_back(neighbour->shared_from_this(), std::move(layers));
-        members.insert(neighbour);
-        FillFrom(*neighbour, chain, members);
-    }
+        neighbour->chainMark = mark;
+        FillFrom(*neighbour, chain, mark);
+    });
 }
 
 void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
     start.waveDepth = depth;
-    _depthChain = &chain;
-    _depthCells.clear();
-    for (const auto& entry : chain) _depthCells.insert(entry.first.get());
+    // The map does not change while the depths are relaxed: each entry's neighbours in it are found once.
+    const unsigned mark = MarkChain(chain);
+    _waveNeighbours.clear();
+    _waveNeighboursBegin.clear();
+    for (const auto& entry : chain) {
+        _waveNeighboursBegin.push_back(_waveNeighbours.size());
+        ForEachNeighbour(*entry.first, [&](FieldItem* neighbour) {
+            if (neighbour->chainMark == mark) _waveNeighbours.push_back(neighbour);
+        });
+    }
+    _waveNeighboursBegin.push_back(_waveNeighbours.size());
     int visits = 0;
     bool visited = false;
     do {
         exitFlag = true;
         visited = false;
-        for (const auto& entry : chain) {
-            FieldItem& cell = *entry.first;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const FieldItem& cell = *chain[i].first;
             if (cell.waveDepth == 0) {
                 exitFlag = false;
                 continue;
             }
             ++visits;
             visited = true;
-            for (const FieldItem* neighbour : GetItemsUnitRadius(cell))
-                SetItemInChainWave(cell, chain, neighbour->line, neighbour->row);
+            const float next = cell.waveDepth + 1;
+            for (std::size_t n = _waveNeighboursBegin[i]; n < _waveNeighboursBegin[i + 1]; ++n) {
+                FieldItem& neighbour = *_waveNeighbours[n];
+                if (neighbour.waveDepth == 0 || neighbour.waveDepth > next) {
+                    neighbour.waveDepth = next;
+                    exitFlag = false;
+                }
+            }
         }
     } while (visited && !exitFlag && visits < kDepthVisitCap);
-    _depthChain = nullptr;
-    _depthCells.clear();
     if (visits >= kDepthVisitCap) Engine::Debug::LogError("kvr.fIELDcONTROLLER.SetChainWave.loopERROR !!!");
-}
-
-void FieldController::SetItemInChainWave(FieldItem& item, Bubble::ChainMap& chain, int line, int row) {
-    FieldItem* neighbour = GetItemByIds(line, row);
-    if (!neighbour) return;
-    const bool inChain = &chain == _depthChain
-                             ? _depthCells.contains(neighbour)
-                             : std::any_of(chain.begin(), chain.end(), [neighbour](const auto& entry) {
-                                   return entry.first.get() == neighbour;
-                               });
-    if (!inChain) return;
-    const float depth = item.waveDepth + 1;
-    if (neighbour->waveDepth == 0 || neighbour->waveDepth > depth) {
-        neighbour->waveDepth = depth;
-        exitFlag = false;
-    }
 }
 
 void FieldController::WaveStep(float dt) {

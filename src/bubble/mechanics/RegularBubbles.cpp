@@ -1,5 +1,6 @@
 #include "bubble/mechanics/RegularBubbles.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "bubble/field/FieldController.h"
@@ -43,7 +44,12 @@ int GeneratedColor(const Mechanic* wrapper) {
 
 bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
     using enum MechType;
-    const auto* base = dynamic_cast<MechanicBase*>(activator);
+    // The activator's own colour when it is no colourable kind; only some kinds ask for it.
+    auto activatorColor = [activator]() -> std::optional<int> {
+        const auto* base = dynamic_cast<MechanicBase*>(activator);
+        if (!base) return std::nullopt;
+        return base->ActivatorColor();
+    };
     switch (t) {
         case RegularBubbles:
         case Turtles:
@@ -53,10 +59,12 @@ bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
             const auto* colorizable = dynamic_cast<Base::IColorizable*>(activator);
             return colorizable && colorizable->Color() == ownColor;
         }
-        case DuplicateBubble:
-            return base && base->ActivatorColor() != 0 && base->ActivatorColor() == ownColor;
+        case DuplicateBubble: {
+            const std::optional<int> color = activatorColor();
+            return color && *color != 0 && *color == ownColor;
+        }
         case DoubleBubble:
-            return base && base->ActivatorColor() == ownColor;
+            return activatorColor() == ownColor;
         case OrcBubble: {
             const Mechanic* second = SecondLayer(activator);
             if (!second) return false;
