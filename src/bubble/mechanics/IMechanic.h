@@ -10,12 +10,17 @@
 namespace Bubble::Mechanics::Base {
 
 class Mechanic;
+class IColorizable;
 using MechanicPtr = std::shared_ptr<Mechanic>;
 
 // The logic of one mechanic layer. A logic that keeps a completion callback to call it later copies it to a
 // local before calling: the call may end the layer and free the logic.
 class IMechanic {
 public:
+    IMechanic() = default;
+    // A copy looks its colour role up again: the cached one is the original's.
+    IMechanic(const IMechanic&) {}
+    IMechanic& operator=(const IMechanic&) { return *this; }
     virtual ~IMechanic() = default;
 
     // The logic's class name without namespace; the layer's kind is the MechType of that name.
@@ -33,6 +38,13 @@ public:
     virtual void Destroy(std::function<void()> OnComplete) = 0;
     // The same for a layer that falls off the field.
     virtual void Destroy(std::function<void()> OnComplete, bool fromFall) = 0;
+
+    // The logic's colour role, or null; looked up once (comparisons ask for it on every neighbour).
+    IColorizable* AsColorizable();
+
+private:
+    IColorizable* colorizable_ = nullptr;
+    bool colorizableKnown_ = false;
 };
 
 // Role interfaces: which rules of the mechanic manager apply to a layer.

@@ -113,6 +113,14 @@ void Mechanic::Unlock(Mechanic& locker) {
     IsLocked = false;
 }
 
+IColorizable* IMechanic::AsColorizable() {
+    if (!colorizableKnown_) {
+        colorizable_ = dynamic_cast<IColorizable*>(this);
+        colorizableKnown_ = true;
+    }
+    return colorizable_;
+}
+
 bool Mechanic::CompareMechanics(const Mechanic* activator) const {
     if (!activator || !_mechanic) return false;
     if (IsLocked && !activator->IgonoreLocked()) return false;

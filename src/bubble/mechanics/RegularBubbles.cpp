@@ -56,7 +56,7 @@ bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
         case CapturedSpirits:
         case WingedBubbles:
         case JellyfishBubble: {
-            const auto* colorizable = dynamic_cast<Base::IColorizable*>(activator);
+            const Base::IColorizable* colorizable = activator ? activator->AsColorizable() : nullptr;
             return colorizable && colorizable->Color() == ownColor;
         }
         case DuplicateBubble: {
