@@ -25,7 +25,6 @@ using Engine::Vector2;
 constexpr float kMaxAngle = 66.5f;
 constexpr float kAngleStep = 0.5f;
 constexpr float kAimDistance = 8;
-constexpr float kDegrees = 3.14159265f / 180;
 constexpr int kPopSize = 3;
 
 int ColorAt(const PlainGrid& grid, int line, int row) {
@@ -138,8 +137,9 @@ std::vector<std::pair<ItemPosition, Vector2>> ReachableSlots(FieldController& fi
     // Per slot, in the order first reached: the aim points that reach it.
     std::vector<std::pair<ItemPosition, std::vector<Vector2>>> found;
     for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
-        const Vector2 point = ThroughScreen(gun, {origin.x + kAimDistance * std::sin(angle * kDegrees),
-                                                  origin.y + kAimDistance * std::cos(angle * kDegrees)});
+        const Vector2 point =
+            ThroughScreen(gun, {origin.x + kAimDistance * std::sin(angle * Engine::Mathf::Deg2Rad),
+                                origin.y + kAimDistance * std::cos(angle * Engine::Mathf::Deg2Rad)});
         gun.isAIMing = false;
         gun.ResetAIM();
         gun.isAIMing = true;

@@ -159,11 +159,7 @@ void FieldController::MoveComplete() {
         session->soundsCount = 0;
         session->turtleAddSoundsCount = 0;
     }
-    if (gun) {
-        std::vector<int> colors;
-        GetUpdatedColors(colors);
-        gun->avaliableColors = std::move(colors);
-    }
+    if (gun) GetUpdatedColors(gun->avaliableColors);
     DestroyBubblesCount = 0;
     if (gun && !gun->isBeBooster) gun->UpdateCurrentUISprite(true);
     if (BanditController && !BanditController->banditsOnField.empty())

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "bubble/field/FieldController.h"
