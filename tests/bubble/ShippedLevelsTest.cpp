@@ -36,9 +36,9 @@ bool AllHang(FieldController& field) {
 }
 
 // A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
-// next to it take away; or alone a fog or a random blocker (touches take them) or, off the ceiling line,
-// leaves, a stone, a spiny bubble, a line blast, a two-colour or a copying bubble, which go when what holds
-// them falls.
+// next to it take away; or alone a turtle (it pops in chains and never falls), a fog or a random blocker
+// (touches take them) or, off the ceiling line, leaves, a stone, a spiny bubble, a line blast, a two-colour
+// or a copying bubble, which go when what holds them falls.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -48,6 +48,7 @@ bool WinnableCell(const FieldItem& item) {
     switch (kind(0)) {
         case RegularBubbles:
         case JellyfishBubble:
+        case Turtles:
         case FogBubble:
         case RandomBlocker:
             return true;

@@ -8,6 +8,7 @@
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/mechanics/Leaves.h"
+#include "bubble/mechanics/Turtles.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
@@ -28,6 +29,14 @@ constexpr Engine::Vector3 kParkedMarker{0, -10, 0};
 // The level camera sees the field from y = -0.5 to 19.5.
 constexpr Engine::Vector3 kCameraPosition{0, 9.5f, -10};
 constexpr float kCameraSize = 10.0f;
+// The HUD's goal image sits at the top left of the view.
+constexpr Engine::Vector3 kGoalImagePosition{-4, 19, 0};
+constexpr const char* kTurtleOpening = "TurtleEffectOpen";
+constexpr const char* kTurtleBubbles = "TurtleBubbles";
+
+std::string FlyingTurtle(int color) {
+    return "Turtles_" + std::to_string(color) + "_Flying";
+}
 
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
@@ -56,6 +65,18 @@ void BuildDoubleBubble(Engine::GameObject& bubble) {
         Engine::GameObject::Create(half, &bubble.transform())->AddComponent<Engine::SpriteRenderer>();
 }
 
+// A turtle with its relocation particles, hidden until it hops.
+void BuildTurtle(Engine::GameObject& turtle) {
+    AddPassTrigger(turtle);
+    Engine::GameObject::Create("FlyParticles", &turtle.transform())->SetActive(false);
+}
+
+// The flying turtle of a save, which opens before it flies.
+void BuildFlyingTurtle(Engine::GameObject& turtle) {
+    turtle.AddComponent<Engine::Animation>()->AddClip(
+        {"TurtleOpen", Bubble::Mechanics::Logic::Turtles::kOpenSeconds});
+}
+
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
     if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
 }
@@ -81,6 +102,11 @@ void RegisterTemplates() {
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/JellyfishBubble_" + std::to_string(color), [](Engine::GameObject&) {});
     Register("MechPrefabs/DoubleBubble", BuildDoubleBubble);
+    for (int color = 1; color <= 5; ++color)
+        Register("MechPrefabs/Turtles_" + std::to_string(color), BuildTurtle);
+    for (int color = 0; color <= 5; ++color) Register(FlyingTurtle(color), BuildFlyingTurtle);
+    Register(kTurtleOpening, [](Engine::GameObject&) {});
+    Register(kTurtleBubbles, [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -122,7 +148,15 @@ FieldController& BuildField(Engine::Transform* parent) {
         const std::string name(Bubble::ToString(static_cast<Bubble::EffectsEnum>(i)));
         if (Engine::Templates::Has(name)) pool->prefabs.push_back(name);
     }
+    for (int color = 0; color <= 5; ++color) pool->turtlesDestroy.push_back(FlyingTurtle(color));
+    pool->turtleEffectOpen = kTurtleOpening;
+    pool->turtleBubbles = kTurtleBubbles;
     poolObject->SetActive(true);
+
+    // The HUD's goal image, where saved turtles fly.
+    Engine::GameObject::Create(Bubble::Mechanics::Logic::Turtles::kGoalImage, parent)
+        ->transform()
+        .SetPosition(kGoalImagePosition);
     return *field;
 }
 

@@ -63,6 +63,8 @@ class TurtlesTarget : public RecordedTarget {
 public:
     TurtlesTarget() : RecordedTarget(TargetType::Turtles) {}
     int goalValue = 0;
+    // A saved turtle has reached the HUD: the saved count and the goal.
+    Engine::Event<int, int> OnTurtlesCount;
 };
 
 // The kite goal with the level's kite.

@@ -10,6 +10,7 @@
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "engine/ClassRegistry.h"
 
@@ -42,6 +43,7 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.DoubleBubble", DoubleBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.Turtles", Turtles::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic
