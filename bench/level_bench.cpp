@@ -6,10 +6,10 @@
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
 // pops the whole upper half and the lower half falls with it. Every fifth slot of the lower half holds
 // a special kind instead, in turn a fog or an ice over a bubble of colour 3, a stone, a spiny bubble, a
-// random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast
-// or a turtle: the covers next to the popped half go with it, a copying bubble lying next to it takes its
-// colour, the turtles losing their hold are saved where they are and fly off, and the rest falls with the
-// lower half.
+// random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
+// a turtle, a light-magic bubble, a bomb or an explosive barrel: the covers next to the popped half go with
+// it, a copying bubble lying next to it takes its colour, the turtles losing their hold are saved where they
+// are and fly off, and the rest falls with the lower half.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -70,7 +70,8 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"FogBubble", ""},       {"Ice", ""},           {"StoneBubble"},
         {"SpinyBubble"},         {"RandomBlocker"},     {"Leaves"},
         {"DoubleBubble"},        {"DuplicateBubble"},   {"JellyfishBubble"},
-        {"HorizontalLineBlast"}, {"VerticalLineBlast"}, {"Turtles"}};
+        {"HorizontalLineBlast"}, {"VerticalLineBlast"}, {"Turtles"},
+        {"LightMagicalBubble"},  {"BombBubble"},        {"ExplosiveBarrel"}};
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
     return kSpecial[(slot / 5) % kSpecial.size()];

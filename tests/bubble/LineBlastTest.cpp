@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "StrikeTest.h"
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/Covers.h"
@@ -32,63 +33,9 @@ using Bubble::Mechanics::Logic::SpinyBubble;
 using Bubble::Mechanics::Logic::StoneBubble;
 using Bubble::Mechanics::Logic::VerticalLineBlast;
 
-using Journal = std::vector<std::string>;
+using TestLogics::Journal;
 
-// A layer of any kind that writes what is done to it into a shared journal.
-class Recording : public MechanicBase,
-                  public Bubble::Mechanics::Base::ICrushable,
-                  public Bubble::Mechanics::Base::IColorizable {
-public:
-    Recording(std::string name, Journal& journal, bool open = false)
-        : name_(std::move(name)), journal_(&journal), open_(open) {}
-    std::string_view ClassName() const override { return name_; }
-    void Activate(std::function<void()> OnComplete) override {
-        Note("activated");
-        MechanicBase::Activate(std::move(OnComplete));
-    }
-    void ChangeMechanic() override { Note("changed"); }
-    void UnhookFieldMove() override { Note("unhooked"); }
-    void TryCrush(int shotColor) override { Note("crushed " + std::to_string(shotColor)); }
-    bool IsOpen() const override { return open_; }
-    int Color() const override { return color; }
-    void Color(int value) override {
-        color = value;
-        Note("colour " + std::to_string(value));
-    }
-    int Group() const override { return -1; }
-    void SetColor() override {}
-    void SetColor(int) override {}
-
-    int color = 0;
-
-private:
-    void Note(const std::string& what) { journal_->push_back(name_ + " " + what); }
-    std::string name_;
-    Journal* journal_;
-    bool open_;
-};
-
-class LineBlastTest : public TestSupport::FieldTest {
-protected:
-    std::shared_ptr<Recording> Rec(const std::string& name, bool open = false) {
-        return std::make_shared<Recording>(name, journal, open);
-    }
-    // The kinds of the cell's layers, top first; empty once the cell has gone.
-    std::vector<std::string> Stack(int line, int row) const {
-        std::vector<std::string> kinds;
-        if (const FieldItem* cell = field->GetItemByIds(line, row))
-            for (const MechanicPtr& layer : cell->Mechanics())
-                kinds.emplace_back(Bubble::Mechanics::Base::ToString(layer->MechanicId()));
-        return kinds;
-    }
-    Mechanic& Top(int line, int row) const { return *field->GetItemByIds(line, row)->CurrentMech(); }
-    // A row of bubbles at the top keeps the lines below in the grid.
-    void Ceiling() {
-        for (int row = 0; row < 11; ++row) AddBubble(0, row, 5);
-    }
-
-    Journal journal;
-};
+using LineBlastTest = StrikeTest;
 
 // What each blast does to a cell by the kinds of its layers, outside a pop wave.
 struct StrikeCase {
@@ -176,9 +123,7 @@ TEST_F(LineBlastTest, EachKindIsStruckByItsRule) {
             const bool queued = field->normBubbles.size() == 1 && field->normBubbles[0]->line == 0;
             EXPECT_EQ(queued, std::string(c.name) == "normalizer");
             field->normBubbles.clear();
-            for (const auto& line : field->Lines())
-                for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(line))
-                    if (cell) cell->DestroyImmidiate(true);
+            ClearGrid();
         }
     }
 }
@@ -288,9 +233,7 @@ TEST_F(LineBlastTest, ATouchedBlastClearsItsRunOfMixedKindsOnARealLanding) {
     // The blast's line holds mixed kinds away from the chain; its column a bubble at (1, 4).
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical ? "vertical" : "horizontal");
-        for (const auto& line : field->Lines())
-            for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(line))
-                if (cell) cell->DestroyImmidiate(true);
+        ClearGrid();
         AddBubble(5, 3, 2);
         AddBubble(5, 4, 2);
         const FieldItemPtr bubble = AddBubble(3, 0, 1);

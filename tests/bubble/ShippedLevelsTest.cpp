@@ -38,7 +38,7 @@ bool AllHang(FieldController& field) {
 // A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
 // next to it take away; or alone a turtle (it pops in chains and never falls), a fog or a random blocker
 // (touches take them) or, off the ceiling line, leaves, a stone, a spiny bubble, a line blast, a two-colour
-// or a copying bubble, which go when what holds them falls.
+// or a copying bubble, a light-magic bubble, a bomb or a barrel, which go when what holds them falls.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -59,6 +59,9 @@ bool WinnableCell(const FieldItem& item) {
         case VerticalLineBlast:
         case DoubleBubble:
         case DuplicateBubble:
+        case LightMagicalBubble:
+        case BombBubble:
+        case ExplosiveBarrel:
             return item.line > 0;
         default:
             return false;

@@ -36,6 +36,42 @@ inline std::shared_ptr<Plain> Make(std::string name) {
     return std::make_shared<Plain>(std::move(name));
 }
 
+using Journal = std::vector<std::string>;
+
+// A layer of any kind that writes what is done to it into a shared journal.
+class Recording : public MechanicBase,
+                  public Bubble::Mechanics::Base::ICrushable,
+                  public Bubble::Mechanics::Base::IColorizable {
+public:
+    Recording(std::string name, Journal& journal, bool open = false)
+        : name_(std::move(name)), journal_(&journal), open_(open) {}
+    std::string_view ClassName() const override { return name_; }
+    void Activate(std::function<void()> OnComplete) override {
+        Note("activated");
+        MechanicBase::Activate(std::move(OnComplete));
+    }
+    void ChangeMechanic() override { Note("changed"); }
+    void UnhookFieldMove() override { Note("unhooked"); }
+    void TryCrush(int shotColor) override { Note("crushed " + std::to_string(shotColor)); }
+    bool IsOpen() const override { return open_; }
+    int Color() const override { return color; }
+    void Color(int value) override {
+        color = value;
+        Note("colour " + std::to_string(value));
+    }
+    int Group() const override { return -1; }
+    void SetColor() override {}
+    void SetColor(int) override {}
+
+    int color = 0;
+
+private:
+    void Note(const std::string& what) { journal_->push_back(name_ + " " + what); }
+    std::string name_;
+    Journal* journal_;
+    bool open_;
+};
+
 class Touchable : public Plain, public Bubble::Mechanics::Base::IActivatableByTouch {
 public:
     using Plain::Plain;

@@ -38,6 +38,9 @@ std::string FlyingTurtle(int color) {
     return "Turtles_" + std::to_string(color) + "_Flying";
 }
 
+// The arrow of an explosive barrel's shot.
+constexpr const char* kWhirlArrowTemplate = "WhirlArrow";
+
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
     cell.AddComponent<Engine::CircleCollider2D>()->SetRadius(kCellRadius);
@@ -77,6 +80,11 @@ void BuildFlyingTurtle(Engine::GameObject& turtle) {
         {"TurtleOpen", Bubble::Mechanics::Logic::Turtles::kOpenSeconds});
 }
 
+// The whole barrel, then the damaged one.
+void BuildBarrel(Engine::GameObject& barrel) {
+    for (const char* look : {"TwoLayers", "OneLayer"}) Engine::GameObject::Create(look, &barrel.transform());
+}
+
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
     if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
 }
@@ -96,8 +104,9 @@ void RegisterTemplates() {
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/RegularBubbles_" + std::to_string(color), AddPassTrigger);
     Register("MechPrefabs/Leaves", BuildLeaves);
-    for (const char* shown : {"FogBubble", "Ice", "RandomBlocker", "StoneBubble", "SpinyBubble",
-                              "VortexBubble", "HorizontalLineBlast", "VerticalLineBlast", "DuplicateBubble"})
+    for (const char* shown :
+         {"FogBubble", "Ice", "RandomBlocker", "StoneBubble", "SpinyBubble", "VortexBubble",
+          "HorizontalLineBlast", "VerticalLineBlast", "DuplicateBubble", "LightMagicalBubble", "BombBubble"})
         Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/JellyfishBubble_" + std::to_string(color), [](Engine::GameObject&) {});
@@ -107,6 +116,8 @@ void RegisterTemplates() {
     for (int color = 0; color <= 5; ++color) Register(FlyingTurtle(color), BuildFlyingTurtle);
     Register(kTurtleOpening, [](Engine::GameObject&) {});
     Register(kTurtleBubbles, [](Engine::GameObject&) {});
+    Register("MechPrefabs/ExplosiveBarrel", BuildBarrel);
+    Register(kWhirlArrowTemplate, [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -151,6 +162,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     for (int color = 0; color <= 5; ++color) pool->turtlesDestroy.push_back(FlyingTurtle(color));
     pool->turtleEffectOpen = kTurtleOpening;
     pool->turtleBubbles = kTurtleBubbles;
+    pool->whirlArrows.push_back(kWhirlArrowTemplate);
     poolObject->SetActive(true);
 
     // The HUD's goal image, where saved turtles fly.

@@ -54,6 +54,15 @@ Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
     FC->isFieldReady = true;
 }
 
+void SessionAssistant::PlaySound(const std::string& name, float volumeScale) {
+    if (name == "LightMegicBubble") {
+        if (soundsCount >= kLightMagicSoundsPerMove) return;
+        ++soundsCount;
+        volumeScale = 1;
+    }
+    sounds.Record({name, volumeScale});
+}
+
 void SessionAssistant::SubscribeGun(GunController& gun) {
     if (subscribedGun_.Get() == &gun) return;
     subscribedGun_ = &gun;

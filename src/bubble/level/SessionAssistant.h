@@ -48,8 +48,8 @@ public:
     // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
     void OutOfMoves();
 
-    // A level sound by name at a volume scale.
-    void PlaySound(const std::string& name, float volumeScale) { sounds.Record({name, volumeScale}); }
+    // A level sound by name at a volume scale; the light-magic bubble's is heard at most 7 times a move.
+    void PlaySound(const std::string& name, float volumeScale);
     // The HUD's happy pig after a turn that destroyed many bubbles.
     void DoWowEffect() { calls.Record("DoWowEffect"); }
 
@@ -58,6 +58,7 @@ public:
     // The out-of-moves flow runs; the field keeps itself not ready meanwhile.
     bool isOutOfMoves = false;
     int failNumber = 0;
+    static constexpr int kLightMagicSoundsPerMove = 7;
     // Per-move counters of the capped sounds.
     int soundsCount = 0;
     int turtleAddSoundsCount = 0;

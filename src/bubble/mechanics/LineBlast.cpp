@@ -1,56 +1,20 @@
 #include "bubble/mechanics/LineBlast.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/Strikes.h"
 
 namespace Bubble::Mechanics::Logic {
 
-namespace {
-
 using Base::MechanicPtr;
-
-// Queued on the running pop wave one step behind its front; without a wave the layer goes off at once.
-void ChainOrActivate(const MechanicPtr& layer) {
-    FieldController* field = FieldController::Instance();
-    if (field && field->waveFlag && field->MM) {
-        layer->waveDepth = 1;
-        field->MM->touchChainMech.push_back(layer);
-        return;
-    }
-    layer->Activate();
-}
-
-// The cell and its layers vanish at once, without effects.
-void RemoveCell(FieldItem& cell) {
-    cell.DestroyImmidiate(false);
-}
-
-void Unhook(const Mechanic& layer) {
-    if (auto* logic = layer.LogicAs<MechanicBase>()) logic->UnhookFieldMove();
-}
-
-// A group of spirits takes the field's most frequent colour before it goes off.
-void ActivateGroupOfSpirits(const MechanicPtr& layer) {
-    FieldController* field = FieldController::Instance();
-    if (auto* group = layer->LogicAs<Base::IColorizable>(); group && field)
-        group->Color(field->GetMosteOnFieldColor());
-    layer->Activate();
-}
-
-}  // namespace
+using namespace Strikes;
 
 void LineBlast::Activate(std::function<void()> OnComplete) {
-    ++FieldController::DestroyBubblesCount;
+    const FieldItemPtr own = Begin(mech());
     FieldController* field = FieldController::Instance();
-    Mechanic* wrapper = mech();
-    const FieldItemPtr own = wrapper ? wrapper->ItemPtr() : nullptr;
-    if (own && own->Mechanics().size() > 1 && own->CurrentMech() != wrapper)
-        own->Mechanics().front()->Destroy();  // the cover lying over the blast
-    std::vector<FieldItemPtr> run;            // a snapshot: cells removed meanwhile stay in it, empty
+    std::vector<FieldItemPtr> run;  // a snapshot: cells removed meanwhile stay in it, empty
     if (own && field) {
         const std::vector<FieldItem*> cells =
             run_ == Run::Horizontal ? field->GetItemsHorizontalLine(*own) : field->GetItemsVerticalLine(*own);
@@ -66,6 +30,7 @@ void LineBlast::Strike(FieldItem& cell) const {
     // A cell soaped this turn is safe from blasts until the turn ends.
     if (!current || !cell.isCanBlow) return;
     const MechanicPtr top = current->shared_from_this();
+    if (StrikeShared(cell, top) || StrikeSoftly(cell, top)) return;
     using enum MechType;
     switch (top->MechanicId()) {
         case RegularBubbles:
@@ -90,63 +55,8 @@ void LineBlast::Strike(FieldItem& cell) const {
         case VortexBubble:
             ChainOrActivate(top);
             return;
-        case GroupOfSpirits:
-            ActivateGroupOfSpirits(top);
-            return;
-        case Normalizer: {
-            FieldController* field = FieldController::Instance();
-            if (!field) return;
-            const FieldItemPtr held = cell.shared_from_this();
-            if (std::find(field->normBubbles.begin(), field->normBubbles.end(), held) ==
-                field->normBubbles.end())
-                field->normBubbles.push_back(held);
-            return;
-        }
         case OrcBubble:
             StrikeOrc(cell);
-            return;
-        case FogBubble:
-            StrikeFog(cell);
-            return;
-        case Ice: {
-            const bool only = cell.Mechanics().size() == 1;
-            top->Destroy();
-            if (only) RemoveCell(cell);
-            return;
-        }
-        case ExplosiveBarrel:
-            if (auto* barrel = top->LogicAs<MechanicBase>()) barrel->ChangeMechanic();
-            return;
-        case FlowerBubble:
-        case BlowballBubble:
-            Unhook(*top);
-            top->Activate();
-            return;
-        case SnakeBubble:
-            Unhook(*top);
-            top->Destroy();
-            return;
-        case GiftBubble:
-        case BanditBubbles:
-            top->Activate();
-            return;
-        case VineBubble:
-            if (auto* vine = top->LogicAs<Base::ICrushable>()) vine->TryCrush(-1);
-            return;
-        case SproutBubble: {
-            // The sprout leaves its flower as it is destroyed; the layer it covered goes off.
-            const MechanicPtr under = cell.Mechanics().size() > 1 ? cell.Mechanics()[1] : nullptr;
-            top->Destroy();
-            if (under) under->Activate();
-            return;
-        }
-        case StoneBubble:
-        case DoubleBubble:
-        case RandomBlocker:
-        case SpinyBubble:
-        case Leaves:
-        case KattleBubble:
-            top->Destroy();
             return;
         default:
             top->Destroy();
@@ -187,38 +97,6 @@ void LineBlast::StrikeOrc(FieldItem& cell) const {
     }
     orc->Destroy();
     RemoveCell(cell);  // the layer under the orc vanishes without acting
-}
-
-void LineBlast::StrikeFog(FieldItem& cell) const {
-    const MechanicPtr fog = cell.Mechanics().front();
-    if (cell.Mechanics().size() == 1) {
-        fog->Destroy();
-        return;
-    }
-    const MechanicPtr under = cell.Mechanics()[1];
-    using enum MechType;
-    switch (under->MechanicId()) {
-        case Turtles:
-            under->Activate();
-            fog->Destroy();
-            return;
-        case LightMagicalBubble:
-        case HorizontalLineBlast:
-        case VerticalLineBlast:
-        case BombBubble:
-        case VortexBubble:
-            under->Activate();  // the bubble strips the fog as it goes off
-            return;
-        case FlowerBubble:
-            if (under->IsActivated) return;
-            under->Activate();
-            fog->Destroy();
-            return;
-        default:
-            fog->Destroy();
-            RemoveCell(cell);
-            return;
-    }
 }
 
 }  // namespace Bubble::Mechanics::Logic

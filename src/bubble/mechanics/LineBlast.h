@@ -21,7 +21,6 @@ protected:
 private:
     void Strike(FieldItem& cell) const;
     void StrikeOrc(FieldItem& cell) const;
-    void StrikeFog(FieldItem& cell) const;
 
     Run run_;
 };

@@ -4,12 +4,14 @@
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"
+#include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/RingBlast.h"
 #include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "engine/ClassRegistry.h"
@@ -40,6 +42,7 @@ void RegisterLogicClasses() {
                         Shaman>();
     RegisterWithoutData<Leaves, FogBubble, Ice, RandomBlocker, StoneBubble, SpinyBubble, VortexBubble>();
     RegisterWithoutData<HorizontalLineBlast, VerticalLineBlast>();
+    RegisterWithoutData<LightMagicalBubble, BombBubble, ExplosiveBarrel>();
     Registry::Register("Bubble.Mechanics.Logic.DoubleBubble", DoubleBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);

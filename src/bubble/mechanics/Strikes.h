@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "bubble/field/FieldItemRef.h"
+#include "bubble/mechanics/Mechanic.h"
+
+class FieldItem;
+
+// What the blasting kinds do to the cells they strike, by the kind of the struck cell's top layer: the words
+// their hit tables are written in and the rows the tables share.
+namespace Bubble::Mechanics::Logic::Strikes {
+
+using Base::Mechanic;
+using Base::MechanicPtr;
+
+// The start of every blast: counts one destroyed bubble and destroys the cover lying over the blasting
+// layer. The blast's cell, or null.
+FieldItemPtr Begin(Mechanic* blast);
+// The occupied neighbours of the cell, held while a blast changes them.
+std::vector<FieldItemPtr> Around(const FieldItem& cell);
+// Queued on the running pop wave one step behind its front; without a wave the layer goes off at once.
+void ChainOrActivate(const MechanicPtr& layer);
+// The cell and its layers vanish at once, without effects.
+void RemoveCell(FieldItem& cell);
+// The layer's per-move handler stops.
+void Unhook(const Mechanic& layer);
+// A group of spirits takes the field's most frequent colour before it goes off.
+void ActivateGroupOfSpirits(const MechanicPtr& layer);
+// The rows every blast shares (spirits, normalizers, blockers, barrels, blowballs, snakes, gifts, bandits,
+// leaves, kettles, vines); false when the top layer's kind is none of them.
+bool StrikeShared(FieldItem& cell, const MechanicPtr& top);
+// The rows the line blasts and the light-magic bubble share (ice, fog, flowers, sprouts); false when the top
+// layer's kind is none of them.
+bool StrikeSoftly(FieldItem& cell, const MechanicPtr& top);
+
+}  // namespace Bubble::Mechanics::Logic::Strikes
