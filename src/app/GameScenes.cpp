@@ -60,6 +60,7 @@
 #include "store/UIThanxForWatching.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/IconsAnimationsController.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIConstants.h"
 #include "ui/UICopyIDPopup.h"
@@ -79,13 +80,49 @@ namespace Game {
 namespace {
 
 using Engine::GameObject;
+using Engine::Vector2;
+using PopupTemplates::Place;
+using TextAnchor = Engine::UI::TextAnchor;
 
 constexpr float kWindowFade = 0.25f;
 // The curtain's opening must report its end: the ready step runs from it.
 constexpr float kCurtainFade = 0.3f;
+// The persistent canvas (start screen, curtain, its windows) draws over the island's.
+constexpr int kPersistentCanvasOrder = 10;
+// Canvas units (PopupTemplates::kReferenceResolution): the island HUD's bars, its buttons and fonts.
+constexpr float kHudBar = 220;
+constexpr float kHudMargin = 30;
+constexpr float kHudButton = 160;
+constexpr float kPlayButtonWidth = 420;
+constexpr int kHudFont = 56;
+constexpr int kStartScreenFont = 44;
 
 Engine::UI::Text* AddText(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, &parent.transform())->AddComponent<Engine::UI::Text>();
+}
+
+// A label filling its object's rect.
+Engine::UI::Text* AddFilledText(GameObject& parent, const std::string& name, int fontSize,
+                                TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Engine::UI::Text* text = AddText(parent, name);
+    PopupTemplates::Fill(text->transform());
+    return PopupTemplates::Style(*text, fontSize, alignment);
+}
+
+// A HUD button drawn as a panel of its name, `left` units in from the left of its bar (from the right when
+// negative), that runs the HUD's handler.
+GameObject* AddHudButton(GameObject& bar, const std::string& name, float left, float width,
+                         Engine::Ref<UIGameController> hud, void (UIGameController::*onClick)()) {
+    GameObject* object = GameObject::Create(name, &bar.transform());
+    const float x = left >= 0 ? 0 : 1;
+    const float from = left >= 0 ? left : left - width;
+    Place(object->transform(), {x, 0.5f}, {x, 0.5f}, {from, -kHudButton / 2}, {from + width, kHudButton / 2});
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    PopupTemplates::AddPanel(*object, name);
+    button->onClick().Subscribe([hud, onClick] {
+        if (UIGameController* open = hud.Get()) (open->*onClick)();
+    });
+    return object;
 }
 
 // An island window of class T: a canvas group and short fades, named after its class.
@@ -138,6 +175,8 @@ void AddPersistentWindows(PopupsDatabase& database) {
         UIConstants::WINDOW_SCENE_LOADING_SCREEN, [](GameObject& root, UISceneLoadingScreen& curtain) {
             curtain.nameID = UIConstants::WINDOW_SCENE_LOADING_SCREEN;
             UITweenWindowAnimation::DressWindow(root, curtain, true, kCurtainFade, kCurtainFade);
+            PopupTemplates::Fill(root.transform());
+            PopupTemplates::AddPanel(root, UIConstants::WINDOW_SCENE_LOADING_SCREEN);
             curtain.audioSource = root.AddComponent<Engine::AudioSource>();
             curtain.loadingClip = Engine::AudioClip::Register("loading", 1.2f);
         });
@@ -159,23 +198,33 @@ void AddPersistentWindows(PopupsDatabase& database) {
 // The start screen: the version line, the loading slider with its updater and the loading hint.
 void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
     GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
+    PopupTemplates::Fill(startScreen->transform());
+    PopupTemplates::AddPanel(*startScreen, "StartLoading");
     auto* startLoading = startScreen->AddComponent<StartLoading>();
     startLoading->group = startScreen->AddComponent<Engine::UI::CanvasGroup>();
     GameObject* confirmPanel = GameObject::Create("ConfirmPanel", &startScreen->transform());
+    Place(confirmPanel->transform(), {0.1f, 0.4f}, {0.9f, 0.6f});
+    PopupTemplates::AddPanel(*confirmPanel, "ConfirmPanel");
     confirmPanel->SetActive(false);
     startLoading->confirmPanel = confirmPanel;
     startLoading->versionTextElement = AddText(*startScreen, "Version");
+    Place(startLoading->versionTextElement->transform(), {0, 0}, {1, 0}, {40, 20}, {-40, 90});
+    PopupTemplates::Style(*startLoading->versionTextElement, 36, TextAnchor::LowerRight);
     GameObject* loadingText = GameObject::Create("LoadingText", &startScreen->transform());
+    Place(loadingText->transform(), {0.1f, 0.2f}, {0.9f, 0.2f}, {0, 60}, {0, 160});
     loadingText->AddComponent<UIContentLoading>()->_loadingProgressText =
-        loadingText->AddComponent<Engine::UI::Text>();
+        PopupTemplates::Style(*loadingText->AddComponent<Engine::UI::Text>(), kStartScreenFont);
     startLoading->_loadingTextTransform = loadingText;
     GameObject* slider = GameObject::Create("LoadingSlider", &startScreen->transform());
+    Place(slider->transform(), {0.1f, 0.2f}, {0.9f, 0.2f}, {0, -40}, {0, 40});
     startLoading->_loadingSlider = slider->AddComponent<Engine::UI::Slider>();
     startLoading->_sliderTransform = slider;
     startLoading->sliderUpdater = slider->AddComponent<UIUpdater>();
     startLoading->sliderUpdater->SetEnabled(false);
     auto* hints = startScreen->AddComponent<LoadingHintsController>();
     hints->_hintText = AddText(*startScreen, "Hint");
+    Place(hints->_hintText->transform(), {0.08f, 0.2f}, {0.92f, 0.2f}, {0, -260}, {0, -80});
+    PopupTemplates::Style(*hints->_hintText, kStartScreenFont, TextAnchor::UpperCenter);
     hints->_hintText->gameObject().SetActive(false);
     startLoading->_hintTextTransform = &hints->_hintText->gameObject();
     startLoading->_hintsController = hints;
@@ -186,10 +235,9 @@ void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
 // that UIMainController can make it when a scene lacks it.
 void BuildCanvas(GameObject& canvas) {
     canvas.SetName("UIMainController");
-    canvas.AddComponent<Engine::UI::Canvas>();
+    PopupTemplates::AddCanvas(canvas, kPersistentCanvasOrder);
     canvas.AddComponent<CanvasLoading>();
     auto* windows = canvas.AddComponent<UIMainController>();
-    windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());
     windows->popupsDatabase = std::make_shared<PopupsDatabase>();
     UILostConnectionPopup::AddTemplate(*windows->popupsDatabase);
     UIUserInputWindow::AddTemplate(*windows->popupsDatabase);
@@ -199,6 +247,9 @@ void BuildCanvas(GameObject& canvas) {
     AddPersistentWindows(*windows->popupsDatabase);
     AddIslandWindows(*windows->popupsDatabase);
     BuildStartScreen(canvas, *windows);
+    // After the start screen: its windows draw over it.
+    windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());
+    PopupTemplates::Fill(windows->windowsRoot->transform());
 }
 
 // The music player with the start and island music; it stays for the whole run.
@@ -234,22 +285,35 @@ void BuildEntry(Engine::Scene&) {
 }
 
 // The island HUD on the island's canvas: counters, timer, groups and the HUD elements the checks drive.
+// The top bar holds the hearts, the currencies and the settings button; the bottom bar the journal and the
+// play button, which shows the player's level. The windows open over both.
 void BuildIslandHud(GameObject& canvas, UIGameController& hud) {
+    const Engine::Ref<UIGameController> self(&hud);
     hud.group = canvas.AddComponent<Engine::UI::CanvasGroup>();
-    hud.popupsParent = GameObject::Create("Popups", &canvas.transform());
     GameObject* top = GameObject::Create("Top", &canvas.transform());
-    hud.heartsCountTextElement = AddText(*top, "HeartsCount");
-    hud.heartsTimerTextElement = AddText(*top, "HeartsTimer");
+    Place(top->transform(), {0, 1}, {1, 1}, {0, -kHudBar}, {0, 0});
+    PopupTemplates::AddPanel(*top, "HudTop");
+    GameObject* hearts =
+        AddHudButton(*top, "Hearts", kHudMargin, 300, self, &UIGameController::OnHeartsButtonClick);
+    hud.heartsCountTextElement = AddText(*hearts, "HeartsCount");
+    Place(hud.heartsCountTextElement->transform(), {0, 0.4f}, {1, 1});
+    PopupTemplates::Style(*hud.heartsCountTextElement, kHudFont);
+    hud.heartsTimerTextElement = AddText(*hearts, "HeartsTimer");
+    Place(hud.heartsTimerTextElement->transform(), {0, 0}, {1, 0.45f});
+    PopupTemplates::Style(*hud.heartsTimerTextElement, kHudFont * 2 / 3);
     hud.timerUpdater = top->AddComponent<UIUpdater>();
     hud.timerUpdater->SetEnabled(false);
-    auto* currencies =
-        GameObject::Create("Currencies", &top->transform())->AddComponent<UICurrencyController>();
+    GameObject* currenciesObject = GameObject::Create("Currencies", &top->transform());
+    PopupTemplates::Fill(currenciesObject->transform());
+    auto* currencies = currenciesObject->AddComponent<UICurrencyController>();
     for (SoftCurrencyType type : {SoftCurrencyType::Runes, SoftCurrencyType::Coins}) {
-        GameObject* itemObject =
-            GameObject::Create(type == SoftCurrencyType::Coins ? "Coins" : "Runes", &currencies->transform());
+        const bool coins = type == SoftCurrencyType::Coins;
+        GameObject* itemObject = AddHudButton(
+            *currenciesObject, coins ? "Coins" : "Runes", coins ? 610 : 360, 220, self,
+            coins ? &UIGameController::OnCoinsButtonClick : &UIGameController::OnRunesButtonClick);
         auto* item = itemObject->AddComponent<UICurrencyItem>();
         item->type = type;
-        item->coinsCountTextMP = AddText(*itemObject, "Count");
+        item->coinsCountTextMP = AddFilledText(*itemObject, "Count", kHudFont);
         item->icon = GameObject::Create("Icon", &itemObject->transform());
         item->rewardedAnimation = GameObject::Create("Reward", &itemObject->transform());
         item->rewardedAnimation->SetActive(false);
@@ -261,9 +325,18 @@ void BuildIslandHud(GameObject& canvas, UIGameController& hud) {
     hud.chest = chest->AddComponent<ChestUI>();
     hud._gpButton = GameObject::Create("GPButton", &top->transform());
     hud.GPButtonImage = hud._gpButton->AddComponent<Engine::UI::Image>();
+    AddHudButton(*top, "Settings", -kHudMargin, kHudButton, self, &UIGameController::OnSettingsButtonClick);
 
     GameObject* bottom = GameObject::Create("Bottom", &canvas.transform());
-    hud.bubblesLevelTextElement = AddText(*bottom, "BubblesLevel");
+    Place(bottom->transform(), {0, 0}, {1, 0}, {0, 0}, {0, kHudBar});
+    PopupTemplates::AddPanel(*bottom, "HudBottom");
+    AddHudButton(*bottom, "Journal", kHudMargin, 240, self,
+                 static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
+    GameObject* play =
+        AddHudButton(*bottom, "PlayButton", (PopupTemplates::kReferenceResolution.x - kPlayButtonWidth) / 2,
+                     kPlayButtonWidth, self,
+                     static_cast<void (UIGameController::*)()>(&UIGameController::OnStartBubblesButtonClick));
+    hud.bubblesLevelTextElement = AddFilledText(*play, "BubblesLevel", kHudFont);
     GameObject* pig = GameObject::Create("Pig", &bottom->transform());
     pig->AddComponent<Engine::UI::CanvasGroup>();
     hud.Pig = pig->AddComponent<FindThePigUI>();
@@ -285,6 +358,9 @@ void BuildIslandHud(GameObject& canvas, UIGameController& hud) {
     hud.crossPromoIcon =
         GameObject::Create("CrossPromo", &bottom->transform())->AddComponent<Engine::UI::CanvasGroup>();
     hud._showDrakkar = GameObject::Create("Drakkar", &canvas.transform())->AddComponent<ShowDrakkar>();
+    // Last: the windows draw over the bars.
+    hud.popupsParent = GameObject::Create("Popups", &canvas.transform());
+    PopupTemplates::Fill(hud.popupsParent->transform());
 }
 
 // The island: its root, camera, sea, HUD canvas and starter.
@@ -297,7 +373,7 @@ void BuildIsland(Engine::Scene&) {
     GameObject* sea = GameObject::Create(SeaSoundManager::kClassName);
     sea->AddComponent<SeaSoundManager>()->audioSource = sea->AddComponent<Engine::AudioSource>();
     GameObject* canvas = GameObject::Create("UIGameController");
-    canvas->AddComponent<Engine::UI::Canvas>();
+    PopupTemplates::AddCanvas(*canvas, 0);
     auto* hud = canvas->AddComponent<UIGameController>();
     hud->UICamera = camera->mainCamera;
     BuildIslandHud(*canvas, *hud);

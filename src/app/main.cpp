@@ -6,8 +6,8 @@
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
-// display it runs headless, the default. Either way the runner accepts the consent window and declines the
-// progress reset offer as a player's taps would.
+// display it runs headless, the default. In a window the player taps the consent window's accept button;
+// headless the runner accepts it as that tap would. Either way the runner declines the progress reset offer.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --server replaces the
@@ -76,7 +76,8 @@ bool IsServerUrl(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
 }
 
-// The built-in consent window stands in for the player's tap: the runner accepts it when it shows.
+// Headless, the runner stands in for the player's tap on the built-in consent window: it accepts it when it
+// shows.
 void AcceptConsentWindow() {
     auto* window = FindObjectOfType<UIPrivacyPolicyWindow>();
     if (!window || !window->IsWindowVisible()) return;
@@ -218,7 +219,7 @@ int main(int argc, char** argv) {
     // the frames.
     const auto step = [&](int networkWaitMs) {
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, networkWaitMs, nullptr);
-        AcceptConsentWindow();
+        if (!view) AcceptConsentWindow();
         DeclineProgressReset();
         Application::Frame(options.dt);
         ++frame;

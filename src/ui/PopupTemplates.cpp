@@ -1,17 +1,108 @@
 #include "ui/PopupTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/Object.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "ui/UITweenWindowAnimation.h"
 
 namespace PopupTemplates {
 
 namespace {
 
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+
 constexpr float kFadeSeconds = 0.25f;
+
+// A laid-out window, in canvas units: its width, the margin inside its edges, the gap between rows and the
+// least and most height of its panel (the most fits a screen down to 9:16 with room above and below).
+constexpr float kWindowWidth = 940;
+constexpr float kMargin = 50;
+constexpr float kSpacing = 28;
+constexpr float kLeastHeight = 480;
+constexpr float kMostHeight = 1600;
+// Rows: the title, any other label (room for three lines), a button, any other control.
+constexpr float kTitleRow = 120;
+constexpr float kLabelRow = 200;
+constexpr float kButtonRow = 140;
+constexpr float kControlRow = 110;
+constexpr int kTitleFont = 64;
+constexpr int kLabelFont = 44;
+constexpr int kButtonFont = 52;
+constexpr const char* kButtonSprite = "Button";
+
+// A button drawn as a panel of the sprite with its labels filling it.
+void DressButton(Engine::UI::Button& button, const std::string& sprite, int fontSize) {
+    GameObject& object = button.gameObject();
+    if (!object.GetComponent<Engine::UI::Image>()) AddPanel(object, sprite);
+    for (int i = 0; i < object.transform().childCount(); ++i) {
+        Transform& child = *object.transform().GetChild(i);
+        if (auto* label = child.gameObject().GetComponent<Engine::UI::Text>()) {
+            Fill(child);
+            Style(*label, fontSize);
+        }
+    }
+}
+
+// One pass over a window's rows: their heights, gaps and fonts times `scale`; its first label is the title. A
+// measuring pass only adds the heights up.
+struct ColumnPass {
+    float scale = 1;
+    bool measuring = false;
+    bool titled = false;
+
+    int Font(int size) const {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    }
+
+    // The children of `parent` one under the other, `inset` inside its edges; the height they take.
+    float Column(GameObject& parent, float inset) {
+        float top = 0;
+        bool first = true;
+        for (int i = 0; i < parent.transform().childCount(); ++i) {
+            GameObject& child = parent.transform().GetChild(i)->gameObject();
+            if (child.transform().IsRect()) continue;  // placed by its template
+            const float height = Row(child);
+            if (height <= 0) continue;
+            if (!first) top += kSpacing * scale;
+            first = false;
+            if (!measuring)
+                Place(child.transform(), {0, 1}, {1, 1}, {inset, -inset - top - height},
+                      {-inset, -inset - top});
+            top += height;
+        }
+        return top;
+    }
+
+    // Lays out the object as a row and tells its height; 0 for an object that shows nothing (left as it is).
+    float Row(GameObject& object) {
+        if (auto* button = object.GetComponent<Engine::UI::Button>()) {
+            if (!measuring) DressButton(*button, kButtonSprite, Font(kButtonFont));
+            return kButtonRow * scale;
+        }
+        if (object.GetComponent<Engine::UI::Toggle>() || object.GetComponent<Engine::UI::InputField>()) {
+            if (!measuring && !object.GetComponent<Engine::UI::Image>()) AddPanel(object, kButtonSprite);
+            return kControlRow * scale;
+        }
+        if (object.GetComponent<Engine::UI::Slider>()) return kControlRow * scale;
+        if (auto* label = object.GetComponent<Engine::UI::Text>()) {
+            const bool title = !titled;
+            titled = true;
+            if (!measuring) Style(*label, Font(title ? kTitleFont : kLabelFont));
+            return (title ? kTitleRow : kLabelRow) * scale;
+        }
+        return Column(object, 0);
+    }
+};
 
 }  // namespace
 
@@ -43,6 +134,51 @@ Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, co
         if (UIBaseWindow* open = target.Get()) onClick(*open);
     });
     return button;
+}
+
+Engine::UI::Canvas* AddCanvas(GameObject& object, int sortingOrder) {
+    auto* canvas = object.AddComponent<Engine::UI::Canvas>();
+    canvas->SetReferenceResolution(kReferenceResolution);
+    canvas->SetSortingOrder(sortingOrder);
+    object.AddComponent<Engine::UI::GraphicRaycaster>();
+    return canvas;
+}
+
+void Place(Transform& t, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+    t.SetAnchorMin(anchorMin);
+    t.SetAnchorMax(anchorMax);
+    const Vector2 pivot = t.pivot();
+    t.SetSizeDelta(offsetMax - offsetMin);
+    t.SetAnchoredPosition({offsetMin.x + (offsetMax.x - offsetMin.x) * pivot.x,
+                           offsetMin.y + (offsetMax.y - offsetMin.y) * pivot.y});
+}
+
+void Fill(Transform& t) {
+    Place(t, {0, 0}, {1, 1});
+}
+
+Engine::UI::Image* AddPanel(GameObject& object, const std::string& sprite) {
+    auto* image = object.AddComponent<Engine::UI::Image>();
+    image->SetSprite(sprite);
+    return image;
+}
+
+Engine::UI::Text* Style(Engine::UI::Text& label, int fontSize, Engine::UI::TextAnchor alignment) {
+    label.SetFontSize(fontSize);
+    label.SetAlignment(alignment);
+    label.SetRaycastTarget(false);
+    return &label;
+}
+
+void LayOutWindow(GameObject& root, const std::string& sprite) {
+    Transform& t = root.transform();
+    if (t.IsRect()) return;
+    // A column taller than the screen's room shrinks to fit.
+    const float natural = ColumnPass{1, true}.Column(root, kMargin);
+    const float scale = natural + 2 * kMargin > kMostHeight ? (kMostHeight - 2 * kMargin) / natural : 1;
+    const float height = std::max(kLeastHeight, ColumnPass{scale}.Column(root, kMargin) + 2 * kMargin);
+    Place(t, {0.5f, 0.5f}, {0.5f, 0.5f}, {-kWindowWidth / 2, -height / 2}, {kWindowWidth / 2, height / 2});
+    if (!root.GetComponent<Engine::UI::Image>()) AddPanel(root, sprite);
 }
 
 }  // namespace PopupTemplates

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "ui/PopupTemplates.h"
 
 // One window template: the engine template `name`, whose object carries a window of exactly `windowClass`
 // as its first window component.
@@ -21,12 +22,15 @@ struct WindowTemplate {
 // its window.
 class PopupsDatabase {
 public:
-    // Registers the engine template `name`: an object with a new T, which `build` then fills in.
+    // Registers the engine template `name`: an object with a new T, which `build` then fills in; a window
+    // whose build does not place it is laid out as a panel of the sprite `name`
+    // (PopupTemplates::LayOutWindow).
     template <class T>
     void Add(std::string name, std::function<void(Engine::GameObject&, T&)> build = {}) {
-        Engine::Templates::Register(name, [build = std::move(build)](Engine::GameObject& root) {
+        Engine::Templates::Register(name, [name, build = std::move(build)](Engine::GameObject& root) {
             T* window = root.AddComponent<T>();
             if (build) build(root, *window);
+            PopupTemplates::LayOutWindow(root, name);
         });
         popups.push_back({std::move(name), std::type_index(typeid(T))});
     }

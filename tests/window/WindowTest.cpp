@@ -10,13 +10,19 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "core/GameController.h"
 #include "economy/UIRunesPopup.h"
 #include "engine/Input.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/render/View.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "shell/EntryScene.h"
+#include "shell/UISceneLoadingScreen.h"
 #include "support/IslandFixture.h"
 #include "support/SdlEvents.h"
 #include "support/Xvfb.h"
@@ -52,16 +58,19 @@ protected:
         IslandFixture::TearDown();
     }
 
-    void Frame() {
+    // One frame as the window runs it; with networkWaitMs it first waits that long at most for the loopback
+    // server's answers, as the runner does.
+    void Frame(int networkWaitMs = 0) {
         view->PumpEvents();
+        if (networkWaitMs > 0) curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, networkWaitMs, nullptr);
         TestSupport::Step();
         view->Draw();
         view->Present();
     }
-    bool FramesUntil(const std::function<bool()>& condition, int frames = 300) {
+    bool FramesUntil(const std::function<bool()>& condition, int frames = 300, int networkWaitMs = 0) {
         for (int i = 0; i < frames; ++i) {
             if (condition()) return true;
-            Frame();
+            Frame(networkWaitMs);
         }
         return condition();
     }
@@ -73,6 +82,42 @@ protected:
         Push(TestSupport::KeyEvent(SDL_KEYUP, key));
     }
     static void Mouse(Uint32 type, int x, int y) { Push(TestSupport::MouseEvent(type, x, y)); }
+    // Presses and releases the mouse at the centre of the object's rect, a frame each.
+    void Tap(const GameObject& object) {
+        const Vector2 centre = UI::RectTransformUtility::ScreenRect(object.transform()).center();
+        const int x = static_cast<int>(std::lround(centre.x)),
+                  y = kHeight - static_cast<int>(std::lround(centre.y));
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Frame();
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+        Frame();
+    }
+
+    static bool Near(Color a, Color b) {
+        return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+    }
+    // The share of a 9 x 9 grid of points over the object's rect that the drawn frame shows in the colour of
+    // the panel its image stands in for (labels and outlines take the rest).
+    float PanelShare(const GameObject& object) const {
+        const auto* image = object.GetComponent<UI::Image>();
+        if (!image) return 0;
+        const Color fill = view->scene().ShapeOf(image->sprite()).fill;
+        const UI::Rect r = UI::RectTransformUtility::ScreenRect(object.transform());
+        int matching = 0;
+        for (int i = 1; i <= 9; ++i)
+            for (int j = 1; j <= 9; ++j) {
+                const Color drawn =
+                    view->PixelAt(static_cast<int>(r.x + r.width * static_cast<float>(i) / 10),
+                                  static_cast<int>(r.y + r.height * static_cast<float>(j) / 10));
+                if (Near(drawn, fill)) ++matching;
+            }
+        return static_cast<float>(matching) / 81;
+    }
+    const GameObject& HudPart(const char* path) const {
+        const Transform* part = hud->transform().Find(path);
+        EXPECT_NE(part, nullptr) << path;
+        return part ? part->gameObject() : hud->gameObject();
+    }
 
     // Starts main level 1 from the island as its play button would and steps until its field is ready.
     void StartLevel() {
@@ -142,6 +187,74 @@ TEST_F(WindowTest, TheWindowIsTheScreenAndTheMouseOnItIsThePointer) {
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_EQ(Input::mousePosition(), (Vector2{100, kHeight - 200}));
+}
+
+TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheCurtain) {
+    const TestSupport::HandOverCounter handOver;
+    SceneManager::LoadScene(Game::kEntryScene);
+    Ref<UIPrivacyPolicyWindow> consent;
+    ASSERT_TRUE(FramesUntil([&] {
+        consent = FindObjectOfType<UIPrivacyPolicyWindow>();
+        return consent && consent->IsWindowCompletelyOpen();
+    }));
+    Frame();
+    // The consent window over the start screen, its accept button a panel of its own.
+    const GameObject& startScreen = UIMainController::Instance()->startLoading->gameObject();
+    const Color screenFill = view->scene().ShapeOf("StartLoading").fill;
+    EXPECT_TRUE(Near(view->PixelAt(kWidth / 2, kHeight - 20), screenFill));
+    EXPECT_TRUE(Near(view->PixelAt(kWidth / 2, kHeight * 3 / 4), screenFill));
+    EXPECT_GT(PanelShare(consent->gameObject()), 0.3f);
+    const auto* accept = consent->gameObject().GetComponentInChildren<UI::Button>();
+    ASSERT_NE(accept, nullptr);
+    EXPECT_GT(PanelShare(accept->gameObject()), 0.5f);
+    EXPECT_FALSE(Core::HasInstance());
+
+    Tap(consent->gameObject());  // the window's middle is its text: nothing happens
+    EXPECT_FALSE(Core::HasInstance());
+    Tap(accept->gameObject());
+    EXPECT_TRUE(Core::HasInstance());
+    EXPECT_EQ(PlayerPrefs::GetInt(LogoAnimObserver::IS_PRIVACY_POLICY), 1);
+    EXPECT_FALSE(consent && consent->IsWindowVisible());
+    ASSERT_TRUE(FramesUntil([&] { return handOver.HandedOver(); }, 2000, 20));
+    EXPECT_GT(PanelShare(startScreen), 0.5f);  // the reset offer's panel is over its middle
+
+    // The reset offer is declined as the runner does; the start screen fades out over the island's HUD.
+    UIMainController::Instance()->startLoading->Deceline();
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            return IsActive(Game::kIslandScene) && UIGameController::HasInstance() &&
+                   !UIMainController::Instance()->startLoading;
+        },
+        1000, 5));
+    hud = UIGameController::Instance();
+    Frame();
+    for (const char* part : {"Top/Hearts", "Top/Currencies/Coins", "Top/Currencies/Runes", "Top/Settings",
+                             "Bottom/Journal", "Bottom/PlayButton"})
+        EXPECT_GT(PanelShare(HudPart(part)), 0.5f) << part;
+    EXPECT_EQ(hud->heartsCountTextElement->text(), "5");
+    EXPECT_EQ(hud->bubblesLevelTextElement->text(), "1");
+
+    // The play button opens the level's task window over the HUD; Escape walks back from it.
+    Tap(HudPart("Bottom/PlayButton"));
+    Ref<UIBubbleTaskWindow> task(hud->GetWindow<UIBubbleTaskWindow>());
+    ASSERT_TRUE(FramesUntil([&] { return task && task->IsWindowCompletelyOpen(); }));
+    Frame();
+    EXPECT_GT(PanelShare(task->gameObject()), 0.9f);
+    PressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(FramesUntil([&] { return !task || !task->IsWindowVisible(); }));
+    EXPECT_FALSE(hud->IsOpeningByButton);
+
+    // The task window does not start levels yet: the level starts as its play button will start it, behind
+    // the curtain.
+    core = Core::Instance();
+    core->GameController()->StartBubbleLevel();
+    Ref<UISceneLoadingScreen> curtain;
+    ASSERT_TRUE(FramesUntil([&] {
+        curtain = FindObjectOfType<UISceneLoadingScreen>();
+        return curtain && curtain->IsWindowCompletelyOpen();
+    }));
+    Frame();
+    EXPECT_GT(PanelShare(curtain->gameObject()), 0.95f);
 }
 
 TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
