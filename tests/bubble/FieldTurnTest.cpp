@@ -9,6 +9,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BanditController.h"
+#include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -497,6 +498,26 @@ TEST_F(FieldRestart, WhileAShotFlies) {
     EXPECT_FALSE(flying);
     ExpectAFreshStart();
     EXPECT_EQ(field->GetItemByIds(4, 0), nullptr) << "the shot never lands in the new attempt";
+    ExpectATurn();
+}
+
+TEST_F(FieldRestart, DuringABoosterArrival) {
+    GunController* gun = scene.gun;
+    const auto images = gun->shootableBubbleImages;
+    BoostersController boosters(*field);
+    gun->isBeBooster = gun->isCharge = true;
+    gun->AddBoosterToVisible(boosters.InitBooster(BoosterType::NorvanesPower), false, false);
+    gun->AddBoosterAfterPurchase(boosters.InitBooster(BoosterType::NorvanesPower));
+    timeline.Run(0.1f);
+    ASSERT_TRUE(gun->shotTotem->activeSelf());
+
+    Retry();
+    const Engine::Vector3 front = images[0]->transform().position();
+    ExpectAFreshStart();
+    EXPECT_EQ(gun->shootableBubbleImages, images) << "the old arrival turns nothing of the new hand";
+    EXPECT_EQ(images[0]->transform().position(), front);
+    EXPECT_FALSE(gun->shotTotem->activeSelf());
+    EXPECT_FALSE(gun->BoosterInHand());
     ExpectATurn();
 }
 

@@ -230,6 +230,8 @@ public:
     std::function<void()> ForAttempt(std::function<void()> callback) const;
     // Counts level attempts: every restart and teardown starts a new one.
     int Attempt() const { return _attempt; }
+    // The last fired cell is still on its way (not yet a cell of the grid).
+    bool ShotFlying() const;
 
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
@@ -307,6 +309,8 @@ public:
     Engine::Tween moveTween;
     // The object of the last fired cell; it goes with its attempt while it still flies.
     Engine::Ref<Engine::GameObject> shotInFlight;
+    // A shot or booster was fired and its move has not completed yet.
+    bool isTurnRunning = false;
 
     // Cells per colour in view, refilled by GetMosteOnFieldColor.
     std::map<int, int> colorsCount;

@@ -39,10 +39,14 @@ std::function<void()> FieldController::ForAttempt(std::function<void()> callback
     };
 }
 
+bool FieldController::ShotFlying() const {
+    return shotInFlight && shotInFlight->transform().parent() != &transform();
+}
+
 void FieldController::EndAttempt() {
     ++_attempt;
     StopAllRoutines();
-    if (gun) gun->StopAllRoutines();
+    if (gun) gun->StopHandAnimations();
     Engine::Tweens::Kill(gameObject());
     for (const auto& slots : _itemsDict)
         for (const auto& item : slots)
@@ -56,8 +60,9 @@ void FieldController::EndAttempt() {
         if (!item->IsDestroyed()) item->DestroyImmidiate(true);
     }
     // A landed shot is a cell of the grid; one still flying is not.
-    if (shotInFlight && shotInFlight->transform().parent() != &transform()) Engine::Destroy(*shotInFlight);
+    if (ShotFlying()) Engine::Destroy(*shotInFlight);
     shotInFlight = nullptr;
+    isTurnRunning = false;
     moveTween = {};
     waitForCS = {};
     ActivatedCS = 0;
@@ -155,6 +160,7 @@ void FieldController::MoveFieldMethod(std::function<void()> onComplete) {
 }
 
 void FieldController::MoveComplete() {
+    isTurnRunning = false;
     if (SessionAssistant* session = SessionAssistant::Instance()) {
         session->soundsCount = 0;
         session->turtleAddSoundsCount = 0;

@@ -298,6 +298,7 @@ void GunController::ResetAIM() {
 
 void GunController::RegularInput() {
     isShoot = true;
+    FC->isTurnRunning = true;
     if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
     const bool valid = targetItemPos && targetItemPos->line >= 0 && targetItemPos->row >= 0 &&
                        FreeOrLeaves(*FC, targetItemPos->line, targetItemPos->row);
@@ -334,6 +335,7 @@ void GunController::BoosterInput() {
     }
     if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
     isBoosterFlyed = true;
+    FC->isTurnRunning = true;
     SetImageActive(0, false);
     if (!shootableBubbleImages.empty() && shootableBubbleImages[0]) {
         Engine::Transform& image = shootableBubbleImages[0]->transform();

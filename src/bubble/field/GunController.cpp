@@ -25,14 +25,9 @@ using Bubble::Mechanics::Base::IColorizable;
 using Engine::Vector3;
 
 constexpr int kBagSize = 1000;
-constexpr float kInHandScale = 1.15f;
 constexpr float kMoveSeconds = 0.2f;
 constexpr float kSwapSeconds = 0.3f;
 constexpr Vector3 kParkedMarker{0, -10, 0};
-
-bool IsHudBooster(const std::string& sprite) {
-    return sprite == "WindFlow" || sprite == "DragonsBreath" || sprite == "NorvanesBolt";
-}
 
 void PlaySound(const char* name) {
     if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(name, 2.0f);
@@ -51,6 +46,10 @@ void RotateLeft(std::vector<T>& list) {
 }
 
 }  // namespace
+
+bool GunController::IsHudBooster(const std::string& sprite) {
+    return sprite == "WindFlow" || sprite == "DragonsBreath" || sprite == "NorvanesBolt";
+}
 
 bool GunController::TutorialActive() {
     const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();

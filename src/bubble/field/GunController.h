@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ class GunController : public Engine::Component {
 public:
     using Shootable = std::shared_ptr<IShootable>;
     using Hand = std::vector<Shootable>;
+
+    // The scale of the front of the hand.
+    static constexpr float kInHandScale = 1.15f;
+    // The boosters of the HUD's buttons; the totem's booster is told apart from them by its name.
+    static bool IsHudBooster(const std::string& sprite);
 
     // Moves left; setting raises OnStepsCountChanged and, at 0, hides the front image while the level waits
     // for its out-of-moves answer.
@@ -73,6 +79,22 @@ public:
     void RegularInput();
     void BoosterInput();
 
+    // Boosters entering the hand: from a HUD button (false, true), from the totem (false, false) or, when a
+    // tap fills the totem on the last move, (true, false).
+    void AddBoosterToVisible(Shootable booster, bool isRemove, bool isSpecialBooster);
+    // Starts the arrival animation for a hand of that many elements; other counts start nothing.
+    void AddBoosterToHand(int visibleCount);
+    Engine::Routine AddNQToHandOne(std::function<void()> onComplete);
+    Engine::Routine AddNQToHandTwo(std::function<void()> onComplete);
+    Engine::Routine AddNQToHandThree(std::function<void()> onComplete);
+    // The totem booster of bought extra moves, put in front of the refilled hand of two bubbles; a purchase
+    // that lands while a shot flies waits until the shot has landed and the hand has moved on.
+    void AddBoosterAfterPurchase(Shootable booster);
+    Engine::Routine AddNQToHandAfterPurchase(std::function<void()> onComplete);
+    // Ends the hand's animations of a level attempt: the gun's routines and the tweens of its images stop,
+    // the totem image rests hidden at its anchor.
+    void StopHandAnimations();
+
     Engine::Event<> OnOutOfSteps;
     Engine::Event<const Hand&> OnShootableSpritesChange;
     Engine::Event<int> OnStepsCountChanged;
@@ -92,6 +114,9 @@ public:
     Engine::Ref<Engine::Animation> barreAniml;
     Engine::Ref<Engine::SpriteRenderer> SR;
     Engine::Ref<Engine::GameObject> particles;
+    // The totem booster's image that flies into the gun from "PosTotem", and its optional particles.
+    Engine::Ref<Engine::GameObject> shotTotem;
+    Engine::Ref<Engine::GameObject> totemParticles;
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::LineRenderer> LR;
 
@@ -158,6 +183,17 @@ private:
     std::optional<ItemPosition> StruckCell(const Engine::RaycastHit2D& hit) const;
     Engine::Vector2 ScreenToWorld(Engine::Vector2 screen) const;
     void RecordPath(Engine::Vector2 point, bool inLine);
+    // The totem image and its particles shown, or hidden with the image back at "PosTotem".
+    void ShowTotem(bool show);
+    // What every arrival completion ends with: the field ready when it has finished its move, no charging.
+    void ArrivalDone();
+    // A shot flies or a hand animation is still to reorder the images.
+    bool HandSettling() const;
+    Engine::Routine AfterHandSettles(Shootable booster);
+    // Hand positions 0 and 1 move out to "Pos2Left" and "Pos3", position 2 comes in at "Pos1"; the image
+    // lists turn a, b, c -> c, a, b once they are there.
+    void MakeRoomInFront();
+    void TurnImagesToNewFront();
 
     int _stepsCount = 0;
 };

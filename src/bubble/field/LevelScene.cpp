@@ -193,12 +193,13 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
     gun->particles = Engine::GameObject::Create("AimParticles", &object->transform());
     gun->particles->SetActive(false);
     // The hand's anchor points around the gun, and its three images.
+    constexpr Engine::Vector2 kTotemRest{-1.5f, 0};
     const std::pair<const char*, Engine::Vector2> anchors[] = {{"Pos1", {0, 0}},
                                                                {"Pos2", {1.2f, -0.4f}},
                                                                {"PosInBox", {1.2f, -1.2f}},
                                                                {"Pos2Left", {1.0f, -0.4f}},
                                                                {"Pos3", {1.8f, -0.4f}},
-                                                               {"PosTotem", {-1.5f, 0}},
+                                                               {"PosTotem", kTotemRest},
                                                                {"Curve2Right", {0.6f, 0.4f}},
                                                                {"Curve2Left", {0.6f, -0.6f}},
                                                                {"Curve3RightTop", {1.0f, 0.4f}},
@@ -217,6 +218,14 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
         gun->shootableImages.emplace_back(image);
     }
     gun->shotBubble = gun->shootableBubbleImages.front();
+    // The totem booster's image, hidden at its anchor until it flies into the hand.
+    Engine::GameObject* totem = Engine::GameObject::Create("ShotTotem", &object->transform());
+    totem->AddComponent<Engine::SpriteRenderer>()->SetSprite("NorvanesPower");
+    totem->transform().SetLocalPosition(Engine::Vector3(kTotemRest));
+    totem->SetActive(false);
+    gun->shotTotem = totem;
+    gun->totemParticles = Engine::GameObject::Create("TotemParticles", &totem->transform());
+    gun->totemParticles->SetActive(false);
     field.gun = gun;
     return *gun;
 }

@@ -42,7 +42,8 @@ void RegisterTemplates();
 // The field root with its FieldController, borders, ceiling, ray target and effect pool (with the turtles'
 // flight pictures), at the start place, and the HUD's goal image.
 FieldController& BuildField(Engine::Transform* parent = nullptr);
-// The level camera and the gun at the shot's start with its hand images and anchors; the field's gun.
+// The level camera and the gun at the shot's start with its hand images, anchors and totem image; the field's
+// gun.
 GunController& BuildGun(FieldController& field, Engine::Transform* parent = nullptr);
 
 }  // namespace LevelScene
