@@ -7,9 +7,11 @@
 // pops the whole upper half and the lower half falls with it. Every fifth slot of the lower half holds
 // a special kind instead, in turn a fog or an ice over a bubble of colour 3, a stone, a spiny bubble, a
 // random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
-// a turtle, a light-magic bubble, a bomb or an explosive barrel: the covers next to the popped half go with
-// it, a copying bubble lying next to it takes its colour, the turtles losing their hold are saved where they
-// are and fly off, and the rest falls with the lower half.
+// a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
+// a vine, a blowball or soap: the covers and vines next to the popped half go with it, a copying bubble
+// lying next to it takes its colour, the turtles losing their hold are saved where they are and fly off, and
+// the rest falls with the lower half. The support check is also timed with a vortex in the lower half's
+// first slot, which then holds the whole lower half.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -27,6 +29,8 @@
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/VortexBubble.h"
+#include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -71,7 +75,9 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"SpinyBubble"},         {"RandomBlocker"},     {"Leaves"},
         {"DoubleBubble"},        {"DuplicateBubble"},   {"JellyfishBubble"},
         {"HorizontalLineBlast"}, {"VerticalLineBlast"}, {"Turtles"},
-        {"LightMagicalBubble"},  {"BombBubble"},        {"ExplosiveBarrel"}};
+        {"LightMagicalBubble"},  {"BombBubble"},        {"ExplosiveBarrel"},
+        {"FlowerBubble"},        {"SproutBubble", ""},  {"VineBubble"},
+        {"BlowballBubble"},      {"SoapBubble"}};
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
     return kSpecial[(slot / 5) % kSpecial.size()];
@@ -79,7 +85,7 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
 
 // The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
 struct Level {
-    explicit Level(int lines) : lines(lines) {
+    explicit Level(int lines, bool vortex = false) : lines(lines), vortex(vortex) {
         Engine::Application::Reset();
         Engine::Debug::SetConsoleOutput(false);
         field = &LevelScene::BuildField();
@@ -100,6 +106,13 @@ struct Level {
                 if (line != kShot.line || row != kShot.row)
                     field->AddItemToField(
                         MakeCell(*field, line, row, ColorOfLine(line, lines), KindsAt(line, row, lines)));
+        if (vortex) {
+            const auto logic = std::make_shared<Bubble::Mechanics::Logic::VortexBubble>();
+            const FieldItemPtr held = field->GetItemPtr(lines / 2 + 1, 0);
+            held->DeleteAndChange(Mechanic::Create(held, logic));
+            field->VortexController = std::make_unique<::VortexController>(*field);
+            field->VortexController->vortexes.push_back(logic);
+        }
         field->UpdateLocks();
         field->TryCreateNewFieldLine(lines);
         // Where the turn's scroll keeps it: the lowest lines in view.
@@ -119,6 +132,7 @@ struct Level {
     int Cells() const { return static_cast<int>(field->GetAllItems().size()) + 1; }
 
     int lines;
+    bool vortex;
     FieldController* field = nullptr;
     GunController* gun = nullptr;
 };
@@ -160,9 +174,10 @@ void BM_FallFrame(benchmark::State& state) {
 }
 
 // The fill of the shot's chain and its depths, then the support check once the chain has gone. The falls
-// themselves are not started (the goal counts as complete), so the check alone is timed.
+// themselves are not started (the goal counts as complete), so the check alone is timed. With a vortex
+// (second argument 1) the check ends by holding the lower half on it.
 void BM_FieldPopAndFall(benchmark::State& state) {
-    Level level(static_cast<int>(state.range(0)));
+    Level level(static_cast<int>(state.range(0)), state.range(1) != 0);
     FieldController& field = *level.field;
     const int cells = level.Cells();
     const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
@@ -259,7 +274,12 @@ void BM_LevelSceneFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PopWaveFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FallFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldPopAndFall)
+    ->Args({24, 0})
+    ->Args({96, 0})
+    ->Args({24, 1})
+    ->Args({96, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

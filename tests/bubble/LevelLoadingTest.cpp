@@ -328,7 +328,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{
             "SpearPointingNowhere",
             Level(Spear(R"({"index": 8, "positions": [true, true, true, true, true, true, true, true]})")),
-            "direction 8 is not 0 to 7"}),
+            "direction 8 is not 0 to 7"},
+        Malformed{"VineOfThreeLayers", Level(OneCell(R"({"id": "VineBubble", "data": {"layers": 3}})")),
+                  "3 layers is not 1 or 2"},
+        Malformed{"SproutWithoutLayers", Level(OneCell(R"({"id": "SproutBubble", "data": {"layers": 0}})")),
+                  "0 layers is not 1 or 2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelAssetPlace, FollowsTheLevelKind) {

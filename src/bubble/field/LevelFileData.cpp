@@ -107,6 +107,8 @@ const std::vector<DataRule>& DataRules() {
         {"WingedBubbles", {"group"}, {}, {"color"}},
         {"CapturedSpirits", {"number", "group"}, {}, {"color"}},
         {"MagicSpears", {"index", "rotation"}, {}, {}},
+        {"SproutBubble", {"layers"}, {}, {"color"}},
+        {"VineBubble", {"layers"}, {}, {}},
     };
     return rules;
 }
@@ -139,6 +141,12 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
         if (group && group->get<int>() < 0 && (!color || color->get<int>() == 0))
             Fail(where, "a bubble of no colour group needs its own colour");
     }
+    if (id == "SproutBubble" || id == "VineBubble")
+        if (const Json* layers = present("layers")) {
+            const int count = IntOf(*layers, false, where + ".layers");
+            if (count < 1 || count > 2)
+                Fail(where + ".layers", std::to_string(count) + " layers is not 1 or 2");
+        }
     if (id == "MagicSpears") {
         if (const Json* index = present("index"); index && (index->get<int>() < 0 || index->get<int>() > 7))
             Fail(where + ".index", "direction " + std::to_string(index->get<int>()) + " is not 0 to 7");

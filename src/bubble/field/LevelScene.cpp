@@ -1,5 +1,6 @@
 #include "bubble/field/LevelScene.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -80,9 +81,9 @@ void BuildFlyingTurtle(Engine::GameObject& turtle) {
         {"TurtleOpen", Bubble::Mechanics::Logic::Turtles::kOpenSeconds});
 }
 
-// The whole barrel, then the damaged one.
-void BuildBarrel(Engine::GameObject& barrel) {
-    for (const char* look : {"TwoLayers", "OneLayer"}) Engine::GameObject::Create(look, &barrel.transform());
+// Children of these names: the looks that a logic shows and hides.
+void AddLooks(Engine::GameObject& object, std::initializer_list<const char*> looks) {
+    for (const char* look : looks) Engine::GameObject::Create(look, &object.transform());
 }
 
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
@@ -116,8 +117,17 @@ void RegisterTemplates() {
     for (int color = 0; color <= 5; ++color) Register(FlyingTurtle(color), BuildFlyingTurtle);
     Register(kTurtleOpening, [](Engine::GameObject&) {});
     Register(kTurtleBubbles, [](Engine::GameObject&) {});
-    Register("MechPrefabs/ExplosiveBarrel", BuildBarrel);
+    // The whole barrel, then the damaged one.
+    Register("MechPrefabs/ExplosiveBarrel", [](Engine::GameObject& barrel) {
+        AddLooks(barrel, {"TwoLayers", "OneLayer"});
+    });
     Register(kWhirlArrowTemplate, [](Engine::GameObject&) {});
+    for (const char* shown : {"FlowerBubble", "BlowballBubble", "SoapBubble"})
+        Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
+    Register("MechPrefabs/SproutBubble", [](Engine::GameObject& sprout) {
+        AddLooks(sprout, {"OneLayer", "TwoLayers"});
+    });
+    Register("MechPrefabs/VineBubble", [](Engine::GameObject& vine) { AddLooks(vine, {"Inner", "Outer"}); });
 }
 
 FieldController& BuildField(Engine::Transform* parent) {

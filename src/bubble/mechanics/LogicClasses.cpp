@@ -5,6 +5,7 @@
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
+#include "bubble/mechanics/FlowerBubble.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
@@ -12,7 +13,9 @@
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "bubble/mechanics/SoapBubble.h"
 #include "bubble/mechanics/Turtles.h"
+#include "bubble/mechanics/VineBubble.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "engine/ClassRegistry.h"
 
@@ -47,6 +50,9 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.Turtles", Turtles::FromData);
+    RegisterWithoutData<FlowerBubble, BlowballBubble, SoapBubble>();
+    Registry::Register("Bubble.Mechanics.Logic.SproutBubble", SproutBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.VineBubble", VineBubble::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic

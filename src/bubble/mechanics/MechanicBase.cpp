@@ -182,6 +182,14 @@ void MechanicBase::DestroyWithTable(const std::function<void()>& OnComplete, boo
         if (PoolManager* pool = PoolManager::Instance()) pool->Activate(*effect, effectPos, 0);
 }
 
+const Mechanic* SecondLayer(IMechanic* activator) {
+    const auto* logic = dynamic_cast<MechanicBase*>(activator);
+    const Mechanic* wrapper = logic ? logic->mech() : nullptr;
+    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
+    if (!item || item->Mechanics().size() < 2) return nullptr;
+    return item->Mechanics()[1].get();
+}
+
 void MechanicBase::DestroyGraphic() {
     for (Engine::Ref<Engine::GameObject>* object : {&graphics, &openedOrc, &closedOrc}) {
         if (*object) Engine::Destroy(object->Get());

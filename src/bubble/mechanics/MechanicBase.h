@@ -66,6 +66,9 @@ private:
     std::weak_ptr<Mechanic> mech_;
 };
 
+// The layer directly under the activator's top layer in the activator's own cell, or null.
+const Mechanic* SecondLayer(IMechanic* activator);
+
 // Registers every logic class under its dotted class name; runs once, before the first creation by name.
 void RegisterLogicClasses();
 

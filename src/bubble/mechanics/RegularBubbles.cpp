@@ -16,15 +16,6 @@ int ColorOf(const Mechanic& layer) {
     return colorizable ? colorizable->Color() : -1;
 }
 
-// The layer directly under the activator's top layer in the activator's own cell.
-const Mechanic* SecondLayer(IMechanic* activator) {
-    const auto* logic = dynamic_cast<MechanicBase*>(activator);
-    const Mechanic* wrapper = logic ? logic->mech() : nullptr;
-    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
-    if (!item || item->Mechanics().size() < 2) return nullptr;
-    return item->Mechanics()[1].get();
-}
-
 }  // namespace
 
 int DrawColor(const std::vector<int>& colors) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "bubble/mechanics/MechanicBase.h"
+#include "engine/Event.h"
+
+namespace Bubble::Mechanics::Logic {
+
+// A logic with a handler on the field's OnFieldMoveComplete, removed when its layer is destroyed.
+class PerMoveKind : public MechanicBase {
+public:
+    void Destroy(std::function<void()> OnComplete) override;
+    void Destroy(std::function<void()> OnComplete, bool fromFall) override;
+    void UnhookFieldMove() override;
+
+protected:
+    // Registers the handler unless one is registered already.
+    void HookFieldMove(std::function<void()> handler);
+
+private:
+    Engine::Subscription moveHandler_ = 0;
+};
+
+}  // namespace Bubble::Mechanics::Logic
