@@ -8,12 +8,15 @@
 // a special kind instead, in turn a fog or an ice over a bubble of colour 3, a stone, a spiny bubble, a
 // random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
 // a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
-// a vine, a blowball or soap: the covers and vines next to the popped half go with it, a copying bubble
-// lying next to it takes its colour, the turtles losing their hold are saved where they are and fly off, and
-// the rest falls with the lower half. The support check is also timed with a vortex in the lower half's
-// first slot, which then holds the whole lower half.
+// a vine, a blowball, soap, a closed orc over a bubble of colour 3, an extra-moves bubble, a kettle or a
+// snake: the covers and vines next to the popped half go with it, a copying bubble lying next to it takes
+// its colour, the turtles losing their hold are saved where they are and fly off, and the rest falls with
+// the lower half. The support check is also timed with a vortex in the lower half's first slot, which then
+// holds the whole lower half. The end of a move is timed on its own: the field's move-complete event raised
+// to the per-move handlers of the kinds.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +80,8 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"HorizontalLineBlast"}, {"VerticalLineBlast"}, {"Turtles"},
         {"LightMagicalBubble"},  {"BombBubble"},        {"ExplosiveBarrel"},
         {"FlowerBubble"},        {"SproutBubble", ""},  {"VineBubble"},
-        {"BlowballBubble"},      {"SoapBubble"}};
+        {"BlowballBubble"},      {"SoapBubble"},        {"OrcBubble", ""},
+        {"PlusMoves"},           {"KattleBubble"},      {"SnakeBubble"}};
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
     return kSpecial[(slot / 5) % kSpecial.size()];
@@ -206,6 +210,18 @@ void BM_FieldPopAndFall(benchmark::State& state) {
     state.counters["chain"] = static_cast<double>(field.chain.size());
 }
 
+// The end of a move: the move-complete event raised to the per-move handlers, each asking whether its cell
+// is in view. After the first raisings the extra-moves bubbles in view have expired and the snakes in view
+// have bitten; the orcs and kettles keep turning, the others keep asking.
+void BM_MoveComplete(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    for (int move = 0; move < 3; ++move) level.field->OnFieldMoveComplete.Raise();
+    const size_t handlers = level.field->OnFieldMoveComplete.Count();
+    for (auto _ : state) level.field->OnFieldMoveComplete.Raise();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(handlers));
+    state.counters["handlers"] = static_cast<double>(handlers);
+}
+
 // The plain computation over the same grid: a breadth-first fill of the shot's colour and a support pass.
 void BM_PlainPopAndFall(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
@@ -280,6 +296,7 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Args({24, 1})
     ->Args({96, 1})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

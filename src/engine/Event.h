@@ -58,12 +58,20 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    // Raises to the current handlers, then removes every one of them.
+    // Raises to the current handlers, then removes every one of them; the removal rules of a raise hold, and
+    // a handler added meanwhile stays for the next raise.
     void RaiseAndClear(Args... args) {
-        std::vector<Entry> current;
-        current.swap(handlers_);
-        for (auto& h : current)
-            if (h.fn) h.fn(args...);
+        struct Guard {
+            Event* e;
+            Subscription last;
+            ~Guard() {
+                for (auto& h : e->handlers_)
+                    if (h.id <= last) h.fn = nullptr;
+                e->dirty_ = true;
+                if (e->depth_ == 0) e->Compact();
+            }
+        } guard{this, nextId_};
+        Raise(args...);
     }
 
     void Clear() {

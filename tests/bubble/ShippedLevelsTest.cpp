@@ -36,11 +36,12 @@ bool AllHang(FieldController& field) {
 }
 
 // A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
-// next to it take away; or alone a turtle (it pops in chains and never falls), a fog or a random blocker
-// (touches take them) or, off the ceiling line, leaves, a stone, a spiny bubble, a line blast, a two-colour
-// or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under a fog), a
-// vortex, or a regular bubble under a sprout, which go when what holds them falls; a blowball lies at least
-// two lines down, so that the soap it spreads stays off the ceiling line.
+// next to it take away; alone a turtle (it pops in chains and never falls), a fog, a random blocker, an
+// extra-moves bubble or a snake (touches take them); or, off the ceiling line, an orc alone or over a regular
+// bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a two-colour or a copying bubble, a
+// light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under a fog), a vortex, or a regular
+// bubble under a sprout, which go when what holds them falls; a blowball lies at least two lines down, so
+// that the soap it spreads stays off the ceiling line.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -48,7 +49,8 @@ bool WinnableCell(const FieldItem& item) {
     if (layers.size() == 2) {
         if (kind(0) == SproutBubble) return kind(1) == RegularBubbles && item.line > 0;
         if (kind(0) == FogBubble && kind(1) == SoapBubble) return item.line > 0;
-        return (kind(0) == FogBubble || kind(0) == Ice) && kind(1) == RegularBubbles;
+        return (kind(0) == FogBubble || kind(0) == Ice || (kind(0) == OrcBubble && item.line > 0)) &&
+               kind(1) == RegularBubbles;
     }
     if (layers.size() != 1) return false;
     switch (kind(0)) {
@@ -57,10 +59,14 @@ bool WinnableCell(const FieldItem& item) {
         case Turtles:
         case FogBubble:
         case RandomBlocker:
+        case PlusMoves:
+        case SnakeBubble:
             return true;
         case Leaves:
         case StoneBubble:
         case SpinyBubble:
+        case OrcBubble:
+        case KattleBubble:
         case HorizontalLineBlast:
         case VerticalLineBlast:
         case DoubleBubble:

@@ -110,6 +110,8 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> shootableBubbleImages;
     std::vector<Engine::Ref<Engine::GameObject>> shootableImages;
     std::vector<Engine::Ref<Engine::GameObject>> ballPositions;
+    // World position of the entry of ballPositions of that name; the origin without one.
+    Engine::Vector3 AnchorPosition(std::string_view name) const;
     Engine::Ref<Engine::GameObject> shotBubble;
     Engine::Ref<Engine::Animation> barreAniml;
     Engine::Ref<Engine::SpriteRenderer> SR;
@@ -166,7 +168,6 @@ private:
     bool IsAvailable(int color) const;
     IBooster* FrontBooster() const;
     Engine::GameObject* Anchor(std::string_view name) const;
-    Engine::Vector3 AnchorPosition(std::string_view name) const;
     void SetImageActive(int index, bool active);
     void ResetImageRotation(int index);
     void ParkMarker();

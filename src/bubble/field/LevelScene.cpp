@@ -41,6 +41,10 @@ std::string FlyingTurtle(int color) {
 
 // The arrow of an explosive barrel's shot.
 constexpr const char* kWhirlArrowTemplate = "WhirlArrow";
+// Extra-moves bubbles have templates for the counts 0 to this.
+constexpr int kMostExtraMoves = 9;
+// The energy an extra-moves bubble sends to the gun.
+constexpr const char* kFlyEnergyTemplate = "FlyEnergy";
 
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
@@ -128,6 +132,14 @@ void RegisterTemplates() {
         AddLooks(sprout, {"OneLayer", "TwoLayers"});
     });
     Register("MechPrefabs/VineBubble", [](Engine::GameObject& vine) { AddLooks(vine, {"Inner", "Outer"}); });
+    Register("MechPrefabs/OrcBubble", [](Engine::GameObject& orc) { AddLooks(orc, {"Opened", "Closed"}); });
+    for (int count = 0; count <= kMostExtraMoves; ++count)
+        Register("MechPrefabs/PlusMoves_" + std::to_string(count), [](Engine::GameObject&) {});
+    for (const char* variant : {"True", "False"})
+        Register(std::string("MechPrefabs/KattleBubble_") + variant,
+                 [](Engine::GameObject& kettle) { AddLooks(kettle, {"Steam"}); });
+    Register("MechPrefabs/SnakeBubble", [](Engine::GameObject&) {});
+    Register(kFlyEnergyTemplate, [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -173,6 +185,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     pool->turtleEffectOpen = kTurtleOpening;
     pool->turtleBubbles = kTurtleBubbles;
     pool->whirlArrows.push_back(kWhirlArrowTemplate);
+    pool->flyEnergy = kFlyEnergyTemplate;
     poolObject->SetActive(true);
 
     // The HUD's goal image, where saved turtles fly.

@@ -36,8 +36,8 @@ constexpr const char* kKiteNodeTemplate = "KitePathNode";
 // Registers the cell template (a bubble object with its circle collider and a first child shown on landing),
 // the kite path node template, the regular bubbles' templates (a trigger the size of the bubble), the
 // leaves' template (a trigger with its LeaveMech, on a body that stays awake where it hangs), the plain
-// templates of the covers, blockers and vortexes, and the turtles' (each with its hidden "FlyParticles")
-// with the pictures of their flight.
+// templates of the covers, blockers and vortexes, the turtles' (each with its hidden "FlyParticles") with
+// the pictures of their flight, the orc's two looks, the kettle's steam and the extra-moves bubble's energy.
 void RegisterTemplates();
 // The field root with its FieldController, borders, ceiling, ray target and effect pool (with the turtles'
 // flight pictures), at the start place, and the HUD's goal image.

@@ -7,12 +7,16 @@
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/FlowerBubble.h"
 #include "bubble/mechanics/JellyfishBubble.h"
+#include "bubble/mechanics/KattleBubble.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/OrcBubble.h"
 #include "bubble/mechanics/PlainKinds.h"
+#include "bubble/mechanics/PlusMoves.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "bubble/mechanics/SnakeBubble.h"
 #include "bubble/mechanics/SoapBubble.h"
 #include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/VineBubble.h"
@@ -53,6 +57,10 @@ void RegisterLogicClasses() {
     RegisterWithoutData<FlowerBubble, BlowballBubble, SoapBubble>();
     Registry::Register("Bubble.Mechanics.Logic.SproutBubble", SproutBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.VineBubble", VineBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.OrcBubble", OrcBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.PlusMoves", PlusMoves::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.KattleBubble", KattleBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.SnakeBubble", SnakeBubble::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic

@@ -1,6 +1,9 @@
 #include "bubble/mechanics/PerMoveKind.h"
 
+#include <algorithm>
+
 #include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
 
 namespace Bubble::Mechanics::Logic {
 
@@ -25,6 +28,11 @@ void PerMoveKind::Destroy(std::function<void()> OnComplete) {
 void PerMoveKind::Destroy(std::function<void()> OnComplete, bool fromFall) {
     UnhookFieldMove();
     MechanicBase::Destroy(std::move(OnComplete), fromFall);
+}
+
+bool CellAmong(const Mechanic* layer, const std::vector<FieldItem*>& cells) {
+    const FieldItem* item = layer ? layer->Item() : nullptr;
+    return item && std::find(cells.begin(), cells.end(), item) != cells.end();
 }
 
 }  // namespace Bubble::Mechanics::Logic

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "bubble/mechanics/MechanicBase.h"
 #include "engine/Event.h"
+
+class FieldItem;
 
 namespace Bubble::Mechanics::Logic {
 
@@ -21,5 +24,8 @@ protected:
 private:
     Engine::Subscription moveHandler_ = 0;
 };
+
+// The layer's cell is one of the cells (the result of a visibility query).
+bool CellAmong(const Mechanic* layer, const std::vector<FieldItem*>& cells);
 
 }  // namespace Bubble::Mechanics::Logic

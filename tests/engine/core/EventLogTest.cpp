@@ -31,6 +31,35 @@ TEST(EventTest, RemovalDuringRaiseSkipsTheRemovedHandler) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a2", "late"}));
 }
 
+TEST(EventTest, RemovingAHandlerNeverAddedOrAlreadyGoneDoesNothing) {
+    Event<> e;
+    int calls = 0;
+    const Subscription kept = e.Subscribe([&] { ++calls; });
+    const Subscription gone = e.Subscribe([&] { ++calls; });
+    EXPECT_TRUE(e.Unsubscribe(gone));
+    for (const Subscription id : {Subscription{0}, gone, gone + 100}) EXPECT_FALSE(e.Unsubscribe(id));
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(e.Count(), 1u);
+    EXPECT_TRUE(e.Unsubscribe(kept));
+}
+
+TEST(EventTest, RaiseAndClearSkipsAHandlerRemovedDuringItAndKeepsOneAddedDuringIt) {
+    Event<> e;
+    std::vector<std::string> calls;
+    Subscription second = 0;
+    e.Subscribe([&] {
+        calls.push_back("first");
+        e.Unsubscribe(second);
+        e.Subscribe([&] { calls.push_back("added"); });
+    });
+    second = e.Subscribe([&] { calls.push_back("second"); });
+    e.RaiseAndClear();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    e.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
 TEST(EventTest, RaiseAndClearRunsOnceThenForgets) {
     Event<> e;
     int n = 0;

@@ -1,0 +1,117 @@
+#include "bubble/mechanics/SnakeBubble.h"
+
+#include <optional>
+#include <vector>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/FieldItem.h"
+#include "bubble/field/PoolManager.h"
+#include "bubble/mechanics/Covers.h"
+
+namespace Bubble::Mechanics::Logic {
+
+namespace {
+
+// The cells the bite reaches and the angle of its effect.
+struct Bite {
+    std::vector<FieldItem*> cells;
+    float angle = 0;
+};
+
+std::optional<Bite> BiteLine(const FieldController& field, const FieldItem& from, int direction, int count) {
+    switch (direction) {
+        case 0:
+            return Bite{field.GetItemsUPLeftVerticalLine(from, count), 120};
+        case 1:
+            return Bite{field.GetItemsUPRightVerticalLine(from, count), 60};
+        case 2:
+            return Bite{field.GetItemsRightHorizontalLine(from, count), 0};
+        case 3:
+            return Bite{field.GetItemsDownRightVerticalLine(from, count), 300};
+        case 4:
+            return Bite{field.GetItemsDownLeftVerticalLine(from, count), 235};
+        case 5:
+            return Bite{field.GetItemsLeftHorizontalLine(from, count), 180};
+        default:
+            return std::nullopt;
+    }
+}
+
+bool TopIs(const FieldItem& cell, MechType kind) {
+    const Mechanic* top = cell.CurrentMech();
+    return top && top->MechanicId() == kind;
+}
+
+// The layer's graphics go and a random blocker takes its place.
+void TurnIntoBlocker(FieldItem& cell, Mechanic& layer) {
+    if (auto* logic = layer.LogicAs<MechanicBase>()) logic->DestroyGraphic();
+    cell.ChangeMechanic(&layer, Mechanic::Create(cell.shared_from_this(), std::make_shared<RandomBlocker>()));
+}
+
+// One cell of the bite: the fogs around it clear, its cover goes and its top layer becomes a blocker; a
+// bandit, a turtle and a lone fog stay.
+void BiteCell(FieldController& field, FieldItem& cell) {
+    const FieldItemPtr keep = cell.shared_from_this();
+    if (cell.Mechanics().empty() || TopIs(cell, MechType::BanditBubbles)) return;
+    if (!TopIs(cell, MechType::Ice) && !TopIs(cell, MechType::FogBubble))
+        for (FieldItem* neighbour : field.GetItemsUnitRadius(cell))
+            if (TopIs(*neighbour, MechType::FogBubble)) neighbour->CurrentMech()->Destroy();
+    const auto& layers = cell.Mechanics();
+    if (layers.size() >= 2) {
+        if (layers[1]->MechanicId() == MechType::Turtles) return;
+        layers.front()->Destroy();
+    } else if (TopIs(cell, MechType::Turtles) || TopIs(cell, MechType::FogBubble)) {
+        return;
+    }
+    if (cell.IsDestroyed() || cell.Mechanics().empty()) return;
+    cell.OnSnakeActivated.Raise(&cell);
+    Mechanic* top = cell.CurrentMech();
+    if (!top) return;
+    const Base::MechanicPtr held = top->shared_from_this();
+    if (auto* logic = top->LogicAs<MechanicBase>()) logic->UnhookFieldMove();
+    TurnIntoBlocker(cell, *top);
+}
+
+}  // namespace
+
+std::shared_ptr<IMechanic> SnakeBubble::FromData(const Engine::Json& data) {
+    const Engine::JsonNode node(data);
+    return std::make_shared<SnakeBubble>(node["timer"].AsInt(), node["direction"].AsInt(),
+                                         node["bubblesCount"].AsInt());
+}
+
+void SnakeBubble::Init(Mechanic& wrapper) {
+    MechanicBase::Init(wrapper);
+    Instantiate();
+    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
+        if (const auto held = logic.lock()) static_cast<SnakeBubble*>(held.get())->SwitchTimer();
+    });
+}
+
+void SnakeBubble::SwitchTimer() {
+    FieldController* field = FieldController::Instance();
+    if (!field || !CellAmong(mech(), field->GetVisibleRectItemsForPlusMoves())) return;
+    Timer(timer - 1);
+    if (timer <= 0) DoMove();
+}
+
+void SnakeBubble::DoMove() {
+    FieldController* field = FieldController::Instance();
+    Mechanic* wrapper = mech();
+    const FieldItemPtr item = wrapper ? wrapper->ItemPtr() : nullptr;
+    if (!field || !item) return;
+    const std::shared_ptr<IMechanic> self = wrapper->LogicPtr();  // the blocker takes this layer's place
+    ++FieldController::DestroyBubblesCount;
+    UnhookFieldMove();
+    TurnIntoBlocker(*item, *wrapper);
+    const std::optional<Bite> bite = BiteLine(*field, *item, direction, bubblesCount);
+    if (!bite) return;
+    for (FieldItem* cell : bite->cells)
+        if (cell) BiteCell(*field, *cell);
+    if (PoolManager* pool = PoolManager::Instance()) {
+        const Engine::Vector2 at = item->Position();
+        pool->Activate(EffectsEnum::MagicSpear_Destroy, {at.x, at.y, 0}, bite->angle);
+    }
+}
+
+}  // namespace Bubble::Mechanics::Logic
