@@ -29,11 +29,11 @@ constexpr std::array kCovers{
     MechType::IvyBubble, MechType::IvySprout, MechType::ShinyShield,  MechType::SoapBubble, MechType::Rope};
 constexpr std::array kBlockers{MechType::StoneBubble,   MechType::MysteryStone, MechType::AggressiveStone,
                                MechType::RandomBlocker, MechType::Mill,         MechType::ExplosiveBarrel,
-                               MechType::Bucket,        MechType::Skull};
+                               MechType::Bucket,        MechType::Skull,        MechType::KattleBubble};
 
-// Adds a sprite renderer to what the template already builds.
-void AddSprite(const std::string& sprite, int sortingOrder) {
-    const std::string name = "MechPrefabs/" + sprite;
+// Adds a sprite renderer to what the template "MechPrefabs/" + variant already builds.
+void AddSprite(const std::string& variant, const std::string& sprite, int sortingOrder) {
+    const std::string name = "MechPrefabs/" + variant;
     const Engine::Templates::Builder base = Engine::Templates::Find(name);
     if (!base) return;
     Engine::Templates::Register(name, [base, sprite, sortingOrder](Engine::GameObject& root) {
@@ -76,9 +76,15 @@ void RegisterStandIns() {
         const std::string name(Bubble::Mechanics::Base::ToString(kind));
         if (name.empty()) continue;
         const int order = Has(kCovers, kind) ? 1 : 0;
-        AddSprite(name, order);
-        for (int color = 0; color <= kColors; ++color) AddSprite(name + "_" + std::to_string(color), order);
+        AddSprite(name, name, order);
+        for (int color = 0; color <= kColors; ++color) {
+            const std::string variant = name + "_" + std::to_string(color);
+            AddSprite(variant, variant, order);
+        }
     }
+    // The kettle's templates are named by their line.
+    for (const char* line : {"_True", "_False"})
+        AddSprite(std::string("KattleBubble") + line, "KattleBubble", 0);
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {

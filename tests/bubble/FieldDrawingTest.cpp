@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/StandIns.h"
+#include "bubble/mechanics/KattleBubble.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Camera.h"
@@ -66,6 +67,20 @@ TEST_F(FieldDrawingTest, APoppedBubbleLeavesItsCellEmpty) {
     view->Draw();
     EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), kBackground));
     EXPECT_TRUE(Near(AtCell(*kept), Game::BubbleColor(4)));
+}
+
+TEST_F(FieldDrawingTest, AKettleOnAnOddOrAnEvenLineIsDrawnAsABlocker) {
+    const FieldItemPtr cells[] = {
+        AddCell(1, 2, {std::make_shared<Bubble::Mechanics::Logic::KattleBubble>()}),
+        AddCell(2, 2, {std::make_shared<Bubble::Mechanics::Logic::KattleBubble>()})};
+    view->Draw();
+    const auto blocker = Game::StandInShape("KattleBubble");
+    ASSERT_TRUE(blocker);
+    for (const FieldItemPtr& cell : cells) {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(cell->Position()) + Vector3{0.3f, 0.3f, 0});
+        EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), blocker->fill))
+            << cell->ToString();
+    }
 }
 
 }  // namespace
