@@ -91,7 +91,7 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
                 if (const auto* second = item->Mechanics()[1]->LogicAs<IColorizable>())
                     AddColor(found, second->Color());
             } else if (const auto* colorizable = top->LogicAs<IColorizable>()) {
-                if (colorizable->Color() != 0) AddColor(found, colorizable->Color());
+                if (colorizable->Color() > 0) AddColor(found, colorizable->Color());
             }
         }
     colors = std::move(found);

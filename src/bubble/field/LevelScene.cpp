@@ -45,6 +45,7 @@ constexpr const char* kWhirlArrowTemplate = "WhirlArrow";
 constexpr int kMostExtraMoves = 9;
 // The energy an extra-moves bubble sends to the gun.
 constexpr const char* kFlyEnergyTemplate = "FlyEnergy";
+constexpr const char* kSpiritArrowTemplate = "SpiritArrow";
 
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
@@ -140,6 +141,10 @@ void RegisterTemplates() {
                  [](Engine::GameObject& kettle) { AddLooks(kettle, {"Steam"}); });
     Register("MechPrefabs/SnakeBubble", [](Engine::GameObject&) {});
     Register(kFlyEnergyTemplate, [](Engine::GameObject&) {});
+    for (int color = 1; color <= 5; ++color)
+        Register("MechPrefabs/CapturedSpirits_" + std::to_string(color), AddPassTrigger);
+    Register("MechPrefabs/GroupOfSpirits", [](Engine::GameObject&) {});
+    Register(kSpiritArrowTemplate, [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -186,6 +191,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     pool->turtleBubbles = kTurtleBubbles;
     pool->whirlArrows.push_back(kWhirlArrowTemplate);
     pool->flyEnergy = kFlyEnergyTemplate;
+    pool->spiritArrows.push_back(kSpiritArrowTemplate);
     poolObject->SetActive(true);
 
     // The HUD's goal image, where saved turtles fly.

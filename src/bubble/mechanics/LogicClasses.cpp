@@ -1,11 +1,13 @@
 #include <string>
 
 #include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/CapturedSpirits.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/FlowerBubble.h"
+#include "bubble/mechanics/GroupOfSpirits.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/KattleBubble.h"
 #include "bubble/mechanics/Leaves.h"
@@ -61,6 +63,8 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.PlusMoves", PlusMoves::FromData);
     Registry::Register("Bubble.Mechanics.Logic.KattleBubble", KattleBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.SnakeBubble", SnakeBubble::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.CapturedSpirits", CapturedSpirits::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.GroupOfSpirits", GroupOfSpirits::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic
