@@ -43,6 +43,7 @@ protected:
             if (cell->CurrentMech() && cell->CurrentMech()->MechanicId() == MechType::BombBubble) ++bombs;
         return bombs;
     }
+    static Engine::GameObject* Arrow() { return Engine::GameObject::Find("WhirlArrow(Clone)"); }
     // The 0.34 s to the shots' hits, and the arrows still flying.
     void StepToHits() {
         Step(0.33f);
@@ -75,11 +76,14 @@ TEST_F(ExplosiveBarrelTest, TwoTouchesMakeABombAndThreeMoreAtTheShotsTimings) {
     EXPECT_EQ(field->ActivatedCS, 3);
     EXPECT_FALSE(field->isFieldReady);
     EXPECT_EQ(TestSupport::Playing(Bubble::EffectsEnum::MagicAxesDestr), 3);
+    ASSERT_NE(Arrow(), nullptr);
+    EXPECT_TRUE(Arrow()->activeSelf());
     StepToHits();
     EXPECT_EQ(Bombs(), 4);  // three other cells, just before the arrows arrive
     EXPECT_EQ(field->ActivatedCS, 3);
     Step(0.01f);
     EXPECT_EQ(field->ActivatedCS, 0);
+    EXPECT_EQ(Arrow(), nullptr);  // back in the pool
     // The bombs wait to be set off.
     Step(1.0f);
     EXPECT_EQ(Bombs(), 4);
@@ -184,6 +188,23 @@ TEST_F(ExplosiveBarrelTest, WithTwoCandidatesTheShotsGoToAnyCellsInView) {
     EXPECT_EQ(Stack(0, 8), kBomb);
     EXPECT_EQ(journal, V{"Turtles unhooked"});  // its per-move reaction ended before it was replaced
     Step(0.01f);
+    EXPECT_EQ(field->ActivatedCS, 0);
+}
+
+TEST_F(ExplosiveBarrelTest, ShotsInFlightAtATeardownLeaveTheRebuiltFieldAlone) {
+    // Three candidates, all targeted: (0, 0), (0, 2) and (0, 8); the barrel at (0, 5).
+    for (const int row : {0, 2, 8}) AddBubble(0, row, 1);
+    Barrel(AddBarrel(0, 5)).ChangeMechanic();
+    Step(0.1f);
+    ASSERT_NE(Arrow(), nullptr);
+
+    field->ClearAll();
+    field->MM = std::make_unique<Bubble::MechanicManager>(*field);
+    Step(0.01f);
+    EXPECT_EQ(Arrow(), nullptr) << "the arrows go with their attempt";
+    for (const int row : {0, 2, 8}) AddBubble(0, row, 2);
+    Step(0.5f);
+    for (const int row : {0, 2, 8}) EXPECT_EQ(Stack(0, row), V{"RegularBubbles"});
     EXPECT_EQ(field->ActivatedCS, 0);
 }
 
