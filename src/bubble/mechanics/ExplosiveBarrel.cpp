@@ -38,14 +38,9 @@ Engine::Vector3 WorldOf(const FieldItem& cell) {
     return {at.x, at.y, 0};
 }
 
-// The layer's per-move reaction ends, its graphic goes and a new bomb takes its place in the stack.
 MechanicPtr BecomeBomb(FieldItem& cell, Mechanic& layer) {
-    if (auto* logic = layer.LogicAs<MechanicBase>()) {
-        logic->UnhookFieldMove();
-        logic->DestroyGraphic();
-    }
     MechanicPtr bomb = Mechanic::Create(cell.shared_from_this(), std::make_shared<BombBubble>());
-    cell.ChangeMechanic(&layer, bomb);
+    MechanicBase::ReplaceInPlace(cell, layer, bomb);
     return bomb;
 }
 

@@ -190,6 +190,14 @@ const Mechanic* SecondLayer(IMechanic* activator) {
     return item->Mechanics()[1].get();
 }
 
+void MechanicBase::ReplaceInPlace(FieldItem& cell, Mechanic& layer, const Base::MechanicPtr& to) {
+    if (auto* logic = layer.LogicAs<MechanicBase>()) {
+        logic->UnhookFieldMove();
+        logic->DestroyGraphic();
+    }
+    cell.ChangeMechanic(&layer, to);
+}
+
 void MechanicBase::DestroyGraphic() {
     for (Engine::Ref<Engine::GameObject>* object : {&graphics, &openedOrc, &closedOrc}) {
         if (*object) Engine::Destroy(object->Get());

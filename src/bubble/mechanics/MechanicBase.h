@@ -39,6 +39,9 @@ public:
     void Destroy(std::function<void()> OnComplete, bool fromFall) override;
     // Destroys the graphics without sound or effect (a cell replacing all its layers).
     void DestroyGraphic();
+    // A layer replaced in place by another: its per-move reaction ends, its graphics go without sound or
+    // effect, and `to` takes its place in the cell's stack.
+    static void ReplaceInPlace(FieldItem& cell, Mechanic& layer, const Base::MechanicPtr& to);
     // Removes the kind's handler from the field's OnFieldMoveComplete; nothing when it has none.
     virtual void UnhookFieldMove() {}
     // The colour this layer matches with as an activator when it is no colourable kind (a two-colour
