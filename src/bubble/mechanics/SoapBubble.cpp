@@ -102,11 +102,7 @@ void BlowballBubble::Check() {
 }
 
 void BlowballBubble::Soap(FieldItem& cell, Mechanic& layer) {
-    if (auto* logic = layer.LogicAs<MechanicBase>()) {
-        logic->UnhookFieldMove();
-        logic->DestroyGraphic();
-    }
-    if (MechanicPtr soap = NewSoap(cell.shared_from_this())) cell.ChangeMechanic(&layer, soap);
+    if (MechanicPtr soap = NewSoap(cell.shared_from_this())) ReplaceInPlace(cell, layer, soap);
     cell.isCanBlow = false;
     items.emplace_back(cell.shared_from_this());
 }
