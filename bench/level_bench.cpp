@@ -9,11 +9,12 @@
 // random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
 // a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
 // a vine, a blowball, soap, a closed orc over a bubble of colour 3, an extra-moves bubble, a kettle, a
-// snake, a spirit bubble or a group of spirits: the covers and vines next to the popped half go with it, a
-// copying bubble lying next to it takes its colour, the turtles losing their hold are saved where they are
-// and fly off, and the rest falls with the lower half. The support check is also timed with a vortex in the
-// lower half's first slot, which then holds the whole lower half. The end of a move is timed on its own: the
-// field's move-complete event raised to the per-move handlers of the kinds.
+// snake, a spirit bubble, a group of spirits or a winged bubble: the covers and vines next to the popped half
+// go with it, a copying bubble lying next to it takes its colour, the turtles losing their hold are saved
+// where they are and fly off, and the rest falls with the lower half (the winged bubbles fly off instead).
+// The support check is also timed with a vortex in the lower half's first slot, or a rope tied to three of
+// its slots, which then holds the whole lower half. The end of a move is timed on its own: the field's
+// move-complete event raised to the per-move handlers of the kinds.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,6 +33,7 @@
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/RopeController.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
@@ -82,15 +84,18 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"FlowerBubble"},        {"SproutBubble", ""},  {"VineBubble"},
         {"BlowballBubble"},      {"SoapBubble"},        {"OrcBubble", ""},
         {"PlusMoves"},           {"KattleBubble"},      {"SnakeBubble"},
-        {"CapturedSpirits"},     {"GroupOfSpirits"}};
+        {"CapturedSpirits"},     {"GroupOfSpirits"},    {"WingedBubbles"}};
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
     return kSpecial[(slot / 5) % kSpecial.size()];
 }
 
+// What holds the lower half when it loses its support.
+enum class Anchor { None, Vortex, Rope };
+
 // The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
 struct Level {
-    explicit Level(int lines, bool vortex = false) : lines(lines), vortex(vortex) {
+    explicit Level(int lines, Anchor anchor = Anchor::None) : lines(lines), anchor(anchor) {
         Engine::Application::Reset();
         Engine::Debug::SetConsoleOutput(false);
         field = &LevelScene::BuildField();
@@ -111,12 +116,20 @@ struct Level {
                 if (line != kShot.line || row != kShot.row)
                     field->AddItemToField(
                         MakeCell(*field, line, row, ColorOfLine(line, lines), KindsAt(line, row, lines)));
-        if (vortex) {
+        if (anchor == Anchor::Vortex) {
             const auto logic = std::make_shared<Bubble::Mechanics::Logic::VortexBubble>();
             const FieldItemPtr held = field->GetItemPtr(lines / 2 + 1, 0);
             held->DeleteAndChange(Mechanic::Create(held, logic));
             field->VortexController = std::make_unique<::VortexController>(*field);
             field->VortexController->vortexes.push_back(logic);
+        }
+        if (anchor == Anchor::Rope) {
+            field->RopeController = std::make_unique<Bubble::Rope::RopeController>(*field);
+            const int top = lines / 2 + 1;
+            for (const ItemPosition knot :
+                 {ItemPosition{top, 0}, ItemPosition{top, 4}, ItemPosition{top + 2, 2}})
+                field->RopeController->SortRopePart({1, false, knot});
+            field->RopeController->InitRopes();
         }
         field->UpdateLocks();
         field->TryCreateNewFieldLine(lines);
@@ -137,7 +150,7 @@ struct Level {
     int Cells() const { return static_cast<int>(field->GetAllItems().size()) + 1; }
 
     int lines;
-    bool vortex;
+    Anchor anchor;
     FieldController* field = nullptr;
     GunController* gun = nullptr;
 };
@@ -180,9 +193,9 @@ void BM_FallFrame(benchmark::State& state) {
 
 // The fill of the shot's chain and its depths, then the support check once the chain has gone. The falls
 // themselves are not started (the goal counts as complete), so the check alone is timed. With a vortex
-// (second argument 1) the check ends by holding the lower half on it.
+// (second argument 1) or a rope (2) the check ends by holding the lower half on it.
 void BM_FieldPopAndFall(benchmark::State& state) {
-    Level level(static_cast<int>(state.range(0)), state.range(1) != 0);
+    Level level(static_cast<int>(state.range(0)), static_cast<Anchor>(state.range(1)));
     FieldController& field = *level.field;
     const int cells = level.Cells();
     const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
@@ -296,6 +309,8 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Args({96, 0})
     ->Args({24, 1})
     ->Args({96, 1})
+    ->Args({24, 2})
+    ->Args({96, 2})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

@@ -105,6 +105,14 @@ TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
     const Bubble::Rope::Rope& rope = *ropes.at(7);
     EXPECT_TRUE(rope.alt);
     EXPECT_EQ(rope._positions, (std::vector<ItemPosition>{{0, 2}, {1, 0}, {1, 1}}));
+    // Placed once the field is built: the knot without a cell shows as cut.
+    ASSERT_EQ(rope._mechList.size(), 3u);
+    EXPECT_TRUE(rope._mechList[0].cell.expired());
+    EXPECT_EQ(rope._mechList[1].cell.lock().get(), field->GetItemByIds(1, 0));
+    ASSERT_TRUE(rope._graphics);
+    EXPECT_EQ(rope._graphics->transform().parent(), &field->TR());
+    EXPECT_FALSE(rope.parts[0]->activeSelf());
+    EXPECT_TRUE(rope.parts[1]->activeSelf());
 
     FieldItem* bandit = field->GetItemByIds(1, 4);
     ASSERT_NE(bandit, nullptr);

@@ -54,12 +54,6 @@ protected:
         goal.OnTurtlesCount.Subscribe([this](int saved, int of) { heard.emplace_back(saved, of); });
         return goal;
     }
-    int Sounds(const std::string& name) const {
-        int count = 0;
-        for (const auto& call : session->sounds.Calls())
-            count += call.name == name && call.volumeScale == 2.0f;
-        return count;
-    }
     static Engine::GameObject* FlyingTurtle(int color) {
         return Engine::GameObject::Find("Turtles_" + std::to_string(color) + "_Flying(Clone)");
     }

@@ -44,6 +44,13 @@ FieldItemPtr FieldTest::AddCell(int line, int row,
     return item;
 }
 
+int FieldTest::Sounds(const std::string& name, float volumeScale) const {
+    int count = 0;
+    for (const auto& call : session->sounds.Calls())
+        count += call.name == name && call.volumeScale == volumeScale;
+    return count;
+}
+
 std::vector<int> FieldTest::StepToEnd(const std::vector<FieldItemPtr>& watched, int limit) {
     std::vector<int> went(watched.size(), 0);
     for (int frame = 1; frame <= limit && field->waveFlag; ++frame) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bubble/field/FieldController.h"
@@ -46,6 +47,8 @@ protected:
     // Steps frames of 1/60 s until the pop wave is over (at most `limit` frames); the frame each watched cell
     // went in (0: it stayed).
     std::vector<int> StepToEnd(const std::vector<FieldItemPtr>& watched, int limit = 400);
+    // Level sounds of that name played so far at that volume scale.
+    int Sounds(const std::string& name, float volumeScale = 2.0f) const;
 
     FieldController* field = nullptr;
     GunController* gun = nullptr;

@@ -203,6 +203,9 @@ public:
     void FallAllItemsFromKite();
     // An anchor holds what hangs on it: the cell and every marked cell connected to it lose their mark.
     void HoldOnField(FieldItem& anchor);
+    // A holding cell (a rope's knot, a vortex) keeps its whole cluster: the cell and every cell connected to
+    // it through occupied cells lose their mark.
+    void HoldConnected(FieldItem& anchor);
     // Clears readiness, plays the wow effect for 20 or more falling cells and, once freeItems is empty, runs
     // onComplete.
     Engine::Routine WaitForFalling(std::function<void()> onComplete);

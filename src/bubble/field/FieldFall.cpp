@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RopeController.h"
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider2D.h"
@@ -159,7 +161,20 @@ void FieldController::HoldOnField(FieldItem& anchor) {
     }
 }
 
+void FieldController::HoldConnected(FieldItem& anchor) {
+    std::unordered_set<FieldItem*> seen{&anchor};
+    std::vector<FieldItem*> todo{&anchor};
+    while (!todo.empty()) {
+        FieldItem* cell = todo.back();
+        todo.pop_back();
+        cell->waitForDestroy = false;
+        for (FieldItem* next : GetItemsUnitRadius(*cell))
+            if (seen.insert(next).second) todo.push_back(next);
+    }
+}
+
 void FieldController::UpdateAnchors() {
+    if (RopeController) RopeController->UpdateRopes();
     if (BanditController) BanditController->UpdateBandits();
     if (VortexController) VortexController->UpdateVortex();
 }

@@ -138,6 +138,7 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     UpdateLocks();
     Target->Init([this] { MoveField(); });
     if (gun) gun->Init(*this);
+    RopeController->InitRopes();
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;
     if (onComplete) onComplete();

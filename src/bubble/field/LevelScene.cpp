@@ -10,6 +10,7 @@
 #include "bubble/level/KitePath.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/Turtles.h"
+#include "bubble/mechanics/WingedBubbles.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
@@ -34,6 +35,7 @@ constexpr float kCameraSize = 10.0f;
 constexpr Engine::Vector3 kGoalImagePosition{-4, 19, 0};
 constexpr const char* kTurtleOpening = "TurtleEffectOpen";
 constexpr const char* kTurtleBubbles = "TurtleBubbles";
+constexpr float kWingsFoldSeconds = 0.3f;
 
 std::string FlyingTurtle(int color) {
     return "Turtles_" + std::to_string(color) + "_Flying";
@@ -91,6 +93,21 @@ void AddLooks(Engine::GameObject& object, std::initializer_list<const char*> loo
     for (const char* look : looks) Engine::GameObject::Create(look, &object.transform());
 }
 
+// Wings that fly and fold, on the first child.
+void BuildWingedBubble(Engine::GameObject& bubble) {
+    AddPassTrigger(bubble);
+    auto* wings = Engine::GameObject::Create("Wings", &bubble.transform())->AddComponent<Engine::Animation>();
+    wings->AddClip({"WingsFly", Bubble::Mechanics::Logic::WingedBubbles::kRelocateSeconds});
+    wings->AddClip({"WingsFromFly", kWingsFoldSeconds});
+}
+
+// The three whole knots and, under "Pieces", the cut ends of the right, left and bottom knots.
+void BuildRope(Engine::GameObject& rope) {
+    AddLooks(rope, {"Rope_TopLeft_Part", "Rope_TopRight_Part", "Rope_BottomCenter_Part"});
+    AddLooks(*Engine::GameObject::Create("Pieces", &rope.transform()),
+             {"RightPiece", "LeftPiece", "BottomPiece"});
+}
+
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
     if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
 }
@@ -145,6 +162,9 @@ void RegisterTemplates() {
         Register("MechPrefabs/CapturedSpirits_" + std::to_string(color), AddPassTrigger);
     Register("MechPrefabs/GroupOfSpirits", [](Engine::GameObject&) {});
     Register(kSpiritArrowTemplate, [](Engine::GameObject&) {});
+    for (int color = 1; color <= 5; ++color)
+        Register("MechPrefabs/WingedBubbles_" + std::to_string(color), BuildWingedBubble);
+    for (const std::string rope : {"MechPrefabs/Rope", "MechPrefabs/Rope_Alt"}) Register(rope, BuildRope);
 }
 
 FieldController& BuildField(Engine::Transform* parent) {

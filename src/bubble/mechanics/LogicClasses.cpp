@@ -23,6 +23,7 @@
 #include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/VineBubble.h"
 #include "bubble/mechanics/VortexBubble.h"
+#include "bubble/mechanics/WingedBubbles.h"
 #include "engine/ClassRegistry.h"
 
 namespace Bubble::Mechanics::Logic {
@@ -56,6 +57,7 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.Turtles", Turtles::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.WingedBubbles", WingedBubbles::FromData);
     RegisterWithoutData<FlowerBubble, BlowballBubble, SoapBubble>();
     Registry::Register("Bubble.Mechanics.Logic.SproutBubble", SproutBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.VineBubble", VineBubble::FromData);

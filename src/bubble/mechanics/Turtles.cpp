@@ -11,7 +11,6 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
-#include "engine/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/tween/Tween.h"
 
@@ -113,8 +112,7 @@ bool Turtles::CompareData(MechType t, IMechanic* activator) {
 }
 
 std::string Turtles::Priority() const {
-    FieldController* field = FieldController::Instance();
-    return field && field->MM ? field->MM->GetMechanicPriority(std::string(ClassName())) : "random";
+    return DrawPriority(ClassName());
 }
 
 void Turtles::Destroy(std::function<void()> OnComplete) {
@@ -207,21 +205,18 @@ std::vector<ItemPosition> Turtles::Candidates(const EmptyPositions& map, Strateg
     const FieldController* field = FieldController::Instance();
     const Mechanic* wrapper = mech();
     const FieldItem* own = wrapper ? wrapper->Item() : nullptr;
-    std::vector<ItemPosition> candidates;
-    for (const auto& [cell, free] : map) {
-        const Mechanic* top = cell ? cell->CurrentMech() : nullptr;
-        if (!top || cell == own) continue;
+    return CandidatesOf(map, [&](const FieldItem& cell, std::size_t free) {
+        const Mechanic* top = cell.CurrentMech();
+        if (!top || &cell == own) return false;
         const MechType kind = top->MechanicId();
         if (std::find(NonAllowedBlockerTypesList.begin(), NonAllowedBlockerTypesList.end(), kind) !=
             NonAllowedBlockerTypesList.end())
-            continue;
-        if (kind == MechType::Turtles && cell->line > 0 && field && field->GetItemsUnitRadius(*cell).empty())
-            continue;
-        if (static_cast<int>(free.size()) <= strategy.threshold) continue;
-        if (strategy.skipBlockers && top->LogicAs<Base::IBlocker>()) continue;
-        candidates.insert(candidates.end(), free.begin(), free.end());
-    }
-    return candidates;
+            return false;
+        if (kind == MechType::Turtles && cell.line > 0 && field && field->GetItemsUnitRadius(cell).empty())
+            return false;
+        if (static_cast<int>(free) <= strategy.threshold) return false;
+        return !(strategy.skipBlockers && top->LogicAs<Base::IBlocker>());
+    });
 }
 
 void Turtles::AttachToRandom(const std::vector<ItemPosition>& candidates) {
@@ -232,9 +227,7 @@ void Turtles::AttachToRandom(const std::vector<ItemPosition>& candidates) {
     if (!field || !cell) return;
     isRelocate = true;
     if (flyParticles) flyParticles->SetActive(true);
-    cell->isRelocete = true;
-    const ItemPosition place = candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))];
-    field->ChangeFieldItemPosition(cell, place.line, place.row, true);
+    FlyToRandom(*field, cell, candidates);
     field->StartRoutine(WaitForRelocate(wrapper->LogicPtr()));
 }
 

@@ -10,6 +10,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/ItemPosition.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/Relocation.h"
 #include "engine/Routine.h"
 
 namespace Bubble::Mechanics::Logic {
@@ -71,7 +72,6 @@ public:
     std::vector<MechType> NonAllowedBlockerTypesList;
 
 private:
-    using EmptyPositions = std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>>;
     struct Strategy {
         int threshold;
         bool skipBlockers;

@@ -1,7 +1,6 @@
 #include "bubble/mechanics/VortexBubble.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
@@ -39,28 +38,8 @@ bool VortexBubble::IsLive() const {
 void VortexBubble::UpdateVortex() {
     const Mechanic* wrapper = mech();
     FieldItem* cell = wrapper ? wrapper->Item() : nullptr;
-    if (!cell || !cell->waitForDestroy) return;
-    std::vector<FieldItem*> held;
-    GetFreeItems(*cell, held);
-    for (FieldItem* item : held) item->waitForDestroy = false;
-}
-
-void VortexBubble::GetFreeItems(FieldItem& item, std::vector<FieldItem*>& collected) const {
-    const FieldController* field = FieldController::Instance();
-    std::unordered_set<FieldItem*> seen(collected.begin(), collected.end());
-    if (!seen.insert(&item).second) return;
-    collected.push_back(&item);
-    std::vector<FieldItem*> todo{&item};
-    while (!todo.empty()) {
-        FieldItem* next = todo.back();
-        todo.pop_back();
-        if (!field) continue;
-        for (FieldItem* neighbour : field->GetItemsUnitRadius(*next))
-            if (seen.insert(neighbour).second) {
-                collected.push_back(neighbour);
-                todo.push_back(neighbour);
-            }
-    }
+    FieldController* field = FieldController::Instance();
+    if (cell && field && cell->waitForDestroy) field->HoldConnected(*cell);
 }
 
 void VortexBubble::Activate(std::function<void()> OnComplete) {

@@ -17,8 +17,6 @@ public:
 
     // When its cell is marked to fall: clears the mark of that cell and of every cell connected to it.
     void UpdateVortex();
-    // Adds the cell and, depth first, every occupied cell connected to it that is not collected yet.
-    void GetFreeItems(FieldItem& item, std::vector<FieldItem*>& collected) const;
     // Its layer is bound to it and not ended.
     bool IsLive() const;
 };
