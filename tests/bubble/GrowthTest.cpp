@@ -241,12 +241,14 @@ TEST_F(Growth, ABlowballSoapsItsCellItsBubblesAndFreeSlotsAndABlastInThatMoveLea
     for (const ItemPosition& at : soaped) EXPECT_TRUE(field->GetItemByIds(at.line, at.row)->isCanBlow);
 }
 
-TEST_F(Growth, ABlowballLeavesTurtlesAndStripsTheCoverOfACoveredNeighbour) {
+TEST_F(Growth, ABlowballPoppedByABlastLeavesTurtlesStripsCoversAndItsSoapIsProtectedForThatTurnOnly) {
     const FieldItemPtr blowball = AddCell(4, 4, {Kind("BlowballBubble")});
     const FieldItemPtr turtle = AddCell(4, 5, {TestLogics::Make("Turtles")});
     const FieldItemPtr iced = AddCell(4, 3, {Kind("Ice"), Colour(2)});
     field->UpdateLocks();
     field->TryCreateNewFieldLine(5);
+    // A blast unhooks the blowball's per-move check before popping it.
+    blowball->CurrentMech()->LogicAs<MechanicBase>()->UnhookFieldMove();
     blowball->CurrentMech()->Activate();
     EXPECT_EQ(TopKind(4, 4), MechType::SoapBubble);
     EXPECT_EQ(TopKind(4, 5), MechType::Turtles);
@@ -254,8 +256,13 @@ TEST_F(Growth, ABlowballLeavesTurtlesAndStripsTheCoverOfACoveredNeighbour) {
     ASSERT_EQ(iced->Mechanics().size(), 1u);
     EXPECT_EQ(TopKind(4, 3), MechType::SoapBubble);
     // The four free neighbours hold new soap cells.
-    for (const ItemPosition& at : std::vector<ItemPosition>{{3, 3}, {3, 4}, {5, 3}, {5, 4}})
+    const std::vector<ItemPosition> soaped = {{4, 4}, {4, 3}, {3, 3}, {3, 4}, {5, 3}, {5, 4}};
+    for (const ItemPosition& at : soaped) {
         EXPECT_EQ(TopKind(at.line, at.row), MechType::SoapBubble);
+        EXPECT_FALSE(field->GetItemByIds(at.line, at.row)->isCanBlow);
+    }
+    EndMove();
+    for (const ItemPosition& at : soaped) EXPECT_TRUE(field->GetItemByIds(at.line, at.row)->isCanBlow);
 }
 
 TEST_F(Growth, SoapMatchesOnlySoapThroughAFogOrAnOrc) {
