@@ -150,7 +150,14 @@ void FieldController::RemoveItemFromDictionary(const FieldItem& item) {
 
 void FieldController::RemoveItemFromField(const FieldItem& item) {
     if (FieldItemPtr* slot = Slot(item.line, item.row); slot && slot->get() == &item) *slot = nullptr;
-    std::erase_if(freeItems, [&item](const FieldItemPtr& free) { return free.get() == &item; });
+    // A falling cell leaves freeItems by its recorded place; the last one takes that place.
+    const std::size_t at = item.freeIndex;
+    if (at >= freeItems.size() || freeItems[at].get() != &item) return;
+    if (at + 1 != freeItems.size()) {
+        freeItems[at] = std::move(freeItems.back());
+        freeItems[at]->freeIndex = at;
+    }
+    freeItems.pop_back();
 }
 
 void FieldController::RemoveAllNullItems() {

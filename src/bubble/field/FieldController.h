@@ -282,7 +282,8 @@ public:
     bool isClicked = false;
     // Colour grid made at load, indexed [row, line].
     ColorGrid colors;
-    // Cells of the fall check; the unsupported ones also serve DestroyAllItems.
+    // Cells of the fall check; the unsupported ones also serve DestroyAllItems. A falling cell that leaves
+    // the field leaves the list, the last cell taking its place.
     std::vector<FieldItemPtr> freeItems;
     std::vector<FieldItemPtr> connectedItems;
     // Cells whose normaliser the pop wave triggers at its end.
@@ -381,6 +382,8 @@ private:
     bool DropUnsupported();
     // The passes over the grid and the hand-over to the manager, on a cleared freeItems.
     bool FindAndDrop();
+    // Records each cell's place in freeItems, so that a cell leaving the field leaves the list at once.
+    void NumberFreeItems();
     // Ropes, bandits and vortexes hold the marked cells hanging on them.
     void UpdateAnchors();
     void FallEveryCell(std::function<void()> onComplete, bool fromKite);

@@ -66,9 +66,11 @@ bool FieldController::DropUnsupported() {
     // listed (and owned) until they land.
     std::vector<FieldItemPtr> offGrid;
     for (const FieldItemPtr& cell : freeItems)
-        if (!cell->IsDestroyed() && GetItemPtr(cell->line, cell->row) != cell) offGrid.push_back(cell);
+        if (!cell->IsDestroyed() && GetItemByIds(cell->line, cell->row) != cell.get())
+            offGrid.push_back(cell);
     const bool dropped = FindAndDrop();
     freeItems.insert(freeItems.end(), offGrid.begin(), offGrid.end());
+    NumberFreeItems();
     return dropped;
 }
 
@@ -126,9 +128,10 @@ bool FieldController::FindAndDrop() {
     // Cells touching a supported cell from the side or from below are held too.
     for (int pass = 0; pass < kReattachPasses; ++pass) {
         bool reattached = false;
-        for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(freeItems)) {
-            const std::vector<FieldItem*> around = GetItemsUnitRadius(*cell);
-            if (std::any_of(around.begin(), around.end(), [](FieldItem* n) { return !n->waitForDestroy; })) {
+        for (const FieldItemPtr& cell : freeItems) {
+            bool held = false;
+            ForEachNeighbour(*cell, [&held](const FieldItem* n) { held = held || !n->waitForDestroy; });
+            if (held) {
                 cell->waitForDestroy = false;
                 reattached = true;
             }
@@ -140,11 +143,16 @@ bool FieldController::FindAndDrop() {
     UpdateAnchors();
     std::erase_if(freeItems, IsUnmarked);
     std::vector<FieldItemPtr> unsupported = freeItems;
-    freeItems = MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
+    MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
+    freeItems = std::move(unsupported);
     // A cell whose fall ended at once has already left the field.
     std::erase_if(freeItems, IsDestroyedCell);
     StartRoutine(WaitForFalling({}), "WaitForFalling");
     return true;
+}
+
+void FieldController::NumberFreeItems() {
+    for (std::size_t i = 0; i < freeItems.size(); ++i) freeItems[i]->freeIndex = i;
 }
 
 void FieldController::HoldOnField(FieldItem& anchor) {
@@ -206,6 +214,7 @@ void FieldController::FallEveryCell(std::function<void()> onComplete, bool fromK
     for (const auto& slots : _itemsDict)
         for (const FieldItemPtr& cell : slots)
             if (cell) freeItems.push_back(cell);
+    NumberFreeItems();
     StartRoutine(WaitForFalling(std::move(onComplete)), "WaitForFalling");
     for (const FieldItemPtr& cell : std::vector<FieldItemPtr>(freeItems)) {
         if (cell->IsDestroyed()) continue;

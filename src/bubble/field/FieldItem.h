@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,6 +94,8 @@ public:
     float waveDepth = 0;
     // The field's mark of the chain being filled or given depths (membership without a lookup).
     unsigned chainMark = 0;
+    // The cell's place in the field's freeItems while it falls; checked against the list before use.
+    std::size_t freeIndex = SIZE_MAX;
     Engine::Event<FieldItem*> OnItemDestroyed;
     Engine::Event<FieldItem*> OnSnakeActivated;
     int line = 0;

@@ -11,6 +11,7 @@ namespace Bubble::Mechanics::Base {
 
 class Mechanic;
 class IColorizable;
+class IRelocatable;
 using MechanicPtr = std::shared_ptr<Mechanic>;
 
 // The logic of one mechanic layer. A logic that keeps a completion callback to call it later copies it to a
@@ -18,7 +19,7 @@ using MechanicPtr = std::shared_ptr<Mechanic>;
 class IMechanic {
 public:
     IMechanic() = default;
-    // A copy looks its colour role up again: the cached one is the original's.
+    // A copy looks its roles up again: the cached ones are the original's.
     IMechanic(const IMechanic&) {}
     IMechanic& operator=(const IMechanic&) { return *this; }
     virtual ~IMechanic() = default;
@@ -39,12 +40,22 @@ public:
     // The same for a layer that falls off the field.
     virtual void Destroy(std::function<void()> OnComplete, bool fromFall) = 0;
 
-    // The logic's colour role, or null; looked up once (comparisons ask for it on every neighbour).
+    // The logic's colour and relocation roles, or null; each looked up once (comparisons ask for the colour
+    // on every neighbour, the support check for the relocation on every unsupported layer).
     IColorizable* AsColorizable();
+    IRelocatable* AsRelocatable();
 
 private:
-    IColorizable* colorizable_ = nullptr;
-    bool colorizableKnown_ = false;
+    template <class Role>
+    struct CachedRole {
+        Role* role = nullptr;
+        bool known = false;
+    };
+    template <class Role>
+    Role* Cached(CachedRole<Role>& cache);
+
+    CachedRole<IColorizable> colorizable_;
+    CachedRole<IRelocatable> relocatable_;
 };
 
 // Role interfaces: which rules of the mechanic manager apply to a layer.

@@ -113,12 +113,21 @@ void Mechanic::Unlock(Mechanic& locker) {
     IsLocked = false;
 }
 
-IColorizable* IMechanic::AsColorizable() {
-    if (!colorizableKnown_) {
-        colorizable_ = dynamic_cast<IColorizable*>(this);
-        colorizableKnown_ = true;
+template <class Role>
+Role* IMechanic::Cached(CachedRole<Role>& cache) {
+    if (!cache.known) {
+        cache.role = dynamic_cast<Role*>(this);
+        cache.known = true;
     }
-    return colorizable_;
+    return cache.role;
+}
+
+IColorizable* IMechanic::AsColorizable() {
+    return Cached(colorizable_);
+}
+
+IRelocatable* IMechanic::AsRelocatable() {
+    return Cached(relocatable_);
 }
 
 bool Mechanic::CompareMechanics(const Mechanic* activator) const {

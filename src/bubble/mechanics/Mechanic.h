@@ -54,6 +54,8 @@ public:
     T* LogicAs() const {
         return dynamic_cast<T*>(_mechanic.get());
     }
+    // The bound logic's relocation role, or null.
+    IRelocatable* Relocatable() const { return _mechanic ? _mechanic->AsRelocatable() : nullptr; }
     MechType MechanicId() const { return mechanicId_; }
     // The cell; null when there is none or it has been destroyed.
     FieldItem* Item() const { return item_.Get(); }

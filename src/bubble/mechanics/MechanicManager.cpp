@@ -62,7 +62,7 @@ void MechanicManager::SortMechanic(Mechanic* layer) {
     const MechanicPtr shared = layer->shared_from_this();
     if (layer->LogicAs<IColorizable>()) _colorizableList.push_back(shared);
     if (layer->LogicAs<IRandomizable>()) AddRandomizableMech(shared);
-    if (layer->LogicAs<IRelocatable>()) relocatableList.push_back(shared);
+    if (layer->Relocatable()) relocatableList.push_back(shared);
     if (layer->LogicAs<Mechanics::Logic::DoubleBubble>()) _doubleBubbleList.push_back(shared);
 }
 
@@ -77,7 +77,7 @@ void MechanicManager::AddRandomizableMech(const MechanicPtr& layer) {
 
 void MechanicManager::DestroyMech(Mechanic& layer) {
     if (layer.LogicAs<IColorizable>()) Remove(_colorizableList, layer);
-    if (layer.LogicAs<IRelocatable>()) Remove(relocatableList, layer);
+    if (layer.Relocatable()) Remove(relocatableList, layer);
     layer.DestroyImmidiate();
 }
 
@@ -170,7 +170,7 @@ void MechanicManager::CheckForEmpty() {
         if (item && FC->GetItemsUnitRadius(*item).empty()) lonely.push_back(layer);
     }
     for (const MechanicPtr& layer : lonely)
-        if (auto* relocatable = layer->LogicAs<IRelocatable>()) relocatable->Relocate();
+        if (IRelocatable* relocatable = layer->Relocatable()) relocatable->Relocate();
 }
 
 std::vector<MechanicPtr> MechanicManager::CalculateMechanicsChain(const ChainMap& chain) const {
@@ -306,13 +306,13 @@ std::vector<FieldItemPtr>& MechanicManager::RelocateOrFall(std::vector<FieldItem
         if (!cell || cell->Mechanics().empty()) continue;
         const auto& layers = cell->Mechanics();
         const auto first = std::find_if(layers.begin(), layers.end(),
-                                        [](const MechanicPtr& m) { return m->LogicAs<IRelocatable>(); });
+                                        [](const MechanicPtr& m) { return m->Relocatable() != nullptr; });
         if (first == layers.end()) {
             FC->RemoveItemFromDictionary(*cell);
             fallDown(*cell);
         } else if (layers.size() == 1) {
             relocated.push_back(cell);
-            (*first)->LogicAs<IRelocatable>()->Relocate();
+            (*first)->Relocatable()->Relocate();
         } else {
             fallDown(*cell);
         }
