@@ -213,6 +213,22 @@ TEST_F(FieldFall, CellsFallingOffTrimmedLinesLandThroughALaterCheck) {
     EXPECT_EQ(CellsLeft(), 12);
 }
 
+TEST_F(FieldFall, CellsOfTwoChecksInTheAirEachLeaveTheListAsTheyLand) {
+    Build({"ooooooooooo", "", "ooo", "oo"});
+    field->FreeItemsFallFromCS();
+    Step(1.0f / 60, 10);
+
+    // A later check drops a new island while the first cells still fall; they land in no set order.
+    field->TryCreateNewFieldLine(2);
+    std::vector<FieldItemRef> island;
+    for (int row : {4, 5, 6}) island.emplace_back(AddBubble(2, row, 0));
+    field->FreeItemsFall({});
+    EXPECT_EQ(field->freeItems.size(), 8u);
+    FallToTheEnd();
+    for (const auto& cell : island) EXPECT_FALSE(cell);
+    EXPECT_EQ(CellsLeft(), 11);
+}
+
 TEST_F(FieldFall, ABanditHoldsTheCellsHangingOnIt) {
     Build({"ooooooooooo", "", "oo...oo", "o"});
     field->BanditController = std::make_unique<::BanditController>(*field);

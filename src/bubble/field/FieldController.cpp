@@ -145,7 +145,8 @@ bool FieldController::ChangeFieldItemPosition(const FieldItemPtr& item, int line
 
 void FieldController::RemoveItemFromDictionary(const FieldItem& item) {
     const FieldItemPtr* slot = Slot(item.line, item.row);
-    if (slot && *slot && (*slot)->TR()) (*slot)->TR()->transform().SetParent(nullptr, true);
+    if (!slot || !*slot) return;
+    if (Engine::GameObject* object = (*slot)->TR()) object->transform().SetParent(nullptr, true);
 }
 
 void FieldController::RemoveItemFromField(const FieldItem& item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -370,9 +371,18 @@ private:
     void DropShot(const FieldItemPtr& item);
     void FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark);
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
-    // Marks the cells of the map with a new chain mark and returns it.
+    // The fill and the depths find the map's cells by slot: each slot holds the mark of the last pass that
+    // put a cell of its map there, and that cell.
+    struct ChainSlot {
+        unsigned mark = 0;
+        FieldItem* cell = nullptr;
+    };
+    // Marks the slots of the map's cells that lie in the grid with a new mark and returns it.
     unsigned MarkChain(const Bubble::ChainMap& chain);
+    // The chain slot of (line, row), or null outside the grid's lines and rows.
+    ChainSlot* ChainSlotAt(int line, int row);
     unsigned _chainMark = 0;
+    std::vector<ChainSlot> _chainSlots;
     // SetChainWave's scratch: the chain neighbours of each entry, flat, and where each entry's list begins.
     std::vector<FieldItem*> _waveNeighbours;
     std::vector<std::size_t> _waveNeighboursBegin;
@@ -390,7 +400,9 @@ private:
     // A fallen cell at the bottom border: the pop of a regular or flower bubble, then its falling
     // destruction.
     void EndFall(FieldItem& item);
-    // Slots (line * 11 + row) whose cells are in connectedItems.
+    // Slot lists of the passes are indexed line * kRowsPerLine + row.
+    static constexpr int kRowsPerLine = 11;
+    // Slots whose cells are in connectedItems.
     std::vector<bool> _connectedSlots;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
@@ -399,24 +411,22 @@ private:
     static inline Engine::Ref<FieldController> _instance;
 };
 
+// The six places around (line, row) in the field's order: left, right, the two above, the two below (odd
+// lines sit half a row right).
+inline std::array<ItemPosition, 6> NeighbourPlaces(int line, int row) {
+    const int shift = line % 2 != 0 ? 1 : 0;
+    return {{{line, row - 1},
+             {line, row + 1},
+             {line - 1, row - 1 + shift},
+             {line - 1, row + shift},
+             {line + 1, row - 1 + shift},
+             {line + 1, row + shift}}};
+}
+
 template <class Fn>
 void FieldController::ForEachNeighbour(const FieldItem& item, Fn&& fn) const {
-    const int L = item.line;
-    const int R = item.row;
-    auto visit = [&](int line, int row) {
+    for (const auto& [line, row] : NeighbourPlaces(item.line, item.row))
         if (FieldItem* neighbour = GetItemByIds(line, row)) fn(neighbour);
-    };
-    if (R > 0) visit(L, R - 1);
-    if (L >= 0 && L < LinesCount() && R < static_cast<int>(_itemsDict[L].size()) - 1) visit(L, R + 1);
-    const int shift = L % 2 != 0 ? 1 : 0;
-    if (L > 0) {
-        visit(L - 1, R - 1 + shift);
-        visit(L - 1, R + shift);
-    }
-    if (L < LinesCount() - 1) {
-        visit(L + 1, R - 1 + shift);
-        visit(L + 1, R + shift);
-    }
 }
 
 // Slots of a line: 11 on even lines, 10 on odd lines.

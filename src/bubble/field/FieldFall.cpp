@@ -19,7 +19,6 @@ namespace {
 
 using Bubble::Mechanics::Base::MechType;
 
-constexpr int kRowsPerLine = 11;
 constexpr int kReattachPasses = 41;
 constexpr std::size_t kWowFallCount = 20;
 constexpr int kMaxPushDegrees = 45;

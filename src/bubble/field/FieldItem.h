@@ -91,19 +91,25 @@ public:
     // At once, no effect, no per-move handlers to stop.
     void DestroyEmtyFI();
 
-    float waveDepth = 0;
-    // The field's mark of the chain being filled or given depths (membership without a lookup).
-    unsigned chainMark = 0;
-    // The cell's place in the field's freeItems while it falls; checked against the list before use.
-    std::size_t freeIndex = SIZE_MAX;
-    Engine::Event<FieldItem*> OnItemDestroyed;
-    Engine::Event<FieldItem*> OnSnakeActivated;
+    // The state the field's passes read on every cell comes first, together.
     int line = 0;
     int row = 0;
+    float waveDepth = 0;
+    // The cell's place in the field's freeItems while it falls; checked against the list before use.
+    std::size_t freeIndex = SIZE_MAX;
     bool isRelocete = false;
     bool isFromFall = false;
     bool isCanBlow = true;
     bool waitForDestroy = false;
+
+private:
+    std::vector<MechanicPtr> _mechanics;
+    bool destroyed_ = false;
+    Engine::Ref<Engine::GameObject> TR_;
+
+public:
+    Engine::Event<FieldItem*> OnItemDestroyed;
+    Engine::Event<FieldItem*> OnSnakeActivated;
     Engine::RoutineHandle _move;
 
 private:
@@ -111,10 +117,6 @@ private:
     void NameObject();
     // Drops the layers without effect, empties the slot and destroys the object.
     void RemoveAtOnce();
-
-    std::vector<MechanicPtr> _mechanics;
-    Engine::Ref<Engine::GameObject> TR_;
-    bool destroyed_ = false;
 };
 
 // Local position under the field root of cell (line, row).

@@ -96,8 +96,18 @@ void FieldController::DropShot(const FieldItemPtr& item) {
 
 unsigned FieldController::MarkChain(const Bubble::ChainMap& chain) {
     const unsigned mark = ++_chainMark;
-    for (const auto& entry : chain) entry.first->chainMark = mark;
+    const std::size_t slots = static_cast<std::size_t>(LinesCount()) * kRowsPerLine;
+    if (_chainSlots.size() < slots) _chainSlots.resize(slots);
+    for (const auto& entry : chain) {
+        FieldItem& cell = *entry.first;
+        if (GetItemByIds(cell.line, cell.row) == &cell) *ChainSlotAt(cell.line, cell.row) = {mark, &cell};
+    }
     return mark;
+}
+
+FieldController::ChainSlot* FieldController::ChainSlotAt(int line, int row) {
+    if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return nullptr;
+    return &_chainSlots[static_cast<std::size_t>(line) * kRowsPerLine + row];
 }
 
 void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) {
@@ -107,14 +117,17 @@ void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain)
 void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark) {
     const Mechanic* top = item.CurrentMech();
     if (!top) return;
-    ForEachNeighbour(item, [&](FieldItem* neighbour) {
-        if (neighbour->chainMark == mark) return;
+    for (const auto& [line, row] : NeighbourPlaces(item.line, item.row)) {
+        ChainSlot* slot = ChainSlotAt(line, row);
+        if (!slot || slot->mark == mark) continue;
+        FieldItem* neighbour = GetItemByIds(line, row);
+        if (!neighbour) continue;
         std::vector<MechanicPtr> layers = neighbour->GetCompatibleMechanics(top);
-        if (layers.empty()) return;
+        if (layers.empty()) continue;
         chain.emplace_back(neighbour->shared_from_this(), std::move(layers));
-        neighbour->chainMark = mark;
+        *slot = {mark, neighbour};
         FillFrom(*neighbour, chain, mark);
-    });
+    }
 }
 
 void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
@@ -125,9 +138,9 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
     _waveNeighboursBegin.clear();
     for (const auto& entry : chain) {
         _waveNeighboursBegin.push_back(_waveNeighbours.size());
-        ForEachNeighbour(*entry.first, [&](FieldItem* neighbour) {
-            if (neighbour->chainMark == mark) _waveNeighbours.push_back(neighbour);
-        });
+        for (const auto& [line, row] : NeighbourPlaces(entry.first->line, entry.first->row))
+            if (const ChainSlot* slot = ChainSlotAt(line, row); slot && slot->mark == mark)
+                _waveNeighbours.push_back(slot->cell);
     }
     _waveNeighboursBegin.push_back(_waveNeighbours.size());
     int visits = 0;

@@ -8,13 +8,13 @@
 namespace Bubble::Mechanics::Base {
 
 MechanicPtr Mechanic::Create(const FieldItemPtr& item, std::shared_ptr<IMechanic> logic) {
-    MechanicPtr layer(new Mechanic(item));
+    const MechanicPtr layer = std::make_shared<Mechanic>(Key{}, item);
     if (!layer->SetLogic(std::move(logic))) return nullptr;
     return layer;
 }
 
 MechanicPtr Mechanic::Around(std::shared_ptr<IMechanic> logic) {
-    MechanicPtr layer(new Mechanic(nullptr));
+    const MechanicPtr layer = std::make_shared<Mechanic>(Key{}, nullptr);
     if (!layer->Bind(std::move(logic))) return nullptr;
     return layer;
 }
@@ -40,6 +40,7 @@ bool Mechanic::Bind(std::shared_ptr<IMechanic> logic) {
         return false;
     }
     _mechanic = std::move(logic);
+    relocatable_ = _mechanic->AsRelocatable();
     mechanicId_ = *kind;
     return true;
 }

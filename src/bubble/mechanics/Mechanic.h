@@ -13,6 +13,11 @@ namespace Bubble::Mechanics::Base {
 // one-time activation, its locks and its destruction event. Layers are shared (the cell's stack and the
 // mechanic manager's lists hold them); the logic reaches its wrapper back through Init.
 class Mechanic : public std::enable_shared_from_this<Mechanic> {
+    // Only Create and Around make layers.
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
     // A layer of the cell bound to the logic; nullptr, with a logged error, when the logic's class names no
     // kind.
@@ -20,6 +25,7 @@ public:
     // A wrapper of another layer's logic, bound to no cell, that leaves the logic bound to its own layer (the
     // activator of a landing shot); nullptr, with a logged error, like Create.
     static MechanicPtr Around(std::shared_ptr<IMechanic> logic);
+    Mechanic(Key, const FieldItemPtr& item) : item_(item) {}
     ~Mechanic();
     Mechanic(const Mechanic&) = delete;
     Mechanic& operator=(const Mechanic&) = delete;
@@ -54,8 +60,8 @@ public:
     T* LogicAs() const {
         return dynamic_cast<T*>(_mechanic.get());
     }
-    // The bound logic's relocation role, or null.
-    IRelocatable* Relocatable() const { return _mechanic ? _mechanic->AsRelocatable() : nullptr; }
+    // The bound logic's relocation role, or null; kept from the binding.
+    IRelocatable* Relocatable() const { return _mechanic ? relocatable_ : nullptr; }
     MechType MechanicId() const { return mechanicId_; }
     // The cell; null when there is none or it has been destroyed.
     FieldItem* Item() const { return item_.Get(); }
@@ -63,20 +69,25 @@ public:
     // The layer that locked this one last, while it exists.
     Mechanic* Locker() const { return locker_.lock().get(); }
 
-    float waveDepth = 0;
-    Engine::Event<Mechanic*> OnDestroyed;
+    // What the chain search and the support check read on every layer comes first, together.
     bool IsActivated = false;
     bool IsLocked = false;
+    float waveDepth = 0;
 
 private:
-    explicit Mechanic(const FieldItemPtr& item) : item_(item) {}
+    MechType mechanicId_{};
+    std::shared_ptr<IMechanic> _mechanic;
+    IRelocatable* relocatable_ = nullptr;
+
+public:
+    Engine::Event<Mechanic*> OnDestroyed;
+
+private:
     // Stores the logic and takes its kind, without binding the logic to this wrapper.
     bool Bind(std::shared_ptr<IMechanic> logic);
     void DestroyWith(bool fromFall);
     void CompleteDestroy();
 
-    MechType mechanicId_{};
-    std::shared_ptr<IMechanic> _mechanic;
     FieldItemRef item_;
     std::weak_ptr<Mechanic> locker_;
     Engine::Subscription lockSubscription_ = 0;
