@@ -404,6 +404,8 @@ private:
     static constexpr int kRowsPerLine = 11;
     // Slots whose cells are in connectedItems.
     std::vector<bool> _connectedSlots;
+    // Slots HoldConnected has reached.
+    std::vector<bool> _heldSlots;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     mutable int _bubblesCount = 0;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
@@ -169,14 +168,24 @@ void FieldController::HoldOnField(FieldItem& anchor) {
 }
 
 void FieldController::HoldConnected(FieldItem& anchor) {
-    std::unordered_set<FieldItem*> seen{&anchor};
-    std::vector<FieldItem*> todo{&anchor};
+    _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
+    // Only cells in their slots are walked, so each neighbour's slot is on the list.
+    const auto claim = [this](const FieldItem& cell) {
+        auto seen = _heldSlots[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row];
+        if (seen) return false;
+        seen = true;
+        return true;
+    };
+    std::vector<FieldItem*> todo;
+    if (GetItemByIds(anchor.line, anchor.row) == &anchor) claim(anchor);
+    todo.push_back(&anchor);
     while (!todo.empty()) {
         FieldItem* cell = todo.back();
         todo.pop_back();
         cell->waitForDestroy = false;
-        for (FieldItem* next : GetItemsUnitRadius(*cell))
-            if (seen.insert(next).second) todo.push_back(next);
+        ForEachNeighbour(*cell, [&](FieldItem* next) {
+            if (claim(*next)) todo.push_back(next);
+        });
     }
 }
 
