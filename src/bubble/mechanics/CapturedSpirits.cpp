@@ -10,6 +10,7 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/Relocation.h"
 #include "bubble/mechanics/SpiritFlight.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
@@ -215,8 +216,7 @@ bool CapturedSpirits::CompareData(MechType t, IMechanic* activator) {
 }
 
 std::string CapturedSpirits::Priority() const {
-    FieldController* field = FieldController::Instance();
-    return field && field->MM ? field->MM->GetMechanicPriority(std::string(ClassName())) : "random";
+    return DrawPriority(ClassName());
 }
 
 void CapturedSpirits::Activate(std::function<void()> OnComplete) {
