@@ -40,8 +40,8 @@ bool AllHang(FieldController& field) {
 // random blocker, an extra-moves bubble or a snake (touches take them); or, off the ceiling line, an orc
 // alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a two-colour or a
 // copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under a fog), a
-// vortex, a group of spirits, or a regular bubble under a sprout, which go when what holds them falls; a
-// blowball lies at least two lines down, so that the soap it spreads stays off the ceiling line.
+// vortex, a group of spirits, a normalizer, or a regular bubble under a sprout, which go when what holds them
+// falls; a blowball lies at least two lines down, so that the soap it spreads stays off the ceiling line.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -81,6 +81,7 @@ bool WinnableCell(const FieldItem& item) {
         case SoapBubble:
         case VortexBubble:
         case GroupOfSpirits:
+        case Normalizer:
             return item.line > 0;
         case BlowballBubble:
             return item.line > 1;

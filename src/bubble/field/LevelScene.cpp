@@ -165,6 +165,7 @@ void RegisterTemplates() {
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/WingedBubbles_" + std::to_string(color), BuildWingedBubble);
     for (const std::string rope : {"MechPrefabs/Rope", "MechPrefabs/Rope_Alt"}) Register(rope, BuildRope);
+    Register("MechPrefabs/Normalizer", [](Engine::GameObject&) {});
 }
 
 FieldController& BuildField(Engine::Transform* parent) {

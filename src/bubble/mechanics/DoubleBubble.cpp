@@ -102,7 +102,6 @@ void DoubleBubble::Activate(std::function<void()> /*OnComplete*/) {
 }
 
 void DoubleBubble::ChangeMechanic() {
-    DestroyGraphic();
     int color = ActivatorColor() == color1 ? color2 : color1;
     if (color == 0) color = DrawColor(AllowedColors());
     if (Mechanic* wrapper = mech()) TurnIntoRegular(*wrapper, color);

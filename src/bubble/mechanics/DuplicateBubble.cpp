@@ -39,7 +39,6 @@ void DuplicateBubble::OnNeighborActivated(Mechanic* activator, std::vector<Base:
     if (!colorizable || !item) return;
     const std::shared_ptr<IMechanic> self = wrapper->LogicPtr();  // the replacement lets go of this logic
     color = colorizable->Color();
-    DestroyGraphic();
     ++FieldController::DestroyBubblesCount;
     TurnIntoRegular(*wrapper, color);
     Mechanic* top = item->CurrentMech();

@@ -13,6 +13,7 @@
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/Normalizer.h"
 #include "bubble/mechanics/OrcBubble.h"
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/PlusMoves.h"
@@ -53,6 +54,7 @@ void RegisterLogicClasses() {
     RegisterWithoutData<Leaves, FogBubble, Ice, RandomBlocker, StoneBubble, SpinyBubble, VortexBubble>();
     RegisterWithoutData<HorizontalLineBlast, VerticalLineBlast>();
     RegisterWithoutData<LightMagicalBubble, BombBubble, ExplosiveBarrel>();
+    RegisterWithoutData<Normalizer>();
     Registry::Register("Bubble.Mechanics.Logic.DoubleBubble", DoubleBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);

@@ -85,7 +85,6 @@ void PlusMoves::ChangeMechanic() {
         return;
     }
     const std::shared_ptr<IMechanic> self = wrapper->LogicPtr();  // the replacement lets go of this logic
-    DestroyGraphic();
     TurnIntoRegular(*wrapper, DrawColor(field->LevelSettings.allowedColors));
 }
 

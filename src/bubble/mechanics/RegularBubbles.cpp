@@ -88,7 +88,7 @@ void TurnIntoRegular(Mechanic& layer, int color) {
     if (!item) return;
     const Base::MechanicPtr turned = Mechanic::Create(item, std::make_shared<RegularBubbles>(color, -1));
     turned->LogicAs<RegularBubbles>()->SetColor();
-    item->ChangeMechanic(&layer, turned);
+    MechanicBase::ReplaceInPlace(*item, layer, turned);
 }
 
 std::shared_ptr<IMechanic> RegularBubbles::FromData(const Engine::Json& data) {

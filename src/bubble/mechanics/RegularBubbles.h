@@ -44,8 +44,8 @@ int DrawColor(const std::vector<int>& colors);
 // The colour a bubble of the generator's groups takes: its cell's generated colour, or a random colour still
 // dealt by the gun (the level's colours while the gun deals none) when none was generated.
 int GeneratedColor(const Mechanic* wrapper);
-// Puts a regular bubble of that colour (group -1), with its graphics, in place of the layer in its cell;
-// nothing for a layer without a cell.
+// Puts a regular bubble of that colour (group -1), with its graphics, in place of the layer in its cell (the
+// layer's per-move reaction ends and its graphics go); nothing for a layer without a cell.
 void TurnIntoRegular(Mechanic& layer, int color);
 
 }  // namespace Bubble::Mechanics::Logic

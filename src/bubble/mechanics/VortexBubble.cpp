@@ -1,7 +1,5 @@
 #include "bubble/mechanics/VortexBubble.h"
 
-#include <algorithm>
-
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -44,10 +42,7 @@ void VortexBubble::UpdateVortex() {
 
 void VortexBubble::Activate(std::function<void()> OnComplete) {
     FieldController* field = FieldController::Instance();
-    if (field && field->VortexController) {
-        auto& list = field->VortexController->vortexes;
-        std::erase_if(list, [this](const auto& vortex) { return vortex.get() == this; });
-    }
+    if (field && field->VortexController) field->VortexController->Remove(*this);
     ++FieldController::DestroyBubblesCount;
     const Mechanic* wrapper = mech();
     const FieldItemPtr cell = wrapper ? wrapper->ItemPtr() : nullptr;

@@ -7,3 +7,7 @@ void VortexController::UpdateVortex() {
     const auto registered = vortexes;  // an update does not change the list; a copy keeps that safe anyway
     for (const auto& vortex : registered) vortex->UpdateVortex();
 }
+
+void VortexController::Remove(const Bubble::Mechanics::Logic::VortexBubble& vortex) {
+    std::erase_if(vortexes, [&vortex](const auto& registered) { return registered.get() == &vortex; });
+}

@@ -18,6 +18,8 @@ public:
     // Each registered vortex whose layer still lives clears the fall mark of what hangs on it, in list
     // order; the others leave the list.
     void UpdateVortex();
+    // The vortex leaves the list.
+    void Remove(const Bubble::Mechanics::Logic::VortexBubble& vortex);
 
     FieldController* _FC;
     std::vector<std::shared_ptr<Bubble::Mechanics::Logic::VortexBubble>> vortexes;
