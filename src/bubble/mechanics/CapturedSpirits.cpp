@@ -1,13 +1,7 @@
 #include "bubble/mechanics/CapturedSpirits.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <string_view>
-
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Relocation.h"
@@ -23,58 +17,7 @@ namespace {
 using Base::MechanicPtr;
 using namespace SpiritFlight;
 using Strikes::RemoveCell;
-
-enum class Strategy { Random, Target, Blocker, Spirit };
-using Order = std::array<Strategy, 4>;
-
-constexpr Order kRandomFirst{Strategy::Random, Strategy::Target, Strategy::Blocker, Strategy::Spirit};
-constexpr std::array<std::pair<std::string_view, Order>, 3> kOrders{{
-    {"target", {Strategy::Target, Strategy::Random, Strategy::Blocker, Strategy::Spirit}},
-    {"blocker", {Strategy::Blocker, Strategy::Target, Strategy::Random, Strategy::Spirit}},
-    {"spirit", {Strategy::Spirit, Strategy::Random, Strategy::Target, Strategy::Blocker}},
-}};
-
-const Order& OrderFor(std::string_view key) {
-    const auto found =
-        std::find_if(kOrders.begin(), kOrders.end(), [key](const auto& entry) { return entry.first == key; });
-    return found == kOrders.end() ? kRandomFirst : found->second;
-}
-
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
-}
-
-// The kind of top layer the goal wants struck; none for the goals without one.
-std::optional<MechType> GoalKind() {
-    const FieldController* field = FieldController::Instance();
-    if (!field || !field->Target) return MechType::RegularBubbles;
-    switch (field->Target->TargetType()) {
-        case Target::TargetType::DestroyAllBubbles:
-            return MechType::RegularBubbles;
-        case Target::TargetType::Turtles:
-            return MechType::Turtles;
-        default:
-            return std::nullopt;
-    }
-}
-
-bool Accepts(Strategy strategy, const FieldItem& cell, const FieldItem* own) {
-    const Mechanic* top = cell.CurrentMech();
-    switch (strategy) {
-        case Strategy::Random:
-            return true;
-        case Strategy::Target: {
-            const std::optional<MechType> kind = GoalKind();
-            return kind && TopIs(cell, *kind);
-        }
-        case Strategy::Blocker:
-            return top && top->LogicAs<Base::IBlocker>();
-        case Strategy::Spirit:
-            return &cell != own && TopIs(cell, MechType::CapturedSpirits);
-    }
-    return false;
-}
+using Strikes::TopIs;
 
 // The mark of a cell doomed in this move.
 void Mark(FieldItem& cell) {
@@ -234,17 +177,8 @@ std::vector<ItemPosition> CapturedSpirits::SearchTarget() const {
     std::erase_if(cells, [](const FieldItem* cell) { return TopIs(*cell, MechType::BanditBubbles); });
     Engine::Debug::Log("Priority: " + Priority());
     const Mechanic* wrapper = mech();
-    const FieldItem* own = wrapper ? wrapper->Item() : nullptr;
-    for (const Strategy strategy : OrderFor(Priority())) {
-        std::vector<ItemPosition> positions;
-        for (const FieldItem* cell : cells) {
-            if (cell->waitForDestroy || !Accepts(strategy, *cell, own)) continue;
-            if (std::find(positions.begin(), positions.end(), cell->Address()) == positions.end())
-                positions.push_back(cell->Address());
-        }
-        if (!positions.empty()) return positions;
-    }
-    return {};
+    return SearchByPriority(cells, Priority(), {"spirit", MechType::CapturedSpirits},
+                            wrapper ? wrapper->Item() : nullptr);
 }
 
 void CapturedSpirits::AttachToRandom(const std::vector<ItemPosition>& positions) {

@@ -9,11 +9,13 @@
 
 #include "bubble/field/FieldItemRef.h"
 #include "bubble/field/ItemPosition.h"
+#include "bubble/mechanics/MechType.h"
 
 class FieldController;
 class FieldItem;
 
-// What the relocating kinds share: the level's priority draw, the candidate places and the flight there.
+// What the kinds that choose cells by the level's priorities share: the priority draw, the searches of those
+// that strike cells (spirits, axes), and the candidate places of the relocating kinds and the flight there.
 namespace Bubble::Mechanics::Logic {
 
 // The field's occupied cells in view with their free neighbour positions, in the field's order.
@@ -22,6 +24,20 @@ using EmptyPositions = std::vector<std::pair<FieldItem*, std::vector<ItemPositio
 // The manager's weighted draw over the level's priorities for the class, anew on every call; "random"
 // without a manager.
 std::string DrawPriority(std::string_view logicClass);
+
+// The own kind of a thrower that strikes cells by the level's priority: its priority key and its kind.
+struct OwnKind {
+    std::string_view key;
+    Base::MechType kind;
+};
+
+// The positions (SpiritFlight::SearchPositions) of the candidates that the first search in the key's order
+// accepts; empty when none does. The searches: random takes every candidate, target the cells the level goal
+// wants struck, blocker the cells topped by a blocker, own the cells topped by the thrower's kind other than
+// its own cell. "target" and "blocker" lead with their search, the own key with own, and any other key with
+// random; no search takes a cell marked for destruction.
+std::vector<ItemPosition> SearchByPriority(const std::vector<FieldItem*>& candidates, std::string_view key,
+                                           OwnKind thrower, const FieldItem* own);
 
 // Every free position of each cell the filter accepts (given the cell and its count of free positions),
 // once per accepting cell: a position next to several accepted cells is drawn more often.

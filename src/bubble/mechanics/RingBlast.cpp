@@ -14,11 +14,6 @@ using namespace Strikes;
 
 namespace {
 
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
-}
-
 // The neighbours of the cell lose their fog tops, and their ice tops when iceToo is set.
 void StripCovers(const FieldItem& cell, bool iceToo) {
     for (const FieldItemPtr& neighbour : Around(cell))

@@ -1,6 +1,7 @@
 #include "bubble/mechanics/SpiritFlight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "bubble/field/FieldController.h"
@@ -9,6 +10,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/tween/Tween.h"
 
 namespace Bubble::Mechanics::Logic::SpiritFlight {
@@ -36,11 +38,30 @@ private:
     std::function<void()> leave_;
 };
 
-Engine::Routine DoFly(FieldController* field, Engine::Vector3 from, Engine::Vector3 to, Counted counted) {
+// The arrow of the look at its start, shown; null without a pool.
+Engine::Ref<Engine::GameObject> TakeArrow(PoolManager* pool, Arrow look, Engine::Vector3 from,
+                                          Engine::Vector3 to) {
+    if (look == Arrow::Spirit) {
+        Engine::Ref<Engine::GameObject> arrow = pool ? pool->GetSpiritArrow(from) : nullptr;
+        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("CS", 2.0f);
+        return arrow;
+    }
+    if (!pool) return nullptr;
+    pool->Activate(EffectsEnum::MagicAxesDestr, from, 0);
+    Engine::Ref<Engine::GameObject> arrow = pool->GetWhirlArrow(from);
+    if (arrow) {
+        // Turned from straight up towards the target.
+        const Engine::Vector3 way = to - from;
+        arrow->transform().SetEulerAngles({0, 0, std::atan2(-way.x, way.y) * Engine::Mathf::Rad2Deg});
+    }
+    return arrow;
+}
+
+Engine::Routine DoFly(FieldController* field, Engine::Vector3 from, Engine::Vector3 to, Arrow look,
+                      Counted counted) {
     field->isFieldReady = false;
     Engine::Ref<PoolManager> pool = PoolManager::Instance();
-    Engine::Ref<Engine::GameObject> arrow = pool ? pool->GetSpiritArrow(from) : nullptr;
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("CS", 2.0f);
+    Engine::Ref<Engine::GameObject> arrow = TakeArrow(pool.Get(), look, from, to);
     if (arrow) {
         arrow->SetActive(true);
         Engine::Tweens::Move(arrow->transform(), to, kFlightSeconds);
@@ -49,10 +70,15 @@ Engine::Routine DoFly(FieldController* field, Engine::Vector3 from, Engine::Vect
     struct Returned {
         Engine::Ref<PoolManager>& pool;
         Engine::Ref<Engine::GameObject>& arrow;
+        Arrow look;
         ~Returned() {
-            if (pool && arrow) pool->ReturnToPoolSpiritArrow(arrow.Get());
+            if (!pool || !arrow) return;
+            if (look == Arrow::Spirit)
+                pool->ReturnToPoolSpiritArrow(arrow.Get());
+            else
+                pool->ReturnToPoolWhirlArrow(arrow.Get());
         }
-    } returned{pool, arrow};
+    } returned{pool, arrow, look};
     co_await Engine::WaitForSeconds(kFlightSeconds);
     counted.Leave();
 }
@@ -72,14 +98,43 @@ Engine::Routine FallCheck(FieldController* field) {
 
 }  // namespace
 
-Flight Launch(FieldController& field, Engine::Vector3 from, ItemPosition to, Strike strike) {
+Flight Launch(FieldController& field, Engine::Vector3 from, ItemPosition to, Strike strike, Arrow arrow) {
     const FieldItem* target = field.GetItemByIds(to.line, to.row);
     Counted counted(field);
     Flight flight;
     flight.fly =
-        field.StartRoutine(DoFly(&field, from, target ? WorldOf(*target) : from, std::move(counted)));
+        field.StartRoutine(DoFly(&field, from, target ? WorldOf(*target) : from, arrow, std::move(counted)));
     flight.strike = field.StartRoutine(WaitFoFly(&field, to, std::move(strike)));
     return flight;
+}
+
+void LaunchAmong(FieldController& field, Engine::Vector3 from, std::vector<ItemPosition> positions, int count,
+                 const Strike& strike) {
+    if (positions.size() > 2) {
+        for (int thrown = 0; thrown < count && !positions.empty(); ++thrown) {
+            const auto pick =
+                positions.begin() + Engine::Random::Range(0, static_cast<int>(positions.size()));
+            const ItemPosition to = *pick;
+            positions.erase(pick);
+            Launch(field, from, to, strike, Arrow::Whirl);
+        }
+        return;
+    }
+    const std::vector<FieldItem*> visible = field.GetVisibleRectItems();
+    if (visible.empty()) return;
+    for (int thrown = 0; thrown < count; ++thrown)
+        Launch(field, from, visible[Engine::Random::Range(0, static_cast<int>(visible.size()))]->Address(),
+               strike, Arrow::Whirl);
+}
+
+std::vector<ItemPosition> SearchPositions(const std::vector<FieldItem*>& cells, const FieldItem* own) {
+    std::vector<ItemPosition> positions;
+    for (const FieldItem* cell : cells) {
+        if (!cell || (cell == own && cell->waitForDestroy)) continue;
+        if (std::find(positions.begin(), positions.end(), cell->Address()) == positions.end())
+            positions.push_back(cell->Address());
+    }
+    return positions;
 }
 
 void WaitForUpdate(FieldController& field) {

@@ -61,6 +61,11 @@ FieldItemPtr Begin(Mechanic* blast) {
     return own;
 }
 
+bool TopIs(const FieldItem& cell, Base::MechType kind) {
+    const Mechanic* top = cell.CurrentMech();
+    return top && top->MechanicId() == kind;
+}
+
 std::vector<FieldItemPtr> Around(const FieldItem& cell) {
     std::vector<FieldItemPtr> around;
     if (const FieldController* field = FieldController::Instance())

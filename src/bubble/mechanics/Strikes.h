@@ -17,6 +17,8 @@ using Base::MechanicPtr;
 // The start of every blast: counts one destroyed bubble and destroys the cover lying over the blasting
 // layer. The blast's cell, or null.
 FieldItemPtr Begin(Mechanic* blast);
+// The cell's top layer is of that kind.
+bool TopIs(const FieldItem& cell, Base::MechType kind);
 // The occupied neighbours of the cell, held while a blast changes them.
 std::vector<FieldItemPtr> Around(const FieldItem& cell);
 // Queued on the running pop wave one step behind its front; without a wave the layer goes off at once.
