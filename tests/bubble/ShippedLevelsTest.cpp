@@ -37,11 +37,12 @@ bool AllHang(FieldController& field) {
 
 // A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
 // next to it take away; alone a turtle, a spirit bubble or a winged bubble (they pop in chains), a fog, a
-// random blocker, an extra-moves bubble or a snake (touches take them); or, off the ceiling line, an orc
-// alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a two-colour or a
-// copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under a fog), a
-// vortex, a group of spirits, a normalizer, or a regular bubble under a sprout, which go when what holds them
-// falls; a blowball lies at least two lines down, so that the soap it spreads stays off the ceiling line.
+// random blocker, an extra-moves bubble, a snake or magic axes (touches take them); or, off the ceiling
+// line, an orc alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a
+// two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under
+// a fog), a vortex, a group of spirits, a normalizer, or a regular bubble under a sprout, which go when what
+// holds them falls; a blowball lies at least two lines down, so that the soap it spreads stays off the
+// ceiling line.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -63,6 +64,7 @@ bool WinnableCell(const FieldItem& item) {
         case RandomBlocker:
         case PlusMoves:
         case SnakeBubble:
+        case MagicAxes:
             return true;
         case Leaves:
         case StoneBubble:

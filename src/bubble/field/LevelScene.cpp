@@ -144,6 +144,7 @@ void RegisterTemplates() {
         AddLooks(barrel, {"TwoLayers", "OneLayer"});
     });
     Register(kWhirlArrowTemplate, [](Engine::GameObject&) {});
+    Register("MechPrefabs/MagicAxes", [](Engine::GameObject&) {});
     for (const char* shown : {"FlowerBubble", "BlowballBubble", "SoapBubble"})
         Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
     Register("MechPrefabs/SproutBubble", [](Engine::GameObject& sprout) {

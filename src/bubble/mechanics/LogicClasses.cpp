@@ -12,6 +12,7 @@
 #include "bubble/mechanics/KattleBubble.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
+#include "bubble/mechanics/MagicAxes.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/Normalizer.h"
 #include "bubble/mechanics/OrcBubble.h"
@@ -55,6 +56,7 @@ void RegisterLogicClasses() {
     RegisterWithoutData<HorizontalLineBlast, VerticalLineBlast>();
     RegisterWithoutData<LightMagicalBubble, BombBubble, ExplosiveBarrel>();
     RegisterWithoutData<Normalizer>();
+    RegisterWithoutData<MagicAxes>();
     Registry::Register("Bubble.Mechanics.Logic.DoubleBubble", DoubleBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.DuplicateBubble", DuplicateBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.JellyfishBubble", JellyfishBubble::FromData);
