@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,7 +236,7 @@ TEST_F(MagicAxesTest, FogAndSproutsAroundTheLandingLoseTheirTopLayer) {
     EXPECT_EQ(Stack(1, 5), (V{"Ice", "RegularBubbles"}));
 }
 
-TEST_F(MagicAxesTest, AnAxeWhoseCellVanishedInFlightLandsOnNothingAndTheFallCheckFollows) {
+TEST_F(MagicAxesTest, ArrowsTurnToTheirTargetsALandingOnAVanishedCellDoesNothingAndTheFallCheckFollows) {
     // Random draws take the first of the cells left: (0, 4), (0, 5), (0, 6). (0, 5) vanishes during the
     // flight; the bubble at (1, 5), held by (0, 5) and (0, 6) only, falls at the settle step.
     SetPriority("random");
@@ -244,6 +245,10 @@ TEST_F(MagicAxesTest, AnAxeWhoseCellVanishedInFlightLandsOnNothingAndTheFallChec
     const FieldItemPtr hanging = AddBubble(1, 5, 2);
     own->CurrentMech()->Activate();
     ASSERT_EQ(field->ActivatedCS, 3);
+    // Each arrow is turned from straight up towards its target, to the right on the same line.
+    const Engine::GameObject* arrow = Engine::GameObject::Find("WhirlArrow(Clone)");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NEAR(std::fmod(arrow->transform().eulerAngles().z + 360.0f, 360.0f), 270.0f, 0.01f);
     Step(0.2f);
     field->GetItemByIds(0, 5)->DestroyImmidiate(false);
     Step(0.145f);
