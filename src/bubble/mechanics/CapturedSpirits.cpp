@@ -189,9 +189,9 @@ void CapturedSpirits::AttachToRandom(const std::vector<ItemPosition>& positions)
     const ItemPosition to = positions[Engine::Random::Range(0, static_cast<int>(positions.size()))];
     if (fly.IsRunning()) field->StopRoutine(fly);
     if (waitFoFly.IsRunning()) field->StopRoutine(waitFoFly);
-    const Flight flight = Launch(*field, WorldOf(*cell), to, [spiritColor = color](FieldItem& target) {
-        StrikeBySpirit(target, spiritColor);
-    });
+    const Flight flight = Launch(
+        *field, WorldOf(*cell), to,
+        [spiritColor = color](FieldItem& target) { StrikeBySpirit(target, spiritColor); }, Arrow::Spirit);
     fly = flight.fly;
     waitFoFly = flight.strike;
     WaitForUpdate(*field);

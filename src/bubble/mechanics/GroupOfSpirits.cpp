@@ -89,7 +89,7 @@ void GroupOfSpirits::Activate(std::function<void()> OnComplete) {
         bool launched = false;
         for (const FieldItem* cell : field->GetVisibleRectItems()) {
             if (!IsTarget(*cell)) continue;
-            Launch(*field, from, cell->Address(), StrikeByGroupSpirit);
+            Launch(*field, from, cell->Address(), StrikeByGroupSpirit, Arrow::Spirit);
             launched = true;
         }
         if (launched) WaitForUpdate(*field);

@@ -36,8 +36,7 @@ struct Flight {
 
 // Sends one projectile from `from` to the cell at `to`. It counts in ActivatedCS until its arrow lands or its
 // flight is stopped within the same level attempt.
-Flight Launch(FieldController& field, Engine::Vector3 from, ItemPosition to, Strike strike,
-              Arrow arrow = Arrow::Spirit);
+Flight Launch(FieldController& field, Engine::Vector3 from, ItemPosition to, Strike strike, Arrow arrow);
 // `count` whirl arrows from `from`: to different positions drawn among them when there are more than two,
 // otherwise each to a cell in view drawn anew (a cell perhaps twice); nothing without a cell in view. No fall
 // check.
