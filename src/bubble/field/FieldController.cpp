@@ -235,5 +235,6 @@ void FieldController::ClearAll() {
         Target.reset();
     }
     DestroyAllItems();
+    nodes.clear();
     if (topBorder) topBorder->SetActive(false);
 }

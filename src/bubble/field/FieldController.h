@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
+#include "bubble/level/KitePath.h"
 #include "bubble/mechanics/ChainMap.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -32,9 +35,6 @@ class Image;
 }
 namespace Bubble::Rope {
 class RopeController;
-}
-namespace KitePath {
-class Node;
 }
 class BanditController;
 class GiftController;
@@ -160,6 +160,23 @@ public:
     void ClearAll();
 
     Engine::Transform& TR() { return transform(); }
+
+    // The kite's path graph and line services (kite levels).
+    // Links every node to the nodes of its free neighbour slots; a node on an occupied slot has no links.
+    void UpdateConnections();
+    // The nodes of the free neighbour slots of (line, row): left, right (on a line of the grid not from its
+    // last slot; below the grid always), the two above, the two below (only above the grid's last line).
+    std::vector<Engine::Ref<KitePath::Node>> GetConnectionsUnitRadius(int line, int row) const;
+    // The shortest path over the links, the straight distances between the nodes being the lengths. Each step
+    // takes the nearest node left, equal distances in the order of the list as re-sorted stably by distance
+    // at every step (at first the order of nodes). None when start has no links; a path of no node when end
+    // cannot be reached. Throws std::invalid_argument when start or end is null.
+    virtual std::optional<KitePath::Path> GetShortestPath(KitePath::Node* start, KitePath::Node* end);
+    // Destroys, with their effects, the cells of every line from the last up to `line`; false when the grid
+    // has no such line.
+    bool DestroyLine(int line);
+    // The index of the last line of the grid; 0 with at most one line.
+    int GetLine() const;
 
     // The level goal's size when the level starts, and what of it was achieved at the end (measured against
     // the start quantity the level run stored); 0 without a goal.
@@ -355,6 +372,11 @@ private:
     bool InViewFromAbove(const FieldItem& item) const;
     // Live cells of lines from the first on.
     std::vector<FieldItem*> LiveItemsFrom(int firstLine) const;
+
+    // The nodes by slot (line in the high half, row in the low half; the first node of a slot).
+    using NodesBySlot = std::unordered_map<std::int64_t, KitePath::Node*>;
+    NodesBySlot MapNodes() const;
+    std::vector<Engine::Ref<KitePath::Node>> Links(int line, int row, const NodesBySlot& bySlot) const;
 
     // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
     bool ClearSlotFor(const FieldItem& item, int line, int row);

@@ -214,7 +214,8 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
                                                LevelSettings.maxGroupSize, LevelSettings.allowedColors);
     TryCreateNewFieldLine(LinesCount());
 
-    if (Target->TargetType() == Bubble::Target::TargetType::Kite && nodes.empty()) {
+    if (Target->TargetType() != Bubble::Target::TargetType::Kite) return true;
+    if (nodes.empty()) {
         for (int j = 0; j <= LinesCount(); ++j) {
             for (int k = 0; k < SlotCount(j); ++k) {
                 Engine::GameObject* object = Engine::Instantiate(node, &TR());
@@ -229,5 +230,6 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
             }
         }
     }
+    UpdateConnections();
     return true;
 }

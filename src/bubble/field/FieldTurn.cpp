@@ -114,6 +114,7 @@ Engine::Routine FieldController::WaitForCS(std::function<void()> onComplete) {
 
 void FieldController::WaitForUpdateTarget() {
     TryCreateNewFieldLine(LinesCount());
+    UpdateConnections();
     MoveAfterApplyNewItem([this] {
         if (Target) Target->UpdateTargetProgress();
     });
