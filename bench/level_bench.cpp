@@ -9,10 +9,10 @@
 // random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
 // a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
 // a vine, a blowball, soap, a closed orc over a bubble of colour 3, an extra-moves bubble, a kettle, a
-// snake, a spirit bubble, a group of spirits, a winged bubble, a normalizer or magic axes: the covers and
-// vines next to the popped half go with it, a copying bubble lying next to it takes its colour, the turtles
-// losing their hold are saved where they are and fly off, and the rest falls with the lower half (the winged
-// bubbles fly off instead).
+// snake, a spirit bubble, a group of spirits, a winged bubble, a normalizer, magic axes or a magic spear
+// turning through every direction: the covers and vines next to the popped half go with it, a copying bubble
+// lying next to it takes its colour, the turtles losing their hold are saved where they are and fly off, and
+// the rest falls with the lower half (the winged bubbles fly off instead).
 // The support check is also timed with a vortex in the lower half's first slot, or a rope tied to three of
 // its slots, which then holds the whole lower half. The end of a move is timed on its own: the field's
 // move-complete event raised to the per-move handlers of the kinds.
@@ -39,6 +39,7 @@
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -58,6 +59,14 @@ int ColorOfLine(int line, int lines) {
     return line <= lines / 2 ? 2 : 3;
 }
 
+// The level data of the kinds that read some: a spear turning clockwise through every direction.
+const Engine::Json& DataOf(const std::string& kind) {
+    static const Engine::Json spear = *Engine::ParseJson(
+        R"({"index": 0, "rotation": 1, "positions": [true, true, true, true, true, true, true, true]})");
+    static const Engine::Json none;
+    return kind == "MagicSpears" ? spear : none;
+}
+
 // A cell of these layers, top first: logic class names, "" for a regular bubble of the colour.
 FieldItemPtr MakeCell(FieldController& field, int line, int row, int color,
                       const std::vector<std::string>& kinds = {""}) {
@@ -65,9 +74,9 @@ FieldItemPtr MakeCell(FieldController& field, int line, int row, int color,
     item->SetPosition(line, row, true, false);
     std::vector<Bubble::Mechanics::Base::MechanicPtr> stack;
     for (const std::string& kind : kinds) {
-        stack.push_back(Mechanic::Create(item, kind.empty()
-                                                   ? std::make_shared<RegularBubbles>(color, -1)
-                                                   : Bubble::Mechanics::Logic::MechanicBase::Create(kind)));
+        stack.push_back(Mechanic::Create(
+            item, kind.empty() ? std::make_shared<RegularBubbles>(color, -1)
+                               : Bubble::Mechanics::Logic::MechanicBase::Create(kind, DataOf(kind))));
         field.MM->SortMechanic(stack.back().get());
     }
     item->SetMechanics(std::move(stack));
@@ -86,7 +95,7 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"BlowballBubble"},      {"SoapBubble"},        {"OrcBubble", ""},
         {"PlusMoves"},           {"KattleBubble"},      {"SnakeBubble"},
         {"CapturedSpirits"},     {"GroupOfSpirits"},    {"WingedBubbles"},
-        {"Normalizer"},          {"MagicAxes"},
+        {"Normalizer"},          {"MagicAxes"},         {"MagicSpears"},
     };
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
@@ -229,7 +238,7 @@ void BM_FieldPopAndFall(benchmark::State& state) {
 
 // The end of a move: the move-complete event raised to the per-move handlers, each asking whether its cell
 // is in view. After the first raisings the extra-moves bubbles in view have expired and the snakes in view
-// have bitten; the orcs and kettles keep turning, the others keep asking.
+// have bitten; the orcs, kettles and spears keep turning, the others keep asking.
 void BM_MoveComplete(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
     for (int move = 0; move < 3; ++move) level.field->OnFieldMoveComplete.Raise();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bubble/field/LevelScene.h"
+#include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechType.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -77,6 +78,7 @@ void RegisterStandIns() {
         if (name.empty()) continue;
         const int order = Has(kCovers, kind) ? 1 : 0;
         AddSprite(name, name, order);
+        if (kind == MechType::MagicSpears) continue;  // named by direction, below
         for (int color = 0; color <= kColors; ++color) {
             const std::string variant = name + "_" + std::to_string(color);
             AddSprite(variant, variant, order);
@@ -85,6 +87,9 @@ void RegisterStandIns() {
     // The kettle's templates are named by their line.
     for (const char* line : {"_True", "_False"})
         AddSprite(std::string("KattleBubble") + line, "KattleBubble", 0);
+    // The spear's templates are named by their direction.
+    for (int index = 0; index < Bubble::Mechanics::Logic::MagicSpears::kDirections; ++index)
+        AddSprite("MagicSpears_" + std::to_string(index), "MagicSpears", 0);
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {

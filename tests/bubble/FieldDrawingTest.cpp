@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/StandIns.h"
 #include "bubble/mechanics/KattleBubble.h"
+#include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Camera.h"
@@ -69,16 +71,21 @@ TEST_F(FieldDrawingTest, APoppedBubbleLeavesItsCellEmpty) {
     EXPECT_TRUE(Near(AtCell(*kept), Game::BubbleColor(4)));
 }
 
-TEST_F(FieldDrawingTest, AKettleOnAnOddOrAnEvenLineIsDrawnAsABlocker) {
-    const FieldItemPtr cells[] = {
-        AddCell(1, 2, {std::make_shared<Bubble::Mechanics::Logic::KattleBubble>()}),
-        AddCell(2, 2, {std::make_shared<Bubble::Mechanics::Logic::KattleBubble>()})};
+// Kettles take the template of their line, spears that of their direction: each is drawn as its kind.
+TEST_F(FieldDrawingTest, KindsWithATemplatePerVariantAreDrawnAsTheirKind) {
+    using namespace Bubble::Mechanics::Logic;
+    const std::pair<FieldItemPtr, const char*> cells[] = {
+        {AddCell(1, 2, {std::make_shared<KattleBubble>()}), "KattleBubble"},
+        {AddCell(2, 2, {std::make_shared<KattleBubble>()}), "KattleBubble"},
+        {AddCell(1, 5, {std::make_shared<MagicSpears>(0)}), "MagicSpears"},
+        {AddCell(2, 7, {std::make_shared<MagicSpears>(7)}), "MagicSpears"}};
     view->Draw();
-    const auto blocker = Game::StandInShape("KattleBubble");
-    ASSERT_TRUE(blocker);
-    for (const FieldItemPtr& cell : cells) {
-        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(cell->Position()) + Vector3{0.3f, 0.3f, 0});
-        EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), blocker->fill))
+    for (const auto& [cell, kind] : cells) {
+        const auto shape = Game::StandInShape(kind);
+        ASSERT_TRUE(shape) << kind;
+        // Above the mark, inside the edge.
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(cell->Position()) + Vector3{0, 0.3f, 0});
+        EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), shape->fill))
             << cell->ToString();
     }
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/KitePath.h"
@@ -16,7 +15,6 @@
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RopeController.h"
 #include "core/player_data/ProgressData.h"
-#include "engine/ClassRegistry.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -45,13 +43,6 @@ std::string OpenLines(int count) {
 
 class LevelLoadingTest : public TestSupport::FieldTest {
 protected:
-    void BeforeField() override {
-        // A kind this suite needs before its own behaviour exists: a spear.
-        using Registry = Engine::ClassRegistry<Bubble::Mechanics::Base::IMechanic, const Engine::Json&>;
-        Registry::Register("Bubble.Mechanics.Logic.MagicSpears",
-                           [](const Engine::Json&) { return TestLogics::Make("MagicSpears"); });
-    }
-
     LevelLoadResult Load(const std::string& text) {
         return field->LoadLevel(text, "fixture", [this] { ++completions; });
     }

@@ -40,9 +40,9 @@ bool AllHang(FieldController& field) {
 // random blocker, an extra-moves bubble, a snake or magic axes (touches take them); or, off the ceiling
 // line, an orc alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a
 // two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under
-// a fog), a vortex, a group of spirits, a normalizer, or a regular bubble under a sprout, which go when what
-// holds them falls; a blowball lies at least two lines down, so that the soap it spreads stays off the
-// ceiling line.
+// a fog), a vortex, a group of spirits, a normalizer, a spear, or a regular bubble under a sprout, which go
+// when what holds them falls; a blowball lies at least two lines down, so that the soap it spreads stays off
+// the ceiling line.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -84,6 +84,7 @@ bool WinnableCell(const FieldItem& item) {
         case VortexBubble:
         case GroupOfSpirits:
         case Normalizer:
+        case MagicSpears:
             return item.line > 0;
         case BlowballBubble:
             return item.line > 1;

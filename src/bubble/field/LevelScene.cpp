@@ -9,6 +9,7 @@
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/mechanics/Leaves.h"
+#include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/WingedBubbles.h"
 #include "engine/Camera.h"
@@ -162,6 +163,8 @@ void RegisterTemplates() {
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/CapturedSpirits_" + std::to_string(color), AddPassTrigger);
     Register("MechPrefabs/GroupOfSpirits", [](Engine::GameObject&) {});
+    for (int index = 0; index < Bubble::Mechanics::Logic::MagicSpears::kDirections; ++index)
+        Register("MechPrefabs/MagicSpears_" + std::to_string(index), [](Engine::GameObject&) {});
     Register(kSpiritArrowTemplate, [](Engine::GameObject&) {});
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/WingedBubbles_" + std::to_string(color), BuildWingedBubble);

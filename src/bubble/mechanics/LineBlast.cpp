@@ -11,61 +11,12 @@ namespace Bubble::Mechanics::Logic {
 using Base::MechanicPtr;
 using namespace Strikes;
 
-void LineBlast::Activate(std::function<void()> OnComplete) {
-    const FieldItemPtr own = Begin(mech());
-    FieldController* field = FieldController::Instance();
-    std::vector<FieldItemPtr> run;  // a snapshot: cells removed meanwhile stay in it, empty
-    if (own && field) {
-        const std::vector<FieldItem*> cells =
-            run_ == Run::Horizontal ? field->GetItemsHorizontalLine(*own) : field->GetItemsVerticalLine(*own);
-        for (FieldItem* cell : cells)
-            if (cell) run.push_back(cell->shared_from_this());
-    }
-    for (const FieldItemPtr& cell : run) Strike(*cell);
-    if (OnComplete) OnComplete();
-}
+namespace {
 
-void LineBlast::Strike(FieldItem& cell) const {
-    Mechanic* current = cell.CurrentMech();
-    // A cell soaped this turn is safe from blasts until the turn ends.
-    if (!current || !cell.isCanBlow) return;
-    const MechanicPtr top = current->shared_from_this();
-    if (StrikeShared(cell, top) || StrikeSoftly(cell, top)) return;
-    using enum MechType;
-    switch (top->MechanicId()) {
-        case RegularBubbles:
-        case Turtles:
-        case CapturedSpirits:
-        case HorizontalLineBlast:
-        case VerticalLineBlast:
-        case LightMagicalBubble:
-        case MagicSpears:
-        case PlusMoves:
-        case MagicAxes:
-        case DuplicateBubble:
-        case WingedBubbles:
-        case SoapBubble:
-        case JellyfishBubble:
-            if (run_ == Run::Horizontal)
-                ChainOrActivate(top);
-            else
-                top->Activate();
-            return;
-        case BombBubble:
-        case VortexBubble:
-            ChainOrActivate(top);
-            return;
-        case OrcBubble:
-            StrikeOrc(cell);
-            return;
-        default:
-            top->Destroy();
-            if (run_ == Run::Vertical) RemoveCell(cell);
-            return;
-    }
-}
+constexpr LineStrike kHorizontal{.queuesInWave = true, .freesLineBlasts = true};
+constexpr LineStrike kVertical{.removesUnknown = true, .freesLineBlasts = true};
 
-void LineBlast::StrikeOrc(FieldItem& cell) const {
+void StrikeOrc(FieldItem& cell, const LineStrike& rule) {
     const MechanicPtr orc = cell.Mechanics().front();
     if (cell.Mechanics().size() == 1) {
         orc->Destroy();
@@ -82,9 +33,11 @@ void LineBlast::StrikeOrc(FieldItem& cell) const {
             under->Activate();
             orc->Destroy();
             return;
-        case LightMagicalBubble:
         case VerticalLineBlast:
         case HorizontalLineBlast:
+            if (!rule.freesLineBlasts) break;
+            [[fallthrough]];
+        case LightMagicalBubble:
             if (!open) break;
             under->Activate();  // the bubble strips the orc as it goes off
             return;
@@ -97,6 +50,66 @@ void LineBlast::StrikeOrc(FieldItem& cell) const {
     }
     orc->Destroy();
     RemoveCell(cell);  // the layer under the orc vanishes without acting
+}
+
+void StrikeInLine(FieldItem& cell, const LineStrike& rule) {
+    Mechanic* current = cell.CurrentMech();
+    // A cell soaped this turn is safe from blasts until the turn ends.
+    if (!current || !cell.isCanBlow) return;
+    const MechanicPtr top = current->shared_from_this();
+    if (StrikeShared(cell, top) || StrikeSoftly(cell, top)) return;
+    using enum MechType;
+    switch (top->MechanicId()) {
+        case RegularBubbles:
+        case Turtles:
+        case CapturedSpirits:
+        case HorizontalLineBlast:
+        case VerticalLineBlast:
+        case LightMagicalBubble:
+        case MagicSpears:  // a spear stops turning as it goes off
+        case PlusMoves:
+        case MagicAxes:
+        case DuplicateBubble:
+        case WingedBubbles:
+        case SoapBubble:
+        case JellyfishBubble:
+            if (rule.queuesInWave)
+                ChainOrActivate(top);
+            else
+                top->Activate();
+            return;
+        case BombBubble:
+        case VortexBubble:
+            ChainOrActivate(top);
+            return;
+        case OrcBubble:
+            StrikeOrc(cell, rule);
+            return;
+        default:
+            top->Destroy();
+            if (rule.removesUnknown) RemoveCell(cell);
+            return;
+    }
+}
+
+}  // namespace
+
+void StrikeLine(const std::vector<FieldItem*>& run, const LineStrike& rule) {
+    std::vector<FieldItemPtr> held;  // a snapshot: cells removed meanwhile stay in it, empty
+    for (FieldItem* cell : run)
+        if (cell) held.push_back(cell->shared_from_this());
+    for (const FieldItemPtr& cell : held) StrikeInLine(*cell, rule);
+}
+
+void LineBlast::Activate(std::function<void()> OnComplete) {
+    const FieldItemPtr own = Begin(mech());
+    if (FieldController* field = FieldController::Instance(); own && field) {
+        if (run_ == Run::Horizontal)
+            StrikeLine(field->GetItemsHorizontalLine(*own), kHorizontal);
+        else
+            StrikeLine(field->GetItemsVerticalLine(*own), kVertical);
+    }
+    if (OnComplete) OnComplete();
 }
 
 }  // namespace Bubble::Mechanics::Logic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include "bubble/mechanics/MechanicBase.h"
 
@@ -8,8 +8,21 @@ class FieldItem;
 
 namespace Bubble::Mechanics::Logic {
 
-// A blast that clears a straight run of the field when activated: each cell of the run is struck according
-// to the kind of its top layer. Cells whose isCanBlow is cleared are left alone.
+// How a straight run strikes the cells it reaches, by the kind of each top layer; the rules differ in three
+// rows.
+struct LineStrike {
+    // During a pop wave the colour kinds and the blasts are queued one step behind the front.
+    bool queuesInWave = false;
+    // A kind without a rule of its own goes with its cell, not just its layer.
+    bool removesUnknown = false;
+    // A line blast under an open orc goes off; otherwise it goes with the orc's cell.
+    bool freesLineBlasts = false;
+};
+
+// Strikes the cells of a run in order, passing over empty entries and cells whose isCanBlow is cleared.
+void StrikeLine(const std::vector<FieldItem*>& run, const LineStrike& rule);
+
+// A blast that clears a straight run of the field when activated.
 class LineBlast : public MechanicBase, public Base::IActivatableByTouch {
 public:
     void Activate(std::function<void()> OnComplete) override;
@@ -19,9 +32,6 @@ protected:
     explicit LineBlast(Run run) : run_(run) {}
 
 private:
-    void Strike(FieldItem& cell) const;
-    void StrikeOrc(FieldItem& cell) const;
-
     Run run_;
 };
 

@@ -13,6 +13,7 @@
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MagicAxes.h"
+#include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/Normalizer.h"
 #include "bubble/mechanics/OrcBubble.h"
@@ -71,6 +72,7 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.SnakeBubble", SnakeBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.CapturedSpirits", CapturedSpirits::FromData);
     Registry::Register("Bubble.Mechanics.Logic.GroupOfSpirits", GroupOfSpirits::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.MagicSpears", MagicSpears::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic

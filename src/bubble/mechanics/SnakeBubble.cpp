@@ -1,5 +1,6 @@
 #include "bubble/mechanics/SnakeBubble.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -7,34 +8,20 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/mechanics/Covers.h"
+#include "bubble/mechanics/LineRuns.h"
 
 namespace Bubble::Mechanics::Logic {
 
 namespace {
 
-// The cells the bite reaches and the angle of its effect.
-struct Bite {
-    std::vector<FieldItem*> cells;
-    float angle = 0;
-};
+// The snake's six directions among the eight runs.
+constexpr Direction kBites[] = {Direction::UpLeft,    Direction::UpRight,  Direction::Right,
+                                Direction::DownRight, Direction::DownLeft, Direction::Left};
 
-std::optional<Bite> BiteLine(const FieldController& field, const FieldItem& from, int direction, int count) {
-    switch (direction) {
-        case 0:
-            return Bite{field.GetItemsUPLeftVerticalLine(from, count), 120};
-        case 1:
-            return Bite{field.GetItemsUPRightVerticalLine(from, count), 60};
-        case 2:
-            return Bite{field.GetItemsRightHorizontalLine(from, count), 0};
-        case 3:
-            return Bite{field.GetItemsDownRightVerticalLine(from, count), 300};
-        case 4:
-            return Bite{field.GetItemsDownLeftVerticalLine(from, count), 235};
-        case 5:
-            return Bite{field.GetItemsLeftHorizontalLine(from, count), 180};
-        default:
-            return std::nullopt;
-    }
+std::optional<LineRun> BiteLine(const FieldController& field, const FieldItem& from, int direction,
+                                int count) {
+    if (direction < 0 || direction >= static_cast<int>(std::size(kBites))) return std::nullopt;
+    return RunTowards(field, from, kBites[direction], count);
 }
 
 bool TopIs(const FieldItem& cell, MechType kind) {
@@ -104,7 +91,7 @@ void SnakeBubble::DoMove() {
     ++FieldController::DestroyBubblesCount;
     UnhookFieldMove();
     TurnIntoBlocker(*item, *wrapper);
-    const std::optional<Bite> bite = BiteLine(*field, *item, direction, bubblesCount);
+    const std::optional<LineRun> bite = BiteLine(*field, *item, direction, bubblesCount);
     if (!bite) return;
     for (FieldItem* cell : bite->cells)
         if (cell) BiteCell(*field, *cell);
