@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
@@ -380,8 +381,9 @@ void BuildIsland(Engine::Scene&) {
     GameObject::Create("DirectStarter")->AddComponent<DirectStarter>();
 }
 
-// The level scene, kept once loaded: its controller with starter, cameras and music, the field with its
-// gun and the level HUD. The starter starts the level on the scene's first frame, which closes the curtain.
+// The level scene, kept once loaded: its controller with starter, cameras, music and loop source (with the
+// totem's idle loop), the field with its gun and the level HUD. The starter starts the level on the scene's
+// first frame, which closes the curtain.
 void BuildLevel(Engine::Scene&) {
     GameObject* root = GameObject::Create("SessionAssistant");
     auto* session = root->AddComponent<SessionAssistant>();
@@ -391,6 +393,9 @@ void BuildLevel(Engine::Scene&) {
     session->UICamera->SetEnabled(false);
     session->music = root->AddComponent<Engine::AudioSource>();
     session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
+    session->loopSource = root->AddComponent<Engine::AudioSource>();
+    session->loopSource->SetLoop(true);
+    Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
     FieldController& field = LevelScene::BuildField();
     session->mainCamera = LevelScene::BuildGun(field).cam;
     session->mainCamera->SetEnabled(false);

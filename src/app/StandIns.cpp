@@ -51,6 +51,18 @@ bool& Registered() {
     return registered;
 }
 
+// The gun's boosters: their own circles, marked, and the glow rings that decorate them in the hand.
+struct BoosterLook {
+    std::string_view name;
+    Engine::Color color;
+    const char* mark;
+};
+constexpr std::array kBoosters{BoosterLook{"NorvanesPower", {1, 0.78f, 0.2f, 1}, "NP"},
+                               BoosterLook{"DragonsBreath", {0.95f, 0.45f, 0.15f, 1}, "DB"},
+                               BoosterLook{"NorvanesBolt", {0.55f, 0.8f, 1, 1}, "NB"},
+                               BoosterLook{"WindFlow", {0.4f, 0.9f, 0.8f, 1}, "WF"}};
+constexpr std::string_view kGlow = "Glow";
+
 template <std::size_t N>
 bool Has(const std::array<MechType, N>& kinds, MechType kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
@@ -93,6 +105,13 @@ void RegisterStandIns() {
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {
+    for (const BoosterLook& booster : kBoosters) {
+        if (sprite == booster.name)
+            return SpriteShape{SpriteShape::Kind::Circle, booster.color, kEdge, booster.mark};
+        if (sprite.size() == booster.name.size() + kGlow.size() && sprite.starts_with(booster.name) &&
+            sprite.ends_with(kGlow))
+            return SpriteShape{SpriteShape::Kind::Ring, booster.color, Engine::Color::clear(), ""};
+    }
     // "<kind>" or "<kind>_<colour>".
     std::string_view name = sprite;
     int color = 0;

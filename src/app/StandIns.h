@@ -13,7 +13,8 @@ namespace Game {
 // Application::Reset.
 void RegisterStandIns();
 
-// A regular bubble: a filled circle of its colour. A cover (ice, crow, sprout, fog, leaves, ivy, shield,
+// A regular bubble: a filled circle of its colour. A booster of the gun: a marked circle of its own colour,
+// and its "<booster>Glow" decoration a ring of that colour. A cover (ice, crow, sprout, fog, leaves, ivy, shield,
 // soap, rope): a ring over the layer below. A blocker (stones, mill, barrel, bucket, skull, random blocker):
 // a grey square. Any other kind: a circle of its colour (grey without one) marked with the start of its name.
 // Nothing for other sprites.

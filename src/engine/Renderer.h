@@ -39,12 +39,14 @@ private:
     Color color_ = Color::white();
 };
 
-// A line through world points, drawn in order.
+// A line through world points, drawn in order in its colour.
 class LineRenderer : public Renderer {
 public:
     const std::vector<Vector3>& positions() const { return positions_; }
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositions(std::vector<Vector3> points) { positions_ = std::move(points); }
+    Color color() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
 
     std::unique_ptr<Component> Clone() const override {
         return std::unique_ptr<Component>(new LineRenderer(*this));
@@ -52,6 +54,7 @@ public:
 
 private:
     std::vector<Vector3> positions_;
+    Color color_{1, 1, 1, 0.8f};
 };
 
 // The fading trail an object leaves as it moves; `time` is how long a point of the trail lasts.

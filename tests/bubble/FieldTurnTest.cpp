@@ -203,13 +203,12 @@ TEST_F(FieldTurn, TheLastMoveHidesTheLoadedShot) {
     for (int steps : {1, 0}) {
         gun->SetStepsCount(steps);
         gun->shotBubble->SetActive(true);
-        for (auto& image : gun->shootableBubbleImages) image->transform().SetLocalEulerAngles({0, 0, 30});
+        for (auto& image : gun->HandImages()) image->transform().SetLocalEulerAngles({0, 0, 30});
         field->isFieldReady = false;
 
         field->MoveComplete();
         EXPECT_EQ(gun->shotBubble->activeSelf(), steps > 0);
-        for (auto& image : gun->shootableBubbleImages)
-            EXPECT_FLOAT_EQ(image->transform().localEulerAngles().z, 0);
+        for (auto& image : gun->HandImages()) EXPECT_FLOAT_EQ(image->transform().localEulerAngles().z, 0);
         EXPECT_FALSE(field->isFieldReady);
         timeline.Run(0.11f);
         EXPECT_TRUE(field->isFieldReady) << steps << " moves left";
@@ -503,7 +502,7 @@ TEST_F(FieldRestart, WhileAShotFlies) {
 
 TEST_F(FieldRestart, DuringABoosterArrival) {
     GunController* gun = scene.gun;
-    const auto images = gun->shootableBubbleImages;
+    const auto images = gun->HandImages();
     BoostersController boosters(*field);
     gun->isBeBooster = gun->isCharge = true;
     gun->AddBoosterToVisible(boosters.InitBooster(BoosterType::NorvanesPower), false, false);
@@ -514,7 +513,7 @@ TEST_F(FieldRestart, DuringABoosterArrival) {
     Retry();
     const Engine::Vector3 front = images[0]->transform().position();
     ExpectAFreshStart();
-    EXPECT_EQ(gun->shootableBubbleImages, images) << "the old arrival turns nothing of the new hand";
+    EXPECT_EQ(gun->HandImages(), images) << "the old arrival turns nothing of the new hand";
     EXPECT_EQ(images[0]->transform().position(), front);
     EXPECT_FALSE(gun->shotTotem->activeSelf());
     EXPECT_FALSE(gun->BoosterInHand());

@@ -167,7 +167,7 @@ TEST_F(Gun, AHudBoosterShotSpendsNoMoveTheLastMoveCutsTheHand) {
     gun->NextBubble();
     EXPECT_EQ(gun->StepsCount(), 1);
     EXPECT_EQ(gun->VisibleElements.size(), 1u);
-    EXPECT_FALSE(gun->shootableBubbleImages[1]->activeSelf());
+    EXPECT_FALSE(gun->HandImages()[1]->activeSelf());
 
     // Firing the last move with a totem booster behind it gives the move back for the booster.
     gun->VisibleElements.push_back(boosters.InitBooster(BoosterType::NorvanesPower));
@@ -185,7 +185,7 @@ TEST_F(Gun, MovesAtZeroHideTheFrontWhileTheLevelListens) {
     gun->SetStepsCount(-2);
     EXPECT_EQ(raised, (std::vector<int>{-2}));
     EXPECT_EQ(gun->StepsCount(), 0);
-    EXPECT_FALSE(gun->shootableBubbleImages[0]->activeSelf());
+    EXPECT_FALSE(gun->HandImages()[0]->activeSelf());
 }
 
 TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {

@@ -125,8 +125,9 @@ TEST_F(HandBoosters, TheTotemBoosterFliesIntoTheHand) {
         field->DestroyAllItems();
         StartLevel(c.steps);
         gun->VisibleElements.resize(c.handBubbles);
-        for (const auto& image : gun->shootableBubbleImages) image->SetActive(true);
-        const auto images = gun->shootableBubbleImages;
+        for (const auto& image : gun->HandImages()) image->SetActive(true);
+        const auto images = gun->HandImages();
+        const auto places = gun->shootableImages;
         field->isFieldReady = false;  // the end of the turn held it for the charging totem
         const auto booster = FromTotem(c.isRemove);
         EXPECT_EQ(gun->VisibleElements.size(), c.hand);
@@ -146,13 +147,14 @@ TEST_F(HandBoosters, TheTotemBoosterFliesIntoTheHand) {
         EXPECT_EQ(Shown(), "NorvanesPower");
         EXPECT_TRUE(gun->shotBubble->activeSelf());
         if (c.reordered) {
-            EXPECT_EQ(gun->shootableBubbleImages, (std::vector{images[2], images[0], images[1]}));
+            EXPECT_EQ(gun->HandImages(), (std::vector{images[2], images[0], images[1]}));
             EXPECT_EQ(gun->shotBubble, images[2]);
-            EXPECT_EQ(images[2]->transform().position(), Anchor("Pos1"));
-            EXPECT_EQ(images[0]->transform().position(), Anchor("Pos2Left"));
-            EXPECT_EQ(images[1]->transform().position(), Anchor("Pos3"));
+            EXPECT_EQ(gun->shootableImages, (std::vector{places[2], places[0], places[1]}));
+            EXPECT_EQ(places[2]->transform().position(), Anchor("Pos1"));
+            EXPECT_EQ(places[0]->transform().position(), Anchor("Pos2Left"));
+            EXPECT_EQ(places[1]->transform().position(), Anchor("Pos3"));
         } else {
-            EXPECT_EQ(gun->shootableBubbleImages, images);
+            EXPECT_EQ(gun->HandImages(), images);
         }
     }
 }
@@ -183,15 +185,15 @@ TEST_F(HandBoosters, AnArrivalDuringATurnLeavesTheReadinessToItsEnd) {
 TEST_F(HandBoosters, BoughtMovesPutTheTotemBoosterInFront) {
     StartLevel(5);
     field->isFieldReady = false;
-    for (const auto& image : gun->shootableBubbleImages) image->SetActive(false);
-    const auto images = gun->shootableBubbleImages;
+    for (const auto& image : gun->HandImages()) image->SetActive(false);
+    const auto images = gun->HandImages();
     const auto bubbles = Hand();
     gun->AddBoosterAfterPurchase(Booster(BoosterType::NorvanesPower));
     EXPECT_EQ(Hand(), (std::vector<std::string>{"NorvanesPower", bubbles[0], bubbles[1]}));
     Step(0.1f, 3);
-    EXPECT_EQ(gun->shootableBubbleImages, images) << "turned once the hand has made room";
+    EXPECT_EQ(gun->HandImages(), images) << "turned once the hand has made room";
     Step(0.1f, 2);
-    EXPECT_EQ(gun->shootableBubbleImages, (std::vector{images[2], images[0], images[1]}));
+    EXPECT_EQ(gun->HandImages(), (std::vector{images[2], images[0], images[1]}));
     EXPECT_EQ(gun->shotBubble, images[2]);
     EXPECT_EQ(Shown(), "NorvanesPower");
     for (const auto& image : images) EXPECT_TRUE(image->activeSelf());

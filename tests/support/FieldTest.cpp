@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 namespace TestSupport {
 
@@ -16,6 +19,9 @@ FieldScene BuildFieldScene() {
     scene.field = &LevelScene::BuildField();
     scene.gun = &LevelScene::BuildGun(*scene.field);
     scene.session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
+    scene.session->loopSource = scene.session->gameObject().AddComponent<Engine::AudioSource>();
+    scene.session->loopSource->SetLoop(true);
+    Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
     scene.session->SubscribeGun(*scene.gun);
     scene.field->MM = std::make_unique<Bubble::MechanicManager>(*scene.field);
     return scene;

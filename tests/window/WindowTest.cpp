@@ -7,6 +7,7 @@
 
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/TargetHandler.h"
@@ -143,15 +144,18 @@ protected:
         const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(world));
         return view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
     }
-    // The brightest red within 3 pixels of a world point: thin slanted lines land within a pixel or two.
-    float BrightestNear(Vector2 world) const {
+    // Whether a pixel within 3 pixels of a world point is drawn in the colour: thin slanted lines land within
+    // a pixel or two.
+    bool DrawnNear(Vector2 world, Color color) const {
         const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(world));
-        float brightest = 0;
         for (int dy = -3; dy <= 3; ++dy)
-            for (int dx = -3; dx <= 3; ++dx)
-                brightest = std::max(brightest,
-                                     view->PixelAt(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy).r);
-        return brightest;
+            for (int dx = -3; dx <= 3; ++dx) {
+                const Color drawn = view->PixelAt(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+                if (std::fabs(drawn.r - color.r) < 0.05f && std::fabs(drawn.g - color.g) < 0.05f &&
+                    std::fabs(drawn.b - color.b) < 0.05f)
+                    return true;
+            }
+        return false;
     }
     // Every cell of the field shows its top layer's colour at its centre in the drawn frame.
     void ExpectTheFieldInItsColours() {
@@ -274,6 +278,35 @@ TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
     EXPECT_TRUE(FramesUntil([&] { return quit->IsWindowVisible(); }));
 }
 
+TEST_F(WindowTest, TheHandIsDrawnAtTheGunAndATapOnItSwapsTheShot) {
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    const DragAndDropTest& display = *gun->dragAndDrop;
+    // Each shot of the hand in its colour on its image.
+    const auto expectTheHand = [&] {
+        view->Draw();
+        for (std::size_t i = 0; i < gun->VisibleElements.size(); ++i) {
+            const GameObject& image = *display.shootableBubbleImages[i];
+            ASSERT_TRUE(image.activeInHierarchy()) << i;
+            EXPECT_TRUE(Near(AtWorld(Vector2(image.transform().position())),
+                             Game::BubbleColor(gun->VisibleElements[i]->CurrentColor())))
+                << "shot " << i;
+        }
+    };
+    ASSERT_EQ(gun->VisibleElements.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(expectTheHand());
+
+    const GunController::Hand before = gun->VisibleElements;
+    const SDL_Point at = WindowPoint(Vector2(gun->transform().position()));
+    Mouse(SDL_MOUSEBUTTONDOWN, at.x, at.y);
+    Frame();
+    Mouse(SDL_MOUSEBUTTONUP, at.x, at.y);
+    Frame();
+    EXPECT_FALSE(gun->isAIMing);
+    EXPECT_EQ(gun->VisibleElements, (GunController::Hand{before[1], before[0]}));
+    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady; }, 60)) << "the swap ends";
+    ASSERT_NO_FATAL_FAILURE(expectTheHand());
+}
+
 TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColours) {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
     enum class End { Playing, Won, Lost } end = End::Playing;
@@ -312,7 +345,9 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
         EXPECT_EQ(*gun->targetItemPos, shot->slot);
         ASSERT_GE(gun->LR->positionCount(), 2);
         const Vector3 from = gun->LR->positions()[0], to = gun->LR->positions()[1];
-        EXPECT_GT(BrightestNear(Vector2(Vector3::Lerp(from, to, 0.3f))), 0.7f) << "the aim line is drawn";
+        const int color = std::max(0, gun->VisibleElements.front()->CurrentColor());
+        EXPECT_TRUE(DrawnNear(Vector2(Vector3::Lerp(from, to, 0.3f)), gun->aimColors[color]))
+            << "the aim line is drawn in the colour of the shot";
         Mouse(SDL_MOUSEBUTTONUP, target.x, target.y);
         ASSERT_TRUE(FramesUntil(
             [&] { return end != End::Playing || (gun->StepsCount() == moves - 1 && field->isFieldReady); },

@@ -148,9 +148,9 @@ ItemPosition FieldController::HitElement(ItemPosition address, Vector2 c, Vector
 void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition address) {
     if (!isFieldReady || !item) return;
     isFieldReady = false;
-    if (gun && !gun->shootableBubbleImages.empty() && gun->shootableBubbleImages[0]) {
-        gun->shootableBubbleImages[0]->SetActive(false);
-        gun->shootableBubbleImages[0]->transform().SetLocalEulerAngles({0, 0, 0});
+    if (gun && !gun->HandImages().empty() && gun->HandImages()[0]) {
+        gun->HandImages()[0]->SetActive(false);
+        gun->HandImages()[0]->transform().SetLocalEulerAngles({0, 0, 0});
     }
     PlaySound("Shot");
     item->MoveToTagetPos(address, [this, item] {

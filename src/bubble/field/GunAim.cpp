@@ -107,9 +107,8 @@ void GunController::ProcessUserInput() {
         if (isAIMing) {
             if (HUDController* hud = Hud()) hud->SetHalphAlpha(true);
             if (barreAniml) barreAniml->Play("CanvasBS_Shot");
-            if (!shootableBubbleImages.empty() && shootableBubbleImages[0])
-                tween = Engine::Tweens::LocalMoveY(shootableBubbleImages[0]->transform(), startY - 40,
-                                                   kLiftSeconds);
+            if (!HandImages().empty() && HandImages()[0])
+                tween = Engine::Tweens::LocalMoveY(HandImages()[0]->transform(), startY - 40, kLiftSeconds);
         }
     }
     if (!isAIMing) {
@@ -281,8 +280,8 @@ void GunController::ResetAIM() {
         if (barreAniml) barreAniml->Play("CanvasBS_Reset");
         if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
         if (tween) tween.Kill();
-        if (!shootableBubbleImages.empty() && shootableBubbleImages[0])
-            tween = Engine::Tweens::LocalMoveY(shootableBubbleImages[0]->transform(), startY, kLiftSeconds);
+        if (!HandImages().empty() && HandImages()[0])
+            tween = Engine::Tweens::LocalMoveY(HandImages()[0]->transform(), startY, kLiftSeconds);
     }
     if (particles) {
         particles->SetActive(false);
@@ -337,10 +336,10 @@ void GunController::BoosterInput() {
     isBoosterFlyed = true;
     FC->isTurnRunning = true;
     SetImageActive(0, false);
-    if (!shootableBubbleImages.empty() && shootableBubbleImages[0]) {
-        Engine::Transform& image = shootableBubbleImages[0]->transform();
+    if (!HandImages().empty() && HandImages()[0]) {
+        Engine::Transform& image = HandImages()[0]->transform();
         for (int i = 0; i < image.childCount(); ++i) image.GetChild(i)->gameObject().SetActive(false);
-        if (auto* animation = shootableBubbleImages[0]->GetComponent<Engine::Animation>())
+        if (auto* animation = HandImages()[0]->GetComponent<Engine::Animation>())
             animation->SetEnabled(false);
     }
     ResetImageRotation(0);

@@ -123,7 +123,7 @@ void GunController::AddBoosterAfterPurchase(Shootable booster) {
     VisibleElements.insert(VisibleElements.begin(), std::move(booster));
     StartRoutine(AddNQToHandAfterPurchase([this] {
         UpdateCurrentUISprite(false);
-        for (int i = 0; i < static_cast<int>(shootableBubbleImages.size()); ++i) SetImageActive(i, true);
+        for (int i = 0; i < static_cast<int>(HandImages().size()); ++i) SetImageActive(i, true);
         ArrivalDone();
     }));
 }
@@ -146,7 +146,7 @@ Engine::Routine GunController::AfterHandSettles(Shootable booster) {
 
 void GunController::StopHandAnimations() {
     StopAllRoutines();
-    for (const auto& image : shootableBubbleImages)
+    for (const auto& image : HandImages())
         if (image) Engine::Tweens::Kill(*image);
     for (const auto& position : shootableImages)
         if (position) Engine::Tweens::Kill(*position);
@@ -182,7 +182,7 @@ void GunController::MakeRoomInFront() {
 }
 
 void GunController::TurnImagesToNewFront() {
-    RotateRight(shootableBubbleImages);
+    RotateRight(HandImages());
     RotateRight(shootableImages);
-    if (!shootableBubbleImages.empty()) shotBubble = shootableBubbleImages[0];
+    if (!HandImages().empty()) shotBubble = HandImages()[0];
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BoostersController.h"
@@ -64,6 +65,13 @@ int GunController::RandomIndex(std::size_t count) {
     return Engine::Random::Range(0, static_cast<int>(count));
 }
 
+std::vector<Engine::Ref<Engine::GameObject>>& GunController::HandImages() {
+    if (dragAndDrop) return dragAndDrop->shootableBubbleImages;
+    static std::vector<Engine::Ref<Engine::GameObject>> none;
+    none.clear();
+    return none;
+}
+
 GunController::Shootable GunController::NewBubble(int color) const {
     return std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(color, -1);
 }
@@ -99,13 +107,13 @@ Vector3 GunController::AnchorPosition(std::string_view name) const {
 }
 
 void GunController::SetImageActive(int index, bool active) {
-    if (index < static_cast<int>(shootableBubbleImages.size()) && shootableBubbleImages[index])
-        shootableBubbleImages[index]->SetActive(active);
+    if (index < static_cast<int>(HandImages().size()) && HandImages()[index])
+        HandImages()[index]->SetActive(active);
 }
 
 void GunController::ResetImageRotation(int index) {
-    if (index < static_cast<int>(shootableBubbleImages.size()) && shootableBubbleImages[index])
-        shootableBubbleImages[index]->transform().SetLocalEulerAngles({0, 0, 0});
+    if (index < static_cast<int>(HandImages().size()) && HandImages()[index])
+        HandImages()[index]->transform().SetLocalEulerAngles({0, 0, 0});
 }
 
 void GunController::ParkMarker() {
@@ -207,7 +215,7 @@ void GunController::GetItemToVisible() {
 }
 
 void GunController::ResetHandRotation() {
-    for (int i = 0; i < static_cast<int>(shootableBubbleImages.size()); ++i) ResetImageRotation(i);
+    for (int i = 0; i < static_cast<int>(HandImages().size()); ++i) ResetImageRotation(i);
 }
 
 void GunController::UpdateCurrentUISprite(bool isFromNextBubble) {
@@ -263,8 +271,8 @@ void GunController::FillShootingQueue() {
 
 void GunController::NextBubble() {
     if (tween) tween.Kill();
-    if (!shootableBubbleImages.empty() && shootableBubbleImages[0]) {
-        Engine::Transform& front = shootableBubbleImages[0]->transform();
+    if (!HandImages().empty() && HandImages()[0]) {
+        Engine::Transform& front = HandImages()[0]->transform();
         const Vector3 p = front.localPosition();
         front.SetLocalPosition({p.x, startY, p.z});
     }
@@ -310,8 +318,8 @@ void GunController::NextBubble() {
 
 void GunController::ChangeAfterShootTwo() {
     FC->isFieldReady = false;
-    SwapFirstTwo(shootableBubbleImages);
-    if (!shootableBubbleImages.empty()) shotBubble = shootableBubbleImages[0];
+    SwapFirstTwo(HandImages());
+    if (!HandImages().empty()) shotBubble = HandImages()[0];
     if (shootableImages.size() >= 2 && shootableImages[0] && shootableImages[1]) {
         Engine::Transform& fired = shootableImages[0]->transform();
         Engine::Transform& next = shootableImages[1]->transform();
@@ -328,8 +336,8 @@ void GunController::ChangeAfterShootTwo() {
 
 void GunController::ChangeAfterShootThree() {
     FC->isFieldReady = false;
-    RotateLeft(shootableBubbleImages);
-    if (!shootableBubbleImages.empty()) shotBubble = shootableBubbleImages[0];
+    RotateLeft(HandImages());
+    if (!HandImages().empty()) shotBubble = HandImages()[0];
     UpdateCurrentUISprite(true);
     if (shootableImages.size() >= 3 && shootableImages[0] && shootableImages[1] && shootableImages[2]) {
         Engine::Transform& fired = shootableImages[0]->transform();
@@ -376,9 +384,9 @@ void GunController::ChangeTwoBubbles() {
     }
     if (swapWait) StopRoutine(swapWait);
     swapWait = StartRoutine(SwapWait(kSwapSeconds, [this] {
-        SwapFirstTwo(shootableBubbleImages);
+        SwapFirstTwo(HandImages());
         SwapFirstTwo(shootableImages);
-        if (!shootableBubbleImages.empty()) shotBubble = shootableBubbleImages[0];
+        if (!HandImages().empty()) shotBubble = HandImages()[0];
         UpdateCurrentUISprite(false);
         ParkMarker();
         FC->isFieldReady = true;
@@ -399,9 +407,9 @@ void GunController::ChangeThreeBubbles() {
     }
     if (swapWait) StopRoutine(swapWait);
     swapWait = StartRoutine(SwapWait(kSwapSeconds, [this] {
-        RotateLeft(shootableBubbleImages);
+        RotateLeft(HandImages());
         RotateLeft(shootableImages);
-        if (!shootableBubbleImages.empty()) shotBubble = shootableBubbleImages[0];
+        if (!HandImages().empty()) shotBubble = HandImages()[0];
         UpdateCurrentUISprite(false);
         ParkMarker();
         FC->isFieldReady = true;

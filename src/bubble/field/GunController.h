@@ -23,6 +23,7 @@ class Camera;
 class LineRenderer;
 class SpriteRenderer;
 }  // namespace Engine
+class DragAndDropTest;
 class FieldController;
 class IBooster;
 class HUDController;
@@ -106,8 +107,11 @@ public:
     bool isBoosterFlyed = false;
     bool isInitialized = false;
 
-    // Scene: the three hand images (index 0 shows the front) and the named anchor points of the hand.
-    std::vector<Engine::Ref<Engine::GameObject>> shootableBubbleImages;
+    // Scene: the hand's display, whose three images the gun moves and reorders (index 0 shows the front), the
+    // places of those images (same order) and the named anchor points of the hand.
+    Engine::Ref<DragAndDropTest> dragAndDrop;
+    // The display's images; none without a display.
+    std::vector<Engine::Ref<Engine::GameObject>>& HandImages();
     std::vector<Engine::Ref<Engine::GameObject>> shootableImages;
     std::vector<Engine::Ref<Engine::GameObject>> ballPositions;
     // World position of the entry of ballPositions of that name; the origin without one.
@@ -121,6 +125,8 @@ public:
     Engine::Ref<Engine::GameObject> totemParticles;
     Engine::Ref<Engine::Camera> cam;
     Engine::Ref<Engine::LineRenderer> LR;
+    // The aim line's colour by the front's colour; entry 0 for boosters and uncoloured bubbles.
+    std::vector<Engine::Color> aimColors;
 
     FieldController* FC = nullptr;
     Shootable currentItem;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
@@ -18,6 +19,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace LevelScene {
@@ -49,6 +51,24 @@ constexpr int kMostExtraMoves = 9;
 // The energy an extra-moves bubble sends to the gun.
 constexpr const char* kFlyEnergyTemplate = "FlyEnergy";
 constexpr const char* kSpiritArrowTemplate = "SpiritArrow";
+
+// The hand images keep the units of the gun's canvas, 100 to a world unit: at the gun's startY an image
+// stands on its place, and it sinks below it while the player aims.
+constexpr float kCanvasUnitsPerWorldUnit = 100;
+// The radius around the front of the hand that a tap swaps.
+constexpr float kTapRadius = 0.6f;
+// Above the gun's own sprite, the hand; above the hand, its decorations.
+constexpr int kHandOrder = 1;
+constexpr int kDecorationOrder = 2;
+constexpr float kDecorationScale = 1.3f;
+// Aim line colours: boosters and uncoloured bubbles, then the bubble colours 1 to 5.
+constexpr Engine::Color kAimColors[] = {{1, 1, 1, 1},         {1, 0.45f, 0.42f, 1},    {1, 0.9f, 0.4f, 1},
+                                        {0.45f, 0.65f, 1, 1}, {0.45f, 0.92f, 0.5f, 1}, {0.82f, 0.55f, 1, 1}};
+// Decorations of the front image: the totem's booster, then NorvanesBolt, WindFlow and DragonsBreath; the
+// other images carry only the first.
+constexpr const char* kDecoratedBoosters[] = {DragAndDropTest::kTotemBooster, "NorvanesBolt", "WindFlow",
+                                              "DragonsBreath"};
+constexpr const char* kTotemIdleClip = "NorvanesPowerIdle";
 
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
@@ -111,6 +131,50 @@ void BuildRope(Engine::GameObject& rope) {
 
 void Register(const std::string& name, const Engine::Templates::Builder& builder) {
     if (!Engine::Templates::Has(name)) Engine::Templates::Register(name, builder);
+}
+
+// The hand's display on the gun: three places with an image each, the images' decorations and totem
+// animation, the sprites of every shot, and the tap area over the front.
+void BuildHand(GunController& gun) {
+    Engine::GameObject& object = gun.gameObject();
+    auto* display = object.AddComponent<DragAndDropTest>();
+    gun.dragAndDrop = display;
+    for (int color = 1; color <= 5; ++color)
+        display->sprites.push_back("RegularBubbles_" + std::to_string(color));
+    for (const char* booster : kDecoratedBoosters) display->sprites.emplace_back(booster);
+    for (int i = 0; i < 3; ++i) {
+        const std::string index = std::to_string(i);
+        Engine::GameObject* place = Engine::GameObject::Create("HandPlace" + index, &object.transform());
+        Engine::GameObject* units = Engine::GameObject::Create("CanvasUnits", &place->transform());
+        units->transform().SetLocalPosition({0, -gun.startY / kCanvasUnitsPerWorldUnit, 0});
+        units->transform().SetLocalScale(Engine::Vector3::one() * (1 / kCanvasUnitsPerWorldUnit));
+        Engine::GameObject* image =
+            Engine::GameObject::Create("ShootableBubble" + index, &units->transform());
+        image->transform().SetLocalPosition({0, gun.startY, 0});
+        image->transform().SetLocalScale(Engine::Vector3::one() * kCanvasUnitsPerWorldUnit);
+        image->AddComponent<Engine::SpriteRenderer>()->SetSortingOrder(kHandOrder);
+        auto* idle = image->AddComponent<Engine::Animation>();
+        idle->AddClip({kTotemIdleClip, 1, Engine::WrapMode::Loop});
+        idle->SetPlayAutomatically(false);
+        for (int d = 0; d < (i == 0 ? 4 : 1); ++d) {
+            const std::string booster = kDecoratedBoosters[d];
+            Engine::GameObject* decoration =
+                Engine::GameObject::Create(booster + "Glow", &image->transform());
+            decoration->transform().SetLocalScale(Engine::Vector3::one() * kDecorationScale);
+            auto* renderer = decoration->AddComponent<Engine::SpriteRenderer>();
+            renderer->SetSprite(booster + "Glow");
+            renderer->SetSortingOrder(kDecorationOrder);
+            decoration->SetActive(false);
+        }
+        display->shootableBubbleImages.emplace_back(image);
+        gun.shootableImages.emplace_back(place);
+    }
+    gun.shotBubble = display->shootableBubbleImages.front();
+    Engine::GameObject* tap = Engine::GameObject::Create("HandTap", &object.transform());
+    tap->SetLayer(kIgnoreRaycastLayer);
+    auto* area = tap->AddComponent<Engine::CircleCollider2D>();
+    area->SetRadius(kTapRadius);
+    area->SetIsTrigger(true);
 }
 
 void AddWall(Engine::Transform* parent, float x) {
@@ -231,6 +295,8 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
     camera->SetTag("MainCamera");
     camera->transform().SetPosition(kCameraPosition);
     camera->AddComponent<Engine::Camera>()->SetOrthographicSize(kCameraSize);
+    // Taps on the level's objects: the hand's swap.
+    camera->AddComponent<Engine::Physics2DRaycaster>();
 
     Engine::GameObject* object = Engine::GameObject::Create("Gun", parent);
     object->transform().SetPosition(Engine::Vector3(kShotStart));
@@ -264,14 +330,8 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
         anchor->transform().SetLocalPosition(Engine::Vector3(offset));
         gun->ballPositions.emplace_back(anchor);
     }
-    for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* image =
-            Engine::GameObject::Create("ShootableBubble" + std::to_string(i), &object->transform());
-        image->AddComponent<Engine::SpriteRenderer>();
-        gun->shootableBubbleImages.emplace_back(image);
-        gun->shootableImages.emplace_back(image);
-    }
-    gun->shotBubble = gun->shootableBubbleImages.front();
+    gun->aimColors.assign(std::begin(kAimColors), std::end(kAimColors));
+    BuildHand(*gun);
     // The totem booster's image, hidden at its anchor until it flies into the hand.
     Engine::GameObject* totem = Engine::GameObject::Create("ShotTotem", &object->transform());
     totem->AddComponent<Engine::SpriteRenderer>()->SetSprite("NorvanesPower");

@@ -6,6 +6,8 @@
 #include "bubble/level/CallRecord.h"
 #include "bubble/level/TotemLogic.h"
 #include "core/helpers/MonoSingleton.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
 
 // The level scene's window manager and HUD. No level window exists yet, so the back key closes nothing; the
 // progress panel's fades and the two characters' animations are recorded until the HUD shows them.
@@ -29,8 +31,14 @@ public:
         if (onComplete) onComplete();
     }
 
+    // A booster of the HUD's buttons has been shot: the loop sound stops and the cancel button hides. The
+    // booster buttons are recorded until the HUD shows them.
+    void ShotBooster();
+
     CallRecord<> calls;
     TotemLogic totem;
+    // The cancel button of a booster in use.
+    Engine::Ref<Engine::GameObject> cancelButton;
 
 private:
     void Record(const std::string& who, const std::string& animation, bool loop) {

@@ -1,9 +1,12 @@
 #include "bubble/level/SessionAssistant.h"
 
+#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "core/Core.h"
+#include "core/audio/AudioManager.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "shell/SceneLoader.h"
 
 namespace {
@@ -45,6 +48,27 @@ void SessionAssistant::StartSession() {
     FC->Init(
         idOfTrick, levelNumber, [this] { StartRoutine(ReadyAfterInitialMove()); }, isAdvancedLevels, type,
         gunDifficulty);
+    BindDisplay();
+}
+
+void SessionAssistant::RetrySession() {
+    if (!FC) {
+        Engine::Debug::LogError("[x] SessionAssistant >> RetrySession(): the level scene has no field");
+        return;
+    }
+    FC->isFieldReady = false;
+    if (FC->gun && FC->gun->shotBubble) FC->gun->shotBubble->SetActive(true);
+    FC->Restart(
+        [this] {
+            isOutOfMoves = false;
+            BindDisplay();
+        },
+        true);
+}
+
+void SessionAssistant::BindDisplay() {
+    GunController* gun = FC ? FC->gun.Get() : nullptr;
+    if (gun && gun->dragAndDrop) gun->dragAndDrop->Init(*gun);
 }
 
 Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
@@ -61,6 +85,17 @@ void SessionAssistant::PlaySound(const std::string& name, float volumeScale) {
         volumeScale = 1;
     }
     sounds.Record({name, volumeScale});
+}
+
+void SessionAssistant::PlayLoopSound(const std::string& name) {
+    if (Core::HasInstance() && AudioManager::HasInstance() && !AudioManager::Instance()->IsSoundOn()) return;
+    if (!loopSource) return;
+    loopSource->SetClip(Engine::AudioClip::Find(name));
+    loopSource->Play();
+}
+
+void SessionAssistant::StopLoopSound() {
+    if (loopSource) loopSource->Stop();
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {

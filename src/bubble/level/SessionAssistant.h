@@ -17,7 +17,8 @@ class FieldController;
 class GunController;
 
 // The running level's controller: what the field, the scene loader and the level's analytics use of it. It
-// starts a level in the field; the level sounds are recorded, not played, until the level run plays them.
+// starts a level in the field; the level's one-shot sounds are recorded, not played, until the level run
+// plays them, while its loop plays on the loop source.
 // Until the level windows exist, the end of the initial scroll stands in for the task panel's close (the
 // field becomes ready then) and running out of moves only holds the field.
 class SessionAssistant : public Engine::Component {
@@ -41,8 +42,11 @@ public:
     // curtain closes and the level starts 1 s later.
     void Init(int idOfTrick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
               AdvancedType type);
-    // Builds and starts the level in the field.
+    // Builds and starts the level in the field and binds the gun's display to the gun.
     void StartSession();
+    // Starts the level again: the field not ready, the gun's front image shown, the level reloaded and the
+    // gun's display bound again.
+    void RetrySession();
     // Binds the level run to the level's gun, once per gun: OutOfMoves handles its OnOutOfSteps.
     void SubscribeGun(GunController& gun);
     // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
@@ -50,6 +54,10 @@ public:
 
     // A level sound by name at a volume scale; the light-magic bubble's is heard at most 7 times a move.
     void PlaySound(const std::string& name, float volumeScale);
+    // The clip of that name on the loop source, playing; a new call replaces the running loop. Nothing while
+    // the player has switched sounds off.
+    void PlayLoopSound(const std::string& name);
+    void StopLoopSound();
     // The HUD's happy pig after a turn that destroyed many bubbles.
     void DoWowEffect() { calls.Record("DoWowEffect"); }
 
@@ -77,11 +85,14 @@ public:
     Engine::Ref<Engine::Camera> UICamera;
     Engine::Ref<Engine::Camera> mainCamera;
     Engine::Ref<Engine::AudioSource> music;
+    // Loops a sound while something lasts.
+    Engine::Ref<Engine::AudioSource> loopSource;
 
 private:
     Engine::Routine Wait();
     // Stands in for the task panel: the field becomes ready once the initial scroll has ended.
     Engine::Routine ReadyAfterInitialMove();
+    void BindDisplay();
 
     Engine::RoutineHandle _wait;
     Engine::Ref<GunController> subscribedGun_;

@@ -221,7 +221,7 @@ private:
         const auto& points = line.positions();
         for (std::size_t i = 1; i < points.size(); ++i)
             painter_.Line(ToScreen(camera, points[i - 1]), ToScreen(camera, points[i]),
-                          SceneRenderer::kLineWidth * ppu, kLine);
+                          SceneRenderer::kLineWidth * ppu, line.color());
     }
 
     // The model keeps no particle positions: each live particle is a dot on a spiral around the system.
@@ -273,7 +273,6 @@ private:
         painter_.FillCircle({x, y}, knob, Faded(Color::white(), alpha));
     }
 
-    static constexpr Color kLine{1, 1, 1, 0.8f};
     static constexpr Color kParticle{1, 0.95f, 0.7f, 0.75f};
     static constexpr Color kTrack{0.3f, 0.3f, 0.35f, 1};
     static constexpr int kMaxDots = 48;

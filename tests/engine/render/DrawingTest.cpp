@@ -154,16 +154,17 @@ TEST_F(DrawingTest, NothingOfTheWorldIsDrawnWithoutACameraOrSprite) {
     EXPECT_TRUE(Near(At(100, 150), kRed));
 }
 
-TEST_F(DrawingTest, ALineRendererJoinsItsWorldPoints) {
+TEST_F(DrawingTest, ALineRendererJoinsItsWorldPointsInItsColour) {
     MakeCamera();
     auto* line = GameObject::Create("Aim")->AddComponent<LineRenderer>();
     line->SetPositions({{0, -4, 0}, {0, 0, 0}, {2, 2, 0}});
+    line->SetColor(kGreen);
     view->Draw();
     // Thin slanted edges land within a pixel or two of their place.
     const auto litNear = [&](int x, int y) {
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
-                if (view->PixelAt(x + dx, y + dy).r > 0.5f) return true;
+                if (Near(view->PixelAt(x + dx, y + dy), kGreen)) return true;
         return false;
     };
     EXPECT_TRUE(litNear(100, 60));
