@@ -125,21 +125,28 @@ TEST_F(MagicSpearsTest, StrikesTheRunOfItsDirectionWithTheEffectTurnedAlongIt) {
     }
 }
 
-TEST_F(MagicSpearsTest, ASpearAtTheEdgeStillFliesAndGoes) {
-    // Pointing up from the ceiling line, and right from the last slot of a line.
-    for (const auto& [index, row] : {std::pair{0, 3}, std::pair{2, 10}}) {
-        SCOPED_TRACE(index);
+TEST_F(MagicSpearsTest, ASpearWithNothingToStrikeStillFliesAndGoes) {
+    // Up from the ceiling line, right from the last slot of a line, and a direction the spear does not have.
+    struct Case {
+        int index;
+        int row;
+        float angle;
+    };
+    for (const Case c : {Case{0, 3, 90}, Case{2, 10, 0}, Case{9, 3, 0}}) {
+        SCOPED_TRACE(c.index);
         ClearGrid();
         TestSupport::Step(1.1f);
         session->sounds.Clear();
         AddBubble(1, 3, 2);
-        auto spear = Spear(index);
-        const FieldItemPtr cell = AddCell(0, row, {spear});
+        auto spear = Spear(c.index);
+        const FieldItemPtr cell = AddCell(0, c.row, {spear});
         spear->mech()->Activate();
         EXPECT_TRUE(cell->IsDestroyed());
         EXPECT_EQ(Playing(EffectsEnum::MagicSpear_Destroy), 1);
+        EXPECT_FLOAT_EQ(EffectAngle(), c.angle);
         EXPECT_EQ(Sounds("MagicSpearsFly"), 1);
-        EXPECT_EQ(Sounds("RegularBubble"), 1) << "its own destruction";
+        // Its own destruction, where it had a template to show.
+        EXPECT_EQ(Sounds("RegularBubble"), c.index < MagicSpears::kDirections ? 1 : 0);
         EXPECT_NE(field->GetItemByIds(1, 3), nullptr);
     }
 }
