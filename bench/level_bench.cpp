@@ -9,10 +9,11 @@
 // random blocker, leaves, a two-colour, a copying or a jellyfish bubble, a horizontal or vertical line blast,
 // a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
 // a vine, a blowball, soap, a closed orc over a bubble of colour 3, an extra-moves bubble, a kettle, a
-// snake, a spirit bubble, a group of spirits, a winged bubble, a normalizer, magic axes or a magic spear
-// turning through every direction: the covers and vines next to the popped half go with it, a copying bubble
-// lying next to it takes its colour, the turtles losing their hold are saved where they are and fly off, and
-// the rest falls with the lower half (the winged bubbles fly off instead).
+// snake, a spirit bubble, a group of spirits, a winged bubble, a normalizer, magic axes, a magic spear
+// turning through every direction or a crow over a bubble of colour 3: the covers and vines next to the
+// popped half go with it, a copying bubble lying next to it takes its colour, the turtles losing their hold
+// are saved where they are and fly off, and the rest falls with the lower half (the winged bubbles fly off
+// instead).
 // The support check is also timed with a vortex in the lower half's first slot, or a rope tied to three of
 // its slots, which then holds the whole lower half. The end of a move is timed on its own: the field's
 // move-complete event raised to the per-move handlers of the kinds.
@@ -86,16 +87,22 @@ FieldItemPtr MakeCell(FieldController& field, int line, int row, int color,
 // The layers of a slot: every fifth slot of the lower half holds one of the special kinds in turn.
 std::vector<std::string> KindsAt(int line, int row, int lines) {
     static const std::vector<std::vector<std::string>> kSpecial = {
-        {"FogBubble", ""},       {"Ice", ""},           {"StoneBubble"},
-        {"SpinyBubble"},         {"RandomBlocker"},     {"Leaves"},
-        {"DoubleBubble"},        {"DuplicateBubble"},   {"JellyfishBubble"},
-        {"HorizontalLineBlast"}, {"VerticalLineBlast"}, {"Turtles"},
-        {"LightMagicalBubble"},  {"BombBubble"},        {"ExplosiveBarrel"},
-        {"FlowerBubble"},        {"SproutBubble", ""},  {"VineBubble"},
-        {"BlowballBubble"},      {"SoapBubble"},        {"OrcBubble", ""},
-        {"PlusMoves"},           {"KattleBubble"},      {"SnakeBubble"},
-        {"CapturedSpirits"},     {"GroupOfSpirits"},    {"WingedBubbles"},
-        {"Normalizer"},          {"MagicAxes"},         {"MagicSpears"},
+        {"FogBubble", ""},      {"Ice", ""},
+        {"StoneBubble"},        {"SpinyBubble"},
+        {"RandomBlocker"},      {"Leaves"},
+        {"DoubleBubble"},       {"DuplicateBubble"},
+        {"JellyfishBubble"},    {"HorizontalLineBlast"},
+        {"VerticalLineBlast"},  {"Turtles"},
+        {"LightMagicalBubble"}, {"BombBubble"},
+        {"ExplosiveBarrel"},    {"FlowerBubble"},
+        {"SproutBubble", ""},   {"VineBubble"},
+        {"BlowballBubble"},     {"SoapBubble"},
+        {"OrcBubble", ""},      {"PlusMoves"},
+        {"KattleBubble"},       {"SnakeBubble"},
+        {"CapturedSpirits"},    {"GroupOfSpirits"},
+        {"WingedBubbles"},      {"Normalizer"},
+        {"MagicAxes"},          {"MagicSpears"},
+        {"Crow", ""},
     };
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};

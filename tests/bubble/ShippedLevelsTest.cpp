@@ -42,7 +42,8 @@ bool AllHang(FieldController& field) {
 // two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under
 // a fog), a vortex, a group of spirits, a normalizer, a spear, or a regular bubble under a sprout, which go
 // when what holds them falls; a blowball lies at least two lines down, so that the soap it spreads stays off
-// the ceiling line.
+// the ceiling line. A regular bubble may also lie under a crow: a shot touching the crow shoos it and sets
+// the bubble off.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -50,7 +51,8 @@ bool WinnableCell(const FieldItem& item) {
     if (layers.size() == 2) {
         if (kind(0) == SproutBubble) return kind(1) == RegularBubbles && item.line > 0;
         if (kind(0) == FogBubble && kind(1) == SoapBubble) return item.line > 0;
-        return (kind(0) == FogBubble || kind(0) == Ice || (kind(0) == OrcBubble && item.line > 0)) &&
+        return (kind(0) == FogBubble || kind(0) == Ice || kind(0) == Crow ||
+                (kind(0) == OrcBubble && item.line > 0)) &&
                kind(1) == RegularBubbles;
     }
     if (layers.size() != 1) return false;

@@ -3,6 +3,7 @@
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/CapturedSpirits.h"
 #include "bubble/mechanics/Covers.h"
+#include "bubble/mechanics/Crow.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
@@ -72,6 +73,7 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.SnakeBubble", SnakeBubble::FromData);
     Registry::Register("Bubble.Mechanics.Logic.CapturedSpirits", CapturedSpirits::FromData);
     Registry::Register("Bubble.Mechanics.Logic.GroupOfSpirits", GroupOfSpirits::FromData);
+    RegisterWithoutData<Crow>();
     Registry::Register("Bubble.Mechanics.Logic.MagicSpears", MagicSpears::FromData);
 }
 

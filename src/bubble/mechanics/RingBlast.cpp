@@ -50,15 +50,17 @@ void RingBlast::Init(Mechanic& wrapper) {
 
 void RingBlast::Activate(std::function<void()> OnComplete) {
     const FieldItemPtr own = Begin(mech());
-    if (own) {
-        for (const FieldItemPtr& cell : Around(*own)) {
-            if (!cell->CurrentMech()) continue;
-            if (StripsAround(*cell)) StripCovers(*cell, true);
-            // A cell soaped this turn is safe from blasts until the turn ends.
-            if (cell->CurrentMech() && cell->isCanBlow) Strike(*cell);
-        }
-    }
+    if (own) BlastRing(*own);
     if (OnComplete && Completes(own.get())) OnComplete();
+}
+
+void RingBlast::BlastRing(const FieldItem& own) {
+    for (const FieldItemPtr& cell : Around(own)) {
+        if (!cell->CurrentMech()) continue;
+        if (StripsAround(*cell)) StripCovers(*cell, true);
+        // A cell soaped this turn is safe from blasts until the turn ends.
+        if (cell->CurrentMech() && cell->isCanBlow) Strike(*cell);
+    }
 }
 
 bool LightMagicalBubble::StripsAround(const FieldItem& ringCell) const {
@@ -70,7 +72,7 @@ bool LightMagicalBubble::Completes(const FieldItem* own) const {
     return own && TopIs(*own, MechType::LightMagicalBubble);
 }
 
-void LightMagicalBubble::Strike(FieldItem& cell) const {
+void LightMagicalBubble::Strike(FieldItem& cell) {
     const MechanicPtr top = cell.CurrentMech()->shared_from_this();
     if (StrikeShared(cell, top) || StrikeSoftly(cell, top)) return;
     using enum MechType;
@@ -139,7 +141,7 @@ bool BombBubble::Completes(const FieldItem* /*own*/) const {
     return true;
 }
 
-void BombBubble::Strike(FieldItem& cell) const {
+void BombBubble::Strike(FieldItem& cell) {
     MechanicPtr top = cell.CurrentMech()->shared_from_this();
     using enum MechType;
     if (top->MechanicId() == OrcBubble) {

@@ -18,22 +18,27 @@ public:
     void Activate(std::function<void()> OnComplete) override;
 
 protected:
+    // Each occupied cell around `own` is struck, after its neighbours have lost their ice and fog tops when
+    // StripsAround says so.
+    void BlastRing(const FieldItem& own);
     // Whether the ring cell's neighbours lose their ice and fog tops.
     virtual bool StripsAround(const FieldItem& ringCell) const = 0;
-    virtual void Strike(FieldItem& ringCell) const = 0;
+    virtual void Strike(FieldItem& ringCell) = 0;
     // Whether the blast ends by destroying its own layer.
     virtual bool Completes(const FieldItem* own) const = 0;
 };
 
 // Its ring goes off as the line blasts would strike it; a cell topped by ice or fog keeps the covers around
 // it. Created by the level file and as a bought extra.
-class LightMagicalBubble final : public RingBlast {
+class LightMagicalBubble : public RingBlast {
 public:
     std::string_view ClassName() const override { return "LightMagicalBubble"; }
 
+protected:
+    void Strike(FieldItem& ringCell) override;
+
 private:
     bool StripsAround(const FieldItem& ringCell) const override;
-    void Strike(FieldItem& ringCell) const override;
     bool Completes(const FieldItem* own) const override;
     void StrikeOrc(FieldItem& cell) const;
 };
@@ -46,7 +51,7 @@ public:
 
 private:
     bool StripsAround(const FieldItem& ringCell) const override;
-    void Strike(FieldItem& ringCell) const override;
+    void Strike(FieldItem& ringCell) override;
     bool Completes(const FieldItem* own) const override;
     void StrikeClosedOrc(FieldItem& cell) const;
     void StrikeFog(FieldItem& cell) const;
