@@ -10,6 +10,7 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
@@ -186,6 +187,27 @@ TEST_F(Gun, MovesAtZeroHideTheFrontWhileTheLevelListens) {
     EXPECT_EQ(raised, (std::vector<int>{-2}));
     EXPECT_EQ(gun->StepsCount(), 0);
     EXPECT_FALSE(gun->HandImages()[0]->activeSelf());
+}
+
+TEST_F(Gun, AHandRunDryWithMovesLeftRefillsFromTheLevelColours) {
+    // Only a stone is left: no colour on the field, so the bag and the hand empty out.
+    StartLevel({1, 2}, 3);
+    gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
+    RemoveColor(1);
+    RemoveColor(2);
+    AddCell(0, 5, {Bubble::Mechanics::Logic::MechanicBase::Create("StoneBubble")});
+    gun->NextBubble();
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 1);
+    ASSERT_EQ(gun->VisibleElements.size(), 1u) << "the last move still has a bubble to fire";
+    const int color = ColorOf(gun->VisibleElements.front());
+    EXPECT_TRUE(color == 1 || color == 2) << color;
+    EXPECT_TRUE(gun->HandImages()[0]->activeSelf());
+
+    // The last move fired leaves the hand empty.
+    gun->NextBubble();
+    EXPECT_EQ(gun->StepsCount(), 0);
+    EXPECT_TRUE(gun->VisibleElements.empty());
 }
 
 TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {

@@ -299,7 +299,11 @@ void GunController::NextBubble() {
             GetItemToVisible();
         switch (VisibleElements.size()) {
             case 0:
-                return;
+                // No colour left on the field: with moves left the refresh refills the hand from the level's
+                // colours instead of leaving the gun dry.
+                if (StepsCount() <= 0) return;
+                SetImageActive(0, true);
+                break;
             case 1:
                 if (StepsCount() == 0 && VisibleElements.front()->isBooster())
                     SetStepsCount(StepsCount() + 1);
