@@ -10,10 +10,10 @@
 // a turtle, a light-magic bubble, a bomb, an explosive barrel, a flower, a sprout over a bubble of colour 3,
 // a vine, a blowball, soap, a closed orc over a bubble of colour 3, an extra-moves bubble, a kettle, a
 // snake, a spirit bubble, a group of spirits, a winged bubble, a normalizer, magic axes, a magic spear
-// turning through every direction or a crow over a bubble of colour 3: the covers and vines next to the
-// popped half go with it, a copying bubble lying next to it takes its colour, the turtles losing their hold
-// are saved where they are and fly off, and the rest falls with the lower half (the winged bubbles fly off
-// instead).
+// turning through every direction, a crow over a bubble of colour 3 or a gift: the covers and vines next to
+// the popped half go with it, a copying bubble lying next to it takes its colour, the turtles losing their
+// hold are saved where they are and fly off, and the rest falls with the lower half (the winged bubbles fly
+// off instead).
 // The support check is also timed with a vortex in the lower half's first slot, or a rope tied to three of
 // its slots, which then holds the whole lower half. The end of a move is timed on its own: the field's
 // move-complete event raised to the per-move handlers of the kinds.
@@ -102,7 +102,7 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"CapturedSpirits"},    {"GroupOfSpirits"},
         {"WingedBubbles"},      {"Normalizer"},
         {"MagicAxes"},          {"MagicSpears"},
-        {"Crow", ""},
+        {"Crow", ""},           {"GiftBubble"},
     };
     const int slot = line * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};

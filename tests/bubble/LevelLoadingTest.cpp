@@ -267,6 +267,18 @@ INSTANTIATE_TEST_SUITE_P(
                 OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
                 R"([{"id": "GiftBubble", "data": {"setsData": [{"giftKey": "a", "mechanicsData": [{"id": "Rope"}]}]}}])"),
             "unknown kind \"Rope\""},
+        Malformed{"GiftDataNotAnObject",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                        R"([{"id": "GiftBubble", "data": [1]}])"),
+                  "mechanicsSettings[0].data: not an object"},
+        Malformed{
+            "GiftEntryCountAsWord",
+            Level(
+                OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                R"([{"id": "GiftBubble", "data": {"setsData": [{"giftKey": "a", "mechanicsData": [{"id": "PlusMoves", "data": {"movesCount": "three"}}]}]}}])"),
+            "mechanicsData[0].data.movesCount: not a whole number"},
+        Malformed{"GiftKeyNotAText", Level(OneCell(R"({"id": "GiftBubble", "data": {"giftKey": 3}})")),
+                  "giftKey: not a text"},
         Malformed{"RopeWithoutData", Level(OneCell(R"({"id": "Rope"})")), "the Rope record is missing"},
         Malformed{"BanditWithoutData", Level(OneCell(R"({"id": "Bandit", "data": {"id": null}})")),
                   "the Bandit record is missing"},

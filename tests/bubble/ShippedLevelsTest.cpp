@@ -9,6 +9,8 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelTaskObject.h"
+#include "bubble/mechanics/GiftBubble.h"
+#include "bubble/mechanics/GiftController.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "support/FieldTest.h"
@@ -40,10 +42,10 @@ bool AllHang(FieldController& field) {
 // random blocker, an extra-moves bubble, a snake or magic axes (touches take them); or, off the ceiling
 // line, an orc alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a
 // two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under
-// a fog), a vortex, a group of spirits, a normalizer, a spear, or a regular bubble under a sprout, which go
-// when what holds them falls; a blowball lies at least two lines down, so that the soap it spreads stays off
-// the ceiling line. A regular bubble may also lie under a crow: a shot touching the crow shoos it and sets
-// the bubble off.
+// a fog), a vortex, a group of spirits, a normalizer, a spear, a gift, or a regular bubble under a sprout,
+// which go when what holds them falls; a blowball lies at least two lines down, so that the soap it spreads
+// stays off the ceiling line. A regular bubble may also lie under a crow: a shot touching the crow shoos it
+// and sets the bubble off.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -87,12 +89,25 @@ bool WinnableCell(const FieldItem& item) {
         case GroupOfSpirits:
         case Normalizer:
         case MagicSpears:
+        case GiftBubble:
             return item.line > 0;
         case BlowballBubble:
             return item.line > 1;
         default:
             return false;
     }
+}
+
+// The gift set of the key is there and holds only regular bubbles and extra-moves bubbles, which play clears
+// wherever the gift opens.
+bool OpensIntoWinnableCells(const FieldController& field, const std::string& key) {
+    const auto& gifts = field.GiftController->gifts;
+    const auto set =
+        std::find_if(gifts.begin(), gifts.end(), [&](const auto& gift) { return gift.giftKey == key; });
+    return set != gifts.end() && !set->mechanics.empty() &&
+           std::all_of(set->mechanics.begin(), set->mechanics.end(), [](const auto& entry) {
+               return entry->ClassName() == "RegularBubbles" || entry->ClassName() == "PlusMoves";
+           });
 }
 
 class ShippedLevelsTest : public TestSupport::FieldTest {};
@@ -127,8 +142,12 @@ TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
         const auto bubbles = field->GetAllItems();
         ASSERT_FALSE(bubbles.empty()) << name;
         EXPECT_TRUE(AllHang(*field)) << name;
-        for (const FieldItem* item : bubbles)
+        for (const FieldItem* item : bubbles) {
             EXPECT_TRUE(WinnableCell(*item)) << name << " " << item->ToString();
+            if (const auto* gift = item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::GiftBubble>()) {
+                EXPECT_TRUE(OpensIntoWinnableCells(*field, gift->giftKey)) << name << " " << item->ToString();
+            }
+        }
         const double clusters = bubbles.size() / ((settings.minGroupSize + settings.maxGroupSize) / 2.0);
         EXPECT_GE(settings.stepsCount, std::ceil(clusters * 1.3)) << name;
         EXPECT_GE(settings.allowedColors.size(), previousColors) << name << ": colours never drop";

@@ -140,11 +140,6 @@ void FieldItem::ChangeMechanic(Mechanic* from, const MechanicPtr& to) {
     Subscribe(to);
 }
 
-void FieldItem::ChangeFromGift(const MechanicPtr& to) {
-    _mechanics.clear();
-    AddMechanic(to);
-}
-
 void FieldItem::DeleteAndChange(const MechanicPtr& to) {
     if (!to) return;
     const std::vector<MechanicPtr> old = std::exchange(_mechanics, {});

@@ -52,8 +52,9 @@ public:
     void AddSproutMechanic(const MechanicPtr& layer) { InsertMechanic(layer); }
     // Replaces one layer in place; the manager drops the old one and files the new one.
     void ChangeMechanic(Mechanic* from, const MechanicPtr& to);
-    // The stack becomes the one layer a gift turned into; the old layers are not destroyed here.
-    void ChangeFromGift(const MechanicPtr& to);
+    // The stack becomes the one layer a gift turned into, replaced as DeleteAndChange replaces it: the gift
+    // and the cover over it go without their own effects.
+    void ChangeFromGift(const MechanicPtr& to) { DeleteAndChange(to); }
     // The whole stack is replaced by one new layer: every old layer loses its graphics and is dropped through
     // the manager, so nothing of the old stack stays matchable or blocking.
     void DeleteAndChange(const MechanicPtr& to);

@@ -89,12 +89,13 @@ void CheckColors(const std::vector<int>& colors, const std::string& where) {
         if (!IsColor(colors[i])) Fail(At(where, i), "colour " + std::to_string(colors[i]) + " is not 1 to 5");
 }
 
-// The kinds whose data keys are known: whole numbers, flags and colours (0 = not set, else 1 to 5).
+// The kinds whose data keys are known: whole numbers, flags, colours (0 = not set, else 1 to 5) and texts.
 struct DataRule {
     std::string_view kind;
     std::vector<std::string_view> ints;
     std::vector<std::string_view> flags;
     std::vector<std::string_view> colors;
+    std::vector<std::string_view> texts = {};
 };
 
 const std::vector<DataRule>& DataRules() {
@@ -109,6 +110,8 @@ const std::vector<DataRule>& DataRules() {
         {"MagicSpears", {"index", "rotation"}, {}, {}},
         {"SproutBubble", {"layers"}, {}, {"color"}},
         {"VineBubble", {"layers"}, {}, {}},
+        {"PlusMoves", {"movesCount"}, {}, {}},
+        {"GiftBubble", {}, {}, {}, {"giftKey"}},
     };
     return rules;
 }
@@ -127,6 +130,9 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
     for (const std::string_view key : rule->flags)
         if (const Json* v = present(key); v && !v->is_boolean())
             Fail(where + "." + std::string(key), "not a flag");
+    for (const std::string_view key : rule->texts)
+        if (const Json* v = present(key); v && !v->is_string())
+            Fail(where + "." + std::string(key), "not a text");
     for (const std::string_view key : rule->colors) {
         if (const Json* v = present(key)) {
             const int color = IntOf(*v, false, where + "." + std::string(key));
@@ -195,7 +201,8 @@ LevelSettings ReadSettings(const Json& doc) {
 std::vector<LevelGiftSetData> ReadGiftSets(const Json& entry, const std::string& where) {
     std::vector<LevelGiftSetData> sets;
     const auto data = entry.find("data");
-    if (data == entry.end() || !data->is_object()) return sets;
+    if (data == entry.end() || data->is_null()) return sets;
+    if (!data->is_object()) Fail(where + ".data", "not an object");
     const auto setsData = data->find("setsData");
     if (setsData == data->end() || setsData->is_null()) return sets;
     const std::string setsWhere = where + ".data.setsData";

@@ -210,7 +210,7 @@ void RegisterTemplates() {
     });
     Register(kWhirlArrowTemplate, [](Engine::GameObject&) {});
     Register("MechPrefabs/MagicAxes", [](Engine::GameObject&) {});
-    for (const char* shown : {"FlowerBubble", "BlowballBubble", "SoapBubble"})
+    for (const char* shown : {"FlowerBubble", "BlowballBubble", "SoapBubble", "GiftBubble"})
         Register(std::string("MechPrefabs/") + shown, [](Engine::GameObject&) {});
     Register("MechPrefabs/SproutBubble", [](Engine::GameObject& sprout) {
         AddLooks(sprout, {"OneLayer", "TwoLayers"});

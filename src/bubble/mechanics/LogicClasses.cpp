@@ -8,6 +8,7 @@
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/FlowerBubble.h"
+#include "bubble/mechanics/GiftBubble.h"
 #include "bubble/mechanics/GroupOfSpirits.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/KattleBubble.h"
@@ -75,6 +76,7 @@ void RegisterLogicClasses() {
     Registry::Register("Bubble.Mechanics.Logic.GroupOfSpirits", GroupOfSpirits::FromData);
     RegisterWithoutData<Crow>();
     Registry::Register("Bubble.Mechanics.Logic.MagicSpears", MagicSpears::FromData);
+    Registry::Register("Bubble.Mechanics.Logic.GiftBubble", GiftBubble::FromData);
 }
 
 }  // namespace Bubble::Mechanics::Logic
