@@ -302,7 +302,8 @@ TEST_F(MagicSpearsTest, TheLevelFileGivesItsDirectionTurnAndAllowedDirections) {
     EXPECT_EQ(spear->rotation, 1);
     EXPECT_EQ(spear->positions,
               (MagicSpears::Positions{true, false, false, true, false, false, true, false}));
-    const auto* plain = dynamic_cast<MagicSpears*>(MechanicBase::Create("MagicSpears").get());
+    const auto bare = MechanicBase::Create("MagicSpears");
+    const auto* plain = dynamic_cast<MagicSpears*>(bare.get());
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->positions, MagicSpears::Positions{}) << "no data: no allowed direction";
 }

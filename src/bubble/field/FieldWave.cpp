@@ -6,6 +6,7 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,7 @@ using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::MechanicBase;
+using Bubble::Mechanics::Logic::Strikes::TopIs;
 
 // Entry visits after which the depth passes give up.
 constexpr int kDepthVisitCap = 2000;
@@ -40,11 +42,6 @@ void PlayHeroOnce(HUDController& hud, const std::string& animation) {
     hud.EndOfCharacterAnimation(animation, [] {
         if (HUDController* h = Hud()) h->PlayHero("Idle", true);
     });
-}
-
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
 }
 
 std::vector<FieldItem*> Cells(const Bubble::ChainMap& chain) {

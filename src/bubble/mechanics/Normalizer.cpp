@@ -12,14 +12,7 @@
 
 namespace Bubble::Mechanics::Logic {
 
-namespace {
-
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
-}
-
-}  // namespace
+using Strikes::TopIs;
 
 void Normalizer::Activate(std::function<void()> OnComplete) {
     const FieldItemPtr own = Strikes::Begin(mech());

@@ -9,10 +9,13 @@
 #include "bubble/field/PoolManager.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/LineRuns.h"
+#include "bubble/mechanics/Strikes.h"
 
 namespace Bubble::Mechanics::Logic {
 
 namespace {
+
+using Strikes::TopIs;
 
 // The snake's six directions among the eight runs.
 constexpr Direction kBites[] = {Direction::UpLeft,    Direction::UpRight,  Direction::Right,
@@ -22,11 +25,6 @@ std::optional<LineRun> BiteLine(const FieldController& field, const FieldItem& f
                                 int count) {
     if (direction < 0 || direction >= static_cast<int>(std::size(kBites))) return std::nullopt;
     return RunTowards(field, from, kBites[direction], count);
-}
-
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
 }
 
 // The layer's graphics go and a random blocker takes its place.

@@ -5,6 +5,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/Strikes.h"
 #include "engine/Templates.h"
 
 namespace Bubble::Mechanics::Logic {
@@ -12,11 +13,7 @@ namespace Bubble::Mechanics::Logic {
 namespace {
 
 using Base::MechanicPtr;
-
-bool TopIs(const FieldItem& cell, MechType kind) {
-    const Mechanic* top = cell.CurrentMech();
-    return top && top->MechanicId() == kind;
-}
+using Strikes::TopIs;
 
 MechanicPtr NewSoap(const FieldItemPtr& cell) {
     return Mechanic::Create(cell, std::make_shared<SoapBubble>());
