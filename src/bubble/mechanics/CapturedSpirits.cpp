@@ -3,9 +3,9 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Relocation.h"
-#include "bubble/mechanics/SpiritFlight.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -15,7 +15,7 @@ namespace Bubble::Mechanics::Logic {
 namespace {
 
 using Base::MechanicPtr;
-using namespace SpiritFlight;
+using namespace Projectiles;
 using Strikes::RemoveCell;
 using Strikes::TopIs;
 

@@ -5,7 +5,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/mechanics/SpiritFlight.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Random.h"
 
@@ -19,7 +19,7 @@ void Crow::Activate(std::function<void()> /*OnComplete*/) {
     // Destroying the crow's own layer lets go of the wrapper and of this logic.
     const Base::MechanicPtr held = wrapper->shared_from_this();
     const auto self = held->LogicPtr();
-    const Engine::Vector3 from = SpiritFlight::WorldOf(*own);
+    const Engine::Vector3 from = Projectiles::WorldOf(*own);
     const int line = own->line;
     if (own->Mechanics().size() > 1) own->Mechanics().front()->Destroy();
     held->Unlock();
@@ -45,7 +45,7 @@ void Crow::DoRelocate(Engine::Vector3 from, int line) {
 
 std::optional<ItemPosition> Crow::SerchRandom(FieldController& field, int line) {
     // The visible cells leave out the doomed ones.
-    std::vector<ItemPosition> positions = SpiritFlight::SearchPositions(field.GetVisibleRectItems(), nullptr);
+    std::vector<ItemPosition> positions = Projectiles::SearchPositions(field.GetVisibleRectItems(), nullptr);
     std::erase_if(positions, [line](ItemPosition at) { return at.line > line; });
     if (positions.empty()) return std::nullopt;
     if (positions.size() > 2) return positions[Engine::Random::Range(0, static_cast<int>(positions.size()))];
@@ -54,7 +54,7 @@ std::optional<ItemPosition> Crow::SerchRandom(FieldController& field, int line) 
 }
 
 void Crow::AttachToRandom(FieldController& field, Engine::Vector3 from, ItemPosition to) {
-    SpiritFlight::Launch(field, from, to, Land, SpiritFlight::Arrow::Whirl);
+    Projectiles::Launch(field, from, to, Land, Projectiles::Arrow::Whirl);
 }
 
 void Crow::Land(FieldItem& cell) {

@@ -5,8 +5,8 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/RingBlast.h"
-#include "bubble/mechanics/SpiritFlight.h"
 
 namespace Bubble::Mechanics::Logic {
 
@@ -77,15 +77,15 @@ void ExplosiveBarrel::ActivateFromBooster(bool isBooster) {
     if (!cell || !field) return;            // exploded already
     const auto self = wrapper->LogicPtr();  // the bomb's swap drops this logic
     ++FieldController::DestroyBubblesCount;
-    const Engine::Vector3 from = SpiritFlight::WorldOf(*cell);
+    const Engine::Vector3 from = Projectiles::WorldOf(*cell);
     const MechanicPtr bomb = BecomeBomb(*cell, *wrapper);
     if (isBooster) bomb->Activate();
     std::vector<FieldItem*> candidates = field->GetVisibleRectItems();
     std::erase_if(candidates, [](const FieldItem* candidate) { return Spared(*candidate); });
-    const std::vector<ItemPosition> positions = SpiritFlight::SearchPositions(candidates, cell.get());
+    const std::vector<ItemPosition> positions = Projectiles::SearchPositions(candidates, cell.get());
     if (positions.empty()) return;
-    SpiritFlight::LaunchAmong(*field, from, positions, kShots,
-                              [isBooster](FieldItem& target) { Hit(target, isBooster); });
+    Projectiles::LaunchAmong(*field, from, positions, kShots,
+                             [isBooster](FieldItem& target) { Hit(target, isBooster); });
 }
 
 }  // namespace Bubble::Mechanics::Logic

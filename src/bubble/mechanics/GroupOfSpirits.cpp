@@ -6,7 +6,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/DoubleBubble.h"
-#include "bubble/mechanics/SpiritFlight.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Strikes.h"
 
 namespace Bubble::Mechanics::Logic {
@@ -14,7 +14,7 @@ namespace Bubble::Mechanics::Logic {
 namespace {
 
 using Base::MechanicPtr;
-using namespace SpiritFlight;
+using namespace Projectiles;
 
 // The layer's colour for the group: a colourable layer's colour, a two-colour bubble's activator colour.
 std::optional<int> ColourOf(const Mechanic& layer) {

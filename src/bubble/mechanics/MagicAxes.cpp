@@ -3,8 +3,8 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Relocation.h"
-#include "bubble/mechanics/SpiritFlight.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
 
@@ -26,8 +26,8 @@ void MagicAxes::Activate(std::function<void()> OnComplete) {
         if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("MW", 2.0f);
         const std::vector<ItemPosition> positions = SearchTargets();
         if (!positions.empty()) {
-            SpiritFlight::LaunchAmong(*field, SpiritFlight::WorldOf(*own), positions, kAxes, StrikeByAxe);
-            SpiritFlight::WaitForUpdate(*field);
+            Projectiles::LaunchAmong(*field, Projectiles::WorldOf(*own), positions, kAxes, StrikeByAxe);
+            Projectiles::WaitForUpdate(*field);
         }
     }
     if (OnComplete) OnComplete();
@@ -51,7 +51,7 @@ std::vector<ItemPosition> MagicAxes::SearchTargets() const {
 }
 
 void StrikeByAxe(FieldItem& cell) {
-    SpiritFlight::StripAround(cell, {MechType::FogBubble, MechType::SproutBubble});
+    Projectiles::StripAround(cell, {MechType::FogBubble, MechType::SproutBubble});
     Mechanic* found = cell.CurrentMech();
     if (!found) return;
     const MechanicPtr top = found->shared_from_this();

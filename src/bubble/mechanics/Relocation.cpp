@@ -8,7 +8,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
-#include "bubble/mechanics/SpiritFlight.h"
+#include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Random.h"
 
@@ -81,7 +81,7 @@ std::vector<ItemPosition> SearchByPriority(const std::vector<FieldItem*>& candid
         std::vector<FieldItem*> found;
         for (FieldItem* cell : candidates)
             if (cell && !cell->waitForDestroy && Accepts(search, *cell, thrower, own)) found.push_back(cell);
-        std::vector<ItemPosition> positions = SpiritFlight::SearchPositions(found, own);
+        std::vector<ItemPosition> positions = Projectiles::SearchPositions(found, own);
         if (!positions.empty()) return positions;
     }
     return {};

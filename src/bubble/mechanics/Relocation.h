@@ -31,7 +31,7 @@ struct OwnKind {
     Base::MechType kind;
 };
 
-// The positions (SpiritFlight::SearchPositions) of the candidates that the first search in the key's order
+// The positions (Projectiles::SearchPositions) of the candidates that the first search in the key's order
 // accepts; empty when none does. The searches: random takes every candidate, target the cells the level goal
 // wants struck, blocker the cells topped by a blocker, own the cells topped by the thrower's kind other than
 // its own cell. "target" and "blocker" lead with their search, the own key with own, and any other key with

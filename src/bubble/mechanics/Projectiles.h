@@ -15,7 +15,7 @@ class FieldItem;
 // The flight of a projectile thrown at a cell: released spirits, magic axes, a barrel's shots and a shooed
 // crow. The arrow flies from the thrower to its target, the target is struck just before the arrow arrives,
 // and one fall check follows a throw. While it flies a projectile is counted in the field's ActivatedCS.
-namespace Bubble::Mechanics::Logic::SpiritFlight {
+namespace Bubble::Mechanics::Logic::Projectiles {
 
 // The strike comes just before the arrow lands; the fall check of a throw comes with the landing.
 inline constexpr double kStrikeSeconds = 0.34;
@@ -54,4 +54,4 @@ void StripAround(const FieldItem& cell, std::initializer_list<Base::MechType> ki
 // The layer is a turtle or a captured spirit: struck, it flies off instead of popping.
 bool FliesOff(const Base::Mechanic& layer);
 
-}  // namespace Bubble::Mechanics::Logic::SpiritFlight
+}  // namespace Bubble::Mechanics::Logic::Projectiles

@@ -1,4 +1,4 @@
-#include "bubble/mechanics/SpiritFlight.h"
+#include "bubble/mechanics/Projectiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "engine/Random.h"
 #include "engine/tween/Tween.h"
 
-namespace Bubble::Mechanics::Logic::SpiritFlight {
+namespace Bubble::Mechanics::Logic::Projectiles {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool FliesOff(const Base::Mechanic& layer) {
            layer.MechanicId() == Base::MechType::CapturedSpirits;
 }
 
-}  // namespace Bubble::Mechanics::Logic::SpiritFlight
+}  // namespace Bubble::Mechanics::Logic::Projectiles
