@@ -88,33 +88,26 @@ void StrikeColour(FieldItem& cell) {
 }
 
 void StrikeOrc(FieldItem& cell) {
-    const MechanicPtr orc = cell.Mechanics().front();
-    if (cell.Mechanics().size() > 1) {
-        const MechanicPtr under = cell.Mechanics()[1];
-        const auto* orcLogic = orc->LogicAs<MechanicBase>();
+    Strikes::StrikeOrc(cell, [&cell](const MechanicPtr& orc, const MechanicPtr& under) {
         using enum MechType;
         switch (under->MechanicId()) {
             case Turtles:
             case WingedBubbles:
-                under->Activate();
-                orc->Destroy();
-                return;
+                return Strikes::FreeFromOrc(orc, under);
             case LightMagicalBubble:
-                if (!orcLogic || !orcLogic->IsOpen()) break;
+                if (!Strikes::OrcOpen(orc)) return false;
                 if (!under->IsActivated) under->Activate();
-                return;
+                return true;
             case SoapBubble:
             case BombBubble:
                 if (FieldController* field = FieldController::Instance()) field->waveFlag = true;
                 orc->Destroy();
                 if (Mechanic* top = cell.CurrentMech()) top->shared_from_this()->Activate();
-                return;
+                return true;
             default:
-                break;
+                return false;
         }
-    }
-    orc->Destroy();
-    RemoveCell(cell);  // what lay under the orc vanishes without acting
+    });
 }
 
 void StrikeFog(FieldItem& cell, const MechanicPtr& fog) {

@@ -25,23 +25,17 @@ std::optional<int> ColourOf(const Mechanic& layer) {
 }
 
 void StrikeOrc(FieldItem& cell) {
-    const MechanicPtr orc = cell.Mechanics().front();
-    if (cell.Mechanics().size() > 1) {
-        const MechanicPtr under = cell.Mechanics()[1];
+    Strikes::StrikeOrc(cell, [](const MechanicPtr& orc, const MechanicPtr& under) {
         switch (under->MechanicId()) {
             case MechType::WingedBubbles:
-                under->Activate();
-                orc->Destroy();
-                return;
+                return Strikes::FreeFromOrc(orc, under);
             case MechType::DoubleBubble:
                 under->Activate();  // the orc stays
-                return;
+                return true;
             default:
-                break;
+                return false;
         }
-    }
-    orc->Destroy();
-    Strikes::RemoveCell(cell);  // what lay under the orc goes without a pop
+    });
 }
 
 }  // namespace

@@ -17,39 +17,28 @@ constexpr LineStrike kHorizontal{.queuesInWave = true, .freesLineBlasts = true};
 constexpr LineStrike kVertical{.removesUnknown = true, .freesLineBlasts = true};
 
 void StrikeOrc(FieldItem& cell, const LineStrike& rule) {
-    const MechanicPtr orc = cell.Mechanics().front();
-    if (cell.Mechanics().size() == 1) {
-        orc->Destroy();
-        RemoveCell(cell);
-        return;
-    }
-    const MechanicPtr under = cell.Mechanics()[1];
-    const auto* orcLogic = orc->LogicAs<MechanicBase>();
-    const bool open = orcLogic && orcLogic->IsOpen();
-    using enum MechType;
-    switch (under->MechanicId()) {
-        case Turtles:
-        case WingedBubbles:
-            under->Activate();
-            orc->Destroy();
-            return;
-        case VerticalLineBlast:
-        case HorizontalLineBlast:
-            if (!rule.freesLineBlasts) break;
-            [[fallthrough]];
-        case LightMagicalBubble:
-            if (!open) break;
-            under->Activate();  // the bubble strips the orc as it goes off
-            return;
-        case GroupOfSpirits:
-            if (!open) break;
-            if (!under->IsActivated) ActivateGroupOfSpirits(under);
-            return;
-        default:
-            break;
-    }
-    orc->Destroy();
-    RemoveCell(cell);  // the layer under the orc vanishes without acting
+    Strikes::StrikeOrc(cell, [&rule](const MechanicPtr& orc, const MechanicPtr& under) {
+        using enum MechType;
+        switch (under->MechanicId()) {
+            case Turtles:
+            case WingedBubbles:
+                return FreeFromOrc(orc, under);
+            case VerticalLineBlast:
+            case HorizontalLineBlast:
+                if (!rule.freesLineBlasts) return false;
+                [[fallthrough]];
+            case LightMagicalBubble:
+                if (!OrcOpen(orc)) return false;
+                under->Activate();  // the bubble strips the orc as it goes off
+                return true;
+            case GroupOfSpirits:
+                if (!OrcOpen(orc)) return false;
+                if (!under->IsActivated) ActivateGroupOfSpirits(under);
+                return true;
+            default:
+                return false;
+        }
+    });
 }
 
 void StrikeInLine(FieldItem& cell, const LineStrike& rule) {

@@ -105,32 +105,25 @@ void LightMagicalBubble::Strike(FieldItem& cell) {
 }
 
 void LightMagicalBubble::StrikeOrc(FieldItem& cell) const {
-    const MechanicPtr orc = cell.Mechanics().front();
-    if (cell.Mechanics().size() > 1) {
-        const MechanicPtr under = cell.Mechanics()[1];
-        const auto* orcLogic = orc->LogicAs<MechanicBase>();
+    Strikes::StrikeOrc(cell, [](const MechanicPtr& orc, const MechanicPtr& under) {
         using enum MechType;
         switch (under->MechanicId()) {
             case Turtles:
             case WingedBubbles:
-                under->Activate();
-                orc->Destroy();
-                return;
+                return FreeFromOrc(orc, under);
             case LightMagicalBubble:
-                if (!orcLogic || !orcLogic->IsOpen()) break;
+                if (!OrcOpen(orc)) return false;
                 under->Activate();  // the bubble strips the orc as it goes off
-                return;
+                return true;
             case SoapBubble:
                 if (FieldController* field = FieldController::Instance()) field->waveFlag = true;
                 orc->Destroy();
                 under->Activate();
-                return;
+                return true;
             default:
-                break;
+                return false;
         }
-    }
-    orc->Destroy();
-    RemoveCell(cell);  // the layer under the orc vanishes without acting
+    });
 }
 
 bool BombBubble::StripsAround(const FieldItem& /*ringCell*/) const {

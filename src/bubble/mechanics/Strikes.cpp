@@ -88,6 +88,27 @@ void RemoveCell(FieldItem& cell) {
     cell.DestroyImmidiate(false);
 }
 
+void StrikeOrc(FieldItem& cell, const UnderOrc& under) {
+    const MechanicPtr orc = cell.Mechanics().front();
+    if (cell.Mechanics().size() > 1) {
+        const MechanicPtr below = cell.Mechanics()[1];  // held while the stack changes
+        if (under(orc, below)) return;
+    }
+    orc->Destroy();
+    RemoveCell(cell);
+}
+
+bool FreeFromOrc(const MechanicPtr& orc, const MechanicPtr& under) {
+    under->Activate();
+    orc->Destroy();
+    return true;
+}
+
+bool OrcOpen(const MechanicPtr& orc) {
+    const auto* logic = orc->LogicAs<MechanicBase>();
+    return logic && logic->IsOpen();
+}
+
 void Unhook(const Mechanic& layer) {
     if (auto* logic = layer.LogicAs<MechanicBase>()) logic->UnhookFieldMove();
 }

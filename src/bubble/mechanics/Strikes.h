@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "bubble/field/FieldItemRef.h"
@@ -29,6 +30,15 @@ void RemoveCell(FieldItem& cell);
 void Unhook(const Mechanic& layer);
 // A group of spirits takes the field's most frequent colour before it goes off.
 void ActivateGroupOfSpirits(const MechanicPtr& layer);
+// What a blast does to the layer under an orc it strikes; false leaves the orc's default.
+using UnderOrc = std::function<bool(const MechanicPtr& orc, const MechanicPtr& under)>;
+// An orc on top of the struck cell: over another layer, `under` may deal with that layer; otherwise the orc
+// goes with its cell, and what lay under it vanishes without acting.
+void StrikeOrc(FieldItem& cell, const UnderOrc& under);
+// The row most orc tables share: the layer under the orc goes off and the orc goes. Always true.
+bool FreeFromOrc(const MechanicPtr& orc, const MechanicPtr& under);
+// The orc layer is open.
+bool OrcOpen(const MechanicPtr& orc);
 // The rows every blast shares (spirits, normalizers, blockers, barrels, blowballs, snakes, gifts, bandits,
 // leaves, kettles, vines); false when the top layer's kind is none of them.
 bool StrikeShared(FieldItem& cell, const MechanicPtr& top);
