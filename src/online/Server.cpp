@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/ConstantsNetwork.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
-#include "shell/AssetBundlesLoader.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
 

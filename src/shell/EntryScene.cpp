@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/localization/Language.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "island/DirectStarter.h"
-#include "shell/AssetBundlesLoader.h"
 #include "ui/UIMainController.h"
 
 namespace Pellomar::Loader {

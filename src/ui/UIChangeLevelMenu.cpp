@@ -7,12 +7,12 @@
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
-#include "shell/AssetBundlesLoader.h"
 #include "ui/UIGameController.h"
 #include "ui/UISettingsWindow.h"
 

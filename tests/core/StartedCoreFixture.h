@@ -7,10 +7,10 @@
 
 #include "CoreFixture.h"
 #include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Scene.h"
-#include "shell/AssetBundlesLoader.h"
 #include "support/BundleFiles.h"
 #include "support/ContentServer.h"
 #include "support/NetworkSteps.h"

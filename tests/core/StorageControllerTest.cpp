@@ -6,6 +6,7 @@
 #include <string>
 
 #include "StorageFixture.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
@@ -17,7 +18,6 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "online/GameServer.h"
-#include "shell/AssetBundlesLoader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/ResourceManager.h"
+#include "core/content/ResourceManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <typeinfo>
 
 #include "ShellFixture.h"
+#include "core/content/AssetBundleObject.h"
+#include "core/content/AssetDataBase.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/GameSettings.h"
-#include "shell/AssetBundleObject.h"
-#include "shell/AssetDataBase.h"
 
 namespace {
 

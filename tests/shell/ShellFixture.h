@@ -7,10 +7,10 @@
 
 #include "app/GameScenes.h"
 #include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "island/DirectStarter.h"
-#include "shell/AssetBundlesLoader.h"
 #include "support/BundleFiles.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"

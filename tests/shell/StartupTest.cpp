@@ -9,11 +9,11 @@
 
 #include "app/GameScenes.h"
 #include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/localization/Language.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "platform/Platform.h"
-#include "shell/AssetBundlesLoader.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
 #include "support/EntryCore.h"

@@ -18,10 +18,10 @@
 #include "bubble/mechanics/VortexController.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
-#include "shell/AssetBundlesLoader.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "core/settings/Constants.h"
 #include "core/Core.h"
 #include "core/audio/SeaSoundManager.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/settings/Constants.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioListener.h"
-#include "shell/AssetBundlesLoader.h"
 
 namespace {
 

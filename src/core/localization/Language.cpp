@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/content/ResourceManager.h"
 #include "core/helpers/StringExtensions.h"
 #include "core/localization/ILocalize.h"
 #include "core/localization/LocalizationSettings.h"
@@ -19,7 +20,6 @@
 #include "engine/Resources.h"
 #include "engine/Xml.h"
 #include "platform/Platform.h"
-#include "shell/ResourceManager.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/content/AssetBundlesLoader.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
@@ -19,7 +20,6 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "online/GameServer.h"
-#include "shell/AssetBundlesLoader.h"
 
 namespace {
 

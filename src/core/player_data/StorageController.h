@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
 #include "engine/Json.h"
-#include "shell/AssetBundlesLoader.h"
 
 class AssetBundlesLoader;
 class BaseCharacter;

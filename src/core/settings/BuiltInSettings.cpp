@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/content/ResourceManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "shell/ResourceManager.h"
 
 namespace {
 

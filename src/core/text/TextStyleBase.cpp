@@ -1,9 +1,9 @@
 #include "core/text/TextStyleBase.h"
 
+#include "core/content/ResourceManager.h"
 #include "core/localization/Language.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
-#include "shell/ResourceManager.h"
 
 std::shared_ptr<TextStyleBase> TextStyleBase::Load(const std::string& path) {
     // Styles are asked for by their base class, so every kind is made known before the first read.

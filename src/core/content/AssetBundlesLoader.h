@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/content/InitialBundlesLoader.h"
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
 #include "engine/Routine.h"
-#include "shell/InitialBundlesLoader.h"
 
 class BuyBooster_Balance_SO;
 class CrossPromoSettings;

@@ -1,4 +1,4 @@
-#include "shell/AssetBundlesLoader.h"
+#include "core/content/AssetBundlesLoader.h"
 
 #include "shell/StartLoading.h"
 
@@ -8,6 +8,7 @@
 
 #include "bubble/field/LevelTaskObject.h"
 #include "core/Core.h"
+#include "core/content/ResourceManager.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/BuyBooster_Balance_SO.h"
 #include "economy/FacebookConnctionBalance_SO.h"
@@ -20,7 +21,6 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "platform/Platform.h"
-#include "shell/ResourceManager.h"
 #include "shell/StartLoading.h"
 #include "store/CrossPromoSettings.h"
 #include "story/QuestsDatabase.h"

@@ -1,9 +1,9 @@
-#include "shell/InitialBundlesLoader.h"
+#include "core/content/InitialBundlesLoader.h"
 
 #include <utility>
 
+#include "core/content/AssetBundlesLoader.h"
 #include "core/localization/Language.h"
-#include "shell/AssetBundlesLoader.h"
 
 InitialBundlesLoader::InitialBundlesLoader(AssetBundlesLoader* abLoader)
     : _bundlesNames{"commonresources", "settings", "uibundle", "characters", "audio"}, _abLoader(abLoader) {}

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Core.h"
-#include "shell/AssetBundlesLoader.h"
-#include "shell/ResourceManager.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/content/ResourceManager.h"
 
 // A reference to one asset of type T, embedded in settings assets: the asset at full path `bundlePath` of
 // bundle `bundleName`, or, when `bundleName` is empty, the built-in asset that the reference name

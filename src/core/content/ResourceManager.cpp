@@ -1,10 +1,10 @@
-#include "shell/ResourceManager.h"
+#include "core/content/ResourceManager.h"
 
 #include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/settings/GameSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "shell/AssetBundlesLoader.h"
 
 namespace {
 
