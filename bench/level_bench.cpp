@@ -2,7 +2,7 @@
 // computation of the field against a plain breadth-first fill and support pass over the same grid; a frame's
 // drawing of the field (offscreen, SDL's software renderer at 1080x1920, the stand-in art).
 //
-// The level file sets no limit on the number of lines; the fields here are 24 and 96 full lines. Line 0 holds
+// A level file holds at most 999 lines; the fields here are 24 and 96 full lines. Line 0 holds
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
 // pops the whole upper half and the lower half falls with it. Every fifth slot of the lower half holds
 // a special kind instead, in turn a fog or an ice over a bubble of colour 3, a stone, a spiny bubble, a

@@ -159,6 +159,18 @@ TEST_F(CrowTest, TheNewPerchIsDrawnOnTheCrowsLineOrAboveElseAnywhereInView) {
     }
 }
 
+TEST_F(CrowTest, ANewPerchIsNeverACellToppedByACrow) {
+    Perch(0, 0, std::make_shared<RegularBubbles>(2, -1));
+    Perch(1, 0, std::make_shared<RegularBubbles>(2, -1));
+    for (const ItemPosition at : {ItemPosition{0, 1}, ItemPosition{2, 0}, ItemPosition{2, 1}})
+        AddBubble(at.line, at.row, 2);
+    const auto crow = Perch(2, 4, std::make_shared<RegularBubbles>(1, -1));
+    ScriptedRandom::Install({DrawOf(0, 3)});
+    Shoo(crow);
+    Step(0.5f);
+    EXPECT_EQ(Crows(), (std::vector<ItemPosition>{{0, 0}, {0, 1}, {1, 0}}));
+}
+
 TEST_F(CrowTest, ACrowThatLandsOnABubbleLocksItUntilTheCrowLeaves) {
     // The crow flies from (1, 4) to the middle of three red bubbles on the ceiling.
     const auto crow = Perch(1, 4, std::make_shared<RegularBubbles>(2, -1));

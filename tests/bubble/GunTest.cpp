@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/GroupOfSpirits.h"
 #include "bubble/mechanics/MechanicBase.h"
+#include "bubble/mechanics/OrcBubble.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
@@ -60,6 +65,60 @@ TEST_F(Gun, ColoursOnTheFieldSkipCoveredAndDoomedCells) {
     AddBubble(1, 1, 1);
     field->GetUpdatedColors(colors);
     EXPECT_EQ(colors, (std::vector<int>{3, 5, 1}));
+}
+
+TEST_F(Gun, ColoursOnTheFieldFollowEachKindOnTopOrUnderACover) {
+    using namespace Bubble::Mechanics::Logic;
+    using Layers = std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>>;
+    const auto group = [](int color) {
+        auto spirits = std::make_shared<GroupOfSpirits>();
+        spirits->color = color;
+        return spirits;
+    };
+    struct Case {
+        const char* name;
+        std::function<Layers()> layers;
+        std::vector<int> colors;
+    };
+    const Case cases[] = {
+        {"two-colour", [] { return Layers{std::make_shared<DoubleBubble>(1, 4, -1)}; }, {1, 4}},
+        {"two-colour under ice",
+         [] {
+             return Layers{TestLogics::Make("Ice"), std::make_shared<DoubleBubble>(2, 3, -1)};
+         },
+         {2, 3}},
+        {"two-colour under an orc",
+         [] {
+             return Layers{std::make_shared<OrcBubble>(false), std::make_shared<DoubleBubble>(5, 1, -1)};
+         },
+         {5, 1}},
+        {"bubble under an orc",
+         [] {
+             return Layers{std::make_shared<OrcBubble>(true), std::make_shared<RegularBubbles>(2, -1)};
+         },
+         {2}},
+        {"bandit", [] { return Layers{std::make_shared<BanditBubbles>(4, -1)}; }, {4}},
+        {"group of spirits", [group] { return Layers{group(3)}; }, {}},
+        {"group of spirits under ice",
+         [group] {
+             return Layers{TestLogics::Make("Ice"), group(3)};
+         },
+         {}},
+        {"colourless bubble under ice",
+         [] {
+             return Layers{TestLogics::Make("Ice"), std::make_shared<RegularBubbles>(0, -1)};
+         },
+         {}},
+        {"ice alone", [] { return Layers{TestLogics::Make("Ice")}; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->DestroyAllItems();
+        AddCell(0, 0, c.layers());
+        std::vector<int> colors;
+        field->GetUpdatedColors(colors);
+        EXPECT_EQ(colors, c.colors);
+    }
 }
 
 TEST_F(Gun, TheBagHoldsWholeBalancedCycles) {

@@ -11,6 +11,7 @@
 #include "bubble/mechanics/DuplicateBubble.h"
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/JellyfishBubble.h"
+#include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RopeController.h"
@@ -56,15 +57,17 @@ protected:
 };
 
 TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
-    // Lines listed out of order, numbers as text; a cover over a bubble, data holding a null, a cell whose
-    // only layer is a rope knot, an empty cell, a bandit part.
+    // Lines listed out of order, numbers as text; a cover over a bubble, data holding a null member, a cell
+    // whose only layer is a rope knot, an empty cell, a bandit part, a spear whose text holds "null".
     const std::string text = Level(R"([
         {"line": 2, "items": []},
         {"line": "0", "items": [
             {"row": 0, "mechanics": [{"id": "Ice", "data": ""}, {"id": "RegularBubbles", "data": {"color": 4, "group": -1}}]},
             {"row": "1", "mechanics": [{"id": "RegularBubbles", "data": {"color": 5, "group": -1, "tag": null}}]},
             {"row": 2, "mechanics": [{"id": "Rope", "data": {"id": 7, "alt": true}}]},
-            {"row": 3, "mechanics": []}]},
+            {"row": 3, "mechanics": []},
+            {"row": 4, "mechanics": [{"id": "MagicSpears", "data": {"index": 2, "rotation": 1, "note": "null",
+                "positions": [false, false, true, false, false, false, true, false]}}]}]},
         {"line": 1, "items": [
             {"row": 0, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 2, "group": -1}}]},
             {"row": 1, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 3, "group": -1}}]},
@@ -85,8 +88,11 @@ TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
     EXPECT_TRUE(covered->Mechanics()[1]->IsLocked);
 
     ASSERT_NE(Bubble(0, 1), nullptr);
-    EXPECT_EQ(Bubble(0, 1)->group, 0) << "data holding a null gives the kind's initial values";
-    EXPECT_TRUE(Bubble(0, 1)->color == 1 || Bubble(0, 1)->color == 2) << Bubble(0, 1)->color;
+    EXPECT_EQ(Bubble(0, 1)->color, 5) << "a null inside the data is no reason to drop it";
+    const auto* spear =
+        field->GetItemByIds(0, 4)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::MagicSpears>();
+    ASSERT_NE(spear, nullptr);
+    EXPECT_EQ(spear->Index(), 2) << "the spear keeps its directions";
     EXPECT_EQ(field->GetItemByIds(0, 2), nullptr) << "a rope knot makes no layer";
     EXPECT_EQ(field->GetItemByIds(0, 3), nullptr);
     EXPECT_EQ(Bubble(1, 0)->color, 2);
@@ -157,6 +163,18 @@ TEST_F(LevelLoadingTest, KiteLevelLaysPathNodesOverEveryLineAndOneMore) {
     EXPECT_EQ(last.line, 9);
     EXPECT_EQ(last.row, 9);
     EXPECT_EQ(last.gameObject().name(), "9_9");
+}
+
+TEST_F(LevelLoadingTest, AFieldWithoutAColourBubbleStartsWithAHandOfTheLevelsColours) {
+    for (const std::string cells :
+         {R"([{"line": 0, "items": [{"row": 0, "mechanics": [{"id": "StoneBubble"}]}]}])", "[]"}) {
+        SCOPED_TRACE(cells);
+        ASSERT_EQ(Load(Level(cells, R"({"allowedColors": [2, 4], "stepsCount": 5})")),
+                  LevelLoadResult::Loaded);
+        ASSERT_EQ(gun->VisibleElements.size(), 2u);
+        for (const auto& shot : gun->VisibleElements)
+            EXPECT_TRUE(shot->CurrentColor() == 2 || shot->CurrentColor() == 4) << shot->CurrentColor();
+    }
 }
 
 TEST_F(LevelLoadingTest, UncolouredCellsDrawFromTheLevelsColoursNotTheLastDealt) {
@@ -280,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"GiftKeyNotAText", Level(OneCell(R"({"id": "GiftBubble", "data": {"giftKey": 3}})")),
                   "giftKey: not a text"},
         Malformed{"RopeWithoutData", Level(OneCell(R"({"id": "Rope"})")), "the Rope record is missing"},
-        Malformed{"BanditWithoutData", Level(OneCell(R"({"id": "Bandit", "data": {"id": null}})")),
+        Malformed{"BanditWithoutData", Level(OneCell(R"({"id": "Bandit", "data": null})")),
                   "the Bandit record is missing"},
         Malformed{"RopeOfTwoKnots", Level(Ropes(2)), "rope 1 has 2 knots, not 3"},
         Malformed{"RopeOfFourKnots", Level(Ropes(4)), "rope 1 has 4 knots, not 3"},
@@ -339,11 +357,37 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{
             "SpearPointingNowhere",
             Level(Spear(R"({"index": 8, "positions": [true, true, true, true, true, true, true, true]})")),
-            "direction 8 is not 0 to 7"},
+            "data.index: 8 is not 0 to 7"},
         Malformed{"VineOfThreeLayers", Level(OneCell(R"({"id": "VineBubble", "data": {"layers": 3}})")),
-                  "3 layers is not 1 or 2"},
+                  "data.layers: 3 is not 1 to 2"},
         Malformed{"SproutWithoutLayers", Level(OneCell(R"({"id": "SproutBubble", "data": {"layers": 0}})")),
-                  "0 layers is not 1 or 2"}),
+                  "data.layers: 0 is not 1 to 2"},
+        // Numbers beyond what the game uses are refused before anything adds to them.
+        Malformed{"GroupSizeAtTheLimit",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1], "maxGroupSize": 2147483647})"),
+                  "levelSettings.maxGroupSize: 2147483647 is not 0 to 999"},
+        Malformed{"MovesBelowZero", Level(OneCell(kBubble), R"({"allowedColors": [1], "stepsCount": -1})"),
+                  "levelSettings.stepsCount: -1 is not 0 to 999"},
+        Malformed{
+            "SnakeBiteAtTheLimit",
+            Level(OneCell(R"({"id": "SnakeBubble", "data": {"timer": 2, "bubblesCount": 2147483647}})")),
+            "data.bubblesCount: 2147483647 is not 0 to 999"},
+        Malformed{"SnakeTimerAtTheLimit",
+                  Level(OneCell(R"({"id": "SnakeBubble", "data": {"timer": -2147483648}})")),
+                  "data.timer: -2147483648 is not 0 to 999"},
+        Malformed{"ExtraMovesAtTheLimit",
+                  Level(OneCell(R"({"id": "PlusMoves", "data": {"movesCount": 2147483647}})")),
+                  "data.movesCount: 2147483647 is not 0 to 999"},
+        Malformed{"GroupNumberAtTheLimit",
+                  Level(OneCell(R"({"id": "Turtles", "data": {"number": 1, "group": 2147483647}})")),
+                  "data.group: 2147483647 is not -1 to 999"},
+        Malformed{"WeightAtTheLimit",
+                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                        R"([{"id": "Turtles", "data": {"single": 2147483647, "group": "2147483647"}}])"),
+                  "mechanicsSettings[0].data.single: 2147483647 is not 0 to 100"},
+        Malformed{"RopeIdAtTheLimit", Level(OneCell(R"({"id": "Rope", "data": {"id": 2147483647}})")),
+                  "data.id: 2147483647 is not 0 to 999"},
+        Malformed{"TooManyLines", Level(OpenLines(1000)), "field: 1000 lines is more than 999"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelAssetPlace, FollowsTheLevelKind) {

@@ -259,6 +259,10 @@ TEST_F(PerMoveBubbles, AKettleTakesTheTemplateOfItsLineAndSwitchesItsSteamAfterE
     outOfView->mech()->Destroy();
     field->OnFieldMoveComplete.Raise();
     EXPECT_FALSE(outOfView->active);
+    // Its cell removed at once, the kettle leaves the event with it.
+    ASSERT_EQ(field->OnFieldMoveComplete.Count(), 1u);
+    odd->mech()->Item()->DestroyImmidiate(false);
+    EXPECT_EQ(field->OnFieldMoveComplete.Count(), 0u);
 }
 
 TEST_F(PerMoveBubbles, ASnakeInViewBitesOnItsTimerAndOneOutOfViewNever) {

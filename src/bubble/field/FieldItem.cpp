@@ -27,7 +27,7 @@ constexpr int kCurveSteps = 10;
 constexpr std::initializer_list<MechType> kHooksOfFall{MechType::PlusMoves};
 constexpr std::initializer_list<MechType> kHooksOfImmediate{
     MechType::MagicSpears, MechType::JellyfishBubble, MechType::BlowballBubble, MechType::OrcBubble,
-    MechType::PlusMoves,   MechType::FlowerBubble,    MechType::SnakeBubble};
+    MechType::PlusMoves,   MechType::FlowerBubble,    MechType::SnakeBubble,    MechType::KattleBubble};
 constexpr std::initializer_list<MechType> kHooksOfEffect{MechType::MagicSpears, MechType::JellyfishBubble,
                                                          MechType::PlusMoves};
 

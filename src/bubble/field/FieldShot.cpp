@@ -4,6 +4,8 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/BanditBubbles.h"
+#include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "engine/physics/LayerMask.h"
@@ -28,8 +30,24 @@ bool IsLeaves(const FieldItem* item) {
     return item && item->CurrentMech() && item->CurrentMech()->MechanicId() == MechType::Leaves;
 }
 
+// A colour the gun can deal (0 and below are none), once.
 void AddColor(std::vector<int>& colors, int color) {
-    if (std::find(colors.begin(), colors.end(), color) == colors.end()) colors.push_back(color);
+    if (color > 0 && std::find(colors.begin(), colors.end(), color) == colors.end()) colors.push_back(color);
+}
+
+// The colours a layer shows for a match: a colour bubble's, a bandit's, both halves of a two-colour bubble.
+// A group of spirits keeps the colour of what set it off and shows none.
+void AddLayerColors(std::vector<int>& colors, const Bubble::Mechanics::Base::Mechanic& layer) {
+    using namespace Bubble::Mechanics::Logic;
+    if (const auto* twoColour = layer.LogicAs<DoubleBubble>()) {
+        AddColor(colors, twoColour->color1);
+        AddColor(colors, twoColour->color2);
+    } else if (const auto* bandit = layer.LogicAs<BanditBubbles>()) {
+        AddColor(colors, bandit->color);
+    } else if (const auto* colorizable = layer.LogicAs<IColorizable>();
+               colorizable && layer.MechanicId() != MechType::GroupOfSpirits) {
+        AddColor(colors, colorizable->Color());
+    }
 }
 
 void PlaySound(const char* name) {
@@ -87,11 +105,11 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
             const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
             if (!top || !top->Logic()) continue;
             const MechType kind = top->MechanicId();
-            if ((kind == MechType::OrcBubble || kind == MechType::Ice) && item->Mechanics().size() >= 2) {
-                if (const auto* second = item->Mechanics()[1]->LogicAs<IColorizable>())
-                    AddColor(found, second->Color());
-            } else if (const auto* colorizable = top->LogicAs<IColorizable>()) {
-                if (colorizable->Color() > 0) AddColor(found, colorizable->Color());
+            if (kind == MechType::OrcBubble || kind == MechType::Ice) {
+                // A cover shows the colours of the layer under it.
+                if (item->Mechanics().size() >= 2) AddLayerColors(found, *item->Mechanics()[1]);
+            } else {
+                AddLayerColors(found, *top);
             }
         }
     colors = std::move(found);

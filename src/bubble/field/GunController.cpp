@@ -173,6 +173,8 @@ void GunController::InitShootQueue() {
     for (int color : gunQueueColors) startShootQueue.push_back(NewBubble(color));
     GetItemToVisible();
     GetItemToVisible();
+    // A field without a colour bubble deals from the level's colours from the start.
+    RefillDryHand();
     UpdateCurrentUISprite(true);
 }
 
@@ -245,16 +247,19 @@ void GunController::UpdateCurrentUISprite(bool isFromNextBubble) {
         SetImageActive(1, false);
         if (VisibleElements.size() > 1) VisibleElements.erase(VisibleElements.begin() + 1);
     }
-    if (VisibleElements.empty()) {
-        if (shootQueue.empty()) FillGun();
-        for (int draw = 0; draw < (StepsCount() > 1 ? 2 : 1) && !shootQueue.empty(); ++draw) {
-            const auto pick = shootQueue.begin() + RandomIndex(shootQueue.size());
-            VisibleElements.push_back(*pick);
-            shootQueue.erase(pick);
-        }
-        if (!VisibleElements.empty()) currentItem = VisibleElements.front();
-    }
+    RefillDryHand();
     if (!(FC->gun && FC->gun->isCompleteTarget)) OnShootableSpritesChange.Raise(VisibleElements);
+}
+
+void GunController::RefillDryHand() {
+    if (!VisibleElements.empty() || StepsCount() <= 0) return;
+    if (shootQueue.empty()) FillGun();
+    for (int draw = 0; draw < (StepsCount() > 1 ? 2 : 1) && !shootQueue.empty(); ++draw) {
+        const auto pick = shootQueue.begin() + RandomIndex(shootQueue.size());
+        VisibleElements.push_back(*pick);
+        shootQueue.erase(pick);
+    }
+    if (!VisibleElements.empty()) currentItem = VisibleElements.front();
 }
 
 void GunController::FillGun() {

@@ -55,6 +55,8 @@ public:
     void ResetHandRotation();
     // A booster is among the visible elements.
     bool BoosterInHand() const;
+    // A hand left empty with moves left draws one or two bubbles of the level's colours.
+    void RefillDryHand();
     // 100 random bubbles of the level's colours into the bag.
     void FillGun();
     // Two bubbles of each available colour when the bag is empty.

@@ -89,10 +89,34 @@ void CheckColors(const std::vector<int>& colors, const std::string& where) {
         if (!IsColor(colors[i])) Fail(At(where, i), "colour " + std::to_string(colors[i]) + " is not 1 to 5");
 }
 
+// The ranges the game uses for the numbers a level holds, so that nothing built or played from them
+// overflows: counts, sizes, moves and timers, ids, group numbers and turning senses.
+constexpr int kMaxCount = 999;
+constexpr int kMaxLines = 999;
+constexpr int kMaxWeight = 100;
+
+// A whole number of the level file and its range.
+struct Bounded {
+    std::string_view key;
+    int min = 0;
+    int max = kMaxCount;
+};
+
+// A group number: -1 keeps the bubble out of the colour generator.
+constexpr Bounded Group{"group", -1, kMaxCount};
+
+int BoundedInt(const Json& value, bool digitText, const Bounded& bound, const std::string& where) {
+    const int number = IntOf(value, digitText, where);
+    if (number < bound.min || number > bound.max)
+        Fail(where, std::to_string(number) + " is not " + std::to_string(bound.min) + " to " +
+                        std::to_string(bound.max));
+    return number;
+}
+
 // The kinds whose data keys are known: whole numbers, flags, colours (0 = not set, else 1 to 5) and texts.
 struct DataRule {
     std::string_view kind;
-    std::vector<std::string_view> ints;
+    std::vector<Bounded> ints;
     std::vector<std::string_view> flags;
     std::vector<std::string_view> colors;
     std::vector<std::string_view> texts = {};
@@ -100,17 +124,19 @@ struct DataRule {
 
 const std::vector<DataRule>& DataRules() {
     static const std::vector<DataRule> rules = {
-        {"RegularBubbles", {"group"}, {}, {"color"}},
-        {"JellyfishBubble", {"group"}, {}, {"color"}},
-        {"DoubleBubble", {"group"}, {}, {"color1", "color2"}},
+        {"RegularBubbles", {Group}, {}, {"color"}},
+        {"JellyfishBubble", {Group}, {}, {"color"}},
+        {"DoubleBubble", {Group}, {}, {"color1", "color2"}},
         {"DuplicateBubble", {}, {}, {"color"}},
-        {"Turtles", {"number", "group"}, {"isRelocate"}, {"color"}},
-        {"WingedBubbles", {"group"}, {}, {"color"}},
-        {"CapturedSpirits", {"number", "group"}, {}, {"color"}},
-        {"MagicSpears", {"index", "rotation"}, {}, {}},
-        {"SproutBubble", {"layers"}, {}, {"color"}},
-        {"VineBubble", {"layers"}, {}, {}},
-        {"PlusMoves", {"movesCount"}, {}, {}},
+        {"Turtles", {{"number"}, Group}, {"isRelocate"}, {"color"}},
+        {"WingedBubbles", {Group}, {}, {"color"}},
+        {"CapturedSpirits", {{"number"}, Group}, {}, {"color"}},
+        {"GroupOfSpirits", {}, {}, {"color"}},
+        {"MagicSpears", {{"index", 0, 7}, {"rotation", -kMaxCount, kMaxCount}}, {}, {}},
+        {"SproutBubble", {{"layers", 1, 2}}, {}, {"color"}},
+        {"VineBubble", {{"layers", 1, 2}}, {}, {}},
+        {"PlusMoves", {{"movesCount"}}, {}, {}},
+        {"SnakeBubble", {{"timer"}, {"direction", -kMaxCount, kMaxCount}, {"bubblesCount"}}, {}, {}},
         {"GiftBubble", {}, {}, {}, {"giftKey"}},
     };
     return rules;
@@ -125,8 +151,9 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
         const auto it = data.find(key);
         return it != data.end() && !it->is_null() ? &*it : nullptr;
     };
-    for (const std::string_view key : rule->ints)
-        if (const Json* v = present(key)) IntOf(*v, false, where + "." + std::string(key));
+    for (const Bounded& bound : rule->ints)
+        if (const Json* v = present(bound.key))
+            BoundedInt(*v, false, bound, where + "." + std::string(bound.key));
     for (const std::string_view key : rule->flags)
         if (const Json* v = present(key); v && !v->is_boolean())
             Fail(where + "." + std::string(key), "not a flag");
@@ -147,15 +174,7 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
         if (group && group->get<int>() < 0 && (!color || color->get<int>() == 0))
             Fail(where, "a bubble of no colour group needs its own colour");
     }
-    if (id == "SproutBubble" || id == "VineBubble")
-        if (const Json* layers = present("layers")) {
-            const int count = IntOf(*layers, false, where + ".layers");
-            if (count < 1 || count > 2)
-                Fail(where + ".layers", std::to_string(count) + " layers is not 1 or 2");
-        }
     if (id == "MagicSpears") {
-        if (const Json* index = present("index"); index && (index->get<int>() < 0 || index->get<int>() > 7))
-            Fail(where + ".index", "direction " + std::to_string(index->get<int>()) + " is not 0 to 7");
         const Json* positions = present("positions");
         if (!positions || !positions->is_array() || positions->size() != 8 ||
             !std::all_of(positions->begin(), positions->end(), [](const Json& p) { return p.is_boolean(); }))
@@ -163,14 +182,13 @@ void CheckKindData(const std::string& id, const Json& data, const std::string& w
     }
 }
 
-// The layer's data, or none where the file gives no data: missing, null, "" or an object whose text holds
-// "null" anywhere.
+// The layer's data, or none where the file gives no data: missing, null or "". A null inside the object
+// (a member or a text) is data like any other; a member set to null reads as missing.
 std::optional<Json> LayerData(const Json& layer, const std::string& where) {
     const auto it = layer.find("data");
     if (it == layer.end() || it->is_null()) return std::nullopt;
     if (it->is_string() && it->get_ref<const std::string&>().empty()) return std::nullopt;
     if (!it->is_object()) Fail(where + ".data", "not an object");
-    if (Engine::DumpJson(*it).find("null") != std::string::npos) return std::nullopt;
     return *it;
 }
 
@@ -192,6 +210,10 @@ LevelLayerData ReadKindLayer(const Json& layer, const std::string& where) {
 LevelSettings ReadSettings(const Json& doc) {
     const Json& node = ObjectMember(doc, "levelSettings", "level file");
     auto settings = RecordOf<LevelSettings>(node, "levelSettings");
+    for (const Bounded& bound : {Bounded{"minGroupSize"}, Bounded{"maxGroupSize"}, Bounded{"stepsCount"},
+                                 Bounded{"norvanesPower"}, Bounded{"difficulty"}})
+        if (const auto it = node.find(bound.key); it != node.end() && !it->is_null())
+            BoundedInt(*it, false, bound, "levelSettings." + std::string(bound.key));
     if (settings.allowedColors.empty()) Fail("levelSettings.allowedColors", "no colour allowed");
     CheckColors(settings.allowedColors, "levelSettings.allowedColors");
     CheckColors(settings.gunQueue, "levelSettings.gunQueue");
@@ -242,12 +264,18 @@ void ReadMechanicsSettings(const Json& doc, LevelFileData& level) {
         if (data != entry.end() && !data->is_null()) {
             if (!data->is_object()) Fail(where + ".data", "not an object");
             for (const auto& [key, weight] : data->items())
-                priority.table.emplace_back(key, IntOf(weight, true, where + ".data." + key));
+                priority.table.emplace_back(
+                    key, BoundedInt(weight, true, {key, 0, kMaxWeight}, where + ".data." + key));
         }
         level.priorities.push_back(std::move(priority));
     }
     for (int k = 0; k < giftEntries; ++k)
         level.giftSets.insert(level.giftSets.end(), allSets.begin(), allSets.end());
+}
+
+void CheckId(int id, const std::string& where) {
+    if (id < 0 || id > kMaxCount)
+        Fail(where, std::to_string(id) + " is not 0 to " + std::to_string(kMaxCount));
 }
 
 void ReadLayers(const Json& layers, int line, int row, const std::string& where, LevelCellData& cell,
@@ -266,11 +294,14 @@ void ReadLayers(const Json& layers, int line, int row, const std::string& where,
         LevelLayerData record{id, data, std::nullopt, std::nullopt};
         if (id == "Rope") {
             record.rope = RecordOf<Bubble::Rope::RopeData>(*data, layerWhere + ".data");
+            CheckId(record.rope->id, layerWhere + ".data.id");
             record.rope->pos = {line, row};
             ++ropeKnots[record.rope->id];
         } else {
             record.bandit = RecordOf<BanditData>(*data, layerWhere + ".data");
             record.bandit->pos = {line, row};
+            CheckId(record.bandit->id, layerWhere + ".data.id");
+            CheckId(record.bandit->type, layerWhere + ".data.type");
             if (record.bandit->color != 0 && !IsColor(record.bandit->color))
                 Fail(layerWhere + ".data.color",
                      "colour " + std::to_string(record.bandit->color) + " is not 0 to 5");
@@ -281,6 +312,8 @@ void ReadLayers(const Json& layers, int line, int row, const std::string& where,
 
 void ReadField(const Json& doc, LevelFileData& level) {
     const Json& lines = ArrayMember(doc, "field", "level file");
+    if (lines.size() > static_cast<size_t>(kMaxLines))
+        Fail("field", std::to_string(lines.size()) + " lines is more than " + std::to_string(kMaxLines));
     std::set<int> seenLines;
     std::map<int, int> ropeKnots;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -57,7 +57,8 @@ struct LevelFileData {
 };
 
 // Reads and checks a whole level file: the four members, a known goal, known kinds with data of the right
-// shape, rope and bandit records, every line once, rows inside their line, integers where integers belong,
-// colours 1 to 5 and at least one allowed colour, three knots per rope. Nothing, with the first fault in
-// error, when any of it is unsound.
+// shape, rope and bandit records, at most 999 lines, each once, rows inside their line, integers where
+// integers belong and within the ranges the game uses (counts, sizes, moves and timers 0 to 999, group
+// numbers -1 to 999, priority weights 0 to 100), colours 1 to 5 and at least one allowed colour, three knots
+// per rope. Nothing, with the first fault in error (naming the member), when any of it is unsound.
 std::optional<LevelFileData> ReadLevelFile(std::string_view text, std::string& error);

@@ -44,12 +44,13 @@ void Crow::DoRelocate(Engine::Vector3 from, int line) {
 }
 
 std::optional<ItemPosition> Crow::SerchRandom(FieldController& field, int line) {
-    // The visible cells leave out the doomed ones.
-    std::vector<ItemPosition> positions = Projectiles::SearchPositions(field.GetVisibleRectItems(), nullptr);
+    // The visible cells leave out the doomed ones; a crow never perches on another.
+    std::vector<FieldItem*> visible = field.GetVisibleRectItems();
+    std::erase_if(visible, [](const FieldItem* cell) { return Strikes::TopIs(*cell, MechType::Crow); });
+    std::vector<ItemPosition> positions = Projectiles::SearchPositions(visible, nullptr);
     std::erase_if(positions, [line](ItemPosition at) { return at.line > line; });
     if (positions.empty()) return std::nullopt;
     if (positions.size() > 2) return positions[Engine::Random::Range(0, static_cast<int>(positions.size()))];
-    const std::vector<FieldItem*> visible = field.GetVisibleRectItems();
     return visible[Engine::Random::Range(0, static_cast<int>(visible.size()))]->Address();
 }
 
@@ -58,6 +59,8 @@ void Crow::AttachToRandom(FieldController& field, Engine::Vector3 from, ItemPosi
 }
 
 void Crow::Land(FieldItem& cell) {
+    // Another crow reached the cell first.
+    if (Strikes::TopIs(cell, MechType::Crow)) return;
     cell.InsertMechanic(Base::Mechanic::Create(cell.shared_from_this(), std::make_shared<Crow>()));
     cell.SetLocks();
 }
