@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bubble/field/AdvancedType.h"
-#include "bubble/level/BoosterType.h"
+#include "core/model/BoosterType.h"
 
 namespace Norvanes::Analytics {
 

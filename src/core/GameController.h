@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "bubble/field/AdvancedType.h"
-#include "bubble/level/BoosterType.h"
 #include "bubble/level/UILevelCompleteWindow.h"
+#include "core/model/BoosterType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "core/player_data/UserData.h"
 #include "core/settings/GameSettings.h"
 #include "economy/RewardType.h"
-#include "economy/SoftCurrencyType.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 

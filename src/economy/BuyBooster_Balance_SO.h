@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bubble/level/BoosterType.h"
+#include "core/model/BoosterType.h"
 #include "engine/Asset.h"
 #include "engine/Json.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/SoftCurrencyType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "engine/Asset.h"
 #include "engine/Json.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "economy/SoftCurrencyType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/SoftCurrencyType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "ui/UIBaseWindow.h"
 
 // The popup that tells where a currency of the HUD comes from; its content is still to come.

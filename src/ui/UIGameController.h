@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/localization/ILocalize.h"
-#include "economy/SoftCurrencyType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Event.h"

@@ -6,8 +6,8 @@
 
 #include "bubble/field/IShootable.h"
 #include "bubble/field/ItemPosition.h"
-#include "bubble/level/BoosterType.h"
 #include "bubble/level/CallRecord.h"
+#include "core/model/BoosterType.h"
 
 class FieldController;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bubble/level/BoosterType.h"
+#include "core/model/BoosterType.h"
 #include "ui/UIPopupWindow.h"
 
 // The popup that presents a booster unlocked by the level just won; its grant is still to come.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/SoftCurrencyType.h"
+#include "core/model/SoftCurrencyType.h"
 
 // The level-complete window; for now only the reward record it pays.
 class UILevelCompleteWindow {

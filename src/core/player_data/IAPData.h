@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/model/IAPHistory.h"
 #include "core/player_data/BaseData.h"
 #include "engine/JsonRecord.h"
-#include "store/IAPHistory.h"
 
 // The purchase history; changed in place by the purchase code.
 class IAPData : public BaseData {

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "bubble/level/BoosterType.h"
+#include "core/model/BoosterType.h"
+#include "core/model/SoftCurrencyType.h"
 #include "core/player_data/BaseData.h"
-#include "economy/SoftCurrencyType.h"
 #include "engine/JsonRecord.h"
 
 struct CurrencyData {

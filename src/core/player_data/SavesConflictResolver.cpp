@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/model/SoftCurrencyType.h"
 #include "core/player_data/SavesContainer.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
-#include "economy/SoftCurrencyType.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "online/FacebookActions.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "bubble/level/BoosterType.h"
+#include "core/model/BoosterType.h"
+#include "core/model/IAPHistory.h"
 #include "core/player_data/layout/SaveItems.h"
-#include "store/IAPHistory.h"
 
 // The aggregate of the member-by-member save layout. Its own members are written under their names and
 // never skipped; nothing in the running game makes one.

@@ -1,4 +1,4 @@
-#include "store/IAPHistory.h"
+#include "core/model/IAPHistory.h"
 
 #include "core/utils/DateTimeUtils.h"
 
