@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "app/Modules.h"
+
 #include <memory>
 #include <string>
 
@@ -405,6 +407,7 @@ void BuildLevel(Engine::Scene&) {
 }  // namespace
 
 void RegisterScenes() {
+    GameModule::Install(Modules());
     StateBehaviours::Register();
     Engine::Templates::Register(UIMainController::kCanvasTemplate, BuildCanvas);
     Engine::SceneManager::Register(kEntryScene, BuildEntry);

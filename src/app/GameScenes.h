@@ -2,8 +2,8 @@
 
 namespace Game {
 
-// Registers the game's scenes with the scene manager and the game's animator state behaviours. The engine
-// opens "Entry" first.
+// Installs the game's modules and registers the game's scenes with the scene manager and the game's animator
+// state behaviours. The engine opens "Entry" first.
 void RegisterScenes();
 
 inline constexpr const char* kEntryScene = "Entry";

@@ -1,7 +1,5 @@
 #include "core/Core.h"
 
-#include <stdexcept>
-
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
@@ -11,12 +9,9 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/GameModule.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
-#include "core/utils/NetworkUtilities.h"
-#include "economy/BuyBooster_Balance_SO.h"
-#include "economy/FailDealsBalance_SO.h"
-#include "economy/SpecialOffersController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -25,26 +20,11 @@
 #include "engine/Scene.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
-#include "journal/BuildingSettingsController.h"
-#include "journal/DrakkarPacksController.h"
-#include "journal/ShopController.h"
-#include "journal/SouvinirsController.h"
-#include "online/Achievements.h"
-#include "online/DeepLinkingManager.h"
 #include "online/GameServer.h"
-#include "online/GameServerAPI.h"
-#include "online/MessagesManager.h"
 #include "online/NotificationsController.h"
-#include "online/RequestsManager.h"
 #include "online/Server.h"
-#include "online/UserAccountController.h"
 #include "platform/Platform.h"
-#include "shell/SceneLoader.h"
 #include "shell/StartLoading.h"
-#include "store/AdsController.h"
-#include "store/CrossvaneWrapper.h"
-#include "store/IapController.h"
-#include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "tutorial/FUESystem.h"
 #include "ui/UIGameController.h"
@@ -114,80 +94,29 @@ void Core::Awake() {
 }
 
 void Core::Init() {
-    analyticsController_ = std::make_unique<Norvanes::Analytics::AnalyticsController>();
-    Trace("AnalyticsController");
-    analyticsController_->Init();
-    Trace("AnalyticsController.Init");
-
-    Engine::Application::OnLowMemory().Subscribe([this] { OnLowMemory(); });
-    Trace("OnLowMemory");
-
-    FacebookActions::InitFbSdk();
-    Trace("FacebookActions.InitFbSdk");
-
-    userAccountController_ = std::make_unique<::UserAccountController>();
-    Trace("UserAccountController");
-    storageController_ = std::make_unique<::StorageController>();
-    Trace("StorageController");
-    networkUtilities_ = std::make_unique<::NetworkUtilities>();
-    Trace("NetworkUtilities");
-    assetBundlesLoader_ = std::make_unique<::AssetBundlesLoader>();
-    storageController_->SetAssetBundlesLoader(assetBundlesLoader_.get());
-    Trace("AssetBundlesLoader");
-    requestsManager_ = std::make_unique<::RequestsManager>();
-    Trace("RequestsManager");
-
-    gameServerAPI_ = gameObject().GetComponentInChildren<::GameServerAPI>(true);
-    server_ = gameObject().GetComponentInChildren<::Server>(true);
-    if (!gameServerAPI_ || !server_)
-        throw std::runtime_error(
-            "[ERROR] Core >> Init() needs the GameServerAPI and Server child components");
-    Trace("GameServerAPI");
-    gameServer_ = std::make_unique<::GameServer>(gameServerAPI_, storageController_.get());
-    Trace("GameServer");
-    storageController_->SetGameServer(gameServer_.get());
-    Trace("StorageController.SetGameServer");
-
-    Trace("Server");
-    server_->Init(userAccountController_.get());
-    Trace("Server.Init");
-
-    gameController_ = std::make_unique<::GameController>(::GameController::Services{
-        storageController_.get(), analyticsController_.get(), gameServer_.get(), this});
-    Trace("GameController");
-
-    crossvaneWrapper_ = std::make_unique<::CrossvaneWrapper>();
-    Trace("CrossvaneWrapper");
-    crossvaneWrapper_->Init();
-    Trace("CrossvaneWrapper.Init");
-    crossvaneWrapper_->CacheVideo("default");
-    Trace("CrossvaneWrapper.CacheVideo");
-
-    adsController_ = std::make_unique<::AdsController>();
-    Trace("AdsController");
-    adsController_->Init();
-    Trace("AdsController.Init");
+    for (const auto& module : GameModule::All()) module->RegisterServices(services_);
+    services_.Make(ServiceRegistry::Stage::Start);
 
     if (!DirectStarter::isDirectStart)
         StartPlayGame([this] {
             Tutorial_DevTodev_NativeEvent(DevToDevAnalytics::TutorialNativeStepsIDs::StartFirstFue);
-            storageController_->SaveAll();
+            StorageController()->SaveAll();
             BalanceAnalytics();
         });
 }
 
 void Core::StartPlayGame(std::function<void()> onComplete) {
     Trace("GameServer.TryLogin");
-    gameServer_->TryLogin([this, onComplete = std::move(onComplete)] {
-        ProgressData* progress = storageController_->Progress();
+    GameServer()->TryLogin([this, onComplete = std::move(onComplete)] {
+        ProgressData* progress = StorageController()->Progress();
         if (!progress->Analytics_Is_pre_loader_start) {
-            analyticsController_->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_start");
+            AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_start");
             progress->Analytics_Is_pre_loader_start = true;
         }
         if (UIMainController* ui = UIMainController::Instance(); ui && ui->startLoading)
             ui->startLoading->ShowLoadingHint();
         Trace("Server.EnterGame");
-        server_->EnterGame([this, onComplete](bool) {
+        Server()->EnterGame([this, onComplete](bool) {
             ContinueLoading();
             if (onComplete) onComplete();
         });
@@ -196,53 +125,24 @@ void Core::StartPlayGame(std::function<void()> onComplete) {
 
 void Core::ContinueLoading() {
     Trace("ContinueLoading");
-    deepLinkingManager_ = std::make_unique<::DeepLinkingManager>();
-    Trace("DeepLinkingManager");
-
-    ProgressData* progress = storageController_->Progress();
+    ProgressData* progress = StorageController()->Progress();
     if (!progress->Analytics_Is_pre_loader_end) {
-        analyticsController_->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_finish");
+        AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_finish");
         progress->Analytics_Is_pre_loader_end = true;
     }
+    services_.Make(ServiceRegistry::Stage::AfterLogin);
 
-    achievements_ = std::make_unique<::Achievements>(storageController_.get());
-    Trace("Achievements");
-    tooltipsController_ = std::make_unique<::TooltipsController>();
-    Trace("TooltipsController");
-    drakkarPackController_ = std::make_unique<DrakkarPacksController>();
-    Trace("DrakkarPacksController");
-    drakkarPackController_->Init();
-    Trace("DrakkarPacksController.Init");
-    buildingSettingsController_ = std::make_unique<::BuildingSettingsController>();
-    Trace("BuildingSettingsController");
-    shopController_ = std::make_unique<::ShopController>();
-    Trace("ShopController");
-    souvinirsController_ = std::make_unique<::SouvinirsController>();
-    Trace("SouvinirsController");
-    messagesManager_ = std::make_unique<::MessagesManager>(server_, gameServer_.get());
-    Trace("MessagesManager");
-    messagesManager_->Init();
-    Trace("MessagesManager.Init");
-    sceneLoader_ = std::make_unique<::SceneLoader>();
-    Trace("SceneLoader");
-    specialOffers_ = std::make_unique<SpecialOffersController>();
-    Trace("SpecialOffersController");
-    iapController_ = std::make_unique<::IapController>(gameServer_.get(), server_, storageController_.get());
-    Trace("IapController");
-    notifications_ = std::make_unique<NotificationsController>();
-    Trace("NotificationsController");
-
-    StartRoutine(gameController_->Update(), "hearts");
+    StartRoutine(GameController()->Update(), "hearts");
     Trace("GameController.Update");
-    gameController_->InitABTesting();
+    GameController()->InitABTesting();
     Trace("GameController.InitABTesting");
 
     buyBoosterBalance_ =
-        assetBundlesLoader_->Get_BuyBoosterBalance(kBalanceSettingsFolder, "BuyBooster_Balance");
-    gameController_->SetBoosterBalance(buyBoosterBalance_);
+        AssetBundlesLoader()->Get_BuyBoosterBalance(kBalanceSettingsFolder, "BuyBooster_Balance");
+    GameController()->SetBoosterBalance(buyBoosterBalance_);
     Trace("BuyBoosterBalance");
     failedDealsBalance_ =
-        assetBundlesLoader_->Get_FailDealsBalance(kBalanceSettingsFolder, "FailDeals_Balance");
+        AssetBundlesLoader()->Get_FailDealsBalance(kBalanceSettingsFolder, "FailDeals_Balance");
     Trace("FailedDealsBalance");
 
     if (DirectStarter::isDirectStart) return;
@@ -263,11 +163,11 @@ void Core::ContinueLoading() {
 }
 
 void Core::Tutorial_DevTodev_NativeEvent(int stepId) {
-    ProgressData* progress = storageController_->Progress();
+    ProgressData* progress = StorageController()->Progress();
     if (progress->Analytics_IsFirstFueShowed) return;
-    analyticsController_->DevToDev()->TutorialNative()->Send(stepId);
+    AnalyticsController()->DevToDev()->TutorialNative()->Send(stepId);
     progress->Analytics_IsFirstFueShowed = true;
-    storageController_->SaveAll();
+    StorageController()->SaveAll();
 }
 
 void Core::BalanceAnalytics() {
@@ -281,14 +181,14 @@ void Core::BalanceAnalytics() {
 }
 
 void Core::ContinueBalanceAnalytics(const FriendList* friends) {
-    ProgressData* progress = storageController_->Progress();
+    ProgressData* progress = StorageController()->Progress();
     const int coins = progress->GetCurrency(SoftCurrencyType::Coins);
     const int runes = progress->GetCurrency(SoftCurrencyType::Runes);
     const int lives = progress->Hearts;
     const int typeId = LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(
         static_cast<AdvancedType>(progress->Analytics_LastPlayedLevelType));
     const int levelId = progress->Analytics_LastPlayedLevelId;
-    const int isDepositor = storageController_->IAPHistory()->IsDepositor() ? 1 : 0;
+    const int isDepositor = StorageController()->IAPHistory()->IsDepositor() ? 1 : 0;
     const int bolt = progress->GetBooster(BoosterType::NorvanesBolt);
     const int breath = progress->GetBooster(BoosterType::DragonsBreath);
     const int windFlow = progress->GetBooster(BoosterType::WindFlow);
@@ -311,7 +211,7 @@ void Core::ContinueBalanceAnalytics(const FriendList* friends) {
     backOffice.Friends = friendsCount;
     backOffice.LeaderboardPosition = 0;
     backOffice.DrakkarsSent = drakkarsSent;
-    analyticsController_->BackOffice()->Balance()->Send(backOffice);
+    AnalyticsController()->BackOffice()->Balance()->Send(backOffice);
 
     DevToDevAnalytics::BalanceContainer devToDev;
     devToDev.Coins = coins;
@@ -324,7 +224,7 @@ void Core::ContinueBalanceAnalytics(const FriendList* friends) {
     devToDev.Booster_3 = windFlow;
     devToDev.LeaderboardPosition = 0;
     devToDev.DrakkarsSent = drakkarsSent;
-    analyticsController_->DevToDev()->Balance()->Send(devToDev);
+    AnalyticsController()->DevToDev()->Balance()->Send(devToDev);
 }
 
 void Core::OnLowMemory() {
@@ -374,27 +274,27 @@ bool Core::CanSaveOnPause() {
 
 void Core::OnApplicationPause(bool paused) {
     Platform::AdMediation().OnPause(paused);
-    if (!storageController_ || !storageController_->Progress() || !notifications_) return;
+    if (!StorageController() || !StorageController()->Progress() || !Notifications()) return;
     if (paused) {
-        notifications_->ScheduleAllLocalNotifications();
-        gameController_->LevelHeartOnPause(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
+        Notifications()->ScheduleAllLocalNotifications();
+        GameController()->LevelHeartOnPause(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
         if (CanSaveOnPause()) {
-            storageController_->SaveAll();
-            storageController_->SaveGlobal();
+            StorageController()->SaveAll();
+            StorageController()->SaveGlobal();
         }
     } else {
-        notifications_->CancelAllLocalNotifications();
-        gameController_->LevelHeartOnResume(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
+        Notifications()->CancelAllLocalNotifications();
+        GameController()->LevelHeartOnResume(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
     }
 }
 
 void Core::OnApplicationQuit() {
-    Engine::Debug::Log(ActiveSceneName() + (storageController_ ? "StorageController" : ""));
-    if (!storageController_ || !storageController_->Progress() || !notifications_) return;
-    notifications_->ScheduleAllLocalNotifications();
-    gameController_->LevelHeartOnQuit(IsUnfinishedLevel(), isLifesSpended);
+    Engine::Debug::Log(ActiveSceneName() + (StorageController() ? "StorageController" : ""));
+    if (!StorageController() || !StorageController()->Progress() || !Notifications()) return;
+    Notifications()->ScheduleAllLocalNotifications();
+    GameController()->LevelHeartOnQuit(IsUnfinishedLevel(), isLifesSpended);
     if (CanSaveOnPause()) {
-        storageController_->SaveAll();
-        storageController_->SaveGlobal();
+        StorageController()->SaveAll();
+        StorageController()->SaveGlobal();
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modules/ServiceRegistry.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -40,9 +41,9 @@ class BuyBooster_Balance_SO;
 class FailDealsBalance_SO;
 class StartLoading;
 
-// The service locator and start-up driver: a component of scene "Entry", kept across scene loads, and the
-// only owner of the long-lived services. It handles the back key, application pause, resume and quit, and the
-// platform's low-memory warning.
+// The service locator and start-up driver: a component of scene "Entry", kept across scene loads. It holds
+// the long-lived services, which the game's modules register and its start-up makes. It handles the back key,
+// application pause, resume and quit, and the platform's low-memory warning.
 class Core : public Engine::Component {
 public:
     using FriendList = std::vector<FacebookActions::FriendInfo>;
@@ -61,33 +62,35 @@ public:
     static Engine::RoutineHandle WaitSeconds(float seconds, std::function<void()> callback);
 
     Norvanes::Analytics::AnalyticsController* AnalyticsController() const {
-        return analyticsController_.get();
+        return services_.Get<Norvanes::Analytics::AnalyticsController>();
     }
-    ::UserAccountController* UserAccountController() const { return userAccountController_.get(); }
-    ::StorageController* StorageController() const { return storageController_.get(); }
-    ::NetworkUtilities* NetworkUtilities() const { return networkUtilities_.get(); }
-    ::AssetBundlesLoader* AssetBundlesLoader() const { return assetBundlesLoader_.get(); }
-    ::RequestsManager* RequestsManager() const { return requestsManager_.get(); }
-    ::GameServerAPI* GameServerAPI() const { return gameServerAPI_; }
-    ::GameServer* GameServer() const { return gameServer_.get(); }
-    ::Server* Server() const { return server_; }
-    ::GameController* GameController() const { return gameController_.get(); }
-    ::CrossvaneWrapper* CrossvaneWrapper() const { return crossvaneWrapper_.get(); }
-    ::AdsController* AdsController() const { return adsController_.get(); }
-    ::DeepLinkingManager* DeepLinkingManager() const { return deepLinkingManager_.get(); }
-    ::Achievements* Achievements() const { return achievements_.get(); }
-    ::TooltipsController* TooltipsController() const { return tooltipsController_.get(); }
-    DrakkarPacksController* DrakkarPackController() const { return drakkarPackController_.get(); }
+    ::UserAccountController* UserAccountController() const {
+        return services_.Get<::UserAccountController>();
+    }
+    ::StorageController* StorageController() const { return services_.Get<::StorageController>(); }
+    ::NetworkUtilities* NetworkUtilities() const { return services_.Get<::NetworkUtilities>(); }
+    ::AssetBundlesLoader* AssetBundlesLoader() const { return services_.Get<::AssetBundlesLoader>(); }
+    ::RequestsManager* RequestsManager() const { return services_.Get<::RequestsManager>(); }
+    ::GameServerAPI* GameServerAPI() const { return services_.Get<::GameServerAPI>(); }
+    ::GameServer* GameServer() const { return services_.Get<::GameServer>(); }
+    ::Server* Server() const { return services_.Get<::Server>(); }
+    ::GameController* GameController() const { return services_.Get<::GameController>(); }
+    ::CrossvaneWrapper* CrossvaneWrapper() const { return services_.Get<::CrossvaneWrapper>(); }
+    ::AdsController* AdsController() const { return services_.Get<::AdsController>(); }
+    ::DeepLinkingManager* DeepLinkingManager() const { return services_.Get<::DeepLinkingManager>(); }
+    ::Achievements* Achievements() const { return services_.Get<::Achievements>(); }
+    ::TooltipsController* TooltipsController() const { return services_.Get<::TooltipsController>(); }
+    DrakkarPacksController* DrakkarPackController() const { return services_.Get<DrakkarPacksController>(); }
     ::BuildingSettingsController* BuildingSettingsController() const {
-        return buildingSettingsController_.get();
+        return services_.Get<::BuildingSettingsController>();
     }
-    ::ShopController* ShopController() const { return shopController_.get(); }
-    ::SouvinirsController* SouvinirsController() const { return souvinirsController_.get(); }
-    ::MessagesManager* MessagesManager() const { return messagesManager_.get(); }
-    ::SceneLoader* SceneLoader() const { return sceneLoader_.get(); }
-    SpecialOffersController* SpecialOffers() const { return specialOffers_.get(); }
-    ::IapController* IapController() const { return iapController_.get(); }
-    NotificationsController* Notifications() const { return notifications_.get(); }
+    ::ShopController* ShopController() const { return services_.Get<::ShopController>(); }
+    ::SouvinirsController* SouvinirsController() const { return services_.Get<::SouvinirsController>(); }
+    ::MessagesManager* MessagesManager() const { return services_.Get<::MessagesManager>(); }
+    ::SceneLoader* SceneLoader() const { return services_.Get<::SceneLoader>(); }
+    SpecialOffersController* SpecialOffers() const { return services_.Get<SpecialOffersController>(); }
+    ::IapController* IapController() const { return services_.Get<::IapController>(); }
+    NotificationsController* Notifications() const { return services_.Get<NotificationsController>(); }
     std::shared_ptr<BuyBooster_Balance_SO> BuyBoosterBalance() const { return buyBoosterBalance_; }
     std::shared_ptr<FailDealsBalance_SO> FailedDealsBalance() const { return failedDealsBalance_; }
 
@@ -105,7 +108,7 @@ public:
     void OnLowMemory();
 
     // The services in the order this Core made them, with the calls that start them.
-    const std::vector<std::string>& StartupTrace() const { return startupTrace_; }
+    const std::vector<std::string>& StartupTrace() const { return services_.StartupTrace(); }
 
     // Testing tools in Development (settings reset controls, the level pause window's test button).
     bool isShowReset = true;
@@ -125,40 +128,16 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void Trace(std::string step) { startupTrace_.push_back(std::move(step)); }
+    void Trace(std::string step) { services_.Trace(std::move(step)); }
     void OnBackKey();
     // In the level scene with the level's goal not reached.
     static bool IsUnfinishedLevel();
     // The island root exists and its cut-scene runner is not running.
     static bool CanSaveOnPause();
 
-    std::unique_ptr<Norvanes::Analytics::AnalyticsController> analyticsController_;
-    std::unique_ptr<::UserAccountController> userAccountController_;
-    std::unique_ptr<::StorageController> storageController_;
-    std::unique_ptr<::NetworkUtilities> networkUtilities_;
-    std::unique_ptr<::AssetBundlesLoader> assetBundlesLoader_;
-    std::unique_ptr<::RequestsManager> requestsManager_;
-    ::GameServerAPI* gameServerAPI_ = nullptr;
-    std::unique_ptr<::GameServer> gameServer_;
-    ::Server* server_ = nullptr;
-    std::unique_ptr<::GameController> gameController_;
-    std::unique_ptr<::CrossvaneWrapper> crossvaneWrapper_;
-    std::unique_ptr<::AdsController> adsController_;
-    std::unique_ptr<::DeepLinkingManager> deepLinkingManager_;
-    std::unique_ptr<::Achievements> achievements_;
-    std::unique_ptr<::TooltipsController> tooltipsController_;
-    std::unique_ptr<DrakkarPacksController> drakkarPackController_;
-    std::unique_ptr<::BuildingSettingsController> buildingSettingsController_;
-    std::unique_ptr<::ShopController> shopController_;
-    std::unique_ptr<::SouvinirsController> souvinirsController_;
-    std::unique_ptr<::MessagesManager> messagesManager_;
-    std::unique_ptr<::SceneLoader> sceneLoader_;
-    std::unique_ptr<SpecialOffersController> specialOffers_;
-    std::unique_ptr<::IapController> iapController_;
-    std::unique_ptr<NotificationsController> notifications_;
+    ServiceRegistry services_;
     std::shared_ptr<BuyBooster_Balance_SO> buyBoosterBalance_;
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;
 
     Engine::Subscription friendsReady_ = 0;
-    std::vector<std::string> startupTrace_;
 };

@@ -1,0 +1,27 @@
+#include "app/Modules.h"
+
+#include "analytics/AnalyticsModule.h"
+#include "core/CoreModule.h"
+#include "economy/EconomyModule.h"
+#include "journal/JournalModule.h"
+#include "online/OnlineModule.h"
+#include "shell/ShellModule.h"
+#include "store/StoreModule.h"
+#include "story/StoryModule.h"
+
+namespace Game {
+
+std::vector<std::unique_ptr<GameModule>> Modules() {
+    std::vector<std::unique_ptr<GameModule>> modules;
+    modules.push_back(std::make_unique<AnalyticsModule>());
+    modules.push_back(std::make_unique<CoreModule>());
+    modules.push_back(std::make_unique<OnlineModule>());
+    modules.push_back(std::make_unique<StoryModule>());
+    modules.push_back(std::make_unique<JournalModule>());
+    modules.push_back(std::make_unique<ShellModule>());
+    modules.push_back(std::make_unique<EconomyModule>());
+    modules.push_back(std::make_unique<StoreModule>());
+    return modules;
+}
+
+}  // namespace Game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/modules/GameModule.h"
+
+namespace Game {
+
+// The game's modules in the order the start-up asks them.
+std::vector<std::unique_ptr<GameModule>> Modules();
+
+}  // namespace Game

@@ -1,0 +1,34 @@
+#include "core/CoreModule.h"
+
+#include <memory>
+
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/modules/ServiceRegistry.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/NetworkUtilities.h"
+#include "engine/Application.h"
+
+void CoreModule::RegisterServices(ServiceRegistry& services) {
+    services.Step([](ServiceRegistry& registry) {
+        Engine::Application::OnLowMemory().Subscribe([] {
+            if (Core* core = Core::Instance()) core->OnLowMemory();
+        });
+        registry.Trace("OnLowMemory");
+    });
+    services.Provide<StorageController>(
+        "StorageController", [](ServiceRegistry&) { return std::make_unique<StorageController>(); });
+    services.Provide<NetworkUtilities>("NetworkUtilities",
+                                       [](ServiceRegistry&) { return std::make_unique<NetworkUtilities>(); });
+    services.Provide<AssetBundlesLoader>("AssetBundlesLoader", [](ServiceRegistry& registry) {
+        auto loader = std::make_unique<AssetBundlesLoader>();
+        registry.Get<StorageController>()->SetAssetBundlesLoader(loader.get());
+        return loader;
+    });
+    services.Provide<GameController>("GameController", [](ServiceRegistry& registry) {
+        return std::make_unique<GameController>(GameController::Services{
+            registry.Get<StorageController>(), registry.Get<Norvanes::Analytics::AnalyticsController>(),
+            registry.Get<GameServer>(), Core::Instance()});
+    });
+}

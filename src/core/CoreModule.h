@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class CoreModule : public GameModule {
+public:
+    std::string_view Name() const override { return "core"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

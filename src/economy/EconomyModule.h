@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class EconomyModule : public GameModule {
+public:
+    std::string_view Name() const override { return "economy"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

@@ -1,0 +1,35 @@
+#include "journal/JournalModule.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/modules/ServiceRegistry.h"
+#include "journal/BuildingSettingsController.h"
+#include "journal/DrakkarPacksController.h"
+#include "journal/ShopController.h"
+#include "journal/SouvinirsController.h"
+
+class MessagesManager;
+
+namespace {
+
+// The journal's controllers come before the inbox in the start-up.
+template <class T>
+void ProvideBeforeInbox(ServiceRegistry& services, const char* name, ServiceRegistry::Starter<T> start = {}) {
+    services.Provide<T>(
+        name, [](ServiceRegistry&) { return std::make_unique<T>(); },
+        ServiceRegistry::Before<MessagesManager>(), std::move(start));
+}
+
+}  // namespace
+
+void JournalModule::RegisterServices(ServiceRegistry& services) {
+    ProvideBeforeInbox<DrakkarPacksController>(
+        services, "DrakkarPacksController", [](DrakkarPacksController& drakkars, ServiceRegistry& registry) {
+            drakkars.Init();
+            registry.Trace("DrakkarPacksController.Init");
+        });
+    ProvideBeforeInbox<BuildingSettingsController>(services, "BuildingSettingsController");
+    ProvideBeforeInbox<ShopController>(services, "ShopController");
+    ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
+}

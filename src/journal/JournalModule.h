@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class JournalModule : public GameModule {
+public:
+    std::string_view Name() const override { return "journal"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

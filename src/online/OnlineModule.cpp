@@ -1,0 +1,97 @@
+#include "online/OnlineModule.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/modules/ServiceRegistry.h"
+#include "core/player_data/StorageController.h"
+#include "engine/GameObject.h"
+#include "online/Achievements.h"
+#include "online/DeepLinkingManager.h"
+#include "online/FacebookActions.h"
+#include "online/GameServer.h"
+#include "online/GameServerAPI.h"
+#include "online/MessagesManager.h"
+#include "online/NotificationsController.h"
+#include "online/RequestsManager.h"
+#include "online/Server.h"
+#include "online/UserAccountController.h"
+
+using Stage = ServiceRegistry::Stage;
+
+namespace {
+
+// The game-server components are children of the start-up's object.
+template <class T>
+T* CoreChild() {
+    return Core::Instance()->gameObject().GetComponentInChildren<T>(true);
+}
+
+}  // namespace
+
+void OnlineModule::RegisterServices(ServiceRegistry& services) {
+    services.Provide<UserAccountController>(
+        "UserAccountController",
+        [](ServiceRegistry& registry) {
+            FacebookActions::InitFbSdk();
+            registry.Trace("FacebookActions.InitFbSdk");
+            return std::make_unique<UserAccountController>();
+        },
+        ServiceRegistry::Before<StorageController>());
+    services.Provide<RequestsManager>(
+        "RequestsManager", [](ServiceRegistry&) { return std::make_unique<RequestsManager>(); },
+        ServiceRegistry::Before<GameController>());
+    services.Lend<GameServerAPI>(
+        "GameServerAPI",
+        [](ServiceRegistry&) {
+            GameServerAPI* api = CoreChild<GameServerAPI>();
+            if (!api || !CoreChild<Server>())
+                throw std::runtime_error(
+                    "[ERROR] Core >> Init() needs the GameServerAPI and Server child components");
+            return api;
+        },
+        ServiceRegistry::Before<GameController>());
+    services.Provide<GameServer>(
+        "GameServer",
+        [](ServiceRegistry& registry) {
+            return std::make_unique<GameServer>(registry.Get<GameServerAPI>(),
+                                                registry.Get<StorageController>());
+        },
+        ServiceRegistry::Before<GameController>(),
+        [](GameServer& gameServer, ServiceRegistry& registry) {
+            registry.Get<StorageController>()->SetGameServer(&gameServer);
+            registry.Trace("StorageController.SetGameServer");
+        });
+    services.Lend<Server>(
+        "Server", [](ServiceRegistry&) { return CoreChild<Server>(); },
+        ServiceRegistry::Before<GameController>(),
+        [](Server& server, ServiceRegistry& registry) {
+            server.Init(registry.Get<UserAccountController>());
+            registry.Trace("Server.Init");
+        });
+
+    services.Provide<DeepLinkingManager>(
+        "DeepLinkingManager", [](ServiceRegistry&) { return std::make_unique<DeepLinkingManager>(); },
+        Stage::AfterLogin);
+    services.Provide<Achievements>(
+        "Achievements",
+        [](ServiceRegistry& registry) {
+            return std::make_unique<Achievements>(registry.Get<StorageController>());
+        },
+        Stage::AfterLogin);
+    services.Provide<MessagesManager>(
+        "MessagesManager",
+        [](ServiceRegistry& registry) {
+            return std::make_unique<MessagesManager>(registry.Get<Server>(), registry.Get<GameServer>());
+        },
+        Stage::AfterLogin,
+        [](MessagesManager& messages, ServiceRegistry& registry) {
+            messages.Init();
+            registry.Trace("MessagesManager.Init");
+        });
+    services.Provide<NotificationsController>(
+        "NotificationsController",
+        [](ServiceRegistry&) { return std::make_unique<NotificationsController>(); }, Stage::AfterLogin);
+}

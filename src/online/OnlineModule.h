@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class OnlineModule : public GameModule {
+public:
+    std::string_view Name() const override { return "online"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

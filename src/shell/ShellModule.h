@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class ShellModule : public GameModule {
+public:
+    std::string_view Name() const override { return "shell"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

@@ -1,0 +1,37 @@
+#include "store/StoreModule.h"
+
+#include <memory>
+
+#include "core/modules/ServiceRegistry.h"
+#include "store/AdsController.h"
+#include "store/CrossvaneWrapper.h"
+#include "store/IapController.h"
+
+class GameServer;
+class NotificationsController;
+class Server;
+class StorageController;
+
+void StoreModule::RegisterServices(ServiceRegistry& services) {
+    services.Provide<CrossvaneWrapper>(
+        "CrossvaneWrapper", [](ServiceRegistry&) { return std::make_unique<CrossvaneWrapper>(); }, {},
+        [](CrossvaneWrapper& crossPromo, ServiceRegistry& registry) {
+            crossPromo.Init();
+            registry.Trace("CrossvaneWrapper.Init");
+            crossPromo.CacheVideo("default");
+            registry.Trace("CrossvaneWrapper.CacheVideo");
+        });
+    services.Provide<AdsController>(
+        "AdsController", [](ServiceRegistry&) { return std::make_unique<AdsController>(); }, {},
+        [](AdsController& ads, ServiceRegistry& registry) {
+            ads.Init();
+            registry.Trace("AdsController.Init");
+        });
+    services.Provide<IapController>(
+        "IapController",
+        [](ServiceRegistry& registry) {
+            return std::make_unique<IapController>(registry.Get<GameServer>(), registry.Get<Server>(),
+                                                   registry.Get<StorageController>());
+        },
+        ServiceRegistry::Before<NotificationsController>());
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class StoreModule : public GameModule {
+public:
+    std::string_view Name() const override { return "store"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class StoryModule : public GameModule {
+public:
+    std::string_view Name() const override { return "story"; }
+    void RegisterServices(ServiceRegistry& services) override;
+};
