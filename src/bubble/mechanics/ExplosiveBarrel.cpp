@@ -54,6 +54,17 @@ void ExplosiveBarrel::Init(Mechanic& wrapper) {
     Instantiate();  // shows the two-layer look
 }
 
+void ExplosiveBarrel::CacheComponents() {
+    barrelLayers = GraphicsChildren();
+    SetGraphicByLayer(kLayers);
+}
+
+void ExplosiveBarrel::SetGraphicByLayer(int layer) {
+    if (barrelLayers.size() < 2 || !barrelLayers[0] || !barrelLayers[1]) return;
+    barrelLayers[0]->SetActive(layer == kLayers);
+    barrelLayers[1]->SetActive(layer != kLayers);
+}
+
 void ExplosiveBarrel::MovesCount(int value) {
     movesCount = value;
     if (movesCount <= 0)

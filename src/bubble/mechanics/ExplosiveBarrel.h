@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "bubble/mechanics/MechanicBase.h"
 
@@ -30,6 +31,13 @@ public:
     void ActivateFromBooster(bool isBooster);
 
     int movesCount = kLayers;
+    // The template's children: the two-layer look, then the one-layer look.
+    std::vector<Engine::Ref<Engine::GameObject>> barrelLayers;
+
+private:
+    void CacheComponents() override;
+    // Shows the look for the layers left.
+    void SetGraphicByLayer(int layer);
 };
 
 }  // namespace Bubble::Mechanics::Logic

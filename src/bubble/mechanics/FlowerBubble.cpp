@@ -77,9 +77,7 @@ void SproutBubble::Destroy(std::function<void()> OnComplete, bool fromFall) {
 void FlowerBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<FlowerBubble*>(held.get())->Grow();
-    });
+    HookFieldMove(&FlowerBubble::Grow);
 }
 
 void FlowerBubble::Grow() {

@@ -18,12 +18,7 @@ std::shared_ptr<IMechanic> JellyfishBubble::FromData(const Engine::Json& data) {
 void JellyfishBubble::SetColor() {
     if (group >= 0) color = GeneratedColor(mech());
     Instantiate();
-    FieldController* field = FieldController::Instance();
-    Mechanic* wrapper = mech();
-    if (!field || !wrapper || moveHandler_) return;
-    moveHandler_ = field->OnFieldMoveComplete.Subscribe([logic = std::weak_ptr(wrapper->LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<JellyfishBubble*>(held.get())->ChangeSprite();
-    });
+    HookFieldMove(&JellyfishBubble::ChangeSprite);
 }
 
 void JellyfishBubble::SetColor(int /*color*/) {
@@ -36,13 +31,6 @@ std::string JellyfishBubble::GetPrefabName() const {
 
 bool JellyfishBubble::CompareData(MechType t, IMechanic* activator) {
     return MatchesColor(color, t, activator);
-}
-
-void JellyfishBubble::UnhookFieldMove() {
-    if (!moveHandler_) return;
-    if (FieldController* field = FieldController::Instance())
-        field->OnFieldMoveComplete.Unsubscribe(moveHandler_);
-    moveHandler_ = 0;
 }
 
 void JellyfishBubble::Activate(std::function<void()> OnComplete) {
@@ -59,11 +47,7 @@ void JellyfishBubble::Activate(std::function<void()> OnComplete) {
 
 void JellyfishBubble::ChangeSprite() {
     FieldController* field = FieldController::Instance();
-    const Mechanic* wrapper = mech();
-    const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
-    if (!field || !item) return;
-    const std::vector<FieldItem*> visible = field->GetVisibleRectItems();
-    if (std::find(visible.begin(), visible.end(), item) != visible.end()) ChangeMechanic();
+    if (field && CellAmong(mech(), field->GetVisibleRectItems())) ChangeMechanic();
 }
 
 void JellyfishBubble::ChangeMechanic() {

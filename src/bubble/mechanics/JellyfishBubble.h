@@ -3,14 +3,13 @@
 #include <memory>
 
 #include "bubble/field/FieldItemRef.h"
-#include "bubble/mechanics/MechanicBase.h"
-#include "engine/Event.h"
+#include "bubble/mechanics/PerMoveKind.h"
 #include "engine/Routine.h"
 
 namespace Bubble::Mechanics::Logic {
 
 // A coloured bubble that takes a new random colour 0.3 s after every field move while it is in view.
-class JellyfishBubble : public MechanicBase, public Base::IColorizable, public Base::IBlocker {
+class JellyfishBubble : public PerMoveKind, public Base::IColorizable, public Base::IBlocker {
 public:
     static constexpr double kChangeSeconds = 0.3;
 
@@ -29,7 +28,6 @@ public:
     std::string GetPrefabName() const override;
     bool CompareData(MechType t, IMechanic* activator) override;
     void Activate(std::function<void()> OnComplete) override;
-    void UnhookFieldMove() override;
 
     // After a field move: a jellyfish in view changes colour.
     void ChangeSprite();
@@ -43,8 +41,6 @@ private:
     // Waits, then recolours the jellyfish if its layer is still live in the same cell.
     static Engine::Routine WaitForChange(std::weak_ptr<IMechanic> logic, FieldItemRef cell);
     void Recolour(const FieldItemRef& cell);
-
-    Engine::Subscription moveHandler_ = 0;
 };
 
 }  // namespace Bubble::Mechanics::Logic

@@ -13,9 +13,7 @@ void KattleBubble::Init(Mechanic& wrapper) {
     const FieldItem* item = wrapper.Item();
     isShort = item && item->line % 2 != 0;
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<KattleBubble*>(held.get())->ChangeSprite();
-    });
+    HookFieldMove(&KattleBubble::ChangeSprite);
     ShowSteam(active);
 }
 

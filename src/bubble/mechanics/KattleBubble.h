@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bubble/mechanics/PerMoveKind.h"
 
@@ -26,8 +27,11 @@ public:
 
     bool active;
     bool isShort = false;
+    // The template's children.
+    std::vector<Engine::Ref<Engine::GameObject>> steams;
 
 private:
+    void CacheComponents() override { steams = GraphicsChildren(); }
     void ShowSteam(bool shown);
 };
 

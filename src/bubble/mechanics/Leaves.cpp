@@ -27,6 +27,12 @@ bool PassesThrough(const Engine::GameObject& object) {
 
 }  // namespace
 
+void Leaves::CacheComponents() {
+    const Mechanic* wrapper = mech();
+    if (auto* trigger = graphics->GetComponent<LeaveMech>(); trigger && wrapper)
+        trigger->item = wrapper->ItemPtr();
+}
+
 void LeaveMech::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (!PassesThrough(other.gameObject())) return;
     if (FieldItem* cell = item.Get())

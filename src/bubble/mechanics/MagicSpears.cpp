@@ -38,9 +38,7 @@ std::shared_ptr<IMechanic> MagicSpears::FromData(const Engine::Json& data) {
 void MagicSpears::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<MagicSpears*>(held.get())->ChangeSprite();
-    });
+    HookFieldMove(&MagicSpears::ChangeSprite);
 }
 
 std::string MagicSpears::GetPrefabName() const {

@@ -5,7 +5,6 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/SessionAssistant.h"
-#include "bubble/mechanics/Leaves.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Templates.h"
 
@@ -106,30 +105,18 @@ void MechanicBase::Instantiate() {
     Engine::Transform* parent = item && item->TR() ? &item->TR()->transform() : nullptr;
     Engine::GameObject* object = Engine::Instantiate(prefab, parent, false);
     if (!object) return;
-    const std::string className(ClassName());
-    object->SetName(className);
+    object->SetName(std::string(ClassName()));
     object->transform().SetLocalPosition({0, 0, 0});
     graphics = object;
-    Engine::Transform& t = object->transform();
-    if (className == "OrcBubble" && t.childCount() >= 2) {
-        openedOrc = &t.GetChild(0)->gameObject();
-        closedOrc = &t.GetChild(1)->gameObject();
-    } else if (className == "ExplosiveBarrel") {
-        for (int i = 0; i < t.childCount(); ++i) barrelLayers.emplace_back(&t.GetChild(i)->gameObject());
-        SetGraphicByLayer(2);
-    } else if (className == "KattleBubble") {
-        for (int i = 0; i < t.childCount(); ++i) steams.emplace_back(&t.GetChild(i)->gameObject());
-    } else if (className == "Leaves") {
-        if (auto* trigger = object->GetComponent<LeaveMech>(); trigger && wrapper)
-            trigger->item = wrapper->ItemPtr();
-    }
     CacheComponents();
 }
 
-void MechanicBase::SetGraphicByLayer(int layer) {
-    if (barrelLayers.size() < 2 || !barrelLayers[0] || !barrelLayers[1]) return;
-    barrelLayers[0]->SetActive(layer == 2);
-    barrelLayers[1]->SetActive(layer != 2);
+std::vector<Engine::Ref<Engine::GameObject>> MechanicBase::GraphicsChildren() const {
+    std::vector<Engine::Ref<Engine::GameObject>> children;
+    if (!graphics) return children;
+    Engine::Transform& t = graphics->transform();
+    for (int i = 0; i < t.childCount(); ++i) children.emplace_back(&t.GetChild(i)->gameObject());
+    return children;
 }
 
 std::string MechanicBase::GetPrefabName() const {
@@ -199,10 +186,8 @@ void MechanicBase::ReplaceInPlace(FieldItem& cell, Mechanic& layer, const Base::
 }
 
 void MechanicBase::DestroyGraphic() {
-    for (Engine::Ref<Engine::GameObject>* object : {&graphics, &openedOrc, &closedOrc}) {
-        if (*object) Engine::Destroy(object->Get());
-        object->Reset();
-    }
+    if (graphics) Engine::Destroy(graphics.Get());
+    graphics.Reset();
 }
 
 }  // namespace Bubble::Mechanics::Logic

@@ -29,8 +29,8 @@ public:
     bool IgonoreLocked() const final { return false; }
     void Init(Mechanic& wrapper) override;
     void Instantiate() override;
-    virtual void SetGraphicByLayer(int layer);
     virtual std::string GetPrefabName() const;
+    // Takes what the kind needs of its freshly made graphics.
     virtual void CacheComponents() {}
     bool CompareData(MechType t, IMechanic* activator) override;
     virtual bool Compare(IMechanic* /*activator*/) { return false; }
@@ -39,6 +39,8 @@ public:
     void Destroy(std::function<void()> OnComplete, bool fromFall) override;
     // Destroys the graphics without sound or effect (a cell replacing all its layers).
     void DestroyGraphic();
+    // The children of the graphics, in order; none without graphics.
+    std::vector<Engine::Ref<Engine::GameObject>> GraphicsChildren() const;
     // A layer replaced in place by another: its per-move reaction ends, its graphics go without sound or
     // effect, and `to` takes its place in the cell's stack.
     static void ReplaceInPlace(FieldItem& cell, Mechanic& layer, const Base::MechanicPtr& to);
@@ -57,10 +59,6 @@ public:
     Mechanic* mech() const { return mech_.lock().get(); }
 
     Engine::Ref<Engine::GameObject> graphics;
-    Engine::Ref<Engine::GameObject> openedOrc;
-    Engine::Ref<Engine::GameObject> closedOrc;
-    std::vector<Engine::Ref<Engine::GameObject>> barrelLayers;
-    std::vector<Engine::Ref<Engine::GameObject>> steams;
     Engine::Vector3 effectPos{};
 
 private:

@@ -7,6 +7,7 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/DoubleBubble.h"
+#include "bubble/mechanics/Strikes.h"
 #include "engine/Random.h"
 
 namespace Bubble {
@@ -21,14 +22,6 @@ namespace {
 
 bool Gone(const MechanicPtr& layer) {
     return !layer || !layer->Logic();
-}
-
-// The occupied neighbours of the cell, held while rules run on them.
-std::vector<FieldItemPtr> Around(const FieldController& field, const FieldItem& cell) {
-    std::vector<FieldItemPtr> around;
-    for (FieldItem* neighbour : field.GetItemsUnitRadius(cell))
-        around.push_back(neighbour->shared_from_this());
-    return around;
 }
 
 bool Holds(const std::vector<MechanicPtr>& list, const Mechanic& layer) {
@@ -224,7 +217,7 @@ void MechanicManager::TryAddNeighbor(std::vector<FieldItem*>& cells, int line, i
 }
 
 void MechanicManager::GetNormalBubbles(const FieldItem& landing) {
-    _neighbors = Around(*FC, landing);
+    _neighbors = Mechanics::Logic::Strikes::Around(landing);
     const auto isNormalizer = [](const MechanicPtr& layer) {
         return layer && layer->MechanicId() == MechType::Normalizer;
     };
@@ -247,7 +240,7 @@ void MechanicManager::GetNormalBubbles(const FieldItem& landing) {
 
 void MechanicManager::ActivateTouchItems(FieldItem& landing) {
     const FieldItemPtr held = landing.shared_from_this();  // popping the shot may end its cell
-    _neighbors = Around(*FC, landing);
+    _neighbors = Mechanics::Logic::Strikes::Around(landing);
     const auto* shot = landing.CurrentMech();
     const auto* colourable = shot ? shot->LogicAs<IColorizable>() : nullptr;
     const int shotColor = colourable ? colourable->Color() : -1;

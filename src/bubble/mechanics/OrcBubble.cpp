@@ -12,9 +12,7 @@ std::shared_ptr<IMechanic> OrcBubble::FromData(const Engine::Json& data) {
 void OrcBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<OrcBubble*>(held.get())->ChangeSprite();
-    });
+    HookFieldMove(&OrcBubble::ChangeSprite);
     ShowState();
     if (FieldController* field = FieldController::Instance()) field->UpdateLocks();
 }
@@ -37,6 +35,13 @@ void OrcBubble::Open(bool value) {
     open = value;
     ShowState();
     if (FieldItem* item = mech() ? mech()->Item() : nullptr) item->SetLocks();
+}
+
+void OrcBubble::CacheComponents() {
+    const auto looks = GraphicsChildren();
+    if (looks.size() < 2) return;
+    openedOrc = looks[0];
+    closedOrc = looks[1];
 }
 
 void OrcBubble::ShowState() {

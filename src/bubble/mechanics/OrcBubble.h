@@ -28,8 +28,12 @@ public:
     void Open(bool value);
 
     bool open;
+    // The template's first and second child.
+    Engine::Ref<Engine::GameObject> openedOrc;
+    Engine::Ref<Engine::GameObject> closedOrc;
 
 private:
+    void CacheComponents() override;
     // The look and the orc's own lock for the state.
     void ShowState();
 };

@@ -7,7 +7,7 @@
 
 namespace Bubble::Mechanics::Logic {
 
-void PerMoveKind::HookFieldMove(std::function<void()> handler) {
+void PerMoveKind::Subscribe(std::function<void()> handler) {
     FieldController* field = FieldController::Instance();
     if (!field || moveHandler_) return;
     moveHandler_ = field->OnFieldMoveComplete.Subscribe(std::move(handler));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "bubble/mechanics/MechanicBase.h"
@@ -18,10 +19,24 @@ public:
     void UnhookFieldMove() override;
 
 protected:
-    // Registers the handler unless one is registered already.
-    void HookFieldMove(std::function<void()> handler);
+    // Registers the kind's handler for the field's moves unless one is registered already. The handler runs
+    // while the logic lives; with keepAlive the registration holds the logic until it is removed.
+    template <class Kind>
+    void HookFieldMove(void (Kind::*handler)(), bool keepAlive = false) {
+        const Mechanic* wrapper = mech();
+        if (!wrapper) return;
+        const auto logic = std::static_pointer_cast<Kind>(wrapper->LogicPtr());
+        if (keepAlive)
+            Subscribe([logic, handler] { (logic.get()->*handler)(); });
+        else
+            Subscribe([weak = std::weak_ptr<Kind>(logic), handler] {
+                if (const auto held = weak.lock()) (held.get()->*handler)();
+            });
+    }
 
 private:
+    void Subscribe(std::function<void()> handler);
+
     Engine::Subscription moveHandler_ = 0;
 };
 

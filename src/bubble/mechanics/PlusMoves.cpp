@@ -28,9 +28,7 @@ std::shared_ptr<IMechanic> PlusMoves::FromData(const Engine::Json& data) {
 void PlusMoves::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<PlusMoves*>(held.get())->ChangeSprite();
-    });
+    HookFieldMove(&PlusMoves::ChangeSprite);
 }
 
 std::string PlusMoves::GetPrefabName() const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,6 +42,25 @@ struct OwnKind {
 // random; no search takes a cell marked for destruction.
 std::vector<ItemPosition> SearchByPriority(const std::vector<FieldItem*>& candidates, std::string_view key,
                                            OwnKind thrower, const FieldItem* own);
+
+// A priority key of a relocating kind and the strategies it tries, in order.
+template <class Strategy, std::size_t N>
+using PriorityOrder = std::pair<std::string_view, std::array<Strategy, N>>;
+
+// The candidates of the first strategy that finds any, in the key's order (`fallback` for a key with no
+// order); empty when none does.
+template <class Strategy, std::size_t N, std::size_t Keys, class Find>
+std::vector<ItemPosition> FirstCandidates(const std::array<PriorityOrder<Strategy, N>, Keys>& orders,
+                                          std::string_view key,
+                                          std::type_identity_t<std::span<const Strategy>> fallback,
+                                          Find&& candidates) {
+    const auto order =
+        std::find_if(orders.begin(), orders.end(), [key](const auto& entry) { return entry.first == key; });
+    for (const Strategy strategy :
+         order != orders.end() ? std::span<const Strategy>(order->second) : fallback)
+        if (std::vector<ItemPosition> found = candidates(strategy); !found.empty()) return found;
+    return {};
+}
 
 // Every free position of each cell the filter accepts (given the cell and its count of free positions),
 // once per accepting cell: a position next to several accepted cells is drawn more often.

@@ -68,9 +68,7 @@ std::shared_ptr<IMechanic> SnakeBubble::FromData(const Engine::Json& data) {
 void SnakeBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    HookFieldMove([logic = std::weak_ptr(wrapper.LogicPtr())] {
-        if (const auto held = logic.lock()) static_cast<SnakeBubble*>(held.get())->SwitchTimer();
-    });
+    HookFieldMove(&SnakeBubble::SwitchTimer);
 }
 
 void SnakeBubble::SwitchTimer() {

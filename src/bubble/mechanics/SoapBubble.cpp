@@ -19,14 +19,6 @@ MechanicPtr NewSoap(const FieldItemPtr& cell) {
     return Mechanic::Create(cell, std::make_shared<SoapBubble>());
 }
 
-// The occupied neighbours of the cell, held while they change.
-std::vector<FieldItemPtr> Around(const FieldController& field, const FieldItem& cell) {
-    std::vector<FieldItemPtr> around;
-    for (FieldItem* neighbour : field.GetItemsUnitRadius(cell))
-        around.push_back(neighbour->shared_from_this());
-    return around;
-}
-
 }  // namespace
 
 void SoapBubble::Init(Mechanic& wrapper) {
@@ -65,7 +57,7 @@ void SoapBubble::Activate(std::function<void()> OnComplete) {
         group = field->MM->CalculateMechanicsChain(chain);
         for (const MechanicPtr& layer : group) layer->waveDepth = 1;
         std::reverse(group.begin(), group.end());
-        for (const FieldItemPtr& neighbour : Around(*field, *cell))
+        for (const FieldItemPtr& neighbour : Strikes::Around(*cell))
             if (TopIs(*neighbour, MechType::Ice) || TopIs(*neighbour, MechType::FogBubble))
                 neighbour->CurrentMech()->Destroy();
     }
@@ -84,13 +76,8 @@ void SoapBubble::Activate(std::function<void()> OnComplete) {
 void BlowballBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();
-    Hook();
-}
-
-void BlowballBubble::Hook() {
-    if (const Mechanic* wrapper = mech())
-        HookFieldMove(
-            [logic = std::static_pointer_cast<BlowballBubble>(wrapper->LogicPtr())] { logic->Check(); });
+    // The check outlives the layer: the registration keeps the logic.
+    HookFieldMove(&BlowballBubble::Check, true);
 }
 
 void BlowballBubble::Check() {
@@ -112,8 +99,8 @@ void BlowballBubble::Activate(std::function<void()> /*OnComplete: the layer ends
     if (!field || !own) return;
     // A blast may have unhooked the check before popping it: the soap it makes is protected for this turn
     // only.
-    Hook();
-    const std::vector<FieldItemPtr> around = Around(*field, *own);
+    HookFieldMove(&BlowballBubble::Check, true);
+    const std::vector<FieldItemPtr> around = Strikes::Around(*own);
     const std::vector<ItemPosition> free = field->GetItemsUnitRadiusEmptyPos(*own);
     if (own->Mechanics().size() > 1 && TopIs(*own, MechType::OrcBubble)) own->CurrentMech()->Destroy();
 

@@ -32,8 +32,6 @@ public:
     std::vector<FieldItemRef> items;
 
 private:
-    // Registers Check, keeping the logic alive while it stays registered: the check outlives the layer.
-    void Hook();
     // The layer's graphics go and a soap layer takes its place; the cell is protected and noted.
     void Soap(FieldItem& cell, Mechanic& layer);
 };

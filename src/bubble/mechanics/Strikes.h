@@ -20,7 +20,7 @@ using Base::MechanicPtr;
 FieldItemPtr Begin(Mechanic* blast);
 // The cell's top layer is of that kind.
 bool TopIs(const FieldItem& cell, Base::MechType kind);
-// The occupied neighbours of the cell, held while a blast changes them.
+// The occupied neighbours of the cell, held while rules change them.
 std::vector<FieldItemPtr> Around(const FieldItem& cell);
 // Queued on the running pop wave one step behind its front; without a wave the layer goes off at once.
 void ChainOrActivate(const MechanicPtr& layer);

@@ -183,22 +183,16 @@ bool Turtles::MoveByPriority(const EmptyPositions& map) {
     static constexpr Strategy kSingle{4, true};
     static constexpr Strategy kGroup{0, true};
     static constexpr Strategy kBlocker{0, false};
-    static constexpr std::array<std::pair<std::string_view, std::array<Strategy, 3>>, 3> kOrders{{
+    static constexpr std::array<PriorityOrder<Strategy, 3>, 3> kOrders{{
         {"single", {kSingle, kGroup, kBlocker}},
         {"group", {kGroup, kSingle, kBlocker}},
         {"blocker", {kBlocker, kGroup, kSingle}},
     }};
-    const std::string key = Priority();
-    const auto order = std::find_if(kOrders.begin(), kOrders.end(),
-                                    [&key](const auto& entry) { return entry.first == key; });
-    if (order == kOrders.end()) return false;
-    for (const Strategy strategy : order->second) {
-        const std::vector<ItemPosition> candidates = Candidates(map, strategy);
-        if (candidates.empty()) continue;
-        AttachToRandom(candidates);
-        return true;
-    }
-    return false;
+    const std::vector<ItemPosition> candidates = FirstCandidates(
+        kOrders, Priority(), {}, [&](Strategy strategy) { return Candidates(map, strategy); });
+    if (candidates.empty()) return false;
+    AttachToRandom(candidates);
+    return true;
 }
 
 std::vector<ItemPosition> Turtles::Candidates(const EmptyPositions& map, Strategy strategy) const {

@@ -57,7 +57,7 @@ void WingedBubbles::Relocate() {
 
 bool WingedBubbles::MoveByPriority(const EmptyPositions& map) {
     using enum Strategy;
-    static constexpr std::array<std::pair<std::string_view, std::array<Strategy, 4>>, 4> kOrders{{
+    static constexpr std::array<PriorityOrder<Strategy, 4>, 4> kOrders{{
         {"sameColor", {SameColor, Single, Group, Blocker}},
         {"single", {Single, Group, Blocker, SameColor}},
         {"group", {Group, Single, Blocker, SameColor}},
@@ -65,19 +65,14 @@ bool WingedBubbles::MoveByPriority(const EmptyPositions& map) {
     }};
     // "random", any other key and a draw that hit none: any free place next to a bubble that is not isolated.
     static constexpr std::array<Strategy, 1> kRandom{Group};
-    const std::string key = Priority();
-    const auto order = std::find_if(kOrders.begin(), kOrders.end(),
-                                    [&key](const auto& entry) { return entry.first == key; });
-    const auto strategies = order != kOrders.end() ? std::span<const Strategy>(order->second)
-                                                   : std::span<const Strategy>(kRandom);
-    for (const Strategy strategy : strategies) {
-        const std::vector<ItemPosition> candidates = CandidatesOf(
-            map, [&](const FieldItem& cell, std::size_t free) { return Accepts(strategy, cell, free); });
-        if (candidates.empty()) continue;
-        AttachToRandom(candidates);
-        return true;
-    }
-    return false;
+    const std::vector<ItemPosition> candidates =
+        FirstCandidates(kOrders, Priority(), kRandom, [&](Strategy strategy) {
+            return CandidatesOf(
+                map, [&](const FieldItem& cell, std::size_t free) { return Accepts(strategy, cell, free); });
+        });
+    if (candidates.empty()) return false;
+    AttachToRandom(candidates);
+    return true;
 }
 
 bool WingedBubbles::Accepts(Strategy strategy, const FieldItem& cell, std::size_t free) const {
