@@ -149,9 +149,10 @@ void BM_SaveFloor(benchmark::State& state) {
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);
 
 // What the floor leaves out: the durable replace of the file (write, flush to disk, rename, flush the
-// folder).
-void BM_SaveFileDurableReplace(benchmark::State& state) {
-    SaveBenchEnvironment environment;
+// folder), alone and keeping the file it replaces as the previous generation (one more link and rename), as
+// the save's writes do.
+void BM_SaveFileReplace(benchmark::State& state, bool keepPrevious, bool onDisk) {
+    SaveBenchEnvironment environment(onDisk);
     SaveUserData save;
     FillLateGameSave(save);
     const auto stored = StringCipher::Encrypt(save.ToString(), "bench0passphrase");
@@ -159,10 +160,19 @@ void BM_SaveFileDurableReplace(benchmark::State& state) {
         state.SkipWithError("the build settings are unavailable");
         return;
     }
-    const auto path = Engine::Application::PersistentDataPath() / StorageController::SAVE_FILENAME;
-    for (auto _ : state) Engine::Files::DurableReplace(path, Engine::AsBytes(*stored));
+    const auto folder = Engine::Application::PersistentDataPath();
+    const auto path = folder / StorageController::SAVE_FILENAME;
+    const auto previous = folder / StorageController::SAVE_FILENAME_PREVIOUS;
+    for (auto _ : state)
+        if (keepPrevious)
+            Engine::Files::DurableReplaceKeeping(path, previous, Engine::AsBytes(*stored));
+        else
+            Engine::Files::DurableReplace(path, Engine::AsBytes(*stored));
     state.counters["file_bytes"] = static_cast<double>(stored->size());
 }
-BENCHMARK(BM_SaveFileDurableReplace)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveFileReplace, durable, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveFileReplace, keeping, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveFileReplace, durable_on_disk, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveFileReplace, keeping_on_disk, true, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(enciphered && StringCipher::Decrypt(*enciphered, passPhrase) == rest);
         fileText = *enciphered;
     }
-    const auto save = LocalStorage::ReadSave(fileText);
+    std::string failure;
+    const auto save = LocalStorage::ReadSave(fileText, &failure);
+    FUZZ_CHECK(!save == !failure.empty());
     if (!save) return 0;
     const std::string text = save->ToString();
     const auto again = LocalStorage::ReadSave(*StringCipher::Encrypt(text, passPhrase));

@@ -55,6 +55,48 @@ bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
     return true;
 }
 
+// Makes the file's content `previous` while the file stays in place: a second link renamed over `previous`,
+// or, where links are not supported, the file itself moved there. A file that does not exist leaves nothing
+// to keep; one that cannot be kept is logged.
+void KeepAs(const std::filesystem::path& path, const std::filesystem::path& previous) {
+    const std::filesystem::path link = Files::TempPath(previous);
+    ::unlink(link.c_str());  // left by a crash
+    if (::link(path.c_str(), link.c_str()) == 0) {
+        if (::rename(link.c_str(), previous.c_str()) == 0) return;
+        ::unlink(link.c_str());
+    } else if (errno == ENOENT || ::rename(path.c_str(), previous.c_str()) == 0) {
+        return;
+    }
+    Debug::LogError(ErrnoText("Cannot keep " + path.string() + " as", previous));
+}
+
+bool Replace(const std::filesystem::path& path, const std::filesystem::path* previous, ByteView bytes,
+             std::string* error) {
+    const std::filesystem::path temp = Files::TempPath(path);
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    {
+        Descriptor file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        if (file.fd < 0) return Fail(error, ErrnoText("Cannot create", temp));
+        if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0) {
+            const std::string message = ErrnoText("Cannot write", temp);
+            ::unlink(temp.c_str());
+            return Fail(error, message);
+        }
+    }
+    if (crashBeforeNextRename) {
+        crashBeforeNextRename = false;
+        return Fail(error, "Simulated crash before renaming " + temp.string());
+    }
+    if (previous) KeepAs(path, *previous);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string message = ErrnoText("Cannot rename " + temp.string() + " to", path);
+        ::unlink(temp.c_str());
+        return Fail(error, message);
+    }
+    return SyncFolder(folder, error);
+}
+
 }  // namespace
 
 std::optional<Bytes> Files::ReadBytes(const std::filesystem::path& path, std::string* error) {
@@ -103,28 +145,12 @@ std::filesystem::path Files::TempPath(const std::filesystem::path& path) {
 }
 
 bool Files::DurableReplace(const std::filesystem::path& path, ByteView bytes, std::string* error) {
-    const std::filesystem::path temp = TempPath(path);
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    {
-        Descriptor file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (file.fd < 0) return Fail(error, ErrnoText("Cannot create", temp));
-        if (!WriteAll(file.fd, bytes) || ::fsync(file.fd) != 0) {
-            const std::string message = ErrnoText("Cannot write", temp);
-            ::unlink(temp.c_str());
-            return Fail(error, message);
-        }
-    }
-    if (crashBeforeNextRename) {
-        crashBeforeNextRename = false;
-        return Fail(error, "Simulated crash before renaming " + temp.string());
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string message = ErrnoText("Cannot rename " + temp.string() + " to", path);
-        ::unlink(temp.c_str());
-        return Fail(error, message);
-    }
-    return SyncFolder(folder, error);
+    return Replace(path, nullptr, bytes, error);
+}
+
+bool Files::DurableReplaceKeeping(const std::filesystem::path& path, const std::filesystem::path& previous,
+                                  ByteView bytes, std::string* error) {
+    return Replace(path, &previous, bytes, error);
 }
 
 void Files::SimulateCrashBeforeNextRename() {

@@ -25,10 +25,18 @@ public:
     // by an earlier crash is overwritten by the next replace of the same file.
     static bool DurableReplace(const std::filesystem::path& path, ByteView bytes,
                                std::string* error = nullptr);
+    // DurableReplace that first makes the content it replaces (when there is one) `previous`, replaced in the
+    // same way and flushed with the folder: a crash at any point leaves the target old or new, and `previous`
+    // as it was or holding the target's old content. Where the folder takes no second link the target is
+    // moved to `previous` instead, so that a crash may leave only `previous`. A file that cannot be kept is
+    // logged and still replaced.
+    static bool DurableReplaceKeeping(const std::filesystem::path& path,
+                                      const std::filesystem::path& previous, ByteView bytes,
+                                      std::string* error = nullptr);
     static std::filesystem::path TempPath(const std::filesystem::path& path);
 
     // Test hook: the next DurableReplace stops after writing and syncing the temporary file, as if the
-    // process died before the rename, and reports failure.
+    // process died before its first rename, and reports failure.
     static void SimulateCrashBeforeNextRename();
 };
 

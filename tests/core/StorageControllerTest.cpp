@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StorageFixture.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -122,40 +125,144 @@ TEST_F(StorageControllerTest, LastSaveDatePreference) {
     EXPECT_EQ(storage.GetLastSaveDate(), -1);
 }
 
-// Each unreadable file is logged, kept as the one copy and replaced by a new save. The cases run one after
-// the other in the same folder, so each copy replaces the one before.
-TEST_F(StorageControllerTest, UnreadableFileIsKeptAsideAndReplacedByANewSave) {
-    SaveUserData advanced;
-    advanced.progressData.BubblesLevel = 30;
-    const std::string valid = *StringCipher::Encrypt(advanced.ToString(), *Constants::PP());
-    const struct {
-        const char* what;
-        std::string stored;
-    } cases[] = {
-        {"plain JSON", advanced.ToString()},
-        {"Base64 of garbage",
-         Engine::Crypto::Base64Encode(Engine::AsBytes("thirty-two bytes of no save at all"))},
-        {"another pass phrase", *StringCipher::Encrypt(advanced.ToString(), "otherpassphrase2")},
-        {"cut short", valid.substr(0, 64)},
-        {"empty", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+// A player at level 7 with coins and quests, saved twice: both generations hold the progress.
+class SaveGenerationsTest : public StorageControllerTest {
+protected:
+    void SetUp() override {
+        StorageControllerTest::SetUp();
+        StorageController storage;
+        ProgressData* progress = storage.Progress();
+        progress->BubblesLevel = 7;
+        progress->SetCurrency(1234, SoftCurrencyType::Coins);
+        storage.LocalSaves()->questData.quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
+        storage.SaveAll();
+        clock->AdvanceSeconds(60);
+        storage.SaveAll();
+        good = Text(SaveFile());
         log->Clear();
-        Write(SaveFile(), c.stored);
+    }
+
+    std::filesystem::path PreviousFile() const {
+        return *dataFolder / StorageController::SAVE_FILENAME_PREVIOUS;
+    }
+    std::filesystem::path PreviousCopyFile() const {
+        return *dataFolder / StorageController::SAVE_FILENAME_PREVIOUS_COPY;
+    }
+
+    static void ExpectProgressOfLevel7(StorageController& storage) {
+        EXPECT_EQ(storage.Progress()->BubblesLevel, 7);
+        EXPECT_EQ(storage.Progress()->Coins(), 1234);
+        ASSERT_EQ(storage.LocalSaves()->questData.quests.size(), 2u);
+        EXPECT_EQ(storage.LocalSaves()->questData.quests[1].Name, "L1D2Q1_Bridge");
+    }
+    // The one error line: the failed files with why (never a value), then what was read instead.
+    void ExpectOneLine(const std::string& pattern) const {
+        ASSERT_EQ(log->Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(std::regex_match(log->Messages().front(), std::regex(pattern)))
+            << log->Messages().front();
+    }
+
+    std::string good;  // the text of either generation
+};
+
+// The ways a file is damaged at rest; each leaves a file that does not read.
+std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string& good) {
+    const auto flipped = [&good](std::size_t at) {
+        std::string text = good;
+        text[at] = static_cast<char>(text[at] ^ 0x01);
+        return text;
+    };
+    SaveUserData other;
+    other.progressData.BubblesLevel = 7;
+    const Engine::AesIv otherIv = {'f', 'e', 'd', 'c', 'b', 'a', '9', '8',
+                                   '7', '6', '5', '4', '3', '2', '1', '0'};
+    const auto otherCipher = Engine::Crypto::Aes256CbcEncrypt(
+        Engine::AsBytes(other.ToString()), Engine::Crypto::DerivePbkdf1Sha1Key("otherpassphrase2"), otherIv);
+    return {
+        {"cut to one byte", good.substr(0, 1)},
+        {"cut to a third", good.substr(0, good.size() / 3 / 4 * 4)},
+        {"cut by 24 characters", good.substr(0, good.size() - 24)},
+        {"cut by one byte", good.substr(0, good.size() - 1)},
+        {"bit flipped at the start", flipped(0)},
+        {"bit flipped in the middle", flipped(good.size() / 2)},
+        {"bit flipped at the end", flipped(good.size() - 3)},
+        {"zero-filled", std::string(good.size(), '\0')},
+        {"empty", ""},
+        {"other bytes", "\x89PNG\r\n\x1a\n not a save at all"},
+        {"plain JSON", other.ToString()},
+        {"other keys", Engine::Crypto::Base64Encode(*otherCipher)},
+    };
+}
+
+TEST_F(SaveGenerationsTest, DamagedSaveFileFallsBackToThePreviousGeneration) {
+    for (const auto& [what, damaged] : DamagedFiles(good)) {
+        SCOPED_TRACE(what);
+        Write(SaveFile(), damaged);
+        Write(PreviousFile(), good);
+        ASSERT_TRUE(Files::Delete(CopyFile()));
+        log->Clear();
 
         StorageController storage;
-        EXPECT_EQ(storage.Progress()->BubblesLevel, 1);
-        EXPECT_TRUE(log->Contains("Cant decrypt saves!"));
-        EXPECT_EQ(Text(CopyFile()), c.stored);
-
-        ExpectBase64File();
-        EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
-        log->Clear();
-        StorageController nextStart;
-        EXPECT_EQ(nextStart.LocalSaves()->ToString(), storage.LocalSaves()->ToString());
-        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+        ExpectProgressOfLevel7(storage);
+        ExpectOneLine(
+            R"(Cant decrypt saves! data\.json (is empty|does not decipher|is not JSON|is not a save); )"
+            R"(reading data_previous\.json)");
+        EXPECT_EQ(Text(CopyFile()), damaged);
+        EXPECT_FALSE(Files::Exists(PreviousCopyFile()));
     }
+}
+
+// The damaged file is not kept as a generation: the next write replaces it and leaves the good one, the one
+// after keeps the first; a later damage never replaces the first damaged copy.
+TEST_F(SaveGenerationsTest, WritesAfterAFallbackKeepOnlyGoodGenerations) {
+    Write(SaveFile(), "first damage");
+    const std::string previous = Text(PreviousFile());
+    {
+        StorageController storage;
+        ExpectProgressOfLevel7(storage);
+        storage.Progress()->BubblesLevel = 8;
+        storage.SaveAll();
+        EXPECT_EQ(Text(PreviousFile()), previous);
+        EXPECT_NE(FileJson().find("\"BubblesLevel\":8"), std::string::npos);
+        storage.Progress()->BubblesLevel = 9;
+        storage.SaveAll();
+        const auto kept = LocalStorage::ReadSave(Text(PreviousFile()));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->progressData.BubblesLevel, 8);
+    }
+    Write(SaveFile(), "second damage");
+    log->Clear();
+    StorageController restarted;
+    EXPECT_EQ(restarted.Progress()->BubblesLevel, 8);
+    ExpectOneLine(R"(Cant decrypt saves! data\.json does not decipher; reading data_previous\.json)");
+    EXPECT_EQ(Text(CopyFile()), "first damage");
+}
+
+TEST_F(SaveGenerationsTest, MissingSaveFileReadsThePreviousGeneration) {
+    ASSERT_TRUE(Files::Delete(SaveFile()));  // as a crash leaves it where links are not supported
+    StorageController storage;
+    ExpectProgressOfLevel7(storage);
+    ExpectOneLine(R"(Cant decrypt saves! data\.json is missing; reading data_previous\.json)");
+    EXPECT_FALSE(Files::Exists(CopyFile()));
+}
+
+TEST_F(SaveGenerationsTest, BothGenerationsDamagedStartANewSaveAndKeepBoth) {
+    Write(SaveFile(), good.substr(0, 40));
+    Write(PreviousFile(), "");
+    StorageController storage;
+    EXPECT_EQ(storage.Progress()->BubblesLevel, 1);
+    EXPECT_EQ(storage.Progress()->Coins(), 300);
+    ExpectOneLine(R"(Cant decrypt saves! data\.json does not decipher, data_previous\.json is empty; )"
+                  R"(starting a new save)");
+    EXPECT_EQ(Text(CopyFile()), good.substr(0, 40));
+    EXPECT_EQ(Text(PreviousCopyFile()), "");
+    ExpectBase64File();
+    EXPECT_EQ(FileJson(), storage.LocalSaves()->ToString());
+
+    log->Clear();
+    StorageController nextStart;
+    EXPECT_EQ(nextStart.LocalSaves()->ToString(), storage.LocalSaves()->ToString());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(StorageControllerTest, UnreadableFileIsMovedAsideWhenItCannotBeCopied) {

@@ -52,6 +52,30 @@ TEST_F(FilesTest, CrashBeforeRenameKeepsTheOldFileAndTheNextReplaceCleansUp) {
     EXPECT_EQ(FileCount(), 1u);
 }
 
+// Each replace keeps the content it replaces as the previous file, as two files (the target is never
+// missing); a crash before the renames leaves both as they were, and a link a crash left is replaced.
+TEST_F(FilesTest, ReplaceKeepingMakesTheReplacedContentThePreviousFile) {
+    const auto path = dir / "data.json";
+    const auto previous = dir / "data_previous.json";
+    ASSERT_TRUE(Files::DurableReplaceKeeping(path, previous, AsBytes("first")));
+    EXPECT_FALSE(Files::Exists(previous));  // nothing to keep yet
+    ASSERT_TRUE(Files::DurableReplaceKeeping(path, previous, AsBytes("second")));
+    ASSERT_TRUE(Files::DurableReplace(Files::TempPath(previous), AsBytes("left by a crash")));
+    ASSERT_TRUE(Files::DurableReplaceKeeping(path, previous, AsBytes("third")));
+    EXPECT_EQ(Files::ReadText(path), "third");
+    EXPECT_EQ(Files::ReadText(previous), "second");
+
+    Files::SimulateCrashBeforeNextRename();
+    std::string error;
+    EXPECT_FALSE(Files::DurableReplaceKeeping(path, previous, AsBytes("fourth"), &error));
+    EXPECT_EQ(Files::ReadText(path), "third");
+    EXPECT_EQ(Files::ReadText(previous), "second");
+    ASSERT_TRUE(Files::DurableReplaceKeeping(path, previous, AsBytes("fifth")));
+    EXPECT_EQ(Files::ReadText(previous), "third");
+    EXPECT_EQ(FileCount(), 2u);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
 TEST_F(FilesTest, FailuresAreReportedNotThrown) {
     const auto missingFolder = dir / "no-such-folder" / "data.json";
     std::string error;

@@ -22,18 +22,46 @@ std::filesystem::path DataFile(std::string_view fileName) {
     return Engine::Application::PersistentDataPath() / fileName;
 }
 
+std::shared_ptr<SaveUserData> Failed(std::string* failure, const char* why) {
+    if (failure) *failure = why;
+    return nullptr;
+}
+
+// The save in the data file; null with `failure` set when it is missing or does not read.
+std::shared_ptr<SaveUserData> ReadSaveFile(const std::filesystem::path& path, std::string& failure) {
+    std::string error;
+    const auto bytes = Engine::Files::ReadBytes(path, &error);
+    if (!bytes) return Failed(&failure, error.empty() ? "is missing" : "cannot be read");
+    return LocalStorage::ReadSave(Engine::AsText(*bytes), &failure);
+}
+
+// Keeps the unreadable file's bytes as `copy`, by moving the file when they cannot be copied (a full disk
+// still allows the rename). A copy kept earlier stays: the first damaged file is the one worth keeping.
+void KeepAside(const std::filesystem::path& path, const std::filesystem::path& copy) {
+    if (Engine::Files::Exists(copy)) return;
+    std::string error;
+    const auto bytes = Engine::Files::ReadBytes(path, &error);
+    if (bytes && Engine::Files::DurableReplace(copy, *bytes, &error)) return;
+    std::error_code ec;
+    std::filesystem::rename(path, copy, ec);
+    if (ec)
+        Engine::Debug::LogError("The unreadable save could not be kept as " + copy.filename().string() +
+                                ": " + ec.message());
+}
+
 }  // namespace
 
-std::shared_ptr<SaveUserData> LocalStorage::ReadSave(std::string_view fileText) {
+std::shared_ptr<SaveUserData> LocalStorage::ReadSave(std::string_view fileText, std::string* failure) {
     const auto passPhrase = Constants::PP();
-    if (!passPhrase) return nullptr;
+    if (!passPhrase) return Failed(failure, "cannot be deciphered without the build settings");
+    if (fileText.empty()) return Failed(failure, "is empty");
     const auto text = StringCipher::Decrypt(fileText, *passPhrase);
-    if (!text) return nullptr;
+    if (!text) return Failed(failure, "does not decipher");
     std::string error;
     const auto json = Engine::ParseJson(*text, &error);
-    if (!json) return nullptr;
+    if (!json) return Failed(failure, "is not JSON");
     auto save = Engine::FromJson<SaveUserData>(*json, &error);
-    if (!save) return nullptr;
+    if (!save) return Failed(failure, "is not a save");
     return std::make_shared<SaveUserData>(std::move(*save));
 }
 
@@ -43,27 +71,39 @@ SaveUserData* LocalStorage::GetLocalSaves() {
 }
 
 void LocalStorage::ReadLocalSaves() {
-    const auto path = DataFile(StorageController::SAVE_FILENAME);
-    if (Engine::Files::Exists(path)) {
-        const auto bytes = Engine::Files::ReadBytes(path);
-        if (auto save = bytes ? ReadSave(Engine::AsText(*bytes)) : nullptr) {
+    if (!Constants::PP()) {
+        // Nothing can be read or written: the files stay as they are for a build that has its settings.
+        Engine::Debug::LogError("Cant decrypt saves! the build settings give no pass phrase");
+        GetNewLocalSaves();
+        return;
+    }
+    const struct {
+        const char* file;
+        const char* copy;
+    } generations[] = {
+        {StorageController::SAVE_FILENAME, StorageController::SAVE_FILENAME_COPY},
+        {StorageController::SAVE_FILENAME_PREVIOUS, StorageController::SAVE_FILENAME_PREVIOUS_COPY},
+    };
+    std::string failures;  // "data.json does not decipher, ..."
+    bool anyFile = false;
+    saveFileWhole_ = false;
+    for (const auto& generation : generations) {
+        const auto path = DataFile(generation.file);
+        std::string failure;
+        if (auto save = ReadSaveFile(path, failure)) {
+            if (!failures.empty())
+                Engine::Debug::LogError("Cant decrypt saves! " + failures + "; reading " + generation.file);
+            saveFileWhole_ = &generation == &generations[0];
             cachedUserProgress_ = std::move(save);
             cachedUserProgress_->progressData.SetLastSaveDate(GetLastSaveDate());
             return;
         }
-        Engine::Debug::LogError("Cant decrypt saves!");
-        // The new save replaces the file: keep the unreadable bytes first, by moving the file when they
-        // cannot be copied (a full disk still allows the rename).
-        const auto copy = DataFile(StorageController::SAVE_FILENAME_COPY);
-        std::string copyError;
-        if (!bytes || !Engine::Files::DurableReplace(copy, *bytes, &copyError)) {
-            std::error_code ec;
-            std::filesystem::rename(path, copy, ec);
-            if (ec)
-                Engine::Debug::LogError("The unreadable save could not be kept as " +
-                                        copy.filename().string() + ": " + ec.message());
-        }
+        const bool exists = Engine::Files::Exists(path);
+        if (exists) KeepAside(path, DataFile(generation.copy));
+        anyFile = anyFile || exists;
+        failures += (failures.empty() ? "" : ", ") + std::string(generation.file) + " " + failure;
     }
+    if (anyFile) Engine::Debug::LogError("Cant decrypt saves! " + failures + "; starting a new save");
     GetNewLocalSaves();
 }
 
@@ -94,7 +134,15 @@ bool LocalStorage::WriteLocalSaves(const SaveUserData& save) {
         Engine::Debug::LogError("Cant encrypt saves!");
         return false;
     }
-    return WriteLocalSaves(Engine::AsBytes(*text), StorageController::SAVE_FILENAME);
+    const auto path = DataFile(StorageController::SAVE_FILENAME);
+    const Engine::ByteView bytes = Engine::AsBytes(*text);
+    const bool written = saveFileWhole_
+                             ? Engine::Files::DurableReplaceKeeping(
+                                   path, DataFile(StorageController::SAVE_FILENAME_PREVIOUS), bytes)
+                             : Engine::Files::DurableReplace(path, bytes);
+    // A write that failed before its renames left the file as it was.
+    saveFileWhole_ = written || (saveFileWhole_ && Engine::Files::Exists(path));
+    return written;
 }
 
 bool LocalStorage::WriteLocalSaves(Engine::ByteView bytes, std::string_view fileName) {

@@ -23,8 +23,12 @@ class GameServer;
 class StorageController {
 public:
     static constexpr const char* SAVE_FILENAME = "data.json";
-    // Where an unreadable save file is kept before a new save replaces it; only the newest is kept.
+    // The save file that the last write replaced, kept when it read whole; read when "data.json" does not.
+    static constexpr const char* SAVE_FILENAME_PREVIOUS = "data_previous.json";
+    // Where an unreadable save file, and an unreadable previous one, are kept aside; the first of each is
+    // kept, never replaced by a later one.
     static constexpr const char* SAVE_FILENAME_COPY = "data_copy.json";
+    static constexpr const char* SAVE_FILENAME_PREVIOUS_COPY = "data_previous_copy.json";
     // {0}: the major bundle version number.
     static constexpr const char* BUNDLES_FILENAME = "bundles_{0}.json";
 
