@@ -135,9 +135,9 @@ void UIGameController::Init() {
         crossPromoIcon->SetAlpha(show ? 1.0f : 0.0f);
     }
 
-    _dict.clear();
+    _windows.Clear();
     for (UIBaseWindow* window : gameObject().GetComponentsInChildren<UIBaseWindow>(false)) {
-        Register(*window, std::type_index(typeid(*window)));
+        _windows.Register(*window, std::type_index(typeid(*window)));
         window->Init();
     }
     if (notificationsPanel) notificationsPanel->Init();
@@ -183,52 +183,25 @@ void UIGameController::Unsubscribe() {
     _unsubscribe.clear();
 }
 
-UIBaseWindow* UIGameController::Registered(std::type_index windowClass) const {
-    for (const Entry& entry : _dict)
-        if (entry.windowClass == windowClass && entry.window) return entry.window.Get();
-    return nullptr;
-}
-
-void UIGameController::Register(UIBaseWindow& window, std::type_index windowClass) {
-    std::erase_if(_dict, [&](const Entry& entry) { return entry.windowClass == windowClass; });
-    _dict.push_back({windowClass, &window});
-}
-
 UIBaseWindow* UIGameController::GetWindow(std::type_index windowClass) {
-    if (UIBaseWindow* window = Registered(windowClass)) return window;
-    const std::shared_ptr<PopupsDatabase>& database = UIMainController::Instance()->popupsDatabase;
-    const WindowTemplate* found = database ? database->Find(windowClass) : nullptr;
-    if (!found) {
-        Engine::Debug::LogError(std::string("[ERROR] UIGameController >> GetWindow(): no template of ") +
-                                windowClass.name());
-        return nullptr;
-    }
-    return Instantiate(found->name, windowClass);
+    return _windows.Get(
+        windowClass, UIMainController::Instance()->popupsDatabase.get(), WindowsParent(),
+        [](std::type_index missing) {
+            Engine::Debug::LogError(std::string("[ERROR] UIGameController >> GetWindow(): no template of ") +
+                                    missing.name());
+        });
 }
 
 UIBaseWindow* UIGameController::InstantiatePrefab(const std::string& templateName) {
-    return Instantiate(templateName, std::nullopt);
-}
-
-UIBaseWindow* UIGameController::Instantiate(const std::string& templateName,
-                                            std::optional<std::type_index> windowClass) {
-    UIBaseWindow* window = UIMainController::InstantiateWindow(
-        templateName, popupsParent ? &popupsParent->transform() : &transform());
-    if (!window) return nullptr;
-    Register(*window, windowClass.value_or(std::type_index(typeid(*window))));
-    window->gameObject().SetName(window->nameID);
-    window->Init();
-    return window;
+    return _windows.Make(templateName, WindowsParent());
 }
 
 void UIGameController::DestroyWindow(std::type_index windowClass) {
-    for (auto entry = _dict.begin(); entry != _dict.end(); ++entry) {
-        if (entry->windowClass != windowClass) continue;
-        Engine::Ref<UIBaseWindow> window = entry->window;
-        _dict.erase(entry);
-        if (window) Engine::Destroy(&window->gameObject());
-        return;
-    }
+    _windows.Destroy(windowClass);
+}
+
+Engine::Transform* UIGameController::WindowsParent() {
+    return popupsParent ? &popupsParent->transform() : &transform();
 }
 
 bool UIGameController::CloseAllOpenedWindow() {
@@ -238,10 +211,9 @@ bool UIGameController::CloseAllOpenedWindow() {
         bank->CloseWindow();
 
     // A close that completes at once may change the registry: walk a copy and skip windows that are gone.
-    const std::vector<Entry> windows = _dict;
     bool result = false;
-    for (const Entry& entry : windows) {
-        UIBaseWindow* window = entry.window.Get();
+    for (const Engine::Ref<UIBaseWindow>& entry : _windows.Windows()) {
+        UIBaseWindow* window = entry.Get();
         if (!window || !window->group || window->group->alpha() <= 0) continue;
         if (window->CurrentState != UIBaseWindow::WindowState::Open) return true;
         if (IsRewardWindow(*window)) return true;
@@ -272,8 +244,8 @@ bool UIGameController::CloseAllOpenedWindow() {
 
 int UIGameController::GetOpenedWindowsCount() const {
     int count = 0;
-    for (const Entry& entry : _dict)
-        if (entry.window && entry.window->IsWindowVisible()) ++count;
+    for (const Engine::Ref<UIBaseWindow>& window : _windows.Windows())
+        if (window && window->IsWindowVisible()) ++count;
     return count;
 }
 

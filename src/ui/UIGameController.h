@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -23,6 +22,7 @@
 #include "ui/PopupCallbackParameters.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIElementBaseAnimation.h"
+#include "ui/WindowHost.h"
 
 class BuildingGameObject;
 class ProgressData;
@@ -205,16 +205,8 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Entry {
-        std::type_index windowClass;
-        Engine::Ref<UIBaseWindow> window;
-    };
-
-    UIBaseWindow* Registered(std::type_index windowClass) const;
-    // The window under that class, replacing an earlier one.
-    void Register(UIBaseWindow& window, std::type_index windowClass);
-    // A window from the template, registered under windowClass (its own exact class when none).
-    UIBaseWindow* Instantiate(const std::string& templateName, std::optional<std::type_index> windowClass);
+    // Where the windows it makes go.
+    Engine::Transform* WindowsParent();
     void Subscribe();
     void Unsubscribe();
     // The progress block of the running save.
@@ -224,7 +216,7 @@ private:
     void SetPigShown(bool shown);
 
     static inline Engine::Ref<UIGameController> _instance;
-    std::vector<Entry> _dict;
+    WindowHost _windows;
     ::FueArrowController _fueArrowController;
     std::shared_ptr<MagicChestBalance_SO> _magicChestBalance;
     std::shared_ptr<CrossPromoSettings> _crossPromo;

@@ -66,12 +66,15 @@ UIBaseWindow* UIMainController::GetWindow(const std::string& nameId) {
     return it->second.Get();
 }
 
+UIBaseWindow* UIMainController::GetWindow(std::type_index windowClass) {
+    return _windows.Get(windowClass, popupsDatabase.get(), TransformOf(windowsRoot),
+                        [](std::type_index missing) {
+                            Engine::Debug::LogError("No window template of class " + ClassName(missing));
+                        });
+}
+
 void UIMainController::InstantiatePrefab(const std::string& templateName) {
-    UIBaseWindow* window = InstantiateWindow(templateName, TransformOf(windowsRoot));
-    if (!window) return;
-    _dict[std::type_index(typeid(*window))] = window;
-    window->gameObject().SetName(window->nameID);
-    window->Init();
+    _windows.Make(templateName, TransformOf(windowsRoot));
 }
 
 UIBaseWindow* UIMainController::LoadWindowByPrefab(const std::string& templateName, bool attachToUIRoot,
@@ -82,7 +85,7 @@ UIBaseWindow* UIMainController::LoadWindowByPrefab(const std::string& templateNa
         if (attachToUIRoot) window->transform().SetParent(root, true);
         return window;
     }
-    window = InstantiateWindow(templateName, attachToUIRoot ? root : nullptr);
+    window = WindowHost::Instantiate(templateName, attachToUIRoot ? root : nullptr);
     if (!window) return nullptr;
     window->transform().SetAsFirstSibling();
     AddWindow(*window);
@@ -106,31 +109,4 @@ void UIMainController::AddWindow(UIBaseWindow& window) {
     if (slot) return;
     slot = &window;
     OnWindowAdded.Raise(window.gameObject().name());
-}
-
-void UIMainController::LogMissingTemplate(std::type_index windowClass) {
-    Engine::Debug::LogError("No window template of class " + ClassName(windowClass));
-}
-
-UIBaseWindow* UIMainController::RegisteredByClass(std::type_index windowClass) const {
-    auto it = _dict.find(windowClass);
-    return it == _dict.end() ? nullptr : it->second.Get();
-}
-
-void UIMainController::DestroyWindowOfClass(std::type_index windowClass) {
-    auto it = _dict.find(windowClass);
-    if (it == _dict.end()) return;
-    UIBaseWindow* window = it->second.Get();
-    _dict.erase(it);
-    if (window) Engine::Destroy(&window->gameObject());
-}
-
-UIBaseWindow* UIMainController::InstantiateWindow(const std::string& templateName,
-                                                  Engine::Transform* parent) {
-    Engine::GameObject* object = Engine::Instantiate(templateName, parent);
-    if (!object) return nullptr;
-    if (UIBaseWindow* window = object->GetComponent<UIBaseWindow>()) return window;
-    Engine::Debug::LogError("Template " + templateName + " has no window");
-    Engine::Destroy(object);
-    return nullptr;
 }

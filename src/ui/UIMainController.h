@@ -14,6 +14,7 @@
 #include "shell/StartLoading.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIBaseWindow.h"
+#include "ui/WindowHost.h"
 
 // The window manager of the persistent canvas, kept across scene loads for the whole run. Windows made by
 // class live in a registry by exact class until DestroyWindow; windows loaded from a template and child
@@ -37,17 +38,9 @@ public:
     // null, logged, when the database has no template of that class.
     template <class T>
     T* GetWindow() {
-        const std::type_index windowClass(typeid(T));
-        if (!RegisteredByClass(windowClass)) {
-            const WindowTemplate* found = popupsDatabase ? popupsDatabase->Find(windowClass) : nullptr;
-            if (!found) {
-                LogMissingTemplate(windowClass);
-                return nullptr;
-            }
-            InstantiatePrefab(found->name);
-        }
-        return static_cast<T*>(RegisteredByClass(windowClass));
+        return static_cast<T*>(GetWindow(std::type_index(typeid(T))));
     }
+    UIBaseWindow* GetWindow(std::type_index windowClass);
     // The window registered under `nameId`, when it is a T.
     template <class T>
     T* GetWindow(const std::string& nameId) {
@@ -58,7 +51,7 @@ public:
     // Removes the window of class T from the registry and destroys its object; nothing when none is there.
     template <class T>
     void DestroyWindow() {
-        DestroyWindowOfClass(std::type_index(typeid(T)));
+        _windows.Destroy(std::type_index(typeid(T)));
     }
     // Makes a window from the template under windowsRoot, registers it by its exact class, names its object
     // after its nameID and runs its Init.
@@ -71,8 +64,6 @@ public:
     int GetLocalIndex(int index);
     // Registers the window under its nameID unless a live window holds it, then raises OnWindowAdded.
     void AddWindow(UIBaseWindow& window);
-    // A new object from the template with its window; null, logged, when the template has no window.
-    static UIBaseWindow* InstantiateWindow(const std::string& templateName, Engine::Transform* parent);
 
     // Raised with the window's object name when a window joins the registry by identifier.
     Engine::Event<std::string> OnWindowAdded;
@@ -100,11 +91,8 @@ protected:
 
 private:
     static void Establish();
-    static void LogMissingTemplate(std::type_index windowClass);
-    UIBaseWindow* RegisteredByClass(std::type_index windowClass) const;
-    void DestroyWindowOfClass(std::type_index windowClass);
 
     static inline Engine::Ref<UIMainController> _instance;
     std::map<std::string, Engine::Ref<UIBaseWindow>, std::less<>> _popupsDict;
-    std::map<std::type_index, Engine::Ref<UIBaseWindow>> _dict;
+    WindowHost _windows;
 };
