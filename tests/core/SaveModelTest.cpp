@@ -52,6 +52,16 @@ TEST_F(SaveModelTest, NewSaveJsonHasEveryKeyInOrderWithItsDefault) {
     EXPECT_EQ(text.find("\"characters\""), std::string::npos);
 }
 
+// A late-game save as the build before the game modules wrote it: it reads and writes back byte for byte.
+TEST_F(SaveModelTest, LateGameSaveReadsAndWritesBackByteForByte) {
+    const auto fixture = Engine::Files::ReadText(kFixtures / "late_game_save.json");
+    ASSERT_TRUE(fixture);
+    const SaveUserData save = Read(*fixture);
+    EXPECT_EQ(save.progressData.BubblesLevel, 187);
+    EXPECT_EQ(save.characterData.сharacters.size(), 3u);
+    EXPECT_EQ(save.ToString(), *fixture);
+}
+
 // Every scalar of a save with one element in every list is changed; reading the text back and writing it
 // again must give the same text.
 TEST_F(SaveModelTest, FullSaveRoundTrips) {
