@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/Modules.h"
+#include "core/modules/GameModule.h"
 
 #include <memory>
 #include <string>
@@ -11,21 +12,12 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
-#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
-#include "bubble/level/UIBoosterUnlockedPopup.h"
-#include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/Core.h"
 #include "core/animation/StateBehaviours.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/SeaSoundManager.h"
-#include "economy/UICoinsRewardPopup.h"
 #include "economy/UICurrencyController.h"
 #include "economy/UIDailyBonusNewPopup.h"
-#include "economy/UILivesFullPopup.h"
-#include "economy/UIMoreLivesPopUp.h"
-#include "economy/UIOfferSalePopup.h"
-#include "economy/UIReceiveCurrencyPopup.h"
-#include "economy/UIRunesPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -36,47 +28,23 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "events/EventsHudButtons.h"
-#include "events/UIBanditRewardPopup.h"
-#include "events/UIChestReward.h"
-#include "events/UIEventSiegeWinPopup.h"
-#include "events/UITheTowerOfLevelsPopup.h"
-#include "events/UITowerOfLevelsRewardPopup.h"
 #include "island/CameraController.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
-#include "island/UICustomizeBuildingWindow.h"
 #include "journal/JournalHudElements.h"
-#include "journal/UIQuestJournalWindow.h"
-#include "journal/UISailingRewardPopup.h"
 #include "online/GameServerAPI.h"
 #include "online/OnlineHudElements.h"
 #include "online/Server.h"
-#include "online/UIConnectionLostPopup.h"
-#include "online/UIEndlessLivesPopup.h"
 #include "shell/EntryScene.h"
 #include "shell/LoadingHintsController.h"
 #include "shell/StartLoading.h"
-#include "shell/UISceneLoadingScreen.h"
 #include "store/StoreHudButtons.h"
-#include "store/UIBankLoadingWindow.h"
-#include "store/UIPackBankPopup.h"
-#include "store/UIThanxForWatching.h"
-#include "story/UICharacterDialogueWindow.h"
 #include "ui/IconsAnimationsController.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
-#include "ui/UIConstants.h"
-#include "ui/UICopyIDPopup.h"
 #include "ui/UIGameController.h"
-#include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
-#include "ui/UIQuitGamePopup.h"
-#include "ui/UIRateUsPopup.h"
-#include "ui/UISavesResolver.h"
-#include "ui/UISettingsWindow.h"
-#include "ui/UITweenWindowAnimation.h"
 #include "ui/UIUpdater.h"
-#include "ui/UIUserInputWindow.h"
 
 namespace Game {
 
@@ -87,9 +55,6 @@ using Engine::Vector2;
 using PopupTemplates::Place;
 using TextAnchor = Engine::UI::TextAnchor;
 
-constexpr float kWindowFade = 0.25f;
-// The curtain's opening must report its end: the ready step runs from it.
-constexpr float kCurtainFade = 0.3f;
 // The persistent canvas (start screen, curtain, its windows) draws over the island's.
 constexpr int kPersistentCanvasOrder = 10;
 // Canvas units (PopupTemplates::kReferenceResolution): the island HUD's bars, its buttons and fonts.
@@ -128,76 +93,6 @@ GameObject* AddHudButton(GameObject& bar, const std::string& name, float left, f
     return object;
 }
 
-// An island window of class T: a canvas group and short fades, named after its class.
-template <class T>
-void AddIslandWindow(PopupsDatabase& database) {
-    database.Add<T>(T::kWindowName, [](GameObject& root, T& window) {
-        window.nameID = T::kWindowName;
-        UITweenWindowAnimation::DressWindow(root, window, true, kWindowFade, kWindowFade);
-    });
-}
-
-void AddIslandWindows(PopupsDatabase& database) {
-    AddIslandWindow<UIPackBankPopup>(database);
-    AddIslandWindow<UIBankLoadingWindow>(database);
-    AddIslandWindow<UIOfferSalePopup>(database);
-    AddIslandWindow<UIThanxForWatching>(database);
-    AddIslandWindow<UIChestReward>(database);
-    AddIslandWindow<UITowerOfLevelsRewardPopup>(database);
-    AddIslandWindow<UISailingRewardPopup>(database);
-    AddIslandWindow<UIEventSiegeWinPopup>(database);
-    AddIslandWindow<UIBanditRewardPopup>(database);
-    AddIslandWindow<UICoinsRewardPopup>(database);
-    AddIslandWindow<UIDailyBonusNewPopup>(database);
-    AddIslandWindow<UIRunesPopup>(database);
-    AddIslandWindow<UIReceiveCurrencyPopup>(database);
-    AddIslandWindow<UIMoreLivesPopUp>(database);
-    AddIslandWindow<UILivesFullPopup>(database);
-    AddIslandWindow<UIEndlessLivesPopup>(database);
-    AddIslandWindow<UIConnectionLostPopup>(database);
-    AddIslandWindow<UIBubbleTaskWindow>(database);
-    AddIslandWindow<UITheTowerOfLevelsPopup>(database);
-    AddIslandWindow<UIBoosterUnlockedPopup>(database);
-    AddIslandWindow<UICharacterDialogueWindow>(database);
-    AddIslandWindow<UICustomizeBuildingWindow>(database);
-    database.Add<UIQuestJournalWindow>(
-        UIQuestJournalWindow::kWindowName, [](GameObject& root, UIQuestJournalWindow& journal) {
-            journal.nameID = UIQuestJournalWindow::kWindowName;
-            UITweenWindowAnimation::DressWindow(root, journal, true, kWindowFade, kWindowFade);
-            journal.TaskstTab.AllLevelCompleteButton =
-                GameObject::Create("TasksTab", &root.transform())->AddComponent<UIAllLevelCompleteButton>();
-        });
-    AddIslandWindow<UIAdvancedTaskForLevelWindow>(database);
-    UISettingsWindow::AddTemplate(database);
-    UICopyIDPopup::AddTemplate(database);
-}
-
-// The persistent windows: the loading curtain and the built-in consent window.
-void AddPersistentWindows(PopupsDatabase& database) {
-    database.Add<UISceneLoadingScreen>(
-        UIConstants::WINDOW_SCENE_LOADING_SCREEN, [](GameObject& root, UISceneLoadingScreen& curtain) {
-            curtain.nameID = UIConstants::WINDOW_SCENE_LOADING_SCREEN;
-            UITweenWindowAnimation::DressWindow(root, curtain, true, kCurtainFade, kCurtainFade);
-            PopupTemplates::Fill(root.transform());
-            PopupTemplates::AddPanel(root, UIConstants::WINDOW_SCENE_LOADING_SCREEN);
-            curtain.audioSource = root.AddComponent<Engine::AudioSource>();
-            curtain.loadingClip = Engine::AudioClip::Register("loading", 1.2f);
-        });
-    database.Add<UIPrivacyPolicyWindow>(
-        UIPrivacyPolicyWindow::kTemplateName, [](GameObject& root, UIPrivacyPolicyWindow& window) {
-            window.nameID = UIPrivacyPolicyWindow::kTemplateName;
-            UITweenWindowAnimation::DressWindow(root, window, false, 0, 0);
-            window.titleTextElement = AddText(root, "Title");
-            window.descriptionTextElement = AddText(root, "Description");
-            GameObject* accept = GameObject::Create("Accept", &root.transform());
-            window.acceptTextElement = AddText(*accept, "Text");
-            accept->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
-                [self = Engine::Ref<UIPrivacyPolicyWindow>(&window)] {
-                    if (UIPrivacyPolicyWindow* open = self.Get()) open->OnAcceptButtonClick();
-                });
-        });
-}
-
 // The start screen: the version line, the loading slider with its updater and the loading hint.
 void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
     GameObject* startScreen = GameObject::Create("StartLoading", &canvas.transform());
@@ -234,21 +129,15 @@ void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
     windows.startLoading = startLoading;
 }
 
-// The persistent canvas: the window manager with its window templates and the start screen. A template, so
-// that UIMainController can make it when a scene lacks it.
+// The persistent canvas: the window manager with the modules' window templates and the start screen. A
+// template, so that UIMainController can make it when a scene lacks it.
 void BuildCanvas(GameObject& canvas) {
     canvas.SetName("UIMainController");
     PopupTemplates::AddCanvas(canvas, kPersistentCanvasOrder);
     canvas.AddComponent<CanvasLoading>();
     auto* windows = canvas.AddComponent<UIMainController>();
     windows->popupsDatabase = std::make_shared<PopupsDatabase>();
-    UILostConnectionPopup::AddTemplate(*windows->popupsDatabase);
-    UIUserInputWindow::AddTemplate(*windows->popupsDatabase);
-    UIQuitGamePopup::AddTemplate(*windows->popupsDatabase);
-    UIRateUsPopup::AddTemplate(*windows->popupsDatabase);
-    UISavesResolver::AddTemplate(*windows->popupsDatabase);
-    AddPersistentWindows(*windows->popupsDatabase);
-    AddIslandWindows(*windows->popupsDatabase);
+    for (const auto& module : GameModule::All()) module->RegisterWindows(*windows->popupsDatabase);
     BuildStartScreen(canvas, *windows);
     // After the start screen: its windows draw over it.
     windows->windowsRoot = GameObject::Create("Windows", &canvas.transform());

@@ -1,13 +1,17 @@
 #include "app/Modules.h"
 
 #include "analytics/AnalyticsModule.h"
+#include "bubble/BubbleModule.h"
 #include "core/CoreModule.h"
 #include "economy/EconomyModule.h"
+#include "events/EventsModule.h"
+#include "island/IslandModule.h"
 #include "journal/JournalModule.h"
 #include "online/OnlineModule.h"
 #include "shell/ShellModule.h"
 #include "store/StoreModule.h"
 #include "story/StoryModule.h"
+#include "ui/UiModule.h"
 
 namespace Game {
 
@@ -21,6 +25,10 @@ std::vector<std::unique_ptr<GameModule>> Modules() {
     modules.push_back(std::make_unique<ShellModule>());
     modules.push_back(std::make_unique<EconomyModule>());
     modules.push_back(std::make_unique<StoreModule>());
+    modules.push_back(std::make_unique<UiModule>());
+    modules.push_back(std::make_unique<BubbleModule>());
+    modules.push_back(std::make_unique<IslandModule>());
+    modules.push_back(std::make_unique<EventsModule>());
     return modules;
 }
 

@@ -7,7 +7,7 @@
 
 namespace Game {
 
-// The game's modules in the order the start-up asks them.
+// The game's modules in the order the start-up and the window database ask them.
 std::vector<std::unique_ptr<GameModule>> Modules();
 
 }  // namespace Game

@@ -6,4 +6,5 @@ class EconomyModule : public GameModule {
 public:
     std::string_view Name() const override { return "economy"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

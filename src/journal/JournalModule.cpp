@@ -4,10 +4,14 @@
 #include <utility>
 
 #include "core/modules/ServiceRegistry.h"
+#include "events/EventsHudButtons.h"
 #include "journal/BuildingSettingsController.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "journal/UISailingRewardPopup.h"
+#include "ui/PopupsDatabase.h"
 
 class MessagesManager;
 
@@ -32,4 +36,13 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
     ProvideBeforeInbox<BuildingSettingsController>(services, "BuildingSettingsController");
     ProvideBeforeInbox<ShopController>(services, "ShopController");
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
+}
+
+void JournalModule::RegisterWindows(PopupsDatabase& windows) {
+    windows.AddIslandWindow<UISailingRewardPopup>();
+    windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
+                                                     UIQuestJournalWindow& journal) {
+        journal.TaskstTab.AllLevelCompleteButton = Engine::GameObject::Create("TasksTab", &root.transform())
+                                                       ->AddComponent<UIAllLevelCompleteButton>();
+    });
 }

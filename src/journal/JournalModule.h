@@ -6,4 +6,5 @@ class JournalModule : public GameModule {
 public:
     std::string_view Name() const override { return "journal"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
+#include "ui/PopupsDatabase.h"
 
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -94,4 +97,9 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<NotificationsController>(
         "NotificationsController",
         [](ServiceRegistry&) { return std::make_unique<NotificationsController>(); }, Stage::AfterLogin);
+}
+
+void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
+    windows.AddIslandWindow<UIEndlessLivesPopup>();
+    windows.AddIslandWindow<UIConnectionLostPopup>();
 }

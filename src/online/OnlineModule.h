@@ -6,4 +6,5 @@ class OnlineModule : public GameModule {
 public:
     std::string_view Name() const override { return "online"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

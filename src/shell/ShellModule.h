@@ -6,4 +6,5 @@ class ShellModule : public GameModule {
 public:
     std::string_view Name() const override { return "shell"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

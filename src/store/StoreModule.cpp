@@ -1,6 +1,10 @@
 #include "store/StoreModule.h"
 
 #include <memory>
+#include "store/UIBankLoadingWindow.h"
+#include "store/UIPackBankPopup.h"
+#include "store/UIThanxForWatching.h"
+#include "ui/PopupsDatabase.h"
 
 #include "core/modules/ServiceRegistry.h"
 #include "store/AdsController.h"
@@ -34,4 +38,10 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
                                                    registry.Get<StorageController>());
         },
         ServiceRegistry::Before<NotificationsController>());
+}
+
+void StoreModule::RegisterWindows(PopupsDatabase& windows) {
+    windows.AddIslandWindow<UIPackBankPopup>();
+    windows.AddIslandWindow<UIBankLoadingWindow>();
+    windows.AddIslandWindow<UIThanxForWatching>();
 }

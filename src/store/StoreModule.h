@@ -6,4 +6,5 @@ class StoreModule : public GameModule {
 public:
     std::string_view Name() const override { return "store"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

@@ -1,6 +1,8 @@
 #include "story/StoryModule.h"
 
 #include <memory>
+#include "story/UICharacterDialogueWindow.h"
+#include "ui/PopupsDatabase.h"
 
 #include "core/modules/ServiceRegistry.h"
 #include "story/TooltipsController.h"
@@ -11,4 +13,8 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<TooltipsController>(
         "TooltipsController", [](ServiceRegistry&) { return std::make_unique<TooltipsController>(); },
         ServiceRegistry::Before<MessagesManager>());
+}
+
+void StoryModule::RegisterWindows(PopupsDatabase& windows) {
+    windows.AddIslandWindow<UICharacterDialogueWindow>();
 }

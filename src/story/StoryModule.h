@@ -6,4 +6,5 @@ class StoryModule : public GameModule {
 public:
     std::string_view Name() const override { return "story"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void RegisterWindows(PopupsDatabase& windows) override;
 };

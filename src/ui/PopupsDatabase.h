@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UITweenWindowAnimation.h"
 
 // One window template: the engine template `name`, whose object carries a window of exactly `windowClass`
 // as its first window component.
@@ -22,6 +23,8 @@ struct WindowTemplate {
 // its window.
 class PopupsDatabase {
 public:
+    static constexpr float kIslandWindowFade = 0.25f;
+
     // Registers the engine template `name`: an object with a new T, which `build` then fills in; a window
     // whose build does not place it is laid out as a panel of the sprite `name`
     // (PopupTemplates::LayOutWindow).
@@ -33,6 +36,17 @@ public:
             PopupTemplates::LayOutWindow(root, name);
         });
         popups.push_back({std::move(name), std::type_index(typeid(T))});
+    }
+
+    // An island window of class T, named T::kWindowName: a canvas group and short fades; `build` fills in
+    // the rest.
+    template <class T>
+    void AddIslandWindow(std::function<void(Engine::GameObject&, T&)> build = {}) {
+        Add<T>(T::kWindowName, [build = std::move(build)](Engine::GameObject& root, T& window) {
+            window.nameID = T::kWindowName;
+            UITweenWindowAnimation::DressWindow(root, window, true, kIslandWindowFade, kIslandWindowFade);
+            if (build) build(root, window);
+        });
     }
 
     // The first template whose window is exactly of that class (a subclass does not match); null when none

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class BubbleModule : public GameModule {
+public:
+    std::string_view Name() const override { return "bubble"; }
+    void RegisterWindows(PopupsDatabase& windows) override;
+};

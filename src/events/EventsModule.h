@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class EventsModule : public GameModule {
+public:
+    std::string_view Name() const override { return "events"; }
+    void RegisterWindows(PopupsDatabase& windows) override;
+};

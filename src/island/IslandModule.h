@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class IslandModule : public GameModule {
+public:
+    std::string_view Name() const override { return "island"; }
+    void RegisterWindows(PopupsDatabase& windows) override;
+};

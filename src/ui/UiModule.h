@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/modules/GameModule.h"
+
+class UiModule : public GameModule {
+public:
+    std::string_view Name() const override { return "ui"; }
+    void RegisterWindows(PopupsDatabase& windows) override;
+};
