@@ -40,6 +40,7 @@ class NotificationsController;
 class BuyBooster_Balance_SO;
 class FailDealsBalance_SO;
 class StartLoading;
+class ISavesConflictPrompt;
 
 // The service locator and start-up driver: a component of scene "Entry", kept across scene loads. It holds
 // the long-lived services, which the game's modules register and its start-up makes. It handles the back key,
@@ -90,6 +91,7 @@ public:
     ::SceneLoader* SceneLoader() const { return services_.Get<::SceneLoader>(); }
     SpecialOffersController* SpecialOffers() const { return services_.Get<SpecialOffersController>(); }
     ::IapController* IapController() const { return services_.Get<::IapController>(); }
+    ISavesConflictPrompt* SavesConflictPrompt() const { return services_.Get<ISavesConflictPrompt>(); }
     NotificationsController* Notifications() const { return services_.Get<NotificationsController>(); }
     std::shared_ptr<BuyBooster_Balance_SO> BuyBoosterBalance() const { return buyBoosterBalance_; }
     std::shared_ptr<FailDealsBalance_SO> FailedDealsBalance() const { return failedDealsBalance_; }

@@ -5,5 +5,6 @@
 class UiModule : public GameModule {
 public:
     std::string_view Name() const override { return "ui"; }
+    void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
 };

@@ -42,7 +42,7 @@ void ServiceRegistry::Make(Stage stage) {
         if (!service) continue;
         services_[entry.key] = service;
         made_.push_back(service);
-        Trace(entry.name);
+        if (!entry.name.empty()) Trace(entry.name);
         if (entry.start) entry.start(service.get(), *this);
     }
 }

@@ -42,7 +42,7 @@ public:
     ServiceRegistry(const ServiceRegistry&) = delete;
     ServiceRegistry& operator=(const ServiceRegistry&) = delete;
 
-    // T, made by `factory`; `name` goes into the trace once it is made, then `start` runs.
+    // T, made by `factory`; `name` goes into the trace once it is made (none when empty), then `start` runs.
     template <class T>
     void Provide(std::string name, Factory<T> factory, Place place = {}, Starter<T> start = {}) {
         Add(

@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "core/model/SoftCurrencyType.h"
+#include "core/player_data/ISavesConflictPrompt.h"
 #include "core/player_data/SavesContainer.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
@@ -13,9 +14,6 @@
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
 #include "shell/SceneLoader.h"
-#include "ui/UIGameController.h"
-#include "ui/UIMainController.h"
-#include "ui/UISavesResolver.h"
 
 namespace {
 
@@ -25,6 +23,10 @@ constexpr float kApplySeconds = 2;
 bool InEntry() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     return scene && scene->name() == kEntryScene;
+}
+
+ISavesConflictPrompt* Prompt() {
+    return Core::HasInstance() ? Core::Instance()->SavesConflictPrompt() : nullptr;
 }
 
 int CoinsOf(SaveUserData& save) {
@@ -135,22 +137,13 @@ void SavesConflictResolver::ShowResolvePopup(std::shared_ptr<ConflictCase> confl
     SaveUserData& server = _cc->serverSave.data->state.value();
     const SavesContainer localSaves{local.progressData.BubblesLevel, CoinsOf(local)};
     const SavesContainer serverSaves{server.progressData.BubblesLevel, CoinsOf(server)};
-    UISavesResolver* popup = UIMainController::Instance()->GetWindow<UISavesResolver>();
-    if (!popup) {
-        // No popup to ask with (logged by the window manager): the player's progress on the device stays.
+    ISavesConflictPrompt* prompt = Prompt();
+    // Nothing to ask with: the player's progress on the device stays.
+    if (!prompt || !prompt->Ask(localSaves, serverSaves, [this](ResolveResult result) { OnChoice(result); }))
         Settle(_cc, ResolveResult::KeepLocalSaves);
-        return;
-    }
-    _onLocal = popup->OnApplyLocalSaves.Subscribe([this] { OnChoice(ResolveResult::KeepLocalSaves); });
-    _onServer = popup->OnApplyServerSaves.Subscribe([this] { OnChoice(ResolveResult::GetServerSaves); });
-    popup->OpenWindow(localSaves, serverSaves);
 }
 
 void SavesConflictResolver::OnChoice(ResolveResult result) {
-    if (UISavesResolver* popup = UIMainController::Instance()->GetWindow<UISavesResolver>()) {
-        popup->OnApplyLocalSaves.Unsubscribe(_onLocal);
-        popup->OnApplyServerSaves.Unsubscribe(_onServer);
-    }
     Core::WaitSeconds(kApplySeconds, [this, result] {
         if (_cc) Settle(_cc, result);
     });
@@ -180,7 +173,7 @@ void SavesConflictResolver::OnConflictResolved(ConflictCase& conflictCase, Resol
     }
     Engine::Debug::Log(">>>>>>>>>>>>>>>>>>");
     _storage->ForcedSave(std::make_unique<SaveUserData>(*reply.data->state));
-    if (UIGameController::HasInstance()) UIGameController::Instance()->UpdateCurrencysCount();
+    if (ISavesConflictPrompt* prompt = Prompt()) prompt->ShowInstalledSave();
     if (conflictCase.callback)
         conflictCase.callback(InEntry() ? ResolveResult::GetServerSaves : ResolveResult::KeepLocalSaves);
 }

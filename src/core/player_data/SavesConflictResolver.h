@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
 #include "online/BaseServerResponce.h"
 #include "online/GameServerAccount.h"
 
@@ -111,8 +110,8 @@ public:
 };
 
 // Settles a local save and the game server's copy that disagree: keeps the local save (and uploads it),
-// takes the server's (and installs it), or asks the player with UISavesResolver. Owned by the game-server
-// client.
+// takes the server's (and installs it), or asks the player through the ISavesConflictPrompt service. Owned by
+// the game-server client.
 class SavesConflictResolver {
 public:
     SavesConflictResolver(GameServer* gameServer, StorageController* storage);
@@ -145,6 +144,4 @@ private:
     StorageController* _storage;
     // The case shown in the popup.
     std::shared_ptr<ConflictCase> _cc;
-    Engine::Subscription _onLocal = 0;
-    Engine::Subscription _onServer = 0;
 };
