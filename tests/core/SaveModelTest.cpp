@@ -62,6 +62,23 @@ TEST_F(SaveModelTest, LateGameSaveReadsAndWritesBackByteForByte) {
     EXPECT_EQ(save.ToString(), *fixture);
 }
 
+// A newer build's block, unknown here, goes through a load (the reading the save file gets) and a save
+// unchanged, after the blocks.
+TEST_F(SaveModelTest, AnUnknownTopLevelMemberIsKeptThroughALoadAndASave) {
+    const std::string newer = R"("newerBlock":{"items":[{"id":"a","n":2}],"on":true})";
+    const auto fixture = Engine::Files::ReadText(kFixtures / "late_game_save.json");
+    ASSERT_TRUE(fixture);
+    std::string text = *fixture;
+    text.insert(text.find(",\"questData\""), "," + newer);
+    const auto json = Engine::ParseJson(text);
+    ASSERT_TRUE(json);
+    const auto save = SaveUserData::Read(*json);
+    ASSERT_TRUE(save);
+    const std::string written = save->ToString();
+    EXPECT_EQ(written, fixture->substr(0, fixture->size() - 1) + "," + newer + "}");
+    EXPECT_EQ(SaveUserData(*save).ToString(), written);  // a copy keeps it too
+}
+
 // Every scalar of a save with one element in every list is changed; reading the text back and writing it
 // again must give the same text.
 TEST_F(SaveModelTest, FullSaveRoundTrips) {

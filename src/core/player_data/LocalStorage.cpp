@@ -60,7 +60,7 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadSave(std::string_view fileText, 
     std::string error;
     const auto json = Engine::ParseJson(*text, &error);
     if (!json) return Failed(failure, "is not JSON");
-    auto save = Engine::FromJson<SaveUserData>(*json, &error);
+    auto save = SaveUserData::Read(*json, &error);
     if (!save) return Failed(failure, "is not a save");
     return std::make_shared<SaveUserData>(std::move(*save));
 }
