@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
-//            [--build-settings FILE] [--level N [--autoplay]]
+//            [--build-settings FILE] [--level N [--autoplay]] [--seed N] [--unpaced]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -13,11 +13,15 @@
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --server replaces the
 // game server's base address of the configured environment (the content server too), e.g.
 // http://127.0.0.1:8080/.
+// --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
+// --unpaced steps without waiting for real time: headless the network is polled without waiting, in a window
+// each drawn frame runs one step; the game still steps dt.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS.
 
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -36,6 +40,7 @@
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "engine/render/FixedStep.h"
@@ -70,6 +75,8 @@ struct Options {
     std::string buildSettings;
     int level = 0;
     bool autoplay = false;
+    long long seed = -1;  // none: the device seeds the random source
+    bool unpaced = false;
 };
 
 bool IsServerUrl(std::string_view url) {
@@ -123,10 +130,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.level = std::stoi(argv[++i]);
             else if (arg == "--autoplay")
                 options.autoplay = true;
+            else if (arg == "--seed" && hasValue)
+                options.seed = std::stoll(argv[++i]);
+            else if (arg == "--unpaced")
+                options.unpaced = true;
             else {
                 std::cerr
                     << "usage: norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] "
-                       "[--server URL] [--build-settings FILE] [--level N [--autoplay]]\n";
+                       "[--server URL] [--build-settings FILE] [--level N [--autoplay]] [--seed N] "
+                       "[--unpaced]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -140,6 +152,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
     if (options.level < 0 || (options.autoplay && options.level == 0)) {
         std::cerr << "norvanes: --level takes a level number from 1; --autoplay needs --level\n";
+        return false;
+    }
+    if (options.seed < -1 || options.seed > UINT32_MAX) {
+        std::cerr << "norvanes: --seed takes a number from 0 to " << UINT32_MAX << "\n";
         return false;
     }
     if (!options.serverUrl.empty() && !IsServerUrl(options.serverUrl)) {
@@ -180,6 +196,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     using namespace Engine;
+    if (options.seed >= 0) Random::Seed(static_cast<std::uint32_t>(options.seed));
     if (!options.dataPath.empty()) Application::SetPersistentDataPath(options.dataPath);
     if (!options.buildSettings.empty()) BuildSettings::SetFile(options.buildSettings);
     if (!options.serverUrl.empty()) {
@@ -249,16 +266,20 @@ int main(int argc, char** argv) {
             break;
         }
         if (!view) {
-            step(static_cast<int>(options.dt * 1000));
+            step(options.unpaced ? 0 : static_cast<int>(options.dt * 1000));
             continue;
         }
         const double now = Render::View::Seconds();
         view->PumpEvents();
-        for (int steps = fixedStep.Advance(now - shown); steps > 0 && running(); --steps) step(0);
-        shown = now;
+        if (options.unpaced) {
+            step(0);
+        } else {
+            for (int steps = fixedStep.Advance(now - shown); steps > 0 && running(); --steps) step(0);
+            shown = now;
+        }
         view->Draw();
         view->Present();
-        view->WaitForRefresh(now);
+        if (!options.unpaced) view->WaitForRefresh(now);
     }
     if (!Application::IsQuitting()) Application::Quit();
     Application::Reset();
