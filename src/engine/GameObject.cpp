@@ -203,9 +203,15 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 }
 
 void Transform::Moved() {
-    if (!worldKnown_) return;
+    if (!worldKnown_ && !physicsKnown_) return;
+    if (physicsKnown_) ++World::S().physicsMoves;
     worldKnown_ = false;
+    physicsKnown_ = false;
     for (const auto& child : owner_->children_) child->transform_.Moved();
+}
+
+void Transform::PhysicsRead() {
+    for (Transform* t = this; t && !t->physicsKnown_; t = t->parent()) t->physicsKnown_ = true;
 }
 
 Vector3 Transform::position() const {
@@ -288,7 +294,10 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     components_.push_back(std::move(component));
     World::RegisterComponent(*c);
-    if (activeInHierarchy_) World::ActivateComponent(*c);
+    if (activeInHierarchy_) {
+        World::Appeared(*c);
+        World::ActivateComponent(*c);
+    }
     return c;
 }
 
@@ -363,6 +372,20 @@ void DestroyImmediate(Object* object) {
     else if (auto* c = dynamic_cast<Component*>(object))
         World::DestroyNow(*c);
 }
+
+namespace detail {
+
+ActiveSearch& ActiveSearch::Of(Test isA) {
+    auto* search = new ActiveSearch(isA);
+    World::S().searches.push_back(search);
+    return *search;
+}
+
+Component* ActiveSearch::Find() {
+    return World::Find(*this);
+}
+
+}  // namespace detail
 
 std::vector<Component*> AllComponents(bool includeInactive) {
     std::vector<Component*> out;

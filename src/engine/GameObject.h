@@ -16,6 +16,9 @@ namespace Engine {
 
 class Scene;
 class GameObject;
+namespace detail {
+class World2D;
+}
 
 // Rect-transform data of UI objects.
 struct RectData {
@@ -93,9 +96,13 @@ public:
 
 private:
     friend class detail::World;
-    // The placement changed: the cached world matrices of this transform and its descendants are out of date.
-    // A transform whose matrix is out of date has descendants whose matrices are too.
+    friend class detail::World2D;
+    // The placement changed: the cached world matrices of this transform and its descendants are out of date,
+    // and so is what the physics last read of them. A transform whose matrix is out of date has descendants
+    // whose matrices are too; the same holds for what the physics read.
     void Moved();
+    // The physics has read this placement (and so the ones above it).
+    void PhysicsRead();
 
     GameObject* owner_;
     Vector3 localPosition_{};
@@ -104,6 +111,7 @@ private:
     std::optional<RectData> rect_;
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
+    bool physicsKnown_ = false;
 };
 
 // A scene object: name, active flag, layer, tag, transform, components and children. Owned by its parent or,
@@ -237,8 +245,35 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     return out;
 }
+namespace detail {
+// FindObjectOfType's last answer for one type among the active objects: the component found stays the answer
+// while it is there, and "none" stands until a component of the type appears on an active object.
+class ActiveSearch {
+public:
+    using Test = bool (*)(const Component*);
+    // Made once per type and never freed, so that objects destroyed at exit can still be checked against it.
+    static ActiveSearch& Of(Test isA);
+    Component* Find();
+
+private:
+    friend class World;
+    explicit ActiveSearch(Test isA) : isA_(isA) {}
+    Test isA_;
+    Ref<Component> found_;
+    bool none_ = false;
+};
+}  // namespace detail
+
+// The first live component of type T in scene and hierarchy order; among the active objects the answer is
+// kept (see detail::ActiveSearch), so asking every frame costs nothing while nothing of the type comes or
+// goes.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
+    if (!includeInactive) {
+        static detail::ActiveSearch& search =
+            detail::ActiveSearch::Of([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
+        return dynamic_cast<T*>(search.Find());
+    }
     for (Component* c : AllComponents(includeInactive))
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;

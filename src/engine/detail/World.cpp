@@ -66,6 +66,8 @@ void World::RefreshActive(const std::vector<Ref<GameObject>>& roots) {
         if (now != o.activeInHierarchy_) {
             o.activeInHierarchy_ = now;
             changed.emplace_back(&o);
+            if (now)
+                for (const auto& c : o.components_) Appeared(*c);
         } else if (!now) {
             return;  // inactive before and after: so is its subtree
         }
@@ -133,6 +135,24 @@ void SlotList::Close(std::size_t Component::*slot) {
 void SlotList::Clear() {
     items.clear();
     holes = 0;
+}
+
+Component* World::Find(ActiveSearch& search) {
+    if (Component* c = search.found_.Get(); c && !c->dying_ && !c->destroyQueued_ &&
+                                            !c->gameObject_->dying_ && c->gameObject_->activeInHierarchy_)
+        return c;
+    search.found_ = {};
+    if (search.none_) return nullptr;
+    ForEachComponent(false, [&search](Component& c) {
+        if (!search.found_ && search.isA_(&c)) search.found_ = Ref<Component>(&c);
+    });
+    search.none_ = !search.found_;
+    return search.found_.Get();
+}
+
+void World::Appeared(Component& c) {
+    for (ActiveSearch* search : S().searches)
+        if (search->none_ && search->isA_(&c)) search->none_ = false;
 }
 
 void World::RegisterComponent(Component& c) {
@@ -513,6 +533,10 @@ void World::Reset() {
     s.activeSceneChanged.Clear();
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
+    for (ActiveSearch* search : s.searches) {
+        search->found_ = {};
+        search->none_ = false;
+    }
     Routines::Reset();
 }
 

@@ -2,6 +2,7 @@
 
 // Internal state of the object model shared by the engine's own sources. Not for game code.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ public:
     static void ActivateComponent(Component& c);
     static void DeactivateComponent(Component& c, bool stopRoutines);
     static void RegisterComponent(Component& c);
+    // The component is now on an active object: searches that found none of its type look again.
+    static void Appeared(Component& c);
+    static Component* Find(ActiveSearch& search);
     static void UnregisterComponent(Component& c);
     // The base Update or LateUpdate ran: the component has none of its own and is no longer called.
     static void DropUpdate(Component& c);
@@ -114,6 +118,9 @@ public:
         Event<std::string> activeSceneChanged;
         Event<std::string, LoadSceneMode> sceneLoaded;
         Event<std::string> sceneUnloaded;
+        std::vector<ActiveSearch*> searches;  // one per type FindObjectOfType was asked for
+        // Counts the placements the physics had read that changed since (Transform::Moved).
+        std::uint64_t physicsMoves = 0;
     };
     static State& S();
 

@@ -26,6 +26,11 @@ void Collider2D::OnDisable() {
     World2D::RemoveCollider(*this);
 }
 
+void Collider2D::MarkShapeDirty() {
+    shapeDirty_ = true;
+    World2D::ShapesChanged();
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;
     MarkShapeDirty();

@@ -11,6 +11,8 @@ class b2Fixture;
 
 namespace Engine {
 
+class Rigidbody2D;
+
 namespace detail {
 class World2D;
 class ShapeBuilder2D;
@@ -33,7 +35,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     // Settings of the shape changed: rebuilt before the next step or query.
-    void MarkShapeDirty() { shapeDirty_ = true; }
+    void MarkShapeDirty();
 
 private:
     friend class detail::World2D;
@@ -46,8 +48,9 @@ private:
     Vector2 offset_;
     bool live_ = false;  // enabled on an active object
     bool shapeDirty_ = true;
-    b2Body* ownBody_ = nullptr;  // static body of a collider without a rigidbody
-    b2Body* body_ = nullptr;     // body holding the fixtures
+    b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
+    b2Body* body_ = nullptr;            // body holding the fixtures
+    Rigidbody2D* rigidbody_ = nullptr;  // the one it moves with, as last looked up
     std::vector<b2Fixture*> fixtures_;
     float builtPose_[6] = {};  // object-to-body mapping the fixtures were made with
     Vector2 ownPosition_;      // transform pose the own body matched last

@@ -95,6 +95,12 @@ struct State {
     std::vector<Rigidbody2D*> bodies;  // registration order, which keeps stepping deterministic
     std::vector<Collider2D*> colliders;
     std::map<std::pair<std::int64_t, std::int64_t>, Pair> pairs;
+    // Counts the changes to which rigidbodies exist and simulate; the colliders look theirs up again after
+    // one.
+    std::uint64_t bodiesVersion = 1;
+    std::uint64_t syncedBodiesVersion = 0;
+    bool shapesChanged = false;
+    std::uint64_t syncedMoves = 0;  // World::State::physicsMoves at the last sync
 };
 
 // Never freed, so that components destroyed at exit can still leave the world.
@@ -238,6 +244,15 @@ void World2D::AddBody(Rigidbody2D& rb) {
     rb.syncedAngle_ = pose.angle;
     ApplyMass(rb);
     S().bodies.push_back(&rb);
+    BodiesChanged();
+}
+
+void World2D::BodiesChanged() {
+    ++S().bodiesVersion;
+}
+
+void World2D::ShapesChanged() {
+    S().shapesChanged = true;
 }
 
 void World2D::RemoveBody(Rigidbody2D& rb) {
@@ -253,6 +268,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     s.world->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     std::erase(s.bodies, &rb);
+    BodiesChanged();
 }
 
 void World2D::ApplyMass(Rigidbody2D& rb) {
@@ -273,11 +289,13 @@ void World2D::ApplyMass(Rigidbody2D& rb) {
 
 void World2D::AddCollider(Collider2D& c) {
     c.shapeDirty_ = true;
+    ShapesChanged();
     S().colliders.push_back(&c);
 }
 
 void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
+    ShapesChanged();  // the body it leaves takes its mass again
     DestroyFixtures(c);
     DestroyOwnBody(c);
     std::erase(s.colliders, &c);
@@ -286,8 +304,12 @@ void World2D::RemoveCollider(Collider2D& c) {
 void World2D::Sync() {
     State& s = S();
     if (s.bodies.empty() && s.colliders.empty()) return;
+    // Nothing that was read last time has moved, and no shape or body has changed.
+    const std::uint64_t moves = detail::World::S().physicsMoves;
+    if (moves == s.syncedMoves && !s.shapesChanged && s.bodiesVersion == s.syncedBodiesVersion) return;
     b2World& world = World();
     for (Rigidbody2D* rb : s.bodies) {
+        if (rb->transform().physicsKnown_) continue;
         const Pose pose = ReadPose(rb->transform());
         if (pose.position == rb->syncedPosition_ && pose.angle == rb->syncedAngle_) continue;
         rb->body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
@@ -295,16 +317,28 @@ void World2D::Sync() {
         rb->syncedPosition_ = pose.position;
         rb->syncedAngle_ = pose.angle;
     }
-    for (Collider2D* c : s.colliders) SyncCollider(*c, world);
-    for (Rigidbody2D* rb : s.bodies)
+    // Only what moved, changed its shape or may have another body since the last sync is looked at.
+    const bool bodiesChanged = s.bodiesVersion != s.syncedBodiesVersion;
+    s.syncedBodiesVersion = s.bodiesVersion;
+    for (Collider2D* c : s.colliders)
+        if (bodiesChanged || c->shapeDirty_ || !c->transform().physicsKnown_)
+            SyncCollider(*c, world, bodiesChanged);
+    for (Rigidbody2D* rb : s.bodies) {
         if (rb->massDirty_) ApplyMass(*rb);
+        rb->transform().PhysicsRead();
+    }
+    for (Collider2D* c : s.colliders) c->transform().PhysicsRead();
+    s.shapesChanged = false;
+    s.syncedMoves = detail::World::S().physicsMoves;
 }
 
-void World2D::SyncCollider(Collider2D& c, b2World& world) {
+void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     const Transform& t = c.transform();
     b2Body* target = nullptr;
     Pose2D pose;
-    if (Rigidbody2D* rb = FindRigidbody(c)) {
+    // A collider that moved may have been moved under another object; one that comes back may have too.
+    if (bodiesChanged || c.shapeDirty_ || !t.physicsKnown_) c.rigidbody_ = FindRigidbody(c);
+    if (Rigidbody2D* rb = c.rigidbody_) {
         DestroyOwnBody(c);
         target = rb->body_;  // none while the rigidbody is not simulated
         if (target)
@@ -369,8 +403,13 @@ void World2D::Step(float dt) {
     Sync();
     State& s = S();
     if (!s.world) return;
-    s.world->Step(dt, kVelocityIterations, kPositionIterations);
-    WriteBack();
+    // Without a moving body awake a step changes nothing; Box2D would still walk every body.
+    if (std::any_of(s.bodies.begin(), s.bodies.end(), [](const Rigidbody2D* rb) {
+            return rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody;
+        })) {
+        s.world->Step(dt, kVelocityIterations, kPositionIterations);
+        WriteBack();
+    }
     Dispatch();
 }
 

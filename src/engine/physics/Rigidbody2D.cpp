@@ -9,6 +9,10 @@ namespace Engine {
 
 using detail::World2D;
 
+Rigidbody2D::Rigidbody2D() {
+    World2D::BodiesChanged();
+}
+
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
@@ -16,10 +20,13 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       mass_(other.mass_),
       simulated_(other.simulated_),
       sleepMode_(other.sleepMode_),
-      velocity_(other.velocity_) {}
+      velocity_(other.velocity_) {
+    World2D::BodiesChanged();
+}
 
 Rigidbody2D::~Rigidbody2D() {
     World2D::RemoveBody(*this);
+    World2D::BodiesChanged();
 }
 
 std::unique_ptr<Component> Rigidbody2D::Clone() const {

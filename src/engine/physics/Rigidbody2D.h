@@ -23,7 +23,7 @@ enum class RigidbodySleepMode2D { StartAwake, NeverSleep };
 // back to the transform. Disabled or not simulated, it takes no part in the simulation, nor do its colliders.
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() = default;
+    Rigidbody2D();
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return bodyType_; }

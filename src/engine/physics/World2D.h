@@ -45,6 +45,10 @@ public:
     static void AddBody(Rigidbody2D& body);
     static void RemoveBody(Rigidbody2D& body);
     static void ApplyMass(Rigidbody2D& body);
+    // A rigidbody was made, destroyed, or joined or left the simulation.
+    static void BodiesChanged();
+    // A collider's shape settings changed.
+    static void ShapesChanged();
     static void AddCollider(Collider2D& collider);
     static void RemoveCollider(Collider2D& collider);
 
@@ -58,7 +62,7 @@ public:
     static void Reset();
 
 private:
-    static void SyncCollider(Collider2D& collider, b2World& world);
+    static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
     static void DestroyFixtures(Collider2D& collider);
     static void DestroyOwnBody(Collider2D& collider);
     static void Step(float dt);

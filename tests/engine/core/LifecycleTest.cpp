@@ -203,6 +203,35 @@ TEST_F(Lifecycle, LookupsByTypePathAndName) {
     EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 1u);
 }
 
+class Marker : public Component {};
+
+// The search keeps its answer between calls; it still sees components come, go, wake and sleep.
+TEST_F(Lifecycle, FindObjectOfTypeFollowsComponentsThatComeAndGo) {
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    auto* host = GameObject::Create("host");
+    auto* first = host->AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), first);
+    host->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Marker>(true), first);
+
+    auto* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    auto* second = sleeper->AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    sleeper->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Marker>(), second);
+    Destroy(second);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    host->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Marker>(), first);
+    Step(1.0f / 60);
+    DestroyImmediate(host);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    auto* third = GameObject::Create("late", &sleeper->transform())->AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), third);
+}
+
 TEST_F(Lifecycle, SiblingOrderAndWorldPlacement) {
     auto* parent = GameObject::Create("p");
     parent->transform().SetLocalPosition({10, 0, 0});

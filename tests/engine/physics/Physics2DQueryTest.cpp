@@ -179,6 +179,33 @@ TEST_F(Physics2DQueries, QueriesSeeTransformsAsTheyAreNow) {
     EXPECT_FALSE(Physics2D::Raycast({0, 5}, {1, 0}));
 }
 
+// Queries see a collider where its parents put it, whoever read its placement in between, and moving with a
+// body it is put under until that body goes.
+TEST_F(Physics2DQueries, QueriesFollowParentsAndBodies) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* marker = Circle("Marker", {0, 0}, 0.5f);
+    const Collider2D* collider = marker->GetComponent<Collider2D>();
+    marker->transform().SetParent(&holder->transform());
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), collider);
+    holder->transform().SetPosition({3, 0});
+    const Vector3 read = marker->transform().position();
+    ExpectNear({read.x, read.y}, {3, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), collider);
+
+    GameObject* carrier = GameObject::Create("Carrier");
+    carrier->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    marker->transform().SetParent(&carrier->transform());
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), collider);
+    carrier->transform().SetPosition({0, 4});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 4}), collider);
+    DestroyImmediate(carrier->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 4}), collider);
+    marker->transform().SetParent(nullptr);
+    carrier->transform().SetPosition({0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 4}), collider);
+}
+
 TEST_F(Physics2DQueries, BadShapeSettingsAreRefusedWithAnError) {
     GameObject* go = Edge("Edge", {{0, 0}, {1, 0}});
     auto* edge = go->GetComponent<EdgeCollider2D>();
