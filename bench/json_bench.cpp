@@ -1,5 +1,6 @@
-// A wide JSON object in the engine's ordered tree against nlohmann's plain (sorted map) tree: parsing and
-// looking up every key. The time per key should not grow with the width.
+// A wide JSON object in the engine's ordered tree against nlohmann's plain (sorted map) tree: parsing,
+// looking up every key, and removing every member one by one in their order (as deleting preferences does).
+// The time per key should not grow with the width.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,21 @@ void LookUp(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+template <class J>
+void RemoveEach(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const J json = J::parse(WideObject(n));
+    const std::vector<std::string> keys = Keys(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        J copy = json;
+        state.ResumeTiming();
+        for (const std::string& key : keys) copy.erase(key);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 void BM_ParseWideObject(benchmark::State& state) {
     Parse<Engine::Json>(state);
 }
@@ -53,10 +69,18 @@ void BM_LookUpWideObject(benchmark::State& state) {
 void BM_LookUpWideObjectPlainTree(benchmark::State& state) {
     LookUp<nlohmann::json>(state);
 }
+void BM_RemoveEachMember(benchmark::State& state) {
+    RemoveEach<Engine::Json>(state);
+}
+void BM_RemoveEachMemberPlainTree(benchmark::State& state) {
+    RemoveEach<nlohmann::json>(state);
+}
 
 BENCHMARK(BM_ParseWideObject)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseWideObjectPlainTree)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookUpWideObject)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookUpWideObjectPlainTree)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveEachMember)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RemoveEachMemberPlainTree)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

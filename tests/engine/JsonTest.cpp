@@ -265,3 +265,36 @@ TEST_F(JsonTest, WideObjectsKeepOrderAndFindEveryKey) {
         EXPECT_TRUE(Engine::DumpJson(copy).ends_with(R"("k2":2,"extra":true})")) << Engine::DumpJson(copy);
     }
 }
+
+// Removing members one by one, by key or through the iterator erase hands back, leaves the others in their
+// order and findable, equal to an object built without the removed ones, at every width and past the point
+// where the gaps are closed.
+TEST_F(JsonTest, RemovedMembersLeaveTheOthersInOrder) {
+    for (const int width : {5, 40, 1000}) {
+        SCOPED_TRACE(width);
+        Json json = Json::object();
+        for (int i = 0; i < width; ++i) json["k" + std::to_string(i)] = i;
+        // Every third by key, from the front; then, through the iterators, each member whose number is even.
+        for (int i = 0; i < width; i += 3) EXPECT_EQ(json.erase("k" + std::to_string(i)), 1u);
+        EXPECT_EQ(json.erase("k0"), 0u);
+        for (auto it = json.begin(); it != json.end();)
+            it = it.value().get<int>() % 2 == 0 ? json.erase(it) : std::next(it);
+
+        Json expected = Json::object();
+        for (int i = 0; i < width; ++i)
+            if (i % 3 != 0 && i % 2 != 0) expected["k" + std::to_string(i)] = i;
+        EXPECT_EQ(json, expected);
+        EXPECT_EQ(Engine::DumpJson(json), Engine::DumpJson(expected));
+        for (int i = 0; i < width; ++i)
+            EXPECT_EQ(json.contains("k" + std::to_string(i)), i % 3 != 0 && i % 2 != 0) << i;
+
+        json["k0"] = 0;  // back, at the end
+        EXPECT_EQ(std::prev(json.end()).key(), "k0");
+        EXPECT_EQ(json.at("k0"), 0);
+        const Json copy = json;
+        EXPECT_EQ(copy, json);
+        while (!json.empty()) json.erase(json.begin());
+        EXPECT_EQ(Engine::DumpJson(json), "{}");
+        EXPECT_EQ(copy.size(), expected.size() + 1);
+    }
+}
