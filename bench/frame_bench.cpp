@@ -1,4 +1,5 @@
-// Cost of one frame with 10,000 active components and 1,000 routines, and of world positions.
+// Cost of one frame with 10,000 active components and 1,000 routines; of a frame of 10,000 or 100,000
+// components of which one in ten updates; and of world positions.
 #include <benchmark/benchmark.h>
 
 #include "engine/Application.h"
@@ -63,13 +64,14 @@ Routine Wait(RoutineHandle other) {
     co_await other;
 }
 
-// 10,000 components of which one in ten has an Update; 1,000 routines waiting, half of them for a long
-// time and half for the end of one of those.
+// Components of which one in ten has an Update; a tenth as many routines waiting, half of them for a long
+// time and half for the end of one of those. The time per component should not grow with their number.
 void BM_FrameMostlyIdle(benchmark::State& state) {
     Application::Reset();
     Debug::SetConsoleOutput(false);
+    const int components = static_cast<int>(state.range(0));
     std::vector<Component*> hosts;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < components / 10; ++i) {
         auto* parent = GameObject::Create("p");
         for (int j = 0; j < 10; ++j) {
             GameObject* go = GameObject::Create("c", &parent->transform());
@@ -77,13 +79,15 @@ void BM_FrameMostlyIdle(benchmark::State& state) {
                                    : go->AddComponent<Idle>());
         }
     }
-    for (int i = 0; i < 500; ++i) {
+    const int waiting = components / 20;
+    for (int i = 0; i < waiting; ++i) {
         const RoutineHandle sleeper = hosts[static_cast<size_t>(i)]->StartRoutine(LongSleeper());
-        hosts[static_cast<size_t>(i + 500)]->StartRoutine(Wait(sleeper));
+        hosts[static_cast<size_t>(i + waiting)]->StartRoutine(Wait(sleeper));
     }
     Application::Frame(1.0f / 60);  // Start for everyone
     Application::Frame(1.0f / 60);  // the components without an Update are found out
     for (auto _ : state) Application::Frame(1.0f / 60);
+    state.SetItemsProcessed(state.iterations() * components);
     Application::Reset();
 }
 
@@ -104,5 +108,5 @@ void BM_WorldPosition(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Frame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameMostlyIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMostlyIdle)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorldPosition)->Arg(2)->Arg(4);

@@ -1,6 +1,8 @@
 // A level of regular bubbles: a frame of the pop wave, of the fall and of the level scene; the pop-and-fall
-// computation of the field against a plain breadth-first fill and support pass over the same grid; a frame's
-// drawing of the field (offscreen, SDL's software renderer at 1080x1920, the stand-in art).
+// computation of the field against a plain breadth-first fill and support pass over the same grid, and
+// against the floor of that computation over flat arrays; a frame's drawing of the field (offscreen, SDL's
+// software renderer at 1080x1920, the stand-in art); a frame of the game's level scene while the player aims
+// at a level of 12 or 96 lines.
 //
 // A level file holds at most 999 lines; the fields here are 24 and 96 full lines. Line 0 holds
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
@@ -263,6 +265,82 @@ void BM_PlainPopAndFall(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * level.Cells());
 }
 
+// The floor of the pop-and-fall computation: the same fill and support pass over flat arrays of the grid's
+// colours, marks instead of cleared flags, nothing allocated per pass.
+class FlatGrid {
+public:
+    explicit FlatGrid(const ScriptedAim::PlainGrid& grid)
+        : lines_(static_cast<int>(grid.size())),
+          colors_(grid.size() * kRows, -1),
+          seen_(colors_.size(), 0),
+          queue_(colors_.size()) {
+        for (int line = 0; line < lines_; ++line)
+            for (int row = 0; row < static_cast<int>(grid[line].size()); ++row)
+                colors_[Slot(line, row)] = grid[line][row];
+    }
+
+    // Popped plus fallen cells of a shot of the colour into a free slot.
+    int PopAndFall(ItemPosition shot, int color) {
+        const int start = Slot(shot.line, shot.row);
+        colors_[start] = color;
+        const unsigned chain = ++mark_;
+        int count = Fill(
+            start, chain, [&](int slot) { return colors_[slot] == color; }, 1);
+        colors_[start] = -1;
+        if (count < 3) return 0;
+        const unsigned held = ++mark_;
+        int holding = 0;
+        for (int row = 0; row < SlotCount(0); ++row)
+            if (colors_[row] >= 0 && seen_[row] != chain) {
+                seen_[row] = held;
+                queue_[holding++] = row;
+            }
+        Fill(
+            -1, held, [&](int slot) { return colors_[slot] >= 0 && seen_[slot] != chain; }, holding);
+        for (std::size_t slot = 0; slot < colors_.size(); ++slot)
+            if (colors_[slot] >= 0 && seen_[slot] != chain && seen_[slot] != held) ++count;
+        return count;
+    }
+
+private:
+    static constexpr int kRows = 11;
+    static int Slot(int line, int row) { return line * kRows + row; }
+
+    // Breadth-first from the queued slots (or from `start`), marking what `takes` accepts; gives the count.
+    template <class Takes>
+    int Fill(int start, unsigned mark, const Takes& takes, int queued) {
+        if (start >= 0) {
+            seen_[start] = mark;
+            queue_[0] = start;
+        }
+        int end = queued;
+        for (int i = 0; i < end; ++i) {
+            const int line = queue_[i] / kRows, row = queue_[i] % kRows;
+            for (const auto& [l, r] : NeighbourPlaces(line, row)) {
+                if (l < 0 || l >= lines_ || r < 0 || r >= SlotCount(l)) continue;
+                const int slot = Slot(l, r);
+                if (seen_[slot] == mark || !takes(slot)) continue;
+                seen_[slot] = mark;
+                queue_[end++] = slot;
+            }
+        }
+        return end;
+    }
+
+    int lines_;
+    std::vector<int> colors_;
+    std::vector<unsigned> seen_;
+    std::vector<int> queue_;
+    unsigned mark_ = 0;
+};
+
+void BM_FlatPopAndFall(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    FlatGrid grid(ScriptedAim::Snapshot(*level.field));
+    for (auto _ : state) benchmark::DoNotOptimize(grid.PopAndFall(kShot, 2));
+    state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
 // Drawing one frame of the field offscreen with the stand-in art: the lines in view are drawn, the cells out
 // of view are passed over.
 void BM_DrawFrame(benchmark::State& state) {
@@ -296,8 +374,10 @@ std::string LevelFile(int lines) {
            field + "]}";
 }
 
-// A frame of the game's level scene with a level of 12 lines in view while the player aims.
+// A frame of the game's level scene while the player aims, the level's lowest 12 lines in view whatever its
+// size.
 void BM_LevelSceneFrame(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
     Engine::Application::Reset();
     Engine::Debug::SetConsoleOutput(false);
     Game::RegisterScenes();
@@ -305,11 +385,11 @@ void BM_LevelSceneFrame(benchmark::State& state) {
     // The scene alone has no level to start; the level file is read the way the field reads it.
     for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
     FieldController* field = FieldController::Instance();
-    if (field->LoadLevel(LevelFile(12), "bench level", nullptr) != LevelLoadResult::Loaded) {
+    if (field->LoadLevel(LevelFile(lines), "bench level", nullptr) != LevelLoadResult::Loaded) {
         state.SkipWithError("the level file was refused");
         return;
     }
-    field->TR().SetPosition({-5, 15, 1});
+    field->TR().SetPosition({-5, 15 + LevelScene::kLineHeight * static_cast<float>(lines - 12), 1});
     field->isFieldReady = true;
     const Engine::Vector3 aim = field->gun->cam->WorldToScreenPoint({1.5f, 9, 0});
     Engine::Input::InjectPointerDown({aim.x, aim.y});
@@ -333,5 +413,6 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlatPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelSceneFrame)->Arg(12)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

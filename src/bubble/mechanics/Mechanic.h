@@ -73,6 +73,8 @@ public:
     bool IsActivated = false;
     bool IsLocked = false;
     float waveDepth = 0;
+    // The last pass that took this layer (MechanicManager::CalculateMechanicsChain).
+    mutable unsigned chainPass = 0;
 
 private:
     MechType mechanicId_{};

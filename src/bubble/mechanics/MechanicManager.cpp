@@ -24,11 +24,6 @@ bool Gone(const MechanicPtr& layer) {
     return !layer || !layer->Logic();
 }
 
-bool Holds(const std::vector<MechanicPtr>& list, const Mechanic& layer) {
-    return std::any_of(list.begin(), list.end(),
-                       [&layer](const MechanicPtr& m) { return m.get() == &layer; });
-}
-
 void Remove(std::vector<MechanicPtr>& list, const Mechanic& layer) {
     std::erase_if(list, [&layer](const MechanicPtr& m) { return m.get() == &layer; });
 }
@@ -167,10 +162,16 @@ void MechanicManager::CheckForEmpty() {
 }
 
 std::vector<MechanicPtr> MechanicManager::CalculateMechanicsChain(const ChainMap& chain) const {
+    static unsigned passes = 0;
+    const unsigned pass = ++passes;
     std::vector<MechanicPtr> layers;
+    layers.reserve(chain.size());
     for (const auto& [cell, matched] : chain)
         for (const MechanicPtr& layer : matched)
-            if (layer && !Holds(layers, *layer)) layers.push_back(layer);
+            if (layer && layer->chainPass != pass) {
+                layer->chainPass = pass;
+                layers.push_back(layer);
+            }
     return layers;
 }
 
