@@ -1,5 +1,5 @@
 // The content server's bundle list, as downloaded or stored: the whole list is checked, then every bundle it
-// names gets a cache version that fits.
+// names gets a cache version that fits, and a list is usable only when nothing is missing from it.
 
 #include <cstdint>
 
@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text.size() <= StorageController::kMaxBundleListBytes);
     const std::int64_t major = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
     const auto bundles = StorageController::ListedBundles(*list);
+    std::string reason;
+    FUZZ_CHECK(StorageController::UsableBundleList(*list, reason) == reason.empty());
     FUZZ_CHECK(bundles.size() <= Engine::JsonNode(*list)["data"].Count());
     for (const BundleParams& bundle : bundles) {
         FUZZ_CHECK(bundle.fullVersion == bundle.version + major * 100000);

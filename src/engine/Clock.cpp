@@ -17,6 +17,10 @@ int SystemClock::UtcOffsetSeconds() const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
+double SystemClock::SteadySeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 namespace {
 std::shared_ptr<IClock>& Current() {
     static std::shared_ptr<IClock> clock = std::make_shared<SystemClock>();
@@ -33,6 +37,9 @@ std::int64_t DeviceClock::UnixMilliseconds() {
 }
 int DeviceClock::UtcOffsetSeconds() {
     return Current()->UtcOffsetSeconds();
+}
+double DeviceClock::SteadySeconds() {
+    return Current()->SteadySeconds();
 }
 
 int DeviceClock::LocalHour() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
@@ -58,7 +58,7 @@ struct WebRequestMulti {
             request->Finish(result);
             request->ReleaseHandle(multi);
         }
-        const double now = Time::unscaledTime();
+        const double now = DeviceClock::SteadySeconds();
         for (size_t i = 0; i < inFlight.size();) {
             const auto& request = inFlight[i];
             if (request->timeout_ > 0 && now - request->startTime_ >= request->timeout_) {
@@ -146,15 +146,13 @@ void WebRequest::Send() {
         headerList_ = curl_slist_append(headerList_, line.c_str());
     }
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
-    // A real-time limit as well, in case frames stop coming.
-    if (timeout_ > 0) curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_ * 1000.0));
 
     if (const CURLMcode rc = curl_multi_add_handle(multi.multi, easy_); rc != CURLM_OK) {
         ReleaseHandle(nullptr);
         Fail(curl_multi_strerror(rc));
         return;
     }
-    startTime_ = Time::unscaledTime();
+    startTime_ = DeviceClock::SteadySeconds();
     state_ = State::InFlight;
     multi.inFlight.push_back(shared_from_this());
 }

@@ -38,8 +38,8 @@ public:
 
     // Before Send. Headers go out in the order they were set.
     void SetRequestHeader(std::string name, std::string value);
-    // Seconds of frame time (Time::unscaledTime) from Send until the request fails with "Request timeout";
-    // 0 (the default) sets none.
+    // Seconds of real time (DeviceClock::SteadySeconds) from Send until the request fails with "Request
+    // timeout", checked every frame; 0 (the default) sets none.
     void SetTimeout(double seconds);
     // A reply longer than this fails with "Reply larger than N bytes" as soon as it grows past it; 0 (the
     // default) sets no limit.

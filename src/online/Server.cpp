@@ -65,6 +65,7 @@ std::optional<int> Server::ParseTime(const std::string& reply) {
 Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize) {
     const auto request = Engine::WebRequest::Get(std::move(url));
     request->SetMaxReplySize(maxReplySize);
+    request->SetTimeout(kRequestTimeout);
     request->Send();
     while (!request->IsDone()) co_await Engine::NextFrame();
     if (callBack) callBack(request->Succeeded() ? request->Text() : std::string(), request->Error());
@@ -77,16 +78,9 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
                              std::to_string(BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt());
     Get(path, [this, onCompete = std::move(onCompete)](const std::string& reply, const std::string& error) {
         if (error.empty() && !reply.empty()) {
-            std::string reason;
-            if (StorageController::ParseBundleList(reply, reason)) {
-                const Engine::ByteView bytes = Engine::AsBytes(reply);
-                _bundleList.assign(bytes.begin(), bytes.end());
-                Core::Instance()->StorageController()->ProcessBundleList(_bundleList);
-            } else {
-                // A broken reply must not replace the list stored by an earlier run.
-                Engine::Debug::LogError("The server's reply is not a bundle list (" + reason +
-                                        "); the stored list is used");
-            }
+            const Engine::ByteView bytes = Engine::AsBytes(reply);
+            _bundleList.assign(bytes.begin(), bytes.end());
+            Core::Instance()->StorageController()->ProcessBundleList(_bundleList);
             Engine::Debug::Log("ERROR: " + error + " RESPONS: " + reply);
         }
         OnDownloadBundleList(onCompete);

@@ -15,6 +15,9 @@ class UserAccountController;
 // server's bundle list at start-up and hands over to the initial bundle download.
 class Server : public Engine::Component {
 public:
+    // Seconds of real time a request may take; then it fails with "Request timeout", as when the server is
+    // down.
+    static constexpr double kRequestTimeout = 30;
     // Reply text (empty after an error) and error text (empty when none).
     using ReplyCallback = std::function<void(const std::string& reply, const std::string& error)>;
 

@@ -381,8 +381,9 @@ protected:
 };
 
 TEST_F(BundleListTest, ListIsStoredAsReceivedAndRegistersEveryBundle) {
-    const std::string list = R"({"data":{"uibundle":7,"audio":{"v":3,"fs":52100},"settings":0}})";
-    storage->ProcessBundleList(Engine::AsBytes(list));
+    const std::string list =
+        R"({"data":{"uibundle":7,"audio":{"v":3,"fs":52100},"settings":0,"commonresources":1,"characters":1}})";
+    ASSERT_TRUE(storage->ProcessBundleList(Engine::AsBytes(list)));
     EXPECT_EQ(Text(ListFile()), list);
     ASSERT_TRUE(storage->ReadBundlesJson());
 
@@ -410,6 +411,36 @@ TEST_F(BundleListTest, ListIsStoredAsReceivedAndRegistersEveryBundle) {
     storage->ProcessBundleList({});
     EXPECT_TRUE(log->Contains("bytes.Length: 0"));
     EXPECT_EQ(Text(ListFile()), list);
+}
+
+// A list the start cannot use (it lacks a bundle every start loads, or its version does not fit) is logged
+// and leaves the stored list in place.
+TEST_F(BundleListTest, UnusableListsAreNotStored) {
+    const std::string stored =
+        R"({"data":{"uibundle":1,"audio":1,"settings":1,"commonresources":1,"characters":1}})";
+    ASSERT_TRUE(storage->ProcessBundleList(Engine::AsBytes(stored)));
+    const struct {
+        const char* reply;
+        const char* error;
+    } cases[] = {
+        {"<html>busy</html>", nullptr},  // the parser's own message
+        {R"({"data":{}})", R"(it does not list the bundle "commonresources")"},
+        {R"({"data":{"uibundle":1,"audio":1,"commonresources":1,"characters":1}})",
+         R"(it does not list the bundle "settings")"},
+        {R"({"data":{"uibundle":1,"audio":1,"settings":2147483647,"commonresources":1,"characters":1}})",
+         R"(it does not list the bundle "settings")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        log->Clear();
+        EXPECT_FALSE(storage->ProcessBundleList(Engine::AsBytes(std::string(c.reply))));
+        EXPECT_TRUE(log->ContainsSubstring("The server's reply is not a usable bundle list "));
+        if (c.error) {
+            EXPECT_TRUE(log->ContainsSubstring(c.error));
+        }
+        EXPECT_TRUE(log->ContainsSubstring("; the stored list is used"));
+        EXPECT_EQ(Text(ListFile()), stored);
+    }
 }
 
 TEST_F(BundleListTest, UnreadableListsFail) {

@@ -152,15 +152,18 @@ TEST_F(WebRequestTest, SeveralInFlightEndIndependently) {
     EXPECT_FALSE(stalled->IsDone());
 }
 
-TEST_F(WebRequestTest, TimeoutIsMeasuredOnTheFrameClock) {
+// Frames that run ahead of real time (an unpaced run) do not time a request out; real time does.
+TEST_F(WebRequestTest, TimeoutIsMeasuredInRealTime) {
     auto request = SendGet("/stall", 2.0);
     for (int frame = 1; frame <= 3; ++frame) {
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, 20, nullptr);
-        Engine::Application::Frame(0.5f);
+        Engine::Application::Frame(5.0f);
+        clock->AdvanceSeconds(0.5);
     }
-    EXPECT_FALSE(request->IsDone()) << "1.5 s of frames";
-    Engine::Application::Frame(0.5f);
-    ASSERT_TRUE(request->IsDone()) << "2 s of frames";
+    EXPECT_FALSE(request->IsDone()) << "1.5 s of real time";
+    clock->AdvanceSeconds(0.5);
+    Engine::Application::Frame(1.0f / 60);
+    ASSERT_TRUE(request->IsDone()) << "2 s of real time";
     EXPECT_EQ(request->Error(), "Request timeout");
     EXPECT_FALSE(request->Succeeded());
 }

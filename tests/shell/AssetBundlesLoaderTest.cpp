@@ -180,14 +180,22 @@ TEST_F(AssetBundlesLoaderTest, DownloadWithoutProgressFor30SecondsOverSixFramesT
     loader->LoadAssetBundle("settings", true, [&](const std::string&) { loaded = true; });
     loader->LoadAssetBundle("audio", false);
 
-    // One long frame (the application in the background) closes a window of only two frames.
-    TestSupport::Step(30.0f);
-    TestSupport::Step(5.0f, 5);
+    // One long frame (the application in the background) closes a window of a frame or two.
+    clock->AdvanceSeconds(30);
+    TestSupport::Step();
+    // Frames that run ahead of real time do not move the next window.
+    TestSupport::Step(30.0f, 20);
     EXPECT_FALSE(log->ContainsSubstring(AssetBundlesLoader::TIMEOUT_ERROR));
     EXPECT_FALSE(Popup()->IsWindowVisible());
 
-    // The sixth frame of the new window reaches 30 s without any progress; the next frame ends the download.
-    TestSupport::Step(5.0f);
+    // 30 s of real time over more than five frames without any progress ends the download.
+    for (int frame = 0; frame < 5; ++frame) {
+        clock->AdvanceSeconds(5);
+        TestSupport::Step();
+    }
+    EXPECT_FALSE(log->ContainsSubstring(AssetBundlesLoader::TIMEOUT_ERROR));
+    clock->AdvanceSeconds(5);
+    TestSupport::Step();
     TestSupport::Step();
     EXPECT_TRUE(log->Contains("WWW download settings had an error: Timeout error"));
     EXPECT_TRUE(log->Contains("WWW download audio had an error: Timeout error"));

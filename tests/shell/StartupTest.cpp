@@ -11,9 +11,12 @@
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/localization/Language.h"
+#include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "online/Server.h"
 #include "platform/Platform.h"
+#include "shell/StartLoading.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
 #include "support/EntryCore.h"
@@ -21,6 +24,7 @@
 #include "support/NetworkSteps.h"
 #include "support/SilentServer.h"
 #include "support/TempDir.h"
+#include "ui/UIGameController.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
 
@@ -149,23 +153,86 @@ TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundle
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
 }
 
-TEST_F(StartupTest, ABrokenBundleListReplyKeepsTheStoredList) {
+// Replies the start cannot use: the stored list is kept and serves a later start; a fresh start stores
+// nothing and shows the first-load popup.
+TEST_F(StartupTest, AnUnusableBundleListReplyKeepsTheStoredList) {
     const std::filesystem::path served = dataFolder->Path() / "served";
     std::filesystem::copy(TestSupport::PackedContent(), served, std::filesystem::copy_options::recursive);
     copyServer = std::make_unique<TestSupport::ContentServer>(served);
     ASSERT_TRUE(copyServer->StartAndUse());
     StartEntry();
     ASSERT_TRUE(WaitForHandOver());
+    const std::filesystem::path listFile = dataFolder->Path() / "bundles_2.json";
+    const std::string stored = *Engine::Files::ReadText(listFile);
 
-    // The server now answers the list request with something that is no bundle list.
-    std::ofstream(served / "v2/bundles/android/2.json", std::ios::trunc) << "<html>busy</html>";
-    Engine::Application::Reset();
-    Prepare();
-    TestSupport::UseServerBaseUrl(copyServer->BaseUrl());
-    log->Clear();
-    Core* core = StartEntry();
+    for (const char* reply : {"<html>busy</html>", R"({"data":{}})",
+                              R"({"data":{"uibundle":1,"audio":1,"commonresources":1,"characters":1}})"}) {
+        SCOPED_TRACE(reply);
+        std::ofstream(served / "v2/bundles/android/2.json", std::ios::trunc) << reply;
+        for (const bool fresh : {false, true}) {
+            Engine::Application::Reset();
+            Prepare();
+            TestSupport::UseServerBaseUrl(copyServer->BaseUrl());
+            if (fresh) {
+                ASSERT_TRUE(Engine::Files::Delete(listFile));
+            }
+            log->Clear();
+            Core* core = StartEntry();
+            if (fresh) {
+                ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowCompletelyOpen(); }));
+                EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 1u);
+                EXPECT_FALSE(Engine::Files::Exists(listFile));
+                ASSERT_TRUE(Engine::Files::DurableReplace(listFile, Engine::AsBytes(stored)));
+            } else {
+                ASSERT_TRUE(WaitForHandOver());
+                ExpectInitialBundlesLoaded(core);
+                EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+                EXPECT_EQ(Engine::Files::ReadText(listFile), stored);
+            }
+            EXPECT_TRUE(log->ContainsSubstring("is not a usable bundle list"));
+        }
+    }
+}
+
+// A server that takes every request and never answers: each request of the start fails at its time-out in
+// real time, and the start goes on as without a server, from the stored list and the cached bundles, or
+// with the first-load popup when nothing is stored.
+TEST_F(StartupTest, AServerThatNeverAnswersTimesOutAndTheStartGoesOnFromWhatIsStored) {
+    ASSERT_TRUE(server.StartAndUse());
+    StartEntry();
     ASSERT_TRUE(WaitForHandOver());
-    ExpectInitialBundlesLoaded(core);
-    EXPECT_TRUE(log->ContainsSubstring("is not a bundle list"));
-    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+    const TestSupport::SilentServer silent;
+
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh data folder" : "stored list and cached bundles");
+        Engine::Application::Reset();
+        Prepare();
+        TestSupport::UseServerBaseUrl(silent.BaseUrl());
+        if (fresh) {
+            ASSERT_TRUE(Engine::Files::Delete(dataFolder->Path() / "bundles_2.json"));
+        }
+        log->Clear();
+        Core* core = StartEntry();
+        const auto goneOn = [&] { return handOver->HandedOver() || Popup()->IsWindowCompletelyOpen(); };
+
+        // Frames alone, however long, never end the wait; real time up to the time-out does not either.
+        EXPECT_FALSE(TestSupport::StepUntilNetwork(goneOn, 20, 30.0f));
+        clock->AdvanceSeconds(Server::kRequestTimeout - 1);
+        EXPECT_FALSE(TestSupport::StepUntilNetwork(goneOn, 5));
+        clock->AdvanceSeconds(1);
+        ASSERT_TRUE(WaitFor(goneOn));
+        if (fresh) {
+            EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 1u);
+            EXPECT_FALSE(handOver->HandedOver());
+        } else {
+            ExpectInitialBundlesLoaded(core);
+            EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+            // On to the island.
+            UIMainController::Instance()->startLoading->Deceline();
+            ASSERT_TRUE(TestSupport::StepUntil([] {
+                const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+                return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
+            }));
+        }
+    }
 }

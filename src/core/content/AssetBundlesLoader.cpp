@@ -16,6 +16,7 @@
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/UpdateGameBalance_SO.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Screen.h"
@@ -95,19 +96,21 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         Engine::AssetBundle::LoadFromCacheOrDownload(params.fileName, params.fullVersion, params.filesize);
     _bundlesLoadingWWW[name] = request;
 
+    // The stall windows count real time, so frames that run faster or slower than real time do not move them.
     std::string error;
-    float loadTime = 0, allLoadTime = 0, progress = 0, stepProgress = 0;
+    const double started = Engine::DeviceClock::SteadySeconds();
+    double windowStart = started;
+    float progress = 0, stepProgress = 0;
     int frameCount = 0;
     while (!request->IsDone() && error.empty()) {
-        loadTime += Engine::Time::unscaledDeltaTime();
-        allLoadTime += Engine::Time::unscaledDeltaTime();
+        const double now = Engine::DeviceClock::SteadySeconds();
         progress = request->Progress();
         ++frameCount;
-        if (loadTime >= CHECK_TIMEOUT_TIME) {
+        if (now - windowStart >= CHECK_TIMEOUT_TIME) {
             if (progress - stepProgress <= std::numeric_limits<float>::denorm_min() &&
                 frameCount > MIN_FRAME_COUNT)
                 error = TIMEOUT_ERROR;
-            loadTime = 0;
+            windowStart = now;
             stepProgress = progress;
             frameCount = 0;
         }
@@ -122,7 +125,8 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
     else
         error = request->Error();
     if (BuiltInSettings::GetGeneralSettings().DebugMode())
-        Engine::Debug::Log(Engine::Text::Format("{0} {1}", allLoadTime, name));
+        Engine::Debug::Log(
+            Engine::Text::Format("{0} {1}", Engine::DeviceClock::SteadySeconds() - started, name));
 
     if (!error.empty()) {
         OnDownloadFailed(name, necessaryLoad, loadedCB, error);

@@ -6,7 +6,13 @@
 #include "core/localization/Language.h"
 
 InitialBundlesLoader::InitialBundlesLoader(AssetBundlesLoader* abLoader)
-    : _bundlesNames{"commonresources", "settings", "uibundle", "characters", "audio"}, _abLoader(abLoader) {}
+    : _bundlesNames(FixedBundles()), _abLoader(abLoader) {}
+
+const std::vector<std::string>& InitialBundlesLoader::FixedBundles() {
+    static const std::vector<std::string> names{"commonresources", "settings", "uibundle", "characters",
+                                                "audio"};
+    return names;
+}
 
 void InitialBundlesLoader::LoadInitialBundles(std::function<void(bool)> callback) {
     _assetsLoadCallback = std::move(callback);

@@ -12,6 +12,9 @@ class InitialBundlesLoader {
 public:
     explicit InitialBundlesLoader(AssetBundlesLoader* abLoader);
 
+    // The bundles every start loads besides the location bundles; a bundle list must name them all.
+    static const std::vector<std::string>& FixedBundles();
+
     void LoadInitialBundles(std::function<void(bool)> callback);
     // One initial bundle has arrived.
     void CheckAllBundlesLoaded(const std::string& bundleName);

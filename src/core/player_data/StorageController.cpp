@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/content/AssetBundlesLoader.h"
+#include "core/content/InitialBundlesLoader.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
@@ -129,10 +130,19 @@ bool StorageController::SaveExists() const {
     return Engine::Files::Exists(Engine::Application::PersistentDataPath() / SAVE_FILENAME);
 }
 
-void StorageController::ProcessBundleList(Engine::ByteView bytes) {
+bool StorageController::ProcessBundleList(Engine::ByteView bytes) {
     if (BuiltInSettings::GetGeneralSettings().DebugMode())
         Engine::Debug::LogError("bytes.Length: " + std::to_string(bytes.size()));
-    localStorage.WriteLocalSaves(bytes, BundlesFileName());
+    if (bytes.empty()) return false;
+    std::string error;
+    const auto list = ParseBundleList(Engine::AsText(bytes), error);
+    if (!list || !UsableBundleList(*list, error)) {
+        // A reply the start cannot use must not replace the list stored by an earlier run.
+        Engine::Debug::LogError("The server's reply is not a usable bundle list (" + error +
+                                "); the stored list is used");
+        return false;
+    }
+    return localStorage.WriteLocalSaves(bytes, BundlesFileName());
 }
 
 std::optional<Engine::Json> StorageController::ParseBundleList(std::string_view text, std::string& error) {
@@ -171,6 +181,18 @@ std::vector<BundleParams> StorageController::ListedBundles(const Engine::Json& l
         bundles.push_back({name, url, version, fileSize, std::string(), *fullVersion});
     }
     return bundles;
+}
+
+bool StorageController::UsableBundleList(const Engine::Json& list, std::string& error) {
+    const std::vector<BundleParams> bundles = ListedBundles(list);
+    for (const std::string& name : InitialBundlesLoader::FixedBundles()) {
+        const bool listed = std::any_of(bundles.begin(), bundles.end(),
+                                        [&name](const BundleParams& bundle) { return bundle.name == name; });
+        if (listed) continue;
+        error = "it does not list the bundle \"" + name + "\"";
+        return false;
+    }
+    return true;
 }
 
 bool StorageController::ReadBundlesJson() {

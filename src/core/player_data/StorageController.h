@@ -70,8 +70,9 @@ public:
     void SetLastSaveDate(std::string_view date);
     bool SaveExists() const;
 
-    // Stores the downloaded bundle list as "bundles_{0}.json"; no bytes keep the stored list.
-    void ProcessBundleList(Engine::ByteView bytes);
+    // Stores the downloaded bundle list as "bundles_{0}.json" when the start can use it (UsableBundleList);
+    // otherwise it is logged and the stored list kept, as it is for no bytes. True when stored.
+    bool ProcessBundleList(Engine::ByteView bytes);
     // The largest bundle list read or downloaded; a real one is a few kilobytes.
     static constexpr std::size_t kMaxBundleListBytes = 64 * 1024;
     // The bundle list in `text`: a JSON object with a "data" object of at most kMaxBundleListBytes; nullopt
@@ -79,6 +80,9 @@ public:
     static std::optional<Engine::Json> ParseBundleList(std::string_view text, std::string& error);
     // The bundles of a parsed list; one whose version is out of range is logged and left out.
     static std::vector<BundleParams> ListedBundles(const Engine::Json& list);
+    // A parsed list that lists every fixed initial bundle (InitialBundlesLoader::FixedBundles) with a version
+    // that fits; false with `error` naming the first one missing otherwise.
+    static bool UsableBundleList(const Engine::Json& list, std::string& error);
     // Registers every bundle of the stored list with the asset bundle loader; false (logged) when the file is
     // missing or unreadable or lists no bundle.
     bool ReadBundlesJson();
