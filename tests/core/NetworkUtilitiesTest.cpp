@@ -1,10 +1,6 @@
 #include "core/utils/NetworkUtilities.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -13,32 +9,7 @@
 #include "CoreFixture.h"
 #include "devserver/DevServer.h"
 #include "engine/WebRequest.h"
-
-namespace {
-
-// A loopback TCP socket that listens (connections complete) but never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), length);
-        listen(fd_, 4);
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(fd_); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
-}  // namespace
+#include "support/SilentServer.h"
 
 class NetworkUtilitiesTest : public CoreFixture {
 protected:
@@ -88,19 +59,14 @@ TEST_F(NetworkUtilitiesTest, AnswersTrueWhenTheProbePageLoads) {
 }
 
 TEST_F(NetworkUtilitiesTest, AnswersFalseWhenNothingListens) {
-    std::string url;
-    {
-        SilentServer closed;  // take a free port, then close it
-        url = closed.Url();
-    }
-    Probe(url);
+    Probe(TestSupport::UnusedLoopbackUrl());
     StepUntilAnswered(1.0f / 60, 200);
     EXPECT_EQ(answer, std::optional<bool>(false));
 }
 
 TEST_F(NetworkUtilitiesTest, GivesUpAfterFiveSecondsOfGameTime) {
-    SilentServer silent;
-    Probe(silent.Url());
+    TestSupport::SilentServer silent;
+    Probe(silent.BaseUrl());
     TestSupport::Step(1.0f, 4);
     EXPECT_FALSE(answer);
     Engine::Time::SetTimeScale(0);  // a stopped game clock holds the limit
