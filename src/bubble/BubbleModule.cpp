@@ -1,12 +1,73 @@
 #include "bubble/BubbleModule.h"
 
+#include "bubble/field/DragAndDropTest.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/field/LevelScene.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/Starter.h"
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
+#include "core/modules/SceneSlots.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIGameController.h"
+
+namespace {
+
+// Canvas units: the island HUD's play button.
+constexpr float kPlayButtonWidth = 420;
+
+}  // namespace
 
 void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIBubbleTaskWindow>();
     windows.AddIslandWindow<UIBoosterUnlockedPopup>();
     windows.AddIslandWindow<UIAdvancedTaskForLevelWindow>();
+}
+
+void BubbleModule::BuildScenePart(SceneSlots& slots) {
+    // The island's play button, which shows the player's level.
+    slots.Add(
+        "hud.bottom", "PlayButton",
+        [](Engine::Transform* bottom) {
+            Engine::GameObject* play = HudParts::AddButton(
+                *bottom, "PlayButton", (PopupTemplates::kReferenceResolution.x - kPlayButtonWidth) / 2,
+                kPlayButtonWidth,
+                static_cast<void (UIGameController::*)()>(&UIGameController::OnStartBubblesButtonClick));
+            HudParts::Hud(*bottom).bubblesLevelTextElement =
+                HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
+        },
+        "Facebook");
+    // The level's controller with starter, cameras, music and loop source (with the totem's idle loop), and
+    // the field with its gun. The starter starts the level on the scene's first frame, which closes the
+    // curtain.
+    slots.Add("field", "SessionAssistant", [](Engine::Transform* parent) {
+        Engine::GameObject* root = Engine::GameObject::Create("SessionAssistant", parent);
+        auto* session = root->AddComponent<SessionAssistant>();
+        session->starter = root->AddComponent<Starter>();
+        session->starter->canvases.emplace_back(
+            Engine::GameObject::Create("LevelCanvas", &root->transform()));
+        session->UICamera =
+            Engine::GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
+        session->UICamera->SetEnabled(false);
+        session->music = root->AddComponent<Engine::AudioSource>();
+        session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
+        session->loopSource = root->AddComponent<Engine::AudioSource>();
+        session->loopSource->SetLoop(true);
+        Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
+        FieldController& field = LevelScene::BuildField(parent);
+        session->mainCamera = LevelScene::BuildGun(field, parent).cam;
+        session->mainCamera->SetEnabled(false);
+    });
+    slots.Add("hud", HUDController::kClassName, [](Engine::Transform* parent) {
+        Engine::GameObject::Create(HUDController::kClassName, parent)->AddComponent<HUDController>();
+    });
 }

@@ -6,4 +6,5 @@ class BubbleModule : public GameModule {
 public:
     std::string_view Name() const override { return "bubble"; }
     void RegisterWindows(PopupsDatabase& windows) override;
+    void BuildScenePart(SceneSlots& slots) override;
 };

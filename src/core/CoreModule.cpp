@@ -4,11 +4,15 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/audio/SeaSoundManager.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 
 void CoreModule::RegisterServices(ServiceRegistry& services) {
     services.Step([](ServiceRegistry& registry) {
@@ -30,5 +34,13 @@ void CoreModule::RegisterServices(ServiceRegistry& services) {
         return std::make_unique<GameController>(GameController::Services{
             registry.Get<StorageController>(), registry.Get<Norvanes::Analytics::AnalyticsController>(),
             registry.Get<GameServer>(), Core::Instance()});
+    });
+}
+
+void CoreModule::BuildScenePart(SceneSlots& slots) {
+    // The island's sea sound.
+    slots.Add("world", SeaSoundManager::kClassName, [](Engine::Transform* parent) {
+        Engine::GameObject* sea = Engine::GameObject::Create(SeaSoundManager::kClassName, parent);
+        sea->AddComponent<SeaSoundManager>()->audioSource = sea->AddComponent<Engine::AudioSource>();
     });
 }

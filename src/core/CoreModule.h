@@ -6,4 +6,5 @@ class CoreModule : public GameModule {
 public:
     std::string_view Name() const override { return "core"; }
     void RegisterServices(ServiceRegistry& services) override;
+    void BuildScenePart(SceneSlots& slots) override;
 };

@@ -10,8 +10,14 @@
 #include "economy/UIRunesPopup.h"
 #include "ui/PopupsDatabase.h"
 
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "economy/SpecialOffersController.h"
+#include "economy/UICurrencyController.h"
+#include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
+#include "ui/UIGameController.h"
+#include "ui/UIUpdater.h"
 
 class NotificationsController;
 
@@ -30,4 +36,41 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIReceiveCurrencyPopup>();
     windows.AddIslandWindow<UIMoreLivesPopUp>();
     windows.AddIslandWindow<UILivesFullPopup>();
+}
+
+void EconomyModule::BuildScenePart(SceneSlots& slots) {
+    // The hearts with their count and recovery timer, which the bar's updater ticks.
+    slots.Add("hud.top", "Hearts", [](Engine::Transform* top) {
+        UIGameController& hud = HudParts::Hud(*top);
+        Engine::GameObject* hearts = HudParts::AddButton(*top, "Hearts", HudParts::kMargin, 300,
+                                                         &UIGameController::OnHeartsButtonClick);
+        hud.heartsCountTextElement = PopupTemplates::AddLabel(*hearts, "HeartsCount");
+        PopupTemplates::Place(hud.heartsCountTextElement->transform(), {0, 0.4f}, {1, 1});
+        PopupTemplates::Style(*hud.heartsCountTextElement, HudParts::kFont);
+        hud.heartsTimerTextElement = PopupTemplates::AddLabel(*hearts, "HeartsTimer");
+        PopupTemplates::Place(hud.heartsTimerTextElement->transform(), {0, 0}, {1, 0.45f});
+        PopupTemplates::Style(*hud.heartsTimerTextElement, HudParts::kFont * 2 / 3);
+        hud.timerUpdater = top->gameObject().AddComponent<UIUpdater>();
+        hud.timerUpdater->SetEnabled(false);
+    });
+    slots.Add("hud.top", "Currencies", [](Engine::Transform* top) {
+        UIGameController& hud = HudParts::Hud(*top);
+        Engine::GameObject* currenciesObject = Engine::GameObject::Create("Currencies", top);
+        PopupTemplates::Fill(currenciesObject->transform());
+        auto* currencies = currenciesObject->AddComponent<UICurrencyController>();
+        for (SoftCurrencyType type : {SoftCurrencyType::Runes, SoftCurrencyType::Coins}) {
+            const bool coins = type == SoftCurrencyType::Coins;
+            Engine::GameObject* itemObject = HudParts::AddButton(
+                currenciesObject->transform(), coins ? "Coins" : "Runes", coins ? 610 : 360, 220,
+                coins ? &UIGameController::OnCoinsButtonClick : &UIGameController::OnRunesButtonClick);
+            auto* item = itemObject->AddComponent<UICurrencyItem>();
+            item->type = type;
+            item->coinsCountTextMP = HudParts::AddFilledText(*itemObject, "Count", HudParts::kFont);
+            item->icon = Engine::GameObject::Create("Icon", &itemObject->transform());
+            item->rewardedAnimation = Engine::GameObject::Create("Reward", &itemObject->transform());
+            item->rewardedAnimation->SetActive(false);
+        }
+        hud.currencyController = currencies;
+    });
+    HudParts::AddElement<DailyBonusButton>(slots, "hud.bottom", "DailyBonus", nullptr, "SailingReward");
 }

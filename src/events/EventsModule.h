@@ -6,4 +6,5 @@ class EventsModule : public GameModule {
 public:
     std::string_view Name() const override { return "events"; }
     void RegisterWindows(PopupsDatabase& windows) override;
+    void BuildScenePart(SceneSlots& slots) override;
 };

@@ -6,4 +6,5 @@ class IslandModule : public GameModule {
 public:
     std::string_view Name() const override { return "island"; }
     void RegisterWindows(PopupsDatabase& windows) override;
+    void BuildScenePart(SceneSlots& slots) override;
 };

@@ -3,15 +3,20 @@
 #include <memory>
 #include <utility>
 
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "engine/GameObject.h"
 #include "events/EventsHudButtons.h"
 #include "journal/BuildingSettingsController.h"
 #include "journal/DrakkarPacksController.h"
+#include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
+#include "ui/HudParts.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIGameController.h"
 
 class MessagesManager;
 
@@ -45,4 +50,20 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
         journal.TaskstTab.AllLevelCompleteButton = Engine::GameObject::Create("TasksTab", &root.transform())
                                                        ->AddComponent<UIAllLevelCompleteButton>();
     });
+}
+
+void JournalModule::BuildScenePart(SceneSlots& slots) {
+    slots.Add(
+        "hud.bottom", "Journal",
+        [](Engine::Transform* bottom) {
+            HudParts::AddButton(*bottom, "Journal", HudParts::kMargin, 240,
+                                static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
+        },
+        "Facebook");
+    HudParts::AddElement<UISailingRewardNotification>(slots, "hud.bottom", "SailingReward", nullptr,
+                                                      "Notifications");
+    HudParts::AddElement(slots, "hud.bottom", "JournalBadges",
+                         &UIGameController::journalNotificationsController);
+    // The drakkar at its quay, under the HUD's windows.
+    HudParts::AddElement(slots, "popups", "Drakkar", &UIGameController::_showDrakkar);
 }

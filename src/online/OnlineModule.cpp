@@ -8,6 +8,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
@@ -18,9 +19,12 @@
 #include "online/GameServerAPI.h"
 #include "online/MessagesManager.h"
 #include "online/NotificationsController.h"
+#include "online/OnlineHudElements.h"
 #include "online/RequestsManager.h"
 #include "online/Server.h"
 #include "online/UserAccountController.h"
+#include "ui/HudParts.h"
+#include "ui/UIGameController.h"
 
 using Stage = ServiceRegistry::Stage;
 
@@ -102,4 +106,9 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIEndlessLivesPopup>();
     windows.AddIslandWindow<UIConnectionLostPopup>();
+}
+
+void OnlineModule::BuildScenePart(SceneSlots& slots) {
+    HudParts::AddElement(slots, "hud.bottom", "Facebook", &UIGameController::FacebookButton);
+    HudParts::AddElement(slots, "hud.bottom", "Notifications", &UIGameController::notificationsPanel);
 }

@@ -6,10 +6,16 @@
 #include "store/UIThanxForWatching.h"
 #include "ui/PopupsDatabase.h"
 
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "store/AdsController.h"
 #include "store/CrossvaneWrapper.h"
 #include "store/IapController.h"
+#include "store/StoreHudButtons.h"
+#include "ui/HudParts.h"
+#include "ui/UIGameController.h"
 
 class GameServer;
 class NotificationsController;
@@ -44,4 +50,10 @@ void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>();
     windows.AddIslandWindow<UIBankLoadingWindow>();
     windows.AddIslandWindow<UIThanxForWatching>();
+}
+
+void StoreModule::BuildScenePart(SceneSlots& slots) {
+    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "DailyBonus");
+    HudParts::AddElement<UIAdvertismentButton>(slots, "hud.bottom", "AdButton", nullptr, "DailyBonus");
+    HudParts::AddElement(slots, "hud.bottom", "CrossPromo", &UIGameController::crossPromoIcon);
 }

@@ -2,9 +2,16 @@
 
 #include <memory>
 
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "ui/HudParts.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UICopyIDPopup.h"
+#include "ui/UIGameController.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIQuitGamePopup.h"
 #include "ui/UIRateUsPopup.h"
@@ -26,4 +33,24 @@ void UiModule::RegisterWindows(PopupsDatabase& windows) {
     UISavesResolver::AddTemplate(windows);
     UISettingsWindow::AddTemplate(windows);
     UICopyIDPopup::AddTemplate(windows);
+}
+
+void UiModule::BuildScenePart(SceneSlots& slots) {
+    slots.Add("hud.top", "GPButton", [](Engine::Transform* top) {
+        UIGameController& hud = HudParts::Hud(*top);
+        hud._gpButton = Engine::GameObject::Create("GPButton", top);
+        hud.GPButtonImage = hud._gpButton->AddComponent<Engine::UI::Image>();
+    });
+    slots.Add("hud.top", "Settings", [](Engine::Transform* top) {
+        HudParts::AddButton(*top, "Settings", -HudParts::kMargin, HudParts::kButton,
+                            &UIGameController::OnSettingsButtonClick);
+    });
+    HudParts::AddElement(slots, "hud.bottom", "Icons", &UIGameController::_iconsAnimationsController,
+                         "CrossPromo");
+    // The windows' parent: they draw over the bars and what the slot has before it.
+    slots.Add("popups", "Popups", [](Engine::Transform* canvas) {
+        UIGameController& hud = HudParts::Hud(*canvas);
+        hud.popupsParent = Engine::GameObject::Create("Popups", canvas);
+        PopupTemplates::Fill(hud.popupsParent->transform());
+    });
 }

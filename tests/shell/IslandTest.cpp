@@ -24,6 +24,7 @@
 #include "support/IslandFixture.h"
 #include "support/SilentServer.h"
 #include "ui/IconsAnimationsController.h"
+#include "ui/UIUpdater.h"
 
 namespace {
 
@@ -90,6 +91,35 @@ TEST_F(IslandTest, FirstArrivalRunsTheFirstChecksShowsTheHudAndFadesTheStartScre
     EXPECT_FALSE(UIMainController::Instance()->startLoading);
     EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
     EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 0);
+}
+
+TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    const auto children = [](const Engine::Transform& parent) {
+        std::vector<std::string> names;
+        for (int i = 0; i < parent.childCount(); ++i)
+            names.push_back(parent.GetChild(i)->gameObject().name());
+        return names;
+    };
+    const Engine::Transform& canvas = hud->transform();
+    EXPECT_EQ(children(canvas), (std::vector<std::string>{"Top", "Bottom", "Drakkar", "Popups"}));
+    const struct {
+        const char* bar;
+        std::vector<std::string> parts;
+    } bars[] = {
+        {"Top", {"Hearts", "Currencies", "Chest", "GPButton", "Settings"}},
+        {"Bottom",
+         {"Journal", "PlayButton", "Pig", "Facebook", "AllLevelComplete", "OfferSale", "AdButton",
+          "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons", "CrossPromo"}},
+    };
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.bar);
+        const Engine::Transform* object = canvas.Find(bar.bar);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(children(*object), bar.parts);
+    }
+    EXPECT_EQ(hud->popupsParent.Get(), &canvas.Find("Popups")->gameObject());
+    EXPECT_EQ(hud->timerUpdater.Get(), canvas.Find("Top")->gameObject().GetComponent<UIUpdater>());
 }
 
 TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByTheLastRun) {

@@ -5,10 +5,11 @@
 #include <vector>
 
 class PopupsDatabase;
+class SceneSlots;
 class ServiceRegistry;
 
-// What one game folder brings to the game: its services and its window templates. The application lists the
-// modules; a module is asked in that order.
+// What one game folder brings to the game: its services, its window templates and its parts of the scenes.
+// The application lists the modules; a module is asked in that order.
 class GameModule {
 public:
     virtual ~GameModule() = default;
@@ -18,6 +19,8 @@ public:
     virtual void RegisterServices(ServiceRegistry&) {}
     // Adds the folder's window templates to the window managers' database.
     virtual void RegisterWindows(PopupsDatabase&) {}
+    // Adds the folder's parts to the slots of the scene being built that it knows.
+    virtual void BuildScenePart(SceneSlots&) {}
 
     // The modules of the game, as the application installed them (none before).
     static const std::vector<std::unique_ptr<GameModule>>& All();
