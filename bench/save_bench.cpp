@@ -5,18 +5,28 @@
 #include <memory>
 #include <string>
 
+#include "app/Modules.h"
+#include "core/player_data/ABTestData.h"
+#include "core/player_data/IAPData.h"
+#include "core/player_data/RequestData.h"
 #include "core/player_data/SaveUserData.h"
+#include "core/player_data/ShopData.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
+#include "core/player_data/UserData.h"
 #include "core/settings/Constants.h"
 #include "engine/Application.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
+#include "island/BuildingData.h"
+#include "island/CharacterData.h"
+#include "story/QuestData.h"
 
 namespace {
 
-// The shipped built-in resources (settings and the save cipher's build settings) and a data folder of the
-// benchmark's own, in memory (/dev/shm) unless asked for on disk (the temporary folder).
+// The game's modules (their save blocks), the shipped built-in resources (settings and the save cipher's
+// build settings) and a data folder of the benchmark's own, in memory (/dev/shm) unless asked for on disk
+// (the temporary folder).
 class SaveBenchEnvironment {
 public:
     explicit SaveBenchEnvironment(bool onDisk = false)
@@ -24,6 +34,7 @@ public:
                        ? std::filesystem::temp_directory_path()
                        : std::filesystem::path("/dev/shm")) /
                   ("norvanes_save_bench_" + std::to_string(::getpid()))) {
+        GameModule::Install(Game::Modules());
         Engine::Application::SetResourcesPath(std::filesystem::path(__FILE__).parent_path().parent_path() /
                                               "content" / "resources");
         Engine::Application::SetPersistentDataPath(folder_);
@@ -48,7 +59,7 @@ std::string Id(const char* prefix, int i) {
 // A late-game save with every block filled: level 480, 90 quests, 40 buildings, 30 characters, the shop,
 // souvenirs, markets, drakkars, chests, achievements, inbox, inputs and a purchase history.
 void FillLateGameSave(SaveUserData& save) {
-    ProgressData& p = save.progressData;
+    ProgressData& p = save.Block<ProgressData>();
     p.BubblesLevel = 480;
     p.Hearts = 3;
     p.WaitingForNextHeart = true;
@@ -72,7 +83,7 @@ void FillLateGameSave(SaveUserData& save) {
     for (int i = 0; i < 20; ++i) p.CompletedAchievements.push_back({i, true});
     for (int i = 20; i < 24; ++i) p.CompletedAchievementsVisNotConnected.push_back({i, true});
 
-    QuestData& q = save.questData;
+    QuestData& q = save.Block<QuestData>();
     q.currentChapter = "chapter_7";
     q.currentDay = 4;
     for (int chapter = 1; chapter <= 7; ++chapter)
@@ -82,22 +93,22 @@ void FillLateGameSave(SaveUserData& save) {
                                 chapter < 7 ? 3 : 2});
 
     for (int i = 0; i < 40; ++i)
-        save.buildingData.buildings.push_back({Id("Building_", i), 1 + i % 4, {1, 2, 3, 4}});
+        save.Block<BuildingData>().buildings.push_back({Id("Building_", i), 1 + i % 4, {1, 2, 3, 4}});
     for (int i = 0; i < 30; ++i)
-        save.characterData.сharacters.push_back({Id("Character_", i),
-                                                 Id("CharacterPrefab_", i),
-                                                 i % 2 == 0,
-                                                 {12.5f + i, -3.25f * i, 0.0f},
-                                                 {0.0f, 180.0f, 0.0f},
-                                                 i % 3 == 0 ? "walk" : "idle",
-                                                 i % 4 == 0 ? "winter" : ""});
+        save.Block<CharacterData>().сharacters.push_back({Id("Character_", i),
+                                                          Id("CharacterPrefab_", i),
+                                                          i % 2 == 0,
+                                                          {12.5f + i, -3.25f * i, 0.0f},
+                                                          {0.0f, 180.0f, 0.0f},
+                                                          i % 3 == 0 ? "walk" : "idle",
+                                                          i % 4 == 0 ? "winter" : ""});
     for (int i = 0; i < 15; ++i)
-        save.requestData.requests.push_back({Id("request_", i), Id("Friend ", i),
-                                             "https://graph.example/" + Id("picture_", i), i % 2, i,
-                                             "pack1"});
-    save.userData.langCode = "ru";
-    save.userData.userInputs = {{"name", "Бьорн"}, {"namedragon", "Торвальд"}, {"ship", "Sea Wolf"}};
-    IAPHistory& iap = save.iapData.IAPHistory;
+        save.Block<RequestData>().requests.push_back({Id("request_", i), Id("Friend ", i),
+                                                      "https://graph.example/" + Id("picture_", i), i % 2, i,
+                                                      "pack1"});
+    save.Block<UserData>().langCode = "ru";
+    save.Block<UserData>().userInputs = {{"name", "Бьорн"}, {"namedragon", "Торвальд"}, {"ship", "Sea Wolf"}};
+    IAPHistory& iap = save.Block<IAPData>().IAPHistory;
     for (int i = 0; i < 20; ++i)
         iap.itemsList.push_back(
             {Id("product_", i), 1 + i % 3, 1'699'000'000 + 86'400 * i, i % 4, "Norvane(locastions)"});
@@ -105,11 +116,11 @@ void FillLateGameSave(SaveUserData& save) {
     iap.TotalMoneySpent = 149.85f;
     iap.Gross = 149.85f;
     iap.MaxDepositValue = 49.99f;
-    save.shopData.isAvailable = true;
-    for (int i = 0; i < 60; ++i) save.shopData.shopItems.push_back({Id("skin_", i), i % 3});
-    save.abData.groupId = "group_b";
-    save.abData.level = 15;
-    save.abData.variant = 1;
+    save.Block<ShopData>().isAvailable = true;
+    for (int i = 0; i < 60; ++i) save.Block<ShopData>().shopItems.push_back({Id("skin_", i), i % 3});
+    save.Block<ABTestData>().groupId = "group_b";
+    save.Block<ABTestData>().level = 15;
+    save.Block<ABTestData>().variant = 1;
 }
 
 // The whole local save: update and apply the blocks, JSON, key derivation, AES, Base64 and the durable write.

@@ -12,16 +12,18 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/Modules.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 
 namespace Fuzz {
 
-// Once per process: the shipped built-in resources, a data folder of the run's own (removed at exit) and no
-// log on the console.
+// Once per process: the game's modules (the save's blocks are theirs), the shipped built-in resources, a data
+// folder of the run's own (removed at exit) and no log on the console.
 inline void Init() {
     static const bool done = [] {
         Engine::Debug::SetConsoleOutput(false);
+        GameModule::Install(Game::Modules());
         Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
         std::string folder = (std::filesystem::temp_directory_path() / "norvanes_fuzz_XXXXXX").string();
         if (!::mkdtemp(folder.data())) std::abort();

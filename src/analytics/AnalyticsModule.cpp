@@ -1,11 +1,33 @@
 #include "analytics/AnalyticsModule.h"
 
 #include <memory>
+#include <string>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/DevToDevWrapper.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/ICurrencyReport.h"
 
 using Norvanes::Analytics::AnalyticsController;
+
+namespace {
+
+// Currencies earned go to the game-analytics service as accruals.
+class CurrencyAccrualReport : public ICurrencyReport {
+public:
+    explicit CurrencyAccrualReport(AnalyticsController& analytics) : analytics_(analytics) {}
+
+    void Earned(int amount, const std::string& currencyName) override {
+        if (auto* devToDev = analytics_.DevToDev())
+            devToDev->CurrencyAccrualNative()->Send(
+                amount, currencyName, Norvanes::Analytics::DevToDevAnalytics::AccrualType::Earned);
+    }
+
+private:
+    AnalyticsController& analytics_;
+};
+
+}  // namespace
 
 void AnalyticsModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<AnalyticsController>(
@@ -14,4 +36,7 @@ void AnalyticsModule::RegisterServices(ServiceRegistry& services) {
             analytics.Init();
             registry.Trace("AnalyticsController.Init");
         });
+    services.Provide<ICurrencyReport>({}, [](ServiceRegistry& registry) {
+        return std::make_unique<CurrencyAccrualReport>(*registry.Get<AnalyticsController>());
+    });
 }

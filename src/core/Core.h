@@ -41,6 +41,7 @@ class BuyBooster_Balance_SO;
 class FailDealsBalance_SO;
 class StartLoading;
 class ISavesConflictPrompt;
+class ICurrencyReport;
 
 // The service locator and start-up driver: a component of scene "Entry", kept across scene loads. It holds
 // the long-lived services, which the game's modules register and its start-up makes. It handles the back key,
@@ -92,6 +93,7 @@ public:
     SpecialOffersController* SpecialOffers() const { return services_.Get<SpecialOffersController>(); }
     ::IapController* IapController() const { return services_.Get<::IapController>(); }
     ISavesConflictPrompt* SavesConflictPrompt() const { return services_.Get<ISavesConflictPrompt>(); }
+    ICurrencyReport* CurrencyReport() const { return services_.Get<ICurrencyReport>(); }
     NotificationsController* Notifications() const { return services_.Get<NotificationsController>(); }
     std::shared_ptr<BuyBooster_Balance_SO> BuyBoosterBalance() const { return buyBoosterBalance_; }
     std::shared_ptr<FailDealsBalance_SO> FailedDealsBalance() const { return failedDealsBalance_; }

@@ -6,9 +6,16 @@
 #include "core/GameController.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/ABTestData.h"
+#include "core/player_data/IAPData.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/RequestData.h"
+#include "core/player_data/ShopData.h"
 #include "core/player_data/StorageController.h"
+#include "core/player_data/UserData.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -43,4 +50,14 @@ void CoreModule::BuildScenePart(SceneSlots& slots) {
         Engine::GameObject* sea = Engine::GameObject::Create(SeaSoundManager::kClassName, parent);
         sea->AddComponent<SeaSoundManager>()->audioSource = sea->AddComponent<Engine::AudioSource>();
     });
+}
+
+void CoreModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
+    constexpr unsigned kSynced = SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApply;
+    blocks.Add<ProgressData>("progressData", kSynced);
+    blocks.Add<RequestData>("requestData", kSynced);
+    blocks.Add<UserData>("userData", kSynced);
+    blocks.Add<IAPData>("iapData", kSynced);
+    blocks.Add<ShopData>("shopData", SaveBlockRegistry::kNoSync);
+    blocks.Add<ABTestData>("abData", kSynced);
 }

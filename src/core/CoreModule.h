@@ -7,4 +7,5 @@ public:
     std::string_view Name() const override { return "core"; }
     void RegisterServices(ServiceRegistry& services) override;
     void BuildScenePart(SceneSlots& slots) override;
+    void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
 };

@@ -13,7 +13,9 @@
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
+#include "core/player_data/ABTestData.h"
 #include "core/player_data/StorageController.h"
+#include "core/player_data/UserData.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
@@ -465,7 +467,7 @@ void GameController::CheckForLevelCompletedReminders() {
 // A/B test
 
 void GameController::InitABTesting() {
-    ABTestData& abData = _storageController->LocalSaves()->abData;
+    ABTestData& abData = _storageController->LocalSaves()->Block<ABTestData>();
     static const std::vector<std::string> none;
     const std::vector<std::string>& groupIds = gameServer_ ? gameServer_->ABTestGroupIds() : none;
     abData.groupId = groupIds.empty() ? std::string()
@@ -474,24 +476,24 @@ void GameController::InitABTesting() {
 }
 
 std::string GameController::GetABTestGroupId() const {
-    return _storageController->LocalSaves()->abData.groupId;
+    return _storageController->LocalSaves()->Block<ABTestData>().groupId;
 }
 
 int GameController::GetABTestVariant() const {
-    return _storageController->LocalSaves()->abData.variant;
+    return _storageController->LocalSaves()->Block<ABTestData>().variant;
 }
 
 // The player's own texts
 
 std::optional<std::string> GameController::GetUserInput(const std::string& key) const {
-    for (const auto& input : _storageController->LocalSaves()->userData.userInputs)
+    for (const auto& input : _storageController->LocalSaves()->Block<UserData>().userInputs)
         if (input.key == key) return input.name;
     return std::nullopt;
 }
 
 void GameController::SetUserInput(const std::string& key, const std::string& value) {
     if (key.empty()) return;
-    auto& inputs = _storageController->LocalSaves()->userData.userInputs;
+    auto& inputs = _storageController->LocalSaves()->Block<UserData>().userInputs;
     const auto found =
         std::find_if(inputs.begin(), inputs.end(), [&](const auto& input) { return input.key == key; });
     if (found == inputs.end())

@@ -1,14 +1,20 @@
 #include "island/IslandModule.h"
 
 #include "core/audio/SeaSoundManager.h"
+#include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "island/BuildingData.h"
 #include "island/CameraController.h"
+#include "island/CharacterData.h"
 #include "island/DirectStarter.h"
+#include "island/IslandSaveRepair.h"
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "ui/PopupsDatabase.h"
+
+class RequestData;
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICustomizeBuildingWindow>();
@@ -34,4 +40,16 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
     slots.Add("world", "DirectStarter", [](Engine::Transform* parent) {
         Engine::GameObject::Create("DirectStarter", parent)->AddComponent<DirectStarter>();
     });
+}
+
+void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
+    // The island's buildings and characters go between the quests and the inbox requests in the save.
+    blocks
+        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync,
+                           SaveBlockRegistry::Before<RequestData>())
+        .Repair(IslandSaveRepair::RepairBuildings);
+    blocks
+        .Add<CharacterData>("characterData", SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApply,
+                            SaveBlockRegistry::Before<RequestData>())
+        .Repair(IslandSaveRepair::RepairCharacters);
 }

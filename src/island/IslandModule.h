@@ -7,4 +7,5 @@ public:
     std::string_view Name() const override { return "island"; }
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
+    void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
 };

@@ -4,6 +4,7 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "island/BuildingGameObject.h"
+#include "island/CharacterData.h"
 
 LocationController::LocationController(::StorageController* storage)
     : actionManager_(std::make_unique<::ActionManager>()), storage_(storage) {}
@@ -42,7 +43,8 @@ void LocationController::CreateCharacterInScene(const std::string& templateName,
     character.rotation = rotation;
     character.currentAnim = animation;
     character.idleEnabled = idleEnabled;
-    if (::StorageController* storage = Storage()) storage->AddCharactersInCache(character);
+    if (::StorageController* storage = Storage())
+        storage->LocalSaves()->Block<CharacterData>().AddCharactersInCache(character);
 }
 
 void LocationController::CreateCharacterInSceneByPointName(int, const std::string& templateName,

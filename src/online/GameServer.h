@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/player_data/SavesConflictResolver.h"
+#include "core/player_data/IGameServerSaves.h"
 #include "online/BaseServerResponce.h"
 #include "online/GameServerAccount.h"
+#include "online/SavesConflictResolver.h"
 #include "online/SessionTracker.h"
 
 class GameServerAPI;
@@ -17,7 +18,7 @@ class SaveUserData;
 
 // The game-server client: the login with its account and save checks, the save upload and download. The
 // requests go through the transport component; without one a login completes at once and nothing is sent.
-class GameServer {
+class GameServer : public IGameServerSaves {
 public:
     GameServer(::GameServerAPI* api, ::StorageController* storageController);
 
@@ -29,7 +30,7 @@ public:
     // Uploads the save for the current account. Without a session nothing is sent; while the account has no
     // save date, or the login check still runs, the login check runs instead; while a mismatch is being
     // resolved, its check runs and the save is uploaded too.
-    void UploadSave(const SaveUserData& save);
+    void UploadSave(const SaveUserData& save) override;
     // Sends the save for the account.
     void UploadSavePublic(const GameServerAccount& account, const SaveUserData& save);
     // "state.load" for the account; copies the reply's debug and test flags into the build settings.
@@ -50,6 +51,8 @@ public:
     const std::vector<std::string>& ABTestGroupIds() const { return abTestGroupIds_; }
     // The per-session offline event tracker.
     ::SessionTracker* SessionTracker() { return &sessionTracker_; }
+    // Its SaveSession.
+    void SaveSession() override { sessionTracker_.SaveSession(); }
 
 private:
     void OnFirstLogin(const LoginResponce& reply, const std::function<void()>& onComplete);

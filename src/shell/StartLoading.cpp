@@ -97,8 +97,8 @@ void StartLoading::ConfirmReset() {
     Engine::Debug::Log("RESET !!!");
     Core* core = Core::Instance();
     auto save = std::make_unique<SaveUserData>();
-    save->progressData.SetCurrency(300, SoftCurrencyType::Coins);
-    save->progressData.SetCurrency(0, SoftCurrencyType::Runes);
+    save->Block<ProgressData>().SetCurrency(300, SoftCurrencyType::Coins);
+    save->Block<ProgressData>().SetCurrency(0, SoftCurrencyType::Runes);
     core->StorageController()->ForcedSave(std::move(save));
     core->ShopController()->Reset();
     core->DrakkarPackController()->Reset();

@@ -1,13 +1,20 @@
 #include "story/StoryModule.h"
 
 #include <memory>
+#include <string>
+
+#include "core/modules/SaveBlockRegistry.h"
+#include "core/modules/ServiceRegistry.h"
+#include "core/player_data/RepairSaveManager.h"
+#include "story/QuestData.h"
+#include "story/QuestSystem.h"
+#include "story/QuestsRepair.h"
+#include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/PopupsDatabase.h"
 
-#include "core/modules/ServiceRegistry.h"
-#include "story/TooltipsController.h"
-
 class MessagesManager;
+class RequestData;
 
 void StoryModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<TooltipsController>(
@@ -17,4 +24,18 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
 
 void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICharacterDialogueWindow>();
+}
+
+void StoryModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
+    blocks
+        .Add<QuestData>("questData", SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApplyInstalled,
+                        SaveBlockRegistry::Before<RequestData>())
+        .Repair([](RepairSaveManager& repair) {
+            QuestsRepair(repair.Part<Assets::Scripts::Quests::QuestSystem>("quest system")).Repair();
+        })
+        // A save that stores no quests is a fresh one.
+        .Played([](const QuestData& block) { return !block.quests.empty(); })
+        .Summary([](const QuestData& block) {
+            return std::to_string(block.quests.size()) + " " + block.currentChapter;
+        });
 }

@@ -7,4 +7,5 @@ public:
     std::string_view Name() const override { return "story"; }
     void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
+    void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
 };

@@ -7,6 +7,7 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "core/StartedCoreFixture.h"
+#include "core/player_data/ABTestData.h"
 #include "engine/Json.h"
 
 namespace {
@@ -39,7 +40,9 @@ protected:
         if (!item) return 0;
         return item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->color;
     }
-    void Group(const std::string& id) { core->StorageController()->LocalSaves()->abData.groupId = id; }
+    void Group(const std::string& id) {
+        core->StorageController()->LocalSaves()->Block<ABTestData>().groupId = id;
+    }
 
     FieldController* field = nullptr;
 };

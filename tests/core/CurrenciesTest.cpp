@@ -230,7 +230,7 @@ TEST_F(CurrenciesTest, PlayerTextsAreKeptOncePerKeyAndSaved) {
     EXPECT_TRUE(Saved());
     EXPECT_EQ(game->GetUserInput("name"), "Sigrid");
     EXPECT_EQ(game->GetUserInput("namedragon"), "Toothy");
-    EXPECT_EQ(storage->LocalSaves()->userData.userInputs.size(), 2u);
+    EXPECT_EQ(storage->LocalSaves()->Block<UserData>().userInputs.size(), 2u);
 }
 
 TEST_F(CurrenciesTest, PushPreferenceDefaultsToOn) {

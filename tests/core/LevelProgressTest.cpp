@@ -5,6 +5,7 @@
 
 #include "StartedCoreFixture.h"
 #include "bubble/field/FieldController.h"
+#include "core/player_data/ABTestData.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -185,7 +186,7 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
 
 TEST_F(LevelProgressTest, LevelEventsOfAWonLevelCarryTheGroupOnlyInAnABLevel) {
     TestSupport::AnalyticsRecorder analytics;
-    core->StorageController()->LocalSaves()->abData.groupId = "B";
+    core->StorageController()->LocalSaves()->Block<ABTestData>().groupId = "B";
     EnterLevel(AdvancedType::Default, 2);
     field->LevelSettings.stepsCount = 25;
     field->LevelSettings.norvanesPower = 3;
@@ -277,7 +278,7 @@ TEST_F(LevelProgressTest, StartBubbleLevelOpensTheLevelScene) {
 }
 
 TEST_F(LevelProgressTest, WithoutGroupsFromTheServerTheGroupIsEmpty) {
-    ABTestData& abData = core->StorageController()->LocalSaves()->abData;
+    ABTestData& abData = core->StorageController()->LocalSaves()->Block<ABTestData>();
     abData.groupId = "old";
     abData.level = 3;
     ASSERT_TRUE(core->GameServer()->ABTestGroupIds().empty());

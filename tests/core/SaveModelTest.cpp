@@ -4,10 +4,20 @@
 #include <string>
 
 #include "CoreFixture.h"
+#include "app/Modules.h"
+#include "core/player_data/ABTestData.h"
+#include "core/player_data/IAPData.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/RequestData.h"
 #include "core/player_data/SaveUserData.h"
+#include "core/player_data/ShopData.h"
+#include "core/player_data/UserData.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "island/BuildingData.h"
+#include "island/CharacterData.h"
+#include "story/QuestData.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -20,13 +30,14 @@ class SaveModelTest : public TestSupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        GameModule::Install(Game::Modules());
         Engine::Application::SetResourcesPath(kShippedResources);
     }
 
     static SaveUserData Read(const std::string& text) {
         const auto json = Engine::ParseJson(text);
         if (!json) throw std::runtime_error("not JSON: " + text);
-        auto save = Engine::FromJson<SaveUserData>(*json);
+        auto save = SaveUserData::Read(*json);
         if (!save) throw std::runtime_error("not a save: " + text);
         return *save;
     }
@@ -57,8 +68,8 @@ TEST_F(SaveModelTest, LateGameSaveReadsAndWritesBackByteForByte) {
     const auto fixture = Engine::Files::ReadText(kFixtures / "late_game_save.json");
     ASSERT_TRUE(fixture);
     const SaveUserData save = Read(*fixture);
-    EXPECT_EQ(save.progressData.BubblesLevel, 187);
-    EXPECT_EQ(save.characterData.сharacters.size(), 3u);
+    EXPECT_EQ(save.Block<ProgressData>().BubblesLevel, 187);
+    EXPECT_EQ(save.Block<CharacterData>().сharacters.size(), 3u);
     EXPECT_EQ(save.ToString(), *fixture);
 }
 
@@ -83,7 +94,7 @@ TEST_F(SaveModelTest, AnUnknownTopLevelMemberIsKeptThroughALoadAndASave) {
 // again must give the same text.
 TEST_F(SaveModelTest, FullSaveRoundTrips) {
     SaveUserData save;
-    auto& p = save.progressData;
+    auto& p = save.Block<ProgressData>();
     p.rewardsList = {{3, "Coins", 40}};
     p.ShopItems_Data = {{"skin_a", 2, true}};
     p.DrakkarPacks_Data = {{2, 4, 1700003600, true, 3, true, false}};
@@ -95,17 +106,17 @@ TEST_F(SaveModelTest, FullSaveRoundTrips) {
     p.CompletedAchievements = {{5, true}};
     p.CompletedAchievementsVisNotConnected = {{6, true}};
     p.Currencys = {{SoftCurrencyType::Runes, 12}, {SoftCurrencyType::Coins, 450}};
-    save.questData.quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
-    save.buildingData.buildings = {{"Mill", 2, {1, 2}}};
-    save.characterData.сharacters = {
+    save.Block<QuestData>().quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
+    save.Block<BuildingData>().buildings = {{"Mill", 2, {1, 2}}};
+    save.Block<CharacterData>().сharacters = {
         {"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", "winter"}};
-    save.requestData.requests = {{"r1", "Astrid", "http://pic/", 1, 2, "pack1"}};
-    save.userData.userInputs = {{"name", "Бьорн"}, {"namedragon", "Toothy"}};
-    save.iapData.IAPHistory.itemsList = {{"coins_small", 2, 1700000500, 1, "Norvane(locastions)"}};
-    save.iapData.IAPHistory._viewedOffersList = {{"offer1", 3}};
-    save.shopData.shopItems = {{"item1", 2}};
+    save.Block<RequestData>().requests = {{"r1", "Astrid", "http://pic/", 1, 2, "pack1"}};
+    save.Block<UserData>().userInputs = {{"name", "Бьорн"}, {"namedragon", "Toothy"}};
+    save.Block<IAPData>().IAPHistory.itemsList = {{"coins_small", 2, 1700000500, 1, "Norvane(locastions)"}};
+    save.Block<IAPData>().IAPHistory._viewedOffersList = {{"offer1", 3}};
+    save.Block<ShopData>().shopItems = {{"item1", 2}};
 
-    Engine::Json json = Engine::ToJson(save);
+    Engine::Json json = *Engine::ParseJson(save.ToString());
     int counter = 0;
     const auto change = [&counter](auto& self, Engine::Json& node, const std::string& key) -> void {
         if (node.is_object()) {
@@ -127,17 +138,17 @@ TEST_F(SaveModelTest, FullSaveRoundTrips) {
 
     const SaveUserData read = Read(changed);
     EXPECT_EQ(read.ToString(), changed);
-    EXPECT_EQ(read.progressData.Boosters.size(), 4u);
-    ASSERT_EQ(read.characterData.сharacters.size(), 1u);
-    EXPECT_NE(read.characterData.сharacters[0].Position.x, 1.5f);
-    EXPECT_NE(read.iapData.IAPHistory.TotalMoneySpent, 0.0f);
+    EXPECT_EQ(read.Block<ProgressData>().Boosters.size(), 4u);
+    ASSERT_EQ(read.Block<CharacterData>().сharacters.size(), 1u);
+    EXPECT_NE(read.Block<CharacterData>().сharacters[0].Position.x, 1.5f);
+    EXPECT_NE(read.Block<IAPData>().IAPHistory.TotalMoneySpent, 0.0f);
 }
 
 TEST_F(SaveModelTest, ReadingKeepsDefaultsOfMissingMembersAndIgnoresUnknownOnes) {
     const SaveUserData partial =
         Read(R"({"progressData":{"BubblesLevel":14,"Hearts":2,"Ghost":true},"questData":{"currentDay":3},)"
              R"("characterData":{"characters":[{"CharacterName":"Olaf"}]},"unknownBlock":{"a":1}})");
-    const auto& p = partial.progressData;
+    const auto& p = partial.Block<ProgressData>();
     EXPECT_EQ(p.BubblesLevel, 14);
     EXPECT_EQ(p.Hearts, 2);
     EXPECT_EQ(p.Boosters, (std::vector<int>{0, 0, 0, 0}));
@@ -145,16 +156,16 @@ TEST_F(SaveModelTest, ReadingKeepsDefaultsOfMissingMembersAndIgnoresUnknownOnes)
     EXPECT_EQ(p.daysBonus_CurrentDayId, 1);
     EXPECT_TRUE(p.isFreeAddMoves);
     EXPECT_EQ(p.SaveTime, 1'700'000'000);
-    EXPECT_EQ(partial.questData.currentChapter, "training");
-    EXPECT_EQ(partial.questData.currentDay, 3);
-    EXPECT_TRUE(partial.characterData.сharacters.empty());  // a key with a Latin c is not the list
+    EXPECT_EQ(partial.Block<QuestData>().currentChapter, "training");
+    EXPECT_EQ(partial.Block<QuestData>().currentDay, 3);
+    EXPECT_TRUE(partial.Block<CharacterData>().сharacters.empty());  // a key with a Latin c is not the list
 
     const SaveUserData withoutProgress = Read(
         "{\"characterData\":{\"\xD1\x81haracters\":[{\"CharacterName\":\"Olaf\",\"Position\":{\"y\":2}}]}}");
-    EXPECT_EQ(withoutProgress.progressData.Hearts, 5);
-    EXPECT_EQ(withoutProgress.progressData.BubblesLevel, 1);
-    ASSERT_EQ(withoutProgress.characterData.сharacters.size(), 1u);
-    const auto& olaf = withoutProgress.characterData.сharacters[0];
+    EXPECT_EQ(withoutProgress.Block<ProgressData>().Hearts, 5);
+    EXPECT_EQ(withoutProgress.Block<ProgressData>().BubblesLevel, 1);
+    ASSERT_EQ(withoutProgress.Block<CharacterData>().сharacters.size(), 1u);
+    const auto& olaf = withoutProgress.Block<CharacterData>().сharacters[0];
     EXPECT_EQ(olaf.CharacterName, "Olaf");
     EXPECT_EQ(olaf.currentAnim, "idle");
     EXPECT_EQ(olaf.Position, Engine::Vector3(0, 2, 0));
@@ -164,28 +175,31 @@ TEST_F(SaveModelTest, NewSaveIsSeededOnApplyAndMirroredOnTheNextUpdate) {
     SaveUserData save;
     save.Update();
     save.Apply();
-    EXPECT_TRUE(save.progressData.Currencys.empty());  // the first file of a new save holds no balances
-    EXPECT_EQ(save.progressData.Coins(), 300);
-    EXPECT_EQ(save.progressData.Stars(), 5);
+    EXPECT_TRUE(
+        save.Block<ProgressData>().Currencys.empty());  // the first file of a new save holds no balances
+    EXPECT_EQ(save.Block<ProgressData>().Coins(), 300);
+    EXPECT_EQ(save.Block<ProgressData>().Stars(), 5);
 
     clock->AdvanceSeconds(60);
     save.Update();
-    EXPECT_EQ(ListOf(save.progressData),
+    EXPECT_EQ(ListOf(save.Block<ProgressData>()),
               (Currencies{{SoftCurrencyType::Runes, 5}, {SoftCurrencyType::Coins, 300}}));
-    EXPECT_EQ(save.progressData.SaveTime, 1'700'000'060);
-    EXPECT_EQ(save.progressData.CreateTime, 1'700'000'000);
+    EXPECT_EQ(save.Block<ProgressData>().SaveTime, 1'700'000'060);
+    EXPECT_EQ(save.Block<ProgressData>().CreateTime, 1'700'000'000);
 }
 
 TEST_F(SaveModelTest, BalancesOfASaveReadFromTextComeFromTheSavedList) {
     SaveUserData save =
         Read(R"({"progressData":{"Currencys":[{"type":0,"value":7},{"type":1,"value":300}]}})");
-    EXPECT_EQ(save.progressData.Coins(), 300);
+    EXPECT_EQ(save.Block<ProgressData>().Coins(), 300);
     save.Apply();
-    EXPECT_EQ(save.progressData.Coins(), 300);
-    EXPECT_EQ(save.progressData.Stars(), 7);
+    EXPECT_EQ(save.Block<ProgressData>().Coins(), 300);
+    EXPECT_EQ(save.Block<ProgressData>().Stars(), 7);
 
-    EXPECT_EQ(Read(R"({"progressData":{"Currencys":[{"type":1,"value":250}]}})").progressData.Coins(), 250);
-    EXPECT_EQ(Read(R"({"progressData":{"Currencys":[]}})").progressData.Coins(), 0);
+    EXPECT_EQ(
+        Read(R"({"progressData":{"Currencys":[{"type":1,"value":250}]}})").Block<ProgressData>().Coins(),
+        250);
+    EXPECT_EQ(Read(R"({"progressData":{"Currencys":[]}})").Block<ProgressData>().Coins(), 0);
 }
 
 // A balance change before the run's first write must not wipe the other balances.
@@ -210,10 +224,10 @@ TEST_F(SaveModelTest, CurrencyChangeBeforeTheFirstWriteKeepsTheOtherBalances) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SaveUserData save = Read(text);
-        c.change(save.progressData);
+        c.change(save.Block<ProgressData>());
         save.Update();
         save.Apply();
-        EXPECT_EQ(ListOf(save.progressData), c.expected);
+        EXPECT_EQ(ListOf(save.Block<ProgressData>()), c.expected);
     }
 }
 
@@ -245,7 +259,7 @@ TEST_F(SaveModelTest, RemoveBooster) {
 
 TEST_F(SaveModelTest, BoostersOfAShortSavedListReadAsZeroAndGrowWhenAdded) {
     SaveUserData save = Read(R"({"progressData":{"Boosters":[2]}})");
-    auto& p = save.progressData;
+    auto& p = save.Block<ProgressData>();
     EXPECT_EQ(p.GetBooster(BoosterType::NorvanesPower), 2);
     EXPECT_EQ(p.GetBooster(BoosterType::WindFlow), 0);
     EXPECT_EQ(p.AddBooster(BoosterType::WindFlow, 3), 3);

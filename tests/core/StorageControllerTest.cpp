@@ -13,6 +13,7 @@
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
+#include "core/player_data/UserData.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
@@ -20,7 +21,10 @@
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
+#include "island/BuildingData.h"
+#include "island/CharacterData.h"
 #include "online/GameServer.h"
+#include "story/QuestData.h"
 
 namespace {
 
@@ -81,14 +85,14 @@ TEST_F(StorageControllerTest, FirstStartMakesAppliesAndWritesANewSave) {
 
 TEST_F(StorageControllerTest, WriteThenReadGivesTheSameJson) {
     SaveUserData save;
-    save.progressData.BubblesLevel = 57;
-    save.progressData.Hearts = 2;
-    save.progressData.Currencys = {{SoftCurrencyType::Runes, 7}, {SoftCurrencyType::Coins, 1250}};
-    save.questData.quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
-    save.buildingData.buildings = {{"Mill", 2, {1, 2}}};
-    save.characterData.сharacters = {
+    save.Block<ProgressData>().BubblesLevel = 57;
+    save.Block<ProgressData>().Hearts = 2;
+    save.Block<ProgressData>().Currencys = {{SoftCurrencyType::Runes, 7}, {SoftCurrencyType::Coins, 1250}};
+    save.Block<QuestData>().quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
+    save.Block<BuildingData>().buildings = {{"Mill", 2, {1, 2}}};
+    save.Block<CharacterData>().сharacters = {
         {"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", ""}};
-    save.userData.userInputs = {{"name", "Бьорн \"Ironside\"\n"}};
+    save.Block<UserData>().userInputs = {{"name", "Бьорн \"Ironside\"\n"}};
     LocalStorage writer;
     ASSERT_TRUE(writer.WriteLocalSaves(save));
     ExpectBase64File();
@@ -98,7 +102,7 @@ TEST_F(StorageControllerTest, WriteThenReadGivesTheSameJson) {
     reader.ReadLocalSaves();
     ASSERT_TRUE(reader.CachedUserProgress());
     EXPECT_EQ(reader.CachedUserProgress()->ToString(), save.ToString());
-    ProgressData& read = reader.CachedUserProgress()->progressData;
+    ProgressData& read = reader.CachedUserProgress()->Block<ProgressData>();
     EXPECT_EQ(read.LastSaveDate(), 1'699'990'000);
     EXPECT_EQ(read.Coins(), 1250);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
@@ -134,7 +138,7 @@ protected:
         ProgressData* progress = storage.Progress();
         progress->BubblesLevel = 7;
         progress->SetCurrency(1234, SoftCurrencyType::Coins);
-        storage.LocalSaves()->questData.quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
+        storage.LocalSaves()->Block<QuestData>().quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
         storage.SaveAll();
         clock->AdvanceSeconds(60);
         storage.SaveAll();
@@ -152,8 +156,8 @@ protected:
     static void ExpectProgressOfLevel7(StorageController& storage) {
         EXPECT_EQ(storage.Progress()->BubblesLevel, 7);
         EXPECT_EQ(storage.Progress()->Coins(), 1234);
-        ASSERT_EQ(storage.LocalSaves()->questData.quests.size(), 2u);
-        EXPECT_EQ(storage.LocalSaves()->questData.quests[1].Name, "L1D2Q1_Bridge");
+        ASSERT_EQ(storage.LocalSaves()->Block<QuestData>().quests.size(), 2u);
+        EXPECT_EQ(storage.LocalSaves()->Block<QuestData>().quests[1].Name, "L1D2Q1_Bridge");
     }
     // The one error line: the failed files with why (never a value), then what was read instead.
     void ExpectOneLine(const std::string& pattern) const {
@@ -173,7 +177,7 @@ std::vector<std::pair<std::string, std::string>> DamagedFiles(const std::string&
         return text;
     };
     SaveUserData other;
-    other.progressData.BubblesLevel = 7;
+    other.Block<ProgressData>().BubblesLevel = 7;
     const Engine::AesIv otherIv = {'f', 'e', 'd', 'c', 'b', 'a', '9', '8',
                                    '7', '6', '5', '4', '3', '2', '1', '0'};
     const auto otherCipher = Engine::Crypto::Aes256CbcEncrypt(
@@ -228,7 +232,7 @@ TEST_F(SaveGenerationsTest, WritesAfterAFallbackKeepOnlyGoodGenerations) {
         storage.SaveAll();
         const auto kept = LocalStorage::ReadSave(Text(PreviousFile()));
         ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->progressData.BubblesLevel, 8);
+        EXPECT_EQ(kept->Block<ProgressData>().BubblesLevel, 8);
     }
     Write(SaveFile(), "second damage");
     log->Clear();
@@ -303,8 +307,8 @@ TEST_F(StorageControllerTest, ForcedSaveInstallsAppliesAndWritesTheSave) {
     old->BubblesLevel = 3;
 
     auto server = std::make_unique<SaveUserData>();
-    server->progressData.BubblesLevel = 42;
-    server->progressData.Currencys = {{SoftCurrencyType::Coins, 999}};
+    server->Block<ProgressData>().BubblesLevel = 42;
+    server->Block<ProgressData>().Currencys = {{SoftCurrencyType::Coins, 999}};
     storage.ForcedSave(std::move(server));
 
     EXPECT_EQ(storage.Progress()->BubblesLevel, 42);

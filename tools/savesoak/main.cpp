@@ -25,6 +25,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/Modules.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
@@ -47,7 +48,7 @@ std::optional<std::int64_t> Held(const char* name) {
     const auto bytes = Engine::Files::ReadBytes(DataFile(name));
     const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
     if (!save) return std::nullopt;
-    return save->progressData.SaveTime;
+    return save->Block<ProgressData>().SaveTime;
 }
 
 void Report(int fd, std::int64_t message) {
@@ -59,11 +60,11 @@ void Report(int fd, std::int64_t message) {
 [[noreturn]] void WriteUntilKilled(int fd) {
     LocalStorage storage;
     SaveUserData* save = storage.GetLocalSaves();
-    Report(fd, save->progressData.SaveTime);
-    for (std::int64_t n = save->progressData.SaveTime + 1;; ++n) {
+    Report(fd, save->Block<ProgressData>().SaveTime);
+    for (std::int64_t n = save->Block<ProgressData>().SaveTime + 1;; ++n) {
         Report(fd, -n);
-        save->progressData.SaveTime = static_cast<int>(n);
-        save->progressData.BubblesLevel = static_cast<int>(n % 997);  // the size changes too
+        save->Block<ProgressData>().SaveTime = static_cast<int>(n);
+        save->Block<ProgressData>().BubblesLevel = static_cast<int>(n % 997);  // the size changes too
         if (!storage.WriteLocalSaves(*save)) ::_exit(4);
         Report(fd, n);
     }
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Debug::SetConsoleOutput(false);
+    GameModule::Install(Game::Modules());  // the save's blocks
     Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
     Engine::DeviceClock::Set(std::make_shared<Engine::FakeClock>(0));
     std::string folder = (std::filesystem::temp_directory_path() / "norvanes_soak_XXXXXX").string();

@@ -2,19 +2,32 @@
 
 #include <utility>
 
+#include "core/modules/SaveBlockRegistry.h"
+
 namespace {
 
-std::vector<std::unique_ptr<GameModule>>& Modules() {
-    static std::vector<std::unique_ptr<GameModule>> modules;
-    return modules;
+struct Installed {
+    std::vector<std::unique_ptr<GameModule>> modules;
+    SaveBlockRegistry saveBlocks;
+};
+
+Installed& Current() {
+    static Installed installed;
+    return installed;
 }
 
 }  // namespace
 
 const std::vector<std::unique_ptr<GameModule>>& GameModule::All() {
-    return Modules();
+    return Current().modules;
+}
+
+const SaveBlockRegistry& GameModule::SaveBlocks() {
+    return Current().saveBlocks;
 }
 
 void GameModule::Install(std::vector<std::unique_ptr<GameModule>> modules) {
-    Modules() = std::move(modules);
+    SaveBlockRegistry saveBlocks;
+    for (const auto& module : modules) module->RegisterSaveBlocks(saveBlocks);
+    Current() = {std::move(modules), std::move(saveBlocks)};
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 class PopupsDatabase;
+class SaveBlockRegistry;
 class SceneSlots;
 class ServiceRegistry;
 
-// What one game folder brings to the game: its services, its window templates and its parts of the scenes.
-// The application lists the modules; a module is asked in that order.
+// What one game folder brings to the game: its services, its window templates, its save blocks and its parts
+// of the scenes. The application lists the modules; a module is asked in that order.
 class GameModule {
 public:
     virtual ~GameModule() = default;
@@ -21,9 +22,13 @@ public:
     virtual void RegisterWindows(PopupsDatabase&) {}
     // Adds the folder's parts to the slots of the scene being built that it knows.
     virtual void BuildScenePart(SceneSlots&) {}
+    // Registers the folder's blocks of the player save.
+    virtual void RegisterSaveBlocks(SaveBlockRegistry&) {}
 
     // The modules of the game, as the application installed them (none before).
     static const std::vector<std::unique_ptr<GameModule>>& All();
-    // Replaces the modules with these, in this order.
+    // The save blocks the installed modules registered (none before).
+    static const SaveBlockRegistry& SaveBlocks();
+    // Replaces the modules with these, in this order, and takes their save blocks.
     static void Install(std::vector<std::unique_ptr<GameModule>> modules);
 };

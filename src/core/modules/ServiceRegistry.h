@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/modules/TypeKey.h"
+
 // The long-lived services of the game. Modules register them; the start-up makes them in registration order,
 // stage by stage, each factory taking what it needs from the registry. The services the registry made go in
 // the reverse order of their making; a lent one (a component of the start-up's object) is not its to destroy.
@@ -25,7 +27,7 @@ public:
     template <class Next>
     static Place Before() {
         Place place;
-        place.before = Key<Next>();
+        place.before = TypeKey<Next>();
         return place;
     }
 
@@ -46,7 +48,7 @@ public:
     template <class T>
     void Provide(std::string name, Factory<T> factory, Place place = {}, Starter<T> start = {}) {
         Add(
-            Key<T>(), std::move(name), place,
+            TypeKey<T>(), std::move(name), place,
             [factory = std::move(factory)](ServiceRegistry& registry) {
                 return std::shared_ptr<void>(factory(registry));
             },
@@ -56,7 +58,7 @@ public:
     template <class T>
     void Lend(std::string name, Finder<T> finder, Place place = {}, Starter<T> start = {}) {
         Add(
-            Key<T>(), std::move(name), place,
+            TypeKey<T>(), std::move(name), place,
             [finder = std::move(finder)](ServiceRegistry& registry) {
                 return std::shared_ptr<void>(finder(registry), [](void*) {});
             },
@@ -70,7 +72,7 @@ public:
     // The service once it is made; null before, or when no module provides it.
     template <class T>
     T* Get() const {
-        const auto found = services_.find(Key<T>());
+        const auto found = services_.find(TypeKey<T>());
         return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
@@ -79,12 +81,6 @@ public:
     const std::vector<std::string>& StartupTrace() const { return trace_; }
 
 private:
-    template <class T>
-    static inline const char kKey = 0;
-    template <class T>
-    static const void* Key() {
-        return &kKey<T>;
-    }
     using MakeFn = std::function<std::shared_ptr<void>(ServiceRegistry&)>;
     using StartFn = std::function<void(void*, ServiceRegistry&)>;
     template <class T>

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
 #include "core/settings/Constants.h"
@@ -95,7 +96,7 @@ void LocalStorage::ReadLocalSaves() {
                 Engine::Debug::LogError("Cant decrypt saves! " + failures + "; reading " + generation.file);
             saveFileWhole_ = &generation == &generations[0];
             cachedUserProgress_ = std::move(save);
-            cachedUserProgress_->progressData.SetLastSaveDate(GetLastSaveDate());
+            cachedUserProgress_->Block<ProgressData>().SetLastSaveDate(GetLastSaveDate());
             return;
         }
         const bool exists = Engine::Files::Exists(path);
@@ -109,7 +110,7 @@ void LocalStorage::ReadLocalSaves() {
 
 SaveUserData* LocalStorage::GetNewLocalSaves() {
     auto save = std::make_shared<SaveUserData>();
-    save->progressData.SetLastSaveDate(DateTimeUtils::GetCurrentTime());
+    save->Block<ProgressData>().SetLastSaveDate(DateTimeUtils::GetCurrentTime());
     SaveUserProgress(std::move(save), false);
     return cachedUserProgress_.get();
 }
@@ -120,7 +121,7 @@ void LocalStorage::SaveUserProgress(std::shared_ptr<SaveUserData> save, bool app
         cachedUserProgress_ = std::move(save);
     }
     if (applyQuests)
-        cachedUserProgress_->questData.Apply();
+        cachedUserProgress_->ApplyInstalled();
     else
         cachedUserProgress_->Update();
     cachedUserProgress_->Apply();

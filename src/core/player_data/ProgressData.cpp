@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "analytics/AnalyticsController.h"
-#include "analytics/DevToDevWrapper.h"
-#include "core/settings/BuiltInSettings.h"
 #include "core/Core.h"
+#include "core/player_data/ICurrencyReport.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 
@@ -75,8 +74,7 @@ void ProgressData::AddCurrency(int value, SoftCurrencyType type) {
     CurrencyEntry(type) += value;
     if (type != SoftCurrencyType::Runes) return;
     if (Core* core = Core::Instance())
-        core->AnalyticsController()->DevToDev()->CurrencyAccrualNative()->Send(
-            value, "Runes", Norvanes::Analytics::DevToDevAnalytics::AccrualType::Earned);
+        if (ICurrencyReport* report = core->CurrencyReport()) report->Earned(value, "Runes");
 }
 
 void ProgressData::SetCurrency(int value, SoftCurrencyType type) {

@@ -1,45 +1,34 @@
 #pragma once
 
-#include <memory>
+#include <map>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "story/QuestSystem.h"
-#include "story/QuestsDatabase.h"
+#include "core/modules/TypeKey.h"
 
-class LocationController;
-class StorageController;
-
-// Brings a stored save back in line with the story when the island starts: available quests of earlier
-// locations and days are completed, buildings show the stages their quests call for, and characters that
-// completed quests brought are placed. It works on the live island; the next local save records it, except
-// the characters it adds, which go into the save's character list at once.
+// Brings a stored save back in line with the story when the island starts: runs the repair of each save block
+// that registered one, in key order (the quests, then the buildings and the characters). The island lends it
+// the parts the repairs work on; a repair finds them by type. The repairs work on the live island; the next
+// local save records what they change.
 class RepairSaveManager {
 public:
-    // Reads the current chapter and day, advancing to the next chapter when the current one is finished.
-    RepairSaveManager(Assets::Scripts::Quests::QuestSystem& questSystem, LocationController& location,
-                      StorageController& storage,
-                      std::shared_ptr<const Assets::Scripts::Quests::QuestsDatabase> database);
+    // Lends the repairs a part of the island; it must outlive RepairSave.
+    template <class T>
+    RepairSaveManager& Lend(T& part) {
+        parts_[TypeKey<T>()] = const_cast<void*>(static_cast<const void*>(&part));
+        return *this;
+    }
+    // The lent part of that type; throws std::runtime_error naming `what` when none was lent.
+    template <class T>
+    T& Part(const char* what) const {
+        const auto found = parts_.find(TypeKey<T>());
+        if (found == parts_.end()) throw std::runtime_error(std::string("RepairSave: no ") + what);
+        return *static_cast<T*>(found->second);
+    }
 
     // An error on the way is logged and ends the repair there; what was changed before it stays.
     void RepairSave();
 
-    int locationIndex = 0;
-    int currentDayId = 0;
-
 private:
-    void RepairQuests();
-    void CompleteQuest(Assets::Scripts::Quests::Quest& quest);
-    void RepairSaveByQuestInfo();
-    void RepairBuildings(const Assets::Scripts::Quests::QuestInfo& info, bool availableStages);
-    void RepairCharacters();
-    // The quest of that id; logged and none when the quest system does not know it.
-    Assets::Scripts::Quests::Quest* KnownQuest(const std::string& id) const;
-
-    Assets::Scripts::Quests::QuestSystem& _questSystem;
-    LocationController& _location;
-    StorageController& _storage;
-    std::shared_ptr<const Assets::Scripts::Quests::QuestsDatabase> questsDatabase;
-    std::vector<Assets::Scripts::Quests::CharacterQuest> characterQuests;
-    const std::vector<std::string> _marketNames{"L5_Shop_1", "L5_Shop_2", "L5_Shop_3", "L5_Shop_4"};
+    std::map<const void*, void*> parts_;
 };

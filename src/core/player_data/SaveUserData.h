@@ -1,52 +1,64 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/player_data/ABTestData.h"
-#include "core/player_data/BuildingData.h"
-#include "core/player_data/CharacterData.h"
-#include "core/player_data/IAPData.h"
-#include "core/player_data/ProgressData.h"
-#include "core/player_data/QuestData.h"
-#include "core/player_data/RequestData.h"
-#include "core/player_data/ShopData.h"
-#include "core/player_data/UserData.h"
+#include "core/modules/TypeKey.h"
+#include "core/player_data/BaseData.h"
 #include "engine/JsonFwd.h"
-#include "engine/JsonRecord.h"
 
-// The whole player save: the content of the local save file and the state stored on the game server.
+// The whole player save: the content of the local save file and the state stored on the game server. It holds
+// one block of each that the modules registered (GameModule::SaveBlocks), in the order of their keys.
 class SaveUserData {
 public:
-    // Updates progress, quests, characters, requests, user data, purchases and A/B group, in this order.
+    // New blocks.
+    SaveUserData();
+    SaveUserData(const SaveUserData& other);
+    SaveUserData& operator=(const SaveUserData& other);
+    SaveUserData(SaveUserData&&) noexcept;
+    SaveUserData& operator=(SaveUserData&&) noexcept;
+    ~SaveUserData();
+
+    // The block of that type; throws std::logic_error when no module registered it.
+    template <class T>
+    T& Block() {
+        return static_cast<T&>(Find(TypeKey<T>()));
+    }
+    template <class T>
+    const T& Block() const {
+        return static_cast<const T&>(const_cast<SaveUserData*>(this)->Find(TypeKey<T>()));
+    }
+
+    // Runs Update of the blocks registered for it, in key order.
     void Update();
-    // Applies progress, characters, requests, user data, purchases and A/B group, in this order (the quest
-    // block is applied on its own).
+    // Runs Apply of the blocks registered for it, in key order.
     void Apply();
+    // Runs Apply of the blocks that are applied on their own when a save is installed (the quest block).
+    void ApplyInstalled();
+    // No effect.
     void Fix() {}
+    // No block that can tell says that the save was played (a fresh save).
+    bool Fresh() const;
+    // What the blocks show of the save in the save-conflict check's log, separated by spaces.
+    std::string Summary() const;
+
     // The save's JSON text: the blocks, then the kept members.
     std::string ToString() const;
-    // The save in a JSON tree. Its top-level members that no block of this build reads are kept, to be
-    // written back (a newer build's blocks outlive a round trip through this one). nullopt, with `error` set,
-    // when a block does not read.
+    // The save in a JSON object; an absent or null block is new. Its top-level members that no block of
+    // this build reads are kept, to be written back (a newer build's blocks outlive a round trip through
+    // this one). nullopt, with `error` set, when a block does not read.
     static std::optional<SaveUserData> Read(const Engine::Json& json, std::string* error = nullptr);
 
-    ProgressData progressData;
-    QuestData questData;
-    BuildingData buildingData;
-    CharacterData characterData;
-    RequestData requestData;
-    UserData userData;
-    IAPData iapData;
-    ShopData shopData;
-    ABTestData abData;
-
-    ENGINE_JSON_FIELDS(progressData, questData, buildingData, characterData, requestData, userData, iapData,
-                       shopData, abData)
+    struct Slot;
 
 private:
+    BaseData& Find(const void* type);
+
+    std::vector<Slot> blocks_;
     // Key and compact JSON text of each kept member, in the order they were read.
     std::vector<std::pair<std::string, std::string>> keptMembers_;
 };

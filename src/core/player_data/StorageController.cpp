@@ -8,6 +8,7 @@
 
 #include "core/content/AssetBundlesLoader.h"
 #include "core/content/InitialBundlesLoader.h"
+#include "core/player_data/IAPData.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
@@ -18,9 +19,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
-#include "island/LocationController.h"
-#include "island/Locations.h"
-#include "online/GameServer.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ bool BundlesJsonError(std::string_view message) {
 StorageController::StorageController() = default;
 StorageController::~StorageController() = default;
 
-void StorageController::SetGameServer(::GameServer* gameServer) {
+void StorageController::SetGameServer(IGameServerSaves* gameServer) {
     _gameServer = gameServer;
 }
 
@@ -50,11 +48,11 @@ SaveUserData* StorageController::LocalSaves() {
 }
 
 ProgressData* StorageController::Progress() {
-    return &LocalSaves()->progressData;
+    return &LocalSaves()->Block<ProgressData>();
 }
 
 IAPHistory* StorageController::IAPHistory() {
-    return &LocalSaves()->iapData.IAPHistory;
+    return &LocalSaves()->Block<IAPData>().IAPHistory;
 }
 
 std::string StorageController::GameId() {
@@ -79,11 +77,9 @@ std::string StorageController::FakeDeviceID() const {
 
 void StorageController::SaveAll() {
     Progress()->SaveTime = DateTimeUtils::GetCurrentTime();
-    SaveUserData* save = LocalSaves();
-    save->Update();
-    if (Locations::Instance()) save->questData.Update();
+    LocalSaves()->Update();
     localStorage.SaveUserProgress(localStorage.CachedUserProgress(), false);
-    if (_gameServer) _gameServer->SessionTracker()->SaveSession();
+    if (_gameServer) _gameServer->SaveSession();
 }
 
 void StorageController::SaveGlobal() {
@@ -97,25 +93,6 @@ void StorageController::ForcedSave(std::unique_ptr<SaveUserData> newSaveData) {
 
 int StorageController::GetLastSessionTime() {
     return Progress()->SaveTime;
-}
-
-void StorageController::AddCharactersInCache(const BaseCharacter& character) {
-    auto& records = LocalSaves()->characterData.сharacters;
-    auto found =
-        std::find_if(records.begin(), records.end(), [&character](const CharacterData::SCharacter& record) {
-            return record.CharacterName == character.characterName;
-        });
-    CharacterData::SCharacter fresh;
-    CharacterData::SCharacter& record = found == records.end() ? fresh : *found;
-    record.CharacterName = character.characterName;
-    record.PrefabName = character.prefabName;
-    record.IdleEnabled = character.idleEnabled;
-    record.Position = character.GetPosition();
-    record.Rotation = character.GetRotation();
-    if (Locations* island = Locations::Instance(); island && island->LC)
-        if (BaseCharacter* live = island->LC->GetCharacterByName(character.characterName))
-            live->SetSkin(record.skin.empty() ? "default" : record.skin);
-    if (found == records.end()) records.push_back(std::move(fresh));
 }
 
 void StorageController::SetLastSaveDate(std::int64_t date) {

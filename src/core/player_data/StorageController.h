@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "core/content/AssetBundlesLoader.h"
+#include "core/model/IAPHistory.h"
+#include "core/player_data/IGameServerSaves.h"
 #include "core/player_data/LocalStorage.h"
+#include "core/player_data/ProgressData.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
 #include "engine/Json.h"
 
 class AssetBundlesLoader;
-class BaseCharacter;
-class GameServer;
 
 // Owner of the player save: the live save, read lazily from the enciphered file "data.json" or made new, the
 // account preferences and the content server's bundle list file.
@@ -37,7 +38,7 @@ public:
     ~StorageController();
 
     // Keeps the game-server client for SaveAll and SaveGlobal.
-    void SetGameServer(::GameServer* gameServer);
+    void SetGameServer(IGameServerSaves* gameServer);
     // Keeps the loader that ReadBundlesJson registers the listed bundles with.
     void SetAssetBundlesLoader(::AssetBundlesLoader* loader) { _assetBundlesLoader = loader; }
 
@@ -60,9 +61,6 @@ public:
     void SaveGlobal();
     // Installs the save as the live one with its quests applied and writes it.
     void ForcedSave(std::unique_ptr<SaveUserData> newSaveData);
-    // Records the character in the save's character list (a record of that name is updated, else added)
-    // and gives the island's live character the record's skin; no file is written.
-    void AddCharactersInCache(const BaseCharacter& character);
     // Unix seconds of the last local save.
     int GetLastSessionTime();
     // Stores the game server's date of the last save upload.
@@ -94,6 +92,6 @@ public:
 
 private:
     LocalStorage localStorage;
-    ::GameServer* _gameServer = nullptr;
+    IGameServerSaves* _gameServer = nullptr;
     ::AssetBundlesLoader* _assetBundlesLoader = nullptr;
 };

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/model/QuestState.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/layout/ExtendedSaveItemSerializer.h"
 #include "engine/Log.h"
-#include "story/QuestState.h"
 
 // The item records of the member-by-member save layout and their serializers. Marked members are written
 // under their wire names and left out while they hold the default of their kind; unmarked records are

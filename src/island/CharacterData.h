@@ -7,7 +7,9 @@
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 
-// The island's characters; written directly by the island and the storage controller.
+class BaseCharacter;
+
+// The island's characters; written directly by the island and the save repair.
 class CharacterData : public BaseData {
 public:
     struct SCharacter {
@@ -24,6 +26,10 @@ public:
 
     // The first letter of this name (and of its key in the save) is the Cyrillic small letter es, U+0441.
     std::vector<SCharacter> сharacters;
+
+    // Records the character (a record of that name is updated, else added) and gives the island's live
+    // character the record's skin; no file is written.
+    void AddCharactersInCache(const BaseCharacter& character);
 
     ENGINE_JSON_FIELDS(сharacters)
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "online/GameServer.h"
 #include "online/GameServerAPI.h"
+#include "story/QuestData.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
@@ -39,7 +40,7 @@ public:
     }
     void SaveState(const GameServerAccount& account, const SaveUserData& save,
                    SaveCallback callback) override {
-        uploads.push_back({account.GameId, save.progressData.BubblesLevel});
+        uploads.push_back({account.GameId, save.Block<ProgressData>().BubblesLevel});
         SaveResponce reply;
         reply.Status = Status::Ok;
         reply.data.emplace().date = "1767000100";
@@ -83,10 +84,10 @@ SaveResponce ServerSave(int level, int coins, int quests = 3) {
     reply.data.emplace();
     reply.data->date = "1767000000";
     SaveUserData& state = reply.data->state.emplace();
-    state.progressData.BubblesLevel = level;
-    state.progressData.SetCurrency(coins, SoftCurrencyType::Coins);
-    for (int i = 0; i < quests; ++i) state.questData.quests.push_back({"Q" + std::to_string(i), 3});
-    state.questData.currentChapter = "chapter_2";
+    state.Block<ProgressData>().BubblesLevel = level;
+    state.Block<ProgressData>().SetCurrency(coins, SoftCurrencyType::Coins);
+    for (int i = 0; i < quests; ++i) state.Block<QuestData>().quests.push_back({"Q" + std::to_string(i), 3});
+    state.Block<QuestData>().currentChapter = "chapter_2";
     return reply;
 }
 
@@ -109,10 +110,11 @@ protected:
 
     void SetLocal(int level, int coins, int quests = 2) {
         SaveUserData* save = storage->LocalSaves();
-        save->progressData.BubblesLevel = level;
-        save->progressData.SetCurrency(coins, SoftCurrencyType::Coins);
-        save->questData.quests.clear();
-        for (int i = 0; i < quests; ++i) save->questData.quests.push_back({"L" + std::to_string(i), 3});
+        save->Block<ProgressData>().BubblesLevel = level;
+        save->Block<ProgressData>().SetCurrency(coins, SoftCurrencyType::Coins);
+        save->Block<QuestData>().quests.clear();
+        for (int i = 0; i < quests; ++i)
+            save->Block<QuestData>().quests.push_back({"L" + std::to_string(i), 3});
     }
     int LiveLevel() { return storage->Progress()->BubblesLevel; }
     int LiveCoins() { return storage->Progress()->GetCurrency(SoftCurrencyType::Coins); }
@@ -135,28 +137,38 @@ protected:
     std::optional<GameServer> server;
 };
 
+// The replies are made when a test runs: a save has the blocks of the modules installed then.
 struct RuleCase {
     const char* name;
     int localLevel, localCoins, localQuests;
-    SaveResponce reply;
+    SaveResponce (*reply)();
     const char* line;
     bool uploaded;
     int liveLevel;
 };
 
 std::vector<RuleCase> RuleCases() {
-    SaveResponce gameError;
-    gameError.Status = Status::GameError;
-    gameError.code = 7;
-    SaveResponce noState = ServerSave(25, 400);
-    noState.data->state.reset();
+    const auto gameError = [] {
+        SaveResponce reply;
+        reply.Status = Status::GameError;
+        reply.code = 7;
+        return reply;
+    };
+    const auto noState = [] {
+        SaveResponce reply = ServerSave(25, 400);
+        reply.data->state.reset();
+        return reply;
+    };
     return {
-        {"LocalAhead", 30, 500, 2, ServerSave(25, 400),
+        {"LocalAhead", 30, 500, 2, [] { return ServerSave(25, 400); },
          "[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !", true, 30},
-        {"SameValues", 30, 500, 2, ServerSave(30, 500), "[x] ResolveSaveConflict >> 7", true, 30},
-        {"FreshInstall", 1, 100, 0, ServerSave(25, 400), "[x] ResolveSaveConflict >> 5", false, 25},
+        {"SameValues", 30, 500, 2, [] { return ServerSave(30, 500); }, "[x] ResolveSaveConflict >> 7", true,
+         30},
+        {"FreshInstall", 1, 100, 0, [] { return ServerSave(25, 400); }, "[x] ResolveSaveConflict >> 5", false,
+         25},
         {"GameError", 30, 500, 2, gameError, "[x] ResolveSaveConflict >> 3", true, 30},
-        {"NetworkFailure", 30, 500, 2, SaveResponce{}, "[x] ResolveSaveConflict >> 4", true, 30},
+        {"NetworkFailure", 30, 500, 2, [] { return SaveResponce{}; }, "[x] ResolveSaveConflict >> 4", true,
+         30},
         {"NoState", 30, 500, 2, noState, "[x] ResolveSaveConflict >> 4", true, 30},
     };
 }
@@ -170,7 +182,7 @@ class LoginRulesTest : public SavesConflictResolverTest, public ::testing::WithP
 TEST_P(LoginRulesTest, DecideWithoutAskingWhenNoValueIsBehind) {
     const RuleCase& c = GetParam();
     SetLocal(c.localLevel, c.localCoins, c.localQuests);
-    api->loads = {c.reply};
+    api->loads = {c.reply()};
     log->Clear();
     EXPECT_EQ(Login(), 1) << "the login goes on";
     EXPECT_TRUE(log->Contains(c.line));

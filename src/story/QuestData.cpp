@@ -1,4 +1,4 @@
-#include "core/player_data/QuestData.h"
+#include "story/QuestData.h"
 
 // The quests live in the island scene's quest system; there is no island scene yet, so there is nothing to
 // copy in either direction.

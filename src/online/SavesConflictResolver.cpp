@@ -1,18 +1,19 @@
-#include "core/player_data/SavesConflictResolver.h"
+#include "online/SavesConflictResolver.h"
 
 #include <string>
 #include <utility>
 
 #include "core/Core.h"
 #include "core/model/SoftCurrencyType.h"
-#include "core/player_data/ISavesConflictPrompt.h"
-#include "core/player_data/SavesContainer.h"
+#include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
+#include "online/ISavesConflictPrompt.h"
+#include "online/SavesContainer.h"
 #include "shell/SceneLoader.h"
 
 namespace {
@@ -30,7 +31,11 @@ ISavesConflictPrompt* Prompt() {
 }
 
 int CoinsOf(SaveUserData& save) {
-    return save.progressData.GetCurrency(SoftCurrencyType::Coins);
+    return save.Block<ProgressData>().GetCurrency(SoftCurrencyType::Coins);
+}
+
+int LevelOf(SaveUserData& save) {
+    return save.Block<ProgressData>().BubblesLevel;
 }
 
 }  // namespace
@@ -98,14 +103,14 @@ void SavesConflictResolver::OnServerSave(const std::shared_ptr<ConflictCase>& co
         Settle(conflictCase, ResolveResult::KeepLocalSaves);
         return;
     }
-    if (local.questData.quests.empty()) {
+    if (local.Fresh()) {
         Engine::Debug::Log("[x] ResolveSaveConflict >> 5");
         Settle(conflictCase, ResolveResult::GetServerSaves);
         return;
     }
     SaveUserData& server = conflictCase->serverSave.data->state.value();
     const int localCoins = CoinsOf(local), serverCoins = CoinsOf(server);
-    const int localLevel = local.progressData.BubblesLevel, serverLevel = server.progressData.BubblesLevel;
+    const int localLevel = LevelOf(local), serverLevel = LevelOf(server);
     if (conflictCase->behaviour->GetAutoMergeBehaviour() == AutoMergeBehaviour::KeepLocalSaves &&
         localCoins == serverCoins && localLevel == serverLevel) {
         Engine::Debug::Log("[x] ResolveSaveConflict >> 7");
@@ -113,10 +118,8 @@ void SavesConflictResolver::OnServerSave(const std::shared_ptr<ConflictCase>& co
         return;
     }
     Engine::Debug::Log("[x] ResolveSaveConflict >> Other Cases");
-    Engine::Debug::LogError("LOCAL: " + std::to_string(local.questData.quests.size()) + " " +
-                            local.questData.currentChapter);
-    Engine::Debug::LogError("server: " + std::to_string(server.questData.quests.size()) + " " +
-                            server.questData.currentChapter);
+    Engine::Debug::LogError("LOCAL: " + local.Summary());
+    Engine::Debug::LogError("server: " + server.Summary());
     Engine::Debug::Log("[x] localSaves.Coins = " + std::to_string(localCoins) +
                        " | serverSaves.Coins = " + std::to_string(serverCoins));
     Engine::Debug::Log("[x] localSaves.BubblesLevel = " + std::to_string(localLevel) +
@@ -135,8 +138,8 @@ void SavesConflictResolver::ShowResolvePopup(std::shared_ptr<ConflictCase> confl
     _cc = std::move(conflictCase);
     SaveUserData& local = *_cc->localState;
     SaveUserData& server = _cc->serverSave.data->state.value();
-    const SavesContainer localSaves{local.progressData.BubblesLevel, CoinsOf(local)};
-    const SavesContainer serverSaves{server.progressData.BubblesLevel, CoinsOf(server)};
+    const SavesContainer localSaves{LevelOf(local), CoinsOf(local)};
+    const SavesContainer serverSaves{LevelOf(server), CoinsOf(server)};
     ISavesConflictPrompt* prompt = Prompt();
     // Nothing to ask with: the player's progress on the device stays.
     if (!prompt || !prompt->Ask(localSaves, serverSaves, [this](ResolveResult result) { OnChoice(result); }))

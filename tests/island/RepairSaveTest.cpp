@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core/CoreFixture.h"
-#include "core/player_data/RepairSaveManager.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "island/BuildingGameObject.h"
+#include "island/CharacterData.h"
+#include "island/IslandSaveRepair.h"
 #include "island/LocationController.h"
+#include "story/QuestsRepair.h"
 
 using Assets::Scripts::Quests::CharacterQuest;
 using Assets::Scripts::Quests::QuestInfo;
@@ -37,7 +39,8 @@ protected:
         auto* d2 = &second.AddDay(2);
         auto* d3 = &second.AddDay(3);
         auto* d4 = &third.AddDay(1);
-        quests.AddQuest("L1_Fence", d1, QuestState::Available, {"L2D3_Sail", "L1_Well", "L1_Mill", "unknown"});
+        quests.AddQuest("L1_Fence", d1, QuestState::Available,
+                        {"L2D3_Sail", "L1_Well", "L1_Mill", "unknown"});
         quests.AddQuest("L1_Well", d1, QuestState::Complete);
         quests.AddQuest("L1_Mill", d1, QuestState::Building);
         quests.AddQuest("L2D2_Nets", d2, QuestState::Available);
@@ -68,10 +71,10 @@ protected:
 };
 
 TEST_F(RepairSaveTest, EarlierQuestsCompleteAndOnlyLockedFollowersOpen) {
-    RepairSaveManager repair(island->QuestSystem(), *island, *storage, std::make_shared<QuestsDatabase>());
+    QuestsRepair repair(island->QuestSystem());
     EXPECT_EQ(repair.locationIndex, 2);
     EXPECT_EQ(repair.currentDayId, 3);
-    repair.RepairSave();
+    repair.Repair();
 
     EXPECT_EQ(StateOf("L1_Fence"), QuestState::Complete) << "an earlier location";
     EXPECT_EQ(StateOf("L2D3_Sail"), QuestState::Available) << "a locked follower opens";
@@ -111,8 +114,7 @@ TEST_F(RepairSaveTest, BuildingsTakeTheStagesOfTheirQuestsAndUnknownEntriesAreSk
         // Locked: nothing.
         QuestInfo{"L2D3_Roof", {{"Barn", 0, true}}},
     };
-    RepairSaveManager repair(island->QuestSystem(), *island, *storage, database);
-    repair.RepairSave();
+    IslandSaveRepair::Run(*island, *storage, database);
 
     EXPECT_EQ(hall->currentSkinId, 2);
     EXPECT_TRUE(hall->skinStages[2].second->activeSelf());
@@ -138,8 +140,7 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
         CharacterQuest{"Sven", "", {}, false, 0, "L1_Fence", "NoSuchPoint"},
         CharacterQuest{"Erik", "", {}, false, 0, "L2D3_Boat", ""},
     };
-    RepairSaveManager repair(island->QuestSystem(), *island, *storage, database);
-    repair.RepairSave();
+    IslandSaveRepair::Run(*island, *storage, database);
 
     ASSERT_NE(island->GetCharacterByName("Olaf"), nullptr);
     EXPECT_EQ(island->GetCharacterByName("Olaf")->GetPosition(), (Engine::Vector3{1, 2, 3}));
@@ -149,7 +150,7 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
     EXPECT_EQ(island->GetCharacterByName("Sven"), nullptr);
     EXPECT_EQ(island->GetCharacterByName("Erik"), nullptr) << "its quest is not complete";
     std::vector<std::string> recorded;
-    for (const auto& record : storage->LocalSaves()->characterData.сharacters)
+    for (const auto& record : storage->LocalSaves()->Block<CharacterData>().сharacters)
         recorded.push_back(record.CharacterName);
     EXPECT_EQ(recorded, (std::vector<std::string>{"Ingrid", "Olaf", "Astrid"}));
     EXPECT_TRUE(log->Contains("Quest not found NotInTheStory"));
@@ -158,12 +159,22 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
 TEST_F(RepairSaveTest, AFinishedChapterMovesTheStoryOnFirst) {
     island->QuestSystem().GetCurrentChapter()->CurrentDayId = 0;
     island->QuestSystem().GetQuestByName("L2D3_Boat")->Status = QuestState::Available;
-    RepairSaveManager repair(island->QuestSystem(), *island, *storage, std::make_shared<QuestsDatabase>());
+    QuestsRepair repair(island->QuestSystem());
     EXPECT_EQ(island->QuestSystem().CurrentChaperId, "mountain");
     EXPECT_EQ(repair.locationIndex, 3);
     EXPECT_EQ(repair.currentDayId, 0) << "the mountain chapter has no current day either";
-    repair.RepairSave();
+    repair.Repair();
     EXPECT_EQ(StateOf("L2D3_Boat"), QuestState::Complete) << "an earlier location now";
+}
+
+TEST_F(RepairSaveTest, AnErrorIsLoggedAndEndsTheRepairThere) {
+    island->QuestSystem().CurrentChaperId = "nowhere";
+    BuildingGameObject* tent = AddBuilding("Tent", BuildingGameObject::BuildingType::Customizable, 0);
+    auto database = std::make_shared<QuestsDatabase>();
+    database->quests = {QuestInfo{"L1_Well", {{"Tent", 2, false}}}};
+    IslandSaveRepair::Run(*island, *storage, database);
+    EXPECT_TRUE(log->Contains("RepairSave: no current chapter"));
+    EXPECT_EQ(tent->currentSkinId, 0) << "the buildings are not repaired after the quests failed";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/player_data/SavesConflictResolver.h"
-#include "core/player_data/SavesContainer.h"
+#include "online/SavesConflictResolver.h"
+#include "online/SavesContainer.h"
 
 // How the save-conflict resolver asks the player, provided by the user interface.
 class ISavesConflictPrompt {

@@ -1,0 +1,60 @@
+#include "story/QuestsRepair.h"
+
+#include <stdexcept>
+
+#include "story/QuestSystem.h"
+
+using Assets::Scripts::Quests::Chapter;
+using Assets::Scripts::Quests::Day;
+using Assets::Scripts::Quests::Quest;
+using Assets::Scripts::Quests::QuestState;
+
+namespace {
+
+constexpr const char* kRepairQuest = "L2D2Q1_RepairTownHall";
+
+}  // namespace
+
+QuestsRepair::QuestsRepair(Assets::Scripts::Quests::QuestSystem& questSystem) : _questSystem(questSystem) {
+    Chapter* chapter = _questSystem.GetCurrentChapter();
+    Day* day = chapter ? chapter->GetCurrentDay() : nullptr;
+    if (chapter && !day && _questSystem.NextChapter()) {
+        chapter = _questSystem.GetCurrentChapter();
+        day = chapter ? chapter->GetCurrentDay() : nullptr;
+    }
+    if (chapter) locationIndex = chapter->LocationIndex;
+    if (day) currentDayId = day->Id;
+}
+
+void QuestsRepair::Repair() {
+    if (!_questSystem.GetCurrentChapter()) throw std::runtime_error("RepairSave: no current chapter");
+    for (Quest* quest : _questSystem.AllQuests()) {
+        if (quest->Status != QuestState::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)
+            continue;
+        const Day& day = *quest->ParentDay;
+        const int location = day.ParentChapter->LocationIndex;
+        if (location < locationIndex) {
+            CompleteQuest(*quest);
+            continue;
+        }
+        if (location != locationIndex) continue;
+        if (day.Id < currentDayId) {
+            CompleteQuest(*quest);
+        } else if (day.Id == currentDayId && quest->Id == kRepairQuest) {
+            for (const std::string& id : quest->QuestsOnFinish)
+                if (const Quest* next = _questSystem.GetQuestByName(id);
+                    next && next->Status == QuestState::Complete) {
+                    quest->Status = QuestState::Complete;
+                    break;
+                }
+        }
+    }
+}
+
+void QuestsRepair::CompleteQuest(Quest& quest) {
+    quest.Status = QuestState::Complete;
+    // Only a follower that is still locked opens: one that is under way or done keeps its state.
+    for (const std::string& id : quest.QuestsOnFinish)
+        if (Quest* next = _questSystem.GetQuestByName(id); next && next->Status == QuestState::Locked)
+            next->Status = QuestState::Available;
+}
