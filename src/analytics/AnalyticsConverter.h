@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "bubble/field/AdvancedType.h"
+#include "core/model/AdvancedType.h"
 #include "core/model/BoosterType.h"
 
 namespace Norvanes::Analytics {

@@ -5,10 +5,12 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/DevToDevWrapper.h"
+#include "analytics/GameAnalytics.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ICurrencyReport.h"
 
 using Norvanes::Analytics::AnalyticsController;
+using Norvanes::Analytics::GameAnalytics;
 
 namespace {
 
@@ -38,5 +40,8 @@ void AnalyticsModule::RegisterServices(ServiceRegistry& services) {
         });
     services.Provide<ICurrencyReport>({}, [](ServiceRegistry& registry) {
         return std::make_unique<CurrencyAccrualReport>(*registry.Get<AnalyticsController>());
+    });
+    services.Provide<IGameAnalytics>({}, [](ServiceRegistry& registry) {
+        return std::make_unique<GameAnalytics>(*registry.Get<AnalyticsController>());
     });
 }

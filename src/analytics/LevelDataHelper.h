@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "bubble/field/AdvancedType.h"
 #include "bubble/field/LevelTaskObject.h"
+#include "core/model/AdvancedType.h"
 
 namespace Norvanes::Analytics {
 

@@ -31,6 +31,7 @@
 #include "app/GameScenes.h"
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
+#include "bubble/field/LevelTaskObject.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
 #include "core/GameController.h"

@@ -1,16 +1,20 @@
 #include "bubble/BubbleModule.h"
 
+#include <memory>
+
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/RunningLevel.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/Starter.h"
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/modules/SceneSlots.h"
+#include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
@@ -26,6 +30,10 @@ namespace {
 constexpr float kPlayButtonWidth = 420;
 
 }  // namespace
+
+void BubbleModule::RegisterServices(ServiceRegistry& services) {
+    services.Provide<ILevelScene>({}, [](ServiceRegistry&) { return std::make_unique<RunningLevel>(); });
+}
 
 void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIBubbleTaskWindow>();

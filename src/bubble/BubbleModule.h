@@ -5,6 +5,7 @@
 class BubbleModule : public GameModule {
 public:
     std::string_view Name() const override { return "bubble"; }
+    void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
 };

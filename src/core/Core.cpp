@@ -1,43 +1,28 @@
 #include "core/Core.h"
 
-#include "analytics/AnalyticsController.h"
-#include "analytics/BackOfficeWrapper.h"
-#include "analytics/DevToDevWrapper.h"
-#include "analytics/LevelDataHelper.h"
-#include "bubble/field/FieldController.h"
-#include "bubble/level/HUDController.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/interfaces/IGameAnalytics.h"
+#include "core/interfaces/IIslandScene.h"
+#include "core/interfaces/ILevelScene.h"
+#include "core/interfaces/IOnlineServices.h"
+#include "core/interfaces/IStartScreen.h"
 #include "core/modules/GameModule.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
+#include "core/settings/BuyBooster_Balance_SO.h"
+#include "core/settings/FailDealsBalance_SO.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "island/DirectStarter.h"
-#include "island/Locations.h"
-#include "online/GameServer.h"
-#include "online/NotificationsController.h"
-#include "online/Server.h"
 #include "platform/Platform.h"
-#include "shell/StartLoading.h"
-#include "story/UICharacterDialogueWindow.h"
-#include "tutorial/FUESystem.h"
-#include "ui/UIGameController.h"
-#include "ui/UIMainController.h"
-#include "ui/UIQuitGamePopup.h"
-
-using Norvanes::Analytics::LevelDataHelper;
-namespace DevToDevAnalytics = Norvanes::Analytics::DevToDevAnalytics;
-namespace BackOfficeAnalytics = Norvanes::Analytics::BackOfficeAnalytics;
 
 namespace {
 
-constexpr const char* kIslandScene = "Norvane(locastions)";
 constexpr const char* kLevelScene = "VeviruvUvodeve";
 constexpr const char* kBalanceSettingsFolder = "BalanceSettings";
 
@@ -97,9 +82,9 @@ void Core::Init() {
     for (const auto& module : GameModule::All()) module->RegisterServices(services_);
     services_.Make(ServiceRegistry::Stage::Start);
 
-    if (!DirectStarter::isDirectStart)
+    if (!Service<IIslandScene>()->IsDirectStart())
         StartPlayGame([this] {
-            Tutorial_DevTodev_NativeEvent(DevToDevAnalytics::TutorialNativeStepsIDs::StartFirstFue);
+            Tutorial_DevTodev_NativeEvent(Service<IGameAnalytics>()->FirstFueStep());
             StorageController()->SaveAll();
             BalanceAnalytics();
         });
@@ -107,16 +92,15 @@ void Core::Init() {
 
 void Core::StartPlayGame(std::function<void()> onComplete) {
     Trace("GameServer.TryLogin");
-    GameServer()->TryLogin([this, onComplete = std::move(onComplete)] {
+    Service<IOnlineServices>()->TryLogin([this, onComplete = std::move(onComplete)] {
         ProgressData* progress = StorageController()->Progress();
         if (!progress->Analytics_Is_pre_loader_start) {
-            AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_start");
+            Service<IGameAnalytics>()->BundleLoading("_start");
             progress->Analytics_Is_pre_loader_start = true;
         }
-        if (UIMainController* ui = UIMainController::Instance(); ui && ui->startLoading)
-            ui->startLoading->ShowLoadingHint();
+        Service<IStartScreen>()->ShowLoadingHint();
         Trace("Server.EnterGame");
-        Server()->EnterGame([this, onComplete](bool) {
+        Service<IOnlineServices>()->EnterGame([this, onComplete](bool) {
             ContinueLoading();
             if (onComplete) onComplete();
         });
@@ -127,7 +111,7 @@ void Core::ContinueLoading() {
     Trace("ContinueLoading");
     ProgressData* progress = StorageController()->Progress();
     if (!progress->Analytics_Is_pre_loader_end) {
-        AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", "_finish");
+        Service<IGameAnalytics>()->BundleLoading("_finish");
         progress->Analytics_Is_pre_loader_end = true;
     }
     services_.Make(ServiceRegistry::Stage::AfterLogin);
@@ -145,16 +129,13 @@ void Core::ContinueLoading() {
         AssetBundlesLoader()->Get_FailDealsBalance(kBalanceSettingsFolder, "FailDeals_Balance");
     Trace("FailedDealsBalance");
 
-    if (DirectStarter::isDirectStart) return;
+    if (Service<IIslandScene>()->IsDirectStart()) return;
 
     const GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
-    if (settings.environment != GeneralSettings::Environment::Development && !settings.serverTestMode) {
-        Trace("StartLoading.OnStartButtonClick");
-        if (_entryCanvas) _entryCanvas->OnStartButtonClick();
-    } else {
-        Trace("StartLoading.OnResetProgress");
-        if (_entryCanvas) _entryCanvas->OnResetProgress();
-    }
+    const bool offerReset =
+        settings.environment == GeneralSettings::Environment::Development || settings.serverTestMode;
+    Trace(offerReset ? "StartLoading.OnResetProgress" : "StartLoading.OnStartButtonClick");
+    Service<IStartScreen>()->HandOver(_entryCanvas.Get(), offerReset);
 
     AudioManager::Instance()->UpdateMusicPlayers();
     AudioManager::Instance()->PlayMusic();
@@ -165,66 +146,34 @@ void Core::ContinueLoading() {
 void Core::Tutorial_DevTodev_NativeEvent(int stepId) {
     ProgressData* progress = StorageController()->Progress();
     if (progress->Analytics_IsFirstFueShowed) return;
-    AnalyticsController()->DevToDev()->TutorialNative()->Send(stepId);
+    Service<IGameAnalytics>()->TutorialNative(stepId);
     progress->Analytics_IsFirstFueShowed = true;
     StorageController()->SaveAll();
 }
 
 void Core::BalanceAnalytics() {
-    if (FacebookActions::IsFacebookLoggedIn()) {
-        friendsReady_ = FacebookActions::OnFacebookFriendsReady().Subscribe(
-            [this](const FriendList* friends) { ContinueBalanceAnalytics(friends); });
-        FacebookActions::FacebookGetFriendsList();
-    } else {
-        ContinueBalanceAnalytics(nullptr);
-    }
+    IOnlineServices* online = Service<IOnlineServices>();
+    if (online->IsSocialLoggedIn())
+        online->RequestFriendCount([this](int friends) { ContinueBalanceAnalytics(friends); });
+    else
+        ContinueBalanceAnalytics(0);
 }
 
-void Core::ContinueBalanceAnalytics(const FriendList* friends) {
+void Core::ContinueBalanceAnalytics(int friends) {
     ProgressData* progress = StorageController()->Progress();
-    const int coins = progress->GetCurrency(SoftCurrencyType::Coins);
-    const int runes = progress->GetCurrency(SoftCurrencyType::Runes);
-    const int lives = progress->Hearts;
-    const int typeId = LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(
-        static_cast<AdvancedType>(progress->Analytics_LastPlayedLevelType));
-    const int levelId = progress->Analytics_LastPlayedLevelId;
-    const int isDepositor = StorageController()->IAPHistory()->IsDepositor() ? 1 : 0;
-    const int bolt = progress->GetBooster(BoosterType::NorvanesBolt);
-    const int breath = progress->GetBooster(BoosterType::DragonsBreath);
-    const int windFlow = progress->GetBooster(BoosterType::WindFlow);
-    const int friendsCount = friends ? static_cast<int>(friends->size()) : 0;
-    const int drakkarsSent = progress->Analytics_DrakkarSentCount;
-
-    FacebookActions::OnFacebookFriendsReady().Unsubscribe(friendsReady_);
-    friendsReady_ = 0;
-
-    BackOfficeAnalytics::BalanceContainer backOffice;
-    backOffice.Coins = coins;
-    backOffice.Runes = runes;
-    backOffice.Lives = lives;
-    backOffice.TypeId = typeId;
-    backOffice.LevelId = levelId;
-    backOffice.IsDepositorClient = isDepositor;
-    backOffice.Booster_1 = bolt;
-    backOffice.Booster_2 = breath;
-    backOffice.Booster_3 = windFlow;
-    backOffice.Friends = friendsCount;
-    backOffice.LeaderboardPosition = 0;
-    backOffice.DrakkarsSent = drakkarsSent;
-    AnalyticsController()->BackOffice()->Balance()->Send(backOffice);
-
-    DevToDevAnalytics::BalanceContainer devToDev;
-    devToDev.Coins = coins;
-    devToDev.Runes = runes;
-    devToDev.Lives = lives;
-    devToDev.TypeId = typeId;
-    devToDev.LevelId = levelId;
-    devToDev.Booster_1 = bolt;
-    devToDev.Booster_2 = breath;
-    devToDev.Booster_3 = windFlow;
-    devToDev.LeaderboardPosition = 0;
-    devToDev.DrakkarsSent = drakkarsSent;
-    AnalyticsController()->DevToDev()->Balance()->Send(devToDev);
+    IGameAnalytics::Balance balance;
+    balance.coins = progress->GetCurrency(SoftCurrencyType::Coins);
+    balance.runes = progress->GetCurrency(SoftCurrencyType::Runes);
+    balance.lives = progress->Hearts;
+    balance.levelType = progress->Analytics_LastPlayedLevelType;
+    balance.levelId = progress->Analytics_LastPlayedLevelId;
+    balance.isDepositor = StorageController()->IAPHistory()->IsDepositor() ? 1 : 0;
+    balance.norvanesBolt = progress->GetBooster(BoosterType::NorvanesBolt);
+    balance.dragonsBreath = progress->GetBooster(BoosterType::DragonsBreath);
+    balance.windFlow = progress->GetBooster(BoosterType::WindFlow);
+    balance.friends = friends;
+    balance.drakkarsSent = progress->Analytics_DrakkarSentCount;
+    Service<IGameAnalytics>()->SendBalance(balance);
 }
 
 void Core::OnLowMemory() {
@@ -237,53 +186,30 @@ void Core::Update() {
 }
 
 void Core::OnBackKey() {
-    Locations* island = Locations::Instance();
-    const auto questRuns = [&] { return island && island->LC && island->LC->IsQuestRun; };
-    if (questRuns() && ActiveSceneName() == kIslandScene) {
-        if (UIGameController* windows = UIGameController::Instance()) {
-            auto* dialogue = windows->GetWindow<UICharacterDialogueWindow>();
-            if (dialogue && dialogue->isDialogueStart) {
-                if (dialogue->goAcceptButton && dialogue->goAcceptButton->activeInHierarchy())
-                    dialogue->OnAcceptedButtonClick();
-                else
-                    dialogue->OnSkipButtonClick();
-            }
-        }
-    }
-    if (island && !questRuns() && ActiveSceneName() == kIslandScene) {
-        if (UIGameController* windows = UIGameController::Instance();
-            windows && !windows->CloseAllOpenedWindow()) {
-            const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
-            if (!tutorial || !tutorial->IsActive)
-                if (auto* quit = windows->GetWindow<UIQuitGamePopup>()) quit->OpenWindow();
-        }
-    }
-    if (ActiveSceneName() == kLevelScene) HUDController::Instance()->CloseAllOpenedWindow();
+    Service<IIslandScene>()->OnBackKey();
+    if (ActiveSceneName() == kLevelScene) Service<ILevelScene>()->CloseAllOpenedWindow();
 }
 
-bool Core::IsUnfinishedLevel() {
-    if (ActiveSceneName() != kLevelScene) return false;
-    const FieldController* field = FieldController::Instance();
-    return !(field && field->gun && field->gun->isCompleteTarget);
+bool Core::IsUnfinishedLevel() const {
+    return ActiveSceneName() == kLevelScene && !Service<ILevelScene>()->IsGoalReached();
 }
 
-bool Core::CanSaveOnPause() {
-    const Locations* island = Locations::Instance();
-    return island && island->LC && !island->LC->ActionManager()->IsRunning;
+bool Core::CanSaveOnPause() const {
+    return Service<IIslandScene>()->CanSave();
 }
 
 void Core::OnApplicationPause(bool paused) {
     Platform::AdMediation().OnPause(paused);
     if (!StorageController() || !StorageController()->Progress() || !Notifications()) return;
     if (paused) {
-        Notifications()->ScheduleAllLocalNotifications();
+        Service<IOnlineServices>()->ScheduleAllLocalNotifications();
         GameController()->LevelHeartOnPause(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
         if (CanSaveOnPause()) {
             StorageController()->SaveAll();
             StorageController()->SaveGlobal();
         }
     } else {
-        Notifications()->CancelAllLocalNotifications();
+        Service<IOnlineServices>()->CancelAllLocalNotifications();
         GameController()->LevelHeartOnResume(IsUnfinishedLevel(), IsWatchADS_TryLevelAgain, isLifesSpended);
     }
 }
@@ -291,7 +217,7 @@ void Core::OnApplicationPause(bool paused) {
 void Core::OnApplicationQuit() {
     Engine::Debug::Log(ActiveSceneName() + (StorageController() ? "StorageController" : ""));
     if (!StorageController() || !StorageController()->Progress() || !Notifications()) return;
-    Notifications()->ScheduleAllLocalNotifications();
+    Service<IOnlineServices>()->ScheduleAllLocalNotifications();
     GameController()->LevelHeartOnQuit(IsUnfinishedLevel(), isLifesSpended);
     if (CanSaveOnPause()) {
         StorageController()->SaveAll();

@@ -9,7 +9,6 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "online/FacebookActions.h"
 
 namespace Norvanes::Analytics {
 class AnalyticsController;
@@ -48,8 +47,6 @@ class ICurrencyReport;
 // application pause, resume and quit, and the platform's low-memory warning.
 class Core : public Engine::Component {
 public:
-    using FriendList = std::vector<FacebookActions::FriendInfo>;
-
     Core();
     ~Core() override;
 
@@ -95,6 +92,11 @@ public:
     ISavesConflictPrompt* SavesConflictPrompt() const { return services_.Get<ISavesConflictPrompt>(); }
     ICurrencyReport* CurrencyReport() const { return services_.Get<ICurrencyReport>(); }
     NotificationsController* Notifications() const { return services_.Get<NotificationsController>(); }
+    // Any service by its type: the interfaces that core asks of the modules above it among them.
+    template <class T>
+    T* Service() const {
+        return services_.Get<T>();
+    }
     std::shared_ptr<BuyBooster_Balance_SO> BuyBoosterBalance() const { return buyBoosterBalance_; }
     std::shared_ptr<FailDealsBalance_SO> FailedDealsBalance() const { return failedDealsBalance_; }
 
@@ -106,7 +108,8 @@ public:
     void ContinueLoading();
     // The start-up balance report, once per start.
     void BalanceAnalytics();
-    void ContinueBalanceAnalytics(const FriendList* friends);
+    // With the size of the social network's friend list (0 without one).
+    void ContinueBalanceAnalytics(int friends);
     // The game-analytics native tutorial step, once per save.
     void Tutorial_DevTodev_NativeEvent(int stepId);
     void OnLowMemory();
@@ -135,13 +138,11 @@ private:
     void Trace(std::string step) { services_.Trace(std::move(step)); }
     void OnBackKey();
     // In the level scene with the level's goal not reached.
-    static bool IsUnfinishedLevel();
+    bool IsUnfinishedLevel() const;
     // The island root exists and its cut-scene runner is not running.
-    static bool CanSaveOnPause();
+    bool CanSaveOnPause() const;
 
     ServiceRegistry services_;
     std::shared_ptr<BuyBooster_Balance_SO> buyBoosterBalance_;
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;
-
-    Engine::Subscription friendsReady_ = 0;
 };

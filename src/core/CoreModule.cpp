@@ -38,9 +38,9 @@ void CoreModule::RegisterServices(ServiceRegistry& services) {
         return loader;
     });
     services.Provide<GameController>("GameController", [](ServiceRegistry& registry) {
-        return std::make_unique<GameController>(GameController::Services{
-            registry.Get<StorageController>(), registry.Get<Norvanes::Analytics::AnalyticsController>(),
-            registry.Get<GameServer>(), Core::Instance()});
+        return std::make_unique<GameController>(
+            GameController::Services{registry.Get<StorageController>(), registry.Get<IGameAnalytics>(),
+                                     registry.Get<IOnlineServices>(), Core::Instance()});
     });
 }
 

@@ -4,42 +4,27 @@
 #include <exception>
 #include <stdexcept>
 
-#include "analytics/AnalyticsController.h"
-#include "analytics/AnalyticsConverter.h"
-#include "analytics/BackOfficeWrapper.h"
-#include "analytics/DevToDevWrapper.h"
-#include "analytics/LevelDataHelper.h"
-#include "bubble/field/FieldController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
+#include "core/interfaces/IIslandScene.h"
+#include "core/interfaces/ILevelScene.h"
+#include "core/interfaces/IOnlineServices.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "core/player_data/ABTestData.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/UserData.h"
 #include "core/settings/BuiltInSettings.h"
+#include "core/settings/BuyBooster_Balance_SO.h"
 #include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
-#include "economy/BuyBooster_Balance_SO.h"
-#include "economy/UIMoreLivesPopUp.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
-#include "island/Locations.h"
-#include "online/FacebookActions.h"
-#include "online/GameServer.h"
-#include "online/SocialServices.h"
-#include "shell/SceneLoader.h"
-#include "tutorial/FUESystem.h"
-#include "ui/UIGameController.h"
-
-using namespace Norvanes::Analytics;
 
 namespace {
 
 constexpr const char* kLevelScene = "VeviruvUvodeve";
-constexpr const char* kBubbleScene = "bubble_scene";
 
 int Now() {
     return DateTimeUtils::GetCurrentTime();
@@ -73,41 +58,11 @@ void Safely(Run&& run) {
     }
 }
 
-std::string BoosterName(BoosterType type) {
-    return AnalyticsConverter::Get_RewardName(type).value_or("");
-}
-
-int IsDepositorClient(StorageController& storage) {
-    return storage.IAPHistory()->IsDepositor() ? 1 : 0;
-}
-
-// The fields that every product movement of the facade shares.
-BackOfficeAnalytics::ProductMovementContainer ProductMovement(const GameController& game,
-                                                              StorageController& storage) {
-    BackOfficeAnalytics::ProductMovementContainer c;
-    c.UserCost = game.Get_UserCost_Analytics();
-    c.LevelId = LevelDataHelper::Get_LevelId_Main();
-    c.IsSkipedLevelId = game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit;
-    c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
-    c.IsDepositorClient = IsDepositorClient(storage);
-    return c;
-}
-
-// The A/B group of the level events: the player's group in an A/B level of the running field, else none.
-std::optional<std::string> LevelABGroup(const GameController& game) {
-    const FieldController* field = FieldController::Instance();
-    if (field && field->Is_AB_Level) return game.GetABTestGroupId();
-    return std::nullopt;
-}
-
-LevelSettings RunningLevelSettings() {
-    const FieldController* field = FieldController::Instance();
-    return field ? field->LevelSettings : LevelSettings{};
-}
-
-bool IsTutorialLevel() {
-    const SessionAssistant* session = SessionAssistant::Instance();
-    return session && session->IsTutorial;
+// The scene services of Core, once made; none without a Core.
+template <class T>
+T* CoreService() {
+    const Core* core = Core::Instance();
+    return core ? core->Service<T>() : nullptr;
 }
 
 }  // namespace
@@ -116,9 +71,9 @@ GameController::GameController(const Services& services)
     : gameSettings_(ValidatedGameSettings()),
       _storageController(services.storage),
       analytics_(services.analytics),
-      gameServer_(services.gameServer),
+      online_(services.online),
       routineHost_(services.routineHost) {
-    SocialServices::Init();
+    if (online_) online_->InitSocial();
 }
 
 ProgressData* GameController::Progress() const {
@@ -352,9 +307,8 @@ bool GameController::TryBuy3Boosters(BoosterType type, bool, int count) {
     AddBooster(type, count);
     Safely([&] {
         CurrencySpentAnalytics(type, price);
-        CurrencyAccuralNative_DevToDev(count,
-                                       AnalyticsConverter::Get_CurrencyType_DevToDev(type).value_or(""),
-                                       DevToDevAnalytics::AccrualType::Purchased);
+        CurrencyAccuralNative_DevToDev(count, analytics_->CurrencyName(type),
+                                       IGameAnalytics::Accrual::Purchased);
         ProductMovementAnalytics_CoinsSpent_BuyBoosters(price, type);
         ProductMovementAnalytics_BoostersReceived_BuyBoosters(count, type);
     });
@@ -380,35 +334,31 @@ bool GameController::IsBoosterLocked(BoosterType type) const {
 // Level progression
 
 void GameController::TryStartGame(std::function<void()> callback) {
-    UIGameController* windows = UIGameController::Instance();
-    if (windows) windows->ShowHUD();
+    IIslandScene* island = CoreService<IIslandScene>();
+    if (island) island->ShowHUD();
     const ProgressData* progress = Progress();
     if (progress->dayBonus_IsEndlessHearts || progress->Hearts > 0) {
-        if (Locations* island = Locations::Instance(); island && island->LC) island->LC->RepairSave();
+        if (island) island->RepairSave();
         if (callback) callback();
         return;
     }
-    if (!windows) return;
-    windows->GetWindow<UIMoreLivesPopUp>()->OpenPopup([this, callback](PopupCallbackParameters result) {
-        if (result.CallbackType == PopupCallbackType::Accepted) TryStartGame(callback);
-    });
+    if (island) island->OfferMoreLives([this, callback] { TryStartGame(callback); });
 }
 
 void GameController::StartBubbleLevel() {
-    if (UIGameController* windows = UIGameController::Instance())
-        windows->FueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
-    Core::Instance()->SceneLoader()->Load_Bubbles();
+    if (IIslandScene* island = CoreService<IIslandScene>()) island->OnStartBubbleLevel();
+    CoreService<ISceneLoader>()->Load_Bubbles();
 }
 
 void GameController::QuitBubblesLevel(bool isCompleted) {
-    FieldController::DestroyBubblesCount = 0;
+    if (ILevelScene* level = CoreService<ILevelScene>()) level->ResetDestroyedBubbles();
     ProgressData* progress = Progress();
     progress->Analytics_LastPlayedLevelType = static_cast<int>(LevelType);
-    Safely([&] { progress->Analytics_LastPlayedLevelId = LevelDataHelper::Get_LevelId_ByLevelType(); });
+    Safely([&] { progress->Analytics_LastPlayedLevelId = analytics_->LevelIdByLevelType(); });
     _storageController->SaveAll();
     _storageController->SaveGlobal();
     Safely([&] { ActionOnEnd_Analytics(isCompleted); });
-    Core::Instance()->SceneLoader()->Load_Locations();
+    CoreService<ISceneLoader>()->Load_Locations();
 }
 
 void GameController::CompleteBubblesLevel(const std::vector<Reward>* rewards) {
@@ -419,15 +369,14 @@ void GameController::CompleteBubblesLevel(const std::vector<Reward>* rewards) {
             Safely([&] {
                 CurrencyReceivedAnalytics(reward);
                 if (reward.type == SoftCurrencyType::Coins) {
-                    CurrencyAccuralNative_DevToDev(reward.count, "Coins",
-                                                   DevToDevAnalytics::AccrualType::Earned);
+                    CurrencyAccuralNative_DevToDev(reward.count, "Coins", IGameAnalytics::Accrual::Earned);
                     ProductMovementAnalytics_CoinsReceived_CompleteLevel(reward.count);
                 }
                 EndProgressionNative_DevToDev_Analytics(true, &reward);
             });
         }
     }
-    if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
+    if (ILevelScene* level = CoreService<ILevelScene>()) level->SaveAllCompletedTutorials();
     ProgressData* progress = Progress();
     ++progress->WinningStreak;
     progress->LosingStreak = 0;
@@ -457,11 +406,14 @@ void GameController::SwitchToBubbles() {
 
 void GameController::CheckForLevelCompletedReminders() {
     try {
-        FacebookActions::CheckForInviteFriendsByLevelCompleted();
-        FacebookActions::TryOpenFacebookReminder();
+        if (online_) online_->CheckLevelCompletedReminders();
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);
     }
+}
+
+bool GameController::IsDepositor() const {
+    return _storageController->IAPHistory()->IsDepositor();
 }
 
 // A/B test
@@ -469,7 +421,7 @@ void GameController::CheckForLevelCompletedReminders() {
 void GameController::InitABTesting() {
     ABTestData& abData = _storageController->LocalSaves()->Block<ABTestData>();
     static const std::vector<std::string> none;
-    const std::vector<std::string>& groupIds = gameServer_ ? gameServer_->ABTestGroupIds() : none;
+    const std::vector<std::string>& groupIds = online_ ? online_->ABTestGroupIds() : none;
     abData.groupId = groupIds.empty() ? std::string()
                                       : groupIds[Engine::Random::Range(0, static_cast<int>(groupIds.size()))];
     abData.level = 0;
@@ -554,8 +506,8 @@ void GameController::ActionOnEnd_Analytics(bool isCompleted) {
         LevelSetupAnalytics();
         LevelAttemptsAnalytics(true);
     } else {
-        if (const FieldController* field = FieldController::Instance(); field && field->gun)
-            Analytics_UnusedStepsOnLevelEnd = field->gun->StepsCount();
+        if (const ILevelScene* level = CoreService<ILevelScene>())
+            if (const auto steps = level->StepsLeft()) Analytics_UnusedStepsOnLevelEnd = *steps;
         LevelSetupAnalytics();
         LevelAttemptsAnalytics(false);
         EndProgressionNative_DevToDev_Analytics(false, nullptr);
@@ -583,157 +535,40 @@ void GameController::ResetAnalyticsVariables() {
 }
 
 void GameController::LevelSetupAnalytics() {
-    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    const LevelSettings settings = RunningLevelSettings();
-    BackOfficeAnalytics::LevelSetupContainer c;
-    c.StepsLim = settings.stepsCount;
-    c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
-    c.LevelVer = task ? task->version : 0;
-    c.ABgroup = LevelABGroup(*this);
-    c.IsTutorial = IsTutorialLevel() ? 1 : 0;
-    c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
-    c.LevelId = LevelDataHelper::Get_LevelId_ByLevelType();
-    c.XBoosterSpeed = settings.norvanesPower;
-    c.Difficulty = task ? static_cast<float>(ParseNumberOrZero(task->attempts)) : 0.0f;
-    if (task) c.GameModeId = Bubble::Target::ToString(task->type);
-    analytics_->BackOffice()->LevelSetup()->Send(c);
+    analytics_->LevelSetup(*this);
 }
 
 void GameController::LevelAttemptsAnalytics(bool isCompleted) {
-    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    const LevelSettings settings = RunningLevelSettings();
-    const FieldController* field = FieldController::Instance();
-    const int bundleVersion = ParseIntOrZero(SessionAssistant::GetBundleVersion());
-    const int levelDate = task ? ParseIntOrZero(task->date) : 0;
-    const std::optional<std::string> abGroup = LevelABGroup(*this);
-    const int typeId = LevelDataHelper::Get_TypeIdAnalytics();
-    const int levelId = LevelDataHelper::Get_LevelId_ByLevelType();
-
-    BackOfficeAnalytics::LevelAttemptInfo info;
-    info.BundleVersion = bundleVersion;
-    if (task) info.LevelVer = task->version;
-    info.IsTutorial = IsTutorialLevel();
-    info.TypeId = typeId;
-    info.LevelId = levelId;
-    info.Completed = isCompleted;
-    info.ABGroup = abGroup;
-    info.TilesRec1 = field ? field->GetQuantityForGoal_End() : 0;
-    info.Goal1 = Analytics_Goal_1_quantity;
-    info.StepsLim = settings.stepsCount;
-    info.AddSteps = Analytics_AddSteps;
-    info.BoostsOnLvl = Get_BoostersOnLevel();
-    info.BoostsBeforeLvl = Get_BoostersBeforeLevel();
-    info.UnusedSteps = Analytics_UnusedStepsOnLevelEnd;
-    info.GoldValue = Get_GoldValue();
-    info.LevelVerDate = Engine::Text::ParseDateExact(std::to_string(levelDate), "yyyyMMdd");
-    info.CoinsSpent = Analytics_CoinsSpent_InGame;
-    info.NewDepositor = NewDepositorHelper::Is_NewDepositor();
-    info.Gross = Analytics_Gross_InGame;
-    info.IsDepositorClient = IsDepositorClient(*_storageController);
-    analytics_->BackOffice()->LevelAttempts()->Send(info);
-
-    DevToDevAnalytics::LevelAttemptsContainer c;
-    c.BundleVer = bundleVersion;
-    c.LevelVer = task ? task->version : 0;
-    c.TypeId = typeId;
-    c.AB_Group = abGroup;
-    c.LevelId = levelId;
-    c.Goal_1 = Analytics_Goal_1_quantity;
-    c.StepsLim = settings.stepsCount;
-    c.Completed = isCompleted ? 1 : 0;
-    c.LevelVerDate = levelDate;
-    c.AddSteps = Analytics_AddSteps;
-    analytics_->DevToDev()->LevelAttempts()->Send(c);
+    analytics_->LevelAttempts(*this, isCompleted);
 }
 
 void GameController::EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward) {
-    if (reward && (reward->type != SoftCurrencyType::Coins || reward->count < 1)) return;
-    DevToDevAnalytics::EndProgressionNativeContainer c;
-    c.LevelId = std::to_string(LevelDataHelper::Get_LevelId_ByLevelType());
-    c.IsCompleted = isCompleted;
-    c.CoinsSpent = Analytics_CoinsSpent_InGame;
-    c.RunesSpent = Analytics_RunesSpent_BetweenPlayBubble;
-    c.DurationInSeconds = Analytics_GameSessionTimer;
-    c.TurnsLeft = Analytics_ExtraTurnsCount <= 0 ? Analytics_UnusedStepsOnLevelEnd : 0;
-    c.ExtraTurnsCount = Analytics_ExtraTurnsCount;
-    c.IsNewDepositor = NewDepositorHelper::Is_NewDepositor() ? 1 : 0;
-    c.DepositsCount = Analytics_DepositsCount_BetweenPlayBubble;
-    c.CoinsEarned = reward ? reward->count : 0;
-    analytics_->DevToDev()->EndProgressionNative()->Send(c);
+    analytics_->EndProgressionNative(*this, isCompleted, reward);
 }
 
 void GameController::CurrencyReceivedAnalytics(const Reward& reward) {
-    if (reward.count <= 0) return;
-    const bool coins = reward.type == SoftCurrencyType::Coins;
-    BackOfficeAnalytics::CurrencyReceivedContainer c;
-    c.CurrencyType = coins ? 1 : 2;
-    c.CurrencyReceived = reward.count;
-    c.SourceTypeId = kBubbleScene;
-    c.ItemId = coins ? "coins" : "runes";
-    c.CurrencyBalance = GetCurrency(reward.type);
-    analytics_->BackOffice()->CurrencyReceived()->Send(c);
-    if (coins) analytics_->DevToDev()->CurrencyReceived()->Send(c);
+    analytics_->CurrencyReceived(*this, reward);
 }
 
 void GameController::CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
-                                                    DevToDevAnalytics::AccrualType accrualType) {
-    if (amount > 0) analytics_->DevToDev()->CurrencyAccrualNative()->Send(amount, currencyName, accrualType);
+                                                    IGameAnalytics::Accrual accrualType) {
+    analytics_->CurrencyAccrualNative(amount, currencyName, accrualType);
 }
 
 void GameController::ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount) {
-    if (amount <= 0) return;
-    auto c = ProductMovement(*this, *_storageController);
-    c.ProductType = "coins";
-    c.ProductAmount = amount;
-    c.ProductBalance = GetCoins();
-    c.Action = "received";
-    c.TriggerId = std::to_string(LevelId);
-    c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(LevelType);
-    analytics_->BackOffice()->ProductMovement()->Send(c);
+    analytics_->CoinsReceivedOnLevel(*this, amount);
 }
 
 void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
-    if (price <= 0) return;
-    BackOfficeAnalytics::CurrencySpentContainer c;
-    c.CurrencyType = 1;
-    c.CurrencySpent = price;
-    c.SourceTypeId = kBubbleScene;
-    c.ItemId = BoosterName(type);
-    c.CurrencyBalance = GetCoins();
-    analytics_->BackOffice()->CurrencySpent()->Send(c);
-    analytics_->DevToDev()->CurrencySpent()->Send(c);
-
-    DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
-    purchase.Id = c.ItemId;
-    purchase.Type = kBubbleScene;
-    purchase.Amount = 3;  // the pack size
-    purchase.Price = price;
-    purchase.Currency = "Coins";
-    analytics_->DevToDev()->InAppPurchaseNative()->Send(purchase);
+    analytics_->CurrencySpent(*this, type, price);
 }
 
 void GameController::ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type) {
-    if (amount <= 0) return;
-    auto c = ProductMovement(*this, *_storageController);
-    c.ProductType = "coins";
-    c.ProductAmount = amount;
-    c.ProductBalance = GetCoins();
-    c.Action = "spend";
-    c.TriggerId = BoosterName(type);
-    c.TriggerSourceId = kBubbleScene;
-    analytics_->BackOffice()->ProductMovement()->Send(c);
+    analytics_->CoinsSpentOnBoosters(*this, amount, type);
 }
 
 void GameController::ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type) {
-    if (amount <= 0) return;
-    auto c = ProductMovement(*this, *_storageController);
-    c.ProductType = BoosterName(type);
-    c.ProductAmount = amount;
-    c.ProductBalance = Get_ProductBalance_ForAnalytics(type);
-    c.Action = "received";
-    c.TriggerId = "coins";
-    c.TriggerSourceId = "buy";
-    analytics_->BackOffice()->ProductMovement()->Send(c);
+    analytics_->BoostersBought(*this, amount, type);
 }
 
 int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {

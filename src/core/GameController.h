@@ -6,28 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "bubble/field/AdvancedType.h"
-#include "bubble/level/UILevelCompleteWindow.h"
+#include "core/interfaces/IGameAnalytics.h"
+#include "core/model/AdvancedType.h"
 #include "core/model/BoosterType.h"
+#include "core/model/LevelReward.h"
+#include "core/model/RewardType.h"
 #include "core/model/SoftCurrencyType.h"
 #include "core/player_data/UserData.h"
 #include "core/settings/GameSettings.h"
-#include "economy/RewardType.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 
 class StorageController;
 class ProgressData;
 class BuyBooster_Balance_SO;
-class GameServer;
+class IOnlineServices;
 namespace Engine {
 class Component;
-}
-namespace Norvanes::Analytics {
-class AnalyticsController;
-}
-namespace Norvanes::Analytics::DevToDevAnalytics {
-enum class AccrualType;
 }
 
 // Base of the game-state event arguments.
@@ -54,14 +49,14 @@ using GameEventDelegate = Engine::Event<T>;
 class GameController {
 public:
     using EndlessHeartsDelegate = Engine::Event<>;
-    using Reward = UILevelCompleteWindow::Reward;
+    using Reward = LevelReward;
 
     // What the facade works with; the storage, the analytics and the routine host must outlive it.
     struct Services {
         ::StorageController* storage = nullptr;
-        Norvanes::Analytics::AnalyticsController* analytics = nullptr;
-        // The login's A/B group ids; without it there are none.
-        const ::GameServer* gameServer = nullptr;
+        IGameAnalytics* analytics = nullptr;
+        // The login's A/B group ids and the social layer; without it there are no ids and no reminders.
+        IOnlineServices* online = nullptr;
         // Runs the level's session timer.
         Engine::Component* routineHost = nullptr;
     };
@@ -191,6 +186,9 @@ public:
         boosterBalance_ = std::move(balance);
     }
 
+    // The player has paid for a purchase.
+    bool IsDepositor() const;
+
     // A/B test.
     // Draws the group from the ids the game server sent at login; the empty id without any. Not saved.
     void InitABTesting();
@@ -223,7 +221,7 @@ public:
     void EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward);
     void CurrencyReceivedAnalytics(const Reward& reward);
     void CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
-                                        Norvanes::Analytics::DevToDevAnalytics::AccrualType accrualType);
+                                        IGameAnalytics::Accrual accrualType);
     void ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount);
     void CurrencySpentAnalytics(BoosterType type, int price);
     void ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type);
@@ -276,8 +274,8 @@ private:
     const ::GameSettings gameSettings_;
     std::vector<UserData::UserInput> _userInput;
     ::StorageController* _storageController;
-    Norvanes::Analytics::AnalyticsController* analytics_;
-    const ::GameServer* gameServer_;
+    IGameAnalytics* analytics_;
+    IOnlineServices* online_;
     Engine::Component* routineHost_;
     std::shared_ptr<const BuyBooster_Balance_SO> boosterBalance_;
     // The last pause took a heart for the running level; only then does the resume give one back.

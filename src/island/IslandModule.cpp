@@ -1,8 +1,11 @@
 #include "island/IslandModule.h"
 
+#include <memory>
+
 #include "core/audio/SeaSoundManager.h"
 #include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
+#include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "island/BuildingData.h"
@@ -10,11 +13,16 @@
 #include "island/CharacterData.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
+#include "island/IslandScene.h"
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "ui/PopupsDatabase.h"
 
 class RequestData;
+
+void IslandModule::RegisterServices(ServiceRegistry& services) {
+    services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
+}
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICustomizeBuildingWindow>();

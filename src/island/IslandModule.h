@@ -5,6 +5,7 @@
 class IslandModule : public GameModule {
 public:
     std::string_view Name() const override { return "island"; }
+    void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
     void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;

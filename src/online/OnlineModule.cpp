@@ -20,6 +20,7 @@
 #include "online/MessagesManager.h"
 #include "online/NotificationsController.h"
 #include "online/OnlineHudElements.h"
+#include "online/OnlineServices.h"
 #include "online/RequestsManager.h"
 #include "online/Server.h"
 #include "online/UserAccountController.h"
@@ -78,6 +79,9 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
             server.Init(registry.Get<UserAccountController>());
             registry.Trace("Server.Init");
         });
+    services.Provide<IOnlineServices>(
+        {}, [](ServiceRegistry& registry) { return std::make_unique<OnlineServices>(registry); },
+        ServiceRegistry::Before<GameController>());
 
     services.Provide<DeepLinkingManager>(
         "DeepLinkingManager", [](ServiceRegistry&) { return std::make_unique<DeepLinkingManager>(); },

@@ -3,19 +3,20 @@
 #include <memory>
 #include <string>
 
+#include "core/interfaces/ISceneLoader.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 
 // Every scene change after start-up, behind the loading curtain. The level scene is loaded additively over
 // the island the first time and kept; later levels reuse it. Its routines run on Core.
-class SceneLoader {
+class SceneLoader : public ISceneLoader {
 public:
     // Switches to the scene behind the curtain.
     void Load(const std::string& name, Engine::LoadSceneMode mode);
     // The level scene "VeviruvUvodeve", additively.
-    void Load_Bubbles();
+    void Load_Bubbles() override;
     // The island scene "Norvane(locastions)", as the single scene.
-    void Load_Locations();
+    void Load_Locations() override;
     // The player has just come back from a level and no other change followed.
     bool IsBackFromMatch3() const;
     // Closes the curtain at the end of this frame; several requests in one frame close it once.

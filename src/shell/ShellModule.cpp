@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "shell/EntryScene.h"
 #include "shell/SceneLoader.h"
+#include "shell/StartScreen.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -35,6 +36,10 @@ void ShellModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<SceneLoader>(
         "SceneLoader", [](ServiceRegistry&) { return std::make_unique<SceneLoader>(); },
         ServiceRegistry::Before<NotificationsController>());
+    services.Lend<ISceneLoader>(
+        {}, [](ServiceRegistry& registry) -> ISceneLoader* { return registry.Get<SceneLoader>(); },
+        ServiceRegistry::Before<NotificationsController>());
+    services.Provide<IStartScreen>({}, [](ServiceRegistry&) { return std::make_unique<StartScreen>(); });
 }
 
 // The persistent windows: the loading curtain and the built-in consent window.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "bubble/field/AdvancedType.h"
+#include "core/model/AdvancedType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"

@@ -4,11 +4,12 @@
 
 #include "StorageFixture.h"
 #include "analytics/AnalyticsController.h"
+#include "analytics/GameAnalytics.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
+#include "core/settings/BuyBooster_Balance_SO.h"
 #include "core/utils/DateTimeUtils.h"
-#include "economy/BuyBooster_Balance_SO.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -44,6 +45,7 @@ protected:
 
     std::unique_ptr<StorageController> storage;
     std::unique_ptr<Norvanes::Analytics::AnalyticsController> analytics;
+    std::unique_ptr<Norvanes::Analytics::GameAnalytics> reports;
     std::unique_ptr<GameController> game;
     ProgressData* progress = nullptr;
 
@@ -60,16 +62,18 @@ private:
         storage = std::make_unique<StorageController>();
         analytics = std::make_unique<Norvanes::Analytics::AnalyticsController>();
         analytics->Init();
+        reports = std::make_unique<Norvanes::Analytics::GameAnalytics>(*analytics);
         auto* host = Engine::GameObject::Create("RoutineHost")->AddComponent<RoutineHost>();
         Engine::DontDestroyOnLoad(&host->gameObject());
         game = std::make_unique<GameController>(
-            GameController::Services{storage.get(), analytics.get(), nullptr, host});
+            GameController::Services{storage.get(), reports.get(), nullptr, host});
         game->SetBoosterBalance(BoosterBalance());
         progress = storage->Progress();
         host->StartRoutine(game->Update(), "hearts");
     }
     void Stop() {
         game.reset();
+        reports.reset();
         analytics.reset();
         storage.reset();
         progress = nullptr;

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "bubble/field/AdvancedType.h"
 #include "bubble/field/ColorGrid.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/mechanics/ChainMap.h"
+#include "core/model/AdvancedType.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

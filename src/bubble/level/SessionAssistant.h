@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "bubble/field/AdvancedType.h"
 #include "bubble/level/CallRecord.h"
 #include "bubble/level/Starter.h"
+#include "core/model/AdvancedType.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bubble/field/AdvancedType.h"
+#include "core/model/AdvancedType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bubble/field/AdvancedType.h"
+#include "core/model/AdvancedType.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "ui/UIBaseWindow.h"

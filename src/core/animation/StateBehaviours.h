@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/animation/BaseWaitingBehaviour.h"
 #include "engine/Json.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "island/BaseWaitingBehaviour.h"
 
 // Animator state behaviours that set the animator's parameters. Controllers name them in "$type" with their
 // fields beside it; Register makes them known.

@@ -1,20 +1,15 @@
 #include "core/content/AssetBundlesLoader.h"
 
-#include "shell/StartLoading.h"
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
-#include "bubble/field/LevelTaskObject.h"
 #include "core/Core.h"
 #include "core/content/ResourceManager.h"
+#include "core/interfaces/IStartScreen.h"
 #include "core/settings/BuiltInSettings.h"
-#include "economy/BuyBooster_Balance_SO.h"
-#include "economy/FacebookConnctionBalance_SO.h"
-#include "economy/FailDealsBalance_SO.h"
-#include "economy/MagicChestBalance_SO.h"
-#include "economy/UpdateGameBalance_SO.h"
+#include "core/settings/BuyBooster_Balance_SO.h"
+#include "core/settings/FailDealsBalance_SO.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -22,12 +17,6 @@
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "platform/Platform.h"
-#include "shell/StartLoading.h"
-#include "store/CrossPromoSettings.h"
-#include "story/QuestsDatabase.h"
-#include "ui/PopupCallbackParameters.h"
-#include "ui/UILostConnectionPopup.h"
-#include "ui/UIMainController.h"
 
 namespace {
 
@@ -115,9 +104,7 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
             frameCount = 0;
         }
         BundleLoadingProgress = progress;
-        if (UIMainController::HasInstance())
-            if (StartLoading* screen = UIMainController::Instance()->startLoading.Get())
-                screen->SetSlider(progress);
+        if (IStartScreen* screen = StartScreen()) screen->ShowProgress(progress);
         co_await Engine::NextFrame();
     }
     if (error == TIMEOUT_ERROR)
@@ -151,10 +138,14 @@ void AssetBundlesLoader::OnDownloadFailed(const std::string& name, bool necessar
 }
 
 void AssetBundlesLoader::OpenConnectionPopup() {
-    // Null, logged by the window manager, without the popup's template.
-    if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())
-        popup->OpenPopupCheckConnection(
+    if (IStartScreen* screen = StartScreen())
+        screen->OpenConnectionPopup(
             [this](const PopupCallbackParameters& result) { TryReloadFailesBundles(result); });
+}
+
+IStartScreen* AssetBundlesLoader::StartScreen() {
+    const Core* core = Core::Instance();
+    return core ? core->Service<IStartScreen>() : nullptr;
 }
 
 void AssetBundlesLoader::TryReloadFailesBundles(const PopupCallbackParameters&) {
@@ -303,11 +294,6 @@ std::shared_ptr<Engine::TextAsset> AssetBundlesLoader::GetSettingsXMLAsset(const
     return GetSettingsAsset<Engine::TextAsset>(kSettingsBundle, path, name, "xml");
 }
 
-std::shared_ptr<LevelTaskObject> AssetBundlesLoader::GetTaskAsset(const std::string& folder,
-                                                                  const std::string& name) {
-    return GetSettingsAsset<LevelTaskObject>(kSettingsBundle, folder, name, "asset");
-}
-
 std::shared_ptr<Engine::TextAsset> AssetBundlesLoader::GetLevelsAsset(const std::string& path,
                                                                       const std::string& name) {
     return GetSettingsAsset<Engine::TextAsset>(kSettingsBundle, path, name, "json");
@@ -325,38 +311,4 @@ std::shared_ptr<Engine::SettingsAsset> AssetBundlesLoader::GetPasserDataBase(con
 std::shared_ptr<Engine::SettingsAsset> AssetBundlesLoader::GetScriptableObject(const std::string& path,
                                                                                const std::string& name) {
     return GetSettingsAsset<Engine::SettingsAsset>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<BuyBooster_Balance_SO> AssetBundlesLoader::Get_BuyBoosterBalance(const std::string& path,
-                                                                                 const std::string& name) {
-    return GetSettingsAsset<BuyBooster_Balance_SO>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<FailDealsBalance_SO> AssetBundlesLoader::Get_FailDealsBalance(const std::string& path,
-                                                                              const std::string& name) {
-    return GetSettingsAsset<FailDealsBalance_SO>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<FacebookConnctionBalance_SO> AssetBundlesLoader::Get_FacebookConnctionBalance(
-    const std::string& path, const std::string& name) {
-    return GetSettingsAsset<FacebookConnctionBalance_SO>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<UpdateGameBalance_SO> AssetBundlesLoader::Get_UpdateGameBalance(const std::string& path,
-                                                                                const std::string& name) {
-    return GetSettingsAsset<UpdateGameBalance_SO>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<MagicChestBalance_SO> AssetBundlesLoader::Get_MagicChestBalance(const std::string& path,
-                                                                                const std::string& name) {
-    return GetSettingsAsset<MagicChestBalance_SO>(kSettingsBundle, path, name, "asset");
-}
-
-std::shared_ptr<CrossPromoSettings> AssetBundlesLoader::GetCrossPromoSettingsAsset() {
-    return GetSettingsAsset<CrossPromoSettings>(kSettingsBundle, "", "CrossPromoSettings", "asset");
-}
-
-std::shared_ptr<Assets::Scripts::Quests::QuestsDatabase> AssetBundlesLoader::GetQuestsDatabase(
-    const std::string& path, const std::string& name) {
-    return GetSettingsAsset<Assets::Scripts::Quests::QuestsDatabase>(kSettingsBundle, path, name, "asset");
 }

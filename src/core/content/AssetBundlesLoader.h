@@ -26,6 +26,7 @@ struct QuestsDatabase;
 }
 struct GameSettings;
 struct PopupCallbackParameters;
+class IStartScreen;
 
 // One entry of the content server's bundle list.
 struct BundleParams {
@@ -137,26 +138,46 @@ public:
     std::shared_ptr<Engine::TextAsset> GetSettingsXMLAsset(const std::string& path, const std::string& name);
     std::shared_ptr<Engine::TextAsset> GetLevelsAsset(const std::string& path, const std::string& name);
     // A level asset "<folder>/<name>.asset"; a missing one is remembered as missing too.
-    std::shared_ptr<LevelTaskObject> GetTaskAsset(const std::string& folder, const std::string& name);
+    template <class T = LevelTaskObject>
+    std::shared_ptr<T> GetTaskAsset(const std::string& folder, const std::string& name) {
+        return SettingsAsset<T>(folder, name);
+    }
     std::shared_ptr<Engine::TextAsset> GetAdditionalProductsData(const std::string& path,
                                                                  const std::string& name);
     std::shared_ptr<Engine::SettingsAsset> GetPasserDataBase(const std::string& name);
     std::shared_ptr<Engine::SettingsAsset> GetScriptableObject(const std::string& path,
                                                                const std::string& name);
-    std::shared_ptr<BuyBooster_Balance_SO> Get_BuyBoosterBalance(const std::string& path,
-                                                                 const std::string& name);
-    std::shared_ptr<FailDealsBalance_SO> Get_FailDealsBalance(const std::string& path,
-                                                              const std::string& name);
-    std::shared_ptr<FacebookConnctionBalance_SO> Get_FacebookConnctionBalance(const std::string& path,
-                                                                              const std::string& name);
-    std::shared_ptr<UpdateGameBalance_SO> Get_UpdateGameBalance(const std::string& path,
-                                                                const std::string& name);
-    std::shared_ptr<MagicChestBalance_SO> Get_MagicChestBalance(const std::string& path,
-                                                                const std::string& name);
+    // The typed settings assets of the folders above are templates on their asset class, made where the
+    // folder asks for them: the loader needs not know those classes.
+    template <class T = BuyBooster_Balance_SO>
+    std::shared_ptr<T> Get_BuyBoosterBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = FailDealsBalance_SO>
+    std::shared_ptr<T> Get_FailDealsBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = FacebookConnctionBalance_SO>
+    std::shared_ptr<T> Get_FacebookConnctionBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = UpdateGameBalance_SO>
+    std::shared_ptr<T> Get_UpdateGameBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = MagicChestBalance_SO>
+    std::shared_ptr<T> Get_MagicChestBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
     // "CrossPromoSettings" at the settings root; null when absent.
-    std::shared_ptr<CrossPromoSettings> GetCrossPromoSettingsAsset();
-    std::shared_ptr<Assets::Scripts::Quests::QuestsDatabase> GetQuestsDatabase(const std::string& path,
-                                                                               const std::string& name);
+    template <class T = CrossPromoSettings>
+    std::shared_ptr<T> GetCrossPromoSettingsAsset() {
+        return SettingsAsset<T>("", "CrossPromoSettings");
+    }
+    template <class T = Assets::Scripts::Quests::QuestsDatabase>
+    std::shared_ptr<T> GetQuestsDatabase(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
 
     // Loads the asset from a loaded bundle; throws when the bundle is not loaded.
     template <class T>
@@ -181,6 +202,11 @@ private:
         LoadedCallback callback;
     };
 
+    // "<path>/<name>.asset" of bundle "settings", through the asset cache.
+    template <class T>
+    std::shared_ptr<T> SettingsAsset(const std::string& path, const std::string& name) {
+        return GetSettingsAsset<T>(kSettingsBundle, path, name, "asset");
+    }
     static std::map<std::string, AssetBundleCached>& BundlesCache();
     static std::string AssetPath(const std::string& root, const std::string& path,
                                  const std::string& assetName, const std::string& extension);
@@ -204,9 +230,12 @@ private:
     Engine::Routine DownloadAssetBundle(std::string name, bool necessaryLoad, LoadedCallback loadedCB);
     void OnDownloadFailed(const std::string& name, bool necessaryLoad, const LoadedCallback& loadedCB,
                           const std::string& error);
-    // The connection popup in its check-connection form; its result retries the failed bundles.
+    // The start screen's connection popup in its check-connection form; its result retries the failed
+    // bundles.
     void OpenConnectionPopup();
     Engine::Routine ReloadFailedBundles();
+    // Core's start screen; none without a Core.
+    static IStartScreen* StartScreen();
     // Core, which runs the loader's routines; null (logged) when there is none.
     static Core* RoutineHost(const std::string& what);
     void CheckAllBundlesCached(const std::string& name);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/settings/CurrencySettings.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/GeneralSettings.h"
-#include "economy/CurrencySettings.h"
 
 // The settings assets shipped in the built-in resources (through ResourceManager), read on first use and kept
 // until the engine resets. A missing or broken asset logs an error and reads as a new asset (the defaults of

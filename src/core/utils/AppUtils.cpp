@@ -1,6 +1,7 @@
 #include "core/utils/AppUtils.h"
 
 #include "core/Core.h"
+#include "core/interfaces/IOnlineServices.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -9,7 +10,6 @@
 #include "engine/Application.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
-#include "online/GameServer.h"
 #include "platform/Platform.h"
 
 void AppUtils::OpenLinkInNewTab(const std::string& address, bool isSocialPage) {
@@ -43,7 +43,7 @@ std::string AppUtils::GetReportIssueMail(int coins, int level) {
 }
 
 std::string AppUtils::GetActualUserId(bool) {
-    return Core::Instance()->GameServer()->GetActualId();
+    return Core::Instance()->Service<IOnlineServices>()->ActualUserId();
 }
 
 std::string AppUtils::GetDeviceId() {

@@ -1,4 +1,4 @@
-#include "island/BaseWaitingBehaviour.h"
+#include "core/animation/BaseWaitingBehaviour.h"
 
 #include "engine/Application.h"
 

@@ -1,0 +1,28 @@
+#include "bubble/level/RunningLevel.h"
+
+#include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
+#include "tutorial/FUESystem.h"
+
+bool RunningLevel::IsGoalReached() const {
+    const FieldController* field = FieldController::Instance();
+    return field && field->gun && field->gun->isCompleteTarget;
+}
+
+std::optional<int> RunningLevel::StepsLeft() const {
+    const FieldController* field = FieldController::Instance();
+    if (!field || !field->gun) return std::nullopt;
+    return field->gun->StepsCount();
+}
+
+void RunningLevel::ResetDestroyedBubbles() {
+    FieldController::DestroyBubblesCount = 0;
+}
+
+void RunningLevel::CloseAllOpenedWindow() {
+    HUDController::Instance()->CloseAllOpenedWindow();
+}
+
+void RunningLevel::SaveAllCompletedTutorials() {
+    if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
+}

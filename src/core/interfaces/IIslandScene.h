@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// What the start-up and the game-state facade ask of the island scene and its windows. The island module
+// provides it; without the island root or its window manager a call does nothing.
+class IIslandScene {
+public:
+    virtual ~IIslandScene() = default;
+
+    // The island starter's direct-start flag.
+    virtual bool IsDirectStart() const = 0;
+    // The island root exists and its cut-scene runner is not running.
+    virtual bool CanSave() const = 0;
+    virtual void RepairSave() = 0;
+    virtual void ShowHUD() = 0;
+    // The more-lives popup; `accepted` runs when the player accepts.
+    virtual void OfferMoreLives(std::function<void()> accepted) = 0;
+    // The guide arrow's step of a level start.
+    virtual void OnStartBubbleLevel() = 0;
+    // The back key in the island scene: a story dialogue is accepted or skipped; without a cut-scene the
+    // open windows close, or, with none open and no guided tutorial, the quit popup opens.
+    virtual void OnBackKey() = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+// What the start-up and the game-state facade ask of a running bubble level. The bubble module provides it;
+// without a level field the level counts as not won.
+class ILevelScene {
+public:
+    virtual ~ILevelScene() = default;
+
+    // The gun of the level field has reached the level's goal.
+    virtual bool IsGoalReached() const = 0;
+    // The moves the gun has left; none without a gun.
+    virtual std::optional<int> StepsLeft() const = 0;
+    // Forgets the bubbles the field counted as destroyed.
+    virtual void ResetDestroyedBubbles() = 0;
+    virtual void CloseAllOpenedWindow() = 0;
+    // The guided tutorials completed in the level are kept.
+    virtual void SaveAllCompletedTutorials() = 0;
+};

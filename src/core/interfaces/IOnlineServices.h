@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What the start-up and the game-state facade ask of the game server, the social network and the local
+// notifications. The online module provides it.
+class IOnlineServices {
+public:
+    virtual ~IOnlineServices() = default;
+
+    // The game server's login; calls back once, whatever its outcome.
+    virtual void TryLogin(std::function<void()> done) = 0;
+    // The bundle list and the initial bundles; calls back once they are in.
+    virtual void EnterGame(std::function<void(bool)> done) = 0;
+    // The login's A/B group ids; none before it answered.
+    virtual const std::vector<std::string>& ABTestGroupIds() const = 0;
+    virtual std::string ActualUserId() const = 0;
+
+    virtual void InitSocial() = 0;
+    virtual bool IsSocialLoggedIn() const = 0;
+    // Asks the social network for the friend list; `ready` gets its size once, at the first list.
+    virtual void RequestFriendCount(std::function<void(int)> ready) = 0;
+    // The social reminders that a completed level may bring.
+    virtual void CheckLevelCompletedReminders() = 0;
+
+    virtual void ScheduleAllLocalNotifications() = 0;
+    virtual void CancelAllLocalNotifications() = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+class StartLoading;
+struct PopupCallbackParameters;
+
+// What the start-up shows on the start screen while it loads. The shell module provides it.
+class IStartScreen {
+public:
+    virtual ~IStartScreen() = default;
+
+    virtual void ShowLoadingHint() = 0;
+    // The download progress, 0..1.
+    virtual void ShowProgress(float progress) = 0;
+    // Hands over to the screen: the island at once, or first the progress reset offer.
+    virtual void HandOver(StartLoading* screen, bool offerReset) = 0;
+    // The lost-connection popup in its check-connection form; `closed` gets its result.
+    virtual void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) = 0;
+};

@@ -1,0 +1,78 @@
+#include "island/IslandScene.h"
+
+#include <string>
+
+#include "economy/UIMoreLivesPopUp.h"
+#include "engine/Scene.h"
+#include "island/DirectStarter.h"
+#include "island/Locations.h"
+#include "story/UICharacterDialogueWindow.h"
+#include "tutorial/FUESystem.h"
+#include "ui/UIGameController.h"
+#include "ui/UIQuitGamePopup.h"
+
+namespace {
+
+constexpr const char* kIslandScene = "Norvane(locastions)";
+
+bool InIslandScene() {
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene && scene->name() == kIslandScene;
+}
+
+}  // namespace
+
+bool IslandScene::IsDirectStart() const {
+    return DirectStarter::isDirectStart;
+}
+
+bool IslandScene::CanSave() const {
+    const Locations* island = Locations::Instance();
+    return island && island->LC && !island->LC->ActionManager()->IsRunning;
+}
+
+void IslandScene::RepairSave() {
+    if (Locations* island = Locations::Instance(); island && island->LC) island->LC->RepairSave();
+}
+
+void IslandScene::ShowHUD() {
+    if (UIGameController* windows = UIGameController::Instance()) windows->ShowHUD();
+}
+
+void IslandScene::OfferMoreLives(std::function<void()> accepted) {
+    UIGameController* windows = UIGameController::Instance();
+    if (!windows) return;
+    windows->GetWindow<UIMoreLivesPopUp>()->OpenPopup(
+        [accepted = std::move(accepted)](PopupCallbackParameters result) {
+            if (result.CallbackType == PopupCallbackType::Accepted) accepted();
+        });
+}
+
+void IslandScene::OnStartBubbleLevel() {
+    if (UIGameController* windows = UIGameController::Instance())
+        windows->FueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
+}
+
+void IslandScene::OnBackKey() {
+    Locations* island = Locations::Instance();
+    const auto questRuns = [&] { return island && island->LC && island->LC->IsQuestRun; };
+    if (questRuns() && InIslandScene()) {
+        if (UIGameController* windows = UIGameController::Instance()) {
+            auto* dialogue = windows->GetWindow<UICharacterDialogueWindow>();
+            if (dialogue && dialogue->isDialogueStart) {
+                if (dialogue->goAcceptButton && dialogue->goAcceptButton->activeInHierarchy())
+                    dialogue->OnAcceptedButtonClick();
+                else
+                    dialogue->OnSkipButtonClick();
+            }
+        }
+    }
+    if (island && !questRuns() && InIslandScene()) {
+        if (UIGameController* windows = UIGameController::Instance();
+            windows && !windows->CloseAllOpenedWindow()) {
+            const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
+            if (!tutorial || !tutorial->IsActive)
+                if (auto* quit = windows->GetWindow<UIQuitGamePopup>()) quit->OpenWindow();
+        }
+    }
+}

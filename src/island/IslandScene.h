@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/interfaces/IIslandScene.h"
+
+// The island scene as the start-up and the game-state facade see it: its root, its model and the island
+// window manager.
+class IslandScene : public IIslandScene {
+public:
+    bool IsDirectStart() const override;
+    bool CanSave() const override;
+    void RepairSave() override;
+    void ShowHUD() override;
+    void OfferMoreLives(std::function<void()> accepted) override;
+    void OnStartBubbleLevel() override;
+    void OnBackKey() override;
+};

@@ -1,0 +1,32 @@
+#include "shell/StartScreen.h"
+
+#include "shell/StartLoading.h"
+#include "ui/PopupCallbackParameters.h"
+#include "ui/UILostConnectionPopup.h"
+#include "ui/UIMainController.h"
+
+void StartScreen::ShowLoadingHint() {
+    if (UIMainController* ui = UIMainController::Instance(); ui && ui->startLoading)
+        ui->startLoading->ShowLoadingHint();
+}
+
+void StartScreen::ShowProgress(float progress) {
+    if (UIMainController::HasInstance())
+        if (StartLoading* screen = UIMainController::Instance()->startLoading.Get())
+            screen->SetSlider(progress);
+}
+
+void StartScreen::HandOver(StartLoading* screen, bool offerReset) {
+    if (!screen) return;
+    if (offerReset)
+        screen->OnResetProgress();
+    else
+        screen->OnStartButtonClick();
+}
+
+void StartScreen::OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) {
+    // Null, logged by the window manager, without the popup's template.
+    if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())
+        popup->OpenPopupCheckConnection(
+            [closed = std::move(closed)](const PopupCallbackParameters& result) { closed(result); });
+}

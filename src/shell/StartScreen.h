@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/interfaces/IStartScreen.h"
+
+// The start screen of the persistent window manager, as the start-up and the bundle loader show it.
+class StartScreen : public IStartScreen {
+public:
+    void ShowLoadingHint() override;
+    void ShowProgress(float progress) override;
+    void HandOver(StartLoading* screen, bool offerReset) override;
+    void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) override;
+};
