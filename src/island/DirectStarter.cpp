@@ -1,12 +1,11 @@
 #include "island/DirectStarter.h"
 
 #include "core/Core.h"
+#include "core/interfaces/ISceneLoader.h"
+#include "core/interfaces/IStartScreen.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "island/Locations.h"
-#include "shell/SceneLoader.h"
-#include "shell/StartLoading.h"
-#include "ui/UIMainController.h"
 
 bool DirectStarter::isDirectStart = false;
 
@@ -22,8 +21,10 @@ namespace {
 void DirectStarter::Start() {
     Engine::Debug::Log("[x] DirectStarter >> the island's first frame");
     if (Locations* island = Locations::Instance()) island->Init();
-    if (UIMainController* ui = UIMainController::Instance(); ui && ui->startLoading)
-        ui->startLoading->Close();
-    else if (Core::HasInstance() && Core::Instance()->SceneLoader())
-        Core::Instance()->SceneLoader()->CloseLoadingWindow(false);
+    // The start screen on the first arrival, the curtain on later ones.
+    const Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
+    if (!core) return;
+    IStartScreen* screen = core->Service<IStartScreen>();
+    if (screen && screen->Close()) return;
+    if (ISceneLoader* loader = core->Service<ISceneLoader>()) loader->CloseLoadingWindow(false);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "core/model/SoftCurrencyType.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
@@ -14,7 +15,6 @@
 #include "online/GameServer.h"
 #include "online/ISavesConflictPrompt.h"
 #include "online/SavesContainer.h"
-#include "shell/SceneLoader.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ void SavesConflictResolver::OnAccountConflictResolved(AccountsConflictCase& conf
         _storage->ForcedSave(std::make_unique<SaveUserData>(*reply.data->state));
         if (conflictCase.callback) conflictCase.callback(ResolveResult::GetServerSaves);
         if (!InEntry())
-            if (::SceneLoader* loader = Core::Instance()->SceneLoader()) loader->Load_Locations();
+            if (ISceneLoader* loader = Core::Instance()->Service<ISceneLoader>()) loader->Load_Locations();
         return;
     }
     _gameServer->LinkService(*conflictCase.conflictAccount, conflictCase.reason);

@@ -20,7 +20,7 @@ public:
     // The player has just come back from a level and no other change followed.
     bool IsBackFromMatch3() const;
     // Closes the curtain at the end of this frame; several requests in one frame close it once.
-    void CloseLoadingWindow(bool isBubble);
+    void CloseLoadingWindow(bool isBubble) override;
     // Progress 0..1 of the scene load under way; 0 when none.
     static float GetSceneLoadingProgressValue();
 

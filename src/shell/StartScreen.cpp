@@ -24,6 +24,13 @@ void StartScreen::HandOver(StartLoading* screen, bool offerReset) {
         screen->OnStartButtonClick();
 }
 
+bool StartScreen::Close() {
+    UIMainController* ui = UIMainController::Instance();
+    if (!ui || !ui->startLoading) return false;
+    ui->startLoading->Close();
+    return true;
+}
+
 void StartScreen::OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) {
     // Null, logged by the window manager, without the popup's template.
     if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())

@@ -8,5 +8,6 @@ public:
     void ShowLoadingHint() override;
     void ShowProgress(float progress) override;
     void HandOver(StartLoading* screen, bool offerReset) override;
+    bool Close() override;
     void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) override;
 };

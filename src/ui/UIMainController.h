@@ -11,10 +11,11 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "shell/StartLoading.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/WindowHost.h"
+
+class StartLoading;
 
 // The window manager of the persistent canvas, kept across scene loads for the whole run. Windows made by
 // class live in a registry by exact class until DestroyWindow; windows loaded from a template and child

@@ -5,9 +5,9 @@
 #include "bubble/field/GunController.h"
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
-#include "shell/SceneLoader.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ Engine::Routine SessionAssistant::Wait() {
     if (IsDirectStart) {
         co_await Engine::NextFrame();
     } else {
-        if (Core::HasInstance() && Core::Instance()->SceneLoader())
-            Core::Instance()->SceneLoader()->CloseLoadingWindow(true);
+        if (Core::HasInstance())
+            if (ISceneLoader* loader = Core::Instance()->Service<ISceneLoader>())
+                loader->CloseLoadingWindow(true);
         co_await Engine::WaitForSeconds(kStartDelay);
     }
     StartSession();

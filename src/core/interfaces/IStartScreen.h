@@ -15,6 +15,8 @@ public:
     virtual void ShowProgress(float progress) = 0;
     // Hands over to the screen: the island at once, or first the progress reset offer.
     virtual void HandOver(StartLoading* screen, bool offerReset) = 0;
+    // Closes the start screen; false when there is none.
+    virtual bool Close() = 0;
     // The lost-connection popup in its check-connection form; `closed` gets its result.
     virtual void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) = 0;
 };
