@@ -204,7 +204,11 @@ Matrix4x4 Transform::localToWorldMatrix() const {
 
 void Transform::Moved() {
     if (!worldKnown_ && !physicsKnown_) return;
-    if (physicsKnown_) ++World::S().physicsMoves;
+    if (physicsKnown_ && physicsUsers_ && physicsSlot_ < 0) {
+        auto& moved = World::S().physicsMoved;
+        physicsSlot_ = static_cast<std::int32_t>(moved.size());
+        moved.push_back(this);
+    }
     worldKnown_ = false;
     physicsKnown_ = false;
     for (const auto& child : owner_->children_) child->transform_.Moved();

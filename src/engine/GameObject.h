@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +100,8 @@ private:
     friend class detail::World2D;
     // The placement changed: the cached world matrices of this transform and its descendants are out of date,
     // and so is what the physics last read of them. A transform whose matrix is out of date has descendants
-    // whose matrices are too; the same holds for what the physics read.
+    // whose matrices are too; the same holds for what the physics read. A transform of a collider or body
+    // whose read placement goes out of date is listed in World::State::physicsMoved.
     void Moved();
     // The physics has read this placement (and so the ones above it).
     void PhysicsRead();
@@ -112,6 +114,8 @@ private:
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
+    std::uint16_t physicsUsers_ = 0;  // colliders and bodies in the physics world on this object
+    std::int32_t physicsSlot_ = -1;   // in World::State::physicsMoved, or -1
 };
 
 // A scene object: name, active flag, layer, tag, transform, components and children. Owned by its parent or,

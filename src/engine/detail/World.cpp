@@ -533,6 +533,7 @@ void World::Reset() {
     s.activeSceneChanged.Clear();
     s.sceneLoaded.Clear();
     s.sceneUnloaded.Clear();
+    s.physicsMoved.clear();
     for (ActiveSearch* search : s.searches) {
         search->found_ = {};
         search->none_ = false;

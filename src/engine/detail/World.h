@@ -119,8 +119,9 @@ public:
         Event<std::string, LoadSceneMode> sceneLoaded;
         Event<std::string> sceneUnloaded;
         std::vector<ActiveSearch*> searches;  // one per type FindObjectOfType was asked for
-        // Counts the placements the physics had read that changed since (Transform::Moved).
-        std::uint64_t physicsMoves = 0;
+        // The transforms of colliders and bodies whose placement changed since the physics read it
+        // (Transform::Moved); null where one left the physics.
+        std::vector<Transform*> physicsMoved;
     };
     static State& S();
 

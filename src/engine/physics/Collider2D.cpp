@@ -28,7 +28,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::MarkShapeDirty() {
     shapeDirty_ = true;
-    World2D::ShapesChanged();
+    if (live_) World2D::ShapeChanged(*this);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
     Vector2 offset_;
     bool live_ = false;  // enabled on an active object
     bool shapeDirty_ = true;
+    std::uint64_t order_ = 0;           // when it joined the world: colliders are synced in that order
+    std::int32_t pendingSlot_ = -1;     // in the world's list of colliders to rebuild, or -1
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     b2Body* body_ = nullptr;            // body holding the fixtures
     Rigidbody2D* rigidbody_ = nullptr;  // the one it moves with, as last looked up

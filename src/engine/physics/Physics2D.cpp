@@ -94,13 +94,18 @@ struct State {
     double accumulator = 0;
     std::vector<Rigidbody2D*> bodies;  // registration order, which keeps stepping deterministic
     std::vector<Collider2D*> colliders;
+    std::uint64_t joined = 0;  // bodies and colliders that joined the world so far
+    // Colliders whose shape is to be built again; null where one left.
+    std::vector<Collider2D*> pending;
+    // What a sync looks at, in registration order.
+    std::vector<Rigidbody2D*> syncBodies;
+    std::vector<Collider2D*> syncColliders;
     std::map<std::pair<std::int64_t, std::int64_t>, Pair> pairs;
     // Counts the changes to which rigidbodies exist and simulate; the colliders look theirs up again after
     // one.
     std::uint64_t bodiesVersion = 1;
     std::uint64_t syncedBodiesVersion = 0;
-    bool shapesChanged = false;
-    std::uint64_t syncedMoves = 0;  // World::State::physicsMoves at the last sync
+    bool massesChanged = false;  // some body's mass is to be set again
 };
 
 // Never freed, so that components destroyed at exit can still leave the world.
@@ -162,7 +167,10 @@ bool Near(const Pose2D& p, const float (&q)[6]) {
 void World2D::DestroyFixtures(Collider2D& c) {
     if (c.body_) {
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
-        if (Rigidbody2D* rb = RigidbodyOf(c.body_)) rb->massDirty_ = true;
+        if (Rigidbody2D* rb = RigidbodyOf(c.body_)) {
+            rb->massDirty_ = true;
+            S().massesChanged = true;
+        }
     }
     c.fixtures_.clear();
     c.body_ = nullptr;
@@ -243,7 +251,9 @@ void World2D::AddBody(Rigidbody2D& rb) {
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
     ApplyMass(rb);
+    rb.order_ = S().joined++;
     S().bodies.push_back(&rb);
+    Uses(rb.transform());
     BodiesChanged();
 }
 
@@ -251,8 +261,23 @@ void World2D::BodiesChanged() {
     ++S().bodiesVersion;
 }
 
-void World2D::ShapesChanged() {
-    S().shapesChanged = true;
+void World2D::ShapeChanged(Collider2D& c) {
+    if (c.pendingSlot_ >= 0) return;
+    auto& pending = S().pending;
+    c.pendingSlot_ = static_cast<std::int32_t>(pending.size());
+    pending.push_back(&c);
+}
+
+void World2D::Uses(Transform& t) {
+    ++t.physicsUsers_;
+}
+
+void World2D::Leaves(Transform& t) {
+    if (--t.physicsUsers_ || t.physicsSlot_ < 0) return;
+    auto& moved = World::S().physicsMoved;
+    const auto slot = static_cast<std::size_t>(t.physicsSlot_);
+    if (slot < moved.size() && moved[slot] == &t) moved[slot] = nullptr;
+    t.physicsSlot_ = -1;
 }
 
 void World2D::RemoveBody(Rigidbody2D& rb) {
@@ -268,6 +293,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     s.world->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     std::erase(s.bodies, &rb);
+    Leaves(rb.transform());
     BodiesChanged();
 }
 
@@ -288,48 +314,88 @@ void World2D::ApplyMass(Rigidbody2D& rb) {
 }
 
 void World2D::AddCollider(Collider2D& c) {
+    State& s = S();
     c.shapeDirty_ = true;
-    ShapesChanged();
-    S().colliders.push_back(&c);
+    c.order_ = s.joined++;
+    s.colliders.push_back(&c);
+    Uses(c.transform());
+    ShapeChanged(c);
 }
 
 void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
-    ShapesChanged();  // the body it leaves takes its mass again
-    DestroyFixtures(c);
+    DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
     std::erase(s.colliders, &c);
+    if (c.pendingSlot_ >= 0) {
+        const auto slot = static_cast<std::size_t>(c.pendingSlot_);
+        if (slot < s.pending.size() && s.pending[slot] == &c) s.pending[slot] = nullptr;
+        c.pendingSlot_ = -1;
+    }
+    Leaves(c.transform());
 }
 
 void World2D::Sync() {
     State& s = S();
-    if (s.bodies.empty() && s.colliders.empty()) return;
-    // Nothing that was read last time has moved, and no shape or body has changed.
-    const std::uint64_t moves = detail::World::S().physicsMoves;
-    if (moves == s.syncedMoves && !s.shapesChanged && s.bodiesVersion == s.syncedBodiesVersion) return;
-    b2World& world = World();
-    for (Rigidbody2D* rb : s.bodies) {
-        if (rb->transform().physicsKnown_) continue;
-        const Pose pose = ReadPose(rb->transform());
-        if (pose.position == rb->syncedPosition_ && pose.angle == rb->syncedAngle_) continue;
-        rb->body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
-        rb->body_->SetAwake(true);
-        rb->syncedPosition_ = pose.position;
-        rb->syncedAngle_ = pose.angle;
-    }
-    // Only what moved, changed its shape or may have another body since the last sync is looked at.
+    std::vector<Transform*>& moved = World::S().physicsMoved;
     const bool bodiesChanged = s.bodiesVersion != s.syncedBodiesVersion;
+    // Nothing that was read last time has moved, and no shape, mass or body has changed.
+    if (moved.empty() && s.pending.empty() && !bodiesChanged && !s.massesChanged) return;
+    b2World& world = World();
+    // After a body change every collider looks its body up again; otherwise only what moved or changed its
+    // shape is looked at.
+    auto& bodies = s.syncBodies;
+    auto& colliders = s.syncColliders;
+    bodies.clear();
+    colliders.clear();
+    if (bodiesChanged) {
+        bodies = s.bodies;
+        colliders = s.colliders;
+    } else {
+        for (Transform* t : moved) {
+            if (!t) continue;
+            for (const auto& component : t->gameObject().components()) {
+                if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_)
+                    bodies.push_back(rb);
+                else if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live_)
+                    colliders.push_back(c);
+            }
+        }
+        for (Collider2D* c : s.pending)
+            if (c) colliders.push_back(c);
+        const auto joined = [](const auto* x, const auto* y) { return x->order_ < y->order_; };
+        std::sort(bodies.begin(), bodies.end(), joined);
+        std::sort(colliders.begin(), colliders.end(), joined);
+        colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
+    }
+    for (Transform* t : moved)
+        if (t) t->physicsSlot_ = -1;
+    moved.clear();
+    for (Collider2D* c : s.pending)
+        if (c) c->pendingSlot_ = -1;
+    s.pending.clear();
     s.syncedBodiesVersion = s.bodiesVersion;
-    for (Collider2D* c : s.colliders)
+
+    for (Rigidbody2D* rb : bodies) SyncBody(*rb);
+    for (Collider2D* c : colliders)
         if (bodiesChanged || c->shapeDirty_ || !c->transform().physicsKnown_)
             SyncCollider(*c, world, bodiesChanged);
-    for (Rigidbody2D* rb : s.bodies) {
-        if (rb->massDirty_) ApplyMass(*rb);
-        rb->transform().PhysicsRead();
-    }
-    for (Collider2D* c : s.colliders) c->transform().PhysicsRead();
-    s.shapesChanged = false;
-    s.syncedMoves = detail::World::S().physicsMoves;
+    if (s.massesChanged)
+        for (Rigidbody2D* rb : s.bodies)
+            if (rb->massDirty_) ApplyMass(*rb);
+    s.massesChanged = false;
+    for (Rigidbody2D* rb : bodies) rb->transform().PhysicsRead();
+    for (Collider2D* c : colliders) c->transform().PhysicsRead();
+}
+
+void World2D::SyncBody(Rigidbody2D& rb) {
+    if (rb.transform().physicsKnown_) return;
+    const Pose pose = ReadPose(rb.transform());
+    if (pose.position == rb.syncedPosition_ && pose.angle == rb.syncedAngle_) return;
+    rb.body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
+    rb.body_->SetAwake(true);
+    rb.syncedPosition_ = pose.position;
+    rb.syncedAngle_ = pose.angle;
 }
 
 void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
@@ -369,7 +435,10 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     c.body_ = target;
     ShapeBuilder2D builder(*target, pose, c);
     c.BuildShape(builder);
-    if (Rigidbody2D* rb = RigidbodyOf(target)) rb->massDirty_ = true;
+    if (Rigidbody2D* rb = RigidbodyOf(target)) {
+        rb->massDirty_ = true;
+        S().massesChanged = true;
+    }
 }
 
 void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out) {
@@ -492,11 +561,19 @@ void World2D::Tick() {
 
 void World2D::Reset() {
     State& s = S();
-    for (Rigidbody2D* rb : s.bodies) rb->body_ = nullptr;
+    // A body left here never leaves the world again; a collider still leaves it when it goes.
+    for (Rigidbody2D* rb : s.bodies) {
+        rb->body_ = nullptr;
+        Leaves(rb->transform());
+    }
     for (Collider2D* c : s.colliders) {
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
     }
+    for (Collider2D* c : s.pending)
+        if (c) c->pendingSlot_ = -1;
+    s.pending.clear();
+    s.massesChanged = false;
     s.bodies.clear();
     s.colliders.clear();
     s.pairs.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Component.h"
@@ -69,6 +70,7 @@ private:
     Vector2 syncedPosition_;  // the transform pose the body matched last
     float syncedAngle_ = 0;
     bool massDirty_ = false;
+    std::uint64_t order_ = 0;  // when it joined the world: bodies are synced in that order
 };
 
 }  // namespace Engine

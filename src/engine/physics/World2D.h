@@ -11,6 +11,7 @@
 namespace Engine {
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 }  // namespace Engine
 
 namespace Engine::detail {
@@ -47,8 +48,8 @@ public:
     static void ApplyMass(Rigidbody2D& body);
     // A rigidbody was made, destroyed, or joined or left the simulation.
     static void BodiesChanged();
-    // A collider's shape settings changed.
-    static void ShapesChanged();
+    // A live collider's shape settings changed.
+    static void ShapeChanged(Collider2D& collider);
     static void AddCollider(Collider2D& collider);
     static void RemoveCollider(Collider2D& collider);
 
@@ -62,6 +63,10 @@ public:
     static void Reset();
 
 private:
+    // The object's transform gains or loses a collider or body in the world.
+    static void Uses(Transform& transform);
+    static void Leaves(Transform& transform);
+    static void SyncBody(Rigidbody2D& body);
     static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
     static void DestroyFixtures(Collider2D& collider);
     static void DestroyOwnBody(Collider2D& collider);

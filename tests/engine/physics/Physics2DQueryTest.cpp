@@ -206,6 +206,33 @@ TEST_F(Physics2DQueries, QueriesFollowParentsAndBodies) {
     EXPECT_EQ(Physics2D::OverlapPoint({3, 4}), collider);
 }
 
+// What moved since the last query is read again, even when part of it went before that query.
+TEST_F(Physics2DQueries, MovesFollowedByRemovalsBeforeTheNextQuery) {
+    GameObject* pair = Circle("Pair", {0, 0}, 0.5f);
+    auto* second = pair->AddComponent<BoxCollider2D>();
+    second->SetSize({0.2f, 3});
+    GameObject* gone = Circle("Gone", {5, 0}, 0.5f);
+    GameObject* sleeper = Circle("Sleeper", {-5, 0}, 0.5f);
+    EXPECT_EQ(NameOf(Physics2D::Raycast({-10, 0}, {1, 0})), "Sleeper");
+
+    pair->transform().SetPosition({0, 10});
+    gone->transform().SetPosition({0, 20});
+    sleeper->transform().SetPosition({0, 30});
+    DestroyImmediate(pair->GetComponent<CircleCollider2D>());
+    DestroyImmediate(gone);
+    sleeper->GetComponent<Collider2D>()->SetEnabled(false);
+    EXPECT_FALSE(Physics2D::Raycast({-10, 0}, {1, 0}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 11.4f}), second);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 20}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 30}), nullptr);
+
+    // Back, it is where it was put while it was away.
+    sleeper->GetComponent<Collider2D>()->SetEnabled(true);
+    EXPECT_EQ(NameOf(Physics2D::Raycast({-10, 30}, {1, 0})), "Sleeper");
+    pair->transform().SetPosition({0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1.4f}), second);
+}
+
 TEST_F(Physics2DQueries, BadShapeSettingsAreRefusedWithAnError) {
     GameObject* go = Edge("Edge", {{0, 0}, {1, 0}});
     auto* edge = go->GetComponent<EdgeCollider2D>();
