@@ -2,11 +2,40 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/BlockPool.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
 
 using detail::World;
+
+namespace {
+void* AfterHeader(void* block, detail::BlockPool* pool) {
+    *static_cast<detail::BlockPool**>(block) = pool;
+    return static_cast<std::byte*>(block) + Component::kPoolHeader;
+}
+}  // namespace
+
+void* Component::operator new(std::size_t size) {
+    return AfterHeader(::operator new(size + kPoolHeader), nullptr);
+}
+
+void* Component::operator new(std::size_t /*size*/, detail::BlockPool& pool) {
+    return AfterHeader(pool.Allocate(), &pool);
+}
+
+void Component::operator delete(void* memory) {
+    if (!memory) return;
+    void* block = static_cast<std::byte*>(memory) - kPoolHeader;
+    if (detail::BlockPool* pool = *static_cast<detail::BlockPool**>(block))
+        pool->Free(block);
+    else
+        ::operator delete(block);
+}
+
+void Component::operator delete(void* memory, detail::BlockPool& /*pool*/) {
+    operator delete(memory);
+}
 
 Component::Component() = default;
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}

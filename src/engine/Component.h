@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@ class Transform;
 namespace detail {
 class World;
 struct SlotList;
+class BlockPool;
 }  // namespace detail
 
 using MessageArg = std::any;
@@ -63,6 +65,14 @@ public:
 
     // Copy for GameObject cloning; components that return nullptr are left out of the clone (with a warning).
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    // A component comes from the heap, or from a pool of its type (GameObject::AddComponent), and goes back
+    // where it came from: a word in front of it tells which.
+    static constexpr std::size_t kPoolHeader = alignof(std::max_align_t);
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, detail::BlockPool& pool);
+    static void operator delete(void* memory);
+    static void operator delete(void* memory, detail::BlockPool& pool);
 
 protected:
     // For Clone(): copies the enabled flag only; the copy has no object, routines or message handlers.

@@ -11,6 +11,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/detail/BlockPool.h"
+#include "engine/detail/NoDestructor.h"
 #include "engine/detail/ObjectList.h"
 
 namespace Engine {
@@ -141,10 +143,18 @@ public:
     const Transform& transform() const { return transform_; }
     Scene* scene() const;
 
+    // The components of one type made here lie together (one pool per type), except under the address
+    // sanitizer, which is to see each one as a heap block of its own.
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+#if ENGINE_POOLED_COMPONENTS
+        static detail::NoDestructor<detail::BlockPool> pool(sizeof(T) + Component::kPoolHeader);
+        return static_cast<T*>(
+            Attach(std::unique_ptr<Component>(new (*pool) T(std::forward<Args>(args)...))));
+#else
         return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+#endif
     }
     Component* Attach(std::unique_ptr<Component> component);
 
@@ -185,7 +195,9 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
 
     // Calls the handlers registered for `message` on this object's components.
     void SendMessage(std::string_view message, const MessageArg& arg = {});

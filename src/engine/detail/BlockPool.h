@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_POOLED_COMPONENTS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_POOLED_COMPONENTS 0
+#endif
+#endif
+#ifndef ENGINE_POOLED_COMPONENTS
+#define ENGINE_POOLED_COMPONENTS 1
+#endif
+
+namespace Engine::detail {
+
+// Blocks of one size carved one after another from large chunks, a freed block reused first: objects of one
+// type made in turn lie together. Never gives memory back; made and used on the main thread only.
+class BlockPool {
+public:
+    explicit BlockPool(std::size_t size);
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    void* Allocate();
+    void Free(void* block);
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::size_t size_;
+    FreeBlock* free_ = nullptr;
+    std::byte* next_ = nullptr;
+    std::byte* end_ = nullptr;
+    std::vector<std::unique_ptr<std::byte[]>> chunks_;
+};
+
+}  // namespace Engine::detail
