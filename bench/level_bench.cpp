@@ -19,8 +19,15 @@
 // The support check is also timed with a vortex in the lower half's first slot, or a rope tied to three of
 // its slots, which then holds the whole lower half. The end of a move is timed on its own: the field's
 // move-complete event raised to the per-move handlers of the kinds.
+// A whole turn is timed frame by frame: a shot of colour 3 aimed straight up through the gun's aim, its
+// flight, its landing under the lowest line, the wave through the lower half with every kind in it, the fall
+// of what is left hanging and the scroll; the worst frame is the turn's time, with the worst of each phase.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -116,7 +123,9 @@ enum class Anchor { None, Vortex, Rope };
 
 // The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
 struct Level {
-    explicit Level(int lines, Anchor anchor = Anchor::None) : lines(lines), anchor(anchor) {
+    // The gun's hand holds the colours of `queue` first.
+    explicit Level(int lines, Anchor anchor = Anchor::None, std::vector<int> queue = {})
+        : lines(lines), anchor(anchor) {
         Engine::Application::Reset();
         Engine::Debug::SetConsoleOutput(false);
         field = &LevelScene::BuildField();
@@ -126,6 +135,7 @@ struct Level {
         Fill();
         field->LevelSettings.allowedColors = {1, 2, 3};
         field->LevelSettings.stepsCount = 1000;
+        field->LevelSettings.gunQueue = std::move(queue);
         gun->Init(*field);
         Engine::Application::Frame(kFrame);
     }
@@ -257,6 +267,124 @@ void BM_MoveComplete(benchmark::State& state) {
     state.counters["handlers"] = static_cast<double>(handlers);
 }
 
+// The phases of a turn, in the order a frame is put in one when it belongs to several.
+enum Phase { kLanding, kWave, kFall, kScroll, kFlight, kAim, kRest, kPhases };
+constexpr std::array<const char*, kPhases> kPhaseNames{"landing", "wave", "fall", "scroll",
+                                                       "flight",  "aim",  "rest"};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The game's level scene on a clean engine, without a level yet: its field.
+FieldController& OpenLevelScene() {
+    Engine::Application::Reset();
+    Engine::Debug::SetConsoleOutput(false);
+    Game::RegisterScenes();
+    Engine::SceneManager::LoadScene(Game::kLevelScene);
+    for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
+    return *FieldController::Instance();
+}
+
+// A level file of the benchmark's field: the layers of KindsAt, the colours of ColorOfLine, the gun's hand
+// all of colour 3.
+std::string KindsLevelFile(int lines) {
+    Engine::Json field = Engine::Json::array();
+    for (int line = 0; line < lines; ++line) {
+        Engine::Json items = Engine::Json::array();
+        for (int row = 0; row < SlotCount(line); ++row) {
+            Engine::Json layers = Engine::Json::array();
+            for (const std::string& kind : KindsAt(line, row, lines)) {
+                if (kind.empty())
+                    layers.push_back({{"id", "RegularBubbles"},
+                                      {"data", {{"color", ColorOfLine(line, lines)}, {"group", -1}}}});
+                else if (const Engine::Json& data = DataOf(kind); !data.is_null())
+                    layers.push_back({{"id", kind}, {"data", data}});
+                else
+                    layers.push_back({{"id", kind}});
+            }
+            items.push_back({{"row", row}, {"mechanics", layers}});
+        }
+        field.push_back({{"line", line}, {"items", items}});
+    }
+    const Engine::Json level{{"levelSettings",
+                              {{"allowedColors", {1, 2, 3}},
+                               {"minGroupSize", 3},
+                               {"maxGroupSize", 4},
+                               {"gunQueue", std::vector<int>(200, 3)},
+                               {"stepsCount", 200}}},
+                             {"target", {{"id", "DestroyAllBubbles"}}},
+                             {"mechanicsSettings", Engine::Json::array()},
+                             {"field", field}};
+    return Engine::DumpJson(level);
+}
+
+// A whole turn in the game's level scene, the level's field of every kind freshly loaded: the time of an
+// iteration is the turn's worst frame (CPU time of the thread), the counters the worst frame of each phase
+// in microseconds, averaged over the turns.
+void BM_TurnWorstFrame(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    FieldController& field = OpenLevelScene();
+    GunController& gun = *field.gun;
+    const std::string file = KindsLevelFile(lines);
+    const auto load = [&] {
+        if (field.LoadLevel(file, "bench level", nullptr) != LevelLoadResult::Loaded) return false;
+        for (int frame = 0; frame < 3000 && !(field.isFieldUpdated && !field.moveTween.IsPlaying()); ++frame)
+            Engine::Application::Frame(kFrame);
+        field.isFieldReady = true;
+        return true;
+    };
+    if (!load()) {
+        state.SkipWithError("the level file was refused");
+        return;
+    }
+    std::array<double, kPhases> total{};
+    std::array<double, kPhases> worst{};
+    int frames = 0;
+    const auto step = [&](Phase phase) {
+        const bool shooting = gun.isShoot;
+        const float height = field.transform().position().y;
+        const double start = ThreadSeconds();
+        Engine::Application::Frame(kFrame);
+        const double seconds = ThreadSeconds() - start;
+        if (shooting && !gun.isShoot)
+            phase = kLanding;
+        else if (field.waveFlag)
+            phase = kWave;
+        else if (!field.freeItems.empty())
+            phase = std::min(phase, kFall);
+        else if (field.transform().position().y != height)
+            phase = std::min(phase, kScroll);
+        else if (gun.isShoot)
+            phase = std::min(phase, kFlight);
+        worst[phase] = std::max(worst[phase], seconds);
+        ++frames;
+    };
+    for (auto _ : state) {
+        worst = {};
+        const Engine::Vector3 origin = gun.transform().position();
+        const Engine::Vector3 aim = gun.cam->WorldToScreenPoint({origin.x, origin.y + 8, 0});
+        Engine::Input::InjectPointerDown({aim.x, aim.y});
+        step(kAim);
+        Engine::Input::InjectPointerMove({aim.x, aim.y});
+        step(kAim);
+        Engine::Input::InjectPointerUp({aim.x, aim.y});
+        step(kFlight);
+        for (int frame = 0; frame < 3000 && !(field.isFieldReady && !field.isTurnRunning); ++frame)
+            step(kRest);
+        state.SetIterationTime(*std::max_element(worst.begin(), worst.end()));
+        for (int phase = 0; phase < kPhases; ++phase) total[phase] += worst[phase];
+        if (!load()) state.SkipWithError("the level file was refused");
+    }
+    const double turns = static_cast<double>(state.iterations());
+    for (int phase = 0; phase < kPhases; ++phase)
+        state.counters[kPhaseNames[phase]] = total[phase] / turns * 1e6;
+    state.counters["frames"] = frames / turns;
+    Engine::Application::Reset();
+}
+
 // The plain computation over the same grid: a breadth-first fill of the shot's colour and a support pass.
 void BM_PlainPopAndFall(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
@@ -378,13 +506,8 @@ std::string LevelFile(int lines) {
 // size.
 void BM_LevelSceneFrame(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    Engine::Application::Reset();
-    Engine::Debug::SetConsoleOutput(false);
-    Game::RegisterScenes();
-    Engine::SceneManager::LoadScene(Game::kLevelScene);
     // The scene alone has no level to start; the level file is read the way the field reads it.
-    for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
-    FieldController* field = FieldController::Instance();
+    FieldController* field = &OpenLevelScene();
     if (field->LoadLevel(LevelFile(lines), "bench level", nullptr) != LevelLoadResult::Loaded) {
         state.SkipWithError("the level file was refused");
         return;
@@ -412,6 +535,7 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Args({96, 2})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnWorstFrame)->Arg(24)->Arg(96)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlatPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Arg(12)->Arg(96)->Unit(benchmark::kMicrosecond);
