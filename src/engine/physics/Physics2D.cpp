@@ -472,12 +472,16 @@ void World2D::Step(float dt) {
     Sync();
     State& s = S();
     if (!s.world) return;
-    // Without a moving body awake a step changes nothing; Box2D would still walk every body.
+    // Without a moving body awake a step moves nothing, and Box2D would still walk every body. What was moved
+    // still has its contacts found, which empties Box2D's list of moved shapes (a world's contact manager is
+    // only handed out read-only, the world itself is not).
     if (std::any_of(s.bodies.begin(), s.bodies.end(), [](const Rigidbody2D* rb) {
             return rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody;
         })) {
         s.world->Step(dt, kVelocityIterations, kPositionIterations);
         WriteBack();
+    } else {
+        const_cast<b2ContactManager&>(s.world->GetContactManager()).FindNewContacts();
     }
     Dispatch();
 }
@@ -715,8 +719,32 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    auto hits = RaycastAll(origin, direction, distance, layerMask);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
+    float length = 0;
+    if (!PrepareCast(direction, distance, length)) return {};
+    World2D::Sync();
+    auto& s = S();
+    if (!s.world) return {};
+    // The ray is cut short at each hit, so Box2D reports nothing beyond the nearest; a hit as near as the
+    // best one so far is still reported and told apart the way RaycastAll orders them.
+    struct Callback : b2RayCastCallback {
+        int mask;
+        float length, requested;
+        RaycastHit2D best;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            if (!Accepts(*f, mask)) return -1;
+            const float dist = fraction * length;
+            const RaycastHit2D hit{ColliderOf(f), detail::FromB2(point), detail::FromB2(normal), dist,
+                                   dist / requested};
+            if (!best || NearerHit(hit, best)) best = hit;
+            return fraction;
+        }
+    } callback;
+    callback.mask = layerMask;
+    callback.length = length;
+    callback.requested = distance;
+    s.world->RayCast(&callback, detail::ToB2(origin), detail::ToB2(origin + direction * length));
+    return callback.best;
 }
 
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,

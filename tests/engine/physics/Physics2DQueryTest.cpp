@@ -121,6 +121,39 @@ TEST_F(Physics2DQueries, RaycastAllReportsEachColliderOnceNearestFirst) {
     EXPECT_NEAR(hits[1].distance, 5.5f, kTol);
 }
 
+// Raycast stops at the nearest hit: the one RaycastAll lists first, the lower instance id on a tie.
+TEST_F(Physics2DQueries, RaycastGivesWhatRaycastAllListsFirst) {
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            Circle("Grid" + std::to_string(x) + "_" + std::to_string(y),
+                   {2 + 1.1f * static_cast<float>(x), -4 + 1.1f * static_cast<float>(y)}, 0.5f);
+    Circle("Upper", {5, 30.4f}, 0.5f);
+    Circle("Lower", {5, 29.6f}, 0.5f);
+    Edge("Border", {{12, -50}, {12, 50}});
+
+    struct Ray {
+        Vector2 origin, direction;
+    };
+    std::vector<Ray> rays{{{0, 30}, {1, 0}}, {{20, 0}, {-1, 0}}, {{0, 0.05f}, {0, 1}}};
+    for (int degrees = -60; degrees <= 60; degrees += 15)
+        rays.push_back(
+            {{0, 0.05f}, {std::cos(degrees * Mathf::Deg2Rad), std::sin(degrees * Mathf::Deg2Rad)}});
+    for (const Ray& ray : rays) {
+        SCOPED_TRACE(std::to_string(ray.direction.x) + ", " + std::to_string(ray.direction.y));
+        const auto all = Physics2D::RaycastAll(ray.origin, ray.direction);
+        const RaycastHit2D first = Physics2D::Raycast(ray.origin, ray.direction);
+        ASSERT_EQ(static_cast<bool>(first), !all.empty());
+        if (all.empty()) continue;
+        EXPECT_EQ(first.collider, all.front().collider);
+        ExpectNear(first.point, all.front().point);
+        EXPECT_NEAR(first.distance, all.front().distance, kTol);
+    }
+    // The first ray strikes the two side by side at the same distance.
+    const auto tie = Physics2D::RaycastAll({0, 30}, {1, 0});
+    ASSERT_GE(tie.size(), 2u);
+    EXPECT_EQ(tie[0].distance, tie[1].distance);
+}
+
 TEST_F(Physics2DQueries, CircleCastTouchesFacesCornersAndStartOverlaps) {
     Box("Block", {3.5f, 0}, {1, 1});
     struct Case {
