@@ -71,6 +71,11 @@ std::optional<ItemPosition> GunController::StruckCell(const Engine::RaycastHit2D
     Engine::GameObject* object = &hit.collider->gameObject();
     Engine::Transform* parent = object->transform().parent();
     if (parent && parent->gameObject().name() != "Field") object = &parent->gameObject();
+    // A cell in its slot is found there; one away from it (moving) by a walk over the grid.
+    const Engine::Vector3 at = object->transform().position();
+    const ItemPosition slot = FC->GetPositionByWorld({at.x, at.y});
+    if (const FieldItem* item = FC->GetItemByIds(slot.line, slot.row); item && item->TR() == object)
+        return item->Address();
     for (const auto& slots : FC->Lines())
         for (const auto& item : slots)
             if (item && item->TR() == object) return item->Address();
