@@ -36,14 +36,17 @@ void AddColor(std::vector<int>& colors, int color) {
 }
 
 // The colours a layer shows for a match: a colour bubble's, a bandit's, both halves of a two-colour bubble.
-// A group of spirits keeps the colour of what set it off and shows none.
+// A group of spirits keeps the colour of what set it off and shows none. The two-colour and bandit logics are
+// the only classes of their kinds.
 void AddLayerColors(std::vector<int>& colors, const Bubble::Mechanics::Base::Mechanic& layer) {
     using namespace Bubble::Mechanics::Logic;
-    if (const auto* twoColour = layer.LogicAs<DoubleBubble>()) {
-        AddColor(colors, twoColour->color1);
-        AddColor(colors, twoColour->color2);
-    } else if (const auto* bandit = layer.LogicAs<BanditBubbles>()) {
-        AddColor(colors, bandit->color);
+    if (layer.MechanicId() == MechType::DoubleBubble) {
+        if (const auto* twoColour = layer.LogicAs<DoubleBubble>()) {
+            AddColor(colors, twoColour->color1);
+            AddColor(colors, twoColour->color2);
+        }
+    } else if (layer.MechanicId() == MechType::BanditBubbles) {
+        if (const auto* bandit = layer.LogicAs<BanditBubbles>()) AddColor(colors, bandit->color);
     } else if (const auto* colorizable = layer.LogicAs<IColorizable>();
                colorizable && layer.MechanicId() != MechType::GroupOfSpirits) {
         AddColor(colors, colorizable->Color());

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "bubble/field/FieldItemRef.h"
 #include "bubble/mechanics/IMechanic.h"
@@ -56,9 +57,13 @@ public:
     // The bound logic; null once the layer has been destroyed.
     IMechanic* Logic() const { return _mechanic.get(); }
     const std::shared_ptr<IMechanic>& LogicPtr() const { return _mechanic; }
+    // The colour role, asked for all the time, is cast once, when the logic is bound.
     template <class T>
     T* LogicAs() const {
-        return dynamic_cast<T*>(_mechanic.get());
+        if constexpr (std::is_same_v<std::remove_const_t<T>, IColorizable>)
+            return _mechanic ? colorizable_ : nullptr;
+        else
+            return dynamic_cast<T*>(_mechanic.get());
     }
     // The bound logic's relocation role, or null; kept from the binding.
     IRelocatable* Relocatable() const { return _mechanic ? relocatable_ : nullptr; }
@@ -80,6 +85,7 @@ private:
     MechType mechanicId_{};
     std::shared_ptr<IMechanic> _mechanic;
     IRelocatable* relocatable_ = nullptr;
+    IColorizable* colorizable_ = nullptr;
 
 public:
     Engine::Event<Mechanic*> OnDestroyed;
