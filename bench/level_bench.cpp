@@ -329,7 +329,9 @@ void BM_TurnWorstFrame(benchmark::State& state) {
     FieldController& field = OpenLevelScene();
     GunController& gun = *field.gun;
     const std::string file = KindsLevelFile(lines);
+    // The field of the turn before goes the way a retry clears it.
     const auto load = [&] {
+        field.DestroyAllItems();
         if (field.LoadLevel(file, "bench level", nullptr) != LevelLoadResult::Loaded) return false;
         for (int frame = 0; frame < 3000 && !(field.isFieldUpdated && !field.moveTween.IsPlaying()); ++frame)
             Engine::Application::Frame(kFrame);
