@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/Application.h"
@@ -95,6 +96,13 @@ struct State {
     std::vector<Rigidbody2D*> bodies;  // registration order, which keeps stepping deterministic
     std::vector<Collider2D*> colliders;
     std::uint64_t joined = 0;  // bodies and colliders that joined the world so far
+    // The bodies and colliders in the world by the transform they sit on, so that a moved transform is read
+    // without a look at its other components.
+    struct Carried {
+        std::vector<Rigidbody2D*> bodies;
+        std::vector<Collider2D*> colliders;
+    };
+    std::unordered_map<const Transform*, Carried> carried;
     // Colliders whose shape is to be built again; null where one left.
     std::vector<Collider2D*> pending;
     // What a sync looks at, in registration order.
@@ -112,6 +120,15 @@ struct State {
 State& S() {
     static detail::NoDestructor<State> s;
     return *s;
+}
+
+template <class T>
+void Uncarry(const Transform& t, std::vector<T*> State::Carried::*list, T* item) {
+    auto& carried = S().carried;
+    const auto it = carried.find(&t);
+    if (it == carried.end()) return;
+    std::erase(it->second.*list, item);
+    if (it->second.bodies.empty() && it->second.colliders.empty()) carried.erase(it);
 }
 
 void ContactListener::Count(b2Contact* contact, int delta) {
@@ -253,6 +270,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
     ApplyMass(rb);
     rb.order_ = S().joined++;
     S().bodies.push_back(&rb);
+    S().carried[&rb.transform()].bodies.push_back(&rb);
     Uses(rb.transform());
     BodiesChanged();
 }
@@ -293,6 +311,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     s.world->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     std::erase(s.bodies, &rb);
+    Uncarry(rb.transform(), &State::Carried::bodies, &rb);
     Leaves(rb.transform());
     BodiesChanged();
 }
@@ -318,6 +337,7 @@ void World2D::AddCollider(Collider2D& c) {
     c.shapeDirty_ = true;
     c.order_ = s.joined++;
     s.colliders.push_back(&c);
+    s.carried[&c.transform()].colliders.push_back(&c);
     Uses(c.transform());
     ShapeChanged(c);
 }
@@ -332,6 +352,7 @@ void World2D::RemoveCollider(Collider2D& c) {
         if (slot < s.pending.size() && s.pending[slot] == &c) s.pending[slot] = nullptr;
         c.pendingSlot_ = -1;
     }
+    Uncarry(c.transform(), &State::Carried::colliders, &c);
     Leaves(c.transform());
 }
 
@@ -352,14 +373,11 @@ void World2D::Sync() {
         bodies = s.bodies;
         colliders = s.colliders;
     } else {
-        for (Transform* t : moved) {
-            if (!t) continue;
-            for (const auto& component : t->gameObject().components()) {
-                if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_)
-                    bodies.push_back(rb);
-                else if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live_)
-                    colliders.push_back(c);
-            }
+        for (const Transform* t : moved) {
+            const auto it = t ? s.carried.find(t) : s.carried.end();
+            if (it == s.carried.end()) continue;
+            bodies.insert(bodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+            colliders.insert(colliders.end(), it->second.colliders.begin(), it->second.colliders.end());
         }
         for (Collider2D* c : s.pending)
             if (c) colliders.push_back(c);
@@ -577,6 +595,7 @@ void World2D::Reset() {
     for (Collider2D* c : s.pending)
         if (c) c->pendingSlot_ = -1;
     s.pending.clear();
+    s.carried.clear();
     s.massesChanged = false;
     s.bodies.clear();
     s.colliders.clear();
