@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings/BuildSettings.h"
 #include "core/settings/BuiltInSettings.h"
 #include "devserver/DevServer.h"
 
@@ -23,11 +24,22 @@ inline void UseServerBaseUrl(const std::string& baseUrl) {
     settings.serverBaseUrls[index] = baseUrl;
 }
 
+// Game-server options with the build's signing key (the built-in build settings), so that signed requests
+// are taken; a temporary database unless a file is given.
+inline GameServerOptions SignedGame(std::filesystem::path database = {}) {
+    GameServerOptions options;
+    options.database = std::move(database);
+    if (const auto* key = BuildSettings::Get().SKeyBytes()) options.signingKey = *key;
+    return options;
+}
+
 // The devserver in-process on a content folder (the packed content unless another is given), on a free
-// loopback port. Stop it only after Application::Reset, which closes the connections kept for reuse.
+// loopback port. Without options its game server knows no signing key, so a login is refused and the game
+// plays offline. Stop it only after Application::Reset, which closes the connections kept for reuse.
 class ContentServer {
 public:
-    explicit ContentServer(std::filesystem::path folder = PackedContent()) : server_(std::move(folder)) {}
+    explicit ContentServer(std::filesystem::path folder = PackedContent(), GameServerOptions game = {})
+        : server_(std::move(folder), std::move(game)) {}
 
     bool Start() { return server_.Start(0); }
     void Stop() { server_.Stop(); }

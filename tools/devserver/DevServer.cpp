@@ -3,11 +3,15 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
+#include "devserver/GameDatabase.h"
+#include "devserver/GameService.h"
 #include "engine/Files.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +45,8 @@ bool ReadFile(const fs::path& file, std::string& bytes) {
 
 }  // namespace
 
-DevServer::DevServer(fs::path contentFolder) : content_(std::move(contentFolder)) {}
+DevServer::DevServer(fs::path contentFolder, GameServerOptions game)
+    : content_(std::move(contentFolder)), options_(std::move(game)) {}
 
 DevServer::~DevServer() {
     Stop();
@@ -49,7 +54,30 @@ DevServer::~DevServer() {
 
 bool DevServer::Start(int port) {
     if (server_) return false;
+    startError_.clear();
+    databaseFile_ = options_.database;
+    temporaryDatabase_ = databaseFile_.empty();
+    if (temporaryDatabase_) {
+        static std::atomic<int> count{0};
+        databaseFile_ = fs::temp_directory_path() /
+                        ("devserver-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".db");
+    }
+    database_ = std::make_unique<GameDatabase>();
+    std::string error;
+    if (!database_->Open(databaseFile_, error)) {
+        startError_ = "cannot use the database " + databaseFile_.string() + ": " + error;
+        Log("devserver: " + startError_);
+        Stop();
+        return false;
+    }
+    game_ = std::make_unique<GameService>(*database_, options_.signingKey, content_,
+                                          [this](const std::string& line) { Log(line); });
+    {
+        std::lock_guard lock(hooksMutex_);
+        stopping_ = false;
+    }
     server_ = std::make_unique<httplib::Server>();
+    server_->set_payload_max_length(kMaxBody);
     AddRoutes();
     // httplib's default sets SO_REUSEPORT, which would let a second server share a port in use.
     int listener = -1;
@@ -63,8 +91,8 @@ bool DevServer::Start(int port) {
     else
         port_ = server_->bind_to_port("127.0.0.1", port) ? port : -1;
     if (port_ <= 0) {
-        server_.reset();
-        port_ = 0;
+        startError_ = "cannot listen on 127.0.0.1:" + std::to_string(port);
+        Stop();
         return false;
     }
     // httplib listens with a backlog of 5: a burst of parallel downloads would wait for the clients' SYN
@@ -77,11 +105,132 @@ bool DevServer::Start(int port) {
 }
 
 void DevServer::Stop() {
-    if (!server_) return;
-    server_->stop();
+    {
+        std::lock_guard lock(hooksMutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    if (server_) server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();
+    game_.reset();
+    database_.reset();
     port_ = 0;
+    if (temporaryDatabase_) {
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(databaseFile_.string() + suffix, ec);
+        temporaryDatabase_ = false;
+    }
+}
+
+std::vector<std::string> DevServer::LogLines() const {
+    std::lock_guard lock(hooksMutex_);
+    return log_;
+}
+
+void DevServer::Log(const std::string& line) {
+    std::lock_guard lock(hooksMutex_);
+    log_.push_back(line);
+    if (options_.echoLog) std::cerr << line << std::endl;
+}
+
+std::string DevServer::RecordedRequest::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (key == name) return value;
+    return {};
+}
+
+bool DevServer::RecordedRequest::HasHeader(const std::string& name) const {
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& header) { return header.first == name; });
+}
+
+std::vector<DevServer::RecordedRequest> DevServer::Requests() const {
+    std::lock_guard lock(hooksMutex_);
+    return requests_;
+}
+
+void DevServer::ClearRequests() {
+    std::lock_guard lock(hooksMutex_);
+    requests_.clear();
+}
+
+void DevServer::Script(const std::string& op, ScriptedReply reply, bool repeat) {
+    std::lock_guard lock(hooksMutex_);
+    if (repeat)
+        repeated_[op] = std::move(reply);
+    else
+        scripts_[op].push_back(std::move(reply));
+}
+
+void DevServer::ReleaseHeld() {
+    {
+        std::lock_guard lock(hooksMutex_);
+        ++releases_;
+    }
+    released_.notify_all();
+}
+
+bool DevServer::ApplyScript(const std::string& op, httplib::Response& res) {
+    std::unique_lock lock(hooksMutex_);
+    ScriptedReply reply;
+    if (auto& queue = scripts_[op]; !queue.empty()) {
+        reply = std::move(queue.front());
+        queue.pop_front();
+    } else if (const auto repeated = repeated_.find(op); repeated != repeated_.end()) {
+        reply = repeated->second;
+    } else {
+        return false;
+    }
+    using Kind = ScriptedReply::Kind;
+    switch (reply.kind) {
+        case Kind::Ok:
+            res.set_content(
+                reply.data.empty() ? R"({"status":"ok"})" : R"({"status":"ok","data":)" + reply.data + "}",
+                "application/json");
+            return true;
+        case Kind::Error:
+            res.set_content(R"({"status":"error","code":)" + std::to_string(reply.code) + "}",
+                            "application/json");
+            return true;
+        case Kind::Http500:
+            res.status = 500;
+            res.set_content(R"({"status":"ok"})", "application/json");
+            return true;
+        case Kind::Raw:
+            res.set_content(reply.data, "application/json");
+            return true;
+        case Kind::NotJson:
+            res.set_content("<html>Service Unavailable</html>", "text/html");
+            return true;
+        case Kind::Drop:
+            // A length is announced and no byte follows: the client sees the connection close mid-reply.
+            res.set_content_provider(64, "application/json",
+                                     [](size_t, size_t, httplib::DataSink&) { return false; });
+            return true;
+        case Kind::Hold: {
+            const std::uint64_t seen = releases_;
+            released_.wait(lock, [&] { return releases_ != seen || stopping_; });
+            return false;
+        }
+    }
+    return false;
+}
+
+void DevServer::ServeGame(const httplib::Request& req, httplib::Response& res) {
+    const std::string op = req.matches[1].str();
+    {
+        std::lock_guard lock(hooksMutex_);
+        RecordedRequest record{req.method, req.path, {}, req.body};
+        for (const auto& header : req.headers) record.headers.push_back(header);
+        requests_.push_back(std::move(record));
+    }
+    if (ApplyScript(op, res)) return;
+    GameCall call{op, req.get_header_value("Authorization"), std::nullopt, req.body};
+    if (req.has_header("X-Signature")) call.signature = req.get_header_value("X-Signature");
+    const GameReply reply = game_->Handle(call);
+    res.status = reply.status;
+    res.set_content(reply.body, "application/json");
 }
 
 std::string DevServer::BaseUrl() const {
@@ -89,15 +238,16 @@ std::string DevServer::BaseUrl() const {
 }
 
 void DevServer::AddRoutes() {
-    // The server's clock in milliseconds; a content folder with "v2/gettime.json" answers with that file.
-    server_->Get("/v2/gettime", [this](const httplib::Request&, httplib::Response& res) {
-        std::string bytes;
-        if (!ReadFile(InsideFolder(content_, "v2/gettime.json"), bytes)) {
-            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now().time_since_epoch());
-            bytes = "{\"data\":" + std::to_string(now.count()) + "}";
-        }
-        res.set_content(bytes, "application/json");
+    server_->Post(R"(/v2/([a-z.]+))",
+                  [this](const httplib::Request& req, httplib::Response& res) { ServeGame(req, res); });
+    server_->Get(R"(/v2/(versions|gettime))",
+                 [this](const httplib::Request& req, httplib::Response& res) { ServeGame(req, res); });
+    // A body over the limit is refused before it is read.
+    server_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (res.status != 413) return;
+        Log("devserver: " + req.path + " refused (413): body over " + std::to_string(kMaxBody) + " bytes");
+        res.set_content(R"({"status":"error","code":413,"gameErrorMessage":"body too large"})",
+                        "application/json");
     });
 
     server_->Get(

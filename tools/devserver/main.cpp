@@ -9,35 +9,61 @@
 
 namespace {
 
-// The build settings file that a release build or run names (--build-settings, else the environment variable
-// NORVANES_BUILD_SETTINGS): the same keys as the game's, so it must hold them. Only the path is ever printed.
-bool CheckBuildSettings(const std::string& file) {
-    const auto text = Engine::Files::ReadText(file);
-    const auto json = text ? Engine::ParseJson(*text) : std::nullopt;
-    const auto hasText = [&](const char* key) { return json->contains(key) && (*json)[key].is_string(); };
+bool LettersAndDigits(const std::string& text) {
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// The signing key of the build settings file, which must hold the game's keys; only the path is ever printed.
+bool ReadSigningKey(const std::string& file, std::vector<std::uint8_t>& key) {
+    std::string error;
+    const auto text = Engine::Files::ReadText(file, &error);
+    const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
+    const auto hasText = [&](const char* name) { return json->contains(name) && (*json)[name].is_string(); };
     if (!json || !json->is_object() || !hasText("PP") || !hasText("initVector") || !hasText("SKEY")) {
         std::cerr << "devserver: the build settings file " << file << " is unreadable or lacks its keys\n";
         return false;
     }
+    const std::string skey = (*json)["SKEY"].get<std::string>();
+    if (skey.size() != 128 || !LettersAndDigits(skey)) {
+        std::cerr << "devserver: build setting SKEY in " << file << " must be 128 letters and digits\n";
+        return false;
+    }
+    key.assign(skey.begin(), skey.end());
     std::cout << "devserver: build settings from " << file << std::endl;
     return true;
 }
 
 }  // namespace
 
-// devserver <port> <content folder> [--build-settings FILE]: serves the content folder on 127.0.0.1 until
-// SIGINT or SIGTERM.
+// devserver <port> <content folder> [--build-settings FILE] [--db FILE]: serves the content folder and the
+// game server on 127.0.0.1 until SIGINT or SIGTERM. The build settings come from FILE, else the file the
+// environment variable NORVANES_BUILD_SETTINGS names, else the shipped development file.
 int main(int argc, char** argv) {
-    const bool namesSettings = argc == 5 && std::string(argv[3]) == "--build-settings";
-    if (argc != 3 && !namesSettings) {
-        std::cerr
-            << "usage: devserver <port (0 picks a free one)> <content folder> [--build-settings FILE]\n";
+    const char* usage =
+        "usage: devserver <port (0 picks a free one)> <content folder> [--build-settings FILE] [--db FILE]\n";
+    if (argc < 3 || argc % 2 == 0) {
+        std::cerr << usage;
         return 2;
     }
-    std::string buildSettings;
-    if (const char* variable = std::getenv("NORVANES_BUILD_SETTINGS")) buildSettings = variable;
-    if (namesSettings) buildSettings = argv[4];
-    if (!buildSettings.empty() && !CheckBuildSettings(buildSettings)) return 2;
+    std::string buildSettings = NORVANES_SHIPPED_BUILD_SETTINGS;
+    if (const char* variable = std::getenv("NORVANES_BUILD_SETTINGS"); variable && *variable)
+        buildSettings = variable;
+    GameServerOptions options;
+    options.echoLog = true;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--build-settings") {
+            buildSettings = argv[i + 1];
+        } else if (option == "--db") {
+            options.database = argv[i + 1];
+        } else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    if (!ReadSigningKey(buildSettings, options.signingKey)) return 2;
     char* end = nullptr;
     const long port = std::strtol(argv[1], &end, 10);
     if (*end != '\0' || port < 0 || port > 65535) {
@@ -57,9 +83,9 @@ int main(int argc, char** argv) {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    DevServer server(argv[2]);
+    DevServer server(argv[2], std::move(options));
     if (!server.Start(static_cast<int>(port))) {
-        std::cerr << "devserver: cannot listen on 127.0.0.1:" << port << "\n";
+        std::cerr << "devserver: " << server.StartError() << "\n";
         return 1;
     }
     std::cout << "devserver listening on 127.0.0.1:" << server.port() << std::endl;

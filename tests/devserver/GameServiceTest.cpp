@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "devserver/DevServer.h"
+#include "devserver/GameDatabase.h"
+#include "devserver/GameService.h"
+#include "engine/Crypto.h"
+#include "engine/Json.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kKey = "k3y0fTheT3sts";
+
+std::string Sign(const std::string& body) {
+    return Engine::Crypto::Base64Encode(
+        Engine::Crypto::HmacSha1(Engine::AsBytes(body), Engine::AsBytes(kKey)));
+}
+
+struct Answer {
+    int status = 0;
+    Engine::Json json;
+    std::string body;
+    std::string Text(const char* key) const { return Engine::JsonNode(json)["data"][key].AsString(); }
+};
+
+class GameServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(StartServer()); }
+
+    bool StartServer() {
+        server.emplace(temp / "content",
+                       GameServerOptions{temp / "game.db", {kKey.begin(), kKey.end()}, false});
+        return server->Start(0);
+    }
+    void Restart() {
+        server->Stop();
+        ASSERT_TRUE(StartServer()) << server->StartError();
+    }
+
+    // POSTs the body to the operation, signed unless told otherwise.
+    Answer Call(const std::string& op, const std::string& body, const std::string& authorization = "",
+                std::optional<std::string> signature = {}, bool sign = true) {
+        httplib::Client client("127.0.0.1", server->port());
+        httplib::Headers headers;
+        if (!authorization.empty()) headers.emplace("Authorization", authorization);
+        if (signature)
+            headers.emplace("X-Signature", *signature);
+        else if (sign)
+            headers.emplace("X-Signature", Sign(body));
+        const auto result = client.Post(("/v2/" + op).c_str(), headers, body, "application/json");
+        Answer answer;
+        if (!result) return answer;
+        answer.status = result->status;
+        answer.body = result->body;
+        std::string error;
+        if (auto json = Engine::ParseJson(result->body, &error)) answer.json = *json;
+        return answer;
+    }
+    // A login of this device (and token and identities, when given): the reply's data.
+    Answer Login(const std::string& device, const std::string& extra = "") {
+        return Call("link.login", R"({"device":")" + device + "\"" + extra + R"(,"platform":"android"})");
+    }
+    static std::string Session(const Answer& login) { return "Session " + login.Text("session"); }
+    Answer Save(const Answer& login, std::int64_t previous, int level = 1) {
+        return Call("state.save",
+                    R"({"state":{"progressData":{"BubblesLevel":)" + std::to_string(level) +
+                        R"(}},"lang":"en","previous":)" + std::to_string(previous) + "}",
+                    Session(login));
+    }
+    bool LogMentions(const std::string& part) {
+        for (const auto& line : server->LogLines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    TestSupport::TempDir temp;
+    std::optional<DevServer> server;
+};
+
+TEST_F(GameServiceTest, RefusesUnsignedAndUnauthorizedRequestsWithTheEnvelope) {
+    const Answer login = Login("device-1");
+    ASSERT_EQ(login.status, 200);
+    const std::string save = R"({"state":{},"lang":"en","previous":0})";
+    std::string offByOne = Sign(save);
+    offByOne[3] = offByOne[3] == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* name;
+        const char* op;
+        std::string body, authorization;
+        std::optional<std::string> signature;
+        bool sign;
+        int status;
+    };
+    const Case cases[] = {
+        {"signature missing", "state.save", save, Session(login), std::nullopt, false, 403},
+        {"signature off by a byte", "state.save", save, Session(login), offByOne, false, 403},
+        {"signature sent on an unsigned operation is checked", "state.load", "{}", Session(login), "AAAA",
+         false, 403},
+        {"unknown session", "state.load", "{}", "Session nobody", std::nullopt, false, 401},
+        {"UNAUTH", "state.load", "{}", "Session UNAUTH", std::nullopt, false, 401},
+        {"wrong scheme", "state.load", "{}", "Bearer " + login.Text("token"), std::nullopt, false, 401},
+        {"no credential", "track", "{}", "", std::nullopt, true, 401},
+        {"gifts need the social network", "gifts.list", "{}", Session(login), std::nullopt, false, 401},
+        {"accepted", "state.load", "{}", Session(login), std::nullopt, false, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Answer answer = Call(c.op, c.body, c.authorization, c.signature, c.sign);
+        EXPECT_EQ(answer.status, c.status);
+        if (c.status != 200) {
+            EXPECT_EQ(answer.json["status"], "error");
+            EXPECT_EQ(answer.json["code"], c.status);
+            EXPECT_TRUE(
+                LogMentions(std::string("devserver: ") + c.op + " refused (" + std::to_string(c.status)));
+        }
+    }
+    for (const auto& secret : {login.Text("session"), login.Text("token")}) EXPECT_FALSE(LogMentions(secret));
+}
+
+TEST_F(GameServiceTest, LoginFindsTheTokenThenAnIdentityThenTheDeviceElseMakesAnAccount) {
+    ASSERT_TRUE(server->game().AddSocialUser("fb-token-1", "fb-user-1"));
+    const Answer first = Login("device-1", R"(,"facebook":"fb-token-1")");
+    ASSERT_EQ(first.json["status"], "ok");
+    const std::string id = first.Text("id");
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(first.json["data"]["ab"].is_array());
+
+    EXPECT_EQ(Login("device-1").Text("id"), id) << "by device";
+    EXPECT_EQ(Login("device-2", R"(,"token":")" + first.Text("token") + "\"").Text("id"), id) << "by token";
+    const Answer other = Login("device-3");
+    EXPECT_NE(other.Text("id"), id) << "a new device gets a new account";
+    EXPECT_NE(other.Text("session"), first.Text("session"));
+
+    // The other account's player logs in to the social network: the server names the first account.
+    const Answer conflict =
+        Login("device-3", R"(,"token":")" + other.Text("token") + R"(","facebook":"fb-token-1")");
+    EXPECT_EQ(conflict.Text("id"), id);
+    EXPECT_EQ(conflict.Text("token"), first.Text("token"));
+    EXPECT_EQ(conflict.Text("reason"), "facebook");
+
+    // Linking a games-services id to the other account makes it find that account from then on.
+    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":"g-9"})", "Bearer " + other.Text("token"))
+                  .json["status"],
+              "ok");
+    EXPECT_EQ(Login("device-9", R"(,"gplay":"g-9")").Text("id"), other.Text("id"));
+    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":""})", "Bearer " + other.Text("token"))
+                  .json["status"],
+              "error");
+}
+
+TEST_F(GameServiceTest, SaveChecksPreviousAndDatesRise) {
+    const Answer login = Login("device-1");
+    const Answer none = Call("state.load", "", Session(login), std::nullopt, false);
+    EXPECT_EQ(none.json["status"], "ok");
+    EXPECT_FALSE(none.json["data"].contains("state"));
+
+    const Answer first = Save(login, 0, 3);
+    ASSERT_EQ(first.json["status"], "ok") << "none stored: any previous";
+    const std::int64_t date = std::stoll(first.Text("date"));
+    const Answer equal = Save(login, date, 4);
+    ASSERT_EQ(equal.json["status"], "ok");
+    EXPECT_GT(std::stoll(equal.Text("date")), date);
+    const Answer older = Save(login, date, 5);
+    EXPECT_EQ(older.status, 200);
+    EXPECT_EQ(older.json["status"], "error");
+    EXPECT_EQ(older.json["code"], 100);
+
+    const Answer load = Call("state.load", "", Session(login), std::nullopt, false);
+    EXPECT_EQ(load.json["data"]["state"]["progressData"]["BubblesLevel"], 4);
+    EXPECT_EQ(load.Text("date"), equal.Text("date"));
+}
+
+TEST_F(GameServiceTest, EightThreadsChainingUploadsGetOneAcceptancePerDate) {
+    const Answer login = Login("device-1");
+    std::mutex mutex;
+    std::map<std::int64_t, std::int64_t> accepted;  // date -> previous
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            std::int64_t previous = 0;
+            for (int i = 0; i < 15; ++i) {
+                const Answer answer = Save(login, previous, t * 100 + i);
+                if (answer.json["status"] == "ok") {
+                    const std::int64_t date = std::stoll(answer.Text("date"));
+                    std::lock_guard lock(mutex);
+                    if (!accepted.emplace(date, previous).second) ++failures;
+                    previous = date;
+                } else if (answer.json["code"] == 100) {
+                    const Answer load = Call("state.load", "", Session(login), std::nullopt, false);
+                    previous = std::stoll(load.Text("date"));
+                } else {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures, 0);
+    ASSERT_FALSE(accepted.empty());
+    // Each accepted upload replaced exactly the state before it: a chain without forks or gaps.
+    std::int64_t before = accepted.begin()->second;
+    EXPECT_EQ(before, 0);
+    for (const auto& [date, previous] : accepted) {
+        EXPECT_EQ(previous, before);
+        before = date;
+    }
+    const Answer load = Call("state.load", "", Session(login), std::nullopt, false);
+    EXPECT_EQ(std::stoll(load.Text("date")), accepted.rbegin()->first);
+    EXPECT_TRUE(load.json["data"]["state"]["progressData"]["BubblesLevel"].is_number()) << "not torn";
+}
+
+TEST_F(GameServiceTest, AccountsAndSavesOutliveARestartAndANewerDatabaseIsRefused) {
+    const Answer login = Login("device-1");
+    ASSERT_EQ(Save(login, 0, 12).json["status"], "ok");
+    Restart();
+    EXPECT_EQ(Login("device-1").Text("id"), login.Text("id"));
+    const Answer load = Call("state.load", "", Session(login), std::nullopt, false);
+    EXPECT_EQ(load.json["data"]["state"]["progressData"]["BubblesLevel"], 12);
+
+    server->Stop();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((temp / "game.db").c_str(), &db), SQLITE_OK);
+    const std::string bump = "PRAGMA user_version = " + std::to_string(GameDatabase::SchemaVersion() + 1);
+    ASSERT_EQ(sqlite3_exec(db, bump.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_FALSE(StartServer());
+    EXPECT_NE(server->StartError().find("newer than this server"), std::string::npos) << server->StartError();
+}
+
+TEST_F(GameServiceTest, QuotesAndSemicolonsInIdsAreKeptAsText) {
+    const std::string device = R"(x'); DROP TABLE accounts; --)";
+    const Answer first = Login(device);
+    ASSERT_EQ(first.json["status"], "ok");
+    EXPECT_EQ(Login(device).Text("id"), first.Text("id"));
+    ASSERT_TRUE(server->game().AddSocialUser("fb-a", R"(a"; DELETE FROM gifts; --)"));
+    ASSERT_TRUE(server->game().AddSocialUser("fb-b", "b"));
+    EXPECT_EQ(Call("gifts.send", R"({"to":["b"]})", "Facebook fb-a", std::nullopt, false).json["status"],
+              "ok");
+    const Answer list = Call("gifts.list", "{}", "Facebook fb-b", std::nullopt, false);
+    EXPECT_EQ(list.json["data"], Engine::Json::parse(R"([{"user":"a\"; DELETE FROM gifts; --"}])"));
+}
+
+TEST_F(GameServiceTest, GiftsRequestsAndTheStateCheck) {
+    ASSERT_TRUE(server->game().AddSocialUser("fb-a", "a"));
+    ASSERT_TRUE(server->game().AddSocialUser("fb-b", "b"));
+    const Answer bob = Login("device-b", R"(,"facebook":"fb-b")");
+    const auto call = [&](const char* op, const std::string& body, const char* who) {
+        return Call(op, body, who, std::nullopt, false);
+    };
+    call("gifts.send", R"({"to":["b"]})", "Facebook fb-a");
+    call("gifts.send", R"({"to":["b"],"requests":true})", "Facebook fb-a");
+    call("gifts.send", R"({"to":["b"],"requests":1})", "Facebook fb-a");
+    EXPECT_EQ(call("gifts.list", "{}", "Facebook fb-b").json["data"].size(), 1u);
+    EXPECT_EQ(call("gifts.list", R"({"requests":1})", "Facebook fb-b").json["data"].size(), 2u);
+    const Answer check = call("state.check", "{}", Session(bob).c_str());
+    EXPECT_EQ(check.json["data"]["requests"], 2);
+    EXPECT_EQ(check.json["data"]["gifts"], 1);
+
+    call("gifts.accept", R"({"from":["a"],"requests":true})", "Facebook fb-b");
+    EXPECT_TRUE(call("gifts.list", R"({"requests":true})", "Facebook fb-b").json["data"].empty());
+    EXPECT_EQ(call("gifts.list", "{}", "Facebook fb-b").json["data"].size(), 1u) << "gifts stay";
+    EXPECT_EQ(call("gifts.send", R"({"to":"b"})", "Facebook fb-a").status, 400);
+}
+
+TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
+    const Answer old = Login("device-1");
+    const Answer current = Login("device-1");
+    const std::string events = R"({"actions":[{"type":"CONNECT","level":1}],"time":5})";
+    EXPECT_EQ(Call("track.offline", events, Session(old)).json["data"]["session"], current.Text("session"))
+        << "an older session is answered with the current one";
+    EXPECT_FALSE(Call("track.offline", events, Session(current)).json["data"].contains("session"));
+    EXPECT_EQ(Call("track", R"({"reason":2,"level":4})", Session(current)).json["status"], "ok");
+
+    const std::string deposit =
+        R"({"level":3,"platform":"android","receipt":"r-1","gold":100,"iso":"EUR","amount":1.99})";
+    const std::string id = Call("track.deposit", deposit, Session(current)).Text("id");
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(Call("track.deposit", deposit, Session(old)).Text("id"), id)
+        << "a known receipt keeps its first id";
+
+    EXPECT_EQ(Call("notifications.enqueue", R"({"template":"lives","timeout":60})", Session(current),
+                   std::nullopt, false)
+                  .json["status"],
+              "ok");
+    EXPECT_EQ(Call("log", R"({"action":"payment","data":{}})", "", std::nullopt, false).json["status"], "ok");
+    EXPECT_EQ(Call("offers.list", R"({"platform":"android"})", "", std::nullopt, false).body, "")
+        << "no content file";
+    fs::create_directories(temp / "content" / "v2");
+    std::ofstream(temp / "content" / "v2" / "offers.list.json") << R"({"data":[1]})";
+    EXPECT_EQ(Call("offers.list", "{}", "", std::nullopt, false).body, R"({"data":[1]})");
+
+    httplib::Client client("127.0.0.1", server->port());
+    const auto time = client.Get("/v2/gettime");
+    ASSERT_TRUE(time);
+    EXPECT_GT(Engine::JsonNode(*Engine::ParseJson(time->body))["data"].AsLong(), 1'700'000'000'000);
+    const auto versions = client.Get("/v2/versions");
+    ASSERT_TRUE(versions);
+    EXPECT_EQ(versions->status, 200);
+    EXPECT_EQ(versions->body, "");
+}
+
+TEST_F(GameServiceTest, BodiesOverEightMegabytesGet413) {
+    const Answer answer = Call("log", std::string(DevServer::kMaxBody + 1, ' '), "", std::nullopt, false);
+    EXPECT_EQ(answer.status, 413);
+    EXPECT_EQ(answer.json["status"], "error");
+    EXPECT_TRUE(server->Requests().empty()) << "never read";
+}
+
+}  // namespace

@@ -1,0 +1,512 @@
+#include "devserver/GameService.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
+#include <string_view>
+#include <utility>
+
+#include "devserver/GameDatabase.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+
+namespace {
+
+enum class Scheme { Session, Bearer, Facebook, Device };
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Random lower-case hex of `bytes` bytes.
+std::string RandomHex(int bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string text;
+    for (int i = 0; i < bytes; ++i) {
+        const auto byte = static_cast<unsigned>(device()) & 0xffu;
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xfu];
+    }
+    return text;
+}
+
+std::string Ok(const std::string& dataText = {}) {
+    return dataText.empty() ? R"({"status":"ok"})" : R"({"status":"ok","data":)" + dataText + "}";
+}
+
+std::string Envelope(int code, const std::string& message) {
+    Engine::Json json = Engine::Json::object();
+    json["status"] = "error";
+    json["code"] = code;
+    json["gameErrorMessage"] = message;
+    return Engine::DumpJson(json);
+}
+
+std::string Text(const Engine::Json& body, const char* key) {
+    const auto it = body.find(key);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// true or 1.
+bool Flag(const Engine::Json& body, const char* key) {
+    const auto it = body.find(key);
+    if (it == body.end()) return false;
+    return (it->is_boolean() && it->get<bool>()) || (it->is_number_integer() && it->get<std::int64_t>() == 1);
+}
+
+// The strings of an array member; none when it is absent or holds anything else.
+std::optional<std::vector<std::string>> Texts(const Engine::Json& body, const char* key) {
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_array()) return std::nullopt;
+    std::vector<std::string> texts;
+    for (const auto& element : *it) {
+        if (!element.is_string()) return std::nullopt;
+        texts.push_back(element.get<std::string>());
+    }
+    return texts;
+}
+
+}  // namespace
+
+struct GameService::Caller {
+    std::string account;
+    std::string session;
+    // The social-network user id, when known.
+    std::string socialUser;
+};
+
+struct GameService::Operation {
+    const char* name;
+    bool isSigned;
+    // None: no credential is read.
+    std::vector<Scheme> schemes;
+    GameReply (*handle)(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json& body);
+};
+
+// The operations' bodies; a database failure answers 500.
+struct GameOperations {
+    using Caller = GameService::Caller;
+
+    static GameReply Fail(sqlite3* db) {
+        return {500,
+                Envelope(500, std::string("database error: ") + (db ? sqlite3_errmsg(db) : "no connection"))};
+    }
+    static GameReply BadBody(const std::string& message) { return {400, Envelope(400, message)}; }
+    static GameReply GameError(int code, const std::string& message) {
+        return {200, Envelope(code, message)};
+    }
+
+    // The first column of the first row as text; empty when there is none.
+    template <class... Values>
+    static std::string Lookup(sqlite3* db, const char* sql, const Values&... values) {
+        Statement statement(db, sql);
+        (statement.Bind(std::string_view(values)), ...);
+        return statement.Next() ? statement.Text(0) : std::string();
+    }
+    static std::string Owner(sqlite3* db, const std::string& service, const std::string& credential) {
+        return Lookup(db, "SELECT account FROM identities WHERE service = ? AND credential = ?", service,
+                      credential);
+    }
+    static std::string SocialUser(sqlite3* db, const std::string& accessToken) {
+        return Lookup(db, "SELECT user FROM social WHERE token = ?", accessToken);
+    }
+    static std::string AccountByToken(sqlite3* db, const std::string& token) {
+        return Lookup(db, "SELECT id FROM accounts WHERE token = ?", token);
+    }
+    // The first account made on the device.
+    static std::string AccountByDevice(sqlite3* db, const std::string& device) {
+        return Lookup(db, "SELECT id FROM accounts WHERE device = ? ORDER BY created, rowid LIMIT 1", device);
+    }
+    // The identities a body names, as (service, credential): the social network's token stands for its user.
+    static std::vector<std::pair<std::string, std::string>> Identities(sqlite3* db,
+                                                                       const Engine::Json& body) {
+        std::vector<std::pair<std::string, std::string>> identities;
+        for (const char* service : {"facebook", "gplay", "gamecenter"}) {
+            std::string credential = Text(body, service);
+            if (credential.empty()) continue;
+            if (std::string_view(service) == "facebook") credential = SocialUser(db, credential);
+            if (!credential.empty()) identities.emplace_back(service, std::move(credential));
+        }
+        return identities;
+    }
+
+    static GameReply Login(GameService&, sqlite3* db, const Caller&, const Engine::Json& body) {
+        const std::string device = Text(body, "device");
+        const std::string token = Text(body, "token");
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        const auto identities = Identities(db, body);
+        std::string account;
+        std::string reason;
+        if (!token.empty()) account = AccountByToken(db, token);
+        // An identity of another account answers that account, with the service that ties the player to it.
+        for (const auto& [service, credential] : identities) {
+            const std::string owner = Owner(db, service, credential);
+            if (!owner.empty() && owner != account) {
+                account = owner;
+                reason = service;
+                break;
+            }
+        }
+        if (account.empty() && !device.empty()) account = AccountByDevice(db, device);
+        if (account.empty()) {
+            account = RandomHex(8);
+            Statement create(db, "INSERT INTO accounts (id, token, device, created) VALUES (?, ?, ?, ?)");
+            if (!create.Bind(account).Bind(RandomHex(32)).Bind(device).Bind(NowMs()).Run()) return Fail(db);
+        }
+        for (const auto& [service, credential] : identities) {
+            Statement bind(
+                db, "INSERT OR IGNORE INTO identities (service, credential, account) VALUES (?, ?, ?)");
+            if (!bind.Bind(service).Bind(credential).Bind(account).Run()) return Fail(db);
+        }
+        const std::string accountToken = Lookup(db, "SELECT token FROM accounts WHERE id = ?", account);
+        if (accountToken.empty()) return Fail(db);
+        const std::string session = RandomHex(16);
+        Statement open(db, "INSERT INTO sessions (session, account, created) VALUES (?, ?, ?)");
+        if (!open.Bind(session).Bind(account).Bind(NowMs()).Run() || !transaction.Commit()) return Fail(db);
+        Engine::Json data = Engine::Json::object();
+        data["id"] = account;
+        data["token"] = accountToken;
+        data["session"] = session;
+        data["reason"] = reason;
+        data["ab"] = Engine::Json::array();
+        return {200, Ok(Engine::DumpJson(data))};
+    }
+
+    static GameReply LinkService(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const std::string service = Text(body, "service");
+        Engine::Json identity = Engine::Json::object();
+        identity[service] = Text(body, "token");
+        if (service != "facebook" && service != "gplay" && service != "gamecenter")
+            return GameError(1, "unknown service");
+        const auto identities = Identities(db, identity);
+        if (identities.empty()) return GameError(2, "no credential for the service");
+        Statement bind(db,
+                       "INSERT OR REPLACE INTO identities (service, credential, account) VALUES (?, ?, ?)");
+        if (!bind.Bind(service).Bind(identities[0].second).Bind(caller.account).Run()) return Fail(db);
+        return {200, Ok()};
+    }
+
+    static GameReply LoadState(GameService&, sqlite3* db, const Caller& caller, const Engine::Json&) {
+        Statement save(db, "SELECT state, date FROM saves WHERE account = ?");
+        save.Bind(caller.account);
+        std::string data =
+            R"({"ts":")" + std::to_string(NowMs()) + R"(","uls":false,"debug":false,"qa":false)";
+        if (save.Next())
+            data += R"(,"state":)" + save.Text(0) + R"(,"date":")" + std::to_string(save.Int(1)) + "\"";
+        if (save.Failed()) return Fail(db);
+        return {200, Ok(data + "}")};
+    }
+
+    static GameReply SaveState(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const auto state = body.find("state");
+        const auto previous = body.find("previous");
+        if (state == body.end() || !state->is_object()) return BadBody("\"state\" must be an object");
+        if (previous == body.end() || !previous->is_number_integer())
+            return BadBody("\"previous\" must be a whole number");
+        // The check and the write under one write lock, so that two uploads never both replace one date.
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        Statement stored(db, "SELECT date FROM saves WHERE account = ?");
+        stored.Bind(caller.account);
+        std::int64_t date = NowMs();
+        if (stored.Next()) {
+            const std::int64_t storedDate = stored.Int(0);
+            if (previous->get<std::int64_t>() < storedDate)
+                return GameError(100, "the server holds a newer state");
+            date = std::max(date, storedDate + 1);
+        }
+        if (stored.Failed()) return Fail(db);
+        Statement write(
+            db,
+            "INSERT INTO saves (account, state, lang, date) VALUES (?, ?, ?, ?) ON CONFLICT (account) "
+            "DO UPDATE SET state = excluded.state, lang = excluded.lang, date = excluded.date");
+        if (!write.Bind(caller.account)
+                 .Bind(Engine::DumpJson(*state))
+                 .Bind(Text(body, "lang"))
+                 .Bind(date)
+                 .Run() ||
+            !transaction.Commit())
+            return Fail(db);
+        return {200, Ok(R"({"date":")" + std::to_string(date) + R"(","ts":")" + std::to_string(NowMs()) +
+                        R"(","uls":false})")};
+    }
+
+    static std::string SocialUserOf(sqlite3* db, const Caller& caller) {
+        if (!caller.socialUser.empty() || caller.account.empty()) return caller.socialUser;
+        return Lookup(db, "SELECT credential FROM identities WHERE service = 'facebook' AND account = ?",
+                      caller.account);
+    }
+
+    static std::int64_t OpenGifts(sqlite3* db, const std::string& user, bool requests) {
+        Statement count(db, "SELECT COUNT(*) FROM gifts WHERE receiver = ? AND request = ? AND open = 1");
+        count.Bind(user).Bind(std::int64_t{requests});
+        return count.Next() ? count.Int(0) : 0;
+    }
+
+    static GameReply Check(GameService&, sqlite3* db, const Caller& caller, const Engine::Json&) {
+        const std::string user = SocialUserOf(db, caller);
+        Engine::Json data = Engine::Json::object();
+        data["requests"] = user.empty() ? 0 : OpenGifts(db, user, true);
+        data["gifts"] = user.empty() ? 0 : OpenGifts(db, user, false);
+        data["payments"] = Engine::Json::array();
+        data["ts"] = NowMs();
+        return {200, Ok(Engine::DumpJson(data))};
+    }
+
+    static bool Record(sqlite3* db, const Caller& caller, const char* kind, const Engine::Json& body) {
+        Statement event(db, "INSERT INTO events (account, session, kind, body, time) VALUES (?, ?, ?, ?, ?)");
+        return event.Bind(caller.account)
+            .Bind(caller.session)
+            .Bind(kind)
+            .Bind(Engine::DumpJson(body))
+            .Bind(NowMs())
+            .Run();
+    }
+
+    static GameReply Track(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        return Record(db, caller, "track", body) ? GameReply{200, Ok()} : Fail(db);
+    }
+
+    static GameReply TrackOffline(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const auto actions = body.find("actions");
+        if (actions == body.end() || !actions->is_array()) return BadBody("\"actions\" must be an array");
+        if (!Record(db, caller, "track.offline", body)) return Fail(db);
+        // Events of an older session of the account are taken, and the current session is handed over.
+        Statement newest(
+            db, "SELECT session FROM sessions WHERE account = ? ORDER BY created DESC, rowid DESC LIMIT 1");
+        newest.Bind(caller.account);
+        if (!newest.Next()) return Fail(db);
+        Engine::Json data = Engine::Json::object();
+        if (newest.Text(0) != caller.session) data["session"] = newest.Text(0);
+        return {200, Ok(Engine::DumpJson(data))};
+    }
+
+    static GameReply Deposit(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const std::string receipt = Text(body, "receipt");
+        if (receipt.empty()) return BadBody("\"receipt\" must be a text");
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        // A receipt sent again keeps the id it got first.
+        Statement known(db, "SELECT id FROM deposits WHERE receipt = ?");
+        known.Bind(receipt);
+        std::string id;
+        if (known.Next()) {
+            id = known.Text(0);
+        } else {
+            id = RandomHex(12);
+            Statement add(db, "INSERT INTO deposits (receipt, id, account, body) VALUES (?, ?, ?, ?)");
+            if (!add.Bind(receipt).Bind(id).Bind(caller.account).Bind(Engine::DumpJson(body)).Run())
+                return Fail(db);
+        }
+        if (known.Failed() || !transaction.Commit()) return Fail(db);
+        Engine::Json data = Engine::Json::object();
+        data["id"] = id;
+        data["test"] = false;
+        return {200, Ok(Engine::DumpJson(data))};
+    }
+
+    static GameReply Notify(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const std::string name = Text(body, "template");
+        if (name.empty()) return BadBody("\"template\" must be a text");
+        const auto timeout = body.find("timeout");
+        const std::int64_t seconds =
+            timeout != body.end() && timeout->is_number_integer() ? timeout->get<std::int64_t>() : 0;
+        Statement add(db, "INSERT INTO notifications (account, template, timeout) VALUES (?, ?, ?)");
+        const std::string owner = caller.account.empty() ? caller.socialUser : caller.account;
+        return add.Bind(owner).Bind(name).Bind(seconds).Run() ? GameReply{200, Ok()} : Fail(db);
+    }
+
+    static GameReply GiftsList(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        Statement list(
+            db, "SELECT sender FROM gifts WHERE receiver = ? AND request = ? AND open = 1 ORDER BY id");
+        list.Bind(caller.socialUser).Bind(std::int64_t{Flag(body, "requests")});
+        Engine::Json data = Engine::Json::array();
+        while (list.Next()) data.push_back(Engine::Json{{"user", list.Text(0)}});
+        return list.Failed() ? Fail(db) : GameReply{200, Ok(Engine::DumpJson(data))};
+    }
+
+    static GameReply GiftsSend(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const auto to = Texts(body, "to");
+        if (!to) return BadBody("\"to\" must be an array of texts");
+        Transaction transaction(db, true);
+        for (const auto& receiver : *to) {
+            Statement add(db, "INSERT INTO gifts (sender, receiver, request, open) VALUES (?, ?, ?, 1)");
+            if (!add.Bind(caller.socialUser).Bind(receiver).Bind(std::int64_t{Flag(body, "requests")}).Run())
+                return Fail(db);
+        }
+        return transaction.Commit() ? GameReply{200, Ok()} : Fail(db);
+    }
+
+    static GameReply GiftsAccept(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const auto from = Texts(body, "from");
+        if (!from) return BadBody("\"from\" must be an array of texts");
+        Transaction transaction(db, true);
+        for (const auto& sender : *from) {
+            Statement close(db,
+                            "UPDATE gifts SET open = 0 WHERE receiver = ? AND sender = ? AND request = ?");
+            if (!close.Bind(caller.socialUser).Bind(sender).Bind(std::int64_t{Flag(body, "requests")}).Run())
+                return Fail(db);
+        }
+        return transaction.Commit() ? GameReply{200, Ok()} : Fail(db);
+    }
+
+    static GameReply Offers(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
+        return service.ContentFile("v2/offers.list.json");
+    }
+    static GameReply Events(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
+        return service.ContentFile("v2/events.list.json");
+    }
+    static GameReply Versions(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
+        return service.ContentFile("v2/versions.json");
+    }
+    // The server's clock in milliseconds, unless the content folder holds "v2/gettime.json".
+    static GameReply Time(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
+        GameReply reply = service.ContentFile("v2/gettime.json");
+        if (reply.body.empty()) reply.body = R"({"data":)" + std::to_string(NowMs()) + "}";
+        return reply;
+    }
+
+    static GameReply Log(GameService&, sqlite3* db, const Caller&, const Engine::Json& body) {
+        Statement add(db, "INSERT INTO purchases (body, time) VALUES (?, ?)");
+        return add.Bind(Engine::DumpJson(body)).Bind(NowMs()).Run() ? GameReply{200, Ok()} : Fail(db);
+    }
+};
+
+namespace {
+
+using S = Scheme;
+using G = GameOperations;
+
+}  // namespace
+
+const GameService::Operation* GameService::Find(const std::string& op) {
+    static const std::array<Operation, 17> kOperations = {{
+        {"link.login", true, {}, &G::Login},
+        {"link.service", true, {S::Bearer}, &G::LinkService},
+        {"state.load", false, {S::Session}, &G::LoadState},
+        {"state.save", true, {S::Session}, &G::SaveState},
+        {"state.check", false, {S::Session, S::Facebook, S::Device}, &G::Check},
+        {"track", true, {S::Session}, &G::Track},
+        {"track.offline", true, {S::Session}, &G::TrackOffline},
+        {"track.deposit", true, {S::Session}, &G::Deposit},
+        {"notifications.enqueue", false, {S::Session, S::Facebook, S::Device}, &G::Notify},
+        {"gifts.list", false, {S::Facebook}, &G::GiftsList},
+        {"gifts.send", false, {S::Facebook}, &G::GiftsSend},
+        {"gifts.accept", false, {S::Facebook}, &G::GiftsAccept},
+        {"offers.list", false, {}, &G::Offers},
+        {"events.list", false, {}, &G::Events},
+        {"versions", false, {}, &G::Versions},
+        {"gettime", false, {}, &G::Time},
+        {"log", false, {}, &G::Log},
+    }};
+    for (const auto& operation : kOperations)
+        if (op == operation.name) return &operation;
+    return nullptr;
+}
+
+GameService::GameService(GameDatabase& database, std::vector<std::uint8_t> signingKey,
+                         std::filesystem::path content, Log log)
+    : database_(database),
+      signingKey_(std::move(signingKey)),
+      content_(std::move(content)),
+      log_(std::move(log)) {}
+
+bool GameService::Serves(const std::string& op) {
+    return Find(op) != nullptr;
+}
+
+GameReply GameService::Handle(const GameCall& call) {
+    const Operation* operation = Find(call.op);
+    if (!operation) return Refuse(call.op, 404, "unknown operation");
+    // Before the body is read at all.
+    if ((operation->isSigned || call.signature) && !SignatureValid(call))
+        return Refuse(call.op, 403, call.signature ? "wrong signature" : "missing signature");
+    sqlite3* db = database_.Connection();
+    if (!db) return Refuse(call.op, 500, "no database connection");
+    Caller caller;
+    if (!operation->schemes.empty()) {
+        auto authorized = Authorize(*operation, call.authorization);
+        if (!authorized) return Refuse(call.op, 401, "missing, unknown or wrong-kind credential");
+        caller = std::move(*authorized);
+    }
+    Engine::Json body = Engine::Json::object();
+    if (!call.body.empty()) {
+        std::string error;  // given, so that the server's threads never write to the engine log
+        auto parsed = Engine::ParseJson(call.body, &error);
+        if (!parsed || !parsed->is_object()) return Refuse(call.op, 400, "the body is not a JSON object");
+        body = std::move(*parsed);
+    }
+    GameReply reply = operation->handle(*this, db, caller, body);
+    if (reply.status != 200) log_("devserver: " + call.op + " failed (" + std::to_string(reply.status) + ")");
+    return reply;
+}
+
+bool GameService::SignatureValid(const GameCall& call) const {
+    if (signingKey_.empty() || !call.signature) return false;
+    const std::optional<Engine::Bytes> sent = Engine::Crypto::Base64Decode(*call.signature);
+    const Engine::Sha1Digest expected = Engine::Crypto::HmacSha1(Engine::AsBytes(call.body), signingKey_);
+    return sent && Engine::Crypto::ConstantTimeEquals(*sent, expected);
+}
+
+std::optional<GameService::Caller> GameService::Authorize(const Operation& operation,
+                                                          const std::string& authorization) {
+    const auto blank = authorization.find(' ');
+    if (blank == std::string::npos) return std::nullopt;
+    const std::string_view word = std::string_view(authorization).substr(0, blank);
+    const std::string credential = authorization.substr(blank + 1);
+    static constexpr std::array<std::pair<std::string_view, Scheme>, 4> kSchemes = {
+        {{"Session", Scheme::Session},
+         {"Bearer", Scheme::Bearer},
+         {"Facebook", Scheme::Facebook},
+         {"Device", Scheme::Device}}};
+    std::optional<Scheme> scheme;
+    for (const auto& [name, kind] : kSchemes)
+        if (word == name) scheme = kind;
+    if (!scheme || credential.empty() ||
+        std::find(operation.schemes.begin(), operation.schemes.end(), *scheme) == operation.schemes.end())
+        return std::nullopt;
+    sqlite3* db = database_.Connection();
+    Caller caller;
+    switch (*scheme) {
+        case Scheme::Session:
+            caller.account = G::Lookup(db, "SELECT account FROM sessions WHERE session = ?", credential);
+            caller.session = credential;
+            break;
+        case Scheme::Bearer:
+            caller.account = G::AccountByToken(db, credential);
+            break;
+        case Scheme::Facebook:
+            // The social network's player may have no game account yet.
+            caller.socialUser = G::SocialUser(db, credential);
+            if (caller.socialUser.empty()) return std::nullopt;
+            caller.account = G::Owner(db, "facebook", caller.socialUser);
+            return caller;
+        case Scheme::Device:
+            caller.account = G::AccountByDevice(db, credential);
+            break;
+    }
+    if (caller.account.empty()) return std::nullopt;
+    return caller;
+}
+
+GameReply GameService::Refuse(const std::string& op, int status, const std::string& message) const {
+    log_("devserver: " + op + " refused (" + std::to_string(status) + "): " + message);
+    return {status, Envelope(status, message)};
+}
+
+GameReply GameService::ContentFile(const char* name) const {
+    std::string error;  // given, so that the server's threads never write to the engine log
+    const auto text = Engine::Files::ReadText(content_ / name, &error);
+    return {200, text ? *text : std::string()};
+}
+
+bool GameService::AddSocialUser(const std::string& accessToken, const std::string& userId) {
+    Statement add(database_.Connection(), "INSERT OR REPLACE INTO social (token, user) VALUES (?, ?)");
+    return add.Bind(accessToken).Bind(userId).Run();
+}
