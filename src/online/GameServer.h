@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/player_data/IGameServerSaves.h"
+#include "engine/JsonFwd.h"
 #include "online/BaseServerResponce.h"
 #include "online/GameServerAccount.h"
 #include "online/SavesConflictResolver.h"
@@ -16,8 +17,9 @@ class GameServerAPI;
 class StorageController;
 class SaveUserData;
 
-// The game-server client: the login with its account and save checks, the save upload and download. The
-// requests go through the transport component; without one a login completes at once and nothing is sent.
+// The game-server client: the login with its account and save checks, the save upload and download, and the
+// event and social requests. The requests go through the transport component; without one a login completes
+// at once and nothing is sent.
 class GameServer : public IGameServerSaves {
 public:
     GameServer(::GameServerAPI* api, ::StorageController* storageController);
@@ -41,6 +43,19 @@ public:
     // uploads the local save.
     void LinkService(const GameServerAccount& conflictAccount, const std::string& reason);
 
+    // "track" with the object as body, Session authorization, no reply handling.
+    void TrackEvent(const Engine::Json& event);
+    // "track" with {"reason", "level": the player's bubble level}; only while the account has a session.
+    void TrackEvent(int reason);
+    // "notifications.enqueue" with {"template": key} and, when timeInSeconds is above 0, "timeout".
+    void ScheduleFBNotification(const std::string& key, int timeInSeconds);
+    // A social request: Session authorization while the account has a session, else Facebook while logged in
+    // to the social network, else nothing is sent. The reply is logged as "ON_FB_RESPONSE_" + path.
+    void SendFBRequest(const std::string& path, const Engine::Json& body, GameServerResponseDataType dataType,
+                       std::function<void(const GameServerResponse<>&)> callback);
+    // Logs the reply's outcome under the name while the transport's debug log is on.
+    static void DebugResponse(const std::string& name, const GameServerResponse<>& reply);
+
     // The player's id at the game server.
     std::string GetActualId() const { return account_->GameId; }
     const std::shared_ptr<GameServerAccount>& Account() const { return account_; }
@@ -55,7 +70,9 @@ public:
     void SaveSession() override { sessionTracker_.SaveSession(); }
 
 private:
-    void OnFirstLogin(const LoginResponce& reply, const std::function<void()>& onComplete);
+    // The "link.login" body: the account's token and the device's description.
+    std::string LoginBody() const;
+    void OnFirstLogin(const LoginResponse& reply, const std::function<void()>& onComplete);
     void OnUploadSave(const SaveResponce& reply);
 
     ::GameServerAPI* api_;

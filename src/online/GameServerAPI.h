@@ -1,37 +1,82 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "engine/Bytes.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "online/BaseServerResponce.h"
-#include "online/GameServerAccount.h"
+#include "online/IGameServerCredentials.h"
 
-// The transport of the game-server requests; a child of the Core object. This one reaches no server: every
-// request is answered at once as a network failure. A client of a real server, or a test's scripted
-// replies, derives from it.
+// One game-server request: the operation path, the body (a text that holds JSON, or a record whose ToString
+// is its JSON; none sends "{}") and the callback that receives the reply.
+template <class TRequest, class TReply>
+struct GameServerPostRequest {
+    std::string path;
+    std::optional<TRequest> postData;
+    std::function<void(const TReply&)> callback;
+};
+
+// The transport of every GameServer request; a child of the Core object. Each request is one routine: POST
+// base address + "v2/" + path with its headers, then the reply record to the callback on a later frame.
 class GameServerAPI : public Engine::Component {
 public:
-    using LoginCallback = std::function<void(const LoginResponce&)>;
-    using SaveCallback = std::function<void(const SaveResponce&)>;
-    using ReplyCallback = std::function<void(const BaseServerResponce&)>;
+    // Replies may be this long ("state.load" holds a whole save); a longer one fails as a transfer.
+    static constexpr std::size_t kLoadReplyLimit = 8u << 20;
+    static constexpr std::size_t kReplyLimit = 256u << 10;
+    // Seconds of real time a request may take; then it fails as a transfer.
+    static constexpr double kRequestTimeout = 30;
 
-    // "link.login" for the device's account.
-    virtual void Login(const GameServerAccount& /*account*/, LoginCallback callback) {
-        callback(LoginResponce{});
-    }
-    // "state.load": the account's server save.
-    virtual void LoadState(const GameServerAccount& /*account*/, SaveCallback callback) {
-        callback(SaveResponce{});
-    }
-    // "state.save": uploads the save for the account.
-    virtual void SaveState(const GameServerAccount& /*account*/, const SaveUserData& /*save*/,
-                           SaveCallback callback) {
-        callback(SaveResponce{});
-    }
-    // "link.service": links the external service named by the reason to the account.
-    virtual void LinkService(const GameServerAccount& /*account*/, const std::string& /*reason*/,
-                             ReplyCallback callback) {
-        callback(BaseServerResponce{});
+    // Starts the request and returns at once. With credentials, "Authorization" is their header for
+    // authType; a body of its own is signed ("X-Signature"). A failed transfer, an HTTP error status or a
+    // reply that is not JSON reaches the callback as status "WWWerror" without data.
+    template <class TRequest, class TReply>
+    void Post(GameServerPostRequest<TRequest, TReply> request, const IGameServerCredentials* credentials,
+              GameServerAuthType authType);
+
+    // Base64 of HMAC-SHA1 over the body bytes, keyed with the signing key's bytes.
+    static std::string Signature(std::string_view body, Engine::ByteView key);
+    // The body with the values of credential members ("token", the identities, "receipt", "session",
+    // "Authorization") masked, for the debug log; a text that is not JSON gives only its length.
+    static std::string MaskCredentials(std::string_view body);
+    // The request and reply log: the debug switch, and never in the Production environment.
+    static bool IsDebugLogOn();
+
+private:
+    // The reply text; none when the transfer failed.
+    using Done = std::function<void(const std::optional<std::string>& reply)>;
+
+    void Send(std::string path, std::optional<std::string> body, std::optional<std::string> authorization,
+              Done done);
+    static Engine::Routine PostRoutine(std::string path, std::optional<std::string> body,
+                                       std::optional<std::string> authorization, Done done);
+
+    template <class TRequest>
+    static std::string BodyText(const TRequest& body) {
+        if constexpr (std::is_convertible_v<const TRequest&, std::string_view>)
+            return std::string(body);
+        else
+            return body.ToString();
     }
 };
+
+template <class TRequest, class TReply>
+void GameServerAPI::Post(GameServerPostRequest<TRequest, TReply> request,
+                         const IGameServerCredentials* credentials, GameServerAuthType authType) {
+    std::optional<std::string> authorization;
+    if (credentials) authorization = credentials->GetAuthorizationString(authType);
+    std::optional<std::string> body;
+    if (request.postData) body = BodyText(*request.postData);
+    Send(std::move(request.path), std::move(body), std::move(authorization),
+         [callback = std::move(request.callback)](const std::optional<std::string>& reply) {
+             if (!callback) return;
+             callback(reply ? ServerReplies::Read<TReply>(*reply)
+                            : BaseServerResponce::TransportFailure<TReply>());
+         });
+}

@@ -93,7 +93,7 @@ void SavesConflictResolver::OnServerSave(const std::shared_ptr<ConflictCase>& co
     conflictCase->localState = _storage->LocalSaves();
     conflictCase->serverSave = reply;
     SaveUserData& local = *conflictCase->localState;
-    if (reply.Status == BaseServerResponce::ServerStatus::GameError) {
+    if (reply.Status() == GameServerResponseStatus::GameError) {
         Engine::Debug::Log("[x] ResolveSaveConflict >> 3");
         Settle(conflictCase, ResolveResult::KeepLocalSaves);
         return;
@@ -167,8 +167,7 @@ std::string SavesConflictResolver::SaveDateOf(const SaveResponce& reply) {
 void SavesConflictResolver::OnConflictResolved(ConflictCase& conflictCase, ResolveResult result) {
     _currentResolveStatus = ResolveStatus::Resolved;
     const SaveResponce& reply = conflictCase.serverSave;
-    if (reply.Status == BaseServerResponce::ServerStatus::Ok)
-        conflictCase.account->SaveDate = SaveDateOf(reply);
+    if (reply.Status() == GameServerResponseStatus::Ok) conflictCase.account->SaveDate = SaveDateOf(reply);
     if (result == ResolveResult::KeepLocalSaves) {
         _gameServer->UploadSavePublic(*conflictCase.account, *conflictCase.localState);
         if (conflictCase.callback) conflictCase.callback(ResolveResult::KeepLocalSaves);
@@ -185,7 +184,7 @@ void SavesConflictResolver::OnAccountConflictResolved(AccountsConflictCase& conf
                                                       ResolveResult result) {
     _currentResolveStatus = ResolveStatus::Resolved;
     const SaveResponce& reply = conflictCase.serverSave;
-    if (reply.Status == BaseServerResponce::ServerStatus::Ok)
+    if (reply.Status() == GameServerResponseStatus::Ok)
         conflictCase.conflictAccount->SaveDate = SaveDateOf(reply);
     if (result == ResolveResult::GetServerSaves) {
         _gameServer->ChangeAccount(conflictCase.conflictAccount);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "core/player_data/StorageController.h"
 #include "economy/UICurrencyController.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "online/GameServer.h"
@@ -21,76 +21,31 @@
 #include "ui/UISavesResolver.h"
 
 using Engine::GameObject;
-using Status = BaseServerResponce::ServerStatus;
+using Reply = DevServer::ScriptedReply;
 using TestSupport::Step;
+using TestSupport::StepUntilNetwork;
 
 namespace {
 
 constexpr const char* kIslandScene = "Norvane(locastions)";
 
-// Game-server replies as the test scripts them, answered at once; uploads and links are recorded.
-class ScriptedServerAPI : public GameServerAPI {
-public:
-    void Login(const GameServerAccount&, LoginCallback callback) override { callback(login); }
-    void LoadState(const GameServerAccount& account, SaveCallback callback) override {
-        loadedFor.push_back(account.GameId);
-        SaveResponce reply = loads.empty() ? SaveResponce{} : loads.front();
-        if (!loads.empty()) loads.pop_front();
-        callback(reply);
-    }
-    void SaveState(const GameServerAccount& account, const SaveUserData& save,
-                   SaveCallback callback) override {
-        uploads.push_back({account.GameId, save.Block<ProgressData>().BubblesLevel});
-        SaveResponce reply;
-        reply.Status = Status::Ok;
-        reply.data.emplace().date = "1767000100";
-        if (!refusals.empty()) {
-            reply = refusals.front();
-            refusals.pop_front();
-        }
-        callback(reply);
-    }
-    void LinkService(const GameServerAccount& account, const std::string& reason,
-                     ReplyCallback callback) override {
-        links.push_back(account.GameId + ":" + reason);
-        BaseServerResponce ok;
-        ok.Status = Status::Ok;
-        callback(ok);
-    }
-
-    struct Upload {
-        std::string account;
-        int level;
-    };
-    LoginResponce login;
-    std::deque<SaveResponce> loads;
-    // Replies to the next uploads; the others are accepted.
-    std::deque<SaveResponce> refusals;
-    std::vector<std::string> loadedFor;
-    std::vector<Upload> uploads;
-    std::vector<std::string> links;
-};
-
-LoginResponce LoginReply(const std::string& id, const std::string& token, const std::string& reason = "") {
-    LoginResponce reply;
-    reply.Status = Status::Ok;
-    reply.data = LoginResponce::Data{id, token, "session-" + id, reason};
-    return reply;
+Reply LoginReply(const std::string& id, const std::string& token, const std::string& reason = "") {
+    return {Reply::Kind::Ok, R"({"id":")" + id + R"(","token":")" + token + R"(","session":"session-)" + id +
+                                 R"(","reason":")" + reason + R"(","ab":[]})"};
 }
 
-SaveResponce ServerSave(int level, int coins, int quests = 3) {
-    SaveResponce reply;
-    reply.Status = Status::Ok;
-    reply.data.emplace();
-    reply.data->date = "1767000000";
-    SaveUserData& state = reply.data->state.emplace();
+Reply ServerSave(int level, int coins, int quests = 3) {
+    SaveUserData state;
     state.Block<ProgressData>().BubblesLevel = level;
     state.Block<ProgressData>().SetCurrency(coins, SoftCurrencyType::Coins);
     for (int i = 0; i < quests; ++i) state.Block<QuestData>().quests.push_back({"Q" + std::to_string(i), 3});
     state.Block<QuestData>().currentChapter = "chapter_2";
-    return reply;
+    state.Block<ProgressData>().Update();  // the balances into their saved list
+    return {Reply::Kind::Ok, R"({"date":"1767000000","state":)" + state.ToString() + "}"};
 }
 
+// The game-server replies are scripted at the in-process server; what the client sent is read back from its
+// request log. Uploads are accepted unless a test scripts otherwise.
 class SavesConflictResolverTest : public CoreFixture {
 protected:
     void SetUp() override {
@@ -98,15 +53,47 @@ protected:
         DirectStarter::isDirectStart = DirectStart();
         core = StartEntry();
         storage = core->StorageController();
-        api = GameObject::Create("ScriptedServer")->AddComponent<ScriptedServerAPI>();
+        api = GameObject::Create("GameServerAPI")->AddComponent<GameServerAPI>();
         Engine::DontDestroyOnLoad(&api->gameObject());  // with Core, for the whole run
         storage->SetGameId("device-id");
         storage->SetGameToken("device-token");
         server.emplace(api, storage);
+        Game().Script("state.save", {Reply::Kind::Ok, R"({"date":"1767000100"})"}, true);
+        Game().Script("link.service", {Reply::Kind::Ok}, true);
     }
 
     // A full start-up, with the scene loader, when false.
     virtual bool DirectStart() const { return true; }
+
+    DevServer& Game() { return content.server(); }
+    std::vector<DevServer::RecordedRequest> Sent(const std::string& op) {
+        std::vector<DevServer::RecordedRequest> sent;
+        for (auto& request : Game().Requests())
+            if (request.path == "/v2/" + op) sent.push_back(std::move(request));
+        return sent;
+    }
+    // The accounts whose saves were loaded, by their sessions ("session-" + id).
+    std::vector<std::string> LoadedFor() {
+        const std::string prefix = "Session session-";
+        std::vector<std::string> accounts;
+        for (const auto& request : Sent("state.load")) {
+            const std::string authorization = request.Header("Authorization");
+            accounts.push_back(authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : "");
+        }
+        return accounts;
+    }
+    // The bubble level of each uploaded save.
+    std::vector<int> UploadedLevels() {
+        std::vector<int> levels;
+        for (const auto& request : Sent("state.save"))
+            levels.push_back(
+                Engine::JsonNode(*Engine::ParseJson(request.body))["state"]["progressData"]["BubblesLevel"]
+                    .AsInt());
+        return levels;
+    }
+    bool StepUntilUploads(std::size_t count) {
+        return StepUntilNetwork([&] { return UploadedLevels().size() == count; });
+    }
 
     void SetLocal(int level, int coins, int quests = 2) {
         SaveUserData* save = storage->LocalSaves();
@@ -123,17 +110,19 @@ protected:
             if (popup->IsWindowVisible()) return popup;
         return nullptr;
     }
-    // Logs in with the device's own account, not yet checked against the server's save.
+    // Logs in with the device's own account, not yet checked against the server's save, and steps until the
+    // login completes or asks the player.
     int Login() {
-        api->login = LoginReply("device-id", "device-token");
+        Game().Script("link.login", LoginReply("device-id", "device-token"));
         int completions = 0;
         server->TryLogin([&completions] { ++completions; });
+        EXPECT_TRUE(StepUntilNetwork([&] { return completions > 0 || OpenPopup(); }));
         return completions;
     }
 
     Core* core = nullptr;
     StorageController* storage = nullptr;
-    ScriptedServerAPI* api = nullptr;
+    GameServerAPI* api = nullptr;
     std::optional<GameServer> server;
 };
 
@@ -141,24 +130,13 @@ protected:
 struct RuleCase {
     const char* name;
     int localLevel, localCoins, localQuests;
-    SaveResponce (*reply)();
+    Reply (*reply)();
     const char* line;
     bool uploaded;
     int liveLevel;
 };
 
 std::vector<RuleCase> RuleCases() {
-    const auto gameError = [] {
-        SaveResponce reply;
-        reply.Status = Status::GameError;
-        reply.code = 7;
-        return reply;
-    };
-    const auto noState = [] {
-        SaveResponce reply = ServerSave(25, 400);
-        reply.data->state.reset();
-        return reply;
-    };
     return {
         {"LocalAhead", 30, 500, 2, [] { return ServerSave(25, 400); },
          "[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !", true, 30},
@@ -166,10 +144,18 @@ std::vector<RuleCase> RuleCases() {
          30},
         {"FreshInstall", 1, 100, 0, [] { return ServerSave(25, 400); }, "[x] ResolveSaveConflict >> 5", false,
          25},
-        {"GameError", 30, 500, 2, gameError, "[x] ResolveSaveConflict >> 3", true, 30},
-        {"NetworkFailure", 30, 500, 2, [] { return SaveResponce{}; }, "[x] ResolveSaveConflict >> 4", true,
-         30},
-        {"NoState", 30, 500, 2, noState, "[x] ResolveSaveConflict >> 4", true, 30},
+        {"GameError", 30, 500, 2,
+         [] {
+             return Reply{Reply::Kind::Error, "", 7};
+         },
+         "[x] ResolveSaveConflict >> 3", true, 30},
+        {"NetworkFailure", 30, 500, 2, [] { return Reply{Reply::Kind::Http500}; },
+         "[x] ResolveSaveConflict >> 4", true, 30},
+        {"NoState", 30, 500, 2,
+         [] {
+             return Reply{Reply::Kind::Ok, R"({"date":"1767000000"})"};
+         },
+         "[x] ResolveSaveConflict >> 4", true, 30},
     };
 }
 
@@ -182,12 +168,15 @@ class LoginRulesTest : public SavesConflictResolverTest, public ::testing::WithP
 TEST_P(LoginRulesTest, DecideWithoutAskingWhenNoValueIsBehind) {
     const RuleCase& c = GetParam();
     SetLocal(c.localLevel, c.localCoins, c.localQuests);
-    api->loads = {c.reply()};
+    Game().Script("state.load", c.reply());
     log->Clear();
     EXPECT_EQ(Login(), 1) << "the login goes on";
     EXPECT_TRUE(log->Contains(c.line));
-    EXPECT_EQ(api->loadedFor, std::vector<std::string>{"device-id"});
-    EXPECT_EQ(api->uploads.size(), c.uploaded ? 1u : 0u);
+    EXPECT_EQ(LoadedFor(), std::vector<std::string>{"device-id"});
+    if (c.uploaded) {
+        EXPECT_TRUE(StepUntilUploads(1));
+    }
+    EXPECT_EQ(UploadedLevels().size(), c.uploaded ? 1u : 0u);
     EXPECT_EQ(LiveLevel(), c.liveLevel);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(), ResolveStatus::Resolved);
@@ -199,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(SavesConflictResolver, LoginRulesTest, ::testing::Value
 TEST_F(SavesConflictResolverTest, AServerAheadAsksThePlayerAndTheChoiceIsAppliedAfterTwoSeconds) {
     TestSupport::AnalyticsRecorder analytics;
     SetLocal(30, 500);
-    api->loads = {ServerSave(25, 600)};
+    Game().Script("state.load", ServerSave(25, 600));
     EXPECT_EQ(Login(), 0) << "the login waits for the choice";
     EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> Other Cases >> Show Popup !"));
     EXPECT_TRUE(log->Contains("LOCAL: 2 training"));
@@ -252,12 +241,12 @@ TEST_F(SavesConflictResolverTest, AServerAheadAsksThePlayerAndTheChoiceIsApplied
 TEST_F(SavesConflictResolverTest, KeepingTheLocalSaveUploadsItAndReportsEqual) {
     TestSupport::AnalyticsRecorder analytics;
     SetLocal(20, 300);
-    api->loads = {ServerSave(22, 300)};
+    Game().Script("state.load", ServerSave(22, 300));
     Login();
     OpenPopup()->OnButtonClick_ApplyLocalSaves();
     Step(2.1f);
-    ASSERT_EQ(api->uploads.size(), 1u);
-    EXPECT_EQ(api->uploads[0].level, 20);
+    ASSERT_TRUE(StepUntilUploads(1));
+    EXPECT_EQ(UploadedLevels()[0], 20);
     EXPECT_EQ(LiveLevel(), 20);
     Step(3.0f);
     const auto unsync = analytics.Find("BackOffice", "Unsync");
@@ -268,27 +257,26 @@ TEST_F(SavesConflictResolverTest, KeepingTheLocalSaveUploadsItAndReportsEqual) {
 
 TEST_F(SavesConflictResolverTest, ARefusedUploadRunsTheMismatchRules) {
     SetLocal(30, 500);
-    api->loads = {ServerSave(30, 500)};
+    Game().Script("state.load", ServerSave(30, 500));
     Login();
-    api->uploads.clear();
-    SaveResponce refused;
-    refused.Status = Status::GameError;
-    refused.code = 100;
+    ASSERT_TRUE(StepUntilUploads(1));
+    Game().ClearRequests();
+    const Reply refused{Reply::Kind::Error, "", 100};
 
     // Equal values: no value is behind, the local save stays and is sent again.
-    api->refusals = {refused};
-    api->loads = {ServerSave(30, 500)};
+    Game().Script("state.save", refused);
+    Game().Script("state.load", ServerSave(30, 500));
     server->UploadSave(*storage->LocalSaves());
+    EXPECT_TRUE(StepUntilUploads(2));
     EXPECT_TRUE(log->Contains("!ResolveSaveConflictOnMismatch"));
     EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> Other Cases >> KeepLocalSaves !"));
     EXPECT_EQ(OpenPopup(), nullptr);
-    EXPECT_EQ(api->uploads.size(), 2u);
 
     // A server save with more coins asks.
-    api->refusals = {refused};
-    api->loads = {ServerSave(30, 900)};
+    Game().Script("state.save", refused);
+    Game().Script("state.load", ServerSave(30, 900));
     server->UploadSave(*storage->LocalSaves());
-    EXPECT_NE(OpenPopup(), nullptr);
+    EXPECT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     EXPECT_EQ(server->SavesConflictResolver().CurrentResolveStatus(),
               ResolveStatus::ResolvingSavesOnMismatch);
 }
@@ -319,9 +307,10 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
 
     // The device's own account: the save is installed, the island stays, the caller hears KeepLocalSaves.
     std::optional<ResolveResult> result;
-    api->loads = {ServerSave(12, 700)};
+    Game().Script("state.load", ServerSave(12, 700));
     server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
                                                                [&](ResolveResult r) { result = r; });
+    ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     OpenPopup()->OnButtonClick_ApplyServerSaves();
     Step(2.1f);
     EXPECT_EQ(result, ResolveResult::KeepLocalSaves);
@@ -334,20 +323,26 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     EXPECT_EQ(islandLoads, 1);
 
     // Another account, kept: the service is linked to the device's account.
-    api->login = LoginReply("other-id", "other-token", "facebook");
-    api->loads = {ServerSave(40, 900)};
+    Game().Script("link.login", LoginReply("other-id", "other-token", "facebook"));
+    Game().Script("state.load", ServerSave(40, 900));
     server->TryLogin([] {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     EXPECT_TRUE(log->Contains("!ResolveAccountConflictOnStart"));
-    EXPECT_EQ(api->loadedFor.back(), "other-id") << "the other account's save is compared";
+    EXPECT_EQ(LoadedFor().back(), "other-id") << "the other account's save is compared";
     OpenPopup()->OnButtonClick_ApplyLocalSaves();
     Step(2.1f);
-    EXPECT_EQ(api->links, std::vector<std::string>{"device-id:facebook"});
+    ASSERT_TRUE(StepUntilNetwork([&] { return !Sent("link.service").empty(); }));
+    const auto link = Sent("link.service")[0];
+    EXPECT_EQ(link.Header("Authorization"), "Bearer device-token") << "linked to the device's account";
+    EXPECT_EQ(Engine::JsonNode(*Engine::ParseJson(link.body))["service"].AsString(), "facebook");
     EXPECT_EQ(server->ConflictAccount(), nullptr);
     EXPECT_EQ(storage->GameId(), "device-id");
 
     // Another account, taken: it becomes current and the island is loaded again.
-    api->loads = {ServerSave(40, 900)};
+    Game().Script("link.login", LoginReply("other-id", "other-token", "facebook"));
+    Game().Script("state.load", ServerSave(40, 900));
     server->TryLogin([] {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     OpenPopup()->OnButtonClick_ApplyServerSaves();
     Step(2.1f);
     EXPECT_EQ(storage->GameId(), "other-id");

@@ -14,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "online/GameServerAPI.h"
 #include "online/Server.h"
 #include "platform/Platform.h"
 #include "shell/StartLoading.h"
@@ -214,6 +215,9 @@ TEST_F(StartupTest, AServerThatNeverAnswersTimesOutAndTheStartGoesOnFromWhatIsSt
         log->Clear();
         Core* core = StartEntry();
         const auto goneOn = [&] { return handOver->HandedOver() || Popup()->IsWindowCompletelyOpen(); };
+        // The login fails first, at its own time-out; the start's requests go out after it.
+        clock->AdvanceSeconds(GameServerAPI::kRequestTimeout);
+        ASSERT_TRUE(WaitFor([&] { return log->Contains("[x] GameServer >> OnFirstLogin() >> no login"); }));
 
         // Frames alone, however long, never end the wait; real time up to the time-out does not either.
         EXPECT_FALSE(TestSupport::StepUntilNetwork(goneOn, 20, 30.0f));
