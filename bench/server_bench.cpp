@@ -1,0 +1,113 @@
+// The local game server's throughput from 8 clients ("state.save" at two state sizes, "gettime"), and the
+// client's cost of a save request: the body text, its HMAC-SHA1 signature and the Base64 of it.
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Modules.h"
+#include "core/player_data/SaveUserData.h"
+#include "devserver/DevServer.h"
+#include "engine/Crypto.h"
+#include "engine/Json.h"
+#include "online/GameServerAPI.h"
+#include "online/SaveRequest.h"
+#include "story/QuestData.h"
+
+namespace {
+
+const std::string kKey(128, 'k');
+
+std::string Sign(const std::string& body) {
+    return GameServerAPI::Signature(body, Engine::AsBytes(kKey));
+}
+
+// One server for the whole run, its database in a temporary file.
+DevServer& Server() {
+    static std::unique_ptr<DevServer> server = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "norvanes_server_bench";
+        std::filesystem::create_directories(folder);
+        auto started =
+            std::make_unique<DevServer>(folder, GameServerOptions{{}, {kKey.begin(), kKey.end()}, false});
+        if (!started->Start(0)) std::abort();
+        return started;
+    }();
+    return *server;
+}
+
+// A state of about `bytes` bytes.
+std::string State(std::size_t bytes) {
+    return R"({"progressData":{"BubblesLevel":3},"pad":")" + std::string(bytes, 'p') + "\"}";
+}
+
+void BM_StateSave(benchmark::State& state) {
+    httplib::Client client("127.0.0.1", Server().port());
+    client.set_keep_alive(true);
+    const std::string login = R"({"device":"bench-)" + std::to_string(state.thread_index()) + R"("})";
+    const auto logged =
+        client.Post("/v2/link.login", {{"X-Signature", Sign(login)}}, login, "application/json");
+    if (!logged) {
+        state.SkipWithError("no login");
+        return;
+    }
+    const std::string session =
+        "Session " + Engine::JsonNode(*Engine::ParseJson(logged->body))["data"]["session"].AsString();
+    const std::string stateText = State(static_cast<std::size_t>(state.range(0)));
+    std::string previous = "0";
+    for (auto _ : state) {
+        const std::string body = R"({"state":)" + stateText + R"(,"lang":"en","previous":)" + previous + "}";
+        const auto reply =
+            client.Post("/v2/state.save", {{"Authorization", session}, {"X-Signature", Sign(body)}}, body,
+                        "application/json");
+        if (!reply || reply->status != 200) {
+            state.SkipWithError("upload failed");
+            return;
+        }
+        previous = Engine::JsonNode(*Engine::ParseJson(reply->body))["data"]["date"].AsString();
+    }
+    state.counters["requests/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StateSave)->Arg(1 << 10)->Arg(256 << 10)->Threads(8)->UseRealTime();
+
+void BM_GetTime(benchmark::State& state) {
+    httplib::Client client("127.0.0.1", Server().port());
+    client.set_keep_alive(true);
+    for (auto _ : state) {
+        const auto reply = client.Get("/v2/gettime");
+        if (!reply || reply->status != 200) {
+            state.SkipWithError("gettime failed");
+            return;
+        }
+    }
+    state.counters["requests/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GetTime)->Threads(8)->UseRealTime();
+
+// The client's path of one upload: the body text of the save, its signature and Base64; per byte it must not
+// grow with the size.
+void BM_ClientSignedBody(benchmark::State& state) {
+    static const bool installed = (GameModule::Install(Game::Modules()), true);  // the save's blocks
+    (void)installed;
+    SaveRequest request;
+    request.lang = "en";
+    request.previous = 1767000000123;
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    auto& quests = request.state.Block<QuestData>().quests;
+    while (request.state.ToString().size() < bytes)
+        quests.push_back({"quest_" + std::to_string(quests.size()), 3});
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::string body = request.ToString();
+        benchmark::DoNotOptimize(Sign(body));
+        length = body.size();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+}
+BENCHMARK(BM_ClientSignedBody)->Arg(1 << 10)->Arg(256 << 10);
+
+}  // namespace

@@ -1,0 +1,44 @@
+// A game-server reply into each reply record: whatever the bytes, the record's status follows its status
+// text exactly, and a text that is not a JSON object reads as a failed transfer without data.
+
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "engine/Json.h"
+#include "online/BaseServerResponce.h"
+
+namespace {
+
+void CheckMapping(const BaseServerResponce& reply) {
+    const std::string& status = reply.RawStatus();
+    const GameServerResponseStatus expected = status == "ok"         ? GameServerResponseStatus::Ok
+                                              : status == "WWWerror" ? GameServerResponseStatus::ServerError
+                                                                     : GameServerResponseStatus::GameError;
+    FUZZ_CHECK(reply.Status() == expected);
+}
+
+template <class TReply>
+void ReadInto(std::string_view text, bool isObject) {
+    const TReply reply = ServerReplies::Read<TReply>(text);
+    CheckMapping(reply);
+    if (!isObject) {
+        FUZZ_CHECK(reply.Status() == GameServerResponseStatus::ServerError);
+        FUZZ_CHECK(reply.code == 0);
+        if constexpr (requires { reply.data; }) FUZZ_CHECK(!reply.data);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzz::Init();
+    const std::string_view text = Fuzz::AsText(data, size);
+    std::string error;
+    const auto json = Engine::ParseJson(text, &error);
+    const bool isObject = json && json->is_object();
+    ReadInto<BaseServerResponce>(text, isObject);
+    ReadInto<GameServerResponse<>>(text, isObject);
+    ReadInto<LoginResponse>(text, isObject);
+    ReadInto<SaveResponce>(text, isObject);
+    return 0;
+}
