@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "engine/Json.h"
 #include "engine/Object.h"
@@ -61,6 +62,13 @@ concept NamedSettingsAsset = std::is_base_of_v<SettingsAsset, T> && detail::Json
 // are only asked for through a base class (an interface, SettingsAsset) are registered at start-up.
 class AssetTypes {
 public:
+    // Makes the asset from the whole document, or gives null with `error` set.
+    using Factory = std::function<std::shared_ptr<SettingsAsset>(const Json& doc, std::string& error)>;
+
+    // A type that reads itself (a graph of objects made by class name); the first registration wins.
+    static void Register(std::string typeName, Factory factory) {
+        Add(std::move(typeName), std::move(factory));
+    }
     template <NamedSettingsAsset T>
     static void Register() {
         Add(std::string(T::TypeName),
@@ -81,7 +89,6 @@ public:
     static std::shared_ptr<Asset> Make(const std::string& path, std::string bytes, const std::string& where);
 
 private:
-    using Factory = std::function<std::shared_ptr<SettingsAsset>(const Json& doc, std::string& error)>;
     static void Add(std::string typeName, Factory factory);
     static std::map<std::string, Factory, std::less<>>& Factories();
     static std::shared_ptr<SettingsAsset> MakeSettings(const std::string& bytes, const std::string& where);

@@ -7,9 +7,11 @@
 #include "island/CharacterData.h"
 
 LocationController::LocationController(::StorageController* storage)
-    : actionManager_(std::make_unique<::ActionManager>()), storage_(storage) {}
+    : actionManager_(std::make_unique<::ActionManager>(storage)), storage_(storage) {}
 
-LocationController::~LocationController() = default;
+LocationController::~LocationController() {
+    actionManager_->Dispose();
+}
 
 ::StorageController* LocationController::Storage() const {
     if (storage_) return storage_;

@@ -7,13 +7,17 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
 
 class BuildingGameObject;
 class StorageController;
 
-// An island character; for now its name, template, placement, idle flag, animation and skin.
+// An island character; for now its name, template, placement, idle flag, animation, skin, AI (none yet), walk
+// and animations.
 class BaseCharacter {
 public:
     Engine::Vector3 GetPosition() const { return position; }
@@ -31,9 +35,12 @@ public:
     bool idleEnabled = false;
     std::string currentAnim = "idle";
     std::string skin;
+    std::unique_ptr<MainCharacterAI> CharacterAI;
+    ::MovementController MovementController;
+    CharacterAnimatorController AnimController;
 };
 
-// The island model; for now the cut-scene state that Core reads, the quest system, the buildings and the
+// The island model; for now the cut-scene runner, the quest system, the buildings and the
 // characters with their placing and switch, and the save repair's entry point.
 class LocationController {
 public:

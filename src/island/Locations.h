@@ -14,8 +14,12 @@ class Locations : public Engine::Component {
 public:
     static Locations* Instance() { return instance_.Get(); }
 
-    // Creates the island model.
-    void Init() { LC = std::make_unique<LocationController>(); }
+    // Creates the island model, then starts its cut-scene runner, which lives with the scene.
+    void Init() {
+        StopRoutine("ActionManager");
+        LC = std::make_unique<LocationController>();
+        StartRoutine(LC->ActionManager()->Update(), "ActionManager");
+    }
 
     std::unique_ptr<LocationController> LC;
     // The characters' sprite sets by character name.

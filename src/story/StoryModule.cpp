@@ -7,6 +7,7 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/RepairSaveManager.h"
 #include "story/QuestData.h"
+#include "story/QuestObject.h"
 #include "story/QuestSystem.h"
 #include "story/QuestsRepair.h"
 #include "story/TooltipsController.h"
@@ -17,6 +18,7 @@ class MessagesManager;
 class RequestData;
 
 void StoryModule::RegisterServices(ServiceRegistry& services) {
+    Assets::Scripts::Cutscene::RegisterGraphAssets();
     services.Provide<TooltipsController>(
         "TooltipsController", [](ServiceRegistry&) { return std::make_unique<TooltipsController>(); },
         ServiceRegistry::Before<MessagesManager>());

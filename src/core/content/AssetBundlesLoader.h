@@ -24,6 +24,9 @@ class FailDealsBalance_SO;
 namespace Assets::Scripts::Quests {
 struct QuestsDatabase;
 }
+namespace Assets::Scripts::Cutscene {
+class IStagesContainer;
+}
 struct GameSettings;
 struct PopupCallbackParameters;
 class IStartScreen;
@@ -177,6 +180,12 @@ public:
     template <class T = Assets::Scripts::Quests::QuestsDatabase>
     std::shared_ptr<T> GetQuestsDatabase(const std::string& path, const std::string& name) {
         return SettingsAsset<T>(path, name);
+    }
+    // The stages container (a cut-scene or idle graph) "<folder>/<name>.asset"; none when absent or of
+    // another kind. Graphs are asked for by this interface, so the story registers their kinds at start-up.
+    template <class T = Assets::Scripts::Cutscene::IStagesContainer>
+    std::shared_ptr<T> GetActionAsset(const std::string& folder, const std::string& name) {
+        return std::dynamic_pointer_cast<T>(SettingsAsset<Engine::SettingsAsset>(folder, name));
     }
 
     // Loads the asset from a loaded bundle; throws when the bundle is not loaded.

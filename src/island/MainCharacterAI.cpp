@@ -1,0 +1,17 @@
+#include "island/MainCharacterAI.h"
+
+#include "story/ActionStage.h"
+
+void MainCharacterAI::Pause(bool paused) {
+    paused_ = paused;
+    if (!paused) return;
+    for (const auto& stage : ActionQueue) stage->ForceFinish();
+    ActionQueue.clear();
+    AvailableActions.clear();
+}
+
+bool MainCharacterAI::TryRenameCharacterName(std::string& characterName) {
+    if (characterName_.empty()) return false;
+    characterName = characterName_;
+    return true;
+}
