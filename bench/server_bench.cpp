@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,7 +47,9 @@ std::string State(std::size_t bytes) {
 void BM_StateSave(benchmark::State& state) {
     httplib::Client client("127.0.0.1", Server().port());
     client.set_keep_alive(true);
-    const std::string login = R"({"device":"bench-)" + std::to_string(state.thread_index()) + R"("})";
+    // An account of its own per client and run, so that its first upload replaces nothing.
+    static std::atomic<int> runs{0};
+    const std::string login = R"({"device":"bench-)" + std::to_string(++runs) + R"("})";
     const auto logged =
         client.Post("/v2/link.login", {{"X-Signature", Sign(login)}}, login, "application/json");
     if (!logged) {
@@ -68,8 +71,7 @@ void BM_StateSave(benchmark::State& state) {
         }
         previous = Engine::JsonNode(*Engine::ParseJson(reply->body))["data"]["date"].AsString();
     }
-    state.counters["requests/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(state.iterations());  // items_per_second: one client's requests; 8 run at once
 }
 BENCHMARK(BM_StateSave)->Arg(1 << 10)->Arg(256 << 10)->Threads(8)->UseRealTime();
 
@@ -83,8 +85,7 @@ void BM_GetTime(benchmark::State& state) {
             return;
         }
     }
-    state.counters["requests/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(state.iterations());  // items_per_second: one client's requests; 8 run at once
 }
 BENCHMARK(BM_GetTime)->Threads(8)->UseRealTime();
 
