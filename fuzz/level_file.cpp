@@ -283,8 +283,6 @@ void Play(const Scene& scene, const std::string& text, const LevelFileData& leve
     // Standing in for the level run: the field is ready once its first scroll is over.
     FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldUpdated && !field.moveTween.IsPlaying(); }));
     field.isFieldReady = true;
-    // The goals the level run does not bring yet record the move and never let the field move on.
-    if (dynamic_cast<const Bubble::Target::RecordedTarget*>(field.Target->targetLogic.get())) return;
     for (int shot = 0; shot < kShots && !LevelOver(scene); ++shot) {
         if (in.Below(4) == 0) {
             scene.gun->SwitchBubble();

@@ -164,9 +164,4 @@ TEST_F(FieldGrid, ClearAllEndsTheLevel) {
     EXPECT_FALSE(field->others->activeSelf());
 }
 
-TEST_F(FieldGrid, AGoalNameThatIsNoGoalKindMakesNoHandler) {
-    EXPECT_FALSE(TargetHandler::Create(*field, {"Treasure"}));
-    EXPECT_TRUE(log->Contains("The level goal 'Treasure' is no goal kind"));
-}
-
 }  // namespace

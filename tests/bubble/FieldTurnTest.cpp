@@ -279,10 +279,12 @@ TEST_F(FieldTurn, AKiteTurnScrollsBeforeTheGoalUpdates) {
     EXPECT_EQ(field->LinesCount(), 2) << "the kite's turn appends its line after the flyers wait";
     auto* kite = dynamic_cast<Bubble::Target::KiteTarget*>(field->Target->targetLogic.get());
     ASSERT_NE(kite, nullptr);
+    bool updated = false;
+    kite->OnLinesCount.Subscribe([&](int) { updated = true; });
     timeline.Run(0.11f);
     EXPECT_EQ(field->LinesCount(), 3);
-    EXPECT_FALSE(kite->calls.Contains("UpdateProgress"));
-    const float seconds = timeline.Until([&] { return kite->calls.Contains("UpdateProgress"); });
+    EXPECT_FALSE(updated);
+    const float seconds = timeline.Until([&] { return updated; });
     EXPECT_NEAR(seconds, 0.375f / 5, 2 * kDt) << "16 up to 16.375: one line more after a flyer";
     EXPECT_FLOAT_EQ(Height(), 16.375f);
     EXPECT_FALSE(field->isCSActivated);

@@ -58,7 +58,7 @@ protected:
     }
     // The end of the turn has run on to the goal's count of the move (within half a second).
     bool GoalCounted() {
-        field->Target = TargetHandler::Create(*field, TargetData{"DestroyAllBubbles"});
+        field->Target = TargetHandler::Create(*field, Bubble::Target::TargetData{"DestroyAllBubbles"});
         auto counted = std::make_shared<bool>(false);
         field->Target->Init([counted] { *counted = true; });
         return TestSupport::StepUntil([counted] { return *counted; }, 30, kFrame);
@@ -234,7 +234,7 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        field->Target = TargetHandler::Create(*field, TargetData{c.goal});
+        field->Target = TargetHandler::Create(*field, Bubble::Target::TargetData{c.goal});
         gun->isCompleteTarget = c.goalComplete;
         ScriptedRandom::Install({DrawOf(1, 3)});
         AddRow(4, 0, c.chainCells - 2, 4);

@@ -112,6 +112,20 @@ TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLost) {
     EXPECT_EQ(player->moves(), 3);
 }
 
+// A level that cannot be built is an aborted start: back to the island with hearts and streaks untouched.
+TEST_F(LevelPlayTest, ALevelThatCannotBeBuiltGoesBackToTheIslandAsIfNeverStarted) {
+    progress->BubblesLevel = 9999;
+    progress->WinningStreak = 2;
+    const int hearts = progress->Hearts;
+    core->GameController()->StartBubbleLevel();
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kLevelScene); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    EXPECT_TRUE(log->ContainsSubstring("level 9999 could not be built; back to the island"));
+    EXPECT_EQ(progress->Hearts, hearts);
+    EXPECT_EQ(progress->WinningStreak, 2);
+    EXPECT_EQ(progress->LosingStreak, 0);
+}
+
 // Every shipped main level, one after the other in the kept level scene, is won within its moves.
 TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
     const fs::path levels =

@@ -161,7 +161,12 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
     VortexController = std::make_unique<::VortexController>(*this);
     LevelSettings = level->levelSettings;
     Target = TargetHandler::Create(*this, level->target);
-    if (!Target) return false;  // logged by the goal handler
+    if (!Target) {
+        Engine::Debug::LogError("[x] FieldController >> ProcessJsonData(): " + fileName +
+                                ": no goal class for '" + level->target.id + "'");
+        LevelSettings = {};
+        return false;
+    }
     for (const LevelPriorityData& priority : level->priorities) MM->AddPriority(priority.id, priority.table);
     for (const LevelGiftSetData& set : level->giftSets) {
         GiftController::GiftData gift{set.giftKey, {}};

@@ -365,7 +365,7 @@ std::optional<LevelFileData> ReadLevelFile(std::string_view text, std::string& e
         LevelFileData level;
         level.levelSettings = ReadSettings(*doc);
         ObjectMember(*doc, "target", "level file");
-        level.target = RecordOf<TargetData>((*doc)["target"], "target");
+        level.target = RecordOf<Bubble::Target::TargetData>((*doc)["target"], "target");
         const auto type = Bubble::Target::TargetTypeFromName(level.target.id);
         if (!type) Fail("target.id", "unknown goal \"" + level.target.id + "\"");
         level.targetType = *type;

@@ -46,7 +46,7 @@ struct LevelPriorityData {
 // A level file read whole and checked, so that nothing of a level is built from an unsound file.
 struct LevelFileData {
     LevelSettings levelSettings;
-    TargetData target;
+    Bubble::Target::TargetData target;
     Bubble::Target::TargetType targetType = Bubble::Target::TargetType::DestroyAllBubbles;
     // The "mechanicsSettings" entries other than "GiftBubble", in file order.
     std::vector<LevelPriorityData> priorities;

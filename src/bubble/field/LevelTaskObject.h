@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,17 @@ inline const char* ToString(TargetType type) {
     return "";
 }
 
-// The goal kind of that name, or nothing.
+// The goal kind of that exact name or of that decimal number, or nothing.
 inline std::optional<TargetType> TargetTypeFromName(std::string_view name) {
-    for (const TargetType type :
-         {TargetType::DestroyAllBubbles, TargetType::Turtles, TargetType::Kite, TargetType::Bandit})
+    constexpr TargetType kTypes[] = {TargetType::DestroyAllBubbles, TargetType::Turtles, TargetType::Kite,
+                                     TargetType::Bandit};
+    for (const TargetType type : kTypes)
         if (name == ToString(type)) return type;
+    int number = -1;
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (fault != std::errc{} || end != name.data() + name.size()) return std::nullopt;
+    for (const TargetType type : kTypes)
+        if (number == static_cast<int>(type)) return type;
     return std::nullopt;
 }
 

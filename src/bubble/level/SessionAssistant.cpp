@@ -49,7 +49,18 @@ void SessionAssistant::StartSession() {
     FC->Init(
         idOfTrick, levelNumber, [this] { StartRoutine(ReadyAfterInitialMove()); }, isAdvancedLevels, type,
         gunDifficulty);
+    if (FC->loadResult == LevelLoadResult::LoadFailed) {
+        AbortStart();
+        return;
+    }
     BindDisplay();
+}
+
+void SessionAssistant::AbortStart() {
+    Engine::Debug::LogError("[x] SessionAssistant >> StartSession(): level " + std::to_string(levelNumber) +
+                            " could not be built; back to the island");
+    if (Core::HasInstance())
+        if (ISceneLoader* loader = Core::Instance()->Service<ISceneLoader>()) loader->Load_Locations();
 }
 
 void SessionAssistant::RetrySession() {

@@ -42,7 +42,8 @@ public:
     // curtain closes and the level starts 1 s later.
     void Init(int idOfTrick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
               AdvancedType type);
-    // Builds and starts the level in the field and binds the gun's display to the gun.
+    // Builds and starts the level in the field and binds the gun's display to the gun. A level that cannot be
+    // built is logged and the player goes back to the island, as if the level had never started.
     void StartSession();
     // Starts the level again: the field not ready, the gun's front image shown, the level reloaded and the
     // gun's display bound again.
@@ -90,6 +91,7 @@ public:
 
 private:
     Engine::Routine Wait();
+    void AbortStart();
     // Stands in for the task panel: the field becomes ready once the initial scroll has ended.
     Engine::Routine ReadyAfterInitialMove();
     void BindDisplay();

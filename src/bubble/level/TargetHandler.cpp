@@ -1,111 +1,200 @@
 #include "bubble/level/TargetHandler.h"
 
 #include <algorithm>
-#include <array>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/mechanics/MechanicManager.h"
-
 #include "engine/ClassRegistry.h"
-#include "engine/Log.h"
+#include "engine/Routine.h"
 
 namespace Bubble::Target {
 
-void RecordedTarget::Init(std::function<void()> progress, std::function<void()> reached) {
-    progressCallback = std::move(progress);
-    reachedCallback = std::move(reached);
-    calls.Record("Init");
-}
-
-void DestroyAllBubblesTarget::Init(std::function<void()> progress, std::function<void()> reached) {
-    progress_ = std::move(progress);
-    reached_ = std::move(reached);
-}
-
-void DestroyAllBubblesTarget::UpdateProgress() {
-    if (progress_) progress_();
-    // Falling cells keep their slots until they are gone; only the live ones still count.
-    if (field_->GetAllItems().empty() && reached_) reached_();
-}
-
-void DestroyAllBubblesTarget::Destroy() {
-    progress_ = nullptr;
-    reached_ = nullptr;
-}
-
-}  // namespace Bubble::Target
-
 namespace {
 
-using Bubble::Target::TargetType;
-using TargetRegistry = Engine::ClassRegistry<Bubble::Target::ITarget, FieldController&>;
-
-constexpr std::array kTargetTypes{TargetType::DestroyAllBubbles, TargetType::Turtles, TargetType::Kite,
-                                  TargetType::Bandit};
+using TargetRegistry = Engine::ClassRegistry<ITarget>;
 
 std::string ClassName(TargetType type) {
-    return std::string("Bubble.Target.") + Bubble::Target::ToString(type) + "Target";
+    return std::string("Bubble.Target.") + ToString(type) + "Target";
 }
 
-void RegisterTargets() {
-    for (const TargetType type : kTargetTypes) {
-        if (TargetRegistry::Has(ClassName(type))) continue;
-        TargetRegistry::Register(
-            ClassName(type), [type](FieldController& field) -> std::shared_ptr<Bubble::Target::ITarget> {
-                if (type == TargetType::DestroyAllBubbles)
-                    return std::make_shared<Bubble::Target::DestroyAllBubblesTarget>(field);
-                if (type == TargetType::Turtles) return std::make_shared<Bubble::Target::TurtlesTarget>();
-                if (type == TargetType::Kite) return std::make_shared<Bubble::Target::KiteTarget>();
-                return std::make_shared<Bubble::Target::RecordedTarget>(type);
-            });
+template <class Goal>
+void RegisterGoal(TargetType type) {
+    TargetRegistry::Register(ClassName(type), [] { return std::make_shared<Goal>(); });
+}
+
+void RegisterGoals() {
+    RegisterGoal<DestroyAllBubblesTarget>(TargetType::DestroyAllBubbles);
+    RegisterGoal<TurtlesTarget>(TargetType::Turtles);
+    RegisterGoal<KiteTarget>(TargetType::Kite);
+    RegisterGoal<BanditTarget>(TargetType::Bandit);
+}
+
+// Every frame's end while the field runs it: the kite's sprite at half while the gun aims at the kite's cell.
+Engine::Routine KiteAimFade(FieldController& FC, std::weak_ptr<Mechanics::Logic::Kite> watched,
+                            Engine::Color norm, Engine::Color trans) {
+    while (true) {
+        co_await Engine::EndOfFrame();
+        const std::shared_ptr<Mechanics::Logic::Kite> kite = watched.lock();
+        if (!kite) co_return;
+        Engine::SpriteRenderer* sprite = kite->sprite.Get();
+        if (!sprite) continue;
+        const GunController* gun = FC.gun.Get();
+        const bool aimed = gun && gun->isAIMing && gun->targetItemPos == kite->currPos;
+        if (aimed && sprite->color().a == 1.0f)
+            sprite->SetColor(trans);
+        else if (!aimed && sprite->color().a < 1.0f)
+            sprite->SetColor(norm);
     }
 }
 
 }  // namespace
 
-std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& field, const TargetData& data) {
-    static const bool registered = (RegisterTargets(), true);
-    (void)registered;
-    for (const Bubble::Target::TargetType type : kTargetTypes) {
-        if (data.id != Bubble::Target::ToString(type)) continue;
-        std::unique_ptr<TargetHandler> handler(new TargetHandler(field, type));
-        handler->targetLogic = TargetRegistry::Create(ClassName(type), field);
-        if (!handler->targetLogic) break;
-        return handler;
-    }
-    Engine::Debug::LogError("The level goal '" + data.id + "' is no goal kind");
-    return nullptr;
+void ITarget::AddReached(std::function<void()> reached) {
+    if (reached) OnTargetReached.Subscribe(std::move(reached));
 }
 
-void TargetHandler::Init(std::function<void()> progress) {
-    if (auto* turtles = dynamic_cast<Bubble::Target::TurtlesTarget*>(targetLogic.get());
-        turtles && field_->MM)
-        turtles->goalValue = static_cast<int>(std::count_if(
-            field_->MM->relocatableList.begin(), field_->MM->relocatableList.end(), [](const auto& layer) {
-                return layer->Logic() && layer->MechanicId() == Bubble::Mechanics::Base::MechType::Turtles;
+void DestroyAllBubblesTarget::Init(FieldController& field, std::function<void()> progress,
+                                   std::function<void()> reached) {
+    FC = &field;
+    OnTargetProgressUpdated = std::move(progress);
+    const bool given = static_cast<bool>(reached);
+    AddReached(std::move(reached));
+    if (!OnBubblesCountLeft.Empty()) OnBubblesCountLeft.Raise(BubblesLeft());
+    if (given && BubblesLeft() <= 0) OnTargetReached.Raise();
+}
+
+int DestroyAllBubblesTarget::BubblesLeft() const {
+    return static_cast<int>(FC->GetAllItems().size());
+}
+
+void DestroyAllBubblesTarget::UpdateTargetProgress() {
+    if (OnTargetProgressUpdated) OnTargetProgressUpdated();
+    const int left = BubblesLeft();
+    OnBubblesCountLeft.Raise(left);
+    if (left <= 0) OnTargetReached.Raise();
+}
+
+void TurtlesTarget::Init(FieldController& field, std::function<void()> progress,
+                         std::function<void()> reached) {
+    _FC = &field;
+    OnTargetProgressUpdated = std::move(progress);
+    AddReached(std::move(reached));
+    goalValue = 0;
+    if (field.MM)
+        goalValue = static_cast<int>(std::count_if(
+            field.MM->relocatableList.begin(), field.MM->relocatableList.end(), [](const auto& layer) {
+                return layer->Logic() && layer->MechanicId() == Mechanics::Base::MechType::Turtles;
             }));
-    std::weak_ptr<Bubble::Target::ITarget> goal = targetLogic;
-    targetLogic->Init(std::move(progress), [goal, field = Engine::Ref<FieldController>(field_)] {
-        if (field) {
-            if (field->gun) field->gun->isCompleteTarget = true;
-            field->isFieldReady = false;
-        }
-        if (auto reached = goal.lock()) reached->OnTargetReached.Raise();
+}
+
+void TurtlesTarget::UpdateTargetProgress() {
+    if (OnTargetProgressUpdated) OnTargetProgressUpdated();
+    Complete();
+}
+
+void TurtlesTarget::Complete() {
+    if (_FC->turtlesReached < goalValue) return;
+    _FC->FallAllItems(nullptr);
+    OnTargetReached.Raise();
+}
+
+void KiteTarget::Init(FieldController& field, std::function<void()> progress, std::function<void()> reached) {
+    _FC = &field;
+    OnTargetProgressUpdated = std::move(progress);
+    AddReached(std::move(reached));
+    kite = std::make_shared<Mechanics::Logic::Kite>();
+    kite->Init(field);
+    OnLinesCount.Subscribe([this](int count) { LinesCount(count); });
+    field.StartRoutine(KiteAimFade(field, kite, norm, trans));
+}
+
+void KiteTarget::UpdateTargetProgress() {
+    if (kite->currPos.line <= 0) return;
+    _FC->isKiteMovementComplete = false;
+    // The kite keeps its line until it walks; its move reports the line and completes.
+    OnLinesCount.Raise(kite->currPos.line);
+    if (OnTargetProgressUpdated) OnTargetProgressUpdated();
+}
+
+void KiteTarget::LinesCount(int count) {
+    _FC->isKiteMovementComplete = true;
+    if (count > 0) return;
+    if (_FC->gun) _FC->gun->isCompleteTarget = true;
+    _FC->isFieldReady = false;
+    _FC->FallAllItemsFromKite();
+    OnTargetReached.Raise();
+}
+
+void KiteTarget::Destroy() {
+    if (kite) kite->Destroy();
+}
+
+void BanditTarget::Init(FieldController& field, std::function<void()> progress,
+                        std::function<void()> reached) {
+    FC = &field;
+    OnTargetProgressUpdated = std::move(progress);
+    AddReached(std::move(reached));
+    OnBandtCounts.Subscribe([this](int count) { BanditCounts(count); });
+    GoalValue = field.BanditController ? static_cast<int>(field.BanditController->bandits.size()) : 0;
+    ReachedValue = 0;
+}
+
+void BanditTarget::UpdateTargetProgress() {
+    if (OnTargetProgressUpdated) OnTargetProgressUpdated();
+    const int onField =
+        FC->BanditController ? static_cast<int>(FC->BanditController->banditsOnField.size()) : 0;
+    ReachedValue = GoalValue - onField;
+    OnBandtCounts.Raise(onField);
+}
+
+void BanditTarget::BanditCounts(int count) {
+    if (count > 0) return;
+    FC->FallAllItems(nullptr);
+    OnTargetReached.Raise();
+}
+
+}  // namespace Bubble::Target
+
+std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& FC,
+                                                     const Bubble::Target::TargetData& data) {
+    static const bool registered = (Bubble::Target::RegisterGoals(), true);
+    (void)registered;
+    const std::optional<Bubble::Target::TargetType> type = Bubble::Target::TargetTypeFromName(data.id);
+    if (!type) return nullptr;
+    std::shared_ptr<Bubble::Target::ITarget> goal =
+        Bubble::Target::TargetRegistry::Create(Bubble::Target::ClassName(*type));
+    if (!goal) return nullptr;
+    std::unique_ptr<TargetHandler> handler(new TargetHandler(FC, data, *type));
+    handler->targetLogic = std::move(goal);
+    return handler;
+}
+
+void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {
+    targetLogic->Init(*FC, std::move(OnTargetProgressUpdatedAction), OnTargetReachedAction);
+    // Until the level's progress panel plays the win, the first reach marks it: the gun's goal complete and
+    // the field not ready.
+    targetLogic->OnTargetReached.Subscribe([field = Engine::Ref<FieldController>(FC)] {
+        if (!field) return;
+        if (field->gun) field->gun->isCompleteTarget = true;
+        field->isFieldReady = false;
     });
 }
 
 void TargetHandler::UpdateTargetProgress() {
     // A handler of the reached goal may end the attempt, and this handler with it.
-    FieldController* field = field_;
+    FieldController* field = FC;
     const int attempt = field->Attempt();
     const std::shared_ptr<Bubble::Target::ITarget> goal = targetLogic;
-    goal->UpdateProgress();
+    goal->UpdateTargetProgress();
     GunController* gun = field->gun.Get();
     if (field->Attempt() != attempt || !gun) return;
     if (gun->VisibleElements.empty() && !gun->isCharge) gun->isBeBooster = false;
-    if (!gun->isCompleteTarget && gun->StepsCount() <= 0 && !gun->isBeBooster) gun->OnOutOfSteps.Raise();
+    if (gun->isCompleteTarget || gun->StepsCount() > 0 || gun->isBeBooster) return;
+    if (!gun->OnOutOfSteps.Empty()) gun->OnOutOfSteps.Raise();
 }
 
 void TargetHandler::Destroy() {
+    OnTargetReachedAction = nullptr;
     targetLogic->Destroy();
 }

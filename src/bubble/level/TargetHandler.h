@@ -5,76 +5,14 @@
 #include <string>
 
 #include "bubble/field/LevelTaskObject.h"
-#include "bubble/level/CallRecord.h"
 #include "bubble/mechanics/Kite.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
+#include "engine/Math.h"
 
 class FieldController;
 
 namespace Bubble::Target {
-
-// A level goal: counts the progress after each move and reports when it is reached.
-class ITarget {
-public:
-    virtual ~ITarget() = default;
-    // progress runs once the goal has counted a move; reached when the goal is complete.
-    virtual void Init(std::function<void()> progress, std::function<void()> reached) = 0;
-    virtual void UpdateProgress() = 0;
-    virtual void Destroy() = 0;
-
-    Engine::Event<> OnTargetReached;
-};
-
-// The goal of a kind until the level run brings the kind's own goal: it records what the field asks of it.
-class RecordedTarget : public ITarget {
-public:
-    explicit RecordedTarget(TargetType type) : type_(type) {}
-    void Init(std::function<void()> progress, std::function<void()> reached) override;
-    void UpdateProgress() override { calls.Record("UpdateProgress"); }
-    void Destroy() override { calls.Record("Destroy"); }
-    TargetType Type() const { return type_; }
-
-    std::function<void()> progressCallback;
-    std::function<void()> reachedCallback;
-    CallRecord<> calls;
-
-private:
-    TargetType type_;
-};
-
-// The goal of clearing the field: after each move the field moves first, then the goal is reached once no
-// bubble is left.
-class DestroyAllBubblesTarget : public ITarget {
-public:
-    explicit DestroyAllBubblesTarget(FieldController& field) : field_(&field) {}
-    void Init(std::function<void()> progress, std::function<void()> reached) override;
-    void UpdateProgress() override;
-    void Destroy() override;
-
-private:
-    FieldController* field_;
-    std::function<void()> progress_;
-    std::function<void()> reached_;
-};
-
-// The turtle goal: the turtles to save, counted when the goal starts.
-class TurtlesTarget : public RecordedTarget {
-public:
-    TurtlesTarget() : RecordedTarget(TargetType::Turtles) {}
-    int goalValue = 0;
-    // A saved turtle has reached the HUD: the saved count and the goal.
-    Engine::Event<int, int> OnTurtlesCount;
-};
-
-// The kite goal with the level's kite.
-class KiteTarget : public RecordedTarget {
-public:
-    KiteTarget() : RecordedTarget(TargetType::Kite) {}
-    std::shared_ptr<Mechanics::Logic::Kite> kite = std::make_shared<Mechanics::Logic::Kite>();
-};
-
-}  // namespace Bubble::Target
 
 // The level file's "target".
 struct TargetData {
@@ -82,28 +20,121 @@ struct TargetData {
     ENGINE_JSON_FIELDS(id)
 };
 
-// The level goal of the running level, made from the level file's goal name.
+// A level goal: counts the progress after each move and raises OnTargetReached when it is met.
+class ITarget {
+public:
+    virtual ~ITarget() = default;
+    // progress runs once the goal has counted a move; reached, when given, joins OnTargetReached.
+    virtual void Init(FieldController& FC, std::function<void()> OnTargetProgressUpdated,
+                      std::function<void()> OnTargetReached) = 0;
+    virtual void UpdateTargetProgress() = 0;
+    virtual void Destroy() = 0;
+
+    Engine::Event<> OnTargetReached;
+
+protected:
+    void AddReached(std::function<void()> reached);
+};
+
+// Clear the field: reached once no bubble is left.
+class DestroyAllBubblesTarget : public ITarget {
+public:
+    void Init(FieldController& FC, std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateTargetProgress() override;
+    void Destroy() override { OnTargetProgressUpdated = nullptr; }
+
+    // The bubbles left.
+    Engine::Event<int> OnBubblesCountLeft;
+    std::function<void()> OnTargetProgressUpdated;
+    FieldController* FC = nullptr;
+    int GoalValue = 0;
+
+private:
+    // Falling cells keep their slots until they are gone; only the live ones still count.
+    int BubblesLeft() const;
+};
+
+// Bring down every turtle of the level.
+class TurtlesTarget : public ITarget {
+public:
+    void Init(FieldController& FC, std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateTargetProgress() override;
+    void Destroy() override {}
+    // With every turtle down the rest of the field falls and the goal is reached (again, when called again).
+    void Complete();
+
+    // A turtle has reached the goal counter: turtles down, turtles to bring down.
+    Engine::Event<int, int> OnTurtlesCount;
+    std::function<void()> OnTargetProgressUpdated;
+    FieldController* _FC = nullptr;
+    int goalValue = 0;
+};
+
+// Raise the kite to the top line. The kite fades to half while the gun aims at its cell.
+class KiteTarget : public ITarget {
+public:
+    void Init(FieldController& FC, std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateTargetProgress() override;
+    void Destroy() override;
+    // The kite reports its line; on line 0 the level is won.
+    void LinesCount(int count);
+
+    // The kite's line after a move.
+    Engine::Event<int> OnLinesCount;
+    std::shared_ptr<Mechanics::Logic::Kite> kite;
+    std::function<void()> OnTargetProgressUpdated;
+    FieldController* _FC = nullptr;
+    Engine::Color norm{1, 1, 1, 1};
+    Engine::Color trans{1, 1, 1, 0.5f};
+
+private:
+    void FadeWhileAimed();
+};
+
+// Beat every bandit of the level.
+class BanditTarget : public ITarget {
+public:
+    void Init(FieldController& FC, std::function<void()> progress, std::function<void()> reached) override;
+    void UpdateTargetProgress() override;
+    void Destroy() override {}
+    // No bandit left on the field: the rest of the field falls and the goal is reached.
+    void BanditCounts(int count);
+
+    // The bandits on the field.
+    Engine::Event<int> OnBandtCounts;
+    std::function<void()> OnTargetProgressUpdated;
+    int GoalValue = 0;
+    int ReachedValue = 0;
+
+private:
+    FieldController* FC = nullptr;
+};
+
+}  // namespace Bubble::Target
+
+// The level goal of the running level, made from the level file's goal id.
 class TargetHandler {
 public:
-    // The goal named by data.id (a goal kind name, class "Bubble.Target." + name + "Target"); nullptr with a
-    // logged error for a name that is no goal kind.
-    static std::unique_ptr<TargetHandler> Create(FieldController& field, const TargetData& data);
+    // The goal of class "Bubble.Target." + kind name + "Target" for the kind the id names (its exact name or
+    // decimal number); nullptr when the id names no kind or the kind has no goal class.
+    static std::unique_ptr<TargetHandler> Create(FieldController& FC, const Bubble::Target::TargetData& data);
 
-    Bubble::Target::TargetType TargetType() const { return type_; }
-    // Hands the progress callback to the goal, with a reached callback that marks the gun's goal complete,
-    // makes the field not ready and raises the goal's OnTargetReached.
-    void Init(std::function<void()> progress);
-    // The goal counts the move; then, with the goal not complete, no move left and no booster pending, the
-    // gun reports that it is out of moves.
+    Bubble::Target::TargetType TargetType() const { return targetType_; }
+    // Hands the field, the progress callback and OnTargetReachedAction to the goal.
+    void Init(std::function<void()> OnTargetProgressUpdatedAction);
+    // The goal counts the move; then, with the goal not met, no move left and no booster pending, the gun
+    // reports that it is out of moves.
     void UpdateTargetProgress();
     void Destroy();
-    FieldController& Field() const { return *field_; }
 
+    std::function<void()> OnTargetReachedAction;
+    Bubble::Target::TargetData target;
+    FieldController* FC;
     std::shared_ptr<Bubble::Target::ITarget> targetLogic;
 
 private:
-    TargetHandler(FieldController& field, Bubble::Target::TargetType type) : field_(&field), type_(type) {}
+    TargetHandler(FieldController& field, Bubble::Target::TargetData data, Bubble::Target::TargetType type)
+        : target(std::move(data)), FC(&field), targetType_(type) {}
 
-    FieldController* field_;
-    Bubble::Target::TargetType type_;
+    Bubble::Target::TargetType targetType_;
 };
