@@ -7,6 +7,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelHud.h"
 #include "bubble/level/RunningLevel.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/Starter.h"
@@ -75,7 +76,5 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->mainCamera = LevelScene::BuildGun(field, parent).cam;
         session->mainCamera->SetEnabled(false);
     });
-    slots.Add("hud", HUDController::kClassName, [](Engine::Transform* parent) {
-        Engine::GameObject::Create(HUDController::kClassName, parent)->AddComponent<HUDController>();
-    });
+    slots.Add("hud", HUDController::kClassName, [](Engine::Transform* parent) { LevelHud::Build(parent); });
 }

@@ -257,9 +257,7 @@ void UIGameController::ActivateCanvas(bool isShow) {
 
 void UIGameController::ScaleParticles(Engine::GameObject& popup) {
     if (!UICamera) return;
-    const float scale = UICamera->aspect() / defaultAspect;
-    for (Engine::ParticleSystem* particles : popup.GetComponentsInChildren<Engine::ParticleSystem>(false))
-        particles->transform().SetLocalScale({scale, scale, scale});
+    WindowHost::ScaleParticles(popup, UICamera->aspect() / defaultAspect);
 }
 
 void UIGameController::OpenJournal() {

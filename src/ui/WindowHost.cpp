@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/particles/ParticleSystem.h"
 
 UIBaseWindow* WindowHost::Find(std::type_index windowClass) const {
     for (const Entry& entry : windows_)
@@ -53,6 +54,11 @@ void WindowHost::Destroy(std::type_index windowClass) {
     const Engine::Ref<UIBaseWindow> window = found->window;
     windows_.erase(found);
     if (window) Engine::Destroy(&window->gameObject());
+}
+
+void WindowHost::ScaleParticles(Engine::GameObject& popup, float scale) {
+    for (Engine::ParticleSystem* particles : popup.GetComponentsInChildren<Engine::ParticleSystem>(false))
+        particles->transform().SetLocalScale({scale, scale, scale});
 }
 
 UIBaseWindow* WindowHost::Instantiate(const std::string& templateName, Engine::Transform* parent) {

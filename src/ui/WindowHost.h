@@ -34,6 +34,8 @@ public:
     // The registered windows in the order of their registration; destroyed ones read as gone.
     std::vector<Engine::Ref<UIBaseWindow>> Windows() const;
 
+    // Gives every active particle system under the window's object the uniform local scale.
+    static void ScaleParticles(Engine::GameObject& popup, float scale);
     // A new object from the template with its window; null, logged, when the template has no window.
     static UIBaseWindow* Instantiate(const std::string& templateName, Engine::Transform* parent);
 

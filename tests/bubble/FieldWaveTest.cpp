@@ -11,6 +11,7 @@
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelHud.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -36,7 +37,15 @@ class Wave : public TestSupport::FieldTest {
 protected:
     void SetUp() override {
         FieldTest::SetUp();
-        hud = HUDController::Instance();
+        hud = &LevelHud::Build(nullptr);
+        ASSERT_EQ(HUDController::Instance(), hud);
+        played.clear();
+        for (auto [character, who] :
+             {std::pair{hud->Zodev.Get(), "hero"}, std::pair{hud->Bandit.Get(), "Bandit"}})
+            character->animationState().OnStart().Subscribe([this, who](Engine::TrackEntry& entry) {
+                played.push_back(std::string(who) + " " + entry.animationName() +
+                                 (entry.loop() ? " loop" : ""));
+            });
     }
 
     FieldItemPtr Land(int line, int row, int color) {
@@ -51,10 +60,12 @@ protected:
         for (int row = firstRow; row <= lastRow; ++row) AddBubble(line, row, color);
     }
     int HeroPlayed(const std::string& prefix) const {
-        const auto& calls = hud->calls.Calls();
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+        return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const std::string& call) {
             return call.starts_with("hero " + prefix);
         }));
+    }
+    bool WasPlayed(const std::string& call) const {
+        return std::find(played.begin(), played.end(), call) != played.end();
     }
     // The end of the turn has run on to the goal's count of the move (within half a second).
     bool GoalCounted() {
@@ -80,6 +91,8 @@ protected:
     }
 
     HUDController* hud = nullptr;
+    // The animations started on the hero and the bandit: "hero Idle loop".
+    std::vector<std::string> played;
 };
 
 TEST_F(Wave, AChainOfThreePopsRingByRingFromTheShotSwellingBeforeEachPop) {
@@ -166,7 +179,8 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         const FieldItemPtr shot = Land(4, 4, 1);
         EXPECT_EQ(HeroPlayed("Excitement"), c.excitement);
         if (c.excitement) {
-            EXPECT_EQ(hud->calls.Calls().back(), "hero Idle loop");
+            Step(kFrame, 65);
+            EXPECT_EQ(played.back(), "hero Idle loop") << "once the excitement has played";
         }
 
         EXPECT_EQ(StepToEnd({shot, neighbour}), (std::vector<int>{0, 0}));
@@ -235,6 +249,7 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
         SCOPED_TRACE(c.name);
         SetUp();
         field->Target = TargetHandler::Create(*field, Bubble::Target::TargetData{c.goal});
+        field->Target->Init([] {});
         gun->isCompleteTarget = c.goalComplete;
         ScriptedRandom::Install({DrawOf(1, 3)});
         AddRow(4, 0, c.chainCells - 2, 4);
@@ -243,11 +258,10 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
         Step(kFrame);
         EXPECT_EQ(field->isShowAnim, c.chainCells > 5);
         EXPECT_EQ(HeroPlayed("Successful Match_2"), c.cheers ? 1 : 0);
-        if (c.cheers) {
-            EXPECT_TRUE(hud->calls.Contains("hero Idle loop"));
-        }
-        EXPECT_EQ(hud->calls.Contains("Bandit Angry"), c.banditAngry);
-        EXPECT_EQ(hud->calls.Contains("Bandit Idle loop"), c.banditAngry);
+        EXPECT_EQ(WasPlayed("Bandit Angry"), c.banditAngry);
+        Step(kFrame, 65);
+        EXPECT_EQ(WasPlayed("hero Idle loop"), c.cheers);
+        EXPECT_EQ(WasPlayed("Bandit Idle loop"), c.banditAngry);
         EXPECT_EQ(session->sounds.Contains({"BanditAngry", 2}), c.banditAngry);
 
         StepToEnd({});

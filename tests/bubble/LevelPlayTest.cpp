@@ -136,7 +136,8 @@ TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
     for (int level = 1; level <= count; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
-        EXPECT_EQ(Play(), AutoPlayer::Result::Won);
+        EXPECT_EQ(Play(), AutoPlayer::Result::Won) << player->moves() << " moves, " << gun->StepsCount()
+                                                   << " left, " << field->GetAllItems().size() << " cells";
         Engine::Destroy(player);
         ASSERT_NO_FATAL_FAILURE(LeaveLevel());
     }

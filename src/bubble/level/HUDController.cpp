@@ -1,6 +1,137 @@
 #include "bubble/level/HUDController.h"
 
+#include <vector>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIPauseWindow.h"
+#include "engine/Log.h"
+#include "store/UIPackBankPopup.h"
+
+namespace {
+
+Engine::Routine CallAfter(float seconds, std::function<void()> onComplete) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (onComplete) onComplete();
+}
+
+}  // namespace
+
+void HUDController::StartGame() {
+    if (bankPopup) bankPopup->Init();
+    _dict.Clear();
+    for (UIBaseWindow* window : gameObject().GetComponentsInChildren<UIBaseWindow>(false)) {
+        const std::type_index windowClass(typeid(*window));
+        if (_dict.Find(windowClass)) {
+            Engine::Debug::LogError("[x] HUDController >> StartGame(): a second " + window->nameID +
+                                    " under the HUD is left unregistered");
+            continue;
+        }
+        _dict.Register(*window, windowClass);
+        window->Init();
+    }
+}
+
+UIBaseWindow* HUDController::GetWindow(std::type_index windowClass) {
+    if (UIBaseWindow* window = _dict.Find(windowClass)) return window;
+    UIBaseWindow* window = _dict.Get(windowClass, &popups, &transform(), [](std::type_index missing) {
+        Engine::Debug::LogError(
+            std::string("[x] HUDController >> GetWindow(): no level window template of ") + missing.name());
+    });
+    if (!window) return nullptr;
+    const SessionAssistant* session = SessionAssistant::Instance();
+    if (session && session->UICamera)
+        WindowHost::ScaleParticles(window->gameObject(), session->UICamera->aspect() / defaultAspect);
+    return window;
+}
+
+void HUDController::CloseAllOpenedWindow() {
+    // A close that completes at once may change the registry: walk a copy and skip windows that are gone.
+    for (const Engine::Ref<UIBaseWindow>& entry : _dict.Windows()) {
+        UIBaseWindow* window = entry.Get();
+        if (!window || window->CurrentState != UIBaseWindow::WindowState::Open) continue;
+        if (!window->group || window->group->alpha() <= 0) continue;
+        window->CloseWindowByButton();
+    }
+}
+
+void HUDController::Slide(UITweenMoveAnimation* panel, bool show) {
+    if (!panel) return;
+    if (show)
+        panel->ShowElement(UIAnimationMode::Default);
+    else
+        panel->HideElement(UIAnimationMode::Default);
+}
+
+void HUDController::OnPauseButtonClick() {
+    SessionAssistant* session = SessionAssistant::Instance();
+    const FieldController* field = FieldController::Instance();
+    if (!session || session->IsDirectStart || !field || !field->isFieldReady) return;
+    if (const GunController* gun = field->gun.Get(); gun && (gun->isAIMing || gun->isCompleteTarget)) return;
+    UIBaseWindow* pause = GetWindow<UIPauseWindow>();
+    if (!pause) return;  // logged; the level goes on rather than pausing with no way back
+    pause->OpenWindow();
+    session->PauseSession(false);
+}
+
+void HUDController::Play(Engine::SkeletonAnimation* character, const std::string& animation, bool loop) {
+    if (character && character->valid()) character->animationState().SetAnimation(0, animation, loop);
+}
+
+void HUDController::WaitForAnimation(Engine::SkeletonAnimation* character, Engine::RoutineHandle& wait,
+                                     const std::string& animName, std::function<void()> OnComplete) {
+    if (wait.IsRunning()) StopRoutine(wait);
+    const Engine::SkeletalAnimation* animation =
+        character && character->skeletonData() ? character->skeletonData()->FindAnimation(animName) : nullptr;
+    if (!animation) {
+        Engine::Debug::LogError(
+            "[x] HUDController >> no animation '" + animName + "' on " +
+            (character ? character->gameObject().name() : std::string("a missing character")));
+        if (OnComplete) OnComplete();
+        return;
+    }
+    wait = StartRoutine(CallAfter(animation->duration, std::move(OnComplete)));
+}
+
+void HUDController::EndOfCharacterAnimation(const std::string& animName, std::function<void()> OnComplete) {
+    WaitForAnimation(Zodev.Get(), waitForEndCharacterAnim, animName, std::move(OnComplete));
+}
+
+void HUDController::EndOfBanditAnimation(const std::string& animName, std::function<void()> OnComplete) {
+    WaitForAnimation(Bandit.Get(), waitForEndBanditAnim, animName, std::move(OnComplete));
+}
+
+void HUDController::EndOfPigAnimation(const std::string& animName, std::function<void()> OnComplete) {
+    WaitForAnimation(pigAchtung.Get(), waitForEndPigAnim, animName, std::move(OnComplete));
+}
+
+void HUDController::ShowAchtungPig() {
+    PigScene("pig_warn_appear", "pig_warn_idle", "pig_warn_hide");
+}
+
+void HUDController::ShowHappyPig() {
+    if (pigAchtung && pigAchtung->gameObject().activeSelf()) return;
+    PigScene("pig_cheer_appear", "pig_cheer_idle", "pig_cheer_hide");
+}
+
+void HUDController::PigScene(const char* appear, const char* idle, const char* hide) {
+    if (!pigAchtung) return;
+    pigAchtung->gameObject().SetActive(true);
+    Play(pigAchtung.Get(), appear, false);
+    const Engine::Ref<HUDController> self(this);
+    EndOfPigAnimation(appear, [self, idle, hide] {
+        if (!self || !self->pigAchtung) return;
+        Play(self->pigAchtung.Get(), idle, true);
+        self->StartRoutine(CallAfter(kPigIdleSeconds, [self, hide] {
+            if (!self || !self->pigAchtung) return;
+            Play(self->pigAchtung.Get(), hide, false);
+            self->EndOfPigAnimation(hide, [self] {
+                if (self && self->pigAchtung) self->pigAchtung->gameObject().SetActive(false);
+            });
+        }));
+    });
+}
 
 void HUDController::ShotBooster() {
     if (SessionAssistant* session = SessionAssistant::Instance()) session->StopLoopSound();

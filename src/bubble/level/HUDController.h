@@ -2,46 +2,103 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include "bubble/level/CallRecord.h"
 #include "bubble/level/TotemLogic.h"
 #include "core/helpers/MonoSingleton.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "ui/PopupsDatabase.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UITweenMoveAnimation.h"
+#include "ui/WindowHost.h"
 
-// The level scene's window manager and HUD. No level window exists yet, so the back key closes nothing; the
-// progress panel's fades and the two characters' animations are recorded until the HUD shows them.
+class UIPackBankPopup;
+
+// The level scene's window manager and HUD: the level windows by exact class from the HUD's own templates,
+// the back key's close of the open ones, the pause button, the top panel and header slides, and the four
+// characters with their animation waits and the pig's scenes.
 class HUDController : public MonoSingleton<HUDController> {
 public:
     static constexpr const char* kClassName = "HUDController";
+    static constexpr float defaultAspect = 0.75f;
+    // The pig's idle between its appear and hide.
+    static constexpr float kPigIdleSeconds = 1;
 
-    // Closes every open level window through its close-by-button path.
-    void CloseAllOpenedWindow() {}
+    // The level start of the HUD, at every level entry: the bank popup hidden and a new registry of the
+    // windows on the HUD's active children, each hidden (a second window of one class is logged and left
+    // out).
+    void StartGame();
+
+    // The level window of class T; on first request made from the HUD's template of exactly class T, with
+    // its particles scaled by the interface camera's aspect / 0.75. Null, logged as a content fault, when
+    // the HUD has no such template. DestroyWindow unregisters it and destroys its object.
+    template <class T>
+    T* GetWindow() {
+        return static_cast<T*>(GetWindow(typeid(T)));
+    }
+    UIBaseWindow* GetWindow(std::type_index windowClass);
+    template <class T>
+    void DestroyWindow() {
+        _dict.Destroy(typeid(T));
+    }
+    // The back key: each registered window that is open and visible closes as by its close button.
+    void CloseAllOpenedWindow();
+
+    // The top panel's and the currency header's slides in (true) or out.
+    void ShowTopPanel(bool IsShow) { Slide(UserPanelTrans.Get(), IsShow); }
+    void ShowHeader(bool isShow) { Slide(headerAnim.Get(), isShow); }
+    // Opens the pause window and pauses the level, unless the level was started directly, the field is not
+    // ready, the player aims or the goal is reached.
+    void OnPauseButtonClick();
 
     // The level progress panel at 0.3 opacity (true) or full (false).
     void SetHalphAlpha(bool isHide) { calls.Record(isHide ? "SetHalphAlpha true" : "SetHalphAlpha false"); }
-    // Plays an animation of the hero skeleton (or of the bandit boss) on track 0.
-    void PlayHero(const std::string& animation, bool loop) { Record("hero", animation, loop); }
-    void PlayBandit(const std::string& animation, bool loop) { Record("Bandit", animation, loop); }
-    // onComplete runs when the hero's (the bandit's) animation has played.
-    void EndOfCharacterAnimation(const std::string& /*animName*/, const std::function<void()>& onComplete) {
-        if (onComplete) onComplete();
-    }
-    void EndOfBanditAnimation(const std::string& /*animName*/, const std::function<void()>& onComplete) {
-        if (onComplete) onComplete();
-    }
+    // Plays an animation of the hero (the bandit) on track 0.
+    void PlayHero(const std::string& animation, bool loop) { Play(Zodev.Get(), animation, loop); }
+    void PlayBandit(const std::string& animation, bool loop) { Play(Bandit.Get(), animation, loop); }
+    // OnComplete runs once the named animation of the hero (bandit, pig) has had time to play once. A new
+    // request for the same character replaces the pending one, whose callback is then never called; an
+    // animation the skeleton lacks is logged and calls back at once.
+    void EndOfCharacterAnimation(const std::string& animName, std::function<void()> OnComplete);
+    void EndOfBanditAnimation(const std::string& animName, std::function<void()> OnComplete);
+    void EndOfPigAnimation(const std::string& animName, std::function<void()> OnComplete);
+    // The pig's warning scene, and its cheering one unless the pig is shown already.
+    void ShowAchtungPig();
+    void ShowHappyPig();
 
     // A booster of the HUD's buttons has been shot: the loop sound stops and the cancel button hides. The
     // booster buttons are recorded until the HUD shows them.
     void ShotBooster();
 
-    CallRecord<> calls;
+    Engine::Ref<UIPackBankPopup> bankPopup;
+    PopupsDatabase popups;
     TotemLogic totem;
+    Engine::Ref<UITweenMoveAnimation> UserPanelTrans;
+    Engine::Ref<UITweenMoveAnimation> headerAnim;
+    Engine::Ref<Engine::SkeletonAnimation> Zodev;
+    Engine::Ref<Engine::SkeletonAnimation> Bandit;
+    Engine::Ref<Engine::SkeletonAnimation> Kite;
+    Engine::Ref<Engine::SkeletonAnimation> pigAchtung;
     // The cancel button of a booster in use.
     Engine::Ref<Engine::GameObject> cancelButton;
+    Engine::Ref<Engine::GameObject> bottomLine;
+    Engine::RoutineHandle waitForEndCharacterAnim;
+    Engine::RoutineHandle waitForEndBanditAnim;
+    Engine::RoutineHandle waitForEndPigAnim;
+    CallRecord<> calls;
 
 private:
-    void Record(const std::string& who, const std::string& animation, bool loop) {
-        calls.Record(who + " " + animation + (loop ? " loop" : ""));
-    }
+    static void Slide(UITweenMoveAnimation* panel, bool show);
+    static void Play(Engine::SkeletonAnimation* character, const std::string& animation, bool loop);
+    void WaitForAnimation(Engine::SkeletonAnimation* character, Engine::RoutineHandle& wait,
+                          const std::string& animName, std::function<void()> OnComplete);
+    void PigScene(const char* appear, const char* idle, const char* hide);
+
+    WindowHost _dict;
 };

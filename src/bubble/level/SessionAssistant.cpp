@@ -118,6 +118,27 @@ void SessionAssistant::SubscribeGun(GunController& gun) {
     });
 }
 
+void SessionAssistant::PauseSession(bool isFromFUE) {
+    if (!FC) return;
+    FC->isFieldReady = false;
+    if (!isFromFUE && FC->gun) FC->gun->gameObject().SetActive(false);
+}
+
+void SessionAssistant::ContinueSession() {
+    isOutOfMoves = false;
+    if (!FC) return;
+    FC->isFieldReady = true;
+    Continue();
+}
+
+void SessionAssistant::Continue() {
+    if (FC && FC->gun) FC->gun->gameObject().SetActive(true);
+}
+
+void SessionAssistant::EndSession() {
+    if (FC && FC->gun) FC->gun->gameObject().SetActive(false);
+}
+
 void SessionAssistant::OutOfMoves() {
     if (FC) FC->isFieldReady = false;
     isOutOfMoves = true;

@@ -50,6 +50,14 @@ public:
     void RetrySession();
     // Binds the level run to the level's gun, once per gun: OutOfMoves handles its OnOutOfSteps.
     void SubscribeGun(GunController& gun);
+    // The field stops taking shots; unless the tutorial only blocks shots, the gun is hidden.
+    void PauseSession(bool isFromFUE);
+    // Back to play: not out of moves, the field ready, the gun shown.
+    void ContinueSession();
+    // The gun shown again; nothing else.
+    void Continue();
+    // The gun hidden at the level's end.
+    void EndSession();
     // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
     void OutOfMoves();
 

@@ -1,5 +1,6 @@
 #include "bubble/level/Starter.h"
 
+#include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -7,6 +8,7 @@
 void Starter::Init() {
     ++starts;
     ActivateCanvas(true);
+    if (HUDController::HasInstance()) HUDController::Instance()->StartGame();
     SessionAssistant* session = SessionAssistant::Instance();
     if (!session) return;
     if (Core::HasInstance() && Core::Instance()->GameController()) {

@@ -12,7 +12,7 @@
 // runs alone it comes from the values set here.
 class Starter : public Engine::Component {
 public:
-    // Shows the level canvases and starts the level in the kept scene.
+    // Shows the level canvases, starts the HUD once it is in use and starts the level in the kept scene.
     void Init();
     void ActivateCanvas(bool show) {
         for (const auto& canvas : canvases)

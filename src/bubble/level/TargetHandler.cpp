@@ -6,6 +6,7 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "engine/ClassRegistry.h"
+#include "engine/Log.h"
 #include "engine/Routine.h"
 
 namespace Bubble::Target {
@@ -171,6 +172,7 @@ std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& FC,
 }
 
 void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {
+    initialised_ = true;
     targetLogic->Init(*FC, std::move(OnTargetProgressUpdatedAction), OnTargetReachedAction);
     // Until the level's progress panel plays the win, the first reach marks it: the gun's goal complete and
     // the field not ready.
@@ -182,6 +184,11 @@ void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {
 }
 
 void TargetHandler::UpdateTargetProgress() {
+    if (!initialised_) {
+        Engine::Debug::LogError(
+            "[x] TargetHandler >> UpdateTargetProgress(): the goal was never initialised");
+        return;
+    }
     // A handler of the reached goal may end the attempt, and this handler with it.
     FieldController* field = FC;
     const int attempt = field->Attempt();

@@ -137,4 +137,5 @@ private:
         : target(std::move(data)), FC(&field), targetType_(type) {}
 
     Bubble::Target::TargetType targetType_;
+    bool initialised_ = false;
 };
