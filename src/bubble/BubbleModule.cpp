@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -62,8 +63,9 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         Engine::GameObject* root = Engine::GameObject::Create("SessionAssistant", parent);
         auto* session = root->AddComponent<SessionAssistant>();
         session->starter = root->AddComponent<Starter>();
-        session->starter->canvases.emplace_back(
-            Engine::GameObject::Create("LevelCanvas", &root->transform()));
+        session->starter->canvasGroups.emplace_back(
+            Engine::GameObject::Create("LevelCanvas", &root->transform())
+                ->AddComponent<Engine::UI::CanvasGroup>());
         session->UICamera =
             Engine::GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
         session->UICamera->SetEnabled(false);

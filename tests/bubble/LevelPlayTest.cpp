@@ -7,10 +7,12 @@
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/GameController.h"
 #include "shell/SceneLoader.h"
 #include "support/IslandFixture.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -76,6 +78,32 @@ TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheScrollEnds)
     }
     EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 2, kStep));
     EXPECT_FLOAT_EQ(field->TR().position().y, field->ScrollTarget(false));
+}
+
+class KeptLevelWindow : public UIBaseWindow {};
+
+// The level's canvases show while it runs, and each later level starts the HUD again: a window left open
+// under it is registered and hidden anew.
+TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    ASSERT_TRUE(HUDController::HasInstance());
+    HUDController* hud = HUDController::Instance();
+    const Starter& starter = *SessionAssistant::Instance()->starter;
+    ASSERT_FALSE(starter.canvasGroups.empty());
+    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 1);
+    auto* window = TestSupport::MakeWindow<KeptLevelWindow>("KeptLevelWindow", false);
+    window->transform().SetParent(&hud->transform());
+    window->OpenWindow();
+    ASSERT_TRUE(window->IsWindowVisible());
+    ASSERT_NO_FATAL_FAILURE(LeaveLevel());
+    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 0);
+    EXPECT_FALSE(starter.canvasGroups.front()->blocksRaycasts());
+
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(2));
+    EXPECT_EQ(HUDController::Instance(), hud);
+    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 1);
+    EXPECT_FALSE(window->IsWindowVisible());
+    EXPECT_EQ(hud->GetWindow<KeptLevelWindow>(), window) << "registered again";
 }
 
 TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {

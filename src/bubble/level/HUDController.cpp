@@ -18,6 +18,10 @@ Engine::Routine CallAfter(float seconds, std::function<void()> onComplete) {
 
 }  // namespace
 
+void HUDController::Start() {
+    if (GuardInstance()) StartGame();
+}
+
 void HUDController::StartGame() {
     if (bankPopup) bankPopup->Init();
     _dict.Clear();

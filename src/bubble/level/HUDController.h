@@ -93,6 +93,10 @@ public:
     Engine::RoutineHandle waitForEndPigAnim;
     CallRecord<> calls;
 
+protected:
+    // The level start of the scene's first level.
+    void Start() override;
+
 private:
     static void Slide(UITweenMoveAnimation* panel, bool show);
     static void Play(Engine::SkeletonAnimation* character, const std::string& animation, bool loop);

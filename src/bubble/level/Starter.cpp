@@ -5,10 +5,27 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 
-void Starter::Init() {
-    ++starts;
+void Starter::Start() {
     ActivateCanvas(true);
-    if (HUDController::HasInstance()) HUDController::Instance()->StartGame();
+    StartLevel();
+}
+
+void Starter::Init() {
+    ActivateCanvas(true);
+    HUDController::Instance()->StartGame();
+    StartLevel();
+}
+
+void Starter::ActivateCanvas(bool isShow) {
+    for (const auto& group : canvasGroups) {
+        if (!group) continue;
+        group->SetAlpha(isShow ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(isShow);
+    }
+}
+
+void Starter::StartLevel() {
+    ++starts;
     SessionAssistant* session = SessionAssistant::Instance();
     if (!session) return;
     if (Core::HasInstance() && Core::Instance()->GameController()) {
