@@ -5,6 +5,7 @@ namespace Norvanes::Analytics {
 void BackOfficeWrapper::Init() {
     levelSetup_ = std::make_unique<BackOfficeAnalytics::LevelSetup_Event>();
     levelAttempts_ = std::make_unique<BackOfficeAnalytics::LevelAttempts_Event>();
+    levelAttemptsStart_ = std::make_unique<BackOfficeAnalytics::LevelAttemptsStart_Event>();
     currencySpent_ = std::make_unique<BackOfficeAnalytics::CurrencySpent_Event>();
     currencyReceived_ = std::make_unique<BackOfficeAnalytics::CurrencyReceived_Event>();
     balance_ = std::make_unique<BackOfficeAnalytics::Balance_Event>();

@@ -5,6 +5,7 @@
 #include "analytics/backoffice/Balance_Event.h"
 #include "analytics/backoffice/CrossPromoIcon_Event.h"
 #include "analytics/backoffice/CurrencyEvents.h"
+#include "analytics/backoffice/LevelAttemptsStart_Event.h"
 #include "analytics/backoffice/LevelAttempts_Event.h"
 #include "analytics/backoffice/LevelSetup_Event.h"
 #include "analytics/backoffice/ProductMovement_Event.h"
@@ -22,6 +23,9 @@ public:
 
     BackOfficeAnalytics::LevelSetup_Event* LevelSetup() const { return levelSetup_.get(); }
     BackOfficeAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
+    BackOfficeAnalytics::LevelAttemptsStart_Event* LevelAttemptsStart() const {
+        return levelAttemptsStart_.get();
+    }
     BackOfficeAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
     BackOfficeAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     BackOfficeAnalytics::Balance_Event* Balance() const { return balance_.get(); }
@@ -36,6 +40,7 @@ public:
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
     std::unique_ptr<BackOfficeAnalytics::LevelAttempts_Event> levelAttempts_;
+    std::unique_ptr<BackOfficeAnalytics::LevelAttemptsStart_Event> levelAttemptsStart_;
     std::unique_ptr<BackOfficeAnalytics::CurrencySpent_Event> currencySpent_;
     std::unique_ptr<BackOfficeAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<BackOfficeAnalytics::Balance_Event> balance_;

@@ -9,6 +9,7 @@ void DevToDevWrapper::Init() {
     inAppPurchaseNative_ = std::make_unique<DevToDevAnalytics::InAppPurchaseNative_Event>();
     endProgressionNative_ = std::make_unique<DevToDevAnalytics::EndProgressionNative_Event>();
     levelAttempts_ = std::make_unique<DevToDevAnalytics::LevelAttempts_Event>();
+    startProgressionNative_ = std::make_unique<DevToDevAnalytics::StartProgressionNative_Event>();
     currencySpent_ = std::make_unique<DevToDevAnalytics::CurrencySpent_Event>();
     currencyReceived_ = std::make_unique<DevToDevAnalytics::CurrencyReceived_Event>();
     balance_ = std::make_unique<DevToDevAnalytics::Balance_Event>();

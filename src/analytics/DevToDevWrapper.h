@@ -9,6 +9,7 @@
 #include "analytics/devtodev/InAppPurchaseNative_Event.h"
 #include "analytics/devtodev/LevelAttempts_Event.h"
 #include "analytics/devtodev/Quest_Event.h"
+#include "analytics/devtodev/StartProgressionNative_Event.h"
 #include "analytics/devtodev/TutorialNative_Event.h"
 
 namespace Norvanes::Analytics {
@@ -29,6 +30,9 @@ public:
         return endProgressionNative_.get();
     }
     DevToDevAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
+    DevToDevAnalytics::StartProgressionNative_Event* StartProgressionNative() const {
+        return startProgressionNative_.get();
+    }
     DevToDevAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
     DevToDevAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     DevToDevAnalytics::Balance_Event* Balance() const { return balance_.get(); }
@@ -41,6 +45,7 @@ private:
     std::unique_ptr<DevToDevAnalytics::InAppPurchaseNative_Event> inAppPurchaseNative_;
     std::unique_ptr<DevToDevAnalytics::EndProgressionNative_Event> endProgressionNative_;
     std::unique_ptr<DevToDevAnalytics::LevelAttempts_Event> levelAttempts_;
+    std::unique_ptr<DevToDevAnalytics::StartProgressionNative_Event> startProgressionNative_;
     std::unique_ptr<DevToDevAnalytics::CurrencySpent_Event> currencySpent_;
     std::unique_ptr<DevToDevAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<DevToDevAnalytics::Balance_Event> balance_;

@@ -34,7 +34,7 @@ LevelSettings RunningLevelSettings() {
 
 bool IsTutorialLevel() {
     const SessionAssistant* session = SessionAssistant::Instance();
-    return session && session->IsTutorial;
+    return session && session->IsTutorial();
 }
 
 // The fields that every product movement of the facade shares.
@@ -120,6 +120,27 @@ void GameAnalytics::LevelSetup(const GameController& game) {
     c.Difficulty = task ? static_cast<float>(ParseNumberOrZero(task->attempts)) : 0.0f;
     if (task) c.GameModeId = Bubble::Target::ToString(task->type);
     analytics_.BackOffice()->LevelSetup()->Send(c);
+}
+
+void GameAnalytics::LevelStarted(const GameController& game, int levelNumber) {
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    const int levelId = LevelDataHelper::Get_LevelId_ByLevelType();
+    BackOfficeAnalytics::LevelAttemptsStartContainer c;
+    c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+    c.LevelVer = task ? task->version : 0;
+    c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+    c.ABGroup = LevelABGroup(game);
+    c.IsTutorial = IsTutorialLevel();
+    c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
+    c.LevelId = levelId;
+    c.Goal_1 = game.Analytics_Goal_1_quantity;
+    c.StepsLim = RunningLevelSettings().stepsCount;
+    c.BoostsBeforeLvl_1 = game.GetBoosterCount(BoosterType::NorvanesBolt);
+    c.BoostsBeforeLvl_2 = game.GetBoosterCount(BoosterType::DragonsBreath);
+    c.BoostsBeforeLvl_3 = game.GetBoosterCount(BoosterType::WindFlow);
+    analytics_.BackOffice()->LevelAttemptsStart()->Send(c);
+    analytics_.DevToDev()->StartProgressionNative()->Send(std::to_string(levelId));
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_start");
 }
 
 void GameAnalytics::LevelAttempts(const GameController& game, bool isCompleted) {

@@ -23,6 +23,7 @@ public:
     std::string BoosterName(BoosterType type) const override;
     std::string CurrencyName(BoosterType type) const override;
 
+    void LevelStarted(const GameController& game, int levelNumber) override;
     void LevelSetup(const GameController& game) override;
     void LevelAttempts(const GameController& game, bool isCompleted) override;
     void EndProgressionNative(const GameController& game, bool isCompleted,

@@ -21,6 +21,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -56,16 +57,17 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
                 HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
         },
         "Facebook");
-    // The level's controller with starter, cameras, music and loop source (with the totem's idle loop), and
-    // the field with its gun. The starter starts the level on the scene's first frame, which closes the
-    // curtain.
+    // The level's controller with starter, canvas and background, cameras, music and loop source (with the
+    // totem's idle loop), and the field with its gun and the decoration in front of it. The starter starts
+    // the level on the scene's first frame, which closes the curtain.
     slots.Add("field", "SessionAssistant", [](Engine::Transform* parent) {
         Engine::GameObject* root = Engine::GameObject::Create("SessionAssistant", parent);
         auto* session = root->AddComponent<SessionAssistant>();
         session->starter = root->AddComponent<Starter>();
-        session->starter->canvasGroups.emplace_back(
-            Engine::GameObject::Create("LevelCanvas", &root->transform())
-                ->AddComponent<Engine::UI::CanvasGroup>());
+        Engine::GameObject* canvas = Engine::GameObject::Create("LevelCanvas", &root->transform());
+        session->starter->canvasGroups.emplace_back(canvas->AddComponent<Engine::UI::CanvasGroup>());
+        session->icon =
+            Engine::GameObject::Create("Background", &canvas->transform())->AddComponent<Engine::UI::Image>();
         session->UICamera =
             Engine::GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
         session->UICamera->SetEnabled(false);
@@ -77,6 +79,7 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         FieldController& field = LevelScene::BuildField(parent);
         session->mainCamera = LevelScene::BuildGun(field, parent).cam;
         session->mainCamera->SetEnabled(false);
+        session->frontSeaweeds = Engine::GameObject::Create("FrontSeaweeds", parent);
     });
     slots.Add("hud", HUDController::kClassName, [](Engine::Transform* parent) { LevelHud::Build(parent); });
 }

@@ -193,8 +193,8 @@ TEST_F(FieldTurn, AMoveThatDoesNotScrollCompletesInsideTheGoalUpdateBeforeTheOut
     EXPECT_EQ(order, (std::vector<std::string>{"moved", "out of moves"}));
     EXPECT_TRUE(field->isFieldUpdated);
     EXPECT_FLOAT_EQ(Height(), 18);
-    EXPECT_TRUE(session->isOutOfMoves);
     timeline.Run(0.5f);
+    EXPECT_TRUE(session->isOutOfMoves);
     EXPECT_FALSE(field->isFieldReady) << "the out-of-moves flow began after the move had completed";
 }
 
@@ -251,12 +251,11 @@ TEST_F(FieldTurn, TheGoalOfClearingTheFieldMovesFirstAndIsReachedWhenNoBubbleIsL
     std::vector<std::string> order;
     field->OnFieldMoveComplete.Subscribe([&] { order.push_back("moved"); });
     field->Target->targetLogic->OnTargetReached.Subscribe([&] { order.push_back("reached"); });
+    gun->OnOutOfSteps.Subscribe([&] { order.push_back("out of moves"); });
 
     field->Target->UpdateTargetProgress();
-    EXPECT_EQ(order, (std::vector<std::string>{"moved"}));
-    EXPECT_TRUE(session->isOutOfMoves);
+    EXPECT_EQ(order, (std::vector<std::string>{"moved", "out of moves"}));
 
-    session->isOutOfMoves = false;
     order.clear();
     field->GetItemByIds(0, 0)->waitForDestroy = true;  // the last bubble is falling
     field->isFieldUpdated = false;

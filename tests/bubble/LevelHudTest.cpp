@@ -33,7 +33,6 @@ protected:
         FieldTest::SetUp();
         hud = &LevelHud::Build(nullptr);
         ASSERT_EQ(HUDController::Instance(), hud);
-        session->FC = field;
         session->UICamera = Engine::GameObject::Create("UICamera")->AddComponent<Engine::Camera>();
         AddTemplate<LevelTestWindow>("LevelTestWindow");
         AddTemplate<UIPauseWindow>("UIPauseWindow");

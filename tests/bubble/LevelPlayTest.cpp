@@ -7,10 +7,13 @@
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/ExitMatch3LevelButton.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
 #include "shell/SceneLoader.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 
@@ -124,20 +127,97 @@ TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
         player->moves());
 }
 
-TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLost) {
+// The attempt's start is reported with the level's goal, moves and boosters; without a task record its
+// version and date are 0.
+TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters) {
+    TestSupport::AnalyticsRecorder analytics;
+    core->GameController()->AddBooster(BoosterType::DragonsBreath, 2);
     ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    const auto starts = analytics.Find("BackOffice", "EventsLevelAttemptsStart");
+    ASSERT_EQ(starts.size(), 1u);
+    const auto& start = starts.front();
+    using Recorder = TestSupport::AnalyticsRecorder;
+    EXPECT_EQ(Recorder::Int(start, "LevelVer"), 0);
+    EXPECT_EQ(Recorder::Int(start, "LevelVerDate"), 0);
+    EXPECT_EQ(Recorder::Int(start, "TypeId"), 1);
+    EXPECT_EQ(Recorder::Int(start, "LevelId"), 1);
+    EXPECT_EQ(Recorder::Int(start, "Goal_1"), static_cast<int>(field->GetAllItems().size()));
+    EXPECT_EQ(Recorder::Int(start, "Goal_2"), 0);
+    EXPECT_EQ(Recorder::Int(start, "StepsLim"), field->LevelSettings.stepsCount);
+    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl_1"),
+              core->GameController()->GetBoosterCount(BoosterType::NorvanesBolt));
+    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl_2"),
+              core->GameController()->GetBoosterCount(BoosterType::DragonsBreath));
+    ASSERT_NE(start.Find("ABGroup"), nullptr);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(*start.Find("ABGroup")));
+    ASSERT_NE(start.Find("IsTutorial"), nullptr);
+    EXPECT_EQ(*start.Find("IsTutorial"), Norvanes::Analytics::AnalyticsValue(false));
+    const auto progression = analytics.Find("DevToDev", "StartProgressionNative");
+    ASSERT_EQ(progression.size(), 1u);
+    EXPECT_EQ(Recorder::Text(progression.front(), "LevelId"), "1");
+    EXPECT_TRUE(log->Contains("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = level_1_start"));
+}
+
+// Out of moves the level is held, the hero is sad and the window is asked for a second after "LevelLose"
+// (none ships yet: logged); a retry plays the level again on the kept mechanic manager.
+TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLostAndRetried) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    const Bubble::MechanicManager* manager = field->MM.get();
     gun->SetStepsCount(3);
     ASSERT_EQ(Play(), AutoPlayer::Result::Lost);
     EXPECT_EQ(player->moves(), 3);
     EXPECT_EQ(gun->StepsCount(), 0);
     EXPECT_FALSE(field->GetAllItems().empty());
     EXPECT_FALSE(gun->isCompleteTarget);
-    EXPECT_TRUE(SessionAssistant::Instance()->isOutOfMoves);
-    EXPECT_FALSE(field->isFieldReady);
     EXPECT_TRUE(log->Contains("[x] AutoPlayer >> level 1 lost"));
+    SessionAssistant* session = SessionAssistant::Instance();
+    TestSupport::Step(kStep);
+    EXPECT_TRUE(session->isOutOfMoves);
+    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(gun->gameObject().activeSelf());
+    EXPECT_TRUE(log->Contains("[x] SessionAssistant >> level 1 out of moves"));
+    TestSupport::Step(kStep, 32);
+    EXPECT_TRUE(log->ContainsSubstring("no level window template of"));
     // The field stays held: no shot is taken after the end.
     TestSupport::Step(kStep, 60);
     EXPECT_EQ(player->moves(), 3);
+
+    TestSupport::AnalyticsRecorder analytics;
+    session->failNumber = 2;
+    session->RetrySession();
+    EXPECT_EQ(field->MM.get(), manager);
+    EXPECT_EQ(session->failNumber, 0);
+    EXPECT_FALSE(session->isOutOfMoves);
+    EXPECT_TRUE(gun->gameObject().activeSelf());
+    EXPECT_EQ(gun->StepsCount(), field->LevelSettings.stepsCount);
+    EXPECT_EQ(analytics.Find("BackOffice", "EventsLevelAttempts").size(), 1u) << "the failed attempt closed";
+    EXPECT_EQ(analytics.Find("BackOffice", "EventsLevelAttemptsStart").size(), 1u) << "a new one started";
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600, kStep));
+}
+
+// The level scene's exit leaves the level as not won.
+TEST_F(LevelPlayTest, TheExitButtonLeavesTheLevelAsNotWon) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    TestSupport::AnalyticsRecorder analytics;
+    auto* exit = SessionAssistant::Instance()->gameObject().AddComponent<ExitMatch3LevelButton>();
+    exit->ExitLevel();
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    EXPECT_EQ(progress->BubblesLevel, 1);
+    const auto attempts = analytics.Find("BackOffice", "EventsLevelAttempts");
+    ASSERT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(*attempts.front().Find("Completed"), Norvanes::Analytics::AnalyticsValue(false));
+}
+
+// The level scene's fast completion wins the level and counts it for the chest.
+TEST_F(LevelPlayTest, AFastCompletionWinsTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    const int inChest = progress->currentLevelInChest;
+    SessionAssistant::Instance()->FastCompleteLevel();
+    EXPECT_EQ(progress->BubblesLevel, 2);
+    EXPECT_EQ(progress->currentLevelInChest, inChest + 1);
+    EXPECT_FALSE(gun->gameObject().activeSelf());
+    EXPECT_TRUE(field->GetAllItems().empty());
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
 }
 
 // A level that cannot be built is an aborted start: back to the island with hearts and streaks untouched.

@@ -22,6 +22,7 @@ FieldScene BuildFieldScene() {
     scene.session->loopSource = scene.session->gameObject().AddComponent<Engine::AudioSource>();
     scene.session->loopSource->SetLoop(true);
     Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
+    scene.session->FC = scene.field;
     scene.session->SubscribeGun(*scene.gun);
     scene.field->MM = std::make_unique<Bubble::MechanicManager>(*scene.field);
     return scene;

@@ -15,8 +15,8 @@
 
 namespace TestSupport {
 
-// A level scene's field with its camera, gun and level run (bound to the gun, with its loop source), an empty
-// grid and a fresh mechanic manager.
+// A level scene's field with its camera, gun and level run (bound to the field and its gun, with its loop
+// source), an empty grid and a fresh mechanic manager.
 struct FieldScene {
     FieldController* field = nullptr;
     GunController* gun = nullptr;

@@ -6,6 +6,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIPauseWindow.h"
+#include "economy/UICurencysHeader.h"
 #include "engine/Log.h"
 #include "store/UIPackBankPopup.h"
 
@@ -66,6 +67,11 @@ void HUDController::Slide(UITweenMoveAnimation* panel, bool show) {
         panel->ShowElement(UIAnimationMode::Default);
     else
         panel->HideElement(UIAnimationMode::Default);
+}
+
+void HUDController::ShowHeader(bool isShow) {
+    if (header) header->UpdateValues();
+    Slide(headerAnim.Get(), isShow);
 }
 
 void HUDController::OnPauseButtonClick() {

@@ -18,6 +18,7 @@
 #include "ui/UITweenMoveAnimation.h"
 #include "ui/WindowHost.h"
 
+class UICurencysHeader;
 class UIPackBankPopup;
 
 // The level scene's window manager and HUD: the level windows by exact class from the HUD's own templates,
@@ -52,7 +53,8 @@ public:
 
     // The top panel's and the currency header's slides in (true) or out.
     void ShowTopPanel(bool IsShow) { Slide(UserPanelTrans.Get(), IsShow); }
-    void ShowHeader(bool isShow) { Slide(headerAnim.Get(), isShow); }
+    // The header's values are rewritten first.
+    void ShowHeader(bool isShow);
     // Opens the pause window and pauses the level, unless the level was started directly, the field is not
     // ready, the player aims or the goal is reached.
     void OnPauseButtonClick();
@@ -77,6 +79,7 @@ public:
     void ShotBooster();
 
     Engine::Ref<UIPackBankPopup> bankPopup;
+    Engine::Ref<UICurencysHeader> header;
     PopupsDatabase popups;
     TotemLogic totem;
     Engine::Ref<UITweenMoveAnimation> UserPanelTrans;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bubble/level/HUDController.h"
+#include "economy/UICurencysHeader.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 
@@ -44,6 +45,11 @@ HUDController& Build(Engine::Transform* parent) {
                                 {"pig_warn_idle", "pig_cheer_idle"});
     hud->pigAchtung->gameObject().SetActive(false);
     hud->bottomLine = Engine::GameObject::Create("BottomLine", &tr);
+    auto* header = Engine::GameObject::Create("Header", &tr)->AddComponent<UICurencysHeader>();
+    for (const char* value : {"Coins", "Runes", "Hearts"})
+        header->texts.emplace_back(
+            Engine::GameObject::Create(value, &header->transform())->AddComponent<Engine::UI::Text>());
+    hud->header = header;
     return *hud;
 }
 

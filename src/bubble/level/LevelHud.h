@@ -11,7 +11,7 @@ constexpr float kOneShotSeconds = 1.0f;
 constexpr float kLoopSeconds = 2.0f;
 
 // The level HUD under the parent: the hero, bandit, kite and pig with every animation the level plays on
-// them (the pig hidden) and the bottom line.
+// them (the pig hidden), the bottom line and the currency header.
 HUDController& Build(Engine::Transform* parent);
 
 }  // namespace LevelHud

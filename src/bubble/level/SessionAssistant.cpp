@@ -1,23 +1,88 @@
 #include "bubble/level/SessionAssistant.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/BoostersController.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/level/UIOutOfMovesWindow.h"
 #include "core/Core.h"
+#include "core/GameController.h"
 #include "core/audio/AudioManager.h"
+#include "core/interfaces/IGameAnalytics.h"
 #include "core/interfaces/ISceneLoader.h"
+#include "core/player_data/StorageController.h"
+#include "economy/Goods.h"
+#include "economy/UICurencysHeader.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
 #include "engine/audio/AudioClip.h"
+#include "island/Locations.h"
+#include "tutorial/CoreFUELevelsList.h"
 
 namespace {
 
+using Bubble::Target::TargetType;
+
 constexpr double kStartDelay = 1.0;
+// From "LevelLose" to the out-of-moves window.
+constexpr double kOutOfMovesWindowDelay = 1.0;
+constexpr float kLoseSoundVolume = 2;
+constexpr Engine::Vector3 kNarrowSeaweeds{0, -1.72f, 0};
+constexpr Engine::Vector3 kKiteBottomLine{-2.89f, 7, 0};
+
+HUDController* Hud() {
+    return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
+}
+
+GameController* Game() {
+    return Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
+}
+
+std::optional<std::string> CurrentChapterId() {
+    const Locations* island = Locations::Instance();
+    if (!island || !island->LC) return std::nullopt;
+    const Assets::Scripts::Quests::Chapter* chapter = island->LC->QuestSystem().GetCurrentChapter();
+    if (!chapter) return std::nullopt;
+    return chapter->Id;
+}
 
 }  // namespace
+
+std::string SessionAssistant::BackgroundName(const std::optional<std::string>& chapterId) {
+    std::string id = chapterId.value_or("");
+    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (id == "port") return "background_port";
+    if (id == "farm") return "background_farm";
+    if (id == "market") return "background_market";
+    return "background_start";
+}
+
+void SessionAssistant::Start() {
+    const int width = Engine::Screen::width();
+    const int height = Engine::Screen::height();
+    const float coeff = static_cast<float>(width) / static_cast<float>(height);
+    Engine::Debug::Log(
+        Engine::Text::Format("[x] SessionAssistant >> ({0}x{1} => coeff = {2}", width, height, coeff));
+    if (IsNarrow(coeff)) {
+        if (mainCamera) mainCamera->SetOrthographicSize(kNarrowCameraSize);
+        if (UICamera) UICamera->SetOrthographicSize(kNarrowCameraSize);
+        if (frontSeaweeds) frontSeaweeds->transform().SetPosition(kNarrowSeaweeds);
+    }
+    if (Core::HasInstance() && icon) icon->SetSprite(BackgroundName(CurrentChapterId()));
+}
 
 void SessionAssistant::Init(int trick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
                             AdvancedType kind) {
     idOfTrick = trick;
+    if (Core::HasInstance() && AudioManager::HasInstance() && music)
+        music->SetVolume(AudioManager::Instance()->IsMusicOn() ? 1.0f : 0.0f);
     gunDifficulty = gunDif;
     type = kind;
     levelNumber = lvlNum;
@@ -39,6 +104,12 @@ Engine::Routine SessionAssistant::Wait() {
         co_await Engine::WaitForSeconds(kStartDelay);
     }
     StartSession();
+    if (!FC || FC->loadResult == LevelLoadResult::LoadFailed) co_return;
+    if (HUDController* hud = Hud()) {
+        hud->ShowTopPanel(true);
+        if (hud->header) hud->header->Init();
+        hud->ShowHeader(false);
+    }
 }
 
 void SessionAssistant::StartSession() {
@@ -53,6 +124,12 @@ void SessionAssistant::StartSession() {
         AbortStart();
         return;
     }
+    ActionsOnStart_Analytics();
+    if (HUDController* hud = Hud(); hud && hud->bottomLine) {
+        const bool kite = FC->Target && FC->Target->TargetType() == TargetType::Kite;
+        hud->bottomLine->SetActive(kite);
+        if (kite) hud->bottomLine->transform().SetPosition(kKiteBottomLine);
+    }
     BindDisplay();
 }
 
@@ -63,17 +140,48 @@ void SessionAssistant::AbortStart() {
         if (ISceneLoader* loader = Core::Instance()->Service<ISceneLoader>()) loader->Load_Locations();
 }
 
+void SessionAssistant::ActionsOnStart_Analytics() {
+    GameController* game = Game();
+    if (!game) return;
+    game->Start_GameSessionTimer();
+    game->Analytics_NorvanesBolt_CountOnStart = game->GetBoosterCount(BoosterType::NorvanesBolt);
+    game->Analytics_DragonsBreath_CountOnStart = game->GetBoosterCount(BoosterType::DragonsBreath);
+    game->Analytics_WindFlow_CountOnStart = game->GetBoosterCount(BoosterType::WindFlow);
+    game->Analytics_Goal_1_quantity = FC ? FC->GetQuantityForGoal_Start() : 0;
+    if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
+        analytics->LevelStarted(*game, levelNumber);
+}
+
+bool SessionAssistant::IsTutorial() const {
+    const auto list =
+        Engine::Resources::Load<FUE::Core::CoreFUELevelsList>(FUE::Core::CoreFUELevelsList::kResourcePath);
+    if (!list) return false;
+    int levelId = 0;
+    if (Core::HasInstance())
+        if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
+            levelId = analytics->LevelIdByLevelType();
+    const std::string level = std::to_string(levelId);
+    return std::any_of(list->fueForLevelsList.begin(), list->fueForLevelsList.end(),
+                       [&level](const auto& entry) { return entry.level == level; });
+}
+
 void SessionAssistant::RetrySession() {
+    if (HUDController* hud = Hud()) hud->PlayHero("Idle", true);
     if (!FC) {
         Engine::Debug::LogError("[x] SessionAssistant >> RetrySession(): the level scene has no field");
         return;
     }
     FC->isFieldReady = false;
+    if (_outOfMoves.IsRunning()) StopRoutine(_outOfMoves);
     if (FC->gun && FC->gun->shotBubble) FC->gun->shotBubble->SetActive(true);
+    if (GameController* game = Game()) game->ActionOnEnd_Analytics(false);
     FC->Restart(
         [this] {
             isOutOfMoves = false;
+            Continue();
+            ActionsOnStart_Analytics();
             BindDisplay();
+            if (HUDController* hud = Hud(); hud && hud->header) hud->header->Init();
         },
         true);
 }
@@ -140,6 +248,91 @@ void SessionAssistant::EndSession() {
 }
 
 void SessionAssistant::OutOfMoves() {
-    if (FC) FC->isFieldReady = false;
-    isOutOfMoves = true;
+    if (!FC) return;
+    FC->isFieldReady = false;
+    isOutOfMoves = false;
+    if (_outOfMoves.IsRunning()) StopRoutine(_outOfMoves);
+    _outOfMoves = StartRoutine(OutOfMovesRoutine());
+}
+
+Engine::Routine SessionAssistant::OutOfMovesRoutine() {
+    while (FC && !isOutOfMoves && !(FC->gun && FC->gun->isCompleteTarget)) {
+        if (!FC->isFieldReady) {
+            FC->isFieldReady = true;
+            co_await Engine::EndOfFrame();
+            continue;
+        }
+        const bool kite = FC->Target && FC->Target->TargetType() == TargetType::Kite;
+        if (kite && !FC->isKiteMovementComplete) {
+            co_await Engine::EndOfFrame();
+            co_await Engine::EndOfFrame();
+            continue;
+        }
+        isOutOfMoves = true;
+        PauseSession(false);
+        HUDController* hud = Hud();
+        if (hud) {
+            hud->ShowTopPanel(false);
+            hud->PlayHero("Sadness", false);
+        }
+        PlaySound("LevelLose", kLoseSoundVolume);
+        if (hud && FC->Target && FC->Target->TargetType() == TargetType::Bandit)
+            hud->PlayBandit("Laugh", true);
+        Engine::Debug::Log("[x] SessionAssistant >> level " + std::to_string(levelNumber) + " out of moves");
+        co_await Engine::WaitForSeconds(kOutOfMovesWindowDelay);
+        if (hud = Hud(); hud)
+            if (UIOutOfMovesWindow* window = hud->GetWindow<UIOutOfMovesWindow>()) window->OpenWindow();
+        co_await Engine::EndOfFrame();
+    }
+}
+
+void SessionAssistant::RefillHand() {
+    GunController* gun = FC ? FC->gun.Get() : nullptr;
+    if (!gun) return;
+    const std::size_t missing = gun->VisibleElements.empty() ? 2 : gun->VisibleElements.size() == 1 ? 1 : 0;
+    for (std::size_t i = 0; i < missing; ++i) gun->GetItemToVisible();
+}
+
+void SessionAssistant::AddMovesDirectly() {
+    GunController* gun = FC ? FC->gun.Get() : nullptr;
+    if (!gun) return;
+    gun->SetStepsCount(gun->StepsCount() + kFreeMoves);
+    if (gun->StepsCount() <= 0) return;
+    ContinueSession();
+    RefillHand();
+    gun->UpdateCurrentUISprite(true);
+    if (gun->shotBubble) gun->shotBubble->SetActive(true);
+}
+
+void SessionAssistant::ApplyGoods(const Goods* goods) {
+    GunController* gun = FC ? FC->gun.Get() : nullptr;
+    if (!gun) return;
+    FC->isFieldUpdated = false;
+    const auto* bundle = dynamic_cast<const ExtraBundle*>(goods);
+    if (!bundle) return;
+    gun->SetStepsCount(gun->StepsCount() + bundle->MovesCount);
+    if (gun->StepsCount() <= 0) return;
+    Continue();
+    RefillHand();
+    if (bundle->NorvanesPower <= 0) {
+        gun->UpdateCurrentUISprite(true);
+        if (gun->shotBubble) gun->shotBubble->SetActive(true);
+        return;
+    }
+    if (HUDController* hud = Hud()) hud->totem.isFormAdditionalSteps = true;
+    gun->AddBoosterAfterPurchase(BoostersController(*FC).InitBooster(BoosterType::NorvanesPower));
+}
+
+void SessionAssistant::FastCompleteLevel() {
+    if (IsDirectStart) return;
+    GameController* game = Game();
+    if (!game) return;
+    game->CompleteBubblesLevel(nullptr);
+    if (!Core::Instance()->isAdvancedLevels)
+        if (StorageController* storage = Core::Instance()->StorageController())
+            ++storage->Progress()->currentLevelInChest;
+    EndSession();
+    if (FC) FC->ClearAll();
+    game->QuitBubblesLevel(false);
+    if (StorageController* storage = Core::Instance()->StorageController()) storage->SaveAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "bubble/level/CallRecord.h"
@@ -12,15 +13,17 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
 
 class FieldController;
 class GunController;
+class Goods;
 
-// The running level's controller: what the field, the scene loader and the level's analytics use of it. It
-// starts a level in the field; the level's one-shot sounds are recorded, not played, until the level run
-// plays them, while its loop plays on the loop source.
-// Until the level windows exist, the end of the initial scroll stands in for the task panel's close (the
-// field becomes ready then) and running out of moves only holds the field.
+// The running level's controller: it starts the level in the field behind the curtain, pauses, continues,
+// retries and ends it, waits for the moment to open the out-of-moves window and adds extra moves. The level's
+// one-shot sounds are recorded, not played, until the level run plays them, while its loop plays on the loop
+// source. Until the task panel exists, the end of the initial scroll stands in for its close (the field
+// becomes ready then).
 class SessionAssistant : public Engine::Component {
 public:
     struct SoundCall {
@@ -28,6 +31,12 @@ public:
         float volumeScale = 1;
         bool operator==(const SoundCall&) const = default;
     };
+
+    // Screens at most this wide for their height are narrow.
+    static constexpr float kNarrowAspect = 0.51f;
+    static constexpr float kNarrowCameraSize = 11.3f;
+    // Free moves of the out-of-moves window.
+    static constexpr int kFreeMoves = 5;
 
     // The level scene's controller; none while the level scene is not loaded.
     static SessionAssistant* Instance() {
@@ -37,19 +46,24 @@ public:
 
     // The Android version code of the build.
     static std::string GetBundleVersion() { return BuiltInSettings::GetGeneralSettings().androidVersionCode; }
+    static bool IsNarrow(float aspect) { return aspect <= kNarrowAspect; }
+    // The level background of the island's current chapter (lower-cased); the start one for any other
+    // chapter and for none.
+    static std::string BackgroundName(const std::optional<std::string>& chapterId);
 
     // Takes over the level and starts it: at once after a frame for a direct start, otherwise the loading
     // curtain closes and the level starts 1 s later.
     void Init(int idOfTrick, int lvlNum, int gunDif, bool isDirectStart, bool isAdvancedLevel,
               AdvancedType type);
-    // Builds and starts the level in the field and binds the gun's display to the gun. A level that cannot be
-    // built is logged and the player goes back to the island, as if the level had never started.
+    // Builds and starts the level in the field, sends the start analytics and binds the gun's display. A
+    // level that cannot be built is logged and the player goes back to the island, as if the level had
+    // never started.
     void StartSession();
-    // Starts the level again: the field not ready, the gun's front image shown, the level reloaded and the
-    // gun's display bound again.
-    void RetrySession();
     // Binds the level run to the level's gun, once per gun: OutOfMoves handles its OnOutOfSteps.
     void SubscribeGun(GunController& gun);
+    // A new attempt at the running level: the hero idle, the out-of-moves flow stopped, the failed attempt
+    // closed for analytics and the level rebuilt with the kept mechanic manager.
+    void RetrySession();
     // The field stops taking shots; unless the tutorial only blocks shots, the gun is hidden.
     void PauseSession(bool isFromFUE);
     // Back to play: not out of moves, the field ready, the gun shown.
@@ -58,8 +72,19 @@ public:
     void Continue();
     // The gun hidden at the level's end.
     void EndSession();
-    // The gun's out-of-moves handler: the field stops taking shots while the out-of-moves flow runs.
+    // The gun's out-of-moves handler: the field stops taking shots and the out-of-moves routine starts
+    // again; it opens the window once the field has settled and a moving kite has stopped, unless the goal
+    // is reached meanwhile.
     void OutOfMoves();
+    // Five free moves; the level resumes with a refilled hand unless the moves are still none.
+    void AddMovesDirectly();
+    // The moves and the booster of a bought extra bundle; the field skips its next scroll. Nothing more for
+    // other goods or none.
+    void ApplyGoods(const Goods* goods);
+    // Wins the level at once (a control of the level scene); nothing for a direct start.
+    void FastCompleteLevel();
+    // The running level is listed as a tutorial level.
+    bool IsTutorial() const;
 
     // A level sound by name at a volume scale; the light-magic bubble's is heard at most 7 times a move.
     void PlaySound(const std::string& name, float volumeScale);
@@ -70,9 +95,7 @@ public:
     // The HUD's happy pig after a turn that destroyed many bubbles.
     void DoWowEffect() { calls.Record("DoWowEffect"); }
 
-    // The level in play is one of the tutorial levels.
-    bool IsTutorial = false;
-    // The out-of-moves flow runs; the field keeps itself not ready meanwhile.
+    // The out-of-moves flow has paused the level and its window is (about to be) open.
     bool isOutOfMoves = false;
     int failNumber = 0;
     static constexpr int kLightMagicSoundsPerMove = 7;
@@ -93,18 +116,32 @@ public:
     Engine::Ref<Starter> starter;
     Engine::Ref<Engine::Camera> UICamera;
     Engine::Ref<Engine::Camera> mainCamera;
+    // The level background.
+    Engine::Ref<Engine::UI::Image> icon;
+    // Decoration in front of the gun.
+    Engine::Ref<Engine::GameObject> frontSeaweeds;
     Engine::Ref<Engine::AudioSource> music;
     // Loops a sound while something lasts.
     Engine::Ref<Engine::AudioSource> loopSource;
 
+protected:
+    // Once, with the scene: the screen line, the narrow screens' cameras and the chapter's background.
+    void Start() override;
+
 private:
     Engine::Routine Wait();
+    Engine::Routine OutOfMovesRoutine();
     void AbortStart();
     // Stands in for the task panel: the field becomes ready once the initial scroll has ended.
     Engine::Routine ReadyAfterInitialMove();
     void BindDisplay();
+    // The start analytics of an attempt: session timer, booster counts, goal size and the start events.
+    void ActionsOnStart_Analytics();
+    // The hand filled up to two.
+    void RefillHand();
 
     Engine::RoutineHandle _wait;
+    Engine::RoutineHandle _outOfMoves;
     Engine::Ref<GunController> subscribedGun_;
     static inline Engine::Ref<SessionAssistant> instance_;
 };

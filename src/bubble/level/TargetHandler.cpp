@@ -197,7 +197,8 @@ void TargetHandler::UpdateTargetProgress() {
     GunController* gun = field->gun.Get();
     if (field->Attempt() != attempt || !gun) return;
     if (gun->VisibleElements.empty() && !gun->isCharge) gun->isBeBooster = false;
-    if (gun->isCompleteTarget || gun->StepsCount() > 0 || gun->isBeBooster) return;
+    // A charging totem brings its booster (or reports the end itself).
+    if (gun->isCompleteTarget || gun->StepsCount() > 0 || gun->isBeBooster || gun->isCharge) return;
     if (!gun->OnOutOfSteps.Empty()) gun->OnOutOfSteps.Raise();
 }
 

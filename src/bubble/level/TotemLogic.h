@@ -10,4 +10,6 @@ public:
     void SetSlider(int count) { sliders.Record(count); }
 
     CallRecord<int> sliders;
+    // The next booster comes with bought extra moves.
+    bool isFormAdditionalSteps = false;
 };

@@ -43,6 +43,9 @@ public:
     virtual std::string BoosterName(BoosterType type) const = 0;
     virtual std::string CurrencyName(BoosterType type) const = 0;
 
+    // The start of a level attempt: the back-office attempt start, the game-analytics progression start and
+    // the first-run funnel's "level_<number>_start".
+    virtual void LevelStarted(const GameController& game, int levelNumber) = 0;
     virtual void LevelSetup(const GameController& game) = 0;
     virtual void LevelAttempts(const GameController& game, bool isCompleted) = 0;
     // Nothing for a reward that is not at least one coin.
