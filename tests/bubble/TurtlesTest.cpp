@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Turtles.h"
 #include "engine/Json.h"
+#include "engine/Templates.h"
+#include "engine/anim/Animation.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
@@ -299,6 +303,40 @@ TEST_F(TurtlesTest, AFlightOrHopOutlivingItsAttemptLeavesTheRebuiltFieldAlone) {
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(field->turtlesReached, 0);
     EXPECT_EQ(bubble->TR()->transform().position(), place);
+}
+
+// A turtle blinks after each wait of 2 to 17 s while its graphics are active, drawing nothing from the
+// game's random source.
+TEST_F(TurtlesTest, ATurtleBlinksEveryFewSecondsWithoutTheGamesDraws) {
+    Engine::GameObject* turtle = Engine::Instantiate("MechPrefabs/Turtles_2");
+    ASSERT_NE(turtle, nullptr);
+    auto* eyes = turtle->GetComponent<Engine::Animation>();
+    ASSERT_NE(eyes, nullptr);
+    ASSERT_NE(turtle->GetComponent<Bubble::Target::TurtleEyeAnimationController>(), nullptr);
+    ScriptedRandom::Install({0.25});
+    int blinks = 0;
+    bool wasPlaying = false;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        TestSupport::Step(1.0f / 60);
+        if (eyes->isPlaying() && !wasPlaying) ++blinks;
+        wasPlaying = eyes->isPlaying();
+    }
+    EXPECT_GE(blinks, 40 / Bubble::Target::TurtleEyeAnimationController::kLongestWait);
+    EXPECT_LE(blinks, 40 / Bubble::Target::TurtleEyeAnimationController::kShortestWait);
+    EXPECT_NEAR(Engine::Random::Value(), 0.25f, 1e-6f) << "the game's draw is still there";
+
+    turtle->SetActive(false);
+    turtle->SetActive(true);
+    TestSupport::Step(1.0f, 1);
+    EXPECT_FALSE(eyes->isPlaying()) << "a new wait starts when the graphics show again";
+}
+
+TEST(TurtleEyes, WaitWholeSecondsFromTwoToSeventeen) {
+    std::set<int> waits;
+    for (int i = 0; i < 2000; ++i) waits.insert(Bubble::Target::TurtleEyeAnimationController::NextWait());
+    EXPECT_EQ(waits.size(), 16u);
+    EXPECT_EQ(*waits.begin(), 2);
+    EXPECT_EQ(*waits.rbegin(), 17);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/KitePath.h"
+#include "bubble/level/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/Turtles.h"
@@ -97,10 +98,13 @@ void BuildDoubleBubble(Engine::GameObject& bubble) {
         Engine::GameObject::Create(half, &bubble.transform())->AddComponent<Engine::SpriteRenderer>();
 }
 
-// A turtle with its relocation particles, hidden until it hops.
+// A turtle with its relocation particles, hidden until it hops, and its blinking eyes.
 void BuildTurtle(Engine::GameObject& turtle) {
     AddPassTrigger(turtle);
     Engine::GameObject::Create("FlyParticles", &turtle.transform())->SetActive(false);
+    turtle.AddComponent<Engine::Animation>()->AddClip(
+        {"TurtleEye", Bubble::Target::TurtleEyeAnimationController::kBlinkSeconds});
+    turtle.AddComponent<Bubble::Target::TurtleEyeAnimationController>();
 }
 
 // The flying turtle of a save, which opens before it flies.
