@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadInto<GameServerResponse<>>(text, isObject);
     ReadInto<LoginResponse>(text, isObject);
     ReadInto<SaveResponce>(text, isObject);
+    ReadInto<CheckResponce>(text, isObject);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "analytics/AnalyticsSink.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
+#include "core/Core.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 
 #include <string>
@@ -20,6 +22,24 @@ void AnalyticsController::Init() {
     devToDev_ = std::make_unique<DevToDevWrapper>();
     devToDev_->Init();
     Engine::Debug::Log("[x] AnalyticsController.Init()");
+}
+
+void AnalyticsController::PostInit() {
+    Engine::Debug::Log("[X] AppsFlyer >> Init()");
+    InitPush();
+    AnalyticsActions();
+}
+
+void AnalyticsController::AnalyticsActions() {
+    StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr;
+    if (!storage || storage->Progress()->Analytics_Is_TutorialStarted) return;
+    backOffice_->Tutorial_V2()->SendEvent("tutorial", "", "_start");
+    storage->Progress()->Analytics_Is_TutorialStarted = true;
+}
+
+void AnalyticsController::SetGameUserId(const std::string& id) {
+    for (const char* sink : {AnalyticsSink::BACK_OFFICE, AnalyticsSink::DEV_TO_DEV, AppsFlyerWrapper::SINK})
+        AnalyticsSink::Send(AnalyticsEvent{sink, "GameUserId", {}}.Put("id", id));
 }
 
 }  // namespace Norvanes::Analytics

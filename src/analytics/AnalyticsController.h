@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace Norvanes::Analytics {
 
@@ -17,6 +18,12 @@ public:
 
     // Creates the four sinks.
     void Init();
+    // Finishes the start-up after a successful game-server login: the attribution SDK, the push hooks and the
+    // first funnel step once per player.
+    void PostInit();
+    // Hands the game-server user id to the back-office channel, the game-analytics and the attribution
+    // services.
+    void SetGameUserId(const std::string& id);
     // Applies the push preference to the game-analytics push manager; that manager is not present yet.
     void InitPush() {}
 
@@ -26,6 +33,9 @@ public:
     DevToDevWrapper* DevToDev() const { return devToDev_.get(); }
 
 private:
+    // The "tutorial" start step, once per player.
+    void AnalyticsActions();
+
     std::unique_ptr<BackOfficeWrapper> backOffice_;
     std::unique_ptr<AppsFlyerWrapper> appsFlyer_;
     std::unique_ptr<FacebookAnalyticsWrapper> facebookAnalytics_;

@@ -20,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "island/CameraController.h"
 #include "online/GameServerAPI.h"
+#include "online/GameServerUpdater.h"
 #include "online/Server.h"
 #include "shell/EntryScene.h"
 #include "shell/LoadingHintsController.h"
@@ -119,7 +120,9 @@ void BuildEntry(Engine::Scene&) {
     GameObject::Create("Entry")->AddComponent<Entry>();
     GameObject* coreObject = GameObject::Create("Core");
     coreObject->SetActive(false);
-    GameObject::Create("GameServerAPI", &coreObject->transform())->AddComponent<GameServerAPI>();
+    GameObject* transport = GameObject::Create("GameServerAPI", &coreObject->transform());
+    transport->AddComponent<GameServerAPI>();
+    transport->AddComponent<GameServerUpdater>()->SetEnabled(false);
     GameObject::Create("Server", &coreObject->transform())->AddComponent<Server>();
     coreObject->AddComponent<Core>()->_entryCanvas =
         canvas->GetComponent<UIMainController>()->startLoading.Get();

@@ -34,11 +34,21 @@ std::optional<std::string> ReadData(const Engine::Json& data, std::string*) {
     return data.is_string() ? data.get<std::string>() : Engine::DumpJson(data);
 }
 
-std::optional<LoginData> ReadData(const Engine::Json& data, LoginData*) {
+template <class Record>
+std::optional<Record> ReadRecord(const Engine::Json& data, const char* what) {
     std::string error;
-    auto read = Engine::FromJson<LoginData>(data, &error);
-    if (!read) Engine::Debug::LogError("Game server reply: the login data does not read: " + error);
+    auto read = Engine::FromJson<Record>(data, &error);
+    if (!read)
+        Engine::Debug::LogError(std::string("Game server reply: the ") + what + " does not read: " + error);
     return read;
+}
+
+std::optional<LoginData> ReadData(const Engine::Json& data, LoginData*) {
+    return ReadRecord<LoginData>(data, "login data");
+}
+
+std::optional<CheckData> ReadData(const Engine::Json& data, CheckData*) {
+    return ReadRecord<CheckData>(data, "check data");
 }
 
 std::optional<SaveResponceData> ReadData(const Engine::Json& data, SaveResponceData*) {
@@ -76,5 +86,6 @@ template BaseServerResponce Read<BaseServerResponce>(std::string_view);
 template GameServerResponse<> Read<GameServerResponse<>>(std::string_view);
 template LoginResponse Read<LoginResponse>(std::string_view);
 template SaveResponce Read<SaveResponce>(std::string_view);
+template CheckResponce Read<CheckResponce>(std::string_view);
 
 }  // namespace ServerReplies

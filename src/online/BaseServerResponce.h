@@ -82,12 +82,36 @@ struct SaveResponceData {
 };
 using SaveResponce = GameServerResponse<SaveResponceData>;
 
+// "state.check": what waits on the server. The payments are carried, not read by the client.
+struct PaymentItem {
+    std::string product;
+    std::string quantity;
+    ENGINE_JSON_FIELDS(product, quantity)
+};
+struct PaymentsData {
+    std::string status;
+    std::string id;
+    bool isNewPayment = false;
+    int test = 0;
+    std::vector<PaymentItem> items;
+    ENGINE_JSON_FIELDS(status, id, isNewPayment, test, items)
+};
+struct CheckData {
+    // Waiting lives requests and gifts.
+    int requests = 0;
+    int gifts = 0;
+    std::vector<PaymentsData> payments;
+    std::int64_t ts = 0;
+    ENGINE_JSON_FIELDS(requests, gifts, payments, ts)
+};
+using CheckResponce = GameServerResponse<CheckData>;
+
 namespace ServerReplies {
 
 // Reads a reply text into TReply: members by name, absent ones keep their defaults, a "data" of the wrong
 // form is left out. Text that is not a JSON object gives a transport failure (logged), so a server answering
-// garbage reads like no server at all. Made for BaseServerResponce, GameServerResponse<>, LoginResponse and
-// SaveResponce.
+// garbage reads like no server at all. Made for BaseServerResponce, GameServerResponse<>, LoginResponse,
+// SaveResponce and CheckResponce.
 template <class TReply>
 TReply Read(std::string_view text);
 

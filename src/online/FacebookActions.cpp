@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -24,7 +25,11 @@ State& S() {
 void FacebookActions::InitFbSdk() {}
 
 bool FacebookActions::IsFacebookLoggedIn() {
-    return false;
+    return CurrentAccessToken().has_value();
+}
+
+std::optional<Platform::SocialAccessToken> FacebookActions::CurrentAccessToken() {
+    return Platform::SocialNetwork().CurrentAccessToken();
 }
 
 Engine::Event<const FacebookActions::FriendList*>& FacebookActions::OnFacebookFriendsReady() {

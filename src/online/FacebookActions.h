@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Event.h"
+#include "platform/SocialNetwork.h"
 
-// The social-network layer. No social-network SDK is present yet: it starts nothing and reports no login.
+// The social-network layer over the platform's social network: its login state and access token. It starts
+// no login of its own yet.
 class FacebookActions {
 public:
     FacebookActions() = delete;
@@ -23,6 +26,8 @@ public:
     // Starts the social-network SDK unless it is already started.
     static void InitFbSdk();
     static bool IsFacebookLoggedIn();
+    // The current access token; none while not logged in.
+    static std::optional<Platform::SocialAccessToken> CurrentAccessToken();
     // Raised with the outcome of a login (true: logged in).
     static Engine::Event<bool>& OnFbLogin();
     // Forgets the layer's own one-shot login callback.

@@ -1,7 +1,19 @@
 #include "online/GameServerAccount.h"
 
+#include <utility>
+
 #include "core/settings/ConstantsNetwork.h"
 #include "online/FacebookActions.h"
+
+GameServerAccount::GameServerAccount(std::string id, std::string token, std::string session)
+    : Id(std::move(id)), Token(std::move(token)), Session(std::move(session)) {
+    if (!Session.empty()) LinkingState = AccountLinkingState::Linked;
+}
+
+void GameServerAccount::SetLinked(std::string session) {
+    Session = std::move(session);
+    LinkingState = AccountLinkingState::Linked;
+}
 
 bool GameServerAccount::IsAuthorized(GameServerAuthType authType) const {
     switch (authType) {
@@ -10,7 +22,7 @@ bool GameServerAccount::IsAuthorized(GameServerAuthType authType) const {
         case GameServerAuthType::Session:
             return !Session.empty();
         case GameServerAuthType::Bearer:
-            return !GameToken.empty();
+            return !Token.empty();
         case GameServerAuthType::Device:
             break;
     }
@@ -20,12 +32,13 @@ bool GameServerAccount::IsAuthorized(GameServerAuthType authType) const {
 std::string GameServerAccount::GetAuthorizationString(GameServerAuthType authType) const {
     switch (authType) {
         case GameServerAuthType::Facebook:
-            // No social-network SDK is present, so there is never an access token to send.
+            if (const auto token = FacebookActions::CurrentAccessToken())
+                return std::string(ConstantsNetwork::FACEBOOK_AUTH) + " " + token->token;
             return {};
         case GameServerAuthType::Session:
             return std::string(ConstantsNetwork::SESSION_AUTH) + " " + Session;
         case GameServerAuthType::Bearer:
-            return std::string(ConstantsNetwork::BEARER_AUTH) + " " + GameToken;
+            return std::string(ConstantsNetwork::BEARER_AUTH) + " " + Token;
         case GameServerAuthType::Device:
             break;
     }

@@ -1,27 +1,43 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "online/IGameServerCredentials.h"
+#include "online/SaveRequest.h"
 
-// A game-server account: its id, token and session, and the date of its last known server save.
+enum class AccountLinkingState : std::int32_t { NotLinked = 0, Linking = 1, Linked = 2 };
+
+// A game-server account: its id, token and session, the server's date of its last stored save, its login
+// state and its save uploads (one in flight, the newest waiting behind it).
 struct GameServerAccount : IGameServerCredentials {
     GameServerAccount() = default;
-    GameServerAccount(std::string gameId, std::string gameToken, std::string session)
-        : GameId(std::move(gameId)), GameToken(std::move(gameToken)), Session(std::move(session)) {}
+    // Linked when the session is not empty.
+    GameServerAccount(std::string id, std::string token, std::string session);
 
-    std::string GameId;
-    std::string GameToken;
+    std::string Id;
+    std::string Token;
     std::string Session;
-    // None until the first check or upload.
+    // None until the account is synchronised with the server in this run.
     std::optional<std::string> SaveDate;
+    AccountLinkingState LinkingState = AccountLinkingState::NotLinked;
+    std::optional<SaveRequest> InProgressSaveRequestBody;
+    std::optional<SaveRequest> DelayedSaveRequestBody;
+    // After a failed load of the account its next save check waits until this engine time; the pause doubles
+    // with each failure and an Ok load clears it.
+    double SaveCheckNotBefore = 0;
+    double SaveCheckPause = 0;
 
-    bool HasSession() const { return !Session.empty(); }
+    void StartLinking() { LinkingState = AccountLinkingState::Linking; }
+    void SetLinked(std::string session);
+    void Unlink() { LinkingState = AccountLinkingState::NotLinked; }
+    void UpdateSessionId(std::string session) { Session = std::move(session); }
+    bool IsSynchronized() const { return SaveDate.has_value(); }
 
-    // Session: "Session " + session; Bearer: "Bearer " + token; Facebook: while logged in to the social
-    // network. Device is never authorized; it and a Facebook without a token give an empty text.
+    // Session: "Session " + session; Bearer: "Bearer " + token; Facebook: "Facebook " + the social network's
+    // access token while logged in, else an empty text. Device is never authorized and gives an empty text.
     bool IsAuthorized(GameServerAuthType authType) const override;
     std::string GetAuthorizationString(GameServerAuthType authType) const override;
 };

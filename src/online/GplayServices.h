@@ -1,13 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
-// The games-services platform. There is none on this platform: nobody signs in, so a connection attempt
-// calls nothing back.
+#include "platform/Platform.h"
+
+// The games-services platform. Its local user comes from the platform; a connection attempt starts no
+// sign-in and calls nothing back.
 class GplayServices {
 public:
     GplayServices() = delete;
 
-    static bool Connected() { return false; }
+    static bool Connected() { return LocalUserId().has_value(); }
+    // The authenticated local user's id; none without one.
+    static std::optional<std::string> LocalUserId() {
+        return Platform::GamesServices().AuthenticatedUserId();
+    }
     static void InitAndConnect(bool /*isManually*/, std::function<void()> /*callback*/) {}
 };

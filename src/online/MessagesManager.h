@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Server;
 class GameServer;
 
@@ -10,6 +12,9 @@ public:
 
     // Takes the social-network access token when logged in, else waits for the login.
     void Init() {}
+
+    // The number of waiting messages changed; the game server's poll raises it too.
+    std::function<void(int)> UpdateMessagesCount;
 
 private:
     ::Server* server_;

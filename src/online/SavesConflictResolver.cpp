@@ -169,7 +169,7 @@ void SavesConflictResolver::OnConflictResolved(ConflictCase& conflictCase, Resol
     const SaveResponce& reply = conflictCase.serverSave;
     if (reply.Status() == GameServerResponseStatus::Ok) conflictCase.account->SaveDate = SaveDateOf(reply);
     if (result == ResolveResult::KeepLocalSaves) {
-        _gameServer->UploadSavePublic(*conflictCase.account, *conflictCase.localState);
+        _gameServer->UploadSavePublic(conflictCase.account, *conflictCase.localState);
         if (conflictCase.callback) conflictCase.callback(ResolveResult::KeepLocalSaves);
         return;
     }

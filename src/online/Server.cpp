@@ -35,18 +35,18 @@ namespace {
 constexpr std::size_t kTimeReplyLimit = 4096;
 }  // namespace
 
-void Server::GetTime(std::function<void(int)> callBack) {
+void Server::GetTime(std::function<void(std::optional<int>)> callBack) {
     Get(
         ConstantsNetwork::GET_TIME,
         [callBack = std::move(callBack)](const std::string& reply, const std::string& error) {
-            if (!error.empty()) return;
-            const std::optional<int> time = ParseTime(reply);
-            if (!time) {
-                Engine::Debug::LogError("[ERROR] Server >> GetTime(): unreadable reply: " +
-                                        reply.substr(0, 200));
-                return;
+            std::optional<int> time;
+            if (error.empty()) {
+                time = ParseTime(reply);
+                if (!time)
+                    Engine::Debug::LogError("[ERROR] Server >> GetTime(): unreadable reply: " +
+                                            reply.substr(0, 200));
             }
-            if (callBack) callBack(*time);
+            if (callBack) callBack(time);
         },
         kTimeReplyLimit);
 }
@@ -63,6 +63,12 @@ std::optional<int> Server::ParseTime(const std::string& reply) {
 }
 
 Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize) {
+    if (BuiltInSettings::GetGeneralSettings().IsProductionBuild() && !url.starts_with("https://")) {
+        Engine::Debug::LogError("[ERROR] Server >> not sent: the Production server address must use https");
+        co_await Engine::NextFrame();
+        if (callBack) callBack({}, "insecure server address");
+        co_return;
+    }
     const auto request = Engine::WebRequest::Get(std::move(url));
     request->SetMaxReplySize(maxReplySize);
     request->SetTimeout(kRequestTimeout);

@@ -26,11 +26,12 @@ public:
     // Downloads and stores the bundle list, then loads the initial bundles; onCompete runs once they are in.
     // Without any readable list the connection popup offers to start over.
     void EnterGame(std::function<void(bool)> onCompete);
-    // GET of base address + "v2/" + path.
+    // GET of base address + "v2/" + path. In Production an address that is not https is refused (logged; the
+    // callback gets an error).
     void Get(const std::string& path, ReplyCallback callBack, std::size_t maxReplySize = 0);
-    // The server's time in whole Unix seconds. A reply that cannot be read (no positive "data" in
-    // milliseconds) is logged as an error and, like a request error, calls nothing back.
-    void GetTime(std::function<void(int)> callBack);
+    // The server's time in whole Unix seconds, or none when the request failed or the reply cannot be read
+    // (no positive "data" in milliseconds; logged as an error). Calls back once on every outcome.
+    void GetTime(std::function<void(std::optional<int>)> callBack);
     // The seconds of a "gettime" reply; nullopt when it cannot be read.
     static std::optional<int> ParseTime(const std::string& reply);
 

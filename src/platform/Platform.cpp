@@ -15,6 +15,8 @@ struct Services {
     std::shared_ptr<IKeyChainBinding> keyChain;
     std::shared_ptr<IAdMediation> adMediation;
     std::shared_ptr<IClipboard> clipboard;
+    std::shared_ptr<ISocialNetwork> socialNetwork;
+    std::shared_ptr<IGamesServices> gamesServices;
 };
 
 Services& State() {
@@ -94,6 +96,20 @@ IClipboard& Clipboard() {
 }
 void SetClipboard(std::shared_ptr<IClipboard> service) {
     State().clipboard = std::move(service);
+}
+
+ISocialNetwork& SocialNetwork() {
+    return Current<ISocialNetwork, DesktopSocialNetwork>(State().socialNetwork);
+}
+void SetSocialNetwork(std::shared_ptr<ISocialNetwork> service) {
+    State().socialNetwork = std::move(service);
+}
+
+IGamesServices& GamesServices() {
+    return Current<IGamesServices, DesktopGamesServices>(State().gamesServices);
+}
+void SetGamesServices(std::shared_ptr<IGamesServices> service) {
+    State().gamesServices = std::move(service);
 }
 
 }  // namespace Platform

@@ -6,8 +6,10 @@
 #include "platform/AdvertisingId.h"
 #include "platform/Clipboard.h"
 #include "platform/DeviceLanguage.h"
+#include "platform/GamesServices.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
+#include "platform/SocialNetwork.h"
 #include "platform/SystemInfo.h"
 #include "platform/UrlOpener.h"
 
@@ -39,5 +41,11 @@ void SetAdMediation(std::shared_ptr<IAdMediation> service);
 
 IClipboard& Clipboard();
 void SetClipboard(std::shared_ptr<IClipboard> service);
+
+ISocialNetwork& SocialNetwork();
+void SetSocialNetwork(std::shared_ptr<ISocialNetwork> service);
+
+IGamesServices& GamesServices();
+void SetGamesServices(std::shared_ptr<IGamesServices> service);
 
 }  // namespace Platform

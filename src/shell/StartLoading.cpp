@@ -201,10 +201,11 @@ void StartLoading::CheckShow_DailyBonus() {
         DecideDailyBonus(DateTimeUtils::GetCurrentTime(), 0.35f);
         return;
     }
-    // An unreadable reply or a failed request calls nothing back: no daily bonus this run.
+    // Without the server's time (a failed request or an unreadable reply) there is no daily bonus this run.
     const Engine::Ref<StartLoading> self(this);
-    Core::Instance()->Server()->GetTime([self](int serverTime) {
-        if (StartLoading* screen = self.Get()) screen->DecideDailyBonus(serverTime, 1.0f);
+    Core::Instance()->Server()->GetTime([self](std::optional<int> serverTime) {
+        StartLoading* screen = self.Get();
+        if (screen && serverTime) screen->DecideDailyBonus(*serverTime, 1.0f);
     });
 }
 

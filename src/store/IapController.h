@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "store/MobileStorePaymentSystem.h"
+
 class GameServer;
 class Server;
 class StorageController;
@@ -15,8 +17,11 @@ public:
     // The purchase source reported with purchases.
     std::string CurrentSourceTypeID = "none";
 
+    MobileStorePaymentSystem* PaymentSystem() { return &paymentSystem_; }
+
 private:
     ::GameServer* gameServer_;
     ::Server* server_;
     ::StorageController* storageController_;
+    MobileStorePaymentSystem paymentSystem_;
 };

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
 #include "economy/UICurrencyController.h"
 #include "engine/GameObject.h"
@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "online/GameServer.h"
 #include "online/GameServerAPI.h"
+#include "online/GameServerFixture.h"
+#include "platform/Platform.h"
 #include "story/QuestData.h"
 #include "support/AnalyticsRecorder.h"
 #include "ui/UIGameController.h"
@@ -29,11 +31,6 @@ namespace {
 
 constexpr const char* kIslandScene = "Norvane(locastions)";
 
-Reply LoginReply(const std::string& id, const std::string& token, const std::string& reason = "") {
-    return {Reply::Kind::Ok, R"({"id":")" + id + R"(","token":")" + token + R"(","session":"session-)" + id +
-                                 R"(","reason":")" + reason + R"(","ab":[]})"};
-}
-
 Reply ServerSave(int level, int coins, int quests = 3) {
     SaveUserData state;
     state.Block<ProgressData>().BubblesLevel = level;
@@ -44,55 +41,14 @@ Reply ServerSave(int level, int coins, int quests = 3) {
     return {Reply::Kind::Ok, R"({"date":"1767000000","state":)" + state.ToString() + "}"};
 }
 
-// The game-server replies are scripted at the in-process server; what the client sent is read back from its
-// request log. Uploads are accepted unless a test scripts otherwise.
-class SavesConflictResolverTest : public CoreFixture {
+// Uploads are accepted unless a test scripts otherwise.
+class SavesConflictResolverTest : public GameServerFixture {
 protected:
     void SetUp() override {
-        CoreFixture::SetUp();
-        DirectStarter::isDirectStart = DirectStart();
-        core = StartEntry();
-        storage = core->StorageController();
-        api = GameObject::Create("GameServerAPI")->AddComponent<GameServerAPI>();
-        Engine::DontDestroyOnLoad(&api->gameObject());  // with Core, for the whole run
-        storage->SetGameId("device-id");
-        storage->SetGameToken("device-token");
-        server.emplace(api, storage);
+        GameServerFixture::SetUp();
+        MakeDeviceAccountServer();
         Game().Script("state.save", {Reply::Kind::Ok, R"({"date":"1767000100"})"}, true);
         Game().Script("link.service", {Reply::Kind::Ok}, true);
-    }
-
-    // A full start-up, with the scene loader, when false.
-    virtual bool DirectStart() const { return true; }
-
-    DevServer& Game() { return content.server(); }
-    std::vector<DevServer::RecordedRequest> Sent(const std::string& op) {
-        std::vector<DevServer::RecordedRequest> sent;
-        for (auto& request : Game().Requests())
-            if (request.path == "/v2/" + op) sent.push_back(std::move(request));
-        return sent;
-    }
-    // The accounts whose saves were loaded, by their sessions ("session-" + id).
-    std::vector<std::string> LoadedFor() {
-        const std::string prefix = "Session session-";
-        std::vector<std::string> accounts;
-        for (const auto& request : Sent("state.load")) {
-            const std::string authorization = request.Header("Authorization");
-            accounts.push_back(authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : "");
-        }
-        return accounts;
-    }
-    // The bubble level of each uploaded save.
-    std::vector<int> UploadedLevels() {
-        std::vector<int> levels;
-        for (const auto& request : Sent("state.save"))
-            levels.push_back(
-                Engine::JsonNode(*Engine::ParseJson(request.body))["state"]["progressData"]["BubblesLevel"]
-                    .AsInt());
-        return levels;
-    }
-    bool StepUntilUploads(std::size_t count) {
-        return StepUntilNetwork([&] { return UploadedLevels().size() == count; });
     }
 
     void SetLocal(int level, int coins, int quests = 2) {
@@ -119,11 +75,6 @@ protected:
         EXPECT_TRUE(StepUntilNetwork([&] { return completions > 0 || OpenPopup(); }));
         return completions;
     }
-
-    Core* core = nullptr;
-    StorageController* storage = nullptr;
-    GameServerAPI* api = nullptr;
-    std::optional<GameServer> server;
 };
 
 // The replies are made when a test runs: a save has the blocks of the modules installed then.
@@ -144,13 +95,14 @@ std::vector<RuleCase> RuleCases() {
          30},
         {"FreshInstall", 1, 100, 0, [] { return ServerSave(25, 400); }, "[x] ResolveSaveConflict >> 5", false,
          25},
+        // A failed load leaves the account unsynchronised: the local save stays on the device, not sent.
         {"GameError", 30, 500, 2,
          [] {
              return Reply{Reply::Kind::Error, "", 7};
          },
-         "[x] ResolveSaveConflict >> 3", true, 30},
+         "[x] ResolveSaveConflict >> 3", false, 30},
         {"NetworkFailure", 30, 500, 2, [] { return Reply{Reply::Kind::Http500}; },
-         "[x] ResolveSaveConflict >> 4", true, 30},
+         "[x] ResolveSaveConflict >> 4", false, 30},
         {"NoState", 30, 500, 2,
          [] {
              return Reply{Reply::Kind::Ok, R"({"date":"1767000000"})"};
@@ -205,12 +157,12 @@ TEST_F(SavesConflictResolverTest, AServerAheadAsksThePlayerAndTheChoiceIsApplied
 
     // A second login check while this one runs in "Entry" is dropped, its callback never called.
     bool dropped = true;
-    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->GetAccount(),
                                                                [&](ResolveResult) { dropped = false; });
     EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> 1"));
 
     std::optional<ResolveResult> result;
-    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->GetAccount(),
                                                                [&](ResolveResult r) { result = r; });
     popup->OnButtonClick_ApplyServerSaves();
     EXPECT_FALSE(popup->_buttonLocal->interactable());
@@ -308,7 +260,7 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     // The device's own account: the save is installed, the island stays, the caller hears KeepLocalSaves.
     std::optional<ResolveResult> result;
     Game().Script("state.load", ServerSave(12, 700));
-    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->Account(),
+    server->SavesConflictResolver().ResolveSaveConflictOnStart(server->GetAccount(),
                                                                [&](ResolveResult r) { result = r; });
     ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     OpenPopup()->OnButtonClick_ApplyServerSaves();
@@ -322,10 +274,13 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
         << "the currency header redrawn";
     EXPECT_EQ(islandLoads, 1);
 
-    // Another account, kept: the service is linked to the device's account.
+    // A social login finds another account, kept: the social network is linked to the device's account.
+    auto social = std::make_shared<Platform::DesktopSocialNetwork>();
+    Platform::SetSocialNetwork(social);
+    social->LogIn("fb-user", "fb-access");
     Game().Script("link.login", LoginReply("other-id", "other-token", "facebook"));
     Game().Script("state.load", ServerSave(40, 900));
-    server->TryLogin([] {});
+    server->UpdateAccountData();
     ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     EXPECT_TRUE(log->Contains("!ResolveAccountConflictOnStart"));
     EXPECT_EQ(LoadedFor().back(), "other-id") << "the other account's save is compared";
@@ -334,9 +289,15 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     ASSERT_TRUE(StepUntilNetwork([&] { return !Sent("link.service").empty(); }));
     const auto link = Sent("link.service")[0];
     EXPECT_EQ(link.Header("Authorization"), "Bearer device-token") << "linked to the device's account";
-    EXPECT_EQ(Engine::JsonNode(*Engine::ParseJson(link.body))["service"].AsString(), "facebook");
+    EXPECT_EQ(Body(link)["service"], "facebook");
+    EXPECT_EQ(Body(link)["token"], "fb-access");
     EXPECT_EQ(server->ConflictAccount(), nullptr);
     EXPECT_EQ(storage->GameId(), "device-id");
+    // The link's upload logs the account in again first (the devserver knows no key here: it stays offline).
+    ASSERT_TRUE(StepUntilNetwork([&] {
+        return Sent("link.login").size() == 2 &&
+               server->GetAccount()->LinkingState == AccountLinkingState::NotLinked;
+    }));
 
     // Another account, taken: it becomes current and the island is loaded again.
     Game().Script("link.login", LoginReply("other-id", "other-token", "facebook"));

@@ -51,6 +51,8 @@ public:
     // threads. False (with StartError) when the database cannot be used, the port cannot be bound or the
     // server already runs.
     bool Start(int port = 0);
+    // The game server's options for the next Start.
+    void SetGameOptions(GameServerOptions game) { options_ = std::move(game); }
     void Stop();
     int port() const { return port_; }
     // "http://127.0.0.1:<port>/"

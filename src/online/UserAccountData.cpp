@@ -1,0 +1,19 @@
+#include "online/UserAccountData.h"
+
+#include "online/FacebookActions.h"
+#include "online/GplayServices.h"
+
+void UserAccountData::UpdateServicesData() {
+    FBUserId.reset();
+    FBToken.reset();
+    if (const auto token = FacebookActions::CurrentAccessToken()) {
+        FBUserId = token->userId;
+        FBToken = token->token;
+    }
+    GooglePlayId = GplayServices::LocalUserId();
+}
+
+bool UserAccountData::IsChanged(const UserAccountData& other) const {
+    return FBUserId != other.FBUserId || GooglePlayId != other.GooglePlayId ||
+           GameCenterId != other.GameCenterId;
+}
