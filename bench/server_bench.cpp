@@ -1,5 +1,6 @@
-// The local game server's throughput from 8 clients ("state.save" at two state sizes, "gettime"), and the
-// client's cost of a save request: the body text, its HMAC-SHA1 signature and the Base64 of it.
+// The local game server's throughput from 8 clients ("state.save" at two state sizes, "gettime"), the
+// client's cost of a save request (the body text, its HMAC-SHA1 signature and the Base64 of it) and one
+// client's whole upload round trip: build, sign, send, store, reply.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Modules.h"
@@ -44,32 +46,61 @@ std::string State(std::size_t bytes) {
     return R"({"progressData":{"BubblesLevel":3},"pad":")" + std::string(bytes, 'p') + "\"}";
 }
 
-void BM_StateSave(benchmark::State& state) {
-    httplib::Client client("127.0.0.1", Server().port());
-    client.set_keep_alive(true);
-    // An account of its own per client and run, so that its first upload replaces nothing.
-    static std::atomic<int> runs{0};
-    const std::string login = R"({"device":"bench-)" + std::to_string(++runs) + R"("})";
-    const auto logged =
-        client.Post("/v2/link.login", {{"X-Signature", Sign(login)}}, login, "application/json");
-    if (!logged) {
-        state.SkipWithError("no login");
-        return;
+// A keep-alive client logged in as an account of its own per client and run, so that its first upload
+// replaces nothing; the benchmark is skipped when the login fails.
+struct UploadClient {
+    explicit UploadClient(benchmark::State& state) : client("127.0.0.1", Server().port()) {
+        client.set_keep_alive(true);
+        static std::atomic<int> runs{0};
+        const std::string login = R"({"device":"bench-)" + std::to_string(++runs) + R"("})";
+        const auto logged =
+            client.Post("/v2/link.login", {{"X-Signature", Sign(login)}}, login, "application/json");
+        if (logged && logged->status == 200)
+            session =
+                "Session " + Engine::JsonNode(*Engine::ParseJson(logged->body))["data"]["session"].AsString();
+        else
+            state.SkipWithError("no login");
     }
-    const std::string session =
-        "Session " + Engine::JsonNode(*Engine::ParseJson(logged->body))["data"]["session"].AsString();
-    const std::string stateText = State(static_cast<std::size_t>(state.range(0)));
-    std::string previous = "0";
-    for (auto _ : state) {
-        const std::string body = R"({"state":)" + stateText + R"(,"lang":"en","previous":)" + previous + "}";
+    bool LoggedIn() const { return !session.empty(); }
+    // The "state.save" of the body: the stored state's date, or none (the benchmark skipped) when it fails.
+    std::optional<std::string> Upload(benchmark::State& state, const std::string& body) {
         const auto reply =
             client.Post("/v2/state.save", {{"Authorization", session}, {"X-Signature", Sign(body)}}, body,
                         "application/json");
         if (!reply || reply->status != 200) {
             state.SkipWithError("upload failed");
-            return;
+            return std::nullopt;
         }
-        previous = Engine::JsonNode(*Engine::ParseJson(reply->body))["data"]["date"].AsString();
+        return Engine::JsonNode(*Engine::ParseJson(reply->body))["data"]["date"].AsString();
+    }
+
+    httplib::Client client;
+    std::string session;
+};
+
+// A save request whose state is at least `bytes` long.
+SaveRequest RequestOfSize(std::size_t bytes) {
+    static const bool installed = (GameModule::Install(Game::Modules()), true);  // the save's blocks
+    (void)installed;
+    SaveRequest request;
+    request.lang = "en";
+    request.previous = 1767000000123;
+    auto& quests = request.state.Block<QuestData>().quests;
+    while (request.state.ToString().size() < bytes)
+        quests.push_back({"quest_" + std::to_string(quests.size()), 3});
+    return request;
+}
+
+void BM_StateSave(benchmark::State& state) {
+    UploadClient uploader(state);
+    if (!uploader.LoggedIn()) return;
+    const std::string stateText = State(static_cast<std::size_t>(state.range(0)));
+    std::string previous = "0";
+    for (auto _ : state) {
+        const auto date = uploader.Upload(
+            state, R"({"state":)" + stateText + R"(,"lang":"en","previous":)" + previous + "}");
+        if (!date) return;
+        previous = *date;
     }
     state.SetItemsProcessed(state.iterations());  // items_per_second: one client's requests; 8 run at once
 }
@@ -92,15 +123,7 @@ BENCHMARK(BM_GetTime)->Threads(8)->UseRealTime();
 // The client's path of one upload: the body text of the save, its signature and Base64; per byte it must not
 // grow with the size.
 void BM_ClientSignedBody(benchmark::State& state) {
-    static const bool installed = (GameModule::Install(Game::Modules()), true);  // the save's blocks
-    (void)installed;
-    SaveRequest request;
-    request.lang = "en";
-    request.previous = 1767000000123;
-    const auto bytes = static_cast<std::size_t>(state.range(0));
-    auto& quests = request.state.Block<QuestData>().quests;
-    while (request.state.ToString().size() < bytes)
-        quests.push_back({"quest_" + std::to_string(quests.size()), 3});
+    const SaveRequest request = RequestOfSize(static_cast<std::size_t>(state.range(0)));
     std::size_t length = 0;
     for (auto _ : state) {
         const std::string body = request.ToString();
@@ -110,5 +133,26 @@ void BM_ClientSignedBody(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
 }
 BENCHMARK(BM_ClientSignedBody)->Arg(1 << 10)->Arg(256 << 10);
+
+// One upload from the save to the server's reply: the request built from the save with the last reply's date
+// as "previous", its body signed, sent and stored in one transaction. Per byte it must not grow with the
+// size.
+void BM_UploadRoundTrip(benchmark::State& state) {
+    UploadClient uploader(state);
+    if (!uploader.LoggedIn()) return;
+    const SaveRequest model = RequestOfSize(static_cast<std::size_t>(state.range(0)));
+    std::int64_t previous = 0;
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const std::string body = SaveRequest{model.state, model.lang, previous}.ToString();
+        const auto date = uploader.Upload(state, body);
+        if (!date) return;
+        previous = SaveRequest::PreviousOf(date);
+        length = body.size();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * length));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UploadRoundTrip)->Arg(10 << 10)->Arg(500 << 10)->UseRealTime();
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "engine/Clock.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "savesoak/SoakArguments.h"
 
 namespace {
 
@@ -114,13 +115,10 @@ struct Figures {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int kills = argc > 1 ? std::atoi(argv[1]) : 100;
-    const unsigned seed =
-        argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : std::random_device{}();
-    if (kills <= 0) {
-        std::fprintf(stderr, "usage: savesoak [KILLS] [SEED]\n");
-        return 2;
-    }
+    const auto arguments = ReadSoakArguments(argc, argv, "savesoak");
+    if (!arguments) return 2;
+    const int kills = arguments->kills;
+    const unsigned seed = arguments->seed;
     Engine::Debug::SetConsoleOutput(false);
     GameModule::Install(Game::Modules());  // the save's blocks
     Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
