@@ -257,7 +257,10 @@ int main(int argc, char** argv) {
             autoplayStarted = true;
             StartAutoplay(levelEnded);
         }
-        if (levelEnded) Application::Quit();
+        // A loss ends the run once the out-of-moves flow has asked for its window.
+        if (levelEnded &&
+            !(SessionAssistant::Instance() && SessionAssistant::Instance()->IsOutOfMovesFlowRunning()))
+            Application::Quit();
     };
     Render::FixedStep fixedStep(options.dt);
     double shown = view ? Render::View::Seconds() : 0;

@@ -233,4 +233,19 @@ TEST_F(LevelGoals, TheKiteFadesToHalfWhileTheGunAimsAtItsCell) {
     EXPECT_EQ(sprite->color(), goal.norm);
 }
 
+// The goal's counter of the log, for each kind.
+TEST_F(LevelGoals, EachGoalShowsItsCounter) {
+    for (int line = 0; line < 4; ++line) AddBubble(line, 0, 1);
+    const std::pair<const char*, const char*> cases[] = {{"DestroyAllBubbles", "4 bubbles left"},
+                                                         {"Turtles", "0 of 0 turtles"},
+                                                         {"Kite", "kite on line 3"},
+                                                         {"Bandit", "0 of 0 bandits beaten"}};
+    for (const auto& [id, counter] : cases) {
+        field->Target = TargetHandler::Create(*field, {id});
+        field->Target->Init([] {});
+        EXPECT_EQ(field->Target->Counter(), counter) << id;
+        field->Target->Destroy();
+    }
+}
+
 }  // namespace

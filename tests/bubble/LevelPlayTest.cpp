@@ -12,6 +12,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
+#include "economy/UICurencysHeader.h"
 #include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
@@ -104,6 +105,10 @@ TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
 
     ASSERT_NO_FATAL_FAILURE(EnterLevel(2));
     EXPECT_EQ(HUDController::Instance(), hud);
+    ASSERT_TRUE(hud->header);
+    ASSERT_EQ(hud->header->texts.size(), 3u);
+    EXPECT_EQ(hud->header->texts[0]->text(), std::to_string(progress->Coins()));
+    EXPECT_EQ(hud->header->texts[2]->text(), std::to_string(core->GameController()->GetHearts()));
     EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 1);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(hud->GetWindow<KeptLevelWindow>(), window) << "registered again";
@@ -112,19 +117,25 @@ TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
 TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
     ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
     const int moves = gun->StepsCount();
+    const int bubbles = field->BubblesCount();
     ASSERT_EQ(Play(), AutoPlayer::Result::Won);
     EXPECT_TRUE(field->GetAllItems().empty());
     EXPECT_TRUE(gun->isCompleteTarget);
     EXPECT_FALSE(field->isFieldReady);
     EXPECT_FALSE(SessionAssistant::Instance()->isOutOfMoves);
     EXPECT_EQ(gun->StepsCount(), moves - player->moves());
+    EXPECT_TRUE(log->Contains("[x] SessionAssistant >> level 1 started: DestroyAllBubbles, " +
+                              std::to_string(bubbles) + " bubbles left, " + std::to_string(moves) +
+                              " moves"));
     EXPECT_TRUE(
         log->Contains("[x] AutoPlayer >> level 1 won after " + std::to_string(player->moves()) + " moves"));
     const auto messages = log->Messages();
-    EXPECT_EQ(
-        std::count_if(messages.begin(), messages.end(),
-                      [](const std::string& m) { return m.starts_with("[x] AutoPlayer >> level 1 shot "); }),
-        player->moves());
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.starts_with("[x] AutoPlayer >> level 1 shot ") &&
+                                       m.ends_with(" bubbles left");
+                            }),
+              player->moves());
 }
 
 // The attempt's start is reported with the level's goal, moves and boosters; without a task record its

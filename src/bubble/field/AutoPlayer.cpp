@@ -249,7 +249,8 @@ Engine::Routine AutoPlayer::Play() {
                         std::to_string(shot->slot.line) + " row " + std::to_string(shot->slot.row) + ", " +
                         std::to_string(shot->outcome.popped) + " pop, " +
                         std::to_string(shot->outcome.fallen) + " fall"
-                  : ": nothing in reach, straight up"));
+                  : ": nothing in reach, straight up") +
+            (field->Target ? "; " + field->Target->Counter() : std::string()));
         // The release fires on the next frame; the field is not ready from then until the turn ends.
         co_await Engine::NextFrame();
         co_await Engine::NextFrame();

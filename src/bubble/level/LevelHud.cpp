@@ -6,12 +6,49 @@
 
 #include "bubble/level/HUDController.h"
 #include "economy/UICurencysHeader.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/ui/Image.h"
+#include "ui/PopupTemplates.h"
 
 namespace LevelHud {
 
 namespace {
+
+// Canvas units: the panels' row under the header and the header's height.
+constexpr float kPanelTop = -160;
+constexpr float kPanelHeight = 90;
+constexpr float kHeaderHeight = 120;
+constexpr int kHudSortingOrder = 5;
+constexpr int kLabelFontSize = 36;
+
+// The character's panel, the index-th of the row under the header.
+void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, int index, int count) {
+    Engine::GameObject* panel = Engine::GameObject::Create(character.gameObject().name() + "Panel", &canvas);
+    const float width = 1.0f / static_cast<float>(count);
+    PopupTemplates::Place(panel->transform(), {width * index, 1}, {width * (index + 1), 1},
+                          {8, kPanelTop - kPanelHeight}, {-8, kPanelTop});
+    PopupTemplates::AddPanel(*panel, "panel_character")->SetRaycastTarget(false);
+    auto* stand = panel->AddComponent<CharacterPanel>();
+    stand->character = &character;
+    stand->label = PopupTemplates::Style(*PopupTemplates::AddLabel(*panel, "Label"), kLabelFontSize);
+    PopupTemplates::Fill(stand->label->transform());
+    stand->label->SetText(stand->Caption());
+}
+
+// The header's coins, runes and hearts across the top of the canvas.
+UICurencysHeader& AddHeader(Engine::Transform& canvas) {
+    Engine::GameObject* root = Engine::GameObject::Create("Header", &canvas);
+    PopupTemplates::Place(root->transform(), {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
+    auto* header = root->AddComponent<UICurencysHeader>();
+    const char* values[] = {"Coins", "Runes", "Hearts"};
+    for (int i = 0; i < 3; ++i) {
+        Engine::UI::Text* text =
+            PopupTemplates::Style(*PopupTemplates::AddLabel(*root, values[i]), kLabelFontSize);
+        PopupTemplates::Place(text->transform(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
+        header->texts.emplace_back(text);
+    }
+    return *header;
+}
 
 // A character's skeleton: its one-shot animations and its loops.
 Engine::SkeletonAnimation* Character(Engine::Transform& hud, const std::string& name,
@@ -45,12 +82,25 @@ HUDController& Build(Engine::Transform* parent) {
                                 {"pig_warn_idle", "pig_cheer_idle"});
     hud->pigAchtung->gameObject().SetActive(false);
     hud->bottomLine = Engine::GameObject::Create("BottomLine", &tr);
-    auto* header = Engine::GameObject::Create("Header", &tr)->AddComponent<UICurencysHeader>();
-    for (const char* value : {"Coins", "Runes", "Hearts"})
-        header->texts.emplace_back(
-            Engine::GameObject::Create(value, &header->transform())->AddComponent<Engine::UI::Text>());
-    hud->header = header;
+    Engine::GameObject* canvas = Engine::GameObject::Create("HudCanvas", &tr);
+    PopupTemplates::AddCanvas(*canvas, kHudSortingOrder);
+    hud->header = &AddHeader(canvas->transform());
+    Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
+                                               hud->pigAchtung.Get()};
+    for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);
     return *hud;
+}
+
+std::string CharacterPanel::Caption() const {
+    if (!character) return "";
+    const std::string& name = character->gameObject().name();
+    if (!character->gameObject().activeInHierarchy()) return name + ": hidden";
+    const auto entry = character->animationState().GetCurrent(0);
+    return name + ": " + (entry ? entry->animationName() : std::string("-"));
+}
+
+void CharacterPanel::LateUpdate() {
+    if (label) label->SetText(Caption());
 }
 
 }  // namespace LevelHud

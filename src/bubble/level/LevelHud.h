@@ -1,17 +1,38 @@
 #pragma once
 
+#include <string>
+
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
 
 class HUDController;
 
 namespace LevelHud {
+
+// A character's stand-in panel: its label shows the character's name and what it plays on track 0, or that
+// it is hidden.
+class CharacterPanel : public Engine::Component {
+public:
+    // "Zodev: Idle", "pigAchtung: hidden".
+    std::string Caption() const;
+
+    Engine::Ref<Engine::SkeletonAnimation> character;
+    Engine::Ref<Engine::UI::Text> label;
+
+protected:
+    void LateUpdate() override;
+};
 
 // Seconds of the characters' one-shot animations and of their idle loops.
 constexpr float kOneShotSeconds = 1.0f;
 constexpr float kLoopSeconds = 2.0f;
 
 // The level HUD under the parent: the hero, bandit, kite and pig with every animation the level plays on
-// them (the pig hidden), the bottom line and the currency header.
+// them (the pig hidden), each with its labelled stand-in panel, the bottom line and the currency header, the
+// panels and the header on a canvas of their own.
 HUDController& Build(Engine::Transform* parent);
 
 }  // namespace LevelHud

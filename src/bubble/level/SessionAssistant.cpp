@@ -124,6 +124,11 @@ void SessionAssistant::StartSession() {
         AbortStart();
         return;
     }
+    Engine::Debug::Log("[x] SessionAssistant >> level " + std::to_string(levelNumber) + " started: " +
+                       (FC->Target
+                            ? std::string(ToString(FC->Target->TargetType())) + ", " + FC->Target->Counter()
+                            : std::string("no goal")) +
+                       ", " + std::to_string(FC->LevelSettings.stepsCount) + " moves");
     ActionsOnStart_Analytics();
     if (HUDController* hud = Hud(); hud && hud->bottomLine) {
         const bool kite = FC->Target && FC->Target->TargetType() == TargetType::Kite;

@@ -85,6 +85,8 @@ public:
     void FastCompleteLevel();
     // The running level is listed as a tutorial level.
     bool IsTutorial() const;
+    // The out-of-moves routine has not yet asked for its window (or ended otherwise).
+    bool IsOutOfMovesFlowRunning() const { return _outOfMoves.IsRunning(); }
 
     // A level sound by name at a volume scale; the light-magic bubble's is heard at most 7 times a move.
     void PlaySound(const std::string& name, float volumeScale);

@@ -202,6 +202,30 @@ void TargetHandler::UpdateTargetProgress() {
     if (!gun->OnOutOfSteps.Empty()) gun->OnOutOfSteps.Raise();
 }
 
+std::string TargetHandler::Counter() const {
+    using Bubble::Target::TargetType;
+    const auto* logic = targetLogic.get();
+    switch (targetType_) {
+        case TargetType::DestroyAllBubbles:
+            return std::to_string(FC->BubblesCount()) + " bubbles left";
+        case TargetType::Turtles: {
+            const auto* turtles = dynamic_cast<const Bubble::Target::TurtlesTarget*>(logic);
+            return std::to_string(FC->turtlesReached) + " of " +
+                   std::to_string(turtles ? turtles->goalValue : 0) + " turtles";
+        }
+        case TargetType::Kite: {
+            const auto* kite = dynamic_cast<const Bubble::Target::KiteTarget*>(logic);
+            return "kite on line " + std::to_string(kite && kite->kite ? kite->kite->currPos.line : 0);
+        }
+        case TargetType::Bandit: {
+            const auto* bandits = dynamic_cast<const Bubble::Target::BanditTarget*>(logic);
+            return std::to_string(bandits ? bandits->ReachedValue : 0) + " of " +
+                   std::to_string(bandits ? bandits->GoalValue : 0) + " bandits beaten";
+        }
+    }
+    return {};
+}
+
 void TargetHandler::Destroy() {
     OnTargetReachedAction = nullptr;
     targetLogic->Destroy();

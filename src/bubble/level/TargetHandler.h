@@ -126,6 +126,9 @@ public:
     // reports that it is out of moves.
     void UpdateTargetProgress();
     void Destroy();
+    // The goal's counter as the log shows it: "12 bubbles left", "1 of 3 turtles", "kite on line 4",
+    // "2 of 3 bandits beaten".
+    std::string Counter() const;
 
     std::function<void()> OnTargetReachedAction;
     Bubble::Target::TargetData target;
