@@ -48,6 +48,18 @@ TEST_F(FieldCell, CoversLockEverythingBelowThem) {
     EXPECT_EQ(iced->GetCompatibleMechanics(blast.get()), (std::vector{iced->Mechanics()[0]}));
 }
 
+// Stacks shorter and longer than the layers a match keeps in place: every layer is matched, in stack order.
+TEST_F(FieldCell, AnActivatorMatchingEveryLayerMatchesStacksOfAnyHeightInOrder) {
+    const auto blast = Mechanic::Create(nullptr, Make("HorizontalLineBlast"));
+    for (std::size_t height = 1; height <= 6; ++height) {
+        std::vector<std::shared_ptr<Bubble::Mechanics::Base::IMechanic>> logics;
+        for (std::size_t i = 0; i < height; ++i) logics.push_back(Make("Turtles"));
+        const FieldItemPtr cell = AddCell(0, static_cast<int>(height), logics);
+        field->UpdateLocks();
+        EXPECT_EQ(cell->GetCompatibleMechanics(blast.get()), cell->Mechanics()) << height << " layers";
+    }
+}
+
 TEST_F(FieldCell, DestroyingTheCoverReleasesTheLockRemovingItSilentlyDoesNot) {
     FieldItemPtr first = AddCell(0, 0, {Make("Ice"), Regular(2)});
     FieldItemPtr second = AddCell(0, 1, {Make("Ice"), Regular(2)});

@@ -46,21 +46,9 @@ int FieldController::BubblesCount() const {
     return count;
 }
 
-FieldItemPtr* FieldController::Slot(int line, int row) {
-    if (row < 0 || row > 10 || line < 0 || line >= LinesCount()) return nullptr;
-    auto& slots = _itemsDict[line];
-    if (row >= static_cast<int>(slots.size())) return nullptr;
-    return &slots[row];
-}
-
 FieldItemPtr FieldController::GetItemPtr(int line, int row) const {
     FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
     return slot ? *slot : nullptr;
-}
-
-FieldItem* FieldController::GetItemByIds(int line, int row) const {
-    const FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
-    return slot ? slot->get() : nullptr;
 }
 
 std::vector<FieldItem*> FieldController::GetItemsUnitRadius(const FieldItem& item) const {

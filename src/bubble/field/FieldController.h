@@ -394,10 +394,11 @@ private:
     void FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark);
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
     // The fill and the depths find the map's cells by slot: each slot holds the mark of the last pass that
-    // put a cell of its map there, and that cell.
+    // put a cell of its map there, that cell and the last entry of the map that holds it.
     struct ChainSlot {
         unsigned mark = 0;
         FieldItem* cell = nullptr;
+        std::uint32_t entry = 0;
     };
     // Marks the slots of the map's cells that lie in the grid with a new mark and returns it.
     unsigned MarkChain(const Bubble::ChainMap& chain);
@@ -405,9 +406,13 @@ private:
     ChainSlot* ChainSlotAt(int line, int row);
     unsigned _chainMark = 0;
     std::vector<ChainSlot> _chainSlots;
-    // SetChainWave's scratch: the chain neighbours of each entry, flat, and where each entry's list begins.
-    std::vector<FieldItem*> _waveNeighbours;
-    std::vector<std::size_t> _waveNeighboursBegin;
+    // SetChainWave's scratch, by entry of the map: the depth of each distinct cell (at the index of one entry
+    // holding it), the index each entry reads it from, and the chain neighbours of each entry, flat, with
+    // where each entry's list begins.
+    std::vector<float> _waveDepths;
+    std::vector<std::uint32_t> _waveCell;
+    std::vector<std::uint32_t> _waveNeighbours;
+    std::vector<std::uint32_t> _waveNeighboursBegin;
 
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.
@@ -445,6 +450,19 @@ inline std::array<ItemPosition, 6> NeighbourPlaces(int line, int row) {
              {line - 1, row + shift},
              {line + 1, row - 1 + shift},
              {line + 1, row + shift}}};
+}
+
+// Looked up everywhere, many times a frame: inline.
+inline FieldItemPtr* FieldController::Slot(int line, int row) {
+    if (row < 0 || row > 10 || line < 0 || line >= LinesCount()) return nullptr;
+    auto& slots = _itemsDict[line];
+    if (row >= static_cast<int>(slots.size())) return nullptr;
+    return &slots[row];
+}
+
+inline FieldItem* FieldController::GetItemByIds(int line, int row) const {
+    const FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
+    return slot ? slot->get() : nullptr;
 }
 
 template <class Fn>

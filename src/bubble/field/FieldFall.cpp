@@ -47,8 +47,9 @@ Engine::Vector2 FallPush(const Engine::Transform& transform, float minForce, flo
 }  // namespace
 
 bool FieldController::AddToConnected(int line, int row) {
-    const FieldItemPtr cell = GetItemPtr(line, row);
-    if (!cell || cell->waitForDestroy) return false;
+    const FieldItemPtr* slotted = Slot(line, row);
+    if (!slotted || !*slotted || (*slotted)->waitForDestroy) return false;
+    const FieldItemPtr& cell = *slotted;
     const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
     if (slot >= _connectedSlots.size())
         _connectedSlots.resize(static_cast<std::size_t>(LinesCount()) * kRowsPerLine);

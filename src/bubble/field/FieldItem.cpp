@@ -186,8 +186,8 @@ void FieldItem::SetLocks() {
     }
 }
 
-std::vector<FieldItem::MechanicPtr> FieldItem::GetCompatibleMechanics(const Mechanic* activator) const {
-    std::vector<MechanicPtr> found;
+Bubble::ChainLayers FieldItem::GetCompatibleMechanics(const Mechanic* activator) const {
+    Bubble::ChainLayers found;
     if (waitForDestroy) return found;
     for (const auto& layer : _mechanics)
         if (layer->CompareMechanics(activator)) found.push_back(layer);

@@ -8,6 +8,7 @@
 
 #include "bubble/field/FieldItemRef.h"
 #include "bubble/field/ItemPosition.h"
+#include "bubble/mechanics/ChainMap.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -65,7 +66,7 @@ public:
     void SetLocks();
 
     // Layers matching the activator, in stack order; empty for a doomed cell.
-    std::vector<MechanicPtr> GetCompatibleMechanics(const Mechanic* activator) const;
+    Bubble::ChainLayers GetCompatibleMechanics(const Mechanic* activator) const;
     // Layers that a landing shot's touch activates.
     std::vector<MechanicPtr> GetActivatableByTouchMechanics() const;
     // Logics of the unlocked layers that react to a neighbouring pop.

@@ -95,9 +95,10 @@ unsigned FieldController::MarkChain(const Bubble::ChainMap& chain) {
     const unsigned mark = ++_chainMark;
     const std::size_t slots = static_cast<std::size_t>(LinesCount()) * kRowsPerLine;
     if (_chainSlots.size() < slots) _chainSlots.resize(slots);
-    for (const auto& entry : chain) {
-        FieldItem& cell = *entry.first;
-        if (GetItemByIds(cell.line, cell.row) == &cell) *ChainSlotAt(cell.line, cell.row) = {mark, &cell};
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        FieldItem& cell = *chain[i].first;
+        if (GetItemByIds(cell.line, cell.row) == &cell)
+            *ChainSlotAt(cell.line, cell.row) = {mark, &cell, static_cast<std::uint32_t>(i)};
     }
     return mark;
 }
@@ -117,52 +118,75 @@ void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigne
     for (const auto& [line, row] : NeighbourPlaces(item.line, item.row)) {
         ChainSlot* slot = ChainSlotAt(line, row);
         if (!slot || slot->mark == mark) continue;
-        FieldItem* neighbour = GetItemByIds(line, row);
-        if (!neighbour) continue;
-        std::vector<MechanicPtr> layers = neighbour->GetCompatibleMechanics(top);
+        const FieldItemPtr* neighbour = Slot(line, row);
+        if (!neighbour || !*neighbour) continue;
+        Bubble::ChainLayers layers = (*neighbour)->GetCompatibleMechanics(top);
         if (layers.empty()) continue;
-        chain.emplace_back(neighbour->shared_from_this(), std::move(layers));
-        *slot = {mark, neighbour};
-        FillFrom(*neighbour, chain, mark);
+        *slot = {mark, neighbour->get(), static_cast<std::uint32_t>(chain.size())};
+        chain.emplace_back(*neighbour, std::move(layers));
+        FillFrom(**neighbour, chain, mark);
     }
 }
 
 void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
     start.waveDepth = depth;
-    // The map does not change while the depths are relaxed: each entry's neighbours in it are found once.
+    // The map does not change while the depths are relaxed: they are relaxed on a flat copy, one per distinct
+    // cell, and each entry's neighbours in the map are found once.
     const unsigned mark = MarkChain(chain);
+    const std::size_t count = chain.size();
+    _waveDepths.resize(count);
+    _waveCell.resize(count);
     _waveNeighbours.clear();
     _waveNeighboursBegin.clear();
-    for (const auto& entry : chain) {
-        _waveNeighboursBegin.push_back(_waveNeighbours.size());
-        for (const auto& [line, row] : NeighbourPlaces(entry.first->line, entry.first->row))
+    for (std::size_t i = 0; i < count; ++i) {
+        const FieldItem& cell = *chain[i].first;
+        auto at = static_cast<std::uint32_t>(i);
+        if (const ChainSlot* own = ChainSlotAt(cell.line, cell.row);
+            own && own->mark == mark && own->cell == &cell)
+            at = own->entry;
+        else  // a cell away from its slot may be listed twice
+            for (std::size_t j = 0; j < i; ++j)
+                if (chain[j].first.get() == &cell) {
+                    at = _waveCell[j];
+                    break;
+                }
+        _waveCell[i] = at;
+        _waveDepths[at] = cell.waveDepth;
+        _waveNeighboursBegin.push_back(static_cast<std::uint32_t>(_waveNeighbours.size()));
+        for (const auto& [line, row] : NeighbourPlaces(cell.line, cell.row))
             if (const ChainSlot* slot = ChainSlotAt(line, row); slot && slot->mark == mark)
-                _waveNeighbours.push_back(slot->cell);
+                _waveNeighbours.push_back(slot->entry);
     }
-    _waveNeighboursBegin.push_back(_waveNeighbours.size());
+    _waveNeighboursBegin.push_back(static_cast<std::uint32_t>(_waveNeighbours.size()));
+    float* depths = _waveDepths.data();
     int visits = 0;
     bool visited = false;
+    bool settled = false;
     do {
-        exitFlag = true;
+        settled = true;
         visited = false;
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            const FieldItem& cell = *chain[i].first;
-            if (cell.waveDepth == 0) {
-                exitFlag = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const float own = depths[_waveCell[i]];
+            if (own == 0) {
+                settled = false;
                 continue;
             }
             ++visits;
             visited = true;
-            const float next = cell.waveDepth + 1;
-            for (std::size_t n = _waveNeighboursBegin[i]; n < _waveNeighboursBegin[i + 1]; ++n) {
-                FieldItem& neighbour = *_waveNeighbours[n];
-                if (neighbour.waveDepth == 0 || neighbour.waveDepth > next) {
-                    neighbour.waveDepth = next;
-                    exitFlag = false;
-                }
+            const float next = own + 1;
+            bool lowered = false;
+            // Without a branch per neighbour: which ones are lowered is hard to predict.
+            for (std::uint32_t n = _waveNeighboursBegin[i]; n < _waveNeighboursBegin[i + 1]; ++n) {
+                float& neighbour = depths[_waveNeighbours[n]];
+                const bool lower = neighbour == 0 || neighbour > next;
+                neighbour = lower ? next : neighbour;
+                lowered |= lower;
             }
+            if (lowered) settled = false;
         }
-    } while (visited && !exitFlag && visits < kDepthVisitCap);
+    } while (visited && !settled && visits < kDepthVisitCap);
+    exitFlag = settled;
+    for (std::size_t i = 0; i < count; ++i) chain[i].first->waveDepth = depths[_waveCell[i]];
     if (visits >= kDepthVisitCap) Engine::Debug::LogError("kvr.fIELDcONTROLLER.SetChainWave.loopERROR !!!");
 }
 
