@@ -122,11 +122,26 @@ void Painter::Fan(Vector2 centre, float radius, float from, float to, Color colo
     Geometry(vertices_, indices_);
 }
 
-void Painter::Spans(Vector2 centre, float radius, float inner, Color color) {
+void Painter::Spans(Vector2 centre, float radius, float inner, Color color, bool holeOnly) {
     if (radius <= 0 || color.a <= 0) return;
     SetDrawColor(color);
     // One span per pixel row (two where the row crosses the hole), measured at the row's middle.
     spans_.clear();
+    std::size_t above = 0, aboveCount = 0;  // the rects of the last row drawn
+    const auto add = [&](float y, std::initializer_list<std::pair<float, float>> row) {
+        bool same = aboveCount == row.size() && spans_[above].y + spans_[above].h == y;
+        for (std::size_t i = 0; same && i < aboveCount; ++i) {
+            const SDL_FRect& r = spans_[above + i];
+            same = r.x == row.begin()[i].first && r.w == row.begin()[i].second - row.begin()[i].first;
+        }
+        if (same) {
+            for (std::size_t i = 0; i < aboveCount; ++i) spans_[above + i].h += 1;
+            return;
+        }
+        above = spans_.size();
+        aboveCount = row.size();
+        for (const auto& [left, right] : row) spans_.push_back({left, y, right - left, 1});
+    };
     const float top = Flip(centre.y) - radius, cx = centre.x, cy = Flip(centre.y);
     for (float y = std::floor(top); y < cy + radius; ++y) {
         const float dy = y + 0.5f - cy;
@@ -135,12 +150,14 @@ void Painter::Spans(Vector2 centre, float radius, float inner, Color color) {
         const float hole = std::fabs(dy) < inner ? std::sqrt(inner * inner - dy * dy) : 0;
         const float left = std::round(cx - outer), right = std::round(cx + outer);
         if (hole <= 0) {
-            spans_.push_back({left, y, right - left, 1});
+            if (!holeOnly) add(y, {{left, right}});
             continue;
         }
         const float holeLeft = std::round(cx - hole), holeRight = std::round(cx + hole);
-        spans_.push_back({left, y, holeLeft - left, 1});
-        spans_.push_back({holeRight, y, right - holeRight, 1});
+        if (holeOnly)
+            add(y, {{holeLeft, holeRight}});
+        else
+            add(y, {{left, holeLeft}, {holeRight, right}});
     }
     SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
@@ -155,6 +172,15 @@ void Painter::FillPie(Vector2 centre, float radius, float fraction, Color color)
 
 void Painter::Ring(Vector2 centre, float radius, float thickness, Color color) {
     Spans(centre, radius, std::max(0.0f, radius - thickness), color);
+}
+
+void Painter::RingedCircle(Vector2 centre, float radius, float thickness, Color fill, Color edge) {
+    const float inner = std::max(0.0f, radius - thickness);
+    if (ToSdl(edge).a == 255)
+        Spans(centre, radius, inner, fill, true);
+    else
+        Spans(centre, radius, 0, fill);
+    Spans(centre, radius, inner, edge);
 }
 
 void Painter::Line(Vector2 from, Vector2 to, float width, Color color) {

@@ -41,6 +41,9 @@ public:
     void OutlineRect(const UI::Rect& rect, Color color, float thickness);
     void FillCircle(Vector2 centre, float radius, Color color);
     void Ring(Vector2 centre, float radius, float thickness, Color color);
+    // A disc of `fill` with a ring of `edge` over its rim: the same pixels as FillCircle and then Ring; an
+    // opaque ring hides the rim, so only the disc's part inside the ring is filled.
+    void RingedCircle(Vector2 centre, float radius, float thickness, Color fill, Color edge);
     // The part of a disc from the top, clockwise, `fraction` of the way round.
     void FillPie(Vector2 centre, float radius, float fraction, Color color);
     void Line(Vector2 from, Vector2 to, float width, Color color);
@@ -67,8 +70,9 @@ private:
     TTF_Font* Font(int pixelSize);
     const TextImage* TextTexture(const std::string& text, int pixelSize, Color color, int wrapWidth);
     void Geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
-    // A disc (with a hole of radius `inner` when that is above 0) as horizontal spans of pixel rows.
-    void Spans(Vector2 centre, float radius, float inner, Color color);
+    // A disc (with a hole of radius `inner` when that is above 0) as horizontal spans of pixel rows; with
+    // `holeOnly`, the hole alone. A row whose spans are those of the row above extends that row's rects.
+    void Spans(Vector2 centre, float radius, float inner, Color color, bool holeOnly = false);
     // Triangles of a fan from the centre over the arc from `from` to `to` radians (0 at the top, clockwise).
     void Fan(Vector2 centre, float radius, float from, float to, Color color);
     float Flip(float y) const { return static_cast<float>(pixelHeight_) - y; }

@@ -187,15 +187,15 @@ private:
                 break;
             }
             case SpriteShape::Kind::Circle:
-                if (fill < 1)
+                if (fill < 1) {
                     painter_.FillPie(r.center(), radius, fill, body);
-                else
-                    painter_.FillCircle(r.center(), radius, body);
-                painter_.Ring(r.center(), radius, edgeWidth, edge);
+                    painter_.Ring(r.center(), radius, edgeWidth, edge);
+                } else {
+                    painter_.RingedCircle(r.center(), radius, edgeWidth, body, edge);
+                }
                 break;
             case SpriteShape::Kind::Ring:
-                painter_.FillCircle(r.center(), radius, Faded(body, 0.35f));
-                painter_.Ring(r.center(), radius, edgeWidth * 2, body);
+                painter_.RingedCircle(r.center(), radius, edgeWidth * 2, Faded(body, 0.35f), body);
                 break;
         }
         if (!shape.mark.empty())

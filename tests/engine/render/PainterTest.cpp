@@ -1,0 +1,72 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kSize = 160;
+constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
+
+// A painter on a software renderer of its own surface.
+struct Canvas {
+    Canvas()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
+        if (renderer) painter = std::make_unique<Render::Painter>(renderer, kSize);
+    }
+    ~Canvas() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    std::vector<std::uint8_t> Pixels() {
+        SDL_RenderFlush(renderer);
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(surface->pitch) * kSize);
+        std::memcpy(bytes.data(), surface->pixels, bytes.size());
+        return bytes;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Render::Painter> painter;
+};
+
+using PainterTest = TestSupport::EngineTest;
+
+// The circle with its ring drawn in one go leaves the pixels of the fill and then the ring, for opaque and
+// translucent fills and rings, thin and thick rings, at many sub-pixel centres.
+TEST_F(PainterTest, ARingedCircleHasThePixelsOfItsFillAndThenItsRing) {
+    struct Case {
+        float radius, thickness;
+        Color fill, edge;
+    };
+    const Case cases[] = {
+        {30, 3.6f, {0.9f, 0.2f, 0.1f, 1}, {0.85f, 0.85f, 0.9f, 1}},
+        {30, 7.2f, {0.9f, 0.2f, 0.1f, 0.35f}, {0.9f, 0.2f, 0.1f, 1}},
+        {30, 3.6f, {0.2f, 0.9f, 0.1f, 1}, {0.85f, 0.85f, 0.9f, 0.5f}},
+        {12.3f, 1, {0.2f, 0.3f, 0.9f, 0.6f}, {1, 1, 1, 0.4f}},
+        {4.5f, 40, {0.5f, 0.5f, 0.5f, 1}, {0, 0, 0, 1}},
+        {1.2f, 1, {1, 1, 0, 1}, {0, 1, 1, 1}},
+    };
+    for (const Case& c : cases)
+        for (const float phase : {0.0f, 0.25f, 0.5f, 0.73f}) {
+            Canvas split, joined;
+            ASSERT_TRUE(split.painter && joined.painter);
+            const Vector2 centre{kSize / 2 + phase, kSize / 2 + phase * 0.6f};
+            split.painter->Clear(kBackground);
+            split.painter->FillCircle(centre, c.radius, c.fill);
+            split.painter->Ring(centre, c.radius, c.thickness, c.edge);
+            joined.painter->Clear(kBackground);
+            joined.painter->RingedCircle(centre, c.radius, c.thickness, c.fill, c.edge);
+            EXPECT_EQ(split.Pixels(), joined.Pixels()) << "radius " << c.radius << ", phase " << phase;
+        }
+}
+
+}  // namespace
