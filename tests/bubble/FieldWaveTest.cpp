@@ -10,6 +10,7 @@
 
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/TargetHandler.h"
@@ -248,10 +249,14 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
+        // A boss stays on the field, so that the bandit goal is not met meanwhile.
+        field->BanditController = std::make_unique<::BanditController>(*field);
+        field->BanditController->SortBanditsPart({1, 0, 2, {0, 0}});
         field->Target = TargetHandler::Create(*field, Bubble::Target::TargetData{c.goal});
         field->Target->Init([] {});
         gun->isCompleteTarget = c.goalComplete;
         ScriptedRandom::Install({DrawOf(1, 3)});
+        AddBubble(0, 10, 1);  // stays, so that the goal is not met meanwhile
         AddRow(4, 0, c.chainCells - 2, 4);
         Land(4, c.chainCells - 1, 4);
 

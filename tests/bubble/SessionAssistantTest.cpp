@@ -11,6 +11,7 @@
 #include "economy/Goods.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/FieldTest.h"
 #include "support/Windows.h"
 
@@ -41,12 +42,14 @@ TEST_F(SessionStart, ASecondInitBeforeTheFirstStartsReplacesIt) {
 }
 
 TEST_F(SessionStart, ADirectStartStartsAfterAFrameAndCannotBeFastCompleted) {
+    TestSupport::AnalyticsRecorder analytics;
     session->Init(-1, 3, 1, true, false, AdvancedType::Default);
     EXPECT_FALSE(Started(3));
     Step(kFrame);
     EXPECT_TRUE(Started(3));
     session->FastCompleteLevel();
     EXPECT_TRUE(gun->gameObject().activeSelf());
+    EXPECT_TRUE(analytics.Events().empty());
 }
 
 struct ScreenCase {
