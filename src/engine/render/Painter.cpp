@@ -78,11 +78,43 @@ void Painter::SetDrawColor(Color color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
 }
 
+void Painter::FillRects(const SDL_FRect* rects, int count, Color color) {
+    if (FillOnTarget(rects, count, color)) return;
+    SetDrawColor(color);
+    SDL_RenderFillRectsF(renderer_, rects, count);
+}
+
+bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
+    // SDL's software fill streams past the cache from 16-byte boundaries, which costs several times more
+    // per pixel on rects as narrow as a bubble's rows than plain stores. The rects are made whole pixels,
+    // at least one wide and high, and clipped, as SDL's software renderer makes them.
+    const SDL_Color c = ToSdl(color);
+    if (!target_ || c.a != 255 || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) return false;
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    SDL_Rect area{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    const Uint32 pixel = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+    auto* const pixels = static_cast<Uint8*>(target_->pixels);
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
+                   std::max(static_cast<int>(rects[i].w), 1), std::max(static_cast<int>(rects[i].h), 1)};
+        if (!SDL_IntersectRect(&r, &area, &r)) continue;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            std::fill_n(
+                reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + r.x,
+                r.w, pixel);
+    }
+    return true;
+}
+
 void Painter::FillRect(const UI::Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
-    SetDrawColor(color);
     const SDL_FRect r{rect.x, Flip(rect.yMax()), rect.width, rect.height};
-    SDL_RenderFillRectF(renderer_, &r);
+    FillRects(&r, 1, color);
 }
 
 void Painter::OutlineRect(const UI::Rect& rect, Color color, float thickness) {
@@ -124,7 +156,6 @@ void Painter::Fan(Vector2 centre, float radius, float from, float to, Color colo
 
 void Painter::Spans(Vector2 centre, float radius, float inner, Color color, bool holeOnly) {
     if (radius <= 0 || color.a <= 0) return;
-    SetDrawColor(color);
     // One span per pixel row (two where the row crosses the hole), measured at the row's middle.
     spans_.clear();
     std::size_t above = 0, aboveCount = 0;  // the rects of the last row drawn
@@ -159,7 +190,7 @@ void Painter::Spans(Vector2 centre, float radius, float inner, Color color, bool
         else
             add(y, {{left, holeLeft}, {holeRight, right}});
     }
-    SDL_RenderFillRectsF(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+    FillRects(spans_.data(), static_cast<int>(spans_.size()), color);
 }
 
 void Painter::FillCircle(Vector2 centre, float radius, Color color) {

@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine::Render {
@@ -32,6 +33,8 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    // The surface of a software renderer: opaque fills are written to it directly, as SDL would fill them.
+    void SetSoftwareTarget(SDL_Surface* surface) { target_ = surface; }
     // The target's height, for turning the engine's bottom-left origin into SDL's top-left one.
     void SetPixelHeight(int height) { pixelHeight_ = height; }
     bool HasFont() const { return fontOk_; }
@@ -67,6 +70,10 @@ private:
     using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
 
     void SetDrawColor(Color color);
+    // Rects in SDL's pixel space in the colour, on the software target when there is one and it is opaque.
+    void FillRects(const SDL_FRect* rects, int count, Color color);
+    // The opaque fill of FillRects written straight to the target: false when SDL is to draw them.
+    bool FillOnTarget(const SDL_FRect* rects, int count, Color color);
     TTF_Font* Font(int pixelSize);
     const TextImage* TextTexture(const std::string& text, int pixelSize, Color color, int wrapWidth);
     void Geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
@@ -79,6 +86,7 @@ private:
     static int Segments(float radius);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     int pixelHeight_;
     std::filesystem::path fontPath_;
     bool fontOk_ = false;

@@ -56,6 +56,7 @@ std::unique_ptr<View> View::Offscreen(int width, int height) {
     }
     view->refreshRate_ = kDefaultRefresh;
     view->UpdateSizes();
+    view->scene_->painter().SetSoftwareTarget(view->surface_);
     return view;
 }
 

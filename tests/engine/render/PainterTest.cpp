@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -67,6 +68,32 @@ TEST_F(PainterTest, ARingedCircleHasThePixelsOfItsFillAndThenItsRing) {
             joined.painter->RingedCircle(centre, c.radius, c.thickness, c.fill, c.edge);
             EXPECT_EQ(split.Pixels(), joined.Pixels()) << "radius " << c.radius << ", phase " << phase;
         }
+}
+
+// Filled on the software target directly, shapes leave the pixels SDL's renderer leaves: opaque and
+// translucent, thin and wide, partly off the target, with and without a clip.
+TEST_F(PainterTest, FillsOnTheSoftwareTargetLeaveThePixelsOfTheRenderer) {
+    const auto draw = [](Render::Painter& painter) {
+        painter.Clear(kBackground);
+        painter.FillRect({10.4f, 20.7f, 50.2f, 0.6f}, {1, 0, 0, 1});
+        painter.FillRect({-20, 100, 60, 80}, {0, 1, 0, 1});
+        painter.FillRect({30, 30, 40, 40}, {0, 0, 1, 0.5f});
+        painter.RingedCircle({80.3f, 90.6f}, 30, 3.6f, {0.9f, 0.2f, 0.1f, 1}, {0.85f, 0.85f, 0.9f, 1});
+        painter.RingedCircle({150, 10}, 25, 6, {0.2f, 0.9f, 0.1f, 0.35f}, {0.2f, 0.9f, 0.1f, 1});
+        painter.FillCircle({20.5f, 140.2f}, 0.7f, {1, 1, 0, 1});
+        painter.Ring({120.2f, 120.8f}, 18, 2, {0, 1, 1, 0.6f});
+        painter.SetClip(UI::Rect{40.5f, 40.2f, 60, 50});
+        painter.FillCircle({60, 60}, 35, {1, 0, 1, 1});
+        painter.FillRect({0, 0, kSize, kSize}, {0.5f, 0.5f, 0, 0.4f});
+        painter.SetClip(std::nullopt);
+        painter.OutlineRect({5, 5, 100, 30}, {1, 1, 1, 1}, 2);
+    };
+    Canvas sdl, direct;
+    ASSERT_TRUE(sdl.painter && direct.painter);
+    direct.painter->SetSoftwareTarget(direct.surface);
+    draw(*sdl.painter);
+    draw(*direct.painter);
+    EXPECT_EQ(sdl.Pixels(), direct.Pixels());
 }
 
 }  // namespace
