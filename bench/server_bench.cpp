@@ -51,6 +51,7 @@ std::string State(std::size_t bytes) {
 struct UploadClient {
     explicit UploadClient(benchmark::State& state) : client("127.0.0.1", Server().port()) {
         client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);  // as the game's transfers: no wait for the server's delayed ACK
         static std::atomic<int> runs{0};
         const std::string login = R"({"device":"bench-)" + std::to_string(++runs) + R"("})";
         const auto logged =
