@@ -191,16 +191,18 @@ TEST_F(CloudSaveSyncTest, TheUpdaterPollsAtTheFirstFrameAfterReplyPlusInterval) 
     EXPECT_EQ(server->NextCheckTime, GameServer::kNoCheck) << "none while the poll is out";
     ASSERT_TRUE(StepUntilNetwork([&] { return server->NextCheckTime != GameServer::kNoCheck; }));
     const double replied = Engine::Time::time();
-    EXPECT_FLOAT_EQ(server->NextCheckTime, static_cast<float>(replied + 20));
+    const float due = server->NextCheckTime;
+    EXPECT_FLOAT_EQ(due, static_cast<float>(replied + 20));
     // Frames of a quarter second: the poll goes out (none is due while it is) at the first one past the due
     // time.
-    double sentAt = 0;
+    double sentAt = 0, before = 0;
     for (int i = 0; i < 200 && sentAt == 0; ++i) {
+        before = Engine::Time::time();
         Step(0.25f);
         if (server->NextCheckTime == GameServer::kNoCheck) sentAt = Engine::Time::time();
     }
-    EXPECT_GT(sentAt, replied + 20);
-    EXPECT_LE(sentAt, replied + 20.25 + 1e-3);
+    EXPECT_GT(sentAt, due);
+    EXPECT_LE(before, due) << "not a frame later";
     EXPECT_TRUE(StepUntilNetwork([&] { return Sent("state.check").size() == 2; }));
 }
 
