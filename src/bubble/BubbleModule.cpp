@@ -60,10 +60,13 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
     // The level's controller with starter, canvas and background, cameras, music and loop source (with the
     // totem's idle loop), and the field with its gun and the decoration in front of it. The starter starts
     // the level on the scene's first frame, which closes the curtain.
-    slots.Add("field", "SessionAssistant", [](Engine::Transform* parent) {
+    // The starter of the scene being built, which shows and hides the HUD's canvas with its own.
+    auto starter = std::make_shared<Engine::Ref<Starter>>();
+    slots.Add("field", "SessionAssistant", [starter](Engine::Transform* parent) {
         Engine::GameObject* root = Engine::GameObject::Create("SessionAssistant", parent);
         auto* session = root->AddComponent<SessionAssistant>();
         session->starter = root->AddComponent<Starter>();
+        *starter = session->starter;
         Engine::GameObject* canvas = Engine::GameObject::Create("LevelCanvas", &root->transform());
         session->starter->canvasGroups.emplace_back(canvas->AddComponent<Engine::UI::CanvasGroup>());
         session->icon =
@@ -81,5 +84,8 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->mainCamera->SetEnabled(false);
         session->frontSeaweeds = Engine::GameObject::Create("FrontSeaweeds", parent);
     });
-    slots.Add("hud", HUDController::kClassName, [](Engine::Transform* parent) { LevelHud::Build(parent); });
+    slots.Add("hud", HUDController::kClassName, [starter](Engine::Transform* parent) {
+        HUDController& hud = LevelHud::Build(parent);
+        if (*starter) (*starter)->canvasGroups.emplace_back(LevelHud::Canvas(hud));
+    });
 }

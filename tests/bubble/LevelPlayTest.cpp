@@ -9,6 +9,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/ExitMatch3LevelButton.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
@@ -93,15 +94,18 @@ TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
     ASSERT_TRUE(HUDController::HasInstance());
     HUDController* hud = HUDController::Instance();
     const Starter& starter = *SessionAssistant::Instance()->starter;
-    ASSERT_FALSE(starter.canvasGroups.empty());
-    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 1);
+    ASSERT_EQ(starter.canvasGroups.size(), 2u) << "the level's canvas and the HUD's";
+    EXPECT_EQ(starter.canvasGroups.back().Get(), LevelHud::Canvas(*hud));
+    for (const auto& group : starter.canvasGroups) EXPECT_FLOAT_EQ(group->alpha(), 1);
     auto* window = TestSupport::MakeWindow<KeptLevelWindow>("KeptLevelWindow", false);
     window->transform().SetParent(&hud->transform());
     window->OpenWindow();
     ASSERT_TRUE(window->IsWindowVisible());
     ASSERT_NO_FATAL_FAILURE(LeaveLevel());
-    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 0);
-    EXPECT_FALSE(starter.canvasGroups.front()->blocksRaycasts());
+    for (const auto& group : starter.canvasGroups) {
+        EXPECT_FLOAT_EQ(group->alpha(), 0);
+        EXPECT_FALSE(group->blocksRaycasts());
+    }
 
     ASSERT_NO_FATAL_FAILURE(EnterLevel(2));
     EXPECT_EQ(HUDController::Instance(), hud);
@@ -109,7 +113,7 @@ TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
     ASSERT_EQ(hud->header->texts.size(), 3u);
     EXPECT_EQ(hud->header->texts[0]->text(), std::to_string(progress->Coins()));
     EXPECT_EQ(hud->header->texts[2]->text(), std::to_string(core->GameController()->GetHearts()));
-    EXPECT_FLOAT_EQ(starter.canvasGroups.front()->alpha(), 1);
+    for (const auto& group : starter.canvasGroups) EXPECT_FLOAT_EQ(group->alpha(), 1);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(hud->GetWindow<KeptLevelWindow>(), window) << "registered again";
 }

@@ -19,6 +19,7 @@ constexpr float kPanelTop = -160;
 constexpr float kPanelHeight = 90;
 constexpr float kHeaderHeight = 120;
 constexpr int kHudSortingOrder = 5;
+constexpr const char* kCanvasName = "HudCanvas";
 constexpr int kLabelFontSize = 36;
 
 // The character's panel, the index-th of the row under the header.
@@ -82,13 +83,19 @@ HUDController& Build(Engine::Transform* parent) {
                                 {"pig_warn_idle", "pig_cheer_idle"});
     hud->pigAchtung->gameObject().SetActive(false);
     hud->bottomLine = Engine::GameObject::Create("BottomLine", &tr);
-    Engine::GameObject* canvas = Engine::GameObject::Create("HudCanvas", &tr);
+    Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName, &tr);
     PopupTemplates::AddCanvas(*canvas, kHudSortingOrder);
+    canvas->AddComponent<Engine::UI::CanvasGroup>();
     hud->header = &AddHeader(canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);
     return *hud;
+}
+
+Engine::UI::CanvasGroup* Canvas(HUDController& hud) {
+    Engine::Transform* canvas = hud.transform().Find(kCanvasName);
+    return canvas ? canvas->gameObject().GetComponent<Engine::UI::CanvasGroup>() : nullptr;
 }
 
 std::string CharacterPanel::Caption() const {

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
 class HUDController;
@@ -34,5 +35,7 @@ constexpr float kLoopSeconds = 2.0f;
 // them (the pig hidden), each with its labelled stand-in panel, the bottom line and the currency header, the
 // panels and the header on a canvas of their own.
 HUDController& Build(Engine::Transform* parent);
+// The canvas group of the HUD's canvas; none for a HUD built otherwise.
+Engine::UI::CanvasGroup* Canvas(HUDController& hud);
 
 }  // namespace LevelHud
