@@ -4,8 +4,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -85,11 +88,17 @@ void Painter::FillRects(const SDL_FRect* rects, int count, Color color) {
 }
 
 bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
-    // SDL's software fill streams past the cache from 16-byte boundaries, which costs several times more
-    // per pixel on rects as narrow as a bubble's rows than plain stores. The rects are made whole pixels,
-    // at least one wide and high, and clipped, as SDL's software renderer makes them.
+    // SDL's software fills stream past the cache from 16-byte boundaries and blend through a per-pixel
+    // format lookup, both several times dearer than plain loops on rects as narrow as a bubble's rows. The
+    // rects are made whole pixels, at least one wide and high, and clipped, and translucent colours blend
+    // by SDL's formula for its "blend" mode on a surface of 8-bit channels with alpha.
     const SDL_Color c = ToSdl(color);
-    if (!target_ || c.a != 255 || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) return false;
+    if (!target_ || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) return false;
+    const SDL_PixelFormat& f = *target_->format;
+    const bool opaque = c.a == 255;
+    const bool bytes = SDL_BYTEORDER == SDL_LIL_ENDIAN && f.Rshift % 8 == 0 && f.Gshift % 8 == 0 &&
+                       f.Bshift % 8 == 0 && f.Ashift % 8 == 0;
+    if (!opaque && (!f.Amask || f.Rloss || f.Gloss || f.Bloss || f.Aloss || !bytes)) return false;
     if (SDL_RenderFlush(renderer_) != 0) return false;
     SDL_Rect area{0, 0, target_->w, target_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) {
@@ -98,15 +107,34 @@ bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
         if (!SDL_IntersectRect(&area, &clip, &area)) return true;
     }
     const Uint32 pixel = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+    const Uint32 quad[4] = {pixel, pixel, pixel, pixel};
+    const auto mul = [](Uint32 x, Uint32 y) { return x * y / 255; };
+    const Uint32 keep = 255 - c.a;
+    // What the colour adds (premultiplied by its alpha) to each byte of a pixel: the channels are its bytes.
+    std::array<Uint8, 4> adds{};
+    for (const auto& [shift, add] : {std::pair<Uint8, Uint32>{f.Rshift, mul(c.r, c.a)},
+                                     {f.Gshift, mul(c.g, c.a)},
+                                     {f.Bshift, mul(c.b, c.a)},
+                                     {f.Ashift, c.a}})
+        adds[shift / 8] = static_cast<Uint8>(add);
     auto* const pixels = static_cast<Uint8*>(target_->pixels);
     for (int i = 0; i < count; ++i) {
-        SDL_Rect r{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
-                   std::max(static_cast<int>(rects[i].w), 1), std::max(static_cast<int>(rects[i].h), 1)};
-        if (!SDL_IntersectRect(&r, &area, &r)) continue;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            std::fill_n(
-                reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + r.x,
-                r.w, pixel);
+        SDL_Rect rect{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),
+                      std::max(static_cast<int>(rects[i].w), 1), std::max(static_cast<int>(rects[i].h), 1)};
+        if (!SDL_IntersectRect(&rect, &area, &rect)) continue;
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            Uint32* row =
+                reinterpret_cast<Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * target_->pitch) + rect.x;
+            if (opaque) {
+                int x = 0;
+                for (; x + 4 <= rect.w; x += 4) std::memcpy(row + x, quad, sizeof quad);
+                std::fill_n(row + x, rect.w - x, pixel);
+            } else {
+                auto* byte = reinterpret_cast<Uint8*>(row);
+                for (int k = 0; k < rect.w * 4; ++k)
+                    byte[k] = static_cast<Uint8>(mul(keep, byte[k]) + adds[static_cast<std::size_t>(k) & 3]);
+            }
+        }
     }
     return true;
 }

@@ -33,7 +33,7 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // The surface of a software renderer: opaque fills are written to it directly, as SDL would fill them.
+    // The surface of a software renderer: fills are written to it directly, as SDL would fill them.
     void SetSoftwareTarget(SDL_Surface* surface) { target_ = surface; }
     // The target's height, for turning the engine's bottom-left origin into SDL's top-left one.
     void SetPixelHeight(int height) { pixelHeight_ = height; }
@@ -70,9 +70,9 @@ private:
     using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
 
     void SetDrawColor(Color color);
-    // Rects in SDL's pixel space in the colour, on the software target when there is one and it is opaque.
+    // Rects in SDL's pixel space in the colour, on the software target when there is one.
     void FillRects(const SDL_FRect* rects, int count, Color color);
-    // The opaque fill of FillRects written straight to the target: false when SDL is to draw them.
+    // The fill of FillRects written straight to the target: false when SDL is to draw them.
     bool FillOnTarget(const SDL_FRect* rects, int count, Color color);
     TTF_Font* Font(int pixelSize);
     const TextImage* TextTexture(const std::string& text, int pixelSize, Color color, int wrapWidth);
