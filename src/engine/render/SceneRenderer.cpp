@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -108,17 +110,23 @@ public:
     void Collect() {
         for (Component* c : AllComponents(false)) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* camera = dynamic_cast<Camera*>(c)) {
-                cameras_.push_back(camera);
-            } else if (auto* renderer = dynamic_cast<Renderer*>(c)) {
-                world_.push_back({c, renderer->sortingOrder()});
-            } else if (dynamic_cast<ParticleSystem*>(c)) {
-                world_.push_back({c, 0});
-            } else if (dynamic_cast<UI::Image*>(c) || dynamic_cast<UI::Text*>(c) ||
-                       dynamic_cast<UI::Slider*>(c) || dynamic_cast<UI::InputField*>(c)) {
-                const auto* canvas = c->gameObject().GetComponentInParent<UI::Canvas>();
-                if (canvas && canvas->isActiveAndEnabled())
-                    canvas_.push_back({c, canvas->effectiveSortingOrder()});
+            switch (RoleOf(*c)) {
+                case Role::Camera:
+                    cameras_.push_back(dynamic_cast<Camera*>(c));
+                    break;
+                case Role::Renderer:
+                    world_.push_back({c, dynamic_cast<Renderer*>(c)->sortingOrder()});
+                    break;
+                case Role::Particles:
+                    world_.push_back({c, 0});
+                    break;
+                case Role::Canvas:
+                    if (const auto* canvas = c->gameObject().GetComponentInParent<UI::Canvas>();
+                        canvas && canvas->isActiveAndEnabled())
+                        canvas_.push_back({c, canvas->effectiveSortingOrder()});
+                    break;
+                case Role::None:
+                    break;
             }
         }
         const auto byOrder = [](const auto& a, const auto& b) { return a.sortingOrder < b.sortingOrder; };
@@ -164,6 +172,25 @@ public:
     }
 
 private:
+    enum class Role { None, Camera, Renderer, Particles, Canvas };
+
+    // What a component is drawn as, found once per class: most components are drawn as nothing, and each
+    // failed type test compares type names here.
+    Role RoleOf(Component& c) {
+        const auto [it, added] = roles_.try_emplace(&typeid(c), Role::None);
+        if (!added) return it->second;
+        if (dynamic_cast<Camera*>(&c))
+            it->second = Role::Camera;
+        else if (dynamic_cast<Renderer*>(&c))
+            it->second = Role::Renderer;
+        else if (dynamic_cast<ParticleSystem*>(&c))
+            it->second = Role::Particles;
+        else if (dynamic_cast<UI::Image*>(&c) || dynamic_cast<UI::Text*>(&c) ||
+                 dynamic_cast<UI::Slider*>(&c) || dynamic_cast<UI::InputField*>(&c))
+            it->second = Role::Canvas;
+        return it->second;
+    }
+
     static constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
     static constexpr Color kMark{1, 1, 1, 0.9f};
 
@@ -282,6 +309,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvas_;
+    std::unordered_map<const std::type_info*, Role> roles_;
 };
 
 }  // namespace
