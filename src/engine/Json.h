@@ -43,7 +43,8 @@ std::string DumpJson(const Json& json);
 // Mapping: bool; integers and enums as JSON integers; float written as its shortest text, so it reads back to
 // the same float (a non-finite one is written as null, as JSON has no such numbers); double; std::string;
 // std::vector of any of these; Vector3 as {"x","y","z"}; Color as {"r","g","b","a"}; Json as it stands;
-// nested records. Reading starts from the record's defaults: absent or null members keep them, unknown
+// nested records; std::optional of any of these, a record member left out while it holds none (null
+// elsewhere). Reading starts from the record's defaults: absent or null members keep them, unknown
 // members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole read.
 template <class T>
 Json ToJson(const T& value);
@@ -106,6 +107,20 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// A record member is written unless it is an optional holding none.
+template <class T>
+bool Written(const T& member) {
+    if constexpr (IsOptional<T>::value)
+        return member.has_value();
+    else
+        return true;
+}
+
 // Thrown inside FromJson only; each level adds its step of the member path on the way out.
 class JsonMappingError : public std::runtime_error {
 public:
@@ -144,13 +159,20 @@ void Write(Json& out, const T& value) {
         Write(out["g"], value.g);
         Write(out["b"], value.b);
         Write(out["a"], value.a);
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            Write(out, *value);
+        else
+            out = nullptr;
     } else if constexpr (IsVector<T>::value) {
         out = Json::array();
         for (const auto& element : value)
             Write(out.emplace_back(), static_cast<const typename T::value_type&>(element));
     } else if constexpr (JsonRecord<T>) {
         out = Json::object();
-        T::JsonVisit(value, [&out](const char* key, const auto& member) { Write(out[key], member); });
+        T::JsonVisit(value, [&out](const char* key, const auto& member) {
+            if (Written(member)) Write(out[key], member);
+        });
     } else {
         static_assert(!sizeof(T), "this type has no JSON mapping");
     }
@@ -185,6 +207,11 @@ void WriteText(std::string& out, const T& value) {
         out += ",\"z\":";
         WriteText(out, value.z);
         out += '}';
+    } else if constexpr (IsOptional<T>::value) {
+        if (value)
+            WriteText(out, *value);
+        else
+            out += "null";
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         bool first = true;
@@ -197,6 +224,7 @@ void WriteText(std::string& out, const T& value) {
         out += '{';
         bool first = true;
         T::JsonVisit(value, [&out, &first](const char* key, const auto& member) {
+            if (!Written(member)) return;
             if (!std::exchange(first, false)) out += ',';
             AppendText(out, key);
             out += ':';
@@ -255,6 +283,14 @@ void Read(const Json& in, T& value) {
         value = in.get<std::string>();
     } else if constexpr (std::is_same_v<T, Json>) {
         value = in;
+    } else if constexpr (IsOptional<T>::value) {
+        if (in.is_null()) {
+            value.reset();
+        } else {
+            typename T::value_type read{};
+            Read(in, read);
+            value = std::move(read);
+        }
     } else if constexpr (std::is_same_v<T, Vector3>) {
         if (!in.is_object()) ThrowMappingError(in, "an object");
         ReadMember(in, "x", value.x);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "engine/Json.h"
 #include "support/EngineTest.h"
@@ -157,6 +158,33 @@ TEST_F(JsonTest, MembersOfTheWrongKindFailTheReadWithTheirPath) {
     }
     EXPECT_FALSE(Engine::FromJson<Save>(Json(nullptr)));
     EXPECT_TRUE(log->ContainsSubstring("Cannot read JSON record"));
+}
+
+// An optional member is left out while it holds none, and reads back as none when absent or null.
+struct Timer {
+    std::string Name;
+    std::optional<std::string> Building;
+    std::optional<int> End;
+    ENGINE_JSON_FIELDS(Name, Building, End)
+    bool operator==(const Timer&) const = default;
+};
+
+TEST_F(JsonTest, OptionalMembersAreWrittenOnlyWithAValue) {
+    const std::pair<Timer, const char*> cases[] = {
+        {{"a", std::nullopt, std::nullopt}, R"({"Name":"a"})"},
+        {{"b", "Hall", 0}, R"({"Name":"b","Building":"Hall","End":0})"},
+        {{"c", std::nullopt, 7}, R"({"Name":"c","End":7})"},
+    };
+    for (const auto& [timer, text] : cases) {
+        EXPECT_EQ(Engine::ToJsonText(timer), text);
+        EXPECT_EQ(Engine::DumpJson(Engine::ToJson(timer)), text);
+        EXPECT_EQ(Engine::FromJson<Timer>(*Engine::ParseJson(text)), timer) << text;
+    }
+    EXPECT_EQ(Engine::FromJson<Timer>(*Engine::ParseJson(R"({"Name":"d","End":null})")),
+              (Timer{"d", std::nullopt, std::nullopt}));
+    std::string error;
+    EXPECT_FALSE(Engine::FromJson<Timer>(*Engine::ParseJson(R"({"End":"7"})"), &error));
+    EXPECT_NE(error.find("End"), std::string::npos) << error;
 }
 
 TEST_F(JsonTest, FloatsReadBackBitForBit) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Xml.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +51,30 @@ TEST_F(XmlTest, ElementWithChildElementsHasNoText) {
     EXPECT_FALSE(doc->ElementsNamed("entry").at(0).Text().has_value());
 }
 
+TEST_F(XmlTest, AttributesByNameDescendantsInOrderAndLines) {
+    const auto doc = XmlDocument::Parse(
+        "<r>\n<chapter id=\"a\" empty=\"\" amp=\"x &amp; y\">\n"
+        "  <day><quest id=\"1\"/></day>\n  <quest id=\"2\"><quest id=\"3\"/></quest>\n"
+        "</chapter>\n<quest id=\"outside\"/></r>");
+    ASSERT_TRUE(doc.has_value());
+    const Engine::XmlElement chapter = doc->ElementsNamed("chapter").at(0);
+    EXPECT_EQ(chapter.Attribute("id"), "a");
+    EXPECT_EQ(chapter.Attribute("empty"), "");
+    EXPECT_EQ(chapter.Attribute("amp"), "x & y");
+    EXPECT_EQ(chapter.Attribute("missing"), std::nullopt);
+    EXPECT_EQ(chapter.Attribute("ID"), std::nullopt) << "names are compared exactly";
+    std::vector<std::string> ids;
+    std::vector<int> lines;
+    for (const Engine::XmlElement& quest : chapter.Descendants("quest")) {
+        ids.push_back(*quest.Attribute("id"));
+        lines.push_back(quest.Line());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(lines, (std::vector<int>{3, 4, 4}));
+    EXPECT_EQ(chapter.Line(), 2);
+    EXPECT_TRUE(doc->ElementsNamed("quest").at(3).Descendants("quest").empty());
+}
+
 TEST_F(XmlTest, ExternalEntitiesAreNeverLoadedOrExpanded) {
     const auto doc = XmlDocument::Parse(R"(<?xml version="1.0"?>
 <!DOCTYPE language [
@@ -70,7 +97,10 @@ TEST_F(XmlTest, MalformedTextIsAnError) {
         EXPECT_FALSE(error.empty()) << text;
     }
     EXPECT_FALSE(XmlDocument::Parse("<a><b></a>").has_value());
-    EXPECT_TRUE(log->ContainsSubstring("Cannot parse XML"));
+    EXPECT_TRUE(log->ContainsSubstring("Cannot parse XML at line 1"));
+    std::string error;
+    EXPECT_FALSE(XmlDocument::Parse("<a>\n<b>\n</a>", &error).has_value());
+    EXPECT_NE(error.find("at line 3"), std::string::npos) << error;
 }
 
 }  // namespace
