@@ -15,7 +15,6 @@
 using Assets::Scripts::Quests::Quest;
 using Assets::Scripts::Quests::QuestInfo;
 using Assets::Scripts::Quests::QuestsDatabase;
-using Assets::Scripts::Quests::QuestState;
 using Assets::Scripts::Quests::QuestSystem;
 
 namespace {
@@ -64,9 +63,9 @@ void RepairBuildings(RepairSaveManager& repair) {
     for (const QuestInfo& info : database.quests) {
         const Quest* quest = KnownQuest(quests, info.id);
         if (!quest) continue;
-        if (quest->Status == QuestState::Available)
+        if (quest->Status == Quest::State::Available)
             RepairStages(island, info, true);
-        else if (quest->Status == QuestState::Complete)
+        else if (quest->Status == Quest::State::Complete)
             RepairStages(island, info, false);
     }
 }
@@ -78,7 +77,7 @@ void RepairCharacters(RepairSaveManager& repair) {
     auto& storage = repair.Part<StorageController>("storage");
     for (const auto& character : database.characterQuests) {
         const Quest* quest = KnownQuest(quests, character.questKey);
-        if (!quest || quest->Status != QuestState::Complete ||
+        if (!quest || quest->Status != Quest::State::Complete ||
             island.GetCharacterByName(character.characterName))
             continue;
         if (character.pointName.empty())

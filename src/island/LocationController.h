@@ -46,11 +46,16 @@ class LocationController {
 public:
     // The storage controller records placed characters; without one the Core's is used.
     explicit LocationController(::StorageController* storage = nullptr);
+    // Ends the story's model and drops the cut-scene queue.
     ~LocationController();
 
     ::ActionManager* ActionManager() const { return actionManager_.get(); }
     Assets::Scripts::Quests::QuestSystem& QuestSystem() { return questSystem_; }
 
+    // Starts the island's story: reads the quest file (a broken one is logged and leaves no quests), applies
+    // the saved quest block, re-arms its build timers on the placed buildings, runs the save repair (unless
+    // started directly) and starts the first quest, or else the current day's autostart quests.
+    void Init();
     // Repairs the quest states against the current chapter and day; there are no quests yet.
     void RepairSave() {}
 
@@ -60,6 +65,8 @@ public:
     void AddBuilding(BuildingGameObject& building);
     // None, logged, when the island has no building of that name.
     BuildingGameObject* GetBuildingObjectByName(const std::string& name) const;
+    // None when the island has no building of that name.
+    BuildingGameObject* FindBuilding(const std::string& name) const;
     // None for an empty name or one the island does not have.
     BaseCharacter* GetCharacterByName(const std::string& name);
     // The island's characters by name (the live map).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,20 @@ public:
     struct SQuest {
         std::string Name;  // quest id
         int State = 0;     // Locked 0, Available 1, Building 2, Complete 3
+        // While the quest's build timer runs: its building and its end (Unix seconds).
+        std::optional<std::string> TimedBuilding = std::nullopt;
+        std::optional<int> EndTime = std::nullopt;
 
-        ENGINE_JSON_FIELDS(Name, State)
+        ENGINE_JSON_FIELDS(Name, State, TimedBuilding, EndTime)
     };
 
-    // Copies the quest system's chapter, day and building or complete quests into the block (island only).
+    // Copies the quest system's chapter, day and building or complete quests into the block (island only;
+    // a quest system without quests leaves the block as it is).
     void Update() override;
-    // Pushes them back into the quest system (island only).
+    // Pushes them back into the quest system (island only; nothing for a quest system without quests).
     void Apply() override;
+    // Re-arms the build timers the block holds, once the island's buildings are placed (island only).
+    void RestartTimers() const;
 
     std::string currentChapter = "training";
     int currentDay = 1;

@@ -1,72 +1,68 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <unordered_map>
-#include <vector>
+#include <string_view>
+
+#include "engine/Routine.h"
+#include "story/Chapter.h"
+#include "story/KeyedList.h"
+#include "story/Quest.h"
 
 namespace Assets::Scripts::Quests {
 
-enum class QuestState : int { Locked = 0, Available = 1, Building = 2, Complete = 3 };
-
-class Chapter;
-
-// One day of a chapter.
-class Day {
+// A quest file that cannot be read; the message names the line, the chapter or quest and the attribute.
+class QuestFileError : public std::runtime_error {
 public:
-    int Id = 0;
-    Chapter* ParentChapter = nullptr;
+    using std::runtime_error::runtime_error;
 };
 
-// One quest; setting its status changes nothing else.
-class Quest {
-public:
-    std::string Id;
-    QuestState Status = QuestState::Locked;
-    std::vector<std::string> QuestsOnStart;
-    // The quests that follow this one.
-    std::vector<std::string> QuestsOnFinish;
-    Day* ParentDay = nullptr;
-};
-
-// A chapter of the story: its days, on one island location (numbered in story order).
-class Chapter {
-public:
-    // The day of CurrentDayId; none when the id is 0 or names no day.
-    Day* GetCurrentDay() const;
-    Day& AddDay(int id);
-
-    std::string Id;
-    int Number = 0;
-    int LocationIndex = 0;
-    int CurrentDayId = 0;
-
-private:
-    std::vector<std::unique_ptr<Day>> days_;
-};
-
-// The island's quest engine: chapters with their days, and the quests by id in the order they were added.
+// The island's story: chapters of days of quests, read from the quest file "quests.xml" of bundle
+// "settings", with the lookups and the progression through days and chapters.
 class QuestSystem {
 public:
-    Chapter& AddChapter(const std::string& id, int number, int locationIndex);
-    Quest& AddQuest(const std::string& id, Day* day, QuestState status,
-                    std::vector<std::string> questsOnFinish = {});
+    virtual ~QuestSystem() = default;
 
-    // The chapter of CurrentChaperId; none when there is no such chapter.
-    Chapter* GetCurrentChapter() const;
+    // Empties the model and reads the quest file; throws QuestFileError for a malformed one, leaving the
+    // model empty.
+    void Initialize();
+    // Reads the quest file of bundle "settings"; a missing one is logged ("Problem loading XML"). True when
+    // a chapter was read.
+    bool ReadXml();
+    // Reads a quest document into the model, all of it or, throwing QuestFileError, nothing.
+    bool ReadXml(std::string_view text);
+    // Empties the model and forgets the current chapter.
+    virtual void Dispose();
+
     // None for an unknown id.
-    Quest* GetQuestByName(const std::string& id) const;
-    // Makes the chapter whose number follows the current one's current; false when there is none.
+    Quest* GetQuestByName(const std::string& id) const { return AllQuests.Find(id); }
+    // The same, logging an unknown id.
+    Quest* GetQuest(const std::string& id) const;
+    // The chapter of CurrentChaperId, remembered for the per-frame routine; none while there is no such
+    // chapter.
+    Chapter* GetCurrentChapter();
+    // Makes the chapter numbered next current and starts its autostart quests; false when there is none.
     bool NextChapter();
-    const std::vector<Quest*>& AllQuests() const { return order_; }
+    // Starts the current day's autostart quests that are Available.
+    void RunZeroQuests();
+    // At the end of every frame, the timer checks of the remembered chapter's current day; endless, so it
+    // ends with its owner.
+    Engine::Routine Update();
+    // Counts each quest's predecessors (RequiredQuests); a quest that no quest names becomes Available.
+    void UpdateQuestsRelations();
 
+    KeyedList<std::string, std::unique_ptr<Chapter>> Chapters;
+    // Every quest and every group, in file order.
+    KeyedList<std::string, Quest*> AllQuests;
+    KeyedList<std::string, QuestGroup*> AllQuestGroups;
     std::string CurrentChaperId;
 
 private:
-    std::vector<std::unique_ptr<Chapter>> chapters_;
-    std::vector<std::unique_ptr<Quest>> quests_;
-    std::vector<Quest*> order_;
-    std::unordered_map<std::string, Quest*> byId_;
+    void CollectAllQuests();
+    void CollectAllQuestGroups();
+
+    Chapter* _currentChapter = nullptr;
 };
 
 }  // namespace Assets::Scripts::Quests

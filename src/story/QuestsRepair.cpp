@@ -7,7 +7,6 @@
 using Assets::Scripts::Quests::Chapter;
 using Assets::Scripts::Quests::Day;
 using Assets::Scripts::Quests::Quest;
-using Assets::Scripts::Quests::QuestState;
 
 namespace {
 
@@ -28,8 +27,8 @@ QuestsRepair::QuestsRepair(Assets::Scripts::Quests::QuestSystem& questSystem) : 
 
 void QuestsRepair::Repair() {
     if (!_questSystem.GetCurrentChapter()) throw std::runtime_error("RepairSave: no current chapter");
-    for (Quest* quest : _questSystem.AllQuests()) {
-        if (quest->Status != QuestState::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)
+    for (const auto& [id, quest] : _questSystem.AllQuests) {
+        if (quest->Status != Quest::State::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)
             continue;
         const Day& day = *quest->ParentDay;
         const int location = day.ParentChapter->LocationIndex;
@@ -43,8 +42,8 @@ void QuestsRepair::Repair() {
         } else if (day.Id == currentDayId && quest->Id == kRepairQuest) {
             for (const std::string& id : quest->QuestsOnFinish)
                 if (const Quest* next = _questSystem.GetQuestByName(id);
-                    next && next->Status == QuestState::Complete) {
-                    quest->Status = QuestState::Complete;
+                    next && next->Status == Quest::State::Complete) {
+                    quest->Status = Quest::State::Complete;
                     break;
                 }
         }
@@ -52,9 +51,9 @@ void QuestsRepair::Repair() {
 }
 
 void QuestsRepair::CompleteQuest(Quest& quest) {
-    quest.Status = QuestState::Complete;
+    quest.Status = Quest::State::Complete;
     // Only a follower that is still locked opens: one that is under way or done keeps its state.
     for (const std::string& id : quest.QuestsOnFinish)
-        if (Quest* next = _questSystem.GetQuestByName(id); next && next->Status == QuestState::Locked)
-            next->Status = QuestState::Available;
+        if (Quest* next = _questSystem.GetQuestByName(id); next && next->Status == Quest::State::Locked)
+            next->Status = Quest::State::Available;
 }

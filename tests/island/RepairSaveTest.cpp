@@ -14,12 +14,35 @@
 #include "story/QuestsRepair.h"
 
 using Assets::Scripts::Quests::CharacterQuest;
+using Assets::Scripts::Quests::Quest;
 using Assets::Scripts::Quests::QuestInfo;
 using Assets::Scripts::Quests::QuestsDatabase;
-using Assets::Scripts::Quests::QuestState;
 using Engine::GameObject;
 
 namespace {
+
+// Three chapters on locations 1 to 3; the harbour's first day has no quests.
+constexpr const char* kStory = R"(<quests><mainstory>
+  <chapter id="village" locationindex="1"><day dayIndex="1">
+    <quest id="L1_Fence" questsOnStart="" questsOnFinish="L2D3_Sail,L1_Well,L1_Mill,unknown"/>
+    <quest id="L1_Well" questsOnStart="" questsOnFinish=""/>
+    <quest id="L1_Mill" questsOnStart="" questsOnFinish=""/>
+  </day></chapter>
+  <chapter id="harbour" locationindex="2">
+    <day dayIndex="1"/>
+    <day dayIndex="2"><quest id="L2D2_Nets" questsOnStart="" questsOnFinish=""/></day>
+    <day dayIndex="3">
+      <quest id="L2D3_Boat" questsOnStart="" questsOnFinish=""/>
+      <quest id="L2D2Q1_RepairTownHall" questsOnStart="" questsOnFinish="L2D3_Roof,L2D3_Bell"/>
+      <quest id="L2D3_Roof" questsOnStart="" questsOnFinish=""/>
+      <quest id="L2D3_Sail" questsOnStart="" questsOnFinish=""/>
+      <quest id="L2D3_Bell" questsOnStart="" questsOnFinish=""/>
+    </day>
+  </chapter>
+  <chapter id="mountain" locationindex="3"><day dayIndex="1">
+    <quest id="L3_Peak" questsOnStart="" questsOnFinish=""/>
+  </day></chapter>
+</mainstory></quests>)";
 
 // An island whose save left it behind the story: the current chapter is at location 2, day 3.
 class RepairSaveTest : public CoreFixture {
@@ -30,27 +53,16 @@ protected:
         storage = StartEntry()->StorageController();
         island = std::make_unique<LocationController>(storage);
         auto& quests = island->QuestSystem();
-        auto& first = quests.AddChapter("village", 1, 1);
-        auto& second = quests.AddChapter("harbour", 2, 2);
-        auto& third = quests.AddChapter("mountain", 3, 3);
+        ASSERT_TRUE(quests.ReadXml(kStory));
         quests.CurrentChaperId = "harbour";
-        second.CurrentDayId = 3;
-        auto* d1 = &first.AddDay(1);
-        auto* d2 = &second.AddDay(2);
-        auto* d3 = &second.AddDay(3);
-        auto* d4 = &third.AddDay(1);
-        quests.AddQuest("L1_Fence", d1, QuestState::Available,
-                        {"L2D3_Sail", "L1_Well", "L1_Mill", "unknown"});
-        quests.AddQuest("L1_Well", d1, QuestState::Complete);
-        quests.AddQuest("L1_Mill", d1, QuestState::Building);
-        quests.AddQuest("L2D2_Nets", d2, QuestState::Available);
-        quests.AddQuest("L2D3_Boat", d3, QuestState::Available);
-        quests.AddQuest("L2D2Q1_RepairTownHall", d3, QuestState::Available, {"L2D3_Roof", "L2D3_Bell"});
-        quests.AddQuest("L2D3_Roof", d3, QuestState::Locked);
-        quests.AddQuest("L2D3_Sail", d3, QuestState::Locked);
-        quests.AddQuest("L2D3_Bell", d3, QuestState::Complete);
-        quests.AddQuest("L3_Peak", d4, QuestState::Available);
-        quests.AddQuest("Orphan", nullptr, QuestState::Available);
+        quests.GetCurrentChapter()->CurrentDayId = 3;
+        const std::pair<const char*, Quest::State> states[] = {
+            {"L1_Fence", Quest::State::Available},  {"L1_Well", Quest::State::Complete},
+            {"L1_Mill", Quest::State::Building},    {"L2D2_Nets", Quest::State::Available},
+            {"L2D3_Boat", Quest::State::Available}, {"L2D2Q1_RepairTownHall", Quest::State::Available},
+            {"L2D3_Roof", Quest::State::Locked},    {"L2D3_Sail", Quest::State::Locked},
+            {"L2D3_Bell", Quest::State::Complete},  {"L3_Peak", Quest::State::Available}};
+        for (const auto& [id, state] : states) quests.GetQuestByName(id)->Status = state;
     }
 
     BuildingGameObject* AddBuilding(const std::string& name, BuildingGameObject::BuildingType type,
@@ -64,7 +76,7 @@ protected:
         island->AddBuilding(*building);
         return building;
     }
-    QuestState StateOf(const std::string& id) { return island->QuestSystem().GetQuestByName(id)->Status; }
+    Quest::State StateOf(const std::string& id) { return island->QuestSystem().GetQuestByName(id)->Status; }
 
     StorageController* storage = nullptr;
     std::unique_ptr<LocationController> island;
@@ -76,16 +88,15 @@ TEST_F(RepairSaveTest, EarlierQuestsCompleteAndOnlyLockedFollowersOpen) {
     EXPECT_EQ(repair.currentDayId, 3);
     repair.Repair();
 
-    EXPECT_EQ(StateOf("L1_Fence"), QuestState::Complete) << "an earlier location";
-    EXPECT_EQ(StateOf("L2D3_Sail"), QuestState::Available) << "a locked follower opens";
-    EXPECT_EQ(StateOf("L1_Well"), QuestState::Complete) << "a completed follower keeps its state";
-    EXPECT_EQ(StateOf("L1_Mill"), QuestState::Building) << "a building follower keeps its state";
-    EXPECT_EQ(StateOf("L2D2_Nets"), QuestState::Complete) << "an earlier day";
-    EXPECT_EQ(StateOf("L2D3_Boat"), QuestState::Available) << "the current day";
-    EXPECT_EQ(StateOf("L3_Peak"), QuestState::Available) << "a later location";
-    EXPECT_EQ(StateOf("Orphan"), QuestState::Available) << "no day";
-    EXPECT_EQ(StateOf("L2D2Q1_RepairTownHall"), QuestState::Complete) << "a follow-up is complete";
-    EXPECT_EQ(StateOf("L2D3_Roof"), QuestState::Locked) << "its followers keep their states";
+    EXPECT_EQ(StateOf("L1_Fence"), Quest::State::Complete) << "an earlier location";
+    EXPECT_EQ(StateOf("L2D3_Sail"), Quest::State::Available) << "a locked follower opens";
+    EXPECT_EQ(StateOf("L1_Well"), Quest::State::Complete) << "a completed follower keeps its state";
+    EXPECT_EQ(StateOf("L1_Mill"), Quest::State::Building) << "a building follower keeps its state";
+    EXPECT_EQ(StateOf("L2D2_Nets"), Quest::State::Complete) << "an earlier day";
+    EXPECT_EQ(StateOf("L2D3_Boat"), Quest::State::Available) << "the current day";
+    EXPECT_EQ(StateOf("L3_Peak"), Quest::State::Available) << "a later location";
+    EXPECT_EQ(StateOf("L2D2Q1_RepairTownHall"), Quest::State::Complete) << "a follow-up is complete";
+    EXPECT_EQ(StateOf("L2D3_Roof"), Quest::State::Locked) << "its followers keep their states";
 }
 
 TEST_F(RepairSaveTest, BuildingsTakeTheStagesOfTheirQuestsAndUnknownEntriesAreSkipped) {
@@ -158,13 +169,13 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
 
 TEST_F(RepairSaveTest, AFinishedChapterMovesTheStoryOnFirst) {
     island->QuestSystem().GetCurrentChapter()->CurrentDayId = 0;
-    island->QuestSystem().GetQuestByName("L2D3_Boat")->Status = QuestState::Available;
+    island->QuestSystem().GetQuestByName("L2D3_Boat")->Status = Quest::State::Available;
     QuestsRepair repair(island->QuestSystem());
     EXPECT_EQ(island->QuestSystem().CurrentChaperId, "mountain");
     EXPECT_EQ(repair.locationIndex, 3);
-    EXPECT_EQ(repair.currentDayId, 0) << "the mountain chapter has no current day either";
+    EXPECT_EQ(repair.currentDayId, 1) << "the mountain chapter's first day";
     repair.Repair();
-    EXPECT_EQ(StateOf("L2D3_Boat"), QuestState::Complete) << "an earlier location now";
+    EXPECT_EQ(StateOf("L2D3_Boat"), Quest::State::Complete) << "an earlier location now";
 }
 
 TEST_F(RepairSaveTest, AnErrorIsLoggedAndEndsTheRepairThere) {

@@ -13,6 +13,7 @@
 #include "core/StartedCoreFixture.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "island/BuildingGameObject.h"
 #include "island/Locations.h"
 #include "story/ActionManager.h"
 #include "story/NodeRegistry.h"
@@ -153,15 +154,16 @@ public:
 }  // namespace StoryTest
 
 // A started Core whose bundle "settings" holds the sample graphs of tests/fixtures/story (quest graphs in
-// "ActionsScriptableObjects", the idle graph in "CharacterActionsScriptableObjects"), and the island root
-// with its model, whose cut-scene runner steps once per frame. Saves are recorded, not sent.
+// "ActionsScriptableObjects", the idle graph in "CharacterActionsScriptableObjects") and its quest file, and
+// the island root with its model, whose cut-scene runner steps once per frame. Saves are recorded, not sent.
 class StoryFixture : public StartedCoreFixture {
 protected:
     static constexpr const char* kQuestFolder = "Assets/SettingsBundles/ActionsScriptableObjects/";
     static constexpr const char* kIdleFolder = "Assets/SettingsBundles/CharacterActionsScriptableObjects/";
     static constexpr const char* kQuestGraphs[] = {
-        "ThreeStages", "Steps",       "Waiting",           "EmptyStage", "Throwing",
-        "NotJson",     "UnknownNode", "ConditionInAction", "WrongField"};
+        "ThreeStages",  "Steps",        "Waiting",           "EmptyStage", "Throwing",
+        "NotJson",      "UnknownNode",  "ConditionInAction", "WrongField", "QuestOnAvailable",
+        "QuestOnStart", "QuestOnFinish"};
 
     void SetUp() override {
         StoryTest::RegisterTestNodes();
@@ -184,6 +186,7 @@ protected:
             assets[kQuestFolder + std::string(graph) + ".asset"] =
                 StoryTest::ReadFixture(graph + std::string(".asset"));
         assets[kIdleFolder + std::string("IdleWeights.asset")] = StoryTest::ReadFixture("IdleWeights.asset");
+        assets["Assets/SettingsBundles/quests.xml"] = StoryTest::ReadFixture("quests.xml");
         return assets;
     }
 
@@ -196,6 +199,26 @@ protected:
     void Play(const std::string& name, Assets::Scripts::Quests::Quest* quest = nullptr) {
         ASSERT_TRUE(runner->ReadFromScriptableObject(name, quest, true));
         ASSERT_TRUE(runner->DoStart());
+    }
+    // The island's quest system.
+    Assets::Scripts::Quests::QuestSystem& Quests() { return island->LC->QuestSystem(); }
+    Assets::Scripts::Quests::Quest& QuestNamed(const std::string& id) {
+        Assets::Scripts::Quests::Quest* quest = Quests().GetQuestByName(id);
+        if (!quest) throw std::runtime_error("no quest " + id);
+        return *quest;
+    }
+    // Reads the story into the island's quest system and makes the chapter current.
+    void Load(std::string_view text, const std::string& chapter) {
+        ASSERT_TRUE(Quests().ReadXml(text));
+        Quests().CurrentChaperId = chapter;
+        ASSERT_NE(Quests().GetCurrentChapter(), nullptr);
+    }
+    // A building of the island's scene, known to the island.
+    BuildingGameObject* AddBuilding(const std::string& name) {
+        auto* building = Engine::GameObject::Create(name)->AddComponent<BuildingGameObject>();
+        building->buildingName = name;
+        island->LC->AddBuilding(*building);
+        return building;
     }
     // One frame: the runner's step.
     void NextStep() {
