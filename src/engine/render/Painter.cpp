@@ -130,9 +130,14 @@ bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
                 for (; x + 4 <= rect.w; x += 4) std::memcpy(row + x, quad, sizeof quad);
                 std::fill_n(row + x, rect.w - x, pixel);
             } else {
+                // x * keep / 255 for products up to 255 * 255, without a division.
+                const auto kept = [keep](Uint32 x) {
+                    const Uint32 v = x * keep;
+                    return (v + 1 + (v >> 8)) >> 8;
+                };
                 auto* byte = reinterpret_cast<Uint8*>(row);
-                for (int k = 0; k < rect.w * 4; ++k)
-                    byte[k] = static_cast<Uint8>(mul(keep, byte[k]) + adds[static_cast<std::size_t>(k) & 3]);
+                for (int x = 0; x < rect.w; ++x, byte += 4)
+                    for (std::size_t k = 0; k < 4; ++k) byte[k] = static_cast<Uint8>(kept(byte[k]) + adds[k]);
             }
         }
     }
