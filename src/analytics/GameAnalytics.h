@@ -24,6 +24,7 @@ public:
     std::string CurrencyName(BoosterType type) const override;
 
     void LevelStarted(const GameController& game, int levelNumber) override;
+    void LevelWon(int levelNumber) override;
     void LevelSetup(const GameController& game) override;
     void LevelAttempts(const GameController& game, bool isCompleted) override;
     void EndProgressionNative(const GameController& game, bool isCompleted,

@@ -8,7 +8,6 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/level/UIPauseWindow.h"
 #include "engine/Camera.h"
 #include "engine/particles/ParticleSystem.h"
@@ -208,27 +207,6 @@ TEST_F(LevelHudTest, TheCharacterPanelsShowWhatTheCharactersPlay) {
     EXPECT_EQ(label("Bandit"), "Bandit: Laugh");
     EXPECT_EQ(label("pigAchtung"), "pigAchtung: pig_warn_appear");
     EXPECT_EQ(label("Kite"), "Kite: -");
-}
-
-// Until the progress panel exists, the first reach of the goal plays the hero's win and a bandit boss's
-// loss, each then idling.
-TEST_F(LevelHudTest, AReachedGoalPlaysTheWinOnce) {
-    for (const char* id : {"DestroyAllBubbles", "Bandit"}) {
-        SCOPED_TRACE(id);
-        gun->isCompleteTarget = false;
-        hud->PlayBandit("Idle", true);
-        field->Target = TargetHandler::Create(*field, {id});
-        field->Target->Init([] {});
-        field->Target->UpdateTargetProgress();
-        EXPECT_EQ(Playing(hud->Zodev.Get()), "Win");
-        EXPECT_EQ(Playing(hud->Bandit.Get()), std::string(id) == "Bandit" ? "Lose" : "Idle");
-        Step(kFrame, 70);
-        EXPECT_EQ(Playing(hud->Zodev.Get()), "Win_Idle");
-        EXPECT_EQ(Playing(hud->Bandit.Get()), std::string(id) == "Bandit" ? "Lose_Idle" : "Idle");
-        field->Target->targetLogic->OnTargetReached.Raise();
-        EXPECT_EQ(Playing(hud->Zodev.Get()), "Win_Idle") << "a second reach plays nothing";
-        field->Target->Destroy();
-    }
 }
 
 }  // namespace

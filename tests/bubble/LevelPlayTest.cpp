@@ -11,6 +11,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
 #include "economy/UICurencysHeader.h"
@@ -140,6 +141,15 @@ TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
                                        m.ends_with(" bubbles left");
                             }),
               player->moves());
+
+    // The win converts the moves left into coins and ends play.
+    const UILevelProgressPanel* panel = HUDController::Instance()->progressPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    const int left = gun->StepsCount();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !gun->gameObject().activeSelf(); }, 600, kStep));
+    EXPECT_EQ(panel->coinsCount, (panel->isNqInHand ? 20 : 15) + left);
+    EXPECT_EQ(gun->StepsCount(), 0);
+    EXPECT_EQ(panel->MovesCountLabel->text(), "0");
 }
 
 // The attempt's start is reported with the level's goal, moves and boosters; without a task record its

@@ -309,8 +309,8 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
     gun->LR = object->AddComponent<Engine::LineRenderer>();
     gun->cam = camera->GetComponent<Engine::Camera>();
     auto* barrel = object->AddComponent<Engine::Animation>();
-    for (const char* clip :
-         {"CanvasBS_Shot", "CanvasBS_Reset", "CanvasBS_Shot_Complete", "CanvasBS_GetBubble"})
+    for (const char* clip : {"CanvasBS_Shot", "CanvasBS_Reset", "CanvasBS_Shot_Complete",
+                             "CanvasBS_GetBubble", "CanvasBS_LvlWin"})
         barrel->AddClip({clip, 0.2f});
     barrel->SetPlayAutomatically(false);
     gun->barreAniml = barrel;

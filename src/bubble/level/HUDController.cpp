@@ -5,6 +5,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIPauseWindow.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/Log.h"
@@ -67,6 +68,10 @@ void HUDController::Slide(UITweenMoveAnimation* panel, bool show) {
         panel->ShowElement(UIAnimationMode::Default);
     else
         panel->HideElement(UIAnimationMode::Default);
+}
+
+void HUDController::SetHalphAlpha(bool isHide) {
+    if (progressPanel) progressPanel->SetHalphAlpha(isHide);
 }
 
 void HUDController::ShowHeader(bool isShow) {

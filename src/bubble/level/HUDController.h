@@ -19,6 +19,7 @@
 #include "ui/WindowHost.h"
 
 class UICurencysHeader;
+class UILevelProgressPanel;
 class UIPackBankPopup;
 
 // The level scene's window manager and HUD: the level windows by exact class from the HUD's own templates,
@@ -60,7 +61,7 @@ public:
     void OnPauseButtonClick();
 
     // The level progress panel at 0.3 opacity (true) or full (false).
-    void SetHalphAlpha(bool isHide) { calls.Record(isHide ? "SetHalphAlpha true" : "SetHalphAlpha false"); }
+    void SetHalphAlpha(bool isHide);
     // Plays an animation of the hero (the bandit) on track 0.
     void PlayHero(const std::string& animation, bool loop) { Play(Zodev.Get(), animation, loop); }
     void PlayBandit(const std::string& animation, bool loop) { Play(Bandit.Get(), animation, loop); }
@@ -80,6 +81,8 @@ public:
 
     Engine::Ref<UIPackBankPopup> bankPopup;
     Engine::Ref<UICurencysHeader> header;
+    // The moves and goal panel; its coinsCount is the win's coin total.
+    Engine::Ref<UILevelProgressPanel> progressPanel;
     PopupsDatabase popups;
     TotemLogic totem;
     Engine::Ref<UITweenMoveAnimation> UserPanelTrans;

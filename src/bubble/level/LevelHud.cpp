@@ -5,6 +5,8 @@
 #include <string>
 
 #include "bubble/level/HUDController.h"
+#include "bubble/level/UICollectTaskInfo.h"
+#include "bubble/level/UILevelProgressPanel.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/ui/Image.h"
@@ -21,6 +23,9 @@ constexpr float kHeaderHeight = 120;
 constexpr int kHudSortingOrder = 5;
 constexpr const char* kCanvasName = "HudCanvas";
 constexpr int kLabelFontSize = 36;
+// The header's and the progress panel's shares of the top row, and the panel's counters' size.
+constexpr float kHeaderWidth = 0.6f;
+constexpr int kCounterFontSize = 56;
 
 // The character's panel, the index-th of the row under the header.
 void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, int index, int count) {
@@ -36,10 +41,10 @@ void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, i
     stand->label->SetText(stand->Caption());
 }
 
-// The header's coins, runes and hearts across the top of the canvas.
+// The header's coins, runes and hearts across the top of the canvas, left of the progress panel.
 UICurencysHeader& AddHeader(Engine::Transform& canvas) {
     Engine::GameObject* root = Engine::GameObject::Create("Header", &canvas);
-    PopupTemplates::Place(root->transform(), {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
+    PopupTemplates::Place(root->transform(), {0, 1}, {kHeaderWidth, 1}, {0, -kHeaderHeight}, {0, 0});
     auto* header = root->AddComponent<UICurencysHeader>();
     const char* values[] = {"Coins", "Runes", "Hearts"};
     for (int i = 0; i < 3; ++i) {
@@ -49,6 +54,40 @@ UICurencysHeader& AddHeader(Engine::Transform& canvas) {
         header->texts.emplace_back(text);
     }
     return *header;
+}
+
+// The progress panel, right of the header: the moves left on the left, the goal's icon and counter on the
+// right and the congratulation banner across it while the win is converted; the whole panel dims while
+// aiming.
+UILevelProgressPanel& AddProgressPanel(Engine::Transform& canvas) {
+    Engine::GameObject* root = Engine::GameObject::Create("ProgressPanel", &canvas);
+    PopupTemplates::Place(root->transform(), {kHeaderWidth, 1}, {1, 1}, {8, -kHeaderHeight}, {-8, 0});
+    PopupTemplates::AddPanel(*root, "panel_progress")->SetRaycastTarget(false);
+    auto* panel = root->AddComponent<UILevelProgressPanel>();
+    panel->groups.emplace_back(root->AddComponent<Engine::UI::CanvasGroup>());
+    panel->coinsSprite = "icon_coin";
+    panel->MovesCountLabel =
+        PopupTemplates::Style(*PopupTemplates::AddLabel(*root, "Moves"), kCounterFontSize);
+    PopupTemplates::Place(panel->MovesCountLabel->transform(), {0, 0}, {0.4f, 1});
+    Engine::GameObject* target = Engine::GameObject::Create("Target", &root->transform());
+    PopupTemplates::Place(target->transform(), {0.5f, 0}, {1, 1});
+    auto* info = target->AddComponent<UICollectTaskInfo>();
+    info->Sprites = {"task_bubbles", "task_turtles", "task_kite", "task_bandit"};
+    Engine::GameObject* icon = Engine::GameObject::Create("Icon", &target->transform());
+    PopupTemplates::Place(icon->transform(), {0, 0.1f}, {0.4f, 0.9f});
+    info->Icon = icon->AddComponent<Engine::UI::Image>();
+    info->Icon->SetRaycastTarget(false);
+    panel->target = target;
+    panel->targetImage = info->Icon;
+    panel->targetLabel =
+        PopupTemplates::Style(*PopupTemplates::AddLabel(*target, "Counter"), kCounterFontSize);
+    PopupTemplates::Place(panel->targetLabel->transform(), {0.4f, 0}, {1, 1});
+    Engine::GameObject* banner = Engine::GameObject::Create("Congratulation", &root->transform());
+    PopupTemplates::Fill(banner->transform());
+    PopupTemplates::AddPanel(*banner, "banner_congratulation")->SetRaycastTarget(false);
+    banner->SetActive(false);
+    panel->congratulation = banner;
+    return *panel;
 }
 
 // A character's skeleton: its one-shot animations and its loops.
@@ -87,6 +126,7 @@ HUDController& Build(Engine::Transform* parent) {
     PopupTemplates::AddCanvas(*canvas, kHudSortingOrder);
     canvas->AddComponent<Engine::UI::CanvasGroup>();
     hud->header = &AddHeader(canvas->transform());
+    hud->progressPanel = &AddProgressPanel(canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);

@@ -32,8 +32,8 @@ constexpr float kOneShotSeconds = 1.0f;
 constexpr float kLoopSeconds = 2.0f;
 
 // The level HUD under the parent: the hero, bandit, kite and pig with every animation the level plays on
-// them (the pig hidden), each with its labelled stand-in panel, the bottom line and the currency header, the
-// panels and the header on a canvas of their own.
+// them (the pig hidden), each with its labelled stand-in panel, the bottom line, the currency header and the
+// progress panel, the panels and the header on a canvas of their own.
 HUDController& Build(Engine::Transform* parent);
 // The canvas group of the HUD's canvas; none for a HUD built otherwise.
 Engine::UI::CanvasGroup* Canvas(HUDController& hud);

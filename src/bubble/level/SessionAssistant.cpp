@@ -9,6 +9,7 @@
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -106,6 +107,7 @@ Engine::Routine SessionAssistant::Wait() {
     StartSession();
     if (!FC || FC->loadResult == LevelLoadResult::LoadFailed) co_return;
     if (HUDController* hud = Hud()) {
+        if (hud->progressPanel) hud->progressPanel->Init();
         hud->ShowTopPanel(true);
         if (hud->header) hud->header->Init();
         hud->ShowHeader(false);
@@ -186,7 +188,10 @@ void SessionAssistant::RetrySession() {
             Continue();
             ActionsOnStart_Analytics();
             BindDisplay();
-            if (HUDController* hud = Hud(); hud && hud->header) hud->header->Init();
+            if (HUDController* hud = Hud()) {
+                if (hud->progressPanel) hud->progressPanel->Init();
+                if (hud->header) hud->header->Init();
+            }
         },
         true);
 }

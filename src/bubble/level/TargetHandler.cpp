@@ -4,7 +4,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
-#include "bubble/level/HUDController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Log.h"
@@ -175,24 +174,11 @@ std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& FC,
 void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {
     initialised_ = true;
     targetLogic->Init(*FC, std::move(OnTargetProgressUpdatedAction), OnTargetReachedAction);
-    // Until the level's progress panel plays the win, the first reach marks it: the gun's goal complete, the
-    // field not ready, the hero winning and a bandit boss losing.
-    targetLogic->OnTargetReached.Subscribe([field = Engine::Ref<FieldController>(FC), kind = targetType_] {
+    // The reach ends play at once, before the win is played: the gun's goal complete, the field not ready.
+    targetLogic->OnTargetReached.Subscribe([field = Engine::Ref<FieldController>(FC)] {
         if (!field) return;
-        const bool first = !field->gun || !field->gun->isCompleteTarget;
         if (field->gun) field->gun->isCompleteTarget = true;
         field->isFieldReady = false;
-        HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr;
-        if (!first || !hud) return;
-        hud->PlayHero("Win", false);
-        hud->EndOfCharacterAnimation("Win", [] {
-            if (HUDController::HasInstance()) HUDController::Instance()->PlayHero("Win_Idle", true);
-        });
-        if (kind != Bubble::Target::TargetType::Bandit) return;
-        hud->PlayBandit("Lose", false);
-        hud->EndOfBanditAnimation("Lose", [] {
-            if (HUDController::HasInstance()) HUDController::Instance()->PlayBandit("Lose_Idle", true);
-        });
     });
 }
 

@@ -46,6 +46,8 @@ public:
     // The start of a level attempt: the back-office attempt start, the game-analytics progression start and
     // the first-run funnel's "level_<number>_start".
     virtual void LevelStarted(const GameController& game, int levelNumber) = 0;
+    // The first-run funnel's "level_<number>_win".
+    virtual void LevelWon(int levelNumber) = 0;
     virtual void LevelSetup(const GameController& game) = 0;
     virtual void LevelAttempts(const GameController& game, bool isCompleted) = 0;
     // Nothing for a reward that is not at least one coin.
