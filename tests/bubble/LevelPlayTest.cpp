@@ -11,6 +11,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
@@ -257,6 +258,65 @@ TEST_F(LevelPlayTest, ALevelThatCannotBeBuiltGoesBackToTheIslandAsIfNeverStarted
     EXPECT_EQ(progress->Hearts, hearts);
     EXPECT_EQ(progress->WinningStreak, 2);
     EXPECT_EQ(progress->LosingStreak, 0);
+}
+
+// Level 1 won: the complete window shows the panel's coins and the rune; Continue flies them for 2.9 s
+// (0.2 s + 4 coins, 0.2 s + 1 rune, 1.5 s), pays them once and the island shows level 2. Skip during a
+// flight pays at once, once.
+TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextLevel) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "flown");
+        ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+        const int coins = progress->Coins();
+        const int runes = progress->GetCurrency(SoftCurrencyType::Runes);
+        const int streak = progress->WinningStreak;
+        ASSERT_EQ(Play(), AutoPlayer::Result::Won);
+        Engine::Destroy(player);
+        HUDController* hud = HUDController::Instance();
+        UILevelCompleteWindow* window = nullptr;
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [&] {
+                const auto found = hud->gameObject().GetComponentsInChildren<UILevelCompleteWindow>(true);
+                window = found.empty() ? nullptr : found.front();
+                return window && window->IsWindowCompletelyOpen();
+            },
+            600, kStep));
+        const int total = hud->progressPanel->coinsCount;
+        EXPECT_EQ(window->texts[0]->text(), std::to_string(total));
+        EXPECT_EQ(window->texts[1]->text(), "1");
+        ASSERT_EQ(window->_rewards.size(), 2u);
+        EXPECT_EQ(window->_rewards[0].type, SoftCurrencyType::Coins);
+        EXPECT_EQ(window->_rewards[0].count, total);
+        EXPECT_EQ(window->_rewards[1].type, SoftCurrencyType::Runes);
+        EXPECT_EQ(window->_rewards[1].count, 1);
+        EXPECT_TRUE(window->runesObject->activeSelf());
+
+        window->CloseWindowByButton();  // the back key
+        EXPECT_TRUE(window->isStartAnim);
+        EXPECT_TRUE(window->_skipButton->activeSelf());
+        window->ButtonContinueAction();  // ignored
+        int frames = 0;
+        if (skip) {
+            TestSupport::Step(kStep, 10);
+            window->ClickOnSkipButton();
+            EXPECT_EQ(window->texts[0]->text(), "0");
+            EXPECT_EQ(window->texts[1]->text(), "0");
+            EXPECT_EQ(progress->Coins(), coins + total);
+            window->ClickOnSkipButton();  // ignored
+        } else {
+            while (!window->_alreadySkip && frames < 300) {
+                TestSupport::Step(kStep);
+                ++frames;
+            }
+            EXPECT_NEAR(frames * kStep, 2.9f, 3 * kStep);
+        }
+        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+        TestSupport::Step(kStep, 30);
+        EXPECT_EQ(progress->Coins(), coins + total) << "paid once";
+        EXPECT_EQ(progress->GetCurrency(SoftCurrencyType::Runes), runes + 1);
+        EXPECT_EQ(progress->BubblesLevel, 2);
+        EXPECT_EQ(progress->WinningStreak, streak + 1);
+    }
 }
 
 // Every shipped main level, one after the other in the kept level scene, is won within its moves.

@@ -19,7 +19,6 @@
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/anim/Animation.h"
 #include "support/FieldTest.h"
-#include "support/Windows.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ private:
     std::string sprite_;
 };
 
-// The level HUD with its progress panel over a field whose goal is still open (one bubble left); the
-// complete window has a template.
+// The level HUD with its progress panel and complete window over a field whose goal is still open (one
+// bubble left).
 class LevelProgressPanelTest : public TestSupport::FieldTest {
 protected:
     void SetUp() override {
@@ -50,11 +49,6 @@ protected:
         ASSERT_EQ(HUDController::Instance(), hud);
         panel = hud->progressPanel.Get();
         ASSERT_NE(panel, nullptr);
-        hud->popups.Add<UILevelCompleteWindow>("UILevelCompleteWindow",
-                                               [](Engine::GameObject& root, UILevelCompleteWindow& window) {
-                                                   TestSupport::DressWindow(root, window, false);
-                                                   window.nameID = "UILevelCompleteWindow";
-                                               });
         AddBubble(0, 0, 1);
     }
     // The level's goal of that id, bound to the panel at the level start.
@@ -71,7 +65,7 @@ protected:
     }
     bool CompleteOpen() const {
         const auto windows = hud->gameObject().GetComponentsInChildren<UILevelCompleteWindow>(true);
-        return !windows.empty() && windows.front()->CurrentState == UIBaseWindow::WindowState::Open;
+        return !windows.empty() && windows.front()->IsWindowVisible();
     }
     std::string Counter() const { return panel->targetLabel->text(); }
     std::string Moves() const { return panel->MovesCountLabel->text(); }

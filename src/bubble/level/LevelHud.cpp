@@ -6,6 +6,7 @@
 
 #include "bubble/level/HUDController.h"
 #include "bubble/level/UICollectTaskInfo.h"
+#include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/anim/SkeletonData.h"
@@ -90,6 +91,39 @@ UILevelProgressPanel& AddProgressPanel(Engine::Transform& canvas) {
     return *panel;
 }
 
+// The level complete window: coins and the rune row with their icons and flying elements, Continue and the
+// hidden Skip.
+void AddCompleteWindow(HUDController& hud) {
+    hud.popups.Add<UILevelCompleteWindow>(
+        UILevelCompleteWindow::kWindowName, [](Engine::GameObject& root, UILevelCompleteWindow& window) {
+            PopupTemplates::Dress(root, window, UILevelCompleteWindow::kWindowName);
+            const char* currencies[] = {"Coins", "Runes"};
+            const char* sprites[] = {"icon_coin", "icon_rune"};
+            for (int c = 0; c < 2; ++c) {
+                Engine::GameObject* row = Engine::GameObject::Create(currencies[c], &root.transform());
+                window.images.emplace_back(row->AddComponent<Engine::UI::Image>());
+                window.images.back()->SetSprite(sprites[c]);
+                window.texts.emplace_back(
+                    PopupTemplates::Style(*PopupTemplates::AddLabel(*row, "Count"), kLabelFontSize));
+                Engine::GameObject* element = Engine::GameObject::Create("Flying", &row->transform());
+                element->AddComponent<Engine::UI::Image>()->SetSprite(sprites[c]);
+                element->SetActive(false);
+                window.ElementsTemplates.emplace_back(element);
+            }
+            window.runesObject = &window.images[1]->gameObject();
+            window._buttonContinue =
+                &PopupTemplates::AddButton(root, window, "Continue", [](UIBaseWindow& w) {
+                     static_cast<UILevelCompleteWindow&>(w).ButtonContinueAction();
+                 })->gameObject();
+            window._buttonContinue->AddComponent<Engine::UI::CanvasGroup>();
+            window._skipButton = &PopupTemplates::AddButton(root, window, "Skip", [](UIBaseWindow& w) {
+                                      static_cast<UILevelCompleteWindow&>(w).ClickOnSkipButton();
+                                  })->gameObject();
+            window._skipButton->SetActive(false);
+            PopupTemplates::LayOutWindow(root, "panel_window");
+        });
+}
+
 // A character's skeleton: its one-shot animations and its loops.
 Engine::SkeletonAnimation* Character(Engine::Transform& hud, const std::string& name,
                                      std::initializer_list<const char*> oneShots,
@@ -127,6 +161,7 @@ HUDController& Build(Engine::Transform* parent) {
     canvas->AddComponent<Engine::UI::CanvasGroup>();
     hud->header = &AddHeader(canvas->transform());
     hud->progressPanel = &AddProgressPanel(canvas->transform());
+    AddCompleteWindow(*hud);
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);

@@ -1,0 +1,215 @@
+#include "bubble/level/UILevelCompleteWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TargetHandler.h"
+#include "bubble/level/UILevelProgressPanel.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/audio/AudioManager.h"
+#include "core/content/ResourceManager.h"
+#include "core/player_data/StorageController.h"
+#include "core/settings/GameSettings.h"
+#include "economy/UICurencysHeader.h"
+#include "engine/Templates.h"
+#include "ui/WindowHost.h"
+
+namespace {
+
+HUDController* Hud() {
+    return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
+}
+
+bool DirectStart() {
+    const SessionAssistant* session = SessionAssistant::Instance();
+    return !session || session->IsDirectStart;
+}
+
+GameController* Game() {
+    return Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
+}
+
+void SetText(const std::vector<Engine::Ref<Engine::UI::Text>>& texts, std::size_t index, int value) {
+    if (index < texts.size() && texts[index]) texts[index]->SetText(std::to_string(value));
+}
+
+template <class T>
+T* At(const std::vector<Engine::Ref<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].Get() : nullptr;
+}
+
+}  // namespace
+
+void UILevelCompleteWindow::OpenWindow() {
+    UIPopupWindow::OpenWindow();
+    _alreadySkip = false;
+    // A window left open by a level that was not completed is opened again with this win alone.
+    isStartAnim = false;
+    _rewards.clear();
+    const HUDController* hud = Hud();
+    const int coins = hud && hud->progressPanel ? hud->progressPanel->coinsCount : 0;
+    SetText(texts, 0, coins);
+    SetText(texts, 1, 1);
+    if (!Core::HasInstance()) return;
+    _rewards.push_back({SoftCurrencyType::Coins, coins});
+    const bool main = !Core::Instance()->isAdvancedLevels;
+    if (main) _rewards.push_back({SoftCurrencyType::Runes, 1});
+    if (runesObject) runesObject->SetActive(main);
+    StorageController* storage = Core::Instance()->StorageController();
+    const FieldController* field = FieldController::Instance();
+    if (!storage || !field || !field->Target) return;
+    ProgressData* progress = storage->Progress();
+    switch (field->Target->TargetType()) {
+        case Bubble::Target::TargetType::Kite:
+            progress->isKiteLevel = true;
+            break;
+        case Bubble::Target::TargetType::Turtles:
+            progress->isTurttleLevel = true;
+            break;
+        case Bubble::Target::TargetType::DestroyAllBubbles:
+            progress->isDestroyAllBubblesLevel = true;
+            break;
+        case Bubble::Target::TargetType::Bandit:
+            break;
+    }
+}
+
+void UILevelCompleteWindow::ButtonContinueAction() {
+    if (DirectStart() || isStartAnim) return;
+    const HUDController* hud = Hud();
+    if (hud && hud->headerAnim && !hud->headerAnim->isElementShown) return;
+    isStartAnim = true;
+    if (_buttonContinue)
+        if (auto* group = _buttonContinue->GetComponent<Engine::UI::CanvasGroup>())
+            group->SetBlocksRaycasts(false);
+    if (_skipButton) _skipButton->SetActive(true);
+    if (animRoutine.IsRunning()) StopRoutine(animRoutine);
+    animRoutine = StartRoutine(PlayAnimationsRoutine());
+}
+
+Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
+    const auto settings = ResourceManager::GetGameSettings();
+    const float T = settings ? settings->flyCoinTime : 0.0f;
+    HUDController* hud = Hud();
+    UICurencysHeader* header = hud ? hud->header.Get() : nullptr;
+    if (header && header->transform().parent())
+        oldParentForCurencysObject = &header->transform().parent()->gameObject();
+    const std::vector<Reward> rewards = _rewards;
+    for (const Reward& reward : rewards) {
+        const std::size_t c = reward.type == SoftCurrencyType::Coins ? 0 : 1;
+        const GameController* game = Game();
+        const int old = game ? game->GetCurrency(reward.type) : 0;
+        const int n = std::min(reward.count, kMaxFlying);
+        const float d = 0.1f * static_cast<float>(n);
+        _startedTweens.clear();
+        if (Engine::UI::Text* text = header ? At(header->texts, c) : nullptr) {
+            const Engine::Ref<Engine::UI::Text> label(text);
+            _startedTweens.push_back(
+                Engine::Tweens::Count(old, old + reward.count, d + 0.35f, [label](int value) {
+                    if (label) label->SetText(std::to_string(value));
+                }).SetDelay(T - 0.15f));
+        }
+        if (Engine::UI::Text* text = At(texts, c)) {
+            const Engine::Ref<Engine::UI::Text> label(text);
+            _startedTweens.push_back(Engine::Tweens::Count(reward.count, 0, d + 0.2f, [label](int value) {
+                                         if (label) label->SetText(std::to_string(value));
+                                     }).SetDelay(c == 0 ? 0.2f : 0.1f));
+        }
+        co_await Engine::WaitForSeconds(0.2f);
+        Engine::UI::Image* icon = At(images, c);
+        Engine::UI::Image* headerIcon = header ? At(header->images, c) : nullptr;
+        const Engine::Vector3 from = icon ? icon->transform().position() : transform().position();
+        const Engine::Vector3 end = headerIcon ? headerIcon->transform().position() : from;
+        Engine::Vector3 mid = (from + end) * 0.5f;
+        mid.x += c == 0 ? -1.5f : 1.5f;
+        if (header && _parentForCurencysObject)
+            header->transform().SetParent(&_parentForCurencysObject->transform());
+        StartRoutine(RewardToTarget(n, reward.type));
+        for (int i = 0; i < n; ++i) {
+            if (icon) Engine::Tweens::PunchScale(icon->transform(), {-0.2f, -0.2f, 1}, 0.1f, 1, 1);
+            if (Engine::GameObject* element = At(ElementsTemplates, c)) {
+                Engine::GameObject* copy = Engine::Instantiate(*element, &transform());
+                copy->SetActive(true);
+                copy->transform().SetLocalScale({1, 1, 1});
+                copy->transform().SetAsLastSibling();
+                copy->transform().SetPosition(from);
+                if (const SessionAssistant* session = SessionAssistant::Instance();
+                    session && session->UICamera)
+                    WindowHost::ScaleParticles(*copy,
+                                               session->UICamera->aspect() / HUDController::defaultAspect);
+                _startedTweens.push_back(
+                    Engine::Tweens::Path(copy->transform(), {mid, end}, T, Engine::PathType::CatmullRom));
+                StartRoutine(DestroyAfter(copy, T));
+            }
+            if (AudioManager::HasInstance())
+                AudioManager::Instance()->PlayDefaultUISound(c == 0 ? "Coin" : "RewardHeart");
+            co_await Engine::WaitForSeconds(0.2f);
+        }
+        if (!(reward.type == SoftCurrencyType::Coins && rewards.size() > 1))
+            co_await Engine::WaitForSeconds(1.5f);
+    }
+    RestoreHeaderParent();
+    CompleteGetLevelReward();
+}
+
+Engine::Routine UILevelCompleteWindow::DestroyAfter(Engine::Ref<Engine::GameObject> element, float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (element) Engine::Destroy(element.Get());
+}
+
+Engine::Routine UILevelCompleteWindow::RewardToTarget(int count, SoftCurrencyType type) {
+    const auto settings = ResourceManager::GetGameSettings();
+    co_await Engine::WaitForSeconds(settings ? settings->flyCoinTime : 0.0f);
+    const std::size_t c = type == SoftCurrencyType::Coins ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const HUDController* hud = Hud();
+        if (Engine::UI::Image* icon = hud && hud->header ? At(hud->header->images, c) : nullptr)
+            Engine::Tweens::PunchScale(icon->transform(), {0.2f, 0.2f, 1}, c == 0 ? 0.1f : 0.2f, 1, 1);
+        co_await Engine::WaitForSeconds(0.2f);
+    }
+}
+
+void UILevelCompleteWindow::RestoreHeaderParent() {
+    const HUDController* hud = Hud();
+    if (hud && hud->header && oldParentForCurencysObject)
+        hud->header->transform().SetParent(&oldParentForCurencysObject->transform());
+}
+
+void UILevelCompleteWindow::ClickOnSkipButton() {
+    if (_alreadySkip) return;
+    _alreadySkip = true;
+    if (_skipButton) _skipButton->SetActive(false);
+    if (animRoutine.IsRunning()) StopRoutine(animRoutine);
+    for (Engine::Tween& tween : _startedTweens) tween.Kill(false);
+    _startedTweens.clear();
+    RestoreHeaderParent();
+    StopAllRoutines();
+    SetText(texts, 0, 0);
+    SetText(texts, 1, 0);
+    CompleteGetLevelReward();
+}
+
+void UILevelCompleteWindow::CompleteGetLevelReward() {
+    if (DirectStart()) return;
+    if (_skipButton) _skipButton->SetActive(false);
+    _alreadySkip = true;
+    GameController* game = Game();
+    if (!game) return;
+    game->CompleteBubblesLevel(&_rewards);
+    if (!Core::Instance()->isAdvancedLevels)
+        if (StorageController* storage = Core::Instance()->StorageController())
+            ++storage->Progress()->currentLevelInChest;
+    if (HUDController* hud = Hud()) hud->ShowHeader(false);
+    CloseWindow();
+    game->QuitBubblesLevel(true);
+}
+
+void UILevelCompleteWindow::CloseWindow() {
+    UIPopupWindow::CloseWindow([] {
+        if (HUDController* hud = Hud()) hud->DestroyWindow<UILevelCompleteWindow>();
+    });
+}
