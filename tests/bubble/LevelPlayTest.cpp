@@ -319,6 +319,33 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
     }
 }
 
+// On an advanced level only the coins are paid (the rune row hidden though its text reads "1"); a total below
+// four flies that many coins, and the flight waits 1.5 s after them: 0.2 s + 2 x 0.2 s + 1.5 s.
+TEST_F(LevelPlayTest, AnAdvancedWinOfTwoCoinsPaysOnlyTheCoins) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    const int coins = progress->Coins();
+    const int runes = progress->GetCurrency(SoftCurrencyType::Runes);
+    core->isAdvancedLevels = true;
+    HUDController* hud = HUDController::Instance();
+    hud->progressPanel->coinsCount = 2;
+    auto* window = hud->GetWindow<UILevelCompleteWindow>();
+    ASSERT_NE(window, nullptr);
+    window->OpenWindow();
+    ASSERT_EQ(window->_rewards.size(), 1u);
+    EXPECT_EQ(window->_rewards[0].count, 2);
+    EXPECT_FALSE(window->runesObject->activeSelf());
+    EXPECT_EQ(window->texts[1]->text(), "1");
+    window->ButtonContinueAction();
+    int frames = 0;
+    while (!window->_alreadySkip && frames < 300) {
+        TestSupport::Step(kStep);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * kStep, 2.1f, 3 * kStep);
+    EXPECT_EQ(progress->Coins(), coins + 2);
+    EXPECT_EQ(progress->GetCurrency(SoftCurrencyType::Runes), runes);
+}
+
 // Every shipped main level, one after the other in the kept level scene, is won within its moves.
 TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
     const fs::path levels =
