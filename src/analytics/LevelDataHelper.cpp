@@ -1,11 +1,13 @@
 #include "analytics/LevelDataHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 #include "analytics/AnalyticsSink.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -92,8 +94,17 @@ int LevelDataHelper::Get_LevelId_ByLevelType() {
 }
 
 std::shared_ptr<LevelTaskObject> LevelDataHelper::Get_LevelTaskObject(AdvancedType levelType) {
-    if (!IsKnown(levelType)) Engine::Debug::LogError("[ERROR] Unknow levelType: <" + Number(levelType) + ">");
-    return nullptr;
+    if (!IsKnown(levelType)) {
+        Engine::Debug::LogError("[ERROR] Unknow levelType: <" + Number(levelType) + ">");
+        return nullptr;
+    }
+    if (levelType != AdvancedType::Default) return nullptr;
+    Core* core = Core::Instance();
+    ::AssetBundlesLoader* loader = core->AssetBundlesLoader();
+    if (!loader) return nullptr;
+    const GameController* game = core->GameController();
+    const int level = std::min(Get_LevelId_Main(), game->GameSettings().maxBubblesLevel);
+    return loader->GetTaskAsset("MainLevelTasks", std::to_string(level));
 }
 
 int ParseIntOrZero(std::string_view text) {

@@ -31,8 +31,9 @@ public:
     static int Get_TypeIdAnalytics();
     // The level number of the current level kind; -9999 for an unknown kind or a missing level task.
     static int Get_LevelId_ByLevelType();
-    // The level task of the current level of that kind. The bundle loader has no level-task getter yet, so
-    // there is none for any kind; an unknown kind is logged.
+    // The level task of the current level of that kind: for Default the main level's, its number capped at
+    // `maxBubblesLevel`; none for the other kinds (they keep no current level yet) or a missing task; an
+    // unknown kind is logged.
     static std::shared_ptr<LevelTaskObject> Get_LevelTaskObject(AdvancedType levelType);
 };
 

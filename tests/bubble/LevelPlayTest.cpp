@@ -153,8 +153,8 @@ TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
     EXPECT_EQ(panel->MovesCountLabel->text(), "0");
 }
 
-// The attempt's start is reported with the level's goal, moves and boosters; without a task record its
-// version and date are 0.
+// The attempt's start is reported with the level's goal, moves and boosters, and its task record's version
+// and date.
 TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters) {
     TestSupport::AnalyticsRecorder analytics;
     core->GameController()->AddBooster(BoosterType::DragonsBreath, 2);
@@ -163,8 +163,8 @@ TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters)
     ASSERT_EQ(starts.size(), 1u);
     const auto& start = starts.front();
     using Recorder = TestSupport::AnalyticsRecorder;
-    EXPECT_EQ(Recorder::Int(start, "LevelVer"), 0);
-    EXPECT_EQ(Recorder::Int(start, "LevelVerDate"), 0);
+    EXPECT_EQ(Recorder::Int(start, "LevelVer"), 1);
+    EXPECT_EQ(Recorder::Int(start, "LevelVerDate"), 20261227);
     EXPECT_EQ(Recorder::Int(start, "TypeId"), 1);
     EXPECT_EQ(Recorder::Int(start, "LevelId"), 1);
     EXPECT_EQ(Recorder::Int(start, "Goal_1"), static_cast<int>(field->GetAllItems().size()));
