@@ -1,6 +1,7 @@
 #include "engine/Asset.h"
 
 #include "engine/Log.h"
+#include "engine/Prefab.h"
 #include "engine/detail/NoDestructor.h"
 
 namespace Engine {
@@ -65,10 +66,16 @@ std::shared_ptr<Asset> AssetTypes::Make(const std::string& path, std::string byt
                                         const std::string& where) {
     const auto fileName = FileName(path);
     std::shared_ptr<Asset> asset;
-    if (Extension(fileName) == ".asset")
+    const auto extension = Extension(fileName);
+    if (extension == ".asset") {
         asset = MakeSettings(bytes, where);
-    else
+    } else if (extension == ".prefab") {
+        std::string error;
+        asset = Prefab::Read(bytes, error);
+        if (!asset) Debug::LogError("Prefab " + where + " cannot be read: " + error);
+    } else {
         asset = std::make_shared<TextAsset>(std::move(bytes));
+    }
     if (asset) asset->name_ = Stem(fileName);
     return asset;
 }

@@ -83,7 +83,8 @@ public:
     }
     static bool IsRegistered(const std::string& typeName);
 
-    // Makes the asset of the file at `path` ("/"-separated): a settings asset for ".asset" files, a text
+    // Makes the asset of the file at `path` ("/"-separated): a settings asset for ".asset" files, an object
+    // template for ".prefab" files (engine/Prefab.h; null, with an error logged, when it is unsound), a text
     // asset for any other. Null, with an error logged, for a settings asset that is not a JSON object, has no
     // "$type", names an unknown type or does not fit its type. `where` names the file in log lines.
     static std::shared_ptr<Asset> Make(const std::string& path, std::string bytes, const std::string& where);

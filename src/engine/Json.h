@@ -53,6 +53,9 @@ template <class T>
 std::string ToJsonText(const T& value);
 template <class T>
 std::optional<T> FromJson(const Json& json, std::string* error = nullptr);
+// The same mapping into an existing record (one that cannot be copied); on failure it may be half read.
+template <class T>
+bool ReadJson(const Json& json, T& value, std::string* error = nullptr);
 
 // A lenient reader of a JSON tree: a missing member or element reads as an empty node, and a value of the
 // wrong kind reads as 0, "" or false. Numbers may also be given as text ("12" reads as 12 with AsInt).
@@ -340,14 +343,20 @@ std::string ToJsonText(const T& value) {
 }
 
 template <class T>
-std::optional<T> FromJson(const Json& json, std::string* error) {
-    T value{};
+bool ReadJson(const Json& json, T& value, std::string* error) {
     try {
         detail::Read(json, value);
     } catch (const detail::JsonMappingError& e) {
         detail::ReportMappingError(e, error);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+template <class T>
+std::optional<T> FromJson(const Json& json, std::string* error) {
+    T value{};
+    if (!ReadJson(json, value, error)) return std::nullopt;
     return value;
 }
 

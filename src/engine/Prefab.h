@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Asset.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/JsonRecord.h"
+
+// ENGINE_PREFAB_REFS(members...) inside a component class lists the references that prefab files set by path:
+// members of type Ref<GameObject>, or Ref<C> for a component class C.
+#define ENGINE_PREFAB_REFS(...)                                    \
+    template <class Self, class Visit>                             \
+    static void PrefabRefs(Self& self, Visit&& visit) {            \
+        ENGINE_JSON_FOR_EACH(ENGINE_JSON_VISIT_FIELD, __VA_ARGS__) \
+    }
+
+namespace Engine {
+
+// A reference member of a component, seen through its type: what it may point at and how it is set.
+struct PrefabRef {
+    const char* key;
+    // Whether a component is one the member takes; null for a reference to an object.
+    bool (*takes)(const Component&);
+    std::function<void(GameObject&, Component*)> assign;
+};
+
+// The component classes that prefab files name in "$type". A class T derives from Component and has
+// `static constexpr std::string_view ClassName`; its authored fields are its ENGINE_JSON_FIELDS and its
+// references its ENGINE_PREFAB_REFS (either list may be absent). A later registration replaces an earlier
+// one.
+class ComponentTypes {
+public:
+    struct Entry {
+        std::string className;
+        std::function<std::unique_ptr<Component>()> make;  // a detached instance, for checking a file
+        std::function<Component*(GameObject&)> add;
+        std::function<bool(const Json&, Component&, std::string&)> read;
+        std::function<std::vector<PrefabRef>(Component&)> refs;
+    };
+
+    template <class T>
+    static void Register() {
+        static_assert(std::is_base_of_v<Component, T>);
+        Add(Entry{std::string(T::ClassName), [] { return std::unique_ptr<Component>(new T()); },
+                  [](GameObject& go) -> Component* { return go.AddComponent<T>(); },
+                  [](const Json& json, Component& c, std::string& error) {
+                      if constexpr (detail::JsonRecord<T>)
+                          return ReadJson(json, static_cast<T&>(c), &error);
+                      else
+                          return true;
+                  },
+                  [](Component& c) {
+                      std::vector<PrefabRef> refs;
+                      if constexpr (requires(T & t) { T::PrefabRefs(t, [](const char*, auto&) {}); })
+                          T::PrefabRefs(static_cast<T&>(c), [&refs](const char* key, auto& member) {
+                              refs.push_back(RefOf(key, member));
+                          });
+                      return refs;
+                  }});
+    }
+    static bool Has(std::string_view className);
+    static std::shared_ptr<const Entry> Find(std::string_view className);
+
+private:
+    template <class U>
+    static PrefabRef RefOf(const char* key, Ref<U>& member) {
+        if constexpr (std::is_same_v<U, GameObject>)
+            return {key, nullptr, [&member](GameObject& go, Component*) { member = &go; }};
+        else
+            return {key, [](const Component& c) { return dynamic_cast<const U*>(&c) != nullptr; },
+                    [&member](GameObject&, Component* c) { member = static_cast<U*>(c); }};
+    }
+    static void Add(Entry entry);
+};
+
+// An object template read from a ".prefab" file, a JSON object tree:
+//
+//   {"name": "Island", "position": {"x": 0, "y": 0, "z": -10},
+//    "components": [{"$type": "CameraController", "speed": 5, "inputController": {"$ref": "Input"}}],
+//    "children": [{"name": "Input", "components": [{"$type": "KeyboardInputController"}]}]}
+//
+// An object has "name", "active", "layer", "tag", "position", "eulerAngles" and "scale" (local, all
+// optional), "components" and "children". A component names its class in "$type"; its other members are its
+// authored fields, and a reference is {"$ref": path}, the path of an object from the root ("" the root, "A/B"
+// the child B of the root's child A, the first of a name), taking that object or its first component of the
+// member's class. The whole file is checked before anything is made.
+class Prefab final : public Asset {
+public:
+    // The template of the text; null, with `error` saying where and why, when any part of it is unsound.
+    static std::shared_ptr<Prefab> Read(std::string_view text, std::string& error);
+
+    // A new object tree from the template, its root named "<name>(Clone)", under `parent` (with
+    // worldPositionStays the root's placement is world placement). Components wake once the tree is whole,
+    // with their fields and references set.
+    GameObject* Instantiate(Transform* parent = nullptr, bool worldPositionStays = false) const;
+    // Objects in the tree, the root included.
+    size_t ObjectCount() const { return nodes_.size(); }
+
+    struct Link {
+        size_t ref;          // index in the component's references
+        size_t node;         // the object pointed at
+        int component = -1;  // its component pointed at; -1 for the object itself
+    };
+    struct Part {
+        std::shared_ptr<const ComponentTypes::Entry> type;
+        Json fields;
+        std::vector<Link> links;
+    };
+    struct Node {
+        std::string name = "GameObject";
+        bool active = true;
+        int layer = 0;
+        std::string tag;
+        Vector3 position;
+        Vector3 eulerAngles;
+        Vector3 scale{1, 1, 1};
+        ENGINE_JSON_FIELDS(name, active, layer, tag, position, eulerAngles, scale)
+
+        size_t parent = 0;  // the root is its own parent
+        std::vector<Part> parts;
+    };
+
+private:
+    std::vector<Node> nodes_;  // parents before their children
+};
+
+}  // namespace Engine

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Probe : Component {
+    static constexpr std::string_view ClassName = "Test.Probe";
+    float speed = 1;
+    std::string label;
+    std::vector<int> steps;
+    ENGINE_JSON_FIELDS(speed, label, steps)
+};
+
+// Records what its references point at when it wakes.
+struct Wiring : Component {
+    static constexpr std::string_view ClassName = "Test.Wiring";
+    Ref<GameObject> target;
+    Ref<Probe> probe;
+    Ref<Wiring> self;
+    ENGINE_PREFAB_REFS(target, probe, self)
+
+    bool wiredAtAwake = false;
+    static inline int awakened = 0;
+
+protected:
+    void Awake() override {
+        wiredAtAwake = static_cast<bool>(target) && static_cast<bool>(probe);
+        ++awakened;
+    }
+};
+
+struct Marker : Component {
+    static constexpr std::string_view ClassName = "Test.Marker";
+};
+
+constexpr const char* kTree = R"({
+  "name": "Island", "position": {"x": 1, "y": 2, "z": -10},
+  "components": [{"$type": "Test.Wiring", "target": {"$ref": "Ground/Sign"},
+                  "probe": {"$ref": "Ground/Sign"}, "self": {"$ref": ""}}],
+  "children": [
+    {"name": "Ground", "scale": {"x": 2, "y": 2, "z": 1}, "layer": 3, "tag": "Floor",
+     "children": [{"name": "Sign", "active": false,
+                   "components": [{"$type": "Test.Marker"},
+                                  {"$type": "Test.Probe", "speed": 2.5, "label": "L1", "steps": [1, 2]}]}]},
+    {"name": "Ground", "components": [{"$type": "Test.Probe"}]}
+  ]})";
+
+class PrefabTest : public TestSupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ComponentTypes::Register<Probe>();
+        ComponentTypes::Register<Wiring>();
+        ComponentTypes::Register<Marker>();
+        Wiring::awakened = 0;
+    }
+
+    static std::shared_ptr<Prefab> Make(const std::string& text) {
+        return std::dynamic_pointer_cast<Prefab>(AssetTypes::Make("Templates/Island.prefab", text, "test"));
+    }
+};
+
+TEST_F(PrefabTest, MakesTheTreeWithFieldsAndReferencesSetBeforeAwake) {
+    const auto prefab = Make(kTree);
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(prefab->Name(), "Island");
+    EXPECT_EQ(prefab->ObjectCount(), 4u);
+
+    GameObject* root = prefab->Instantiate();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Island(Clone)");
+    EXPECT_EQ(root->transform().position(), Vector3(1, 2, -10));
+    ASSERT_EQ(root->transform().childCount(), 2);
+    GameObject& ground = root->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(ground.layer(), 3);
+    EXPECT_EQ(ground.tag(), "Floor");
+    EXPECT_EQ(ground.transform().localScale(), Vector3(2, 2, 1));
+    EXPECT_EQ(root->transform().GetChild(1)->gameObject().tag(), "Untagged");
+    Transform* sign = root->transform().Find("Ground/Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->gameObject().activeSelf());
+    const Probe* probe = sign->gameObject().GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->speed, 2.5f);
+    EXPECT_EQ(probe->label, "L1");
+    EXPECT_EQ(probe->steps, (std::vector<int>{1, 2}));
+
+    const Wiring* wiring = root->GetComponent<Wiring>();
+    ASSERT_NE(wiring, nullptr);
+    EXPECT_TRUE(wiring->wiredAtAwake);
+    EXPECT_EQ(wiring->target.Get(), &sign->gameObject());
+    EXPECT_EQ(wiring->probe.Get(), probe);  // the first Ground, and the component of the class, not the first
+    EXPECT_EQ(wiring->self.Get(), wiring);
+}
+
+TEST_F(PrefabTest, EachInstanceReferencesItsOwnTreeAndTakesItsParent) {
+    const auto prefab = Make(kTree);
+    ASSERT_NE(prefab, nullptr);
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform().SetLocalPosition({10, 0, 0});
+    GameObject* local = prefab->Instantiate(&holder->transform());
+    GameObject* world = prefab->Instantiate(&holder->transform(), true);
+    EXPECT_EQ(local->transform().position(), Vector3(11, 2, -10));
+    EXPECT_EQ(world->transform().position(), Vector3(1, 2, -10));
+    EXPECT_EQ(local->GetComponent<Wiring>()->target.Get(),
+              &local->transform().Find("Ground/Sign")->gameObject());
+    EXPECT_EQ(world->GetComponent<Wiring>()->target.Get(),
+              &world->transform().Find("Ground/Sign")->gameObject());
+    EXPECT_EQ(Wiring::awakened, 2);
+}
+
+TEST_F(PrefabTest, AnUnsoundFileIsOneLoggedErrorAndNoTemplate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not JSON", "{\"name\": "},
+        {"not an object", "[1, 2]"},
+        {"a child not an object", R"({"children": [3]})"},
+        {"children not an array", R"({"children": {}})"},
+        {"components not an array", R"({"components": 1})"},
+        {"an object field of the wrong kind", R"({"position": "here"})"},
+        {"a component without $type", R"({"components": [{"speed": 1}]})"},
+        {"an unknown class", R"({"components": [{"$type": "Test.Nothing"}]})"},
+        {"a field of the wrong kind deep down",
+         R"({"children": [{"children": [{"components": [{"$type": "Test.Probe", "steps": [1, "x"]}]}]}]})"},
+        {"a reference that is no $ref", R"({"components": [{"$type": "Test.Wiring", "target": "A"}]})"},
+        {"a reference to no object",
+         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/B"}}]})"},
+        {"a path with a trailing slash",
+         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/"}}], "children": [{"name": "A"}]})"},
+        {"a reference to an object without the class",
+         R"({"components": [{"$type": "Test.Wiring", "probe": {"$ref": "A"}}],
+             "children": [{"name": "A", "components": [{"$type": "Test.Marker"}]}]})"},
+    };
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        log->Clear();
+        EXPECT_EQ(Make(text), nullptr);
+        EXPECT_EQ(log->Count(LogType::Error), 1u);
+        EXPECT_TRUE(log->ContainsSubstring("Prefab test cannot be read: "));
+    }
+    EXPECT_EQ(Wiring::awakened, 0);
+}
+
+TEST_F(PrefabTest, ReferencesMayPointAheadAndAbsentOnesStayEmpty) {
+    const auto prefab = Make(R"({"components": [{"$type": "Test.Wiring", "probe": {"$ref": "Later"},
+                                                 "target": null}],
+                                 "children": [{"name": "Later", "components": [{"$type": "Test.Probe"}]}]})");
+    ASSERT_NE(prefab, nullptr);
+    const Wiring* wiring = prefab->Instantiate()->GetComponent<Wiring>();
+    EXPECT_NE(wiring->probe.Get(), nullptr);
+    EXPECT_EQ(wiring->target.Get(), nullptr);
+    EXPECT_EQ(wiring->self.Get(), nullptr);
+}
+
+TEST_F(PrefabTest, ReadsFromTheBuiltInResources) {
+    TestSupport::TempDir temp;
+    std::filesystem::create_directories(temp / "resources" / "Templates");
+    std::ofstream(temp / "resources" / "Templates" / "Island.prefab") << kTree;
+    std::ofstream(temp / "resources" / "Templates" / "Broken.prefab") << R"({"children": 1})";
+    Application::SetResourcesPath(temp / "resources");
+    const auto prefab = Resources::Load<Prefab>("Templates/Island");
+    EXPECT_EQ(Resources::Load<Prefab>("Templates/Broken"), nullptr);
+    EXPECT_TRUE(log->ContainsSubstring("Prefab resource Templates/Broken cannot be read: "));
+    Application::SetResourcesPath({});
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_EQ(
+        prefab->Instantiate()->transform().Find("Ground/Sign")->gameObject().GetComponent<Probe>()->label,
+        "L1");
+}
+
+}  // namespace
