@@ -73,6 +73,10 @@ void Component::LateUpdate() {
     World::DropLateUpdate(*this);
 }
 
+void Component::FixedUpdate() {
+    World::DropFixedUpdate(*this);
+}
+
 void Component::RegisterMessage(std::string message, MessageHandler handler) {
     messages_[std::move(message)] = std::move(handler);
 }

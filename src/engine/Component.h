@@ -32,6 +32,7 @@ using MessageHandler = std::function<void(const MessageArg&)>;
 //   OnEnable    each time it becomes enabled and active (after Awake)
 //   Start       once, in the Start phase of the first frame it is enabled and active
 //   Update / LateUpdate   every frame while enabled and active, once Start has run
+//   FixedUpdate  on every fixed (physics) step while enabled and active, once Start has run
 //   OnDisable   each time it stops being enabled and active, and before OnDestroy
 //   OnDestroy   when it is destroyed, if Awake ran
 //   OnApplicationPause(bool) / OnApplicationQuit   on every live component whose Awake ran
@@ -92,10 +93,11 @@ private:
     friend class GameObject;
 
     // Overrides may sit in any section of a subclass; the base versions are private so that no override
-    // calls them: running one tells the engine that the component has no Update (or LateUpdate), and the
-    // engine stops calling it.
+    // calls them: running one tells the engine that the component has no Update (LateUpdate, FixedUpdate),
+    // and the engine stops calling it.
     virtual void Update();
     virtual void LateUpdate();
+    virtual void FixedUpdate();
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -108,6 +110,7 @@ private:
     std::size_t slot_ = SIZE_MAX;  // indexes in the world's lists
     std::size_t updateSlot_ = SIZE_MAX;
     std::size_t lateUpdateSlot_ = SIZE_MAX;
+    std::size_t fixedUpdateSlot_ = SIZE_MAX;
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 

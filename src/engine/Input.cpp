@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::RightArrow) + 1;
 
 struct Injected {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp } kind;
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll } kind;
     KeyCode key = KeyCode::Escape;
     Vector2 position;
     int pointerId = 0;
@@ -29,6 +29,8 @@ struct InputState {
     std::array<bool, kKeyCount> held{}, down{}, up{};
     std::vector<Touch> touches;
     Vector2 mousePosition;
+    float scroll = 0;
+    bool touchSupported = false;
 };
 
 InputState& S() {
@@ -47,7 +49,8 @@ Touch* FindTouch(int pointerId) {
 }
 
 bool IsPointer(const Injected& e) {
-    return e.kind != Injected::Kind::KeyDown && e.kind != Injected::Kind::KeyUp;
+    return e.kind != Injected::Kind::KeyDown && e.kind != Injected::Kind::KeyUp &&
+           e.kind != Injected::Kind::Scroll;
 }
 
 // Applies one pointer event to the touches. A pointer changes phase (began or ended) at most once a frame:
@@ -96,11 +99,17 @@ void TickInput() {
         t.deltaPosition = {};
     }
 
+    s.scroll = 0;
+
     std::vector<Injected> later;
     std::set<int> changedThisFrame;
     for (const auto& e : std::exchange(s.pending, {})) {
         if (IsPointer(e)) {
             if (!ApplyPointer(e, changedThisFrame)) later.push_back(e);
+            continue;
+        }
+        if (e.kind == Injected::Kind::Scroll) {
+            s.scroll += e.position.y;
             continue;
         }
         const std::size_t k = Index(e.key);
@@ -176,6 +185,19 @@ Vector2 Input::mousePosition() {
     return S().mousePosition;
 }
 
+float Input::GetAxis(std::string_view axisName) {
+    if (axisName == "Mouse ScrollWheel") return S().scroll;
+    Debug::LogError("Input.GetAxis: there is no axis named " + std::string(axisName));
+    return 0;
+}
+
+bool Input::touchSupported() {
+    return S().touchSupported;
+}
+void Input::SetTouchSupported(bool value) {
+    S().touchSupported = value;
+}
+
 void Input::InjectKeyDown(KeyCode key) {
     Inject({Injected::Kind::KeyDown, key, {}, 0});
 }
@@ -194,6 +216,10 @@ void Input::InjectPointerMove(Vector2 screenPosition, int pointerId) {
 }
 void Input::InjectPointerUp(Vector2 screenPosition, int pointerId) {
     Inject({Injected::Kind::PointerUp, KeyCode::Escape, screenPosition, pointerId});
+}
+
+void Input::InjectScroll(float delta) {
+    Inject({Injected::Kind::Scroll, KeyCode::Escape, {0, delta}, 0});
 }
 
 }  // namespace Engine

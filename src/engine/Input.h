@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -45,6 +46,12 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // A named input axis this frame: "Mouse ScrollWheel" is the wheel's turn (above 0 away from the user).
+    // Another name is logged and reads 0.
+    static float GetAxis(std::string_view axisName);
+    // Whether the device's screen is touched by fingers (a phone) rather than pointed at with a mouse.
+    static bool touchSupported();
+    static void SetTouchSupported(bool value);
 
     // Injection. A pointer id is a finger id.
     static void InjectKeyDown(KeyCode key);
@@ -54,6 +61,8 @@ public:
     static void InjectPointerDown(Vector2 screenPosition, int pointerId = 0);
     static void InjectPointerMove(Vector2 screenPosition, int pointerId = 0);
     static void InjectPointerUp(Vector2 screenPosition, int pointerId = 0);
+    // A turn of the mouse wheel; the turns of one frame add up.
+    static void InjectScroll(float delta);
 };
 
 }  // namespace Engine

@@ -94,4 +94,23 @@ TEST_F(InputTest, BadIndexAndStrayEventsAreHarmless) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, TheWheelAxisAddsUpTheFramesTurnsAndOtherAxesReadZero) {
+    Input::InjectScroll(0.5f);
+    Input::InjectScroll(1);
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 1.5f);
+    Step();
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0);
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 0);
+    EXPECT_TRUE(log->Contains("Input.GetAxis: there is no axis named Horizontal"));
+}
+
+TEST_F(InputTest, TheTouchFlagIsOffInAFreshEngineAndHoldsOnceSet) {
+    EXPECT_FALSE(Input::touchSupported());
+    Input::SetTouchSupported(true);
+    Step();
+    EXPECT_TRUE(Input::touchSupported());
+}
+
 }  // namespace

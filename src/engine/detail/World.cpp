@@ -160,6 +160,7 @@ void World::RegisterComponent(Component& c) {
     s.components.Add(c, &Component::slot_);
     s.updaters.Add(c, &Component::updateSlot_);
     s.lateUpdaters.Add(c, &Component::lateUpdateSlot_);
+    s.fixedUpdaters.Add(c, &Component::fixedUpdateSlot_);
 }
 
 void World::UnregisterComponent(Component& c) {
@@ -167,6 +168,7 @@ void World::UnregisterComponent(Component& c) {
     s.components.Remove(c, &Component::slot_);
     s.updaters.Remove(c, &Component::updateSlot_);
     s.lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
+    s.fixedUpdaters.Remove(c, &Component::fixedUpdateSlot_);
 }
 
 void World::DropUpdate(Component& c) {
@@ -175,6 +177,10 @@ void World::DropUpdate(Component& c) {
 
 void World::DropLateUpdate(Component& c) {
     S().lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
+}
+
+void World::DropFixedUpdate(Component& c) {
+    S().fixedUpdaters.Remove(c, &Component::fixedUpdateSlot_);
 }
 
 void World::QueueStart(Component& c) {
@@ -312,6 +318,10 @@ void World::RunLateUpdates() {
     RunEach(S().lateUpdaters, [](Component& c) { c.LateUpdate(); });
 }
 
+void World::RunFixedUpdates() {
+    RunEach(S().fixedUpdaters, [](Component& c) { c.FixedUpdate(); });
+}
+
 void World::RunDestroys() {
     State& s = S();
     // OnDestroy may destroy more; those go in the same pass.
@@ -327,6 +337,7 @@ void World::RunDestroys() {
     s.components.Close(&Component::slot_);
     s.updaters.Close(&Component::updateSlot_);
     s.lateUpdaters.Close(&Component::lateUpdateSlot_);
+    s.fixedUpdaters.Close(&Component::fixedUpdateSlot_);
 }
 
 namespace {
@@ -524,6 +535,7 @@ void World::Reset() {
     s.components.Clear();
     s.updaters.Clear();
     s.lateUpdaters.Clear();
+    s.fixedUpdaters.Clear();
     s.startQueue.clear();
     s.destroyQueue.clear();
     s.loads.clear();

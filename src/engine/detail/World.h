@@ -61,6 +61,7 @@ public:
     // The base Update or LateUpdate ran: the component has none of its own and is no longer called.
     static void DropUpdate(Component& c);
     static void DropLateUpdate(Component& c);
+    static void DropFixedUpdate(Component& c);
     static void QueueStart(Component& c);
     static void QueueDestroy(Object& o);
     static void DestroyNow(GameObject& go);
@@ -73,6 +74,8 @@ public:
     static void RunStarts();
     static void RunUpdates();
     static void RunLateUpdates();
+    // One fixed step's calls, run by the physics phase before each step.
+    static void RunFixedUpdates();
     static void RunDestroys();
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();
@@ -107,8 +110,9 @@ public:
         Scene* building = nullptr;
         // Registration order, which is also the order of Update and LateUpdate; null where removed.
         SlotList components;
-        SlotList updaters;      // the components whose Update is not the base one (as far as known)
-        SlotList lateUpdaters;  // the same for LateUpdate
+        SlotList updaters;       // the components whose Update is not the base one (as far as known)
+        SlotList lateUpdaters;   // the same for LateUpdate
+        SlotList fixedUpdaters;  // and for FixedUpdate
         std::vector<Ref<Component>> startQueue;
         std::vector<Ref<Object>> destroyQueue;
         std::vector<PendingLoad> loads;

@@ -577,6 +577,7 @@ void World2D::Tick() {
             break;
         }
         s.accumulator -= step;
+        World::RunFixedUpdates();
         Step(s.fixedDeltaTime);
     }
 }

@@ -115,6 +115,11 @@ void WindowInput::Handle(const SDL_Event& event) {
                 mousePointer_);
             mousePointer_ = -1;
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectScroll(static_cast<float>(
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y));
+            break;
         case SDL_FINGERDOWN:
             if (fingers_.contains(event.tfinger.fingerId)) break;
             fingers_[event.tfinger.fingerId] = TakePointerId();

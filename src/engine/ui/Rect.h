@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JsonRecord.h"
 #include "engine/Math.h"
 
 namespace Engine::UI {
@@ -7,6 +8,7 @@ namespace Engine::UI {
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    ENGINE_JSON_FIELDS(x, y, width, height)
 
     float xMin() const { return x; }
     float yMin() const { return y; }

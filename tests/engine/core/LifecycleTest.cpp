@@ -403,3 +403,23 @@ TEST_F(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(Lifecycle, FixedUpdateRunsOncePerFixedStepBeforeUpdate) {
+    class Stepper : public Component {
+    protected:
+        void Update() override { calls.push_back("Update"); }
+
+    private:
+        void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+    };
+    auto* stepper = GameObject::Create("o")->AddComponent<Stepper>();
+    Step(0.02f);  // Start runs before the physics phase
+    EXPECT_EQ(Take(), (V{"FixedUpdate", "Update"}));
+    Step(0.01f);
+    EXPECT_EQ(Take(), (V{"Update"}));
+    Step(0.05f);  // 0.06 s in all: three steps
+    EXPECT_EQ(Take(), (V{"FixedUpdate", "FixedUpdate", "FixedUpdate", "Update"}));
+    stepper->SetEnabled(false);
+    Step(0.02f);
+    EXPECT_EQ(Take(), V{});
+}
