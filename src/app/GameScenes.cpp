@@ -157,8 +157,10 @@ void BuildIsland(Engine::Scene&) {
     slots.Make("world", nullptr);
     GameObject* canvas = GameObject::Create("UIGameController");
     PopupTemplates::AddCanvas(*canvas, 0);
+    // The camera starts once the HUD's raycaster exists, which its UI test asks.
+    if (auto* camera = Engine::FindObjectOfType<CameraController>()) camera->Init();
     auto* hud = canvas->AddComponent<UIGameController>();
-    if (CameraController* camera = CameraController::Instance()) hud->UICamera = camera->mainCamera;
+    if (CameraController* camera = CameraController::Instance()) hud->UICamera = camera->MainCamera();
     hud->group = canvas->AddComponent<Engine::UI::CanvasGroup>();
     MakeHudBar(slots, "hud.top", *canvas, "Top", "HudTop", 1);
     MakeHudBar(slots, "hud.bottom", *canvas, "Bottom", "HudBottom", 0);

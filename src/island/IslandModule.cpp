@@ -8,12 +8,14 @@
 #include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "island/BuildingData.h"
 #include "island/CameraController.h"
 #include "island/CharacterData.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
+#include "island/KeyboardInputController.h"
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "ui/PopupsDatabase.h"
@@ -21,6 +23,8 @@
 class RequestData;
 
 void IslandModule::RegisterServices(ServiceRegistry& services) {
+    Engine::ComponentTypes::Register<CameraController>();
+    Engine::ComponentTypes::Register<KeyboardInputController>();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }
 
@@ -40,8 +44,8 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
         [](Engine::Transform* parent) {
             Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera", parent);
             cameraObject->SetTag("MainCamera");
-            auto* camera = cameraObject->AddComponent<CameraController>();
-            camera->mainCamera = cameraObject->AddComponent<Engine::Camera>();
+            cameraObject->AddComponent<Engine::Camera>();
+            cameraObject->AddComponent<CameraController>();
         },
         SeaSoundManager::kClassName);
     // The island's starter, after the rest of the world.

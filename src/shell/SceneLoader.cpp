@@ -53,7 +53,7 @@ void SceneLoader::Load(const std::string& name, Engine::LoadSceneMode mode) {
     UIGameController* hud = UIGameController::Instance();
 
     if (active == IslandChecks::kLevelScene) {
-        if (camera && camera->mainCamera) camera->mainCamera->SetEnabled(true);
+        if (camera && camera->MainCamera()) camera->MainCamera()->SetEnabled(true);
         if (island && island->LC) island->LC->EnableCharacters();
         if (camera) camera->isFreezedByCutscene = false;
         if (hud) hud->UpdateBubblesLevel();

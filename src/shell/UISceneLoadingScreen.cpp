@@ -130,7 +130,7 @@ void UISceneLoadingScreen::CloseWindow() {
     if (Core::Instance()->SceneLoader()->CurrentSceneName == IslandChecks::kLevelScene) {
         Engine::SceneManager::SetActiveScene(IslandChecks::kLevelScene);
         if (CameraController* camera = CameraController::Instance())
-            SetCameraEnabled(camera->mainCamera, false);
+            SetCameraEnabled(camera->MainCamera(), false);
         if (level) {
             SetCameraEnabled(level->UICamera, true);
             SetCameraEnabled(level->mainCamera, true);

@@ -132,6 +132,7 @@ TEST_F(UIBaseWindowTest, ANewWindowIsOpenUntilInitHidesIt) {
 
 TEST_F(UIBaseWindowTest, OpeningAndClosingSetTheOneCameraFreezeFlag) {
     auto* camera = Engine::GameObject::Create("Camera")->AddComponent<CameraController>();
+    camera->Init();
     UIBaseWindow* first = MakeWindow<UIBaseWindow>("First", true);
     UIBaseWindow* second = MakeWindow<UIBaseWindow>("Second", false);
 

@@ -200,7 +200,7 @@ TEST_F(WidgetsTest, TheRepeatingTimerCallsOncePerPeriodCountedFromTheCall) {
 
 TEST_F(WidgetsTest, APressPulsesOnceAtATimeAndHoldsTheIslandCamera) {
     Engine::SceneManager::Register("Norvane(locastions)", [](Engine::Scene&) {
-        GameObject::Create("Camera")->AddComponent<CameraController>();
+        GameObject::Create("Camera")->AddComponent<CameraController>()->Init();
     });
     Engine::SceneManager::LoadScene("Norvane(locastions)");
     CameraController* camera = CameraController::Instance();
