@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
@@ -344,6 +345,47 @@ TEST_F(LevelPlayTest, AnAdvancedWinOfTwoCoinsPaysOnlyTheCoins) {
     EXPECT_NEAR(frames * kStep, 2.1f, 3 * kStep);
     EXPECT_EQ(progress->Coins(), coins + 2);
     EXPECT_EQ(progress->GetCurrency(SoftCurrencyType::Runes), runes);
+}
+
+// The window's achievements, waiting while nobody is signed in: the siege's defender on an advanced bandit
+// win at siege progress 5 only, the shooter amateur when this win (a DestroyAllBubbles level) is the third
+// goal kind won.
+TEST_F(LevelPlayTest, TheCompleteWindowReportsTheSiegesDefenderAndTheThirdGoalKind) {
+    struct Case {
+        const char* name;
+        AdvancedType type;
+        int siege;
+        bool kiteAndTurtlesWon;
+        std::vector<int> waiting;
+    };
+    const Case cases[] = {
+        {"main level", AdvancedType::Default, 5, false, {}},
+        {"third goal kind", AdvancedType::Default, 0, true, {2}},
+        {"bandit at siege 5", AdvancedType::Bandit, 5, false, {4}},
+        {"bandit at siege 4", AdvancedType::Bandit, 4, false, {}},
+        {"drakkar at siege 5", AdvancedType::Drakkar, 5, false, {}},
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    HUDController* hud = HUDController::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core->isAdvancedLevels = c.type != AdvancedType::Default;
+        core->GameController()->LevelType = c.type;
+        progress->AssaultOnTheVillage_CurrentProgress = c.siege;
+        progress->isKiteLevel = progress->isTurttleLevel = c.kiteAndTurtlesWon;
+        progress->isDestroyAllBubblesLevel = false;
+        progress->CompletedAchievementsVisNotConnected.clear();
+        auto* window = hud->GetWindow<UILevelCompleteWindow>();
+        ASSERT_NE(window, nullptr);
+        window->OpenWindow();
+        EXPECT_TRUE(progress->isDestroyAllBubblesLevel);
+        std::vector<int> waiting;
+        for (const AchievementData& entry : progress->CompletedAchievementsVisNotConnected)
+            waiting.push_back(entry.id);
+        EXPECT_EQ(waiting, c.waiting);
+    }
+    EXPECT_EQ(progress->LastLevelCompleted, 1);
+    EXPECT_EQ(progress->LevelsInRowWithOutFail, 1) << "the same level counted once";
 }
 
 // Every shipped main level, one after the other in the kept level scene, is won within its moves.

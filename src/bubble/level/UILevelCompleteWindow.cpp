@@ -16,6 +16,7 @@
 #include "core/settings/GameSettings.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/Templates.h"
+#include "online/Achievements.h"
 #include "ui/WindowHost.h"
 
 namespace {
@@ -60,9 +61,19 @@ void UILevelCompleteWindow::OpenWindow() {
     if (main) _rewards.push_back({SoftCurrencyType::Runes, 1});
     if (runesObject) runesObject->SetActive(main);
     StorageController* storage = Core::Instance()->StorageController();
-    const FieldController* field = FieldController::Instance();
-    if (!storage || !field || !field->Target) return;
+    if (!storage) return;
     ProgressData* progress = storage->Progress();
+    Achievements* achievements = Core::Instance()->Achievements();
+    if (achievements) {
+        if (const GameController* game = Game()) {
+            achievements->LevelComleted(game->GetBubblesLevel());
+            if (!main && game->LevelType == AdvancedType::Bandit &&
+                progress->AssaultOnTheVillage_CurrentProgress == 5)
+                achievements->TryReportAchievement(SocialServices::AchievementIds::DefenderOfTheVillage);
+        }
+    }
+    const FieldController* field = FieldController::Instance();
+    if (!field || !field->Target) return;
     switch (field->Target->TargetType()) {
         case Bubble::Target::TargetType::Kite:
             progress->isKiteLevel = true;
@@ -76,6 +87,9 @@ void UILevelCompleteWindow::OpenWindow() {
         case Bubble::Target::TargetType::Bandit:
             break;
     }
+    if (achievements && progress->isKiteLevel && progress->isTurttleLevel &&
+        progress->isDestroyAllBubblesLevel)
+        achievements->TryReportAchievement(SocialServices::AchievementIds::BubbleShooterAmateur);
 }
 
 void UILevelCompleteWindow::ButtonContinueAction() {
