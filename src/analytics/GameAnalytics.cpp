@@ -147,6 +147,10 @@ void GameAnalytics::LevelWon(int levelNumber) {
     analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_win");
 }
 
+void GameAnalytics::TutorialFinished() {
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent("tutorial", "", "_finish");
+}
+
 void GameAnalytics::LevelAttempts(const GameController& game, bool isCompleted) {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
     const LevelSettings settings = RunningLevelSettings();

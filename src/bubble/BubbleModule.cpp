@@ -1,6 +1,9 @@
 #include "bubble/BubbleModule.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
@@ -14,12 +17,16 @@
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
+#include "bubble/level/UIMaxBubblesLevelPopup.h"
+#include "bubble/level/UITaskWindowBase.h"
+#include "core/localization/Language.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/HudParts.h"
@@ -32,6 +39,30 @@ namespace {
 // Canvas units: the island HUD's play button.
 constexpr float kPlayButtonWidth = 420;
 
+// A button labelled with the text of that key.
+void AddLabelledButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
+                       const char* key, const char* sheet, std::function<void(UIBaseWindow&)> onClick) {
+    Engine::UI::Button* button = PopupTemplates::AddButton(root, window, name, std::move(onClick));
+    PopupTemplates::AddLabel(button->gameObject(), "Text")->SetText(Language::Get(key, sheet));
+}
+
+// The task rows of a window before a level, under its title: the goal picture with its text and the
+// decoration, then the difficulty banner (hidden).
+void AddTaskRows(Engine::GameObject& root, UITaskWindowBase& window) {
+    Engine::GameObject* goal = Engine::GameObject::Create("Goal", &root.transform());
+    window._targetImage = goal->AddComponent<Engine::UI::Image>();
+    window._targetSpritesNames = {"task_bubbles", "task_turtles", "task_kite", "task_bandit"};
+    window._targetImage->SetSprite(window._targetSpritesNames[0]);
+    window.taskDescription = PopupTemplates::AddLabel(*goal, "Description");
+    Engine::GameObject* confetti = Engine::GameObject::Create("Confetti", &goal->transform());
+    PopupTemplates::Fill(confetti->transform());
+    window._confettiTargetImage = confetti->AddComponent<Engine::UI::Image>();
+    window._confettiTargetImage->SetRaycastTarget(false);
+    window._confettiSpriteName = "confetti_target";
+    window._hardText = PopupTemplates::AddLabel(root, "Hard");
+    window._hardText->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void BubbleModule::RegisterServices(ServiceRegistry& services) {
@@ -39,9 +70,31 @@ void BubbleModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UIBubbleTaskWindow>();
+    windows.AddIslandWindow<UIBubbleTaskWindow>([](Engine::GameObject& root, UIBubbleTaskWindow& window) {
+        window.LevelNum = PopupTemplates::AddLabel(root, "LevelNum");
+        AddTaskRows(root, window);
+        AddLabelledButton(root, window, "Play", "TasksForLevelWindow.Play", "Common",
+                          [](UIBaseWindow& w) { static_cast<UIBubbleTaskWindow&>(w).StartLevel(); });
+    });
     windows.AddIslandWindow<UIBoosterUnlockedPopup>();
-    windows.AddIslandWindow<UIAdvancedTaskForLevelWindow>();
+    windows.AddIslandWindow<UIAdvancedTaskForLevelWindow>(
+        [](Engine::GameObject& root, UIAdvancedTaskForLevelWindow& window) {
+            window.title = PopupTemplates::AddLabel(root, "Title");
+            AddTaskRows(root, window);
+            AddLabelledButton(root, window, "Play", "TasksForLevelWindow.Play", "Common",
+                              [](UIBaseWindow& w) { static_cast<UIAdvancedTaskForLevelWindow&>(w).Play(); });
+            AddLabelledButton(root, window, "Close", "TasksForLevelWindow.Close", "Common",
+                              [](UIBaseWindow& w) { w.CloseWindowByButton(); });
+        });
+    windows.AddIslandWindow<UIMaxBubblesLevelPopup>([](Engine::GameObject& root,
+                                                       UIMaxBubblesLevelPopup& popup) {
+        PopupTemplates::AddLabel(root, "Title")->SetText(Language::Get("MaxBubblesLevelPopup.Title", "UI"));
+        PopupTemplates::AddLabel(root, "Description")
+            ->SetText(Language::Get("MaxBubblesLevelPopup.Description", "UI"));
+        AddLabelledButton(root, popup, "Ok", "MaxBubblesLevelPopup.Ok", "UI", [](UIBaseWindow& w) {
+            static_cast<UIMaxBubblesLevelPopup&>(w).CloseWindow({PopupCallbackType::Accepted, {}});
+        });
+    });
 }
 
 void BubbleModule::BuildScenePart(SceneSlots& slots) {

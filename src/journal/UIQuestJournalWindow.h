@@ -4,7 +4,8 @@
 #include "events/EventsHudButtons.h"
 #include "ui/UIBaseWindow.h"
 
-// The quest journal window; its tabs are still to come, only the tasks tab's all-levels button is there.
+// The quest journal window; its tabs are still to come, only the tasks tab's all-levels button and the play
+// control are there.
 class UIQuestJournalWindow : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIQuestJournalWindow";
@@ -12,6 +13,10 @@ public:
     struct TasksTab {
         Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
     };
+
+    // The journal's play control: closes the journal and, once every main level is reached, opens the
+    // all-levels popup.
+    void OnStartMatch3ButtonClick();
 
     // A quest's button in the journal is being handled.
     bool isQuestButtonClick = false;

@@ -12,6 +12,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -318,6 +319,40 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
         EXPECT_EQ(progress->BubblesLevel, 2);
         EXPECT_EQ(progress->WinningStreak, streak + 1);
     }
+}
+
+// The loop as a player runs it: the island's play button opens the level's window, its play button starts the
+// level, the scripted aim wins it, the complete window's Continue pays once and the island shows level 2.
+TEST_F(LevelPlayTest, TheIslandsPlayButtonLeadsThroughAWonLevelBackToTheIslandAtTheNextLevel) {
+    const int coins = progress->Coins();
+    const int runes = progress->GetCurrency(SoftCurrencyType::Runes);
+    ASSERT_TRUE(TestSupport::Press(hud->gameObject(), "PlayButton"));
+    Engine::Ref<UIBubbleTaskWindow> task(hud->GetWindow<UIBubbleTaskWindow>());
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return task->IsWindowCompletelyOpen(); }, 100, kStep));
+    ASSERT_TRUE(TestSupport::Press(task->gameObject(), "Play"));
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600, kStep));
+    EXPECT_FALSE(task) << "the task window is gone";
+    field = FieldController::Instance();
+    gun = field->gun.Get();
+    ASSERT_EQ(Play(), AutoPlayer::Result::Won);
+    HUDController* level = HUDController::Instance();
+    UILevelCompleteWindow* window = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] {
+            window = Engine::FindObjectOfType<UILevelCompleteWindow>();
+            return window && window->IsWindowCompletelyOpen();
+        },
+        600, kStep));
+    const int total = level->progressPanel->coinsCount;
+    ASSERT_TRUE(TestSupport::Press(window->gameObject(), "Continue"));
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }, 900, kStep));
+    TestSupport::Step(kStep, 30);
+    EXPECT_EQ(progress->BubblesLevel, 2);
+    EXPECT_EQ(progress->Coins(), coins + total);
+    EXPECT_EQ(progress->GetCurrency(SoftCurrencyType::Runes), runes + 1);
+    EXPECT_EQ(UIGameController::Instance()->bubblesLevelTextElement->text(), "2");
 }
 
 // On an advanced level only the coins are paid (the rune row hidden though its text reads "1"); a total below

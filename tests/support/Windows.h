@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UITweenWindowAnimation.h"
@@ -32,6 +34,16 @@ T* MakeWindow(const std::string& name, bool animated, float openSeconds = 0.5f, 
     DressWindow(*object, *window, animated, openSeconds, closeSeconds);
     window->Init();
     return window;
+}
+
+// Presses the first active button named `name` below `root` as a tap does; false when there is none.
+inline bool Press(Engine::GameObject& root, std::string_view name) {
+    for (auto* button : root.GetComponentsInChildren<Engine::UI::Button>())
+        if (button->gameObject().name() == name) {
+            button->onClick().Raise();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace TestSupport

@@ -383,7 +383,7 @@ TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
         EXPECT_EQ(progress->MarketItems[0].BubbleLevel, toPlay - 1);
         EXPECT_EQ(progress->MarketItems[0].TimeToNextReward, DateTimeUtils::GetCurrentTime() + 86400);
         EXPECT_EQ(progress->market_LastPlayedMarketId, 2);
-        EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->levelCount, count);
+        EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->_currentAdvancedLevelsCount, count);
     }
     // The fixture's bundle holds no level assets: no special level started.
     EXPECT_EQ(game->LevelType, AdvancedType::Default);

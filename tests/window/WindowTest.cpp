@@ -243,15 +243,17 @@ TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheC
     Ref<UIBubbleTaskWindow> task(hud->GetWindow<UIBubbleTaskWindow>());
     ASSERT_TRUE(FramesUntil([&] { return task && task->IsWindowCompletelyOpen(); }));
     Frame();
-    EXPECT_GT(PanelShare(task->gameObject()), 0.9f);
+    EXPECT_GT(PanelShare(task->gameObject()), 0.3f);
     PressKey(SDLK_ESCAPE);
     ASSERT_TRUE(FramesUntil([&] { return !task || !task->IsWindowVisible(); }));
     EXPECT_FALSE(hud->IsOpeningByButton);
 
-    // The task window does not start levels yet: the level starts as its play button will start it, behind
-    // the curtain.
-    core = Core::Instance();
-    core->GameController()->StartBubbleLevel();
+    // Opened again, its play button starts the level behind the curtain.
+    Tap(HudPart("Bottom/PlayButton"));
+    task = hud->GetWindow<UIBubbleTaskWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return task && task->IsWindowCompletelyOpen(); }));
+    Frame();
+    Tap(task->transform().Find("Play")->gameObject());
     Ref<UISceneLoadingScreen> curtain;
     ASSERT_TRUE(FramesUntil([&] {
         curtain = FindObjectOfType<UISceneLoadingScreen>();

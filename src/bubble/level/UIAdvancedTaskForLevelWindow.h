@@ -1,25 +1,44 @@
 #pragma once
 
+#include "bubble/level/UITaskWindowBase.h"
 #include "core/model/AdvancedType.h"
-#include "engine/Object.h"
-#include "engine/ui/Text.h"
-#include "ui/UIBaseWindow.h"
 
-// The island's goal window of a special level: which pack, market level and level it starts, and how many
-// levels the pack holds.
-class UIAdvancedTaskForLevelWindow : public UIBaseWindow {
+// The island's window before a drakkar or market level: the level of its pack, its goal and difficulty,
+// and the play button. Filled by SetData_Drakkar or SetData_Market before it opens; destroyed when it has
+// closed.
+class UIAdvancedTaskForLevelWindow : public UITaskWindowBase {
 public:
     static constexpr const char* kWindowName = "UIAdvancedTaskForLevelWindow";
 
-    // Stores the market level's data and titles the window "level currentLevel + 1 of levelCount"; does not
-    // open it.
-    void SetData_Market(int packId, int marketLevel, int currentLevel, int levelToPlay, int levelCount,
-                        AdvancedType type);
+    using UIBaseWindow::CloseWindow;
+    using UIBaseWindow::OpenWindow;
+    // Titles the window "level currLevel of bubblelevelsCount".
+    void SetData_Drakkar(int levelPackId, int currLevel, int levelToPlay, int bubblelevelsCount,
+                         AdvancedType type);
+    // Titles the window "level currLevel + 1 of bubblelevelsCount".
+    void SetData_Market(int levelPackId, int marketLevel, int currLevel, int levelToPlay,
+                        int bubblelevelsCount, AdvancedType type);
+    // Ends the winning streak, shows the level's task from its pack's folder and opens.
+    void OpenWindow() override;
+    // The play button: closes, hands the level to the game and starts it with a heart (endless hearts
+    // count as one), else offers more lives.
+    void Play();
+    // The close button: closes and shows the island's bottom elements.
+    void CloseWindowByButton() override;
+    void CloseWindow() override;
+    // Starts the handed-over level of that kind.
+    static void Callback_CanStartBubbleLevel(AdvancedType type);
+    void DestroyWindow();
 
-    int packId = 0;
-    int marketLevel = 0;
-    AdvancedType levelType = AdvancedType::Default;
-    int levelToPlay = 0;
-    int levelCount = 0;
     Engine::Ref<Engine::UI::Text> title;
+    AdvancedType targetType = AdvancedType::Default;
+    // 1-based, inside its pack.
+    int levelToPlay = 0;
+    // The drakkar pack id, or the market number + 1.
+    int idOfTrick = 0;
+    int _currentMarketLevel = 0;
+    int _currentAdvancedLevelsCount = 0;
+
+private:
+    void SetData(int levelPackId, int levelToPlay, int bubblelevelsCount, AdvancedType type, int shownLevel);
 };

@@ -48,6 +48,8 @@ public:
     virtual void LevelStarted(const GameController& game, int levelNumber) = 0;
     // The first-run funnel's "level_<number>_win".
     virtual void LevelWon(int levelNumber) = 0;
+    // The first-run funnel's end, "tutorial_finish".
+    virtual void TutorialFinished() = 0;
     virtual void LevelSetup(const GameController& game) = 0;
     virtual void LevelAttempts(const GameController& game, bool isCompleted) = 0;
     // Nothing for a reward that is not at least one coin.

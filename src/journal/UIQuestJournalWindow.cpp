@@ -1,0 +1,15 @@
+#include "journal/UIQuestJournalWindow.h"
+
+#include "bubble/level/UIMaxBubblesLevelPopup.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "ui/UIGameController.h"
+
+void UIQuestJournalWindow::OnStartMatch3ButtonClick() {
+    CloseWindow();
+    const GameController* game = Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
+    if (!game || game->GetBubblesLevel() < game->GameSettings().maxBubblesLevel) return;
+    if (UIGameController* windows = UIGameController::Instance())
+        if (auto* popup = windows->GetWindow<UIMaxBubblesLevelPopup>())
+            popup->OpenPopup([](PopupCallbackParameters) {});
+}
