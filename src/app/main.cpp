@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
-//            [--build-settings FILE] [--level N [--autoplay]] [--seed N] [--unpaced]
+//            [--build-settings FILE] [--level N] [--autoplay] [--seed N] [--unpaced]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -10,7 +10,9 @@
 // headless the runner accepts it as that tap would. Either way the runner declines the progress reset offer.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
-// scripted aim plays it and the run ends with the level (then --frames defaults to 0). --server replaces the
+// scripted aim plays it and the run ends with the level (then --frames defaults to 0). --autoplay alone plays
+// the player's level through the island's play button, the task window and the complete window, and the run
+// ends back on the island (or at a lost level's out-of-moves flow). --server replaces the
 // game server's base address of the configured environment (the content server too), e.g.
 // http://127.0.0.1:8080/.
 // --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
@@ -25,14 +27,20 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/GameScenes.h"
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/LevelTaskObject.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
+#include "bubble/level/UILevelCompleteWindow.h"
+#include "bubble/level/UILevelProgressPanel.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -138,7 +146,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             else {
                 std::cerr
                     << "usage: norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] "
-                       "[--server URL] [--build-settings FILE] [--level N [--autoplay]] [--seed N] "
+                       "[--server URL] [--build-settings FILE] [--level N] [--autoplay] [--seed N] "
                        "[--unpaced]\n";
                 return false;
             }
@@ -151,8 +159,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         std::cerr << "norvanes: --frames must be >= 0 and --dt > 0\n";
         return false;
     }
-    if (options.level < 0 || (options.autoplay && options.level == 0)) {
-        std::cerr << "norvanes: --level takes a level number from 1; --autoplay needs --level\n";
+    if (options.level < 0) {
+        std::cerr << "norvanes: --level takes a level number from 1\n";
         return false;
     }
     if (options.seed < -1 || options.seed > UINT32_MAX) {
@@ -187,6 +195,90 @@ void StartAutoplay(bool& levelEnded) {
     auto* player = session->gameObject().AddComponent<AutoPlayer>();
     player->OnLevelEnd.Subscribe([&levelEnded](AutoPlayer::Result) { levelEnded = true; });
 }
+
+// Presses the button of that name under the object as a tap would; false when it has none.
+bool Press(GameObject& root, std::string_view name) {
+    for (auto* button : root.GetComponentsInChildren<UI::Button>())
+        if (button->gameObject().name() == name) {
+            button->onClick().Raise();
+            return true;
+        }
+    return false;
+}
+
+// Without --level, --autoplay plays the player's level as a player presses through its windows: the island's
+// play button, the task window's play button, the scripted aim, the complete window's Continue, and back on
+// the island the run ends. A lost level ends it at its out-of-moves flow.
+class WindowsAutoplay {
+public:
+    // One look after a frame; true once the walk is over.
+    bool Step() {
+        switch (stage_) {
+            case Stage::Island:
+                if (!IslandIsUp() || !Press(UIGameController::Instance()->gameObject(), "PlayButton")) break;
+                before_ = Balance();
+                stage_ = Stage::TaskWindow;
+                break;
+            case Stage::TaskWindow:
+                if (auto* task = FindObjectOfType<UIBubbleTaskWindow>();
+                    task && task->IsWindowCompletelyOpen()) {
+                    level_ = Core::Instance()->GameController()->GetBubblesLevel();
+                    Debug::Log("[x] norvanes >> task window: level " + std::to_string(level_));
+                    Press(task->gameObject(), "Play");
+                    stage_ = Stage::Level;
+                }
+                break;
+            case Stage::Level:
+                if (SessionAssistant::Instance()) {
+                    player_ = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
+                    stage_ = Stage::Playing;
+                }
+                break;
+            case Stage::Playing:
+                if (!player_ || player_->result() == AutoPlayer::Result::Lost) {
+                    stage_ = Stage::Lost;
+                } else if (auto* window = FindObjectOfType<UILevelCompleteWindow>();
+                           window && window->IsWindowCompletelyOpen()) {
+                    const UILevelProgressPanel* panel = HUDController::Instance()->progressPanel.Get();
+                    const int base = panel->isNqInHand ? 20 : 15;
+                    Debug::Log("[x] norvanes >> level " + std::to_string(level_) + " won after " +
+                               std::to_string(player_->moves()) + " moves: " + std::to_string(base) + " + " +
+                               std::to_string(panel->coinsCount - base) + " coins");
+                    Press(window->gameObject(), "Continue");
+                    stage_ = Stage::Back;
+                }
+                break;
+            case Stage::Back:
+                if (IslandIsUp()) {
+                    const auto [coins, runes] = Balance();
+                    Debug::Log("[x] norvanes >> back on the island at level " +
+                               std::to_string(Core::Instance()->GameController()->GetBubblesLevel()) + ": +" +
+                               std::to_string(coins - before_.first) + " coins, +" +
+                               std::to_string(runes - before_.second) +
+                               (runes - before_.second == 1 ? " rune" : " runes"));
+                    return true;
+                }
+                break;
+            case Stage::Lost:
+                return !(SessionAssistant::Instance() &&
+                         SessionAssistant::Instance()->IsOutOfMovesFlowRunning());
+        }
+        return false;
+    }
+
+private:
+    enum class Stage { Island, TaskWindow, Level, Playing, Back, Lost };
+
+    static std::pair<int, int> Balance() {
+        const GameController* game = Core::Instance()->GameController();
+        return {game->GetCurrency(SoftCurrencyType::Coins), game->GetCurrency(SoftCurrencyType::Runes)};
+    }
+
+    Stage stage_ = Stage::Island;
+    int level_ = 0;
+    std::pair<int, int> before_;
+    Ref<AutoPlayer> player_;
+};
 
 }  // namespace
 
@@ -232,6 +324,8 @@ int main(int argc, char** argv) {
     bool autoplayStarted = false;
     bool noSuchLevel = false;
     bool levelEnded = false;
+    std::optional<WindowsAutoplay> windowsAutoplay;
+    if (options.autoplay && options.level == 0) windowsAutoplay.emplace();
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames.
@@ -253,7 +347,8 @@ int main(int argc, char** argv) {
                 Application::Quit();
             }
         }
-        if (options.autoplay && !autoplayStarted && SessionAssistant::Instance()) {
+        if (windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
+        if (options.autoplay && options.level > 0 && !autoplayStarted && SessionAssistant::Instance()) {
             autoplayStarted = true;
             StartAutoplay(levelEnded);
         }
