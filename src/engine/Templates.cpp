@@ -16,6 +16,11 @@ bool Templates::Has(std::string_view name) {
     return World::S().templates.count(name) > 0;
 }
 
+void Templates::Unregister(std::string_view name) {
+    auto& templates = World::S().templates;
+    if (const auto it = templates.find(name); it != templates.end()) templates.erase(it);
+}
+
 Templates::Builder Templates::Find(std::string_view name) {
     auto& templates = World::S().templates;
     const auto it = templates.find(name);

@@ -15,6 +15,8 @@ public:
     using Builder = std::function<void(GameObject& root)>;
     static void Register(std::string name, Builder builder);
     static bool Has(std::string_view name);
+    // Forgets the template; nothing when there is none.
+    static void Unregister(std::string_view name);
     // The builder registered under the name; an empty one when there is none.
     static Builder Find(std::string_view name);
 };

@@ -9,6 +9,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BanditController.h"
+#include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/BanditBubbles.h"

@@ -6,6 +6,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
 #include "engine/Renderer.h"
@@ -28,18 +29,16 @@ protected:
         gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
         field->isFieldReady = true;
     }
-    std::shared_ptr<RecordedBooster> Booster(BoosterType type) const {
-        return BoostersController(*field).InitBooster(type);
-    }
+    std::shared_ptr<BoosterBase> Booster(BoosterType type) const { return field->BC->InitBooster(type); }
     // What the HUD's booster button does.
-    std::shared_ptr<RecordedBooster> FromHud(BoosterType type) {
+    std::shared_ptr<BoosterBase> FromHud(BoosterType type) {
         gun->isBeBooster = gun->isSpecialBooster = true;
         auto booster = Booster(type);
         gun->AddBoosterToVisible(booster, false, true);
         return booster;
     }
     // What a full totem does.
-    std::shared_ptr<RecordedBooster> FromTotem(bool isRemove) {
+    std::shared_ptr<BoosterBase> FromTotem(bool isRemove) {
         gun->isBeBooster = gun->isCharge = true;
         gun->SetStepsCount(gun->StepsCount() + 1);
         auto booster = Booster(BoosterType::NorvanesPower);
@@ -85,22 +84,28 @@ TEST_F(HandBoosters, AHudBoosterStandsInTheGunAtOnceAndReplacesAnother) {
 TEST_F(HandBoosters, ABoosterShowsItsPatternWhereItAimsAndFiresThere) {
     StartLevel(10);
     const auto booster = FromHud(BoosterType::NorvanesBolt);
+    ASSERT_TRUE(booster);
+    EXPECT_FALSE(booster->pattern->activeSelf()) << "hidden until aimed";
     AimUp();
     const ItemPosition target = *gun->targetItemPos;
-    EXPECT_TRUE(booster->calls.Contains("UpdatePattern " + target.ToString()));
+    EXPECT_TRUE(booster->pattern->activeSelf());
+    EXPECT_EQ(booster->_item->Position(), field->GetWorldPos(target.line, target.row));
     gun->AIM({0, 1});  // below the gun
-    EXPECT_EQ(booster->calls.Calls().back(), "ShowPattern false");
+    EXPECT_FALSE(booster->isPatternActive);
+    EXPECT_FALSE(booster->pattern->activeSelf());
 
     // A release without a target cell only hides the pattern.
+    AimUp();
     gun->targetItemPos.reset();
     gun->BoosterInput();
-    EXPECT_EQ(booster->calls.Calls().back(), "ShowPattern false");
+    EXPECT_FALSE(booster->isPatternActive);
     EXPECT_EQ(Hand().front(), "NorvanesBolt");
     EXPECT_FALSE(gun->isBoosterFlyed);
 
     AimUp();
     gun->BoosterInput();
-    EXPECT_TRUE(booster->calls.Contains("Activate " + target.ToString()));
+    EXPECT_EQ(ItemPosition::Create(booster->line, booster->row), target);
+    EXPECT_TRUE(field->isBoosterActive);
     EXPECT_TRUE(gun->isBoosterFlyed);
     EXPECT_EQ(gun->StepsCount(), 10) << "a HUD booster spends no move";
     EXPECT_EQ(Hand().size(), 2u);

@@ -8,11 +8,11 @@
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
-#include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "core/StartedCoreFixture.h"
 #include "core/audio/AudioManager.h"
+#include "core/model/BoosterType.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Renderer.h"
@@ -29,8 +29,20 @@ using Shootable = GunController::Shootable;
 Shootable Regular(int color) {
     return std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(color, -1);
 }
+// What the hand holds of a booster: its kind and sprite.
+class HandBooster : public IShootable {
+public:
+    explicit HandBooster(BoosterType type) : type_(type) {}
+    bool isBooster() const override { return true; }
+    std::string UISpriteName() const override { return ToString(type_); }
+    int CurrentColor() const override { return -1; }
+
+private:
+    BoosterType type_;
+};
+
 Shootable Booster(BoosterType type) {
-    return std::make_shared<RecordedBooster>(type);
+    return std::make_shared<HandBooster>(type);
 }
 
 // What one hand image shows: hidden, or a sprite with the decorations shown and whether its animation plays.
@@ -274,7 +286,7 @@ TEST_F(NextShotDisplayRun, TheLevelsStartAndEachRetryBindTheDisplayToTheGun) {
     // With sounds switched off the totem's booster in front plays no idle loop.
     AudioManager::Instance()->SwitchSound(false, true);
     scene.gun->VisibleElements.insert(scene.gun->VisibleElements.begin(),
-                                      std::make_shared<RecordedBooster>(BoosterType::NorvanesPower));
+                                      Booster(BoosterType::NorvanesPower));
     scene.gun->UpdateCurrentUISprite(false);
     EXPECT_EQ(display->shootableBubbleImages[0]->GetComponent<Engine::SpriteRenderer>()->sprite(),
               DragAndDropTest::kTotemBooster);

@@ -11,6 +11,7 @@
 #include "economy/Goods.h"
 #include "engine/Camera.h"
 #include "engine/Screen.h"
+#include "engine/Templates.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/FieldTest.h"
 #include "support/Windows.h"
@@ -178,6 +179,7 @@ struct GoodsCase {
     int norvanesPower;
     bool resumed;
     int boosters;
+    bool noBoosterTemplate = false;
 };
 
 class ExtraGoods : public OutOfMovesFlow, public ::testing::WithParamInterface<GoodsCase> {};
@@ -188,6 +190,7 @@ TEST_P(ExtraGoods, AddTheBundlesMovesAndOneBoosterForAnyNorvanesPower) {
     field->Target->UpdateTargetProgress();
     Step(kFrame);
     ASSERT_TRUE(session->isOutOfMoves);
+    if (c.noBoosterTemplate) Engine::Templates::Unregister("MechPrefabs/NorvanesPower");
     ExtraBundle bundle;
     bundle.MovesCount = c.moves;
     bundle.NorvanesPower = c.norvanesPower;
@@ -209,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtraGoods,
                                            GoodsCase{"OtherGoods", false, -1, 0, false, 0},
                                            GoodsCase{"MovesOnly", true, 5, 0, true, 0},
                                            GoodsCase{"ThreePowers", true, 5, 3, true, 1},
-                                           GoodsCase{"PowersWithoutMoves", true, 0, 3, false, 0}),
+                                           GoodsCase{"PowersWithoutMoves", true, 0, 3, false, 0},
+                                           GoodsCase{"NoBoosterTemplate", true, 5, 3, true, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OutOfMovesFlow, FreeMovesResumeTheLevelWithAFullHand) {

@@ -4,6 +4,7 @@
 
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BanditController.h"
+#include "bubble/level/BoostersController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -24,7 +25,7 @@ bool IsLive(const FieldItemPtr& item) {
 
 }  // namespace
 
-FieldController::FieldController() = default;
+FieldController::FieldController() : BC(std::make_unique<BoostersController>(*this)) {}
 FieldController::~FieldController() = default;
 
 FieldController* FieldController::Instance() {

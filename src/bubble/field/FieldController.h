@@ -37,6 +37,7 @@ namespace Bubble::Rope {
 class RopeController;
 }
 class BanditController;
+class BoostersController;
 class GiftController;
 class VortexController;
 class TargetHandler;
@@ -254,12 +255,18 @@ public:
     // The last fired cell is still on its way (not yet a cell of the grid).
     bool ShotFlying() const;
 
+    // The HUD's cheer: the hero's "Successful Match_" 1 to 3 while the goal is open, the bandit's anger on a
+    // bandit goal.
+    void CheerHud();
+
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
     // Bubbles destroyed in the current turn.
     static inline int DestroyBubblesCount = 0;
 
     std::unique_ptr<Bubble::MechanicManager> MM;
+    // The booster factory of the level attempt, made anew by every level start and retry.
+    std::unique_ptr<BoostersController> BC;
     std::unique_ptr<TargetHandler> Target;
     std::unique_ptr<Bubble::Rope::RopeController> RopeController;
     std::unique_ptr<::BanditController> BanditController;

@@ -6,6 +6,7 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/field/NewColorGenerator.h"
 #include "bubble/level/BanditController.h"
+#include "bubble/level/BoostersController.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
@@ -127,6 +128,7 @@ LevelLoadResult FieldController::Restart(std::function<void()> onComplete, bool 
 LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::string& fileName,
                                            std::function<void()> onComplete) {
     if (!MM) MM = std::make_unique<Bubble::MechanicManager>(*this);
+    BC = std::make_unique<BoostersController>(*this);
     // The colours the gun dealt belong to the previous level; colour fallbacks take this level's.
     if (gun) gun->avaliableColors.clear();
     if (!ProcessJsonData(text, fileName)) {

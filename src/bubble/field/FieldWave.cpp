@@ -230,6 +230,10 @@ void FieldController::ChainStep(float dt) {
 void FieldController::Cheer() {
     if (isShowAnim || chain.size() <= kCheerCells) return;
     isShowAnim = true;
+    CheerHud();
+}
+
+void FieldController::CheerHud() {
     HUDController* hud = Hud();
     if (!hud) return;
     if (!gun || !gun->isCompleteTarget)

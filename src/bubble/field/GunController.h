@@ -120,6 +120,8 @@ public:
     Engine::Vector3 AnchorPosition(std::string_view name) const;
     Engine::Ref<Engine::GameObject> shotBubble;
     Engine::Ref<Engine::Animation> barreAniml;
+    // The leaves in front of the gun, shaken by a booster's blast.
+    Engine::Ref<Engine::Animation> frontLeeves;
     Engine::Ref<Engine::SpriteRenderer> SR;
     Engine::Ref<Engine::GameObject> particles;
     // The totem booster's image that flies into the gun from "PosTotem", and its optional particles.

@@ -8,6 +8,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
+#include "bubble/level/Boosters.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/level/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Leaves.h"
@@ -70,6 +71,7 @@ constexpr Engine::Color kAimColors[] = {{1, 1, 1, 1},         {1, 0.45f, 0.42f, 
 constexpr const char* kDecoratedBoosters[] = {DragAndDropTest::kTotemBooster, "NorvanesBolt", "WindFlow",
                                               "DragonsBreath"};
 constexpr const char* kTotemIdleClip = "NorvanesPowerIdle";
+constexpr float kLeavesShakeSeconds = 0.5f;
 
 void BuildCell(Engine::GameObject& cell) {
     cell.SetLayer(kFieldLayerIndex);
@@ -238,6 +240,7 @@ void RegisterTemplates() {
         Register("MechPrefabs/WingedBubbles_" + std::to_string(color), BuildWingedBubble);
     for (const std::string rope : {"MechPrefabs/Rope", "MechPrefabs/Rope_Alt"}) Register(rope, BuildRope);
     Register("MechPrefabs/Normalizer", [](Engine::GameObject&) {});
+    Bubble::Booster::RegisterBoosterTemplates();
 }
 
 FieldController& BuildField(Engine::Transform* parent) {
@@ -314,6 +317,11 @@ GunController& BuildGun(FieldController& field, Engine::Transform* parent) {
         barrel->AddClip({clip, 0.2f});
     barrel->SetPlayAutomatically(false);
     gun->barreAniml = barrel;
+    auto* leaves =
+        Engine::GameObject::Create("FrontLeaves", &object->transform())->AddComponent<Engine::Animation>();
+    leaves->AddClip({"Front_leaves_anim", kLeavesShakeSeconds});
+    leaves->SetPlayAutomatically(false);
+    gun->frontLeeves = leaves;
     gun->particles = Engine::GameObject::Create("AimParticles", &object->transform());
     gun->particles->SetActive(false);
     // The hand's anchor points around the gun, and its three images.

@@ -6,6 +6,7 @@
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/TargetHandler.h"
@@ -324,13 +325,16 @@ void SessionAssistant::ApplyGoods(const Goods* goods) {
     if (gun->StepsCount() <= 0) return;
     Continue();
     RefillHand();
-    if (bundle->NorvanesPower <= 0) {
+    // A booster that cannot be made (its template is missing) leaves the deal its moves.
+    std::shared_ptr<BoosterBase> booster =
+        bundle->NorvanesPower > 0 && FC->BC ? FC->BC->InitBooster(BoosterType::NorvanesPower) : nullptr;
+    if (!booster) {
         gun->UpdateCurrentUISprite(true);
         if (gun->shotBubble) gun->shotBubble->SetActive(true);
         return;
     }
     if (HUDController* hud = Hud()) hud->totem.isFormAdditionalSteps = true;
-    gun->AddBoosterAfterPurchase(BoostersController(*FC).InitBooster(BoosterType::NorvanesPower));
+    gun->AddBoosterAfterPurchase(std::move(booster));
 }
 
 void SessionAssistant::FastCompleteLevel() {

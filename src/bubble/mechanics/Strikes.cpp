@@ -11,14 +11,6 @@ namespace Bubble::Mechanics::Logic::Strikes {
 
 namespace {
 
-void QueueNormalizer(FieldItem& cell) {
-    FieldController* field = FieldController::Instance();
-    if (!field) return;
-    const FieldItemPtr held = cell.shared_from_this();
-    if (std::find(field->normBubbles.begin(), field->normBubbles.end(), held) == field->normBubbles.end())
-        field->normBubbles.push_back(held);
-}
-
 void StrikeFog(FieldItem& cell) {
     const MechanicPtr fog = cell.Mechanics().front();
     if (cell.Mechanics().size() == 1) {
@@ -52,6 +44,14 @@ void StrikeFog(FieldItem& cell) {
 }
 
 }  // namespace
+
+void QueueNormalizer(FieldItem& cell) {
+    FieldController* field = FieldController::Instance();
+    if (!field) return;
+    const FieldItemPtr held = cell.shared_from_this();
+    if (std::find(field->normBubbles.begin(), field->normBubbles.end(), held) == field->normBubbles.end())
+        field->normBubbles.push_back(held);
+}
 
 FieldItemPtr Begin(Mechanic* blast) {
     ++FieldController::DestroyBubblesCount;

@@ -24,6 +24,8 @@ bool TopIs(const FieldItem& cell, Base::MechType kind);
 std::vector<FieldItemPtr> Around(const FieldItem& cell);
 // Queued on the running pop wave one step behind its front; without a wave the layer goes off at once.
 void ChainOrActivate(const MechanicPtr& layer);
+// The cell's normalizer goes off as the shot ends (the cell joins the field's list once).
+void QueueNormalizer(FieldItem& cell);
 // The cell and its layers vanish at once, without effects.
 void RemoveCell(FieldItem& cell);
 // The layer's per-move handler stops.
