@@ -292,4 +292,26 @@ void GameAnalytics::BoostersBought(const GameController& game, int amount, Boost
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
+void GameAnalytics::BoosterUsedInLevel(BoosterType type) {
+    DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
+    purchase.Id = std::to_string(LevelDataHelper::Get_LevelId_ByLevelType());
+    purchase.Type = ToString(LevelDataHelper::Get_LevelType());
+    purchase.Amount = 1;
+    purchase.Price = 1;
+    purchase.Currency = AnalyticsConverter::Get_CurrencyType_DevToDev(type).value_or("");
+    analytics_.DevToDev()->InAppPurchaseNative()->Send(purchase);
+}
+
+void GameAnalytics::BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) {
+    if (amount <= 0) return;
+    auto c = ProductMovement(game);
+    c.ProductType = AnalyticsConverter::Get_RewardName(type).value_or("");
+    c.ProductAmount = amount;
+    c.ProductBalance = game.Get_ProductBalance_ForAnalytics(type);
+    c.Action = "spend";
+    c.TriggerId = std::to_string(LevelDataHelper::Get_LevelId_ByLevelType());
+    c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType);
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 }  // namespace Norvanes::Analytics

@@ -36,6 +36,8 @@ public:
     void CurrencySpent(const GameController& game, BoosterType type, int price) override;
     void CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) override;
     void BoostersBought(const GameController& game, int amount, BoosterType type) override;
+    void BoosterUsedInLevel(BoosterType type) override;
+    void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) override;
 
 private:
     AnalyticsController& analytics_;

@@ -132,6 +132,7 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->loopSource = root->AddComponent<Engine::AudioSource>();
         session->loopSource->SetLoop(true);
         Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
+        for (const char* loop : {"Dragon", "LightningBlast", "Wind"}) Engine::AudioClip::Register(loop, 2.0f);
         FieldController& field = LevelScene::BuildField(parent);
         session->mainCamera = LevelScene::BuildGun(field, parent).cam;
         session->mainCamera->SetEnabled(false);

@@ -204,9 +204,10 @@ TEST_F(NextShotDisplay, InitTakesOverTheGunsHandAndFollowsItsChanges) {
     // Cancelled, it leaves the hand as it was, and the HUD learns that its booster is done.
     HUDController* hud = HUDController::Instance();
     hud->cancelButton = GameObject::Create("CancelBooster");
+    hud->isBusterInUse = true;
     gun->NextBubble();
     EXPECT_EQ(Views(), (std::vector{Shows("RegularBubbles_2"), Shows("RegularBubbles_1"), Hidden()}));
-    EXPECT_TRUE(hud->calls.Contains("ShotBooster"));
+    EXPECT_FALSE(hud->isBusterInUse);
     EXPECT_FALSE(hud->cancelButton->activeSelf());
     EXPECT_EQ(strayCalls, 0) << "the display replaced the gun's other handler";
 }

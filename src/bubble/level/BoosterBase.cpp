@@ -132,9 +132,12 @@ void BoosterBase::Activate(int targetLine, int targetRow) {
 }
 
 Engine::Routine BoosterBase::Move(std::function<void()> onComplete) {
-    // Armed from the HUD's buttons: the HUD spends it now.
-    if (HUDController* hud = Hud(); hud && hud->cancelButton && hud->cancelButton->activeSelf())
+    // Armed from the HUD's buttons: the HUD counts and spends it now.
+    if (HUDController* hud = Hud(); hud && hud->cancelButton && hud->cancelButton->activeSelf()) {
+        if (Core::HasInstance()) hud->CheckBoostersUsedInGame();
         hud->ShotBooster();
+        if (Core::HasInstance()) hud->RemoveBoosterAfterShotIsCompleted();
+    }
     const GunController* gun = FC->gun.Get();
     const std::vector<Engine::Vector3> path = gun ? gun->ShootPositions : std::vector<Engine::Vector3>{};
     const Engine::Vector3 target =

@@ -37,6 +37,11 @@ void HUDController::StartGame() {
         _dict.Register(*window, windowClass);
         window->Init();
     }
+    // An armed booster went with the last level.
+    isBusterInUse = false;
+    ShowBoosterButtons(true);
+    UpdateBoosters();
+    RestartHighlight();
 }
 
 UIBaseWindow* HUDController::GetWindow(std::type_index windowClass) {
@@ -146,10 +151,4 @@ void HUDController::PigScene(const char* appear, const char* idle, const char* h
             });
         }));
     });
-}
-
-void HUDController::ShotBooster() {
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->StopLoopSound();
-    if (cancelButton) cancelButton->SetActive(false);
-    calls.Record("ShotBooster");
 }

@@ -5,19 +5,22 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
-#include "bubble/level/CallRecord.h"
 #include "bubble/level/TotemLogic.h"
 #include "core/helpers/MonoSingleton.h"
+#include "core/model/BoosterType.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "ui/PopupCallbackParameters.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UITweenMoveAnimation.h"
 #include "ui/WindowHost.h"
 
+class UIBoosterElement;
 class UICurencysHeader;
 class UILevelProgressPanel;
 class UIPackBankPopup;
@@ -75,10 +78,34 @@ public:
     void ShowAchtungPig();
     void ShowHappyPig();
 
-    // A booster of the HUD's buttons has been shot: the loop sound stops and the cancel button hides. The
-    // booster buttons are recorded until the HUD shows them.
+    // The booster buttons: NorvanesBolt, DragonsBreath and WindFlow.
+    void BuyBoostA();
+    void BuyBoostB();
+    void BuyBoostC();
+    // A press arms an owned booster (or the level's free one) into the gun, or offers three for coins;
+    // ignored while aiming, while the field is busy and without moves.
+    void OnBoosterButtonClick(BoosterType type);
+    // Disarms the booster: nothing is spent. While the player aims the booster stays for the shot.
+    void CancelUseBooster();
+    // A booster armed here starts its flight: the buttons come back; then the use is counted and the booster
+    // spent (the level's free one excepted).
     void ShotBooster();
+    void CheckBoostersUsedInGame();
+    void RemoveBoosterAfterShotIsCompleted();
+    void ProductMovementAnalytics_BoosterSpent(BoosterType type, int amount);
+    void UpdateBoosters();
+    // A finished guided tutorial arms the free booster of its level.
+    void AddBoosterToTutorial();
 
+    // Seconds without a booster action before the buttons glow.
+    static constexpr int kGlowSeconds = 15;
+
+    std::vector<Engine::Ref<UIBoosterElement>> boosters;
+    bool isBusterInUse = false;
+    BoosterType currentType = BoosterType::NorvanesBolt;
+    Engine::RoutineHandle waitForHighlight;
+    int secondsCount = kGlowSeconds;
+    int etalonSeconds = kGlowSeconds;
     Engine::Ref<UIPackBankPopup> bankPopup;
     Engine::Ref<UICurencysHeader> header;
     // The moves and goal panel; its coinsCount is the win's coin total.
@@ -97,7 +124,6 @@ public:
     Engine::RoutineHandle waitForEndCharacterAnim;
     Engine::RoutineHandle waitForEndBanditAnim;
     Engine::RoutineHandle waitForEndPigAnim;
-    CallRecord<> calls;
 
 protected:
     // The level start of the scene's first level.
@@ -109,6 +135,16 @@ private:
     void WaitForAnimation(Engine::SkeletonAnimation* character, Engine::RoutineHandle& wait,
                           const std::string& animName, std::function<void()> OnComplete);
     void PigScene(const char* appear, const char* idle, const char* hide);
+    void GetBooster(BoosterType type);
+    void OnBuyBoosterResult(const PopupCallbackParameters& result);
+    // Into the gun's hand, the buttons hidden for the cancel button; nothing when the booster cannot be made.
+    void ArmBooster(BoosterType type);
+    void ShowBoosterButtons(bool show);
+    // The glow timer: "restart" starts it anew, "stop" only stops it.
+    void RestartHighlight();
+    void StopHighlight();
+    Engine::Routine WaitForHigfhlight();
+    void StartHighliteBoosters();
 
     WindowHost _dict;
 };

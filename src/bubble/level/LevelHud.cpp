@@ -162,6 +162,7 @@ HUDController& Build(Engine::Transform* parent) {
     hud->header = &AddHeader(canvas->transform());
     hud->progressPanel = &AddProgressPanel(canvas->transform());
     AddCompleteWindow(*hud);
+    AddBoosters(*hud, canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);

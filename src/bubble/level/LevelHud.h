@@ -35,6 +35,9 @@ constexpr float kLoopSeconds = 2.0f;
 // them (the pig hidden), each with its labelled stand-in panel, the bottom line, the currency header and the
 // progress panel, the panels and the header on a canvas of their own.
 HUDController& Build(Engine::Transform* parent);
+// The booster buttons and the cancel button at the bottom of the HUD's canvas, the coin bank on it and the
+// templates of the buy-booster and connection-lost popups.
+void AddBoosters(HUDController& hud, Engine::Transform& canvas);
 // The canvas group of the HUD's canvas; none for a HUD built otherwise.
 Engine::UI::CanvasGroup* Canvas(HUDController& hud);
 

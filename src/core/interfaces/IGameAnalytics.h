@@ -61,4 +61,8 @@ public:
     virtual void CurrencySpent(const GameController& game, BoosterType type, int price) = 0;
     virtual void CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) = 0;
     virtual void BoostersBought(const GameController& game, int amount, BoosterType type) = 0;
+    // A booster of the level HUD's buttons shot: one bought virtually for the level.
+    virtual void BoosterUsedInLevel(BoosterType type) = 0;
+    // Boosters of the level HUD's buttons spent by their shot, with the balance left.
+    virtual void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) = 0;
 };

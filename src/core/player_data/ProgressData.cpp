@@ -19,13 +19,6 @@ bool IsKnownBooster(BoosterType type) {
     return false;
 }
 
-// Main levels that teach a booster do not use it up.
-bool IsBoosterFreeOnLevel(BoosterType type, int level) {
-    return (level == 8 && type == BoosterType::NorvanesBolt) ||
-           (level == 11 && type == BoosterType::DragonsBreath) ||
-           (level == 20 && type == BoosterType::WindFlow);
-}
-
 }  // namespace
 
 ProgressData::ProgressData() {

@@ -1,0 +1,139 @@
+#include <string>
+
+#include "bubble/level/HUDController.h"
+#include "bubble/level/LevelHud.h"
+#include "bubble/level/UIBoosterElement.h"
+#include "bubble/level/UIBuyBoosterPopup.h"
+#include "core/localization/Language.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "online/UIConnectionLostPopup.h"
+#include "store/UIPackBankPopup.h"
+#include "ui/PopupTemplates.h"
+
+// The booster side of the level HUD's template: the buttons and the cancel button under the gun, the coin
+// bank and the popups the buttons open.
+
+namespace LevelHud {
+
+namespace {
+
+// Canvas units: the row of buttons at the bottom of the canvas, under the gun.
+constexpr float kRowBottom = 16;
+constexpr float kRowHeight = 150;
+constexpr float kButtonWidth = 0.16f;
+constexpr int kCountFontSize = 40;
+constexpr int kTextFontSize = 36;
+
+struct ButtonSpec {
+    BoosterType type;
+    void (HUDController::*press)();
+    float left;
+};
+constexpr ButtonSpec kButtons[] = {{BoosterType::NorvanesBolt, &HUDController::BuyBoostA, 0.03f},
+                                   {BoosterType::DragonsBreath, &HUDController::BuyBoostB, 0.2f},
+                                   {BoosterType::WindFlow, &HUDController::BuyBoostC, 0.64f}};
+
+void PlaceInRow(Engine::Transform& t, float left, float width) {
+    PopupTemplates::Place(t, {left, 0}, {left + width, 0}, {0, kRowBottom}, {0, kRowBottom + kRowHeight});
+}
+
+Engine::UI::Button* PressButton(Engine::GameObject& object, HUDController& hud,
+                                void (HUDController::*press)()) {
+    auto* button = object.AddComponent<Engine::UI::Button>();
+    button->onClick().Subscribe([target = Engine::Ref<HUDController>(&hud), press] {
+        if (HUDController* h = target.Get()) (h->*press)();
+    });
+    return button;
+}
+
+// One button: the booster's picture to press, the purchase badge, the count badge and the glow.
+UIBoosterElement& AddButton(HUDController& hud, Engine::Transform& canvas, const ButtonSpec& spec) {
+    const std::string name = ToString(spec.type);
+    Engine::GameObject* root = Engine::GameObject::Create("Booster" + name, &canvas);
+    PlaceInRow(root->transform(), spec.left, kButtonWidth);
+    auto* element = root->AddComponent<UIBoosterElement>();
+    element->boosterType = spec.type;
+    Engine::GameObject* glow = Engine::GameObject::Create("Highlight", &root->transform());
+    PopupTemplates::Fill(glow->transform());
+    PopupTemplates::AddPanel(*glow, "booster_glow")->SetRaycastTarget(false);
+    glow->SetActive(false);
+    element->highlight = glow;
+    Engine::GameObject* button = Engine::GameObject::Create("Button", &root->transform());
+    PopupTemplates::Fill(button->transform());
+    PopupTemplates::AddPanel(*button, "booster_" + name);
+    PressButton(*button, hud, spec.press);
+    element->boosterButton = button;
+    Engine::GameObject* plus = Engine::GameObject::Create("Plus", &button->transform());
+    PopupTemplates::Place(plus->transform(), {0.6f, 0}, {1, 0.4f});
+    PopupTemplates::AddPanel(*plus, "booster_plus")->SetRaycastTarget(false);
+    element->goPlus = plus;
+    Engine::GameObject* counter = Engine::GameObject::Create("Counter", &button->transform());
+    PopupTemplates::Place(counter->transform(), {0.6f, 0}, {1, 0.4f});
+    PopupTemplates::AddPanel(*counter, "booster_counter")->SetRaycastTarget(false);
+    element->goCounter = counter;
+    element->countTextElement =
+        PopupTemplates::Style(*PopupTemplates::AddLabel(*counter, "Count"), kCountFontSize);
+    PopupTemplates::Fill(element->countTextElement->transform());
+    return *element;
+}
+
+void AddBuyPopup(HUDController& hud) {
+    hud.popups.Add<UIBuyBoosterPopup>(
+        UIBuyBoosterPopup::kWindowName, [](Engine::GameObject& root, UIBuyBoosterPopup& popup) {
+            PopupTemplates::Dress(root, popup, UIBuyBoosterPopup::kWindowName);
+            popup.title = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Title"), kTextFontSize);
+            Engine::GameObject* image = Engine::GameObject::Create("Booster", &root.transform());
+            popup.boosterImage = image->AddComponent<Engine::UI::Image>();
+            popup.description =
+                PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize);
+            popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Coins"), kTextFontSize);
+            popup.coast = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Price"), kTextFontSize);
+            PopupTemplates::AddButton(root, popup, "Buy", [](UIBaseWindow& window) {
+                static_cast<UIBuyBoosterPopup&>(window).BuyBooster();
+            });
+            PopupTemplates::AddButton(root, popup, "Close",
+                                      [](UIBaseWindow& window) { window.CloseWindowByButton(); });
+            PopupTemplates::LayOutWindow(root, "panel_window");
+        });
+}
+
+// The connection-lost popup of the level: its close goes on with the level.
+void AddConnectionLostPopup(HUDController& hud) {
+    hud.popups.Add<UIConnectionLostPopup>(
+        UIConnectionLostPopup::kWindowName, [](Engine::GameObject& root, UIConnectionLostPopup& popup) {
+            PopupTemplates::Dress(root, popup, UIConnectionLostPopup::kWindowName);
+            PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize)
+                ->SetText(Language::Get("LostConnectionPopup.IAPInitFailed", "UI"));
+            PopupTemplates::AddButton(root, popup, "OK",
+                                      [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
+            PopupTemplates::LayOutWindow(root, "panel_window");
+        });
+}
+
+// The coin bank placed in the HUD, hidden until coins are short.
+void AddBank(HUDController& hud, Engine::Transform& canvas) {
+    Engine::GameObject* root = Engine::GameObject::Create(UIPackBankPopup::kWindowName, &canvas);
+    auto* bank = root->AddComponent<UIPackBankPopup>();
+    PopupTemplates::Dress(*root, *bank, UIPackBankPopup::kWindowName);
+    PopupTemplates::AddButton(*root, *bank, "Close", [](UIBaseWindow& window) { window.CloseWindow(); });
+    PopupTemplates::LayOutWindow(*root, "panel_window");
+    hud.bankPopup = bank;
+}
+
+}  // namespace
+
+void AddBoosters(HUDController& hud, Engine::Transform& canvas) {
+    for (const ButtonSpec& spec : kButtons) hud.boosters.emplace_back(&AddButton(hud, canvas, spec));
+    Engine::GameObject* cancel = Engine::GameObject::Create("CancelBooster", &canvas);
+    PlaceInRow(cancel->transform(), kButtons[1].left, kButtonWidth);
+    PopupTemplates::AddPanel(*cancel, "booster_cancel");
+    PressButton(*cancel, hud, &HUDController::CancelUseBooster);
+    cancel->SetActive(false);
+    hud.cancelButton = cancel;
+    AddBank(hud, canvas);
+    AddBuyPopup(hud);
+    AddConnectionLostPopup(hud);
+}
+
+}  // namespace LevelHud
