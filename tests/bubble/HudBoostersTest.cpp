@@ -10,6 +10,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BoosterBase.h"
+#include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/UIBoosterElement.h"
@@ -323,6 +324,46 @@ TEST_F(HudBoosters, AButtonShowsItsLockAndCount) {
     EXPECT_TRUE(breath.isLocked);
     EXPECT_FALSE(breath.boosterButton->activeSelf());
     EXPECT_EQ(breath.count, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Every booster counts its blasted cells for life; only a totem booster's blast earns the two achievements.
+TEST_F(HudBoosters, BlastedCellsCountForLifeAndEarnTheTotemBoostersAchievements) {
+    struct Case {
+        const char* name;
+        BoosterType type;
+        int before;
+        std::vector<int> waiting;
+    };
+    const Case cases[] = {{"bolt past 100", BoosterType::NorvanesBolt, 95, {}},
+                          {"power below 100", BoosterType::NorvanesPower, 80, {}},
+                          {"power past 100", BoosterType::NorvanesPower, 95, {0}},
+                          {"power past 200", BoosterType::NorvanesPower, 195, {1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+        progress->NQDestroyedBubblesCount = c.before;
+        progress->CompletedAchievementsVisNotConnected.clear();
+        auto booster = field->BC->InitBooster(c.type);
+        ASSERT_TRUE(booster);
+        const BoosterTable table = booster->BlastTable(false);
+        int held = 0;
+        for (const BoosterOffset& cell : table)
+            held += field->GetItemByIds(cell.line, 5 + cell.row) != nullptr;
+        ASSERT_EQ(held, 5);  // rows 3 to 7 of the level's one line
+        gun->ShootPositions = {gun->transform().position(), Engine::Vector3(field->GetWorldPos(0, 5))};
+        booster->Activate(0, 5);
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return !field->isBoosterActive; }, 600));
+        EXPECT_EQ(progress->NQDestroyedBubblesCount, c.before + held);
+        std::vector<int> waiting;
+        for (const AchievementData& entry : progress->CompletedAchievementsVisNotConnected)
+            waiting.push_back(entry.id);
+        EXPECT_EQ(waiting, c.waiting);
+        scene.session->RetrySession();  // the line back for the next case
+    }
 }
 
 }  // namespace

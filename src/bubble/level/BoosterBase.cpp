@@ -19,6 +19,7 @@
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
 #include "engine/tween/Tween.h"
+#include "online/Achievements.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ constexpr float kLastLegWait = 0.2f;
 constexpr Engine::Vector3 kFlightStart{0, 2, 0};
 constexpr Engine::Vector3 kPunch{0, 0.3f, 0};
 constexpr int kPunchVibrato = 20;
+// Lifetime cells blasted by boosters that earn the totem booster's achievements.
+constexpr int kMasterBlasts = 100;
+constexpr int kZoltBlasts = 200;
 constexpr float kPunchElasticity = 0.5f;
 
 HUDController* Hud() {
@@ -345,7 +349,19 @@ void BoosterBase::AfterBlast() {
         hud->totem.SetSlider(FieldController::DestroyBubblesCount);
     Destroy();
     if (const GunController* gun = FC->gun.Get(); !gun || !gun->isCompleteTarget) FC->CheerHud();
+    if (Type() == BoosterType::NorvanesPower) ReportPowerAchievements();
     FC->StartRoutine(WaitForDestroyGift([self = shared_from_this()] { self->EndShot(); }));
+}
+
+void BoosterBase::ReportPowerAchievements() {
+    const ProgressData* progress = Progress();
+    Achievements* achievements = Core::HasInstance() ? Core::Instance()->Achievements() : nullptr;
+    if (!progress || !achievements) return;
+    const int blasted = progress->NQDestroyedBubblesCount;
+    if (blasted >= kZoltBlasts)
+        achievements->TryReportAchievement(SocialServices::AchievementIds::ZoltOfNorvanesPower);
+    else if (blasted >= kMasterBlasts)
+        achievements->TryReportAchievement(SocialServices::AchievementIds::MasterOfNorvanesPower);
 }
 
 Engine::Routine BoosterBase::WaitForDestroyGift(std::function<void()> OnComplete) {

@@ -106,6 +106,8 @@ private:
     void Cover(FieldItem& cell);
     void AddGift(FieldItem& cell);
     void AfterBlast();
+    // After a totem booster's blast: the lifetime count of blasted cells earns its achievements.
+    void ReportPowerAchievements();
     void EndShot();
 
     const BoosterKind* kind_;
