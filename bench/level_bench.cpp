@@ -22,12 +22,14 @@
 // A whole turn is timed frame by frame: a shot of colour 3 aimed straight up through the gun's aim, its
 // flight, its landing under the lowest line, the wave through the lower half with every kind in it, the fall
 // of what is left hanging and the scroll; the worst frame is the turn's time, with the worst of each phase.
+// A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +41,8 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/BoosterBase.h"
+#include "bubble/level/BoostersController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicBase.h"
@@ -524,6 +528,42 @@ void BM_LevelSceneFrame(benchmark::State& state) {
     Engine::Application::Reset();
 }
 
+// One frame of a booster's blast (arg 0: the BoosterType) fired at the lower half, three lines above the
+// lowest: the flight is stepped untimed, then each frame until the shot has ended (the blast of its pattern,
+// the kinds it sets off, the wait for opened gifts, the field's punch). The counter idle_frame_us is a frame
+// of the same field before the shot.
+void BM_BoosterBlastFrame(benchmark::State& state) {
+    // The straight flight's 0.25 s.
+    constexpr int kFlightFrames = 15;
+    const auto type = static_cast<BoosterType>(state.range(0));
+    Level level(static_cast<int>(state.range(1)));
+    const ItemPosition target{level.lines - 3, 5};
+    const auto fire = [&] {
+        const std::shared_ptr<BoosterBase> booster = level.field->BC->InitBooster(type);
+        level.gun->ShootPositions = {level.gun->transform().position(),
+                                     Engine::Vector3(level.field->GetWorldPos(target.line, target.row))};
+        booster->Activate(target.line, target.row);
+        for (int i = 0; i < kFlightFrames; ++i) Engine::Application::Frame(kFrame);
+    };
+    // The same field's frame without a shot, for comparison: what the field costs whatever blasts.
+    constexpr int kIdleFrames = 200;
+    const auto idleStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kIdleFrames; ++i) Engine::Application::Frame(kFrame);
+    state.counters["idle_frame_us"] =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - idleStart).count() /
+        kIdleFrames;
+    fire();
+    for (auto _ : state) {
+        if (!level.field->isBoosterActive) {
+            state.PauseTiming();
+            level.Refill();
+            fire();
+            state.ResumeTiming();
+        }
+        Engine::Application::Frame(kFrame);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PopWaveFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
@@ -542,3 +582,7 @@ BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlatPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Arg(12)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoosterBlastFrame)
+    ->ArgsProduct({{0, 1, 2, 3}, {24, 96}})
+    ->ArgNames({"booster", "lines"})
+    ->Unit(benchmark::kMicrosecond);

@@ -193,6 +193,7 @@ bool StartLevel(int level) {
 void StartAutoplay(bool& levelEnded) {
     SessionAssistant* session = SessionAssistant::Instance();
     auto* player = session->gameObject().AddComponent<AutoPlayer>();
+    player->playFreeBooster = true;
     player->OnLevelEnd.Subscribe([&levelEnded](AutoPlayer::Result) { levelEnded = true; });
 }
 
@@ -231,6 +232,7 @@ public:
             case Stage::Level:
                 if (SessionAssistant::Instance()) {
                     player_ = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
+                    player_->playFreeBooster = true;
                     stage_ = Stage::Playing;
                 }
                 break;

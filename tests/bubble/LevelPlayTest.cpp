@@ -57,8 +57,9 @@ protected:
         ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
         TestSupport::Step(kStep, 30);
     }
-    AutoPlayer::Result Play() {
+    AutoPlayer::Result Play(bool playFreeBooster = false) {
         player = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
+        player->playFreeBooster = playFreeBooster;
         TestSupport::StepUntil([this] { return player->result() != AutoPlayer::Result::Playing; },
                                kLevelFrames, kStep);
         return player->result();
@@ -435,6 +436,30 @@ TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
         ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
         EXPECT_EQ(Play(), AutoPlayer::Result::Won) << player->moves() << " moves, " << gun->StepsCount()
                                                    << " left, " << field->GetAllItems().size() << " cells";
+        Engine::Destroy(player);
+        ASSERT_NO_FATAL_FAILURE(LeaveLevel());
+    }
+}
+
+// A level that gives a booster free is played with it once, through its button, where it blasts most.
+TEST_F(LevelPlayTest, TheAimPlaysTheFreeBoosterOfItsLevel) {
+    const std::pair<int, const char*> levels[] = {{NORVANES_BOLT_FREE_ON_LVL, "NorvanesBolt"},
+                                                  {DRAGONS_BREATH_FREE_ON_LVL, "DragonsBreath"},
+                                                  {WIND_FLOW_FREE_ON_LVL, "WindFlow"}};
+    for (const auto& [level, booster] : levels) {
+        SCOPED_TRACE(booster);
+        ASSERT_NO_FATAL_FAILURE(EnterLevel(level));
+        log->Clear();
+        EXPECT_EQ(Play(true), AutoPlayer::Result::Won);
+        const auto messages = log->Messages();
+        const std::string shot = "[x] AutoPlayer >> level " + std::to_string(level) + " shot ";
+        const auto blasts = std::count_if(messages.begin(), messages.end(), [&](const std::string& m) {
+            return m.starts_with(shot) && m.ends_with(" blasted");
+        });
+        EXPECT_EQ(blasts, 1);
+        EXPECT_TRUE(log->ContainsSubstring(std::string(": ") + booster + " at line "));
+        EXPECT_EQ(core->GameController()->GetBoosterCount(BoosterType::NorvanesBolt), 0)
+            << "none spent or given";
         Engine::Destroy(player);
         ASSERT_NO_FATAL_FAILURE(LeaveLevel());
     }

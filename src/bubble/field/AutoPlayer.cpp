@@ -6,13 +6,19 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/Boosters.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/UIBoosterElement.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "bubble/mechanics/Mechanic.h"
+#include "core/Core.h"
+#include "core/GameController.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 
 namespace ScriptedAim {
 
@@ -158,6 +164,20 @@ std::vector<std::pair<ItemPosition, Vector2>> ReachableSlots(FieldController& fi
     return slots;
 }
 
+std::optional<BlastShot> ChooseBlast(FieldController& field, GunController& gun, BoosterType type) {
+    const BoosterKind& kind = Bubble::Booster::KindOf(type);
+    std::optional<BlastShot> best;
+    for (const auto& [slot, point] : ReachableSlots(field, gun)) {
+        int blasted = 0;
+        for (const BoosterOffset& cell : slot.line % 2 != 0 ? kind.odd : kind.even)
+            if (const FieldItem* item = field.GetItemByIds(slot.line + cell.line, slot.row + cell.row);
+                item && item->CurrentMech())
+                ++blasted;
+        if (!best || blasted > best->blasted) best = BlastShot{type, point, slot, blasted};
+    }
+    return best;
+}
+
 std::optional<Shot> Choose(FieldController& field, GunController& gun) {
     const int front = HandColor(gun, 0);
     if (gun.VisibleElements.empty()) return std::nullopt;
@@ -204,6 +224,27 @@ void AutoPlayer::Update() {
     }
 }
 
+std::optional<ScriptedAim::BlastShot> AutoPlayer::ArmFreeBooster(
+    FieldController& field, GunController& gun, const std::optional<ScriptedAim::Shot>& shot) {
+    if (!playFreeBooster || boosterUsed_ || !Core::HasInstance() || !HUDController::HasInstance())
+        return std::nullopt;
+    const GameController* game = Core::Instance()->GameController();
+    if (!game) return std::nullopt;
+    const int level = game->GetBubblesLevel();
+    for (const auto& button : HUDController::Instance()->boosters) {
+        if (!button || !button->boosterButton || !IsBoosterFreeOnLevel(button->boosterType, level)) continue;
+        std::optional<ScriptedAim::BlastShot> blast =
+            ScriptedAim::ChooseBlast(field, gun, button->boosterType);
+        const int shotGain = shot ? shot->outcome.popped + shot->outcome.fallen : 0;
+        if (!blast || blast->blasted <= shotGain) return std::nullopt;
+        if (auto* press = button->boosterButton->GetComponent<Engine::UI::Button>()) press->onClick().Raise();
+        if (!gun.BoosterInHand()) return std::nullopt;
+        boosterUsed_ = true;
+        return blast;
+    }
+    return std::nullopt;
+}
+
 int AutoPlayer::LevelNumber() const {
     const FieldController* field = FieldController::Instance();
     return field ? field->levelNumber : 0;
@@ -233,9 +274,12 @@ Engine::Routine AutoPlayer::Play() {
             co_await Engine::NextFrame();
             continue;
         }
+        const std::optional<ScriptedAim::BlastShot> blast = ArmFreeBooster(*field, *gun, shot);
         const Engine::Vector3 origin = gun->transform().position();
         // With nothing in reach the shot goes straight up.
-        const Engine::Vector2 aim = shot ? shot->aimPoint : Engine::Vector2{origin.x, origin.y + 8};
+        const Engine::Vector2 aim = blast  ? blast->aimPoint
+                                    : shot ? shot->aimPoint
+                                           : Engine::Vector2{origin.x, origin.y + 8};
         const Engine::Vector2 screen = ScriptedAim::ToScreen(*gun, aim);
         Engine::Input::InjectPointerDown(screen);
         co_await Engine::NextFrame();
@@ -243,14 +287,22 @@ Engine::Routine AutoPlayer::Play() {
         co_await Engine::NextFrame();
         Engine::Input::InjectPointerUp(screen);
         ++moves_;
-        Engine::Debug::Log(
-            "[x] AutoPlayer >> level " + std::to_string(LevelNumber()) + " shot " + std::to_string(moves_) +
-            (shot ? ": colour " + std::to_string(shot->color) + " to line " +
-                        std::to_string(shot->slot.line) + " row " + std::to_string(shot->slot.row) + ", " +
-                        std::to_string(shot->outcome.popped) + " pop, " +
-                        std::to_string(shot->outcome.fallen) + " fall"
-                  : ": nothing in reach, straight up") +
-            (field->Target ? "; " + field->Target->Counter() : std::string()));
+        const std::string shotLine =
+            "[x] AutoPlayer >> level " + std::to_string(LevelNumber()) + " shot " + std::to_string(moves_);
+        if (blast) {
+            Engine::Debug::Log(shotLine + ": " + ToString(blast->type) + " at line " +
+                               std::to_string(blast->slot.line) + " row " + std::to_string(blast->slot.row) +
+                               ", " + std::to_string(blast->blasted) + " blasted");
+        } else {
+            Engine::Debug::Log(shotLine +
+                               (shot ? ": colour " + std::to_string(shot->color) + " to line " +
+                                           std::to_string(shot->slot.line) + " row " +
+                                           std::to_string(shot->slot.row) + ", " +
+                                           std::to_string(shot->outcome.popped) + " pop, " +
+                                           std::to_string(shot->outcome.fallen) + " fall"
+                                     : ": nothing in reach, straight up") +
+                               (field->Target ? "; " + field->Target->Counter() : std::string()));
+        }
         // The release fires on the next frame; the field is not ready from then until the turn ends.
         co_await Engine::NextFrame();
         co_await Engine::NextFrame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bubble/field/ItemPosition.h"
+#include "core/model/BoosterType.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
@@ -53,6 +54,16 @@ struct Shot {
 // the angles that reach it. Leaves the gun not aiming.
 std::vector<std::pair<ItemPosition, Engine::Vector2>> ReachableSlots(FieldController& field,
                                                                      GunController& gun);
+// A booster's aim at a free slot and the cells its blast would reach there.
+struct BlastShot {
+    BoosterType type;
+    Engine::Vector2 aimPoint;
+    ItemPosition slot;
+    int blasted = 0;
+};
+// The reachable slot where the booster's pattern holds the most cells; none when nothing can be reached.
+std::optional<BlastShot> ChooseBlast(FieldController& field, GunController& gun, BoosterType type);
+
 // The shot that pops the largest chain of a colour in hand plus what falls with it; else the slot with the
 // most neighbours of its colour. A swap is chosen only when the second bubble does strictly better. None
 // when the hand is empty or nothing can be reached.
@@ -70,6 +81,8 @@ public:
     int moves() const { return moves_; }
     // Raised once when the level ends.
     Engine::Event<Result> OnLevelEnd;
+    // On a level whose booster is free the aim plays it once, through its button.
+    bool playFreeBooster = false;
 
 protected:
     void Start() override;
@@ -77,11 +90,16 @@ protected:
 
 private:
     Engine::Routine Play();
+    // On a level whose booster is free, once: armed through its button when it blasts more than the shot
+    // would pop and drop; where to fire it. None when it was not armed.
+    std::optional<ScriptedAim::BlastShot> ArmFreeBooster(FieldController& field, GunController& gun,
+                                                         const std::optional<ScriptedAim::Shot>& shot);
     void End(Result result);
     int LevelNumber() const;
 
     Result result_ = Result::Playing;
     int moves_ = 0;
+    bool boosterUsed_ = false;
     Engine::Ref<GunController> watchedGun_;
     const Bubble::Target::ITarget* watchedTarget_ = nullptr;
 };

@@ -45,6 +45,20 @@ void NorvanesPower::Activate(int targetLine, int targetRow) {
     BoosterBase::Activate(targetLine, targetRow);
 }
 
+const BoosterKind& KindOf(BoosterType type) {
+    switch (type) {
+        case BoosterType::DragonsBreath:
+            return DragonsBreath::kKind;
+        case BoosterType::NorvanesBolt:
+            return NorvanesBolt::kKind;
+        case BoosterType::WindFlow:
+            return WindFlow::kKind;
+        case BoosterType::NorvanesPower:
+            break;
+    }
+    return NorvanesPower::kKind;
+}
+
 void RegisterBoosterClasses() {
     static const bool registered = [] {
         Add<DragonsBreath>("DragonsBreath");

@@ -211,6 +211,9 @@ public:
     explicit WindFlow(FieldController& field) : BoosterBase(field, kKind) {}
 };
 
+// What tells the booster of the type apart.
+const BoosterKind& KindOf(BoosterType type);
+
 // Registers the four classes under "Bubble.Booster." + class name; runs once, before the first creation.
 void RegisterBoosterClasses();
 // The four templates "MechPrefabs/" + class name, where none is registered yet.
