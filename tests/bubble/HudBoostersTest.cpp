@@ -367,3 +367,26 @@ TEST_F(HudBoosters, BlastedCellsCountForLifeAndEarnTheTotemBoostersAchievements)
 }
 
 }  // namespace
+
+namespace {
+
+// A guided tutorial's end presses the button of its level's free booster; elsewhere it presses nothing.
+TEST_F(HudBoosters, ATutorialsEndArmsTheFreeBoosterOfItsLevel) {
+    hud->AddBoosterToTutorial();
+    EXPECT_EQ(Armed(), nullptr);
+    progress->BubblesLevel = WIND_FLOW_FREE_ON_LVL;
+    hud->AddBoosterToTutorial();
+    BoosterBase* windFlow = Armed();
+    ASSERT_TRUE(windFlow);
+    EXPECT_EQ(windFlow->UISpriteName(), "WindFlow");
+
+    // Another armed booster takes its place, and the one it replaces goes.
+    game->AddBooster(BoosterType::NorvanesBolt, 1);
+    Press(BoosterType::NorvanesBolt);
+    ASSERT_TRUE(Armed());
+    EXPECT_EQ(Armed()->UISpriteName(), "NorvanesBolt");
+    EXPECT_TRUE(windFlow->isDestroyed);
+    EXPECT_EQ(Loop(), "LightningBlast");
+}
+
+}  // namespace
