@@ -12,13 +12,13 @@
 #include "core/Core.h"
 #include "core/animation/StateBehaviours.h"
 #include "core/audio/AudioManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "island/CameraController.h"
 #include "online/GameServerAPI.h"
 #include "online/GameServerUpdater.h"
 #include "online/Server.h"
@@ -157,10 +157,8 @@ void BuildIsland(Engine::Scene&) {
     slots.Make("world", nullptr);
     GameObject* canvas = GameObject::Create("UIGameController");
     PopupTemplates::AddCanvas(*canvas, 0);
-    // The camera starts once the HUD's raycaster exists, which its UI test asks.
-    if (auto* camera = Engine::FindObjectOfType<CameraController>()) camera->Init();
     auto* hud = canvas->AddComponent<UIGameController>();
-    if (CameraController* camera = CameraController::Instance()) hud->UICamera = camera->MainCamera();
+    hud->UICamera = Engine::Camera::main();
     hud->group = canvas->AddComponent<Engine::UI::CanvasGroup>();
     MakeHudBar(slots, "hud.top", *canvas, "Top", "HudTop", 1);
     MakeHudBar(slots, "hud.bottom", *canvas, "Bottom", "HudBottom", 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -13,6 +14,13 @@ namespace Engine {
 // in front of the camera along its forward.
 class Camera : public Component {
 public:
+    static constexpr std::string_view ClassName = "Camera";
+    // What an object template sets.
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("orthographicSize", self.orthographicSize_);
+    }
+
     // The first enabled camera, in scene and hierarchy order, whose object is tagged "MainCamera"; or null.
     static Camera* main();
 

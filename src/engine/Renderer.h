@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -25,6 +26,14 @@ private:
 // A sprite, by name, tinted by its colour.
 class SpriteRenderer : public Renderer {
 public:
+    static constexpr std::string_view ClassName = "SpriteRenderer";
+    // What an object template sets.
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("sprite", self.sprite_);
+        visit("color", self.color_);
+    }
+
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }

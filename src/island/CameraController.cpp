@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "ui/UIGameController.h"
 
 using Engine::Input;
 using Engine::Vector2;
@@ -55,7 +56,11 @@ void CameraController::Init() {
     _cameraPlaneZ = transform().position().z;
     _targetPosition = CameraPosition();
     UpdateLimits();
-    _graphicRaycaster = Engine::FindObjectOfType<Engine::UI::GraphicRaycaster>();
+    // The island HUD's, not the persistent canvas's that the search would find first.
+    _graphicRaycaster = UIGameController::HasInstance()
+                            ? UIGameController::Instance()->GetComponent<Engine::UI::GraphicRaycaster>()
+                            : nullptr;
+    if (!_graphicRaycaster) _graphicRaycaster = Engine::FindObjectOfType<Engine::UI::GraphicRaycaster>();
     isFreezed_ = false;
 }
 

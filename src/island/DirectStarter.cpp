@@ -1,8 +1,10 @@
 #include "island/DirectStarter.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "core/Core.h"
-#include "core/interfaces/ISceneLoader.h"
-#include "core/interfaces/IStartScreen.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "island/Locations.h"
@@ -18,13 +20,44 @@ namespace {
 
 }  // namespace
 
+bool DirectStarter::ChapterPosition(Chapters chapter, Engine::Vector3& position) {
+    // By chapter, training to boarsland.
+    static const std::array<Engine::Vector3, 7> positions{{{0, 0, 0},
+                                                           {27.73f, 0, 40.16f},
+                                                           {62.45f, 0, 69.11f},
+                                                           {53.9f, 0, 92.64f},
+                                                           {90.79f, 0, 62},
+                                                           {35.25f, 0, 90.25f},
+                                                           {57.3f, 0, 36.63f}}};
+    const auto index = static_cast<std::size_t>(static_cast<std::uint32_t>(chapter));
+    if (index >= positions.size()) return false;
+    position = positions[index];
+    return true;
+}
+
 void DirectStarter::Start() {
     Engine::Debug::Log("[x] DirectStarter >> the island's first frame");
-    if (Locations* island = Locations::Instance()) island->Init();
-    // The start screen on the first arrival, the curtain on later ones.
-    const Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
-    if (!core) return;
-    IStartScreen* screen = core->Service<IStartScreen>();
-    if (screen && screen->Close()) return;
-    if (ISceneLoader* loader = core->Service<ISceneLoader>()) loader->CloseLoadingWindow(false);
+    isDirectStart = false;
+    if (!Core::HasInstance()) return;
+    if (locations) locations->Init();
+    CreateLocController();
+}
+
+void DirectStarter::CreateLocController() {
+    if (!locations) return;
+    locations->Init();
+    DirectStart();
+}
+
+void DirectStarter::DirectStart() {
+    if (!isDirStart) return;
+    isDirStart = false;
+    Engine::Vector3 position;
+    if (!ChapterPosition(currentChapterId, position))
+        Engine::Debug::LogError(
+            "[ERROR] Unknown currentChapterId: " + std::to_string(static_cast<int>(currentChapterId)) + " !");
+    if (!locations->LC) return;
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        if (static_cast<std::uint32_t>(characters) >> (i % 32) & 1u)
+            locations->LC->CreateCharacterInScene(std::string(chars[i]), position, {}, true, "idle");
 }

@@ -3,28 +3,61 @@
 #include <memory>
 
 #include "core/audio/SeaSoundManager.h"
+#include "core/content/ResourceManager.h"
 #include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Renderer.h"
+#include "island/AnimationObject.h"
 #include "island/BuildingData.h"
+#include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/CharacterData.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
 #include "island/KeyboardInputController.h"
+#include "island/Location.h"
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "ui/PopupsDatabase.h"
 
 class RequestData;
 
+namespace {
+
+// The island's layout: the camera in its tilted pose with its tuning, and the root with the locations and
+// their buildings. Without a readable layout (logged by the reader) a bare root and camera stand in.
+void BuildIsland(Engine::Transform* parent) {
+    if (const auto layout = ResourceManager::GetResource<Engine::Prefab>("Templates/Island")) {
+        layout->Instantiate(parent)->SetName("Island");
+        return;
+    }
+    Engine::Debug::LogError(
+        "The island layout Templates/Island is missing or unreadable; the island has no locations");
+    Engine::GameObject::Create("Locations", parent)->AddComponent<Locations>();
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera", parent);
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Engine::Camera>();
+    cameraObject->AddComponent<CameraController>();
+}
+
+}  // namespace
+
 void IslandModule::RegisterServices(ServiceRegistry& services) {
+    Engine::ComponentTypes::Register<Engine::Camera>();
+    Engine::ComponentTypes::Register<Engine::SpriteRenderer>();
     Engine::ComponentTypes::Register<CameraController>();
     Engine::ComponentTypes::Register<KeyboardInputController>();
+    Engine::ComponentTypes::Register<Locations>();
+    Engine::ComponentTypes::Register<Location>();
+    Engine::ComponentTypes::Register<BuildingGameObject>();
+    Engine::ComponentTypes::Register<AnimationObject>();
+    Engine::ComponentTypes::Register<DirectStarter>();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }
 
@@ -33,32 +66,20 @@ void IslandModule::RegisterWindows(PopupsDatabase& windows) {
 }
 
 void IslandModule::BuildScenePart(SceneSlots& slots) {
-    slots.Add(
-        "world", "Locations",
-        [](Engine::Transform* parent) {
-            Engine::GameObject::Create("Locations", parent)->AddComponent<Locations>();
-        },
-        SeaSoundManager::kClassName);
-    slots.Add(
-        "world", "Main Camera",
-        [](Engine::Transform* parent) {
-            Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera", parent);
-            cameraObject->SetTag("MainCamera");
-            cameraObject->AddComponent<Engine::Camera>();
-            cameraObject->AddComponent<CameraController>();
-        },
-        SeaSoundManager::kClassName);
+    slots.Add("world", "Island", BuildIsland, SeaSoundManager::kClassName);
     // The island's starter, after the rest of the world.
     slots.Add("world", "DirectStarter", [](Engine::Transform* parent) {
-        Engine::GameObject::Create("DirectStarter", parent)->AddComponent<DirectStarter>();
+        auto* starter = Engine::GameObject::Create("DirectStarter", parent)->AddComponent<DirectStarter>();
+        starter->locations = Engine::FindObjectOfType<Locations>(true);  // the scene is not awake yet
     });
 }
 
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
     // The island's buildings and characters go between the quests and the inbox requests in the save.
     blocks
-        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync,
+        .Add<BuildingData>("buildingData", SaveBlockRegistry::kUpdate,
                            SaveBlockRegistry::Before<RequestData>())
+        .Read(BuildingData::Read)
         .Repair(IslandSaveRepair::RepairBuildings);
     blocks
         .Add<CharacterData>("characterData", SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApply,

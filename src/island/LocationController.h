@@ -2,18 +2,24 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "island/BuildingData.h"
 #include "island/CharacterAnimatorController.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
 
+class AnimationObject;
+class AssetBundlesLoader;
 class BuildingGameObject;
+class BuildingSettingsController;
+class Locations;
 class StorageController;
 
 // An island character; for now its name, template, placement, idle flag, animation, skin, AI (none yet), walk
@@ -40,33 +46,49 @@ public:
     CharacterAnimatorController AnimController;
 };
 
-// The island model; for now the cut-scene runner, the quest system, the buildings and the
-// characters with their placing and switch, and the save repair's entry point.
+// The island model: the quest system and the cut-scene runner, the saved state brought onto the island's
+// buildings when it starts and written back with every save, the quest repair, the animated props and the
+// characters.
 class LocationController {
 public:
-    // The storage controller records placed characters; without one the Core's is used.
-    explicit LocationController(::StorageController* storage = nullptr);
+    // Without a storage controller, or a root, the Core's storage and the live root are used.
+    LocationController(::StorageController* storage, ::AssetBundlesLoader* abLoader, Locations* locations);
     // Ends the story's model and drops the cut-scene queue.
     ~LocationController();
 
     ::ActionManager* ActionManager() const { return actionManager_.get(); }
     Assets::Scripts::Quests::QuestSystem& QuestSystem() { return questSystem_; }
 
-    // Starts the island's story: reads the quest file (a broken one is logged and leaves no quests), applies
-    // the saved quest block, re-arms its build timers on the placed buildings, runs the save repair (unless
-    // started directly) and starts the first quest, or else the current day's autostart quests.
+    // The island's start: the camera, the quests (an unreadable quest file is logged and leaves none) with
+    // their saved states, the buildings' settings and saved skins, the build timers, the save repair (not on
+    // a direct start), then the first quest or the day's autostart quests with the HUD, and the start screen
+    // or the loading curtain closed.
     void Init();
-    // Repairs the quest states against the current chapter and day; there are no quests yet.
-    void RepairSave() {}
+    // Drops what the model holds; the scene objects go with the scene.
+    void Dispose();
+
+    // Each building of the settings asset that the island has reads its skins' options from it.
+    void ReadConfig();
+    // The saved skins: owned ones purchased, the current one set; then every building shows its own.
+    void ApplyUserProgress(const std::vector<BuildingData::SBuilding>& buildings);
+    // Writes every building past its default skin into the buildings block (moved to the end).
+    void UpdateBuildings();
+    // Switches the building to that skin without animation; a name the island lacks is ignored.
+    void ProgressBuilding(const std::string& buildingName, int skinId);
+    // Completes Available quests of earlier locations and days, then writes the quest block; a failure is
+    // logged and ends it there.
+    void RepairSave();
+
+    // A prop registered twice is logged and moved to the end.
+    void AddAnimationObject(AnimationObject& animationObject);
+    // None for an empty name; else the props of that name in registration order.
+    std::optional<std::vector<AnimationObject*>> GetAnimationObjectByName(const std::string& objName) const;
 
     // Pauses the characters while a level is shown, and lets them go again.
     void DisableCharacters() { charactersEnabled = false; }
     void EnableCharacters() { charactersEnabled = true; }
-    void AddBuilding(BuildingGameObject& building);
     // None, logged, when the island has no building of that name.
     BuildingGameObject* GetBuildingObjectByName(const std::string& name) const;
-    // None when the island has no building of that name.
-    BuildingGameObject* FindBuilding(const std::string& name) const;
     // None for an empty name or one the island does not have.
     BaseCharacter* GetCharacterByName(const std::string& name);
     // The island's characters by name (the live map).
@@ -82,15 +104,24 @@ public:
     // A quest's cut-scene runs on the island.
     bool IsQuestRun = false;
     bool charactersEnabled = true;
-    // The quests' waypoint zone: positions by waypoint name.
+    // The waypoints' positions by name.
     std::map<std::string, Engine::Vector3> waypoints;
 
 private:
     ::StorageController* Storage() const;
+    Locations* Root() const;
+    // The waypoints template placed at its own position; its points give `waypoints`.
+    void LoadNavigationPointsToScene();
+    // Step 13 of the start: the first quest, or the day's autostart quests and the HUD; then the start
+    // screen or the curtain goes.
+    void StartFirstQuest();
 
     std::unique_ptr<::ActionManager> actionManager_;
     Assets::Scripts::Quests::QuestSystem questSystem_;
-    ::StorageController* storage_;
-    std::vector<Engine::Ref<BuildingGameObject>> buildings_;
+    ::StorageController* _storage;
+    ::AssetBundlesLoader* _abLoader;
+    Locations* _locations;
+    const BuildingSettingsController* _buildingSettingsController = nullptr;
     std::map<std::string, BaseCharacter> characters_;
+    std::vector<Engine::Ref<AnimationObject>> _animationObjects;
 };

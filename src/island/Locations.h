@@ -3,45 +3,53 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/JsonRecord.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "island/LocationController.h"
 #include "island/LocationSpriteMapper.h"
 
-// The island scene's root; present while the island scene is loaded.
+class BuildingGameObject;
+class Location;
+
+// The island scene's root: its locations and their buildings by name, and the island model while the scene
+// lives.
 class Locations : public Engine::Component {
 public:
+    static constexpr std::string_view ClassName = "Locations";
+
+    // The live root; none before Init and once the island scene is gone.
     static Locations* Instance() { return instance_.Get(); }
 
-    // Creates the island model and starts its cut-scene runner and its quests' timer checks, which live with
-    // the scene, then starts the island's story.
-    void Init() {
-        StopRoutine("ActionManager");
-        StopRoutine("QuestSystem");
-        LC = std::make_unique<LocationController>();
-        StartRoutine(LC->ActionManager()->Update(), "ActionManager");
-        StartRoutine(LC->QuestSystem().Update(), "QuestSystem");
-        LC->Init();
-    }
-    // The island building of that name; none, logged, when the island has none.
-    static BuildingGameObject* FindBuildingByName(const std::string& name) {
-        Locations* island = Instance();
-        BuildingGameObject* building = island && island->LC ? island->LC->FindBuilding(name) : nullptr;
-        if (!building) Engine::Debug::Log("buildingName " + name);
-        return building;
-    }
+    // Builds the island: caches its buildings, makes and starts the island model and starts the cut-scene
+    // runner's and the quests' frame routines. A second call on a live island only logs.
+    void Init();
+    // Refills bgoDict from the locations; a building name already taken keeps its first building, logged.
+    void CacheBuildingsGO();
+    // The cached building; none, logged, for a name the island does not have.
+    static BuildingGameObject* FindBuildingByName(const std::string& buildingName);
+    // Every cached building shows its current skin.
+    void InitAllBuildings();
+    Engine::Color GetLocationColor(bool isNight) const { return isNight ? eveningColor : dayColor; }
 
-    std::unique_ptr<LocationController> LC;
+    // The locations under the root, in hierarchy order.
+    std::vector<Engine::Ref<Location>> locs;
+    Engine::Color dayColor = Engine::Color::white();
+    Engine::Color eveningColor{0, 0, 1, 1};
     // The characters' sprite sets by character name.
     std::map<std::string, std::shared_ptr<LocationSpriteMapper>> DS;
+    std::map<std::string, Engine::Ref<BuildingGameObject>> bgoDict;
+    std::unique_ptr<LocationController> LC;
+
+    ENGINE_JSON_FIELDS(dayColor, eveningColor)
 
 protected:
-    void Awake() override { instance_ = this; }
-    void OnDestroy() override {
-        if (instance_ == this) instance_.Reset();
-    }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     static inline Engine::Ref<Locations> instance_;

@@ -38,7 +38,12 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
             drakkars.Init();
             registry.Trace("DrakkarPacksController.Init");
         });
-    ProvideBeforeInbox<BuildingSettingsController>(services, "BuildingSettingsController");
+    ProvideBeforeInbox<BuildingSettingsController>(
+        services, "BuildingSettingsController",
+        [](BuildingSettingsController& settings, ServiceRegistry& registry) {
+            settings.Init();
+            registry.Trace("BuildingSettingsController.Init");
+        });
     ProvideBeforeInbox<ShopController>(services, "ShopController");
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
 }

@@ -102,6 +102,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "DrakkarPacksController",
                                                "DrakkarPacksController.Init",
                                                "BuildingSettingsController",
+                                               "BuildingSettingsController.Init",
                                                "ShopController",
                                                "SouvinirsController",
                                                "MessagesManager",

@@ -11,6 +11,7 @@
 #include "island/CharacterData.h"
 #include "island/IslandSaveRepair.h"
 #include "island/LocationController.h"
+#include "island/Locations.h"
 #include "story/QuestsRepair.h"
 
 using Assets::Scripts::Quests::CharacterQuest;
@@ -51,7 +52,8 @@ protected:
         CoreFixture::SetUp();
         DirectStarter::isDirectStart = true;
         storage = StartEntry()->StorageController();
-        island = std::make_unique<LocationController>(storage);
+        root = GameObject::Create("Locations")->AddComponent<Locations>();
+        island = std::make_unique<LocationController>(storage, nullptr, root);
         auto& quests = island->QuestSystem();
         ASSERT_TRUE(quests.ReadXml(kStory));
         quests.CurrentChaperId = "harbour";
@@ -72,13 +74,14 @@ protected:
         building->buildingType = type;
         building->currentSkinId = skin;
         for (int id = 0; id <= 3; ++id)
-            building->skinStages.emplace_back(id, GameObject::Create("Stage", &building->transform()));
-        island->AddBuilding(*building);
+            building->AddSkin(*GameObject::Create("Stage", &building->transform()));
+        root->bgoDict[name] = building;
         return building;
     }
     Quest::State StateOf(const std::string& id) { return island->QuestSystem().GetQuestByName(id)->Status; }
 
     StorageController* storage = nullptr;
+    Locations* root = nullptr;
     std::unique_ptr<LocationController> island;
 };
 
@@ -128,8 +131,8 @@ TEST_F(RepairSaveTest, BuildingsTakeTheStagesOfTheirQuestsAndUnknownEntriesAreSk
     IslandSaveRepair::Run(*island, *storage, database);
 
     EXPECT_EQ(hall->currentSkinId, 2);
-    EXPECT_TRUE(hall->skinStages[2].second->activeSelf());
-    EXPECT_FALSE(hall->skinStages[1].second->activeSelf());
+    EXPECT_TRUE(hall->_skinsList[2].data.skinGO->activeSelf());
+    EXPECT_FALSE(hall->_skinsList[1].data.skinGO->activeSelf());
     EXPECT_EQ(dock->currentSkinId, 3);
     EXPECT_EQ(shop->currentSkinId, 1) << "a market keeps its positive stage";
     EXPECT_EQ(shed->currentSkinId, 0);

@@ -24,11 +24,11 @@ protected:
     // The next island start on the save as the island left it.
     void Restart() {
         Block().Update();
-        island->Init();
+        StartIsland();
     }
     void RestartWith(std::vector<Record> records) {
         Block().quests = std::move(records);
-        island->Init();
+        StartIsland();
     }
     static std::vector<std::pair<std::string, int>> Listed(const QuestData& block) {
         std::vector<std::pair<std::string, int>> listed;
@@ -56,6 +56,7 @@ TEST_F(QuestSaveTest, TheBlockListsBuildingAndCompleteQuestsInFileOrder) {
     Block().Update();
     EXPECT_EQ(Engine::ToJsonText(Block()), saved);
     Engine::DestroyImmediate(&island->gameObject());
+    island = nullptr;
     ASSERT_EQ(Locations::Instance(), nullptr);
     Block().quests.clear();
     Block().Update();
@@ -107,7 +108,7 @@ TEST_F(QuestSaveTest, TheChapterAndDayComeBack) {
 TEST_F(QuestSaveTest, ABuildTimerRunsOnAcrossARestart) {
     for (const int restartAt : {1050, 1200}) {
         Block() = QuestData();
-        island->Init();
+        StartIsland();
         AddBuilding("Hall");
         clock->SetUnixSeconds(1000);
         Quest& running = QuestNamed("T");
@@ -165,7 +166,7 @@ TEST_F(IslandStartTest, TheFirstQuestStartsOnANewSaveAndTheAutostartQuestsLater)
     EXPECT_EQ(QuestNamed("W").Status, Quest::State::Available);
     EXPECT_EQ(QuestNamed("Y").Status, Quest::State::Locked);
     Block().quests = {{"L1D1Q0_Start", 3}, {"W", 3}};
-    island->Init();
+    StartIsland();
     EXPECT_EQ(QuestNamed("Y").Status, Quest::State::Complete);
     EXPECT_TRUE(log->Contains("[x] Quest >> Y completed"));
     EXPECT_FALSE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
@@ -184,7 +185,7 @@ TEST_F(BrokenQuestFileTest, TheIslandStartsWithoutQuestsAndKeepsTheSave) {
     Block().currentChapter = "harbour";
     Block().quests = {{"H1", 3}};
     const std::string saved = Engine::ToJsonText(Block());
-    island->Init();
+    StartIsland();
     EXPECT_TRUE(
         log->Contains("Quest file line 2: quest \"a\": has no attribute \"questsOnFinish\"; the island "
                       "starts without quests"));
@@ -203,7 +204,7 @@ protected:
 };
 
 TEST_F(MissingQuestFileTest, TheIslandStartsWithoutQuests) {
-    island->Init();
+    StartIsland();
     EXPECT_TRUE(log->Contains("Problem loading XML"));
     EXPECT_TRUE(Quests().Chapters.empty());
 }

@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "island/BuildingGameObject.h"
+#include "island/Location.h"
 #include "island/Locations.h"
 #include "story/ActionManager.h"
 #include "story/NodeRegistry.h"
@@ -170,9 +171,7 @@ protected:
         StoryTest::currentStep = 0;
         ASSERT_NO_FATAL_FAILURE(StartedCoreFixture::SetUp());
         core->StorageController()->SetGameServer(&saves);
-        island = Engine::GameObject::Create("Locations")->AddComponent<Locations>();
-        island->Init();
-        runner = island->LC->ActionManager();
+        StartIsland();
         log->Clear();
     }
     void TearDown() override {
@@ -213,11 +212,23 @@ protected:
         Quests().CurrentChaperId = chapter;
         ASSERT_NE(Quests().GetCurrentChapter(), nullptr);
     }
+    // A new island root over the buildings of the scene, started: the next island start on the save as it is.
+    void StartIsland() {
+        Engine::GameObject* root = Engine::GameObject::Create("Locations");
+        Engine::GameObject* location = Engine::GameObject::Create("Location", &root->transform());
+        for (BuildingGameObject* building : Engine::FindObjectsOfType<BuildingGameObject>(true))
+            building->transform().SetParent(&location->transform());
+        if (island) Engine::DestroyImmediate(&island->gameObject());
+        location->AddComponent<Location>();
+        island = root->AddComponent<Locations>();
+        island->Init();
+        runner = island->LC->ActionManager();
+    }
     // A building of the island's scene, known to the island.
     BuildingGameObject* AddBuilding(const std::string& name) {
         auto* building = Engine::GameObject::Create(name)->AddComponent<BuildingGameObject>();
         building->buildingName = name;
-        island->LC->AddBuilding(*building);
+        island->bgoDict[name] = building;
         return building;
     }
     // One frame: the runner's step.

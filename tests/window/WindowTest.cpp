@@ -22,6 +22,9 @@
 #include "engine/render/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "island/BuildingGameObject.h"
+#include "island/CameraController.h"
+#include "island/Locations.h"
 #include "shell/EntryScene.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "support/IslandFixture.h"
@@ -261,6 +264,59 @@ TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheC
     }));
     Frame();
     EXPECT_GT(PanelShare(curtain->gameObject()), 0.95f);
+}
+
+TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    FramesUntil([] { return false; }, 60);  // the start screen fades out
+    CameraController* camera = CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    BuildingGameObject* tent = Locations::FindBuildingByName("L1_Tent");
+    ASSERT_NE(tent, nullptr);
+    const Engine::SpriteRenderer& sprite = *tent->GetCurrentBuildingSkin()->data.spriteRenderersList.at(0);
+    const Color fill = view->scene().ShapeOf(sprite.sprite()).fill;
+    // Where the tent is drawn, and how tall.
+    const auto drawn = [&] {
+        return camera->MainCamera()->WorldToScreenPoint(sprite.transform().position());
+    };
+    const auto height = [&] {
+        return sprite.transform().lossyScale().y * static_cast<float>(kHeight) /
+               (2 * camera->MainCamera()->orthographicSize());
+    };
+    const auto shown = [&] {
+        view->Draw();
+        const Vector3 p = drawn();
+        return Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), fill);
+    };
+    ASSERT_TRUE(shown());
+    const Vector3 before = drawn();
+
+    // A drag to the left moves the island with the mouse.
+    Mouse(SDL_MOUSEMOTION, 200, 240);
+    Mouse(SDL_MOUSEBUTTONDOWN, 200, 240);
+    Frame();
+    for (int x = 190; x >= 140; x -= 10) {
+        Mouse(SDL_MOUSEMOTION, x, 240);
+        Frame();
+    }
+    Mouse(SDL_MOUSEBUTTONUP, 140, 240);
+    FramesUntil([] { return false; }, 60);
+    EXPECT_NEAR(drawn().x, before.x - 60, 6);
+    EXPECT_NEAR(drawn().y, before.y, 2);
+    EXPECT_TRUE(shown());
+
+    // Turning the wheel towards the player zooms in: the tent grows.
+    const float tall = height();
+    for (int turn = 0; turn < 3; ++turn) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = -1;
+        Push(wheel);
+        Frame();
+    }
+    FramesUntil([] { return false; }, 120);
+    EXPECT_GT(height(), tall * 1.1f);
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {

@@ -5,6 +5,7 @@
 #include "core/settings/GameSettings.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Prefab.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ std::shared_ptr<Engine::TextAsset> ResourceManager::GetProductData() {
 
 std::shared_ptr<Engine::TextAsset> ResourceManager::GetSpecialOffersData() {
     return FromSettingsBundle<Engine::TextAsset>("Assets/Resources/SpecialOffers.txt", "SpecialOffers");
+}
+
+std::shared_ptr<Engine::Prefab> ResourceManager::GetNavigationPoints() {
+    std::shared_ptr<Engine::Prefab> points = FromSettingsBundle<Engine::Prefab>(
+        "Assets/Resources/Navigations/Waypoints.prefab", "Navigations/Waypoints");
+    return points ? points : GetResource<Engine::Prefab>("Navigations/Waypoints");
 }
 
 std::shared_ptr<Engine::TextAsset> ResourceManager::GetLanguageFile(const std::string& path) {

@@ -13,6 +13,10 @@
 
 struct GameSettings;
 
+namespace Engine {
+class Prefab;
+}
+
 // Settings asset that names one asset of the built-in resources; one per reference name in folder
 // "AssetReferences". `asset` is the resource path of the asset it stands for.
 struct AssetReferenceSO : Engine::SettingsAsset {
@@ -49,6 +53,9 @@ public:
     static std::shared_ptr<GameSettings> GetGameSettings();
     static std::shared_ptr<Engine::TextAsset> GetProductData();
     static std::shared_ptr<Engine::TextAsset> GetSpecialOffersData();
+    // The waypoints template "Navigations/Waypoints": bundle "settings"'s while it is loaded and has one,
+    // else the built-in one; null when neither exists.
+    static std::shared_ptr<Engine::Prefab> GetNavigationPoints();
     // The language file at "Languages/<code>_<sheet>"; the built-in one while Core does not exist.
     static std::shared_ptr<Engine::TextAsset> GetLanguageFile(const std::string& path);
 

@@ -59,6 +59,14 @@ public:
             entry_.repair = std::move(repair);
             return *this;
         }
+        // Reads the block itself: one that reads what it can of a damaged block instead of failing the save.
+        Registration& Read(std::function<T(const Engine::Json&)> read) {
+            entry_.read = [read = std::move(read)](const Engine::Json& json,
+                                                   std::string*) -> std::unique_ptr<BaseData> {
+                return std::make_unique<T>(read(json));
+            };
+            return *this;
+        }
         // For the save-conflict check: whether the block shows that the save was played.
         Registration& Played(std::function<bool(const T&)> played) {
             entry_.played = [played = std::move(played)](const BaseData& block) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "island/BuildingGameObject.h"
+#include "island/CameraController.h"
+#include "island/Location.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "shell/SceneLoader.h"
+#include "shell/UISceneLoadingScreen.h"
+#include "support/IslandFixture.h"
+
+namespace {
+
+using Assets::Scripts::Quests::Quest;
+
+long Count(const Engine::LogCapture& log, const std::string& message) {
+    long count = 0;
+    for (const auto& line : log.Messages()) count += line == message;
+    return count;
+}
+
+UISceneLoadingScreen* Curtain() {
+    return UIMainController::Instance()->GetWindow<UISceneLoadingScreen>();
+}
+
+// The game's island on the shipped layout and settings.
+class IslandStartTest : public IslandFixture {};
+
+TEST_F(IslandStartTest, TheShippedLayoutBuildsBothLocationsWithTheirBuildingsAndTheTunedCamera) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    Locations* root = Locations::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
+    ASSERT_EQ(root->locs.size(), 2u);
+    EXPECT_EQ(root->locs[0]->BundleName(), "loc1");
+    EXPECT_EQ(root->locs[1]->BundleName(), "loc2");
+    EXPECT_EQ(root->locs[1]->transform().position(), (Engine::Vector3{27.73f, 0, 40.16f}));
+    for (const char* name : {"L1_DailyBoard", "L1_MysteriousChest", "L1_Tent", "L2_TownHall", "L2_Well"}) {
+        BuildingGameObject* building = Locations::FindBuildingByName(name);
+        ASSERT_NE(building, nullptr) << name;
+        EXPECT_GE(building->_skinsList.size(), 2u) << name;
+        ASSERT_NE(building->GetCurrentBuildingSkin(), nullptr) << name;
+        EXPECT_TRUE(building->GetCurrentBuildingSkin()->data.skinGO->activeInHierarchy()) << name;
+        EXPECT_FALSE(building->GetCurrentBuildingSkin()->data.spriteNames.empty()) << name;
+    }
+    // The settings asset of the packed bundle.
+    BuildingGameObject* tent = Locations::FindBuildingByName("L1_Tent");
+    EXPECT_EQ(tent->buildingType, BuildingGameObject::BuildingType::Customizable);
+    ASSERT_NE(tent->_skinsList[2].data.GetSkinOption(), nullptr);
+    EXPECT_EQ(tent->_skinsList[2].data.GetSkinOption()->Price, 300);
+    EXPECT_FALSE(log->ContainsSubstring("in location prefab"));
+
+    CameraController* camera = CameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->MainCamera(), Engine::Camera::main());
+    EXPECT_FLOAT_EQ(camera->maxOrthographicSize, 12);
+    EXPECT_FLOAT_EQ(camera->transform().eulerAngles().x, 45);
+    const Engine::Vector3 centre = camera->MainCamera()->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, Engine::Screen::width() / 2.0f, 1);
+    EXPECT_NEAR(centre.y, Engine::Screen::height() / 2.0f, 1) << "the camera looks at the first location";
+}
+
+TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesTheCurtain) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    ASSERT_TRUE(
+        TestSupport::StepUntil([this] { return log->Contains("[x] StartLoading >> start screen closed"); }));
+    Quest* first = Locations::Instance()->LC->QuestSystem().GetQuestByName("L1D1Q0_Start");
+    ASSERT_NE(first, nullptr);
+    first->Status = Quest::State::Available;
+    core->StorageController()->SaveAll();
+    log->Clear();
+
+    core->SceneLoader()->Load_Locations();
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return log->Contains("Surprise mothfff"); }));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
+    EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
+    EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
+}
+
+}  // namespace
