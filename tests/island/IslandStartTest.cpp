@@ -80,6 +80,7 @@ TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesT
     ASSERT_TRUE(TestSupport::StepUntil([this] { return log->Contains("Surprise mothfff"); }));
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
     EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
+    EXPECT_FALSE(log->Contains("[x] LocationController >> the day's autostart quests run"));
     EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
 }
 
