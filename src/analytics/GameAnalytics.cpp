@@ -147,6 +147,10 @@ void GameAnalytics::LevelWon(int levelNumber) {
     analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_win");
 }
 
+void GameAnalytics::LevelFinished(int levelNumber) {
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_finish");
+}
+
 void GameAnalytics::TutorialFinished() {
     analytics_.BackOffice()->Tutorial_V2()->SendEvent("tutorial", "", "_finish");
 }

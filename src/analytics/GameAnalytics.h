@@ -25,6 +25,7 @@ public:
 
     void LevelStarted(const GameController& game, int levelNumber) override;
     void LevelWon(int levelNumber) override;
+    void LevelFinished(int levelNumber) override;
     void TutorialFinished() override;
     void LevelSetup(const GameController& game) override;
     void LevelAttempts(const GameController& game, bool isCompleted) override;

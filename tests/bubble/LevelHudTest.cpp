@@ -61,7 +61,7 @@ TEST_F(LevelHudTest, AWindowIsMadeOnceByItsExactClassAndAgainAfterItsDestroy) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(hud->GetWindow<LevelTestWindow>(), first);
     EXPECT_EQ(first->gameObject().name(), "LevelTestWindow");
-    EXPECT_EQ(first->transform().parent(), &hud->transform());
+    EXPECT_EQ(first->transform().parent(), &hud->windowsRoot->transform()) << "on the HUD's canvas";
     EXPECT_FALSE(first->IsWindowVisible()) << "made hidden";
     const auto* sparks = first->gameObject().GetComponentInChildren<Engine::ParticleSystem>();
     ASSERT_NE(sparks, nullptr);

@@ -18,10 +18,12 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
 #include "economy/UICurencysHeader.h"
+#include "engine/ui/Image.h"
 #include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
+#include "ui/UITweenElementAnimation.h"
 
 namespace {
 
@@ -297,6 +299,11 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
         window->CloseWindowByButton();  // the back key
         EXPECT_TRUE(window->isStartAnim);
         EXPECT_TRUE(window->_skipButton->activeSelf());
+        EXPECT_TRUE(
+            window->_buttonContinue->GetComponent<UITweenElementAnimation>()->IsAnimationPlaying("hide"));
+        EXPECT_TRUE(window->_skipButton->GetComponent<UITweenElementAnimation>()->IsAnimationPlaying("show"));
+        EXPECT_TRUE(
+            log->Contains("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = level_1_finish"));
         window->ButtonContinueAction();  // ignored
         int frames = 0;
         if (skip) {
@@ -357,7 +364,8 @@ TEST_F(LevelPlayTest, TheIslandsPlayButtonLeadsThroughAWonLevelBackToTheIslandAt
 }
 
 // On an advanced level only the coins are paid (the rune row hidden though its text reads "1"); a total below
-// four flies that many coins, and the flight waits 1.5 s after them: 0.2 s + 2 x 0.2 s + 1.5 s.
+// four flies that many coins, and the flight waits 1.5 s after them: 0.2 s + 2 x 0.2 s + 1.5 s. Continue is
+// ignored while the header still slides in.
 TEST_F(LevelPlayTest, AnAdvancedWinOfTwoCoinsPaysOnlyTheCoins) {
     ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
     const int coins = progress->Coins();
@@ -372,7 +380,12 @@ TEST_F(LevelPlayTest, AnAdvancedWinOfTwoCoinsPaysOnlyTheCoins) {
     EXPECT_EQ(window->_rewards[0].count, 2);
     EXPECT_FALSE(window->runesObject->activeSelf());
     EXPECT_EQ(window->texts[1]->text(), "1");
+    hud->ShowHeader(true);
     window->ButtonContinueAction();
+    EXPECT_FALSE(window->isStartAnim) << "the header slides in";
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return hud->headerAnim->isElementShown; }, 30, kStep));
+    window->ButtonContinueAction();
+    EXPECT_TRUE(window->isStartAnim);
     int frames = 0;
     while (!window->_alreadySkip && frames < 300) {
         TestSupport::Step(kStep);
@@ -422,6 +435,27 @@ TEST_F(LevelPlayTest, TheCompleteWindowReportsTheSiegesDefenderAndTheThirdGoalKi
     }
     EXPECT_EQ(progress->LastLevelCompleted, 1);
     EXPECT_EQ(progress->LevelsInRowWithOutFail, 1) << "the same level counted once";
+}
+
+// Once the dragon is born the hero's art is the one with the dragon.
+TEST_F(LevelPlayTest, TheCompleteWindowShowsTheHeroWithTheDragonOnceItIsBorn) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    progress->isDragonBorn = true;
+    auto* window = HUDController::Instance()->GetWindow<UILevelCompleteWindow>();
+    ASSERT_NE(window, nullptr);
+    window->OpenWindow();
+    EXPECT_FLOAT_EQ(window->_groupZodev->alpha(), 0);
+    EXPECT_FLOAT_EQ(window->_groupDragonAndZodev->alpha(), 1);
+    const auto shown = [](const Engine::GameObject& root) {
+        std::vector<std::string> sprites;
+        for (int i = 0; i < root.transform().childCount(); ++i)
+            if (const Engine::GameObject& art = root.transform().GetChild(i)->gameObject(); art.activeSelf())
+                sprites.push_back(art.GetComponent<Engine::UI::Image>()->sprite());
+        return sprites;
+    };
+    EXPECT_EQ(shown(*window->_rootForZodevWithDragonWin),
+              std::vector<std::string>{"zodev_dragon_win_bubbles"});
+    EXPECT_TRUE(shown(*window->_rootForZodevWin).empty());
 }
 
 // Every shipped main level, one after the other in the kept level scene, is won within its moves.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestLogics.h"
@@ -303,6 +304,49 @@ TEST_F(LevelProgressPanelTest, ATurtleArrivalPulsesAndCountsDown) {
     EXPECT_TRUE(panel->isReached) << "the last turtle completes the goal";
     Step(kFrame, 150);
     EXPECT_EQ(Counter(), "15") << "the coin text stays once the win has started";
+}
+
+// The complete window shows the hero's win art of the goal kind: a copy under the art's root at zero and
+// scale one. Missing art is logged and shows none.
+TEST_F(LevelProgressPanelTest, TheCompleteWindowShowsTheHerosArtOfTheGoalKind) {
+    AddCell(0, 2, {std::make_shared<TestLogics::Turtle>(2, 3)});
+    field->BanditController = std::make_unique<BanditController>(*field);
+    for (int id : {1, 2}) field->BanditController->SortBanditsPart({id, 0, 1, {0, id}});
+    field->BanditController->banditsOnField.resize(2);
+    const auto shownArt = [](const UILevelCompleteWindow& window) {
+        std::vector<Engine::GameObject*> shown;
+        const Engine::Transform& root = window._rootForZodevWin->transform();
+        for (int i = 0; i < root.childCount(); ++i)
+            if (root.GetChild(i)->gameObject().activeSelf()) shown.push_back(&root.GetChild(i)->gameObject());
+        return shown;
+    };
+    const std::pair<const char*, const char*> kinds[] = {{"DestroyAllBubbles", "zodev_win_bubbles"},
+                                                         {"Turtles", "zodev_win_turtles"},
+                                                         {"Kite", "zodev_win_kite"},
+                                                         {"Bandit", "zodev_win_bandit"},
+                                                         {"Kite", nullptr}};
+    for (const auto& [kind, art] : kinds) {
+        SCOPED_TRACE(kind);
+        StartGoal(kind);
+        auto* window = hud->GetWindow<UILevelCompleteWindow>();
+        ASSERT_NE(window, nullptr);
+        if (!art) window->_zodevWinTemplates[2] = nullptr;
+        window->OpenWindow();
+        EXPECT_FLOAT_EQ(window->_groupZodev->alpha(), 1);
+        EXPECT_FLOAT_EQ(window->_groupDragonAndZodev->alpha(), 0);
+        const auto shown = shownArt(*window);
+        if (art) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0]->GetComponent<Engine::UI::Image>()->sprite(), art);
+            EXPECT_EQ(shown[0]->transform().localScale().x, 1);
+            EXPECT_EQ(shown[0]->transform().localPosition().x, 0);
+        } else {
+            EXPECT_TRUE(shown.empty());
+            EXPECT_TRUE(log->ContainsSubstring("no hero art for the goal Kite"));
+        }
+        hud->DestroyWindow<UILevelCompleteWindow>();
+        field->Target->Destroy();
+    }
 }
 
 // The gun's aim dims the listed groups to 0.3 in 0.2 s; its end restores them.

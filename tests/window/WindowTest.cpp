@@ -12,6 +12,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
+#include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "core/GameController.h"
 #include "economy/UIRunesPopup.h"
@@ -123,12 +124,19 @@ protected:
         return part ? part->gameObject() : hud->gameObject();
     }
 
-    // Starts main level 1 from the island as its play button would and steps until its field is ready.
+    // Starts the player's level 1 by taps on the island's play button and the task window's play button and
+    // steps until its field is ready.
     void StartLevel() {
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
-        core->StorageController()->Progress()->BubblesLevel = 1;
-        core->isAdvancedLevels = false;
-        core->GameController()->StartBubbleLevel();
+        ASSERT_EQ(core->StorageController()->Progress()->BubblesLevel, 1);
+        // The start screen fades out over the HUD first.
+        ASSERT_TRUE(FramesUntil([] { return !UIMainController::Instance()->startLoading; }));
+        Frame();
+        Tap(HudPart("Bottom/PlayButton"));
+        Ref<UIBubbleTaskWindow> task(hud->GetWindow<UIBubbleTaskWindow>());
+        ASSERT_TRUE(FramesUntil([&] { return task && task->IsWindowCompletelyOpen(); }));
+        Frame();
+        Tap(task->transform().Find("Play")->gameObject());
         ASSERT_TRUE(FramesUntil(
             [&] {
                 field = FieldController::Instance();
@@ -418,6 +426,22 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
     }
     EXPECT_EQ(end, End::Won);
     EXPECT_TRUE(field->GetAllItems().empty());
+
+    // The complete window's Continue flies the rewards and goes back to the island at level 2.
+    Ref<UILevelCompleteWindow> complete;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            complete = FindObjectOfType<UILevelCompleteWindow>();
+            return complete && complete->IsWindowCompletelyOpen();
+        },
+        600));
+    Frame();
+    Tap(*complete->_buttonContinue);
+    EXPECT_TRUE(complete->isStartAnim);
+    ASSERT_TRUE(
+        FramesUntil([] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }, 1200));
+    Frame();
+    EXPECT_EQ(UIGameController::Instance()->bubblesLevelTextElement->text(), "2");
 }
 
 }  // namespace

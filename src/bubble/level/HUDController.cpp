@@ -46,7 +46,8 @@ void HUDController::StartGame() {
 
 UIBaseWindow* HUDController::GetWindow(std::type_index windowClass) {
     if (UIBaseWindow* window = _dict.Find(windowClass)) return window;
-    UIBaseWindow* window = _dict.Get(windowClass, &popups, &transform(), [](std::type_index missing) {
+    Engine::Transform* root = windowsRoot ? &windowsRoot->transform() : &transform();
+    UIBaseWindow* window = _dict.Get(windowClass, &popups, root, [](std::type_index missing) {
         Engine::Debug::LogError(
             std::string("[x] HUDController >> GetWindow(): no level window template of ") + missing.name());
     });

@@ -111,6 +111,9 @@ public:
     // The moves and goal panel; its coinsCount is the win's coin total.
     Engine::Ref<UILevelProgressPanel> progressPanel;
     PopupsDatabase popups;
+    // Where the level windows are made: the HUD's canvas, which takes the taps (the HUD's own object without
+    // one).
+    Engine::Ref<Engine::GameObject> windowsRoot;
     TotemLogic totem;
     Engine::Ref<UITweenMoveAnimation> UserPanelTrans;
     Engine::Ref<UITweenMoveAnimation> headerAnim;

@@ -10,8 +10,12 @@
 #include "bubble/level/UILevelProgressPanel.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UITweenElementAnimation.h"
+#include "ui/UITweenMoveAnimation.h"
 
 namespace LevelHud {
 
@@ -27,6 +31,11 @@ constexpr int kLabelFontSize = 36;
 // The header's and the progress panel's shares of the top row, and the panel's counters' size.
 constexpr float kHeaderWidth = 0.6f;
 constexpr int kCounterFontSize = 56;
+// The header's and top panel's slides, the complete window's button and icon tweens, the icons' grown scale
+// and the height of the hero's art above the window.
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kIconScale = 1.2f;
+constexpr float kHeroArtHeight = 360;
 
 // The character's panel, the index-th of the row under the header.
 void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, int index, int count) {
@@ -91,8 +100,55 @@ UILevelProgressPanel& AddProgressPanel(Engine::Transform& canvas) {
     return *panel;
 }
 
+// The element's slide out of the screen's top and back to its place.
+UITweenMoveAnimation& AddSlide(Engine::GameObject& element) {
+    auto* slide = element.AddComponent<UITweenMoveAnimation>();
+    slide->TargetElement = &element;
+    slide->duration = kSlideSeconds;
+    slide->fromPosition = element.transform().anchoredPosition();
+    slide->toPosition = slide->fromPosition + Engine::Vector2{0, kHeaderHeight};
+    return *slide;
+}
+
+// A tween of the object's scale to `scale` (from it to the object's own with `from`), restarted by its id.
+void AddScaleTween(Engine::GameObject& object, const char* id, float scale, bool from) {
+    auto* tween = object.AddComponent<Engine::TweenAnimation>();
+    tween->id = id;
+    tween->kind = Engine::TweenKind::Scale;
+    tween->endValue = {scale, scale, 1};
+    tween->from = from;
+    tween->duration = kSlideSeconds;
+    tween->autoplay = false;
+}
+
+// Plays the object's tweens by id.
+void AddTweens(Engine::GameObject& object) {
+    object.AddComponent<UITweenElementAnimation>()->goTargets.emplace_back(&object);
+}
+
+// The hero's win art of each goal kind, inactive under `root` in the group above the window.
+void AddHeroArt(Engine::GameObject& window, const char* name, const char* sprite, bool withDragon,
+                UILevelCompleteWindow& complete) {
+    Engine::GameObject* group = Engine::GameObject::Create(name, &window.transform());
+    PopupTemplates::Place(group->transform(), {0, 1}, {1, 1}, {0, 0}, {0, kHeroArtHeight});
+    (withDragon ? complete._groupDragonAndZodev : complete._groupZodev) =
+        group->AddComponent<Engine::UI::CanvasGroup>();
+    Engine::GameObject* root = Engine::GameObject::Create("Root", &group->transform());
+    PopupTemplates::Fill(root->transform());
+    (withDragon ? complete._rootForZodevWithDragonWin : complete._rootForZodevWin) = root;
+    auto& templates = withDragon ? complete._zodevWithDragonWinTemplates : complete._zodevWinTemplates;
+    for (const char* kind : {"bubbles", "turtles", "kite", "bandit"}) {
+        Engine::GameObject* art = Engine::GameObject::Create(kind, &root->transform());
+        PopupTemplates::Fill(art->transform());
+        art->AddComponent<Engine::UI::Image>()->SetSprite(std::string(sprite) + kind);
+        art->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+        art->SetActive(false);
+        templates.emplace_back(art);
+    }
+}
+
 // The level complete window: coins and the rune row with their icons and flying elements, Continue and the
-// hidden Skip.
+// hidden Skip, and the hero's art above it.
 void AddCompleteWindow(HUDController& hud) {
     hud.popups.Add<UILevelCompleteWindow>(
         UILevelCompleteWindow::kWindowName, [](Engine::GameObject& root, UILevelCompleteWindow& window) {
@@ -103,6 +159,9 @@ void AddCompleteWindow(HUDController& hud) {
                 Engine::GameObject* row = Engine::GameObject::Create(currencies[c], &root.transform());
                 window.images.emplace_back(row->AddComponent<Engine::UI::Image>());
                 window.images.back()->SetSprite(sprites[c]);
+                AddScaleTween(*row, "IncScale", kIconScale, false);
+                AddScaleTween(*row, "DecScale", 1, false);
+                AddTweens(*row);
                 window.texts.emplace_back(
                     PopupTemplates::Style(*PopupTemplates::AddLabel(*row, "Count"), kLabelFontSize));
                 Engine::GameObject* element = Engine::GameObject::Create("Flying", &row->transform());
@@ -116,10 +175,16 @@ void AddCompleteWindow(HUDController& hud) {
                      static_cast<UILevelCompleteWindow&>(w).ButtonContinueAction();
                  })->gameObject();
             window._buttonContinue->AddComponent<Engine::UI::CanvasGroup>();
+            AddScaleTween(*window._buttonContinue, "hide", 0, false);
+            AddTweens(*window._buttonContinue);
             window._skipButton = &PopupTemplates::AddButton(root, window, "Skip", [](UIBaseWindow& w) {
                                       static_cast<UILevelCompleteWindow&>(w).ClickOnSkipButton();
                                   })->gameObject();
+            AddScaleTween(*window._skipButton, "show", 0, true);
+            AddTweens(*window._skipButton);
             window._skipButton->SetActive(false);
+            AddHeroArt(root, "Zodev", "zodev_win_", false, window);
+            AddHeroArt(root, "DragonAndZodev", "zodev_dragon_win_", true, window);
             PopupTemplates::LayOutWindow(root, "panel_window");
         });
 }
@@ -159,8 +224,11 @@ HUDController& Build(Engine::Transform* parent) {
     Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName, &tr);
     PopupTemplates::AddCanvas(*canvas, kHudSortingOrder);
     canvas->AddComponent<Engine::UI::CanvasGroup>();
+    hud->windowsRoot = canvas;
     hud->header = &AddHeader(canvas->transform());
+    hud->headerAnim = &AddSlide(hud->header->gameObject());
     hud->progressPanel = &AddProgressPanel(canvas->transform());
+    hud->UserPanelTrans = &AddSlide(hud->progressPanel->gameObject());
     AddCompleteWindow(*hud);
     AddBoosters(*hud, canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),

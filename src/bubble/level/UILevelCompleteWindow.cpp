@@ -1,7 +1,9 @@
 #include "bubble/level/UILevelCompleteWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
@@ -12,11 +14,14 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/ResourceManager.h"
+#include "core/interfaces/IGameAnalytics.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/GameSettings.h"
 #include "economy/UICurencysHeader.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "online/Achievements.h"
+#include "ui/UITweenElementAnimation.h"
 #include "ui/WindowHost.h"
 
 namespace {
@@ -43,6 +48,19 @@ T* At(const std::vector<Engine::Ref<T>>& list, std::size_t index) {
     return index < list.size() ? list[index].Get() : nullptr;
 }
 
+// The goal kind of the level in play; none without one.
+std::optional<Bubble::Target::TargetType> Goal() {
+    const FieldController* field = FieldController::Instance();
+    if (!field || !field->Target) return std::nullopt;
+    return field->Target->TargetType();
+}
+
+// Restarts the object's tweens of that id.
+void PlayTween(Engine::GameObject* object, std::string_view id) {
+    if (auto* tweens = object ? object->GetComponent<UITweenElementAnimation>() : nullptr)
+        tweens->PlayAnimation(id);
+}
+
 }  // namespace
 
 void UILevelCompleteWindow::OpenWindow() {
@@ -55,26 +73,27 @@ void UILevelCompleteWindow::OpenWindow() {
     const int coins = hud && hud->progressPanel ? hud->progressPanel->coinsCount : 0;
     SetText(texts, 0, coins);
     SetText(texts, 1, 1);
-    if (!Core::HasInstance()) return;
-    _rewards.push_back({SoftCurrencyType::Coins, coins});
-    const bool main = !Core::Instance()->isAdvancedLevels;
-    if (main) _rewards.push_back({SoftCurrencyType::Runes, 1});
-    if (runesObject) runesObject->SetActive(main);
-    StorageController* storage = Core::Instance()->StorageController();
-    if (!storage) return;
-    ProgressData* progress = storage->Progress();
-    Achievements* achievements = Core::Instance()->Achievements();
-    if (achievements) {
-        if (const GameController* game = Game()) {
-            achievements->LevelComleted(game->GetBubblesLevel());
-            if (!main && game->LevelType == AdvancedType::Bandit &&
-                progress->AssaultOnTheVillage_CurrentProgress == 5)
-                achievements->TryReportAchievement(SocialServices::AchievementIds::DefenderOfTheVillage);
-        }
+    if (Core::HasInstance()) {
+        _rewards.push_back({SoftCurrencyType::Coins, coins});
+        const bool main = !Core::Instance()->isAdvancedLevels;
+        if (main) _rewards.push_back({SoftCurrencyType::Runes, 1});
+        if (runesObject) runesObject->SetActive(main);
+        ReportAchievements();
     }
-    const FieldController* field = FieldController::Instance();
-    if (!field || !field->Target) return;
-    switch (field->Target->TargetType()) {
+    CheckHeroes();
+}
+
+void UILevelCompleteWindow::ReportAchievements() {
+    StorageController* storage = Core::Instance()->StorageController();
+    Achievements* achievements = Core::Instance()->Achievements();
+    const GameController* game = Game();
+    if (!storage || !achievements || !game) return;
+    ProgressData* progress = storage->Progress();
+    achievements->LevelComleted(game->GetBubblesLevel());
+    if (Core::Instance()->isAdvancedLevels && game->LevelType == AdvancedType::Bandit &&
+        progress->AssaultOnTheVillage_CurrentProgress == 5)
+        achievements->TryReportAchievement(SocialServices::AchievementIds::DefenderOfTheVillage);
+    switch (Goal().value_or(Bubble::Target::TargetType::Bandit)) {
         case Bubble::Target::TargetType::Kite:
             progress->isKiteLevel = true;
             break;
@@ -87,9 +106,29 @@ void UILevelCompleteWindow::OpenWindow() {
         case Bubble::Target::TargetType::Bandit:
             break;
     }
-    if (achievements && progress->isKiteLevel && progress->isTurttleLevel &&
-        progress->isDestroyAllBubblesLevel)
+    if (progress->isKiteLevel && progress->isTurttleLevel && progress->isDestroyAllBubblesLevel)
         achievements->TryReportAchievement(SocialServices::AchievementIds::BubbleShooterAmateur);
+}
+
+void UILevelCompleteWindow::CheckHeroes() {
+    StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr;
+    const bool dragon = storage && storage->Progress()->isDragonBorn;
+    if (_groupZodev) _groupZodev->SetAlpha(dragon ? 0 : 1);
+    if (_groupDragonAndZodev) _groupDragonAndZodev->SetAlpha(dragon ? 1 : 0);
+    const auto& templates = dragon ? _zodevWithDragonWinTemplates : _zodevWinTemplates;
+    Engine::GameObject* root = dragon ? _rootForZodevWithDragonWin.Get() : _rootForZodevWin.Get();
+    const auto goal = Goal();
+    Engine::GameObject* art = goal ? At(templates, static_cast<std::size_t>(*goal)) : nullptr;
+    if (!art || !root) {
+        Engine::Debug::LogError(std::string("[ERROR] UILevelCompleteWindow >> no hero art") +
+                                (dragon ? " with the dragon" : "") + " for the goal " +
+                                (goal ? Bubble::Target::ToString(*goal) : "of no level"));
+        return;
+    }
+    Engine::GameObject* copy = Engine::Instantiate(*art, &root->transform());
+    copy->transform().SetLocalPosition({0, 0, 0});
+    copy->transform().SetLocalScale({1, 1, 1});
+    copy->SetActive(true);
 }
 
 void UILevelCompleteWindow::ButtonContinueAction() {
@@ -100,9 +139,14 @@ void UILevelCompleteWindow::ButtonContinueAction() {
     if (_buttonContinue)
         if (auto* group = _buttonContinue->GetComponent<Engine::UI::CanvasGroup>())
             group->SetBlocksRaycasts(false);
+    PlayTween(_buttonContinue.Get(), "hide");
     if (_skipButton) _skipButton->SetActive(true);
+    PlayTween(_skipButton.Get(), "show");
     if (animRoutine.IsRunning()) StopRoutine(animRoutine);
     animRoutine = StartRoutine(PlayAnimationsRoutine());
+    IGameAnalytics* analytics = Core::HasInstance() ? Core::Instance()->Service<IGameAnalytics>() : nullptr;
+    if (const FieldController* field = FieldController::Instance(); analytics && field)
+        analytics->LevelFinished(field->levelNumber);
 }
 
 Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
@@ -133,8 +177,9 @@ Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
                                          if (label) label->SetText(std::to_string(value));
                                      }).SetDelay(c == 0 ? 0.2f : 0.1f));
         }
-        co_await Engine::WaitForSeconds(0.2f);
         Engine::UI::Image* icon = At(images, c);
+        PlayTween(icon ? &icon->gameObject() : nullptr, "IncScale");
+        co_await Engine::WaitForSeconds(0.2f);
         Engine::UI::Image* headerIcon = header ? At(header->images, c) : nullptr;
         const Engine::Vector3 from = icon ? icon->transform().position() : transform().position();
         const Engine::Vector3 end = headerIcon ? headerIcon->transform().position() : from;
@@ -163,6 +208,7 @@ Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
                 AudioManager::Instance()->PlayDefaultUISound(c == 0 ? "Coin" : "RewardHeart");
             co_await Engine::WaitForSeconds(0.2f);
         }
+        PlayTween(icon ? &icon->gameObject() : nullptr, "DecScale");
         if (!(reward.type == SoftCurrencyType::Coins && rewards.size() > 1))
             co_await Engine::WaitForSeconds(1.5f);
     }

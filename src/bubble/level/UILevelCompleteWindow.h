@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bubble/field/LevelTaskObject.h"
 #include "core/model/LevelReward.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -38,6 +39,9 @@ public:
     void ClickOnSkipButton();
     // Pays the rewards and goes back to the island, once.
     void CompleteGetLevelReward();
+    // Shows the hero's win art of the level's goal kind, with the dragon once it is born; missing art is
+    // logged.
+    void CheckHeroes();
 
     std::vector<Reward> _rewards;
     // 0 coins, 1 runes.
@@ -48,6 +52,14 @@ public:
     // Lifts the header above the window during the flight.
     Engine::Ref<Engine::GameObject> _parentForCurencysObject;
     Engine::Ref<Engine::GameObject> runesObject;
+    // The hero's win art, alone or with the dragon: groups, templates by goal kind and where a copy goes.
+    Engine::Ref<Engine::UI::CanvasGroup> _groupZodev;
+    Engine::Ref<Engine::UI::CanvasGroup> _groupDragonAndZodev;
+    std::vector<Engine::Ref<Engine::GameObject>> _zodevWinTemplates;
+    std::vector<Engine::Ref<Engine::GameObject>> _zodevWithDragonWinTemplates;
+    Engine::Ref<Engine::GameObject> _rootForZodevWin;
+    Engine::Ref<Engine::GameObject> _rootForZodevWithDragonWin;
+    // Continue (with its "hide" tween) and Skip (with its "show" tween).
     Engine::Ref<Engine::GameObject> _buttonContinue;
     Engine::Ref<Engine::GameObject> _skipButton;
     // The header's own parent during the flight.
@@ -62,4 +74,6 @@ private:
     Engine::Routine RewardToTarget(int count, SoftCurrencyType type);
     static Engine::Routine DestroyAfter(Engine::Ref<Engine::GameObject> element, float seconds);
     void RestoreHeaderParent();
+    // Reports the win's achievements and marks its goal kind as won.
+    void ReportAchievements();
 };

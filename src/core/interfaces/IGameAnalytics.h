@@ -48,6 +48,8 @@ public:
     virtual void LevelStarted(const GameController& game, int levelNumber) = 0;
     // The first-run funnel's "level_<number>_win".
     virtual void LevelWon(int levelNumber) = 0;
+    // The first-run funnel's "level_<number>_finish", when the won level's rewards start to fly.
+    virtual void LevelFinished(int levelNumber) = 0;
     // The first-run funnel's end, "tutorial_finish".
     virtual void TutorialFinished() = 0;
     virtual void LevelSetup(const GameController& game) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     // Sizes the rect to the sprite's pixel size from the sprite table. Without a sprite nothing changes; a
     // sprite the table does not know is logged and nothing changes.
     void SetNativeSize();
+
+    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new Image(*this)); }
 
 private:
     std::string sprite_;
