@@ -296,6 +296,7 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
         EXPECT_EQ(window->_rewards[1].count, 1);
         EXPECT_TRUE(window->runesObject->activeSelf());
 
+        EXPECT_EQ(window->_buttonContinue->GetComponentInChildren<Engine::UI::Text>()->text(), "Continue");
         window->CloseWindowByButton();  // the back key
         EXPECT_TRUE(window->isStartAnim);
         EXPECT_TRUE(window->_skipButton->activeSelf());

@@ -8,6 +8,7 @@
 #include "bubble/level/UICollectTaskInfo.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
+#include "core/localization/Language.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/tween/TweenAnimation.h"
@@ -36,6 +37,8 @@ constexpr int kCounterFontSize = 56;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kIconScale = 1.2f;
 constexpr float kHeroArtHeight = 360;
+// The header's currency icons, as a share of its width.
+constexpr float kHeaderIconWidth = 0.08f;
 
 // The character's panel, the index-th of the row under the header.
 void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, int index, int count) {
@@ -62,6 +65,14 @@ UICurencysHeader& AddHeader(Engine::Transform& canvas) {
             PopupTemplates::Style(*PopupTemplates::AddLabel(*root, values[i]), kLabelFontSize);
         PopupTemplates::Place(text->transform(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
         header->texts.emplace_back(text);
+        if (i < 2) {  // the coin's and the rune's icons, where their rewards fly
+            Engine::GameObject* icon =
+                Engine::GameObject::Create(std::string(values[i]) + "Icon", &root->transform());
+            PopupTemplates::Place(icon->transform(), {i / 3.0f, 0.15f}, {i / 3.0f + kHeaderIconWidth, 0.85f});
+            header->images.emplace_back(icon->AddComponent<Engine::UI::Image>());
+            header->images.back()->SetSprite(i == 0 ? "icon_coin" : "icon_rune");
+            header->images.back()->SetRaycastTarget(false);
+        }
     }
     return *header;
 }
@@ -174,12 +185,16 @@ void AddCompleteWindow(HUDController& hud) {
                 &PopupTemplates::AddButton(root, window, "Continue", [](UIBaseWindow& w) {
                      static_cast<UILevelCompleteWindow&>(w).ButtonContinueAction();
                  })->gameObject();
+            PopupTemplates::AddLabel(*window._buttonContinue, "Text")
+                ->SetText(Language::Get("LevelCompleteWindow.Continue", "UI"));
             window._buttonContinue->AddComponent<Engine::UI::CanvasGroup>();
             AddScaleTween(*window._buttonContinue, "hide", 0, false);
             AddTweens(*window._buttonContinue);
             window._skipButton = &PopupTemplates::AddButton(root, window, "Skip", [](UIBaseWindow& w) {
                                       static_cast<UILevelCompleteWindow&>(w).ClickOnSkipButton();
                                   })->gameObject();
+            PopupTemplates::AddLabel(*window._skipButton, "Text")
+                ->SetText(Language::Get("LevelCompleteWindow.Skip", "UI"));
             AddScaleTween(*window._skipButton, "show", 0, true);
             AddTweens(*window._skipButton);
             window._skipButton->SetActive(false);
