@@ -1,6 +1,28 @@
 #include "island/BuildingGameObject.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/anim/Animator.h"
+#include "island/Locations.h"
+
+namespace {
+
+constexpr const char* kChest = "L1_MysteriousChest";
+constexpr int kChestAnimatedSkin = 2;
+
+void SetAlpha(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers, float alpha) {
+    for (const auto& renderer : renderers) {
+        if (!renderer) continue;
+        Engine::Color color = renderer->color();
+        color.a = alpha;
+        renderer->SetColor(color);
+    }
+}
+
+}  // namespace
 
 void Skin::SetIsActive(bool value) {
     _isActive = value;
@@ -13,6 +35,16 @@ void Skin::SetIsActive(bool value) {
 void Skin::InitSkin(const BuildingSkinOption& option) {
     _skinOption = option;
     SetIsActive(false);
+}
+
+void BuildingsSettings::Remove() {
+    const auto found = std::find_if(building.begin(), building.end(),
+                                    [&](const auto& entry) { return entry.name == buildingNameToRemove; });
+    if (found == building.end()) {
+        Engine::Debug::LogError("NOT CORRECT NAME OF BUILKDING OR BUILDING IS NOT IN LIST");
+        return;
+    }
+    building.erase(found);
 }
 
 void BuildingGameObject::Awake() {
@@ -28,6 +60,8 @@ void BuildingGameObject::AddSkin(Engine::GameObject& skinObject) {
         skin.data.spriteRenderersList.emplace_back(renderer);
         skin.data.spriteNames.push_back(renderer->sprite());
     }
+    for (BuildingInteract* part : skinObject.GetComponentsInChildren<BuildingInteract>(true))
+        skin.data.iteractParts.emplace_back(part);
 }
 
 void BuildingGameObject::ReadFromBuildingData(const BuildingSettingsSpace::BuildingData& data) {
@@ -48,9 +82,21 @@ void BuildingGameObject::ReadFromBuildingData(const BuildingSettingsSpace::Build
     }
 }
 
+SkinObject* BuildingGameObject::Find(int skinId, const char* operation) {
+    if (skinId >= 0 && skinId < static_cast<int>(_skinsList.size()))
+        return &_skinsList[static_cast<std::size_t>(skinId)];
+    if (_skinsList.empty()) {
+        if (!std::exchange(_noSkinsLogged, true))
+            Engine::Debug::LogError("Building " + buildingName + " has no skins; it is left as it is");
+    } else {
+        Engine::Debug::LogError("Building " + buildingName + " has no skin " + std::to_string(skinId) + "; " +
+                                operation + " changes nothing");
+    }
+    return nullptr;
+}
+
 SkinObject* BuildingGameObject::GetBuildingSkinById(int skinId) {
-    if (skinId < 0 || skinId >= static_cast<int>(_skinsList.size())) return nullptr;
-    return &_skinsList[static_cast<std::size_t>(skinId)];
+    return Find(skinId, "GetBuildingSkinById");
 }
 
 std::vector<SkinObject*> BuildingGameObject::GetBuildingSkins() {
@@ -68,11 +114,159 @@ SkinObject* BuildingGameObject::GetCurrentBuildingSkin() {
             skin.data.SetIsActive(current);
         }
     }
-    return GetBuildingSkinById(_curSkinObj);
+    return _curSkinObj < 0 ? nullptr : &_skinsList[static_cast<std::size_t>(_curSkinObj)];
 }
 
-void BuildingGameObject::ChangeSkin(int skinId, bool /*animate*/) {
+void BuildingGameObject::ShowAlone(int skinId) {
+    for (SkinObject& skin : _skinsList) {
+        if (skin.id == skinId) _curSkinObj = skinId;
+        skin.data.SetIsActive(skin.id == skinId);
+    }
+}
+
+void BuildingGameObject::ChangeSkin(int skinId, bool animate) {
+    SkinObject* next = Find(skinId, "ChangeSkin");
+    if (!next) return;
+    SkinObject* shown = _curSkinObj < 0 ? nullptr : &_skinsList[static_cast<std::size_t>(_curSkinObj)];
+    // A fade from a skin to itself would end with it hidden: that change takes the plain way.
+    if (buildingType == BuildingType::Progressable && shown && shown->data.disappearFade && shown != next) {
+        currentSkinId = skinId;
+        ChangeProgressScinsAnimated(shown->id, skinId);
+        return;
+    }
     currentSkinId = skinId;
-    _curSkinObj = -1;
-    GetCurrentBuildingSkin();
+    ShowAlone(skinId);
+    if (buildingName == kChest && skinId == kChestAnimatedSkin && next->data.skinGO) {
+        Engine::Transform& chest = next->data.skinGO->transform();
+        if (chest.childCount() >= 2) {
+            chest.GetChild(1)->gameObject().SetActive(true);
+            chest.GetChild(0)->gameObject().SetActive(false);
+        } else {
+            Engine::Debug::LogError("Building " + buildingName +
+                                    ": skin 2 lacks its still and animated chest; "
+                                    "it shows as it is");
+        }
+    }
+    if (!animate && !next->data.animateProgress) {
+        UpdNewSpritesColor();
+        return;
+    }
+    if (!next->data.spriteRenderersList.empty()) PlayParts(next->data);
+}
+
+void BuildingGameObject::PlayParts(Skin& skin) {
+    std::vector<Engine::Ref<BuildingInteract>> parts;
+    for (const auto& part : skin.iteractParts)
+        if (part) parts.push_back(part);
+    if (parts.empty()) return;
+    Engine::Ref<BuildingGameObject> self(this);
+    auto tint = [self] {
+        if (self) self->UpdNewSpritesColor();
+    };
+    if (parts.size() > 1 && isChain) {
+        // Each part starts the next when it has appeared; the last one starts the tint.
+        if (!fromLeftToRight) std::reverse(parts.begin(), parts.end());
+        parts.back()->OnCompleteAnimation = tint;
+        for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+            parts[i]->OnCompleteAnimation = [next = parts[i + 1]] {
+                if (next) next->PlayAnimationRoutine();
+            };
+            parts[i]->CacheAlpha();
+        }
+        parts.back()->CacheAlpha();
+        parts.front()->PlayAnimationRoutine();
+        return;
+    }
+    parts.front()->OnCompleteAnimation = tint;
+    for (const auto& part : parts) {
+        part->CacheAlpha();
+        part->PlayAnimationRoutine();
+    }
+}
+
+void BuildingGameObject::PreviewSkin(int skinId) {
+    SkinObject* preview = Find(skinId, "PreviewSkin");
+    if (!preview) return;
+    for (SkinObject& skin : _skinsList)
+        if (skin.id != skinId) skin.data.SetIsActive(false);
+    _currentColor = Engine::Color::white();
+    OnColorChange(preview->data.spriteRenderersList);
+    preview->data.SetIsActive(true);
+    for (const auto& part : preview->data.iteractParts)
+        if (part) part->JellyAnimations(true);
+}
+
+void BuildingGameObject::SetSkinFromRepair(int skinId) {
+    if (!Find(skinId, "SetSkinFromRepair")) return;
+    currentSkinId = skinId;
+    ShowAlone(skinId);
+}
+
+void BuildingGameObject::OnColorChange(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers) {
+    for (const auto& renderer : renderers) {
+        if (!renderer) continue;
+        _currentColor.a = renderer->color().a;
+        renderer->SetColor(_currentColor);
+    }
+}
+
+void BuildingGameObject::UpdNewSpritesColor() {
+    const Locations* island = Locations::Instance();
+    StartRoutine(SetColor(island ? island->GetLocationColor(false) : Engine::Color::white(), 2), "SetColor");
+}
+
+Engine::Routine BuildingGameObject::SetColor(Engine::Color target, float duration) {
+    const auto renderers = [this]() -> const std::vector<Engine::Ref<Engine::SpriteRenderer>>* {
+        if (_curSkinObj < 0) return nullptr;
+        return &_skinsList[static_cast<std::size_t>(_curSkinObj)].data.spriteRenderersList;
+    };
+    if (duration > 0 && renderers() && !renderers()->empty() && renderers()->front()) {
+        _currentColor = renderers()->front()->color();
+        if (_currentColor != target) {
+            const int steps = static_cast<int>(duration * 50);
+            const float stepTime = 0.02f / duration;
+            for (int i = 0; i < steps; ++i) {
+                _currentColor = Engine::Color::Lerp(_currentColor, target, stepTime * 4);
+                if (renderers()) OnColorChange(*renderers());
+                co_await Engine::WaitForSeconds(stepTime);
+            }
+        }
+    }
+    _currentColor = target;
+}
+
+void BuildingGameObject::ChangeProgressScinsAnimated(int oldSkin, int newSkin) {
+    Skin& next = _skinsList[static_cast<std::size_t>(newSkin)].data;
+    Engine::Animator* animator = next.skinGO ? next.skinGO->GetComponent<Engine::Animator>() : nullptr;
+    auto finish = [this, oldSkin] {
+        _skinsList[static_cast<std::size_t>(oldSkin)].data.SetIsActive(false);
+        _curSkinObj = currentSkinId;
+    };
+    if (animator) {
+        next.SetIsActive(true);
+        animator->SetTrigger("play");
+        finish();
+        return;
+    }
+    SetAlpha(next.spriteRenderersList, 0);
+    next.SetIsActive(true);
+    StartRoutine(
+        AnimateChangeProgressSkins(_skinsList[static_cast<std::size_t>(oldSkin)].data.spriteRenderersList,
+                                   next.spriteRenderersList, finish),
+        "AnimateChangeProgressSkins");
+}
+
+Engine::Routine BuildingGameObject::AnimateChangeProgressSkins(
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> oldRenderers,
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> newRenderers, std::function<void()> onComplete) {
+    float a = Engine::Time::deltaTime();
+    while (true) {
+        co_await Engine::EndOfFrame();
+        a = std::min(a, 1.0f);
+        SetAlpha(oldRenderers, 1 - a);
+        SetAlpha(newRenderers, a);
+        if (a >= 1) break;
+        a += Engine::Time::deltaTime();
+    }
+    onComplete();
 }

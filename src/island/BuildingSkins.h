@@ -11,6 +11,7 @@
 #include "engine/JsonRecord.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "island/BuildingInteract.h"
 
 namespace BuildingSettingsSpace {
 
@@ -46,9 +47,13 @@ struct BuildingData {
 struct BuildingsSettings : Engine::SettingsAsset {
     static constexpr std::string_view TypeName = "BuildingsSettings";
 
+    // Editing aid: removes the first entry named buildingNameToRemove; none such is logged.
+    void Remove();
+
+    std::string buildingNameToRemove;
     std::vector<BuildingSettingsSpace::BuildingData> building;
 
-    ENGINE_JSON_FIELDS(building)
+    ENGINE_JSON_FIELDS(buildingNameToRemove, building)
 };
 
 // A skin's customisation option, made when the settings are applied.
@@ -76,8 +81,13 @@ public:
     }
 
     Engine::Ref<Engine::GameObject> skinGO;
+    // A change to this skin plays its parts even when asked for no animation.
     bool animateProgress = false;
+    // On a progressable building, leaving this skin cross-fades to the next.
     bool disappearFade = false;
+    // The animated parts, in the order a chained appearance plays them.
+    std::vector<Engine::Ref<BuildingInteract>> iteractParts;
+    // The sprites have been taken from the location's sprite sets.
     bool isLoaded = false;
     // Renderer i shows the sprite named by entry i.
     std::vector<Engine::Ref<Engine::SpriteRenderer>> spriteRenderersList;

@@ -15,6 +15,7 @@
 #include "island/AnimationObject.h"
 #include "island/BuildingData.h"
 #include "island/BuildingGameObject.h"
+#include "island/BuildingInteract.h"
 #include "island/CameraController.h"
 #include "island/CharacterData.h"
 #include "island/DirectStarter.h"
@@ -56,6 +57,7 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<Locations>();
     Engine::ComponentTypes::Register<Location>();
     Engine::ComponentTypes::Register<BuildingGameObject>();
+    Engine::ComponentTypes::Register<BuildingInteract>();
     Engine::ComponentTypes::Register<AnimationObject>();
     Engine::ComponentTypes::Register<DirectStarter>();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });

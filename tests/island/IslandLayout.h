@@ -17,12 +17,23 @@ namespace IslandLayout {
 // A building name and its number of skins.
 using Building = std::pair<std::string, int>;
 
-inline BuildingGameObject* AddBuilding(Engine::Transform* parent, const std::string& name, int skins) {
+// Each skin gets `parts` animated parts as children ("Part<i>", with a sprite renderer
+// "<building>_<skin>_p<i>").
+inline BuildingGameObject* AddBuilding(Engine::Transform* parent, const std::string& name, int skins,
+                                       int parts = 0) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    for (int k = 0; k < skins; ++k)
-        Engine::GameObject::Create("Skin" + std::to_string(k), &object->transform())
-            ->AddComponent<Engine::SpriteRenderer>()
-            ->SetSprite(name + "_" + std::to_string(k));
+    for (int k = 0; k < skins; ++k) {
+        const std::string skinName = name + "_" + std::to_string(k);
+        Engine::GameObject* skin =
+            Engine::GameObject::Create("Skin" + std::to_string(k), &object->transform());
+        skin->AddComponent<Engine::SpriteRenderer>()->SetSprite(skinName);
+        for (int i = 0; i < parts; ++i) {
+            Engine::GameObject* part =
+                Engine::GameObject::Create("Part" + std::to_string(i), &skin->transform());
+            part->AddComponent<Engine::SpriteRenderer>()->SetSprite(skinName + "_p" + std::to_string(i));
+            part->AddComponent<BuildingInteract>();
+        }
+    }
     auto* building = object->AddComponent<BuildingGameObject>();
     building->buildingName = name;
     return building;
