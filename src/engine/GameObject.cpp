@@ -202,16 +202,23 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
-void Transform::Moved() {
-    if (!worldKnown_ && !physicsKnown_) return;
-    if (physicsKnown_ && physicsUsers_ && physicsSlot_ < 0) {
-        auto& moved = World::S().physicsMoved;
-        physicsSlot_ = static_cast<std::int32_t>(moved.size());
-        moved.push_back(this);
+Transform::~Transform() {
+    if (physicsFrame_ && World::S().physicsFrame == this) World::S().physicsFrame = nullptr;
+}
+
+void Transform::Moved(bool frameMoved) {
+    const bool physics = physicsKnown_ && !frameMoved;
+    if (!worldKnown_ && !physics) return;
+    if (physics) {
+        if (physicsUsers_ && physicsSlot_ < 0) {
+            auto& moved = World::S().physicsMoved;
+            physicsSlot_ = static_cast<std::int32_t>(moved.size());
+            moved.push_back(this);
+        }
+        physicsKnown_ = false;
     }
     worldKnown_ = false;
-    physicsKnown_ = false;
-    for (const auto& child : owner_->children_) child->transform_.Moved();
+    for (const auto& child : owner_->children_) child->transform_.Moved(frameMoved || physicsFrame_);
 }
 
 void Transform::PhysicsRead() {

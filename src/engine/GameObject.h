@@ -36,6 +36,7 @@ struct RectData {
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
+    ~Transform();
 
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
@@ -103,8 +104,10 @@ private:
     // The placement changed: the cached world matrices of this transform and its descendants are out of date,
     // and so is what the physics last read of them. A transform whose matrix is out of date has descendants
     // whose matrices are too; the same holds for what the physics read. A transform of a collider or body
-    // whose read placement goes out of date is listed in World::State::physicsMoved.
-    void Moved();
+    // whose read placement goes out of date is listed in World::State::physicsMoved. Below the physics frame
+    // (World::State::physicsFrame) the physics reads placements relative to the frame: a move of the frame or
+    // above it leaves what it read of them (not their matrices) up to date.
+    void Moved(bool frameMoved = false);
     // The physics has read this placement (and so the ones above it).
     void PhysicsRead();
 
@@ -116,6 +119,7 @@ private:
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
+    bool physicsFrame_ = false;       // the physics frame
     std::uint16_t physicsUsers_ = 0;  // colliders and bodies in the physics world on this object
     std::int32_t physicsSlot_ = -1;   // in World::State::physicsMoved, or -1
 };

@@ -21,6 +21,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -250,6 +251,8 @@ FieldController& BuildField(Engine::Transform* parent) {
 
     Engine::GameObject* root = Engine::GameObject::Create("Field", parent);
     root->transform().SetPosition(kFieldRootStart);
+    // The field scrolls: the physics keeps the cells' colliders where they lie in it.
+    Engine::Physics2D::SetMovingFrame(&root->transform());
     auto* field = root->AddComponent<FieldController>();
     field->itemPrefab = kCellTemplate;
     field->node = kKiteNodeTemplate;

@@ -126,6 +126,9 @@ public:
         // The transforms of colliders and bodies whose placement changed since the physics read it
         // (Transform::Moved); null where one left the physics.
         std::vector<Transform*> physicsMoved;
+        // The transform the 2D physics keeps its positions relative to (Physics2D::SetMovingFrame); null
+        // once it is gone.
+        Transform* physicsFrame = nullptr;
     };
     static State& S();
 

@@ -54,9 +54,10 @@ private:
     b2Body* ownBody_ = nullptr;         // static body of a collider without a rigidbody
     b2Body* body_ = nullptr;            // body holding the fixtures
     Rigidbody2D* rigidbody_ = nullptr;  // the one it moves with, as last looked up
+    bool inFrame_ = false;              // in the physics frame, as last looked up
     std::vector<b2Fixture*> fixtures_;
     float builtPose_[6] = {};  // object-to-body mapping the fixtures were made with
-    Vector2 ownPosition_;      // transform pose the own body matched last
+    Vector2 ownPosition_;      // transform pose the own body matched last, in Box2D's coordinates
     float ownAngle_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -114,12 +115,36 @@ struct State {
     std::uint64_t bodiesVersion = 1;
     std::uint64_t syncedBodiesVersion = 0;
     bool massesChanged = false;  // some body's mass is to be set again
+    // The moving frame as followed last (Physics2D::SetMovingFrame), and the world position of Box2D's
+    // origin: the frame's position as read last.
+    Transform* frame = nullptr;
+    Vector2 origin;
+    float frameAxes[4] = {1, 0, 0, 1};  // the frame's turn and scale as read last
+    // The static colliders in the frame share these bodies at Box2D's origin: few bodies for Box2D to walk
+    // on every step, few fixtures for it to search when one goes.
+    std::array<b2Body*, 64> frameBodies{};
+    // The colliders with a body of their own; rebuilt when stale.
+    std::vector<Collider2D*> owning;
+    bool owningStale = false;
 };
 
 // Never freed, so that components destroyed at exit can still leave the world.
 State& S() {
     static detail::NoDestructor<State> s;
     return *s;
+}
+
+b2Vec2 ToBox(Vector2 world) {
+    return ToB2(world - S().origin);
+}
+Vector2 FromBox(const b2Vec2& p) {
+    return FromB2(p) + S().origin;
+}
+// The transform's pose in Box2D's coordinates.
+Pose BoxPose(const Transform& t) {
+    Pose pose = ReadPose(t);
+    pose.position = pose.position - S().origin;
+    return pose;
 }
 
 template <class T>
@@ -159,11 +184,12 @@ Pose2D ScalePose(const Transform& t) {
     return {s.x, 0, 0, s.y, 0, 0};
 }
 
-// The collider object's local space in the frame of a body whose object has the given pose.
+// The collider object's local space in the frame of a body with the given pose (in Box2D's coordinates).
 Pose2D RelativePose(const Transform& t, const Pose& body) {
     const Matrix4x4 w = t.localToWorldMatrix();
     const float cs = std::cos(body.angle * Mathf::Deg2Rad), sn = std::sin(body.angle * Mathf::Deg2Rad);
-    const float dx = w.at(0, 3) - body.position.x, dy = w.at(1, 3) - body.position.y;
+    const Vector2 origin = S().origin;
+    const float dx = w.at(0, 3) - origin.x - body.position.x, dy = w.at(1, 3) - origin.y - body.position.y;
     return {cs * w.at(0, 0) + sn * w.at(1, 0),
             cs * w.at(0, 1) + sn * w.at(1, 1),
             -sn * w.at(0, 0) + cs * w.at(1, 0),
@@ -255,7 +281,9 @@ b2World& World2D::World() {
 }
 
 void World2D::AddBody(Rigidbody2D& rb) {
-    const Pose pose = ReadPose(rb.transform());
+    FollowFrame();  // so that the origin is the frame's position now
+    const Pose pose = BoxPose(rb.transform());
+    rb.inFrame_ = InFrame(rb.transform());
     b2BodyDef def;
     def.type = ToB2(rb.bodyType_);
     def.position = ToB2(pose.position);
@@ -344,6 +372,7 @@ void World2D::AddCollider(Collider2D& c) {
 
 void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
+    if (c.ownBody_) s.owningStale = true;
     DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
     std::erase(s.colliders, &c);
@@ -357,6 +386,7 @@ void World2D::RemoveCollider(Collider2D& c) {
 }
 
 void World2D::Sync() {
+    FollowFrame();
     State& s = S();
     std::vector<Transform*>& moved = World::S().physicsMoved;
     const bool bodiesChanged = s.bodiesVersion != s.syncedBodiesVersion;
@@ -408,7 +438,8 @@ void World2D::Sync() {
 
 void World2D::SyncBody(Rigidbody2D& rb) {
     if (rb.transform().physicsKnown_) return;
-    const Pose pose = ReadPose(rb.transform());
+    rb.inFrame_ = InFrame(rb.transform());
+    const Pose pose = BoxPose(rb.transform());
     if (pose.position == rb.syncedPosition_ && pose.angle == rb.syncedAngle_) return;
     rb.body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
     rb.body_->SetAwake(true);
@@ -420,8 +451,12 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     const Transform& t = c.transform();
     b2Body* target = nullptr;
     Pose2D pose;
+    const bool owned = c.ownBody_;
     // A collider that moved may have been moved under another object; one that comes back may have too.
-    if (bodiesChanged || c.shapeDirty_ || !t.physicsKnown_) c.rigidbody_ = FindRigidbody(c);
+    if (bodiesChanged || c.shapeDirty_ || !t.physicsKnown_) {
+        c.rigidbody_ = FindRigidbody(c);
+        c.inFrame_ = InFrame(t);
+    }
     if (Rigidbody2D* rb = c.rigidbody_) {
         DestroyOwnBody(c);
         target = rb->body_;  // none while the rigidbody is not simulated
@@ -429,8 +464,17 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
             pose = &rb->gameObject() == &c.gameObject()
                        ? ScalePose(t)
                        : RelativePose(t, {rb->syncedPosition_, rb->syncedAngle_});
+    } else if (c.inFrame_) {
+        DestroyOwnBody(c);
+        b2Body*& shared = S().frameBodies[c.order_ % S().frameBodies.size()];
+        if (!shared) {
+            b2BodyDef def;
+            shared = world.CreateBody(&def);
+        }
+        target = shared;
+        pose = RelativePose(t, {});
     } else {
-        const Pose own = ReadPose(t);
+        const Pose own = BoxPose(t);
         if (!c.ownBody_) {
             b2BodyDef def;
             def.position = ToB2(own.position);
@@ -444,6 +488,7 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
         target = c.ownBody_;
         pose = ScalePose(t);
     }
+    if ((c.ownBody_ != nullptr) != owned) S().owningStale = true;
     if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) return;
     DestroyFixtures(c);
     c.shapeDirty_ = false;
@@ -476,7 +521,7 @@ void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::v
             return true;
         }
     } query;
-    query.p = ToB2(point);
+    query.p = ToBox(point);
     query.mask = layerMask;
     query.triggers = hitTriggers;
     query.out = &out;
@@ -508,11 +553,11 @@ void World2D::WriteBack() {
     for (Rigidbody2D* rb : S().bodies) {
         if (rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsAwake()) continue;
         Transform& t = rb->transform();
-        const Vector2 p = FromB2(rb->body_->GetPosition());
+        const Vector2 p = FromBox(rb->body_->GetPosition());
         const Vector3 e = t.eulerAngles();
         t.SetPosition({p.x, p.y, t.position().z});
         t.SetEulerAngles({e.x, e.y, rb->body_->GetAngle() * Mathf::Rad2Deg});
-        const Pose written = ReadPose(t);
+        const Pose written = BoxPose(t);
         rb->syncedPosition_ = written.position;
         rb->syncedAngle_ = written.angle;
     }
@@ -563,6 +608,81 @@ void World2D::Dispatch() {
     }
 }
 
+bool World2D::InFrame(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent())
+        if (p->physicsFrame_) return true;
+    return false;
+}
+
+void World2D::Shift(Vector2 offset, bool outsideOnly) {
+    State& s = S();
+    if (offset == Vector2::zero()) return;
+    const b2Vec2 d = ToB2(offset);
+    const auto move = [&](b2Body& body, Vector2& matched) {
+        body.SetTransform(body.GetPosition() + d, body.GetAngle());
+        matched = matched + offset;
+    };
+    for (Rigidbody2D* rb : s.bodies)
+        if (!outsideOnly || !rb->inFrame_) move(*rb->body_, rb->syncedPosition_);
+    // Static colliders in the frame have no body of their own.
+    if (s.owningStale) {
+        s.owning.clear();
+        for (Collider2D* c : s.colliders)
+            if (c->ownBody_) s.owning.push_back(c);
+        s.owningStale = false;
+    }
+    for (Collider2D* c : s.owning) move(*c->ownBody_, c->ownPosition_);
+}
+
+void World2D::FollowFrame() {
+    State& s = S();
+    if (s.frame != World::S().physicsFrame) {
+        // The frame was destroyed, and what lay in it with it.
+        UseFrame(nullptr);
+        return;
+    }
+    Transform* frame = s.frame;
+    if (!frame || frame->physicsKnown_) return;
+    const Matrix4x4 m = frame->localToWorldMatrix();
+    const float axes[4] = {m.at(0, 0), m.at(0, 1), m.at(1, 0), m.at(1, 1)};
+    if (!std::equal(axes, axes + 4, s.frameAxes)) {
+        // Positions relative to the frame changed: everything below it is read again.
+        std::copy(axes, axes + 4, s.frameAxes);
+        for (int i = 0; i < frame->childCount(); ++i) frame->GetChild(i)->Moved();
+    }
+    const Vector2 at{m.at(0, 3), m.at(1, 3)};
+    Shift(s.origin - at, true);
+    s.origin = at;
+    frame->PhysicsRead();
+}
+
+void World2D::SetFrame(Transform* frame) {
+    FollowFrame();
+    if (frame != S().frame) UseFrame(frame);
+}
+
+void World2D::UseFrame(Transform* frame) {
+    State& s = S();
+    if (s.frame && World::S().physicsFrame == s.frame) s.frame->physicsFrame_ = false;
+    Vector2 at;
+    if (frame) {
+        const Matrix4x4 m = frame->localToWorldMatrix();
+        const float axes[4] = {m.at(0, 0), m.at(0, 1), m.at(1, 0), m.at(1, 1)};
+        std::copy(axes, axes + 4, s.frameAxes);
+        at = {m.at(0, 3), m.at(1, 3)};
+        frame->physicsFrame_ = true;
+        frame->PhysicsRead();
+    }
+    Shift(s.origin - at, false);
+    s.origin = at;
+    s.frame = frame;
+    World::S().physicsFrame = frame;
+    for (Rigidbody2D* rb : s.bodies) rb->inFrame_ = InFrame(rb->transform());
+    // Static colliders move between their own bodies and the frame's.
+    for (Collider2D* c : s.colliders) c->inFrame_ = InFrame(c->transform());
+    BodiesChanged();
+}
+
 void World2D::WakeAll() {
     for (Rigidbody2D* rb : S().bodies) rb->body_->SetAwake(true);
 }
@@ -598,6 +718,17 @@ void World2D::Reset() {
     s.pending.clear();
     s.carried.clear();
     s.massesChanged = false;
+    if (s.frame && World::S().physicsFrame == s.frame) {
+        s.frame->physicsFrame_ = false;
+        World::S().physicsFrame = nullptr;
+    }
+    s.frame = nullptr;
+    s.origin = {};
+    s.frameAxes[0] = s.frameAxes[3] = 1;
+    s.frameAxes[1] = s.frameAxes[2] = 0;
+    s.frameBodies.fill(nullptr);
+    s.owning.clear();
+    s.owningStale = false;
     s.bodies.clear();
     s.colliders.clear();
     s.pairs.clear();
@@ -701,6 +832,10 @@ void Physics2D::SetQueriesHitTriggers(bool hit) {
     S().queriesHitTriggers = hit;
 }
 
+void Physics2D::SetMovingFrame(Transform* frame) {
+    World2D::SetFrame(frame);
+}
+
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask) {
     std::vector<RaycastHit2D> hits;
@@ -721,7 +856,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
             auto same = std::find_if(hits->begin(), hits->end(),
                                      [&](const RaycastHit2D& h) { return h.collider == c; });
             if (same != hits->end() && same->distance <= dist) return 1;
-            RaycastHit2D hit{c, detail::FromB2(point), detail::FromB2(normal), dist, dist / requested};
+            RaycastHit2D hit{c, detail::FromBox(point), detail::FromB2(normal), dist, dist / requested};
             if (same != hits->end())
                 *same = hit;
             else
@@ -733,7 +868,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     callback.length = length;
     callback.requested = distance;
     callback.hits = &hits;
-    s.world->RayCast(&callback, detail::ToB2(origin), detail::ToB2(origin + direction * length));
+    s.world->RayCast(&callback, detail::ToBox(origin), detail::ToBox(origin + direction * length));
     std::sort(hits.begin(), hits.end(), NearerHit);
     return hits;
 }
@@ -754,7 +889,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
                             float fraction) override {
             if (!Accepts(*f, mask)) return -1;
             const float dist = fraction * length;
-            const RaycastHit2D hit{ColliderOf(f), detail::FromB2(point), detail::FromB2(normal), dist,
+            const RaycastHit2D hit{ColliderOf(f), detail::FromBox(point), detail::FromB2(normal), dist,
                                    dist / requested};
             if (!best || NearerHit(hit, best)) best = hit;
             return fraction;
@@ -763,7 +898,7 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     callback.mask = layerMask;
     callback.length = length;
     callback.requested = distance;
-    s.world->RayCast(&callback, detail::ToB2(origin), detail::ToB2(origin + direction * length));
+    s.world->RayCast(&callback, detail::ToBox(origin), detail::ToBox(origin + direction * length));
     return callback.best;
 }
 
@@ -784,13 +919,14 @@ RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 directi
         }
     } query;
     query.mask = layerMask;
-    const Vector2 end = origin + direction * length;
+    // In Box2D's coordinates.
+    const Vector2 from = origin - s.origin, to = origin + direction * length - s.origin;
     b2AABB box;
-    box.lowerBound = {std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius};
-    box.upperBound = {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
+    box.lowerBound = {std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius};
+    box.upperBound = {std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius};
     s.world->QueryAABB(&query, box);
 
-    const QueryCircle circle(origin, radius);
+    const QueryCircle circle(from, radius);
     b2ShapeCastInput cast;
     cast.proxyB.Set(&circle.shape, 0);
     cast.transformB = circle.transform;
@@ -843,12 +979,13 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask)
             return false;
         }
     } query;
-    const QueryCircle circle(point, radius);
+    const Vector2 at = point - s.origin;  // in Box2D's coordinates
+    const QueryCircle circle(at, radius);
     query.mask = layerMask;
     query.circle = &circle;
     b2AABB box;
-    box.lowerBound = {point.x - radius, point.y - radius};
-    box.upperBound = {point.x + radius, point.y + radius};
+    box.lowerBound = {at.x - radius, at.y - radius};
+    box.upperBound = {at.x + radius, at.y + radius};
     s.world->QueryAABB(&query, box);
     return query.found;
 }

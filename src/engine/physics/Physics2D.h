@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Collider2D;
+class Transform;
 
 enum class ForceMode2D { Force, Impulse };
 
@@ -59,6 +60,11 @@ public:
     // Whether queries report trigger colliders (default false).
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+    // The world is kept relative to this transform's position (a scrolling field): moving it, or what lies
+    // above it, costs nothing for the colliders and bodies below it; only those outside it are moved. Every
+    // position given and returned stays a world position. Turning or scaling the frame has everything below
+    // it read again. None (the default, and once the frame is destroyed): relative to the world's origin.
+    static void SetMovingFrame(Transform* frame);
 
     // The first collider along the ray.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,

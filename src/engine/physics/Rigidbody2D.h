@@ -67,7 +67,8 @@ private:
     Vector2 velocity_;   // kept while there is no Box2D body
     bool live_ = false;  // enabled on an active object
     b2Body* body_ = nullptr;
-    Vector2 syncedPosition_;  // the transform pose the body matched last
+    Vector2 syncedPosition_;  // the transform pose the body matched last, in Box2D's coordinates
+    bool inFrame_ = false;    // in the physics frame, as last looked up
     float syncedAngle_ = 0;
     bool massDirty_ = false;
     std::uint64_t order_ = 0;  // when it joined the world: bodies are synced in that order

@@ -58,6 +58,9 @@ public:
     // Colliders containing the point, in the mask, triggers when asked.
     static void CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::vector<Collider2D*>& out);
 
+    // Box2D's coordinates are world coordinates less the moving frame's position.
+    static void SetFrame(Transform* frame);
+
     static void WakeAll();
     static void Tick();
     static void Reset();
@@ -66,6 +69,12 @@ private:
     // The object's transform gains or loses a collider or body in the world.
     static void Uses(Transform& transform);
     static void Leaves(Transform& transform);
+    // Follows the frame's moves (or its end) since the last sync: moves what lies outside it.
+    static void FollowFrame();
+    static void UseFrame(Transform* frame);
+    // Moves bodies by the offset in Box2D's coordinates: those outside the frame, or all of them.
+    static void Shift(Vector2 offset, bool outsideOnly);
+    static bool InFrame(const Transform& transform);
     static void SyncBody(Rigidbody2D& body);
     static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
     static void DestroyFixtures(Collider2D& collider);

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kSteps = 70;
+
+std::vector<std::string> events;
+
+class Listener : public Component, public ITriggerHandler2D, public ICollisionHandler2D {
+public:
+    void OnTriggerEnter2D(Collider2D& other) override { Record("Enter", other); }
+    void OnTriggerExit2D(Collider2D& other) override { Record("Exit", other); }
+    void OnCollisionEnter2D(Collision2D& c) override { Record("Collision", c.collider); }
+
+private:
+    void Record(const char* what, Collider2D& other) {
+        events.push_back(std::to_string(Time::frameCount()) + " " + gameObject().name() + "." + what + ":" +
+                         other.gameObject().name());
+    }
+};
+
+// What the queries and the bodies gave at one step.
+struct Sample {
+    std::string name;
+    Vector2 at;
+    float distance = 0;
+};
+
+GameObject* Circle(const std::string& name, Transform* parent, Vector2 at, float radius) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(at);
+    go->AddComponent<CircleCollider2D>()->SetRadius(radius);
+    return go;
+}
+
+void Add(std::vector<Sample>& out, const RaycastHit2D& hit) {
+    if (hit)
+        out.push_back({hit.collider->gameObject().name(), hit.point, hit.distance});
+    else
+        out.push_back({"none", {}, 0});
+}
+
+void Add(std::vector<Sample>& out, const Collider2D* found) {
+    out.push_back({found ? found->gameObject().name() : "none", {}, 0});
+}
+
+// A scrolling field: a grid of static circles, a shelf and a trigger on a body of its own under a root that
+// moves every step; outside it a wall, a static trigger sweeping through the grid and a ball falling onto the
+// shelf. On the way the level above the root moves, a cell moves in it, a cell leaves it, a loose circle
+// joins it, a body joins it, the root turns, and at the end it is destroyed. Queries are asked at every
+// step.
+std::vector<Sample> Play(bool movingFrame) {
+    Application::Reset();
+    events.clear();
+    GameObject* level = GameObject::Create("Level");
+    GameObject* field = GameObject::Create("Field", &level->transform());
+    field->transform().SetPosition({-2.5f, 6.3f, 0});
+    for (int line = 0; line < 6; ++line)
+        for (int row = 0; row < 5; ++row)
+            if (line != 3 || row != 2)
+                Circle("c" + std::to_string(line) + "_" + std::to_string(row), &field->transform(),
+                       {row + (line % 2) * 0.5f, -0.875f * line}, 0.5f);
+    GameObject* leaves = Circle("Leaves", &field->transform(), {3.5f, -0.875f * 3}, 0.45f);
+    leaves->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+    auto* leavesBody = leaves->AddComponent<Rigidbody2D>();
+    leavesBody->SetGravityScale(0);
+    leavesBody->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    leaves->AddComponent<Listener>();
+    GameObject* shelf = GameObject::Create("Shelf", &field->transform());
+    shelf->transform().SetLocalPosition({-2.5f, -3.5f, 0});
+    shelf->AddComponent<BoxCollider2D>()->SetSize({2, 0.2f});
+    GameObject::Create("Border")->AddComponent<EdgeCollider2D>()->SetPoints({{3.2f, -50}, {3.2f, 50}});
+    GameObject* shot = Circle("Shot", nullptr, {-3, 0}, 0.45f);
+    shot->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+    GameObject* ball = Circle("Ball", nullptr, {-5, 8}, 0.3f);
+    ball->AddComponent<Rigidbody2D>();
+    ball->AddComponent<Listener>();
+    GameObject* loose = Circle("Loose", nullptr, {1.5f, 1}, 0.4f);
+
+    Physics2D::SetFixedDeltaTime(kStep);
+    TestSupport::Step(kStep);
+    if (movingFrame) Physics2D::SetMovingFrame(&field->transform());
+    std::vector<Sample> out;
+    const Ref<GameObject> fieldRef(field);
+    for (int step = 0; step < kSteps; ++step) {
+        field = fieldRef.Get();
+        if (step == 20) {
+            level->transform().SetPosition(level->transform().position() + Vector3{0.1f, 0, 0});
+        } else if (step < 60) {
+            Transform& root = field->transform();
+            root.SetPosition(root.position() + Vector3{0, -0.05f, 0});
+        }
+        if (step == 25) {
+            // A body joins the frame after the frame moved and before anything was asked.
+            GameObject* sprout = Circle("Sprout", &field->transform(), {1, -5}, 0.3f);
+            sprout->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+            sprout->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        }
+        if (step == 30) {
+            Transform& cell = *field->transform().Find("c1_1");
+            cell.SetLocalPosition(cell.localPosition() + Vector3{0.2f, 0, 0});
+        }
+        if (step == 35) field->transform().Find("c5_0")->SetParent(nullptr);
+        if (step == 38) loose->transform().SetParent(&field->transform());
+        if (step == 45) field->transform().SetLocalEulerAngles({0, 0, 5});
+        if (step == 62) Destroy(field);
+        if (field) shot->transform().SetPosition({-3 + 0.12f * step, leaves->transform().position().y, 0});
+
+        Add(out, Physics2D::Raycast({0.2f, -1}, {0.1f, 1}));
+        Add(out, Physics2D::Raycast({-4, 0}, {1, 1.3f}));
+        Add(out, Physics2D::CircleCast({1, -1}, 0.5f, {-0.2f, 1}));
+        // At the centres of cells, which no other circle covers.
+        const auto centre = [&](const char* name) {
+            const Transform* cell = field ? field->transform().Find(name) : nullptr;
+            const Vector3 p = cell ? cell->position() : Vector3{};
+            return Vector2{p.x, p.y};
+        };
+        Add(out, Physics2D::OverlapPoint(centre("c2_1")));
+        Add(out, Physics2D::OverlapCircle(centre("c4_3"), 0.1f));
+        const auto all = Physics2D::RaycastAll({-1, -1}, {0.05f, 1});
+        out.push_back({"all", {}, static_cast<float>(all.size())});
+        for (const RaycastHit2D& hit : all) Add(out, hit);
+        TestSupport::Step(kStep);
+        const Vector3 p = ball->transform().position();
+        out.push_back({"ball", {p.x, p.y}, 0});
+        if (fieldRef) {
+            const Vector3 q = leaves->transform().position();
+            out.push_back({"leaves", {q.x, q.y}, 0});
+            if (const Transform* sprout = field->transform().Find("Sprout")) {
+                const Vector3 r = sprout->position();
+                out.push_back({"sprout", {r.x, r.y}, 0});
+            }
+        }
+    }
+    return out;
+}
+
+TEST(MovingFrame2D, QueriesContactsAndBodiesAreTheSameAsWithoutTheFrame) {
+    const std::vector<Sample> plain = Play(false);
+    const std::vector<std::string> plainEvents = events;
+    const std::vector<Sample> framed = Play(true);
+    Application::Reset();
+    ASSERT_EQ(framed.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(framed[i].name, plain[i].name);
+        EXPECT_NEAR(framed[i].at.x, plain[i].at.x, 1e-3f);
+        EXPECT_NEAR(framed[i].at.y, plain[i].at.y, 1e-3f);
+        EXPECT_NEAR(framed[i].distance, plain[i].distance, 1e-3f);
+    }
+    EXPECT_EQ(events, plainEvents);
+    // The scene does touch across the frame's edge: the shot passes the leaves, the ball lands on the shelf.
+    const auto has = [&](const std::string& what) {
+        for (const std::string& e : plainEvents)
+            if (e.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Leaves.Enter:Shot"));
+    EXPECT_TRUE(has("Ball.Collision:Shelf"));
+}
+
+}  // namespace
