@@ -19,6 +19,7 @@ namespace Norvanes::Analytics {
 namespace {
 
 constexpr const char* kBubbleScene = "bubble_scene";
+constexpr const char* kLocation = "location";
 
 // The A/B group of the level events: the player's group in an A/B level of the running field, else none.
 std::optional<std::string> LevelABGroup(const GameController& game) {
@@ -254,22 +255,41 @@ void GameAnalytics::CoinsReceivedOnLevel(const GameController& game, int amount)
 
 void GameAnalytics::CurrencySpent(const GameController& game, BoosterType type, int price) {
     if (price <= 0) return;
+    CoinsSpent(game, kBubbleScene, BoosterName(type), 3, price);  // a pack of three
+}
+
+void GameAnalytics::CoinsSpent(const GameController& game, const std::string& source,
+                               const std::string& itemId, int amount, int price) {
     BackOfficeAnalytics::CurrencySpentContainer c;
     c.CurrencyType = 1;
     c.CurrencySpent = price;
-    c.SourceTypeId = kBubbleScene;
-    c.ItemId = BoosterName(type);
+    c.SourceTypeId = source;
+    c.ItemId = itemId;
     c.CurrencyBalance = game.GetCoins();
     analytics_.BackOffice()->CurrencySpent()->Send(c);
     analytics_.DevToDev()->CurrencySpent()->Send(c);
 
     DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
-    purchase.Id = c.ItemId;
-    purchase.Type = kBubbleScene;
-    purchase.Amount = 3;  // the pack size
+    purchase.Id = itemId;
+    purchase.Type = source;
+    purchase.Amount = amount;
     purchase.Price = price;
     purchase.Currency = "Coins";
     analytics_.DevToDev()->InAppPurchaseNative()->Send(purchase);
+}
+
+void GameAnalytics::LocationItemBought(const GameController& game, const std::string& itemId, int price) {
+    if (price <= 0) return;
+    CoinsSpent(game, kLocation, itemId, 1, price);
+    auto c = ProductMovement(game);
+    c.IsSkipedLevelId = false;
+    c.ProductType = "coins";
+    c.ProductAmount = price;
+    c.ProductBalance = game.GetCoins();
+    c.Action = "spend";
+    c.TriggerId = itemId;
+    c.TriggerSourceId = kLocation;
+    analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
 void GameAnalytics::CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) {

@@ -36,11 +36,16 @@ public:
     void CoinsReceivedOnLevel(const GameController& game, int amount) override;
     void CurrencySpent(const GameController& game, BoosterType type, int price) override;
     void CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) override;
+    void LocationItemBought(const GameController& game, const std::string& itemId, int price) override;
     void BoostersBought(const GameController& game, int amount, BoosterType type) override;
     void BoosterUsedInLevel(BoosterType type) override;
     void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) override;
 
 private:
+    // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.
+    void CoinsSpent(const GameController& game, const std::string& source, const std::string& itemId,
+                    int amount, int price);
+
     AnalyticsController& analytics_;
 };
 

@@ -563,6 +563,10 @@ void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
     analytics_->CurrencySpent(*this, type, price);
 }
 
+void GameController::LocationItemBoughtAnalytics(const std::string& itemId, int price) {
+    Safely([&] { analytics_->LocationItemBought(*this, itemId, price); });
+}
+
 void GameController::ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type) {
     analytics_->CoinsSpentOnBoosters(*this, amount, type);
 }

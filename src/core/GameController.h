@@ -225,6 +225,8 @@ public:
     void ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount);
     void CurrencySpentAnalytics(BoosterType type, int price);
     void ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type);
+    // A building skin bought for coins, by the name of its object.
+    void LocationItemBoughtAnalytics(const std::string& itemId, int price);
     void ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type);
     // The coins plus the coin value of the boosters held.
     int Get_UserCost_Analytics() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 
 // The island HUD's buttons of the special events; their features are still to come, so they only keep
 // their place in the HUD's checks.
@@ -8,8 +9,12 @@
 // The magic chest on the HUD.
 class ChestUI : public Engine::Component {
 public:
+    static constexpr const char* kOpenedLog = "ChestUI >> the magic chest is asked to open";
+
     // Shows the chest's progress.
     void UpdateValues() {}
+    // Opens the oldest stored chest; the chest's windows are still to come, so it is only traced.
+    void OpenChest() { Engine::Debug::Log(kOpenedLog); }
 };
 
 // The find-the-pig button.

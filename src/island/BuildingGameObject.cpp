@@ -3,14 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/content/ResourceManager.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/GameSettings.h"
+#include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/anim/Animator.h"
+#include "events/EventsHudButtons.h"
+#include "island/CameraController.h"
+#include "island/Location.h"
 #include "island/Locations.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
 constexpr const char* kChest = "L1_MysteriousChest";
+constexpr const char* kDailyBoard = "L1_DailyBoard";
 constexpr int kChestAnimatedSkin = 2;
 
 void SetAlpha(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers, float alpha) {
@@ -20,6 +33,18 @@ void SetAlpha(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers,
         color.a = alpha;
         renderer->SetColor(color);
     }
+}
+
+// The quality postfix of the bundle loader's variant.
+std::string Postfix() {
+    const Core* core = Core::Instance();
+    const AssetBundlesLoader* loader = core ? core->AssetBundlesLoader() : nullptr;
+    const std::shared_ptr<GameSettings> settings = ResourceManager::GetGameSettings();
+    const GameSettings defaults;
+    const GameSettings& game = settings ? *settings : defaults;
+    return loader && loader->GetAssetBundleVariant() == AssetBundlesLoader::AssetBundlesVariant::GraphicsSD
+               ? game.BundlesPostfixSD
+               : game.BundlesPostfixHD;
 }
 
 }  // namespace
@@ -96,13 +121,15 @@ SkinObject* BuildingGameObject::Find(int skinId, const char* operation) {
 }
 
 SkinObject* BuildingGameObject::GetBuildingSkinById(int skinId) {
-    return Find(skinId, "GetBuildingSkinById");
+    SkinObject* skin = Find(skinId, "GetBuildingSkinById");
+    if (skin) EnsureLoaded(*skin);
+    return skin;
 }
 
 std::vector<SkinObject*> BuildingGameObject::GetBuildingSkins() {
     std::vector<SkinObject*> skins;
     for (SkinObject& skin : _skinsList)
-        if (skin.id != 0) skins.push_back(&skin);
+        if (skin.id != 0) skins.push_back(GetBuildingSkinById(skin.id));
     return skins;
 }
 
@@ -110,16 +137,74 @@ SkinObject* BuildingGameObject::GetCurrentBuildingSkin() {
     if (_curSkinObj < 0) {
         for (SkinObject& skin : _skinsList) {
             const bool current = skin.id == currentSkinId;
-            if (current) _curSkinObj = currentSkinId;
+            if (current) {
+                EnsureLoaded(skin);
+                _curSkinObj = currentSkinId;
+            }
             skin.data.SetIsActive(current);
         }
     }
     return _curSkinObj < 0 ? nullptr : &_skinsList[static_cast<std::size_t>(_curSkinObj)];
 }
 
+std::vector<Engine::Ref<Engine::SpriteRenderer>> BuildingGameObject::GetCurrentSkinSpriteRenderers() {
+    SkinObject* current = GetCurrentBuildingSkin();
+    return current ? current->data.spriteRenderersList : std::vector<Engine::Ref<Engine::SpriteRenderer>>{};
+}
+
+void BuildingGameObject::LoadCustomizationSkinsSprites() {
+    for (SkinObject& skin : _skinsList)
+        if (skin.id != 0) EnsureLoaded(skin);
+}
+
+std::string BuildingGameObject::GetBundleNameDef(int /*skinId*/) const {
+    return (_location ? _location->BundleName() : std::string()) + "def" + Postfix();
+}
+
+std::string BuildingGameObject::GetBundleNameRep(int /*skinId*/) const {
+    return (_location ? _location->BundleName() : std::string()) + "rep" + Postfix();
+}
+
+std::shared_ptr<LocationSpriteMapper> BuildingGameObject::FallbackSet(const std::string& bundle) {
+    std::shared_ptr<LocationSpriteMapper> set = LocationSpriteSets::Get(bundle);
+    if (!set && _missingSetsLogged.insert(bundle).second)
+        Engine::Debug::LogError("No sprite set in bundle " + bundle + " for building " + buildingName +
+                                "; its renderers keep their sprites");
+    return set;
+}
+
+void BuildingGameObject::LoadSkinSprites(SkinObject& skin) {
+    const std::string postfix = Postfix();
+    const std::string def = GetBundleNameDef(skin.id);
+    const std::string rep = GetBundleNameRep(skin.id);
+    if (BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode) return;
+    std::shared_ptr<LocationSpriteMapper> defSet =
+        def == "loc1def" || def == "loc1defsd" ? nullptr : LocationSpriteSets::Get(def);
+    if (!defSet) defSet = FallbackSet("loc2def" + postfix);
+    std::shared_ptr<LocationSpriteMapper> repSet = LocationSpriteSets::Get(rep);
+    std::shared_ptr<LocationSpriteMapper> commonRep;
+    bool commonRepTaken = false;
+    Skin& data = skin.data;
+    for (std::size_t i = 0; i < data.spriteRenderersList.size() && i < data.spriteNames.size(); ++i) {
+        if (!data.spriteRenderersList[i]) continue;
+        const std::string& name = data.spriteNames[i];
+        const std::string* sprite = defSet ? defSet->GetSpriteByName(name) : nullptr;
+        if (!sprite && repSet) sprite = repSet->GetSpriteByName(name);
+        if (!sprite) {
+            if (!std::exchange(commonRepTaken, true)) commonRep = FallbackSet("loc1rep" + postfix);
+            if (commonRep) sprite = commonRep->GetSpriteByName(name);
+        }
+        if (sprite) Skin::ApplySprite(*data.spriteRenderersList[i], *sprite);
+    }
+    data.isLoaded = true;
+}
+
 void BuildingGameObject::ShowAlone(int skinId) {
     for (SkinObject& skin : _skinsList) {
-        if (skin.id == skinId) _curSkinObj = skinId;
+        if (skin.id == skinId) {
+            EnsureLoaded(skin);
+            _curSkinObj = skinId;
+        }
         skin.data.SetIsActive(skin.id == skinId);
     }
 }
@@ -189,6 +274,7 @@ void BuildingGameObject::PreviewSkin(int skinId) {
     if (!preview) return;
     for (SkinObject& skin : _skinsList)
         if (skin.id != skinId) skin.data.SetIsActive(false);
+    EnsureLoaded(*preview);
     _currentColor = Engine::Color::white();
     OnColorChange(preview->data.spriteRenderersList);
     preview->data.SetIsActive(true);
@@ -236,6 +322,7 @@ Engine::Routine BuildingGameObject::SetColor(Engine::Color target, float duratio
 }
 
 void BuildingGameObject::ChangeProgressScinsAnimated(int oldSkin, int newSkin) {
+    EnsureLoaded(_skinsList[static_cast<std::size_t>(newSkin)]);
     Skin& next = _skinsList[static_cast<std::size_t>(newSkin)].data;
     Engine::Animator* animator = next.skinGO ? next.skinGO->GetComponent<Engine::Animator>() : nullptr;
     auto finish = [this, oldSkin] {
@@ -269,4 +356,42 @@ Engine::Routine BuildingGameObject::AnimateChangeProgressSkins(
         a += Engine::Time::deltaTime();
     }
     onComplete();
+}
+
+void BuildingGameObject::AimCamera() {
+    if (!iconAttachPoint) {
+        Engine::Debug::LogError(
+            Engine::Text::Format("IconAttachPoint is null in building object: {0}", buildingName));
+        return;
+    }
+    if (CameraController* camera = CameraController::Instance())
+        camera->MoveCameraByTargetPosition(iconAttachPoint->transform().position(), camera->defaultLerpValue);
+}
+
+void BuildingGameObject::OnBuildingClick() {
+    if (buildingName.empty()) return;
+    UIGameController* windows = UIGameController::Instance();
+    if (!windows) return;
+    if (buildingName == kDailyBoard) {
+        if (auto* dailyBonus = windows->GetWindow<UIDailyBonusNewPopup>()) dailyBonus->OpenPopup({});
+    } else if (buildingName == kChest) {
+        if (windows->chest) windows->chest->OpenChest();
+    }
+}
+
+bool BuildingGameObject::BuyCustomiazation(SkinObject& skin) {
+    if (buildingType != BuildingType::Customizable) return false;
+    BuildingSkinOption* option = skin.data.GetSkinOption();
+    if (!option) {
+        Engine::Debug::LogError("Building " + buildingName + ": skin " + std::to_string(skin.id) +
+                                " has no option; it cannot be bought");
+        return false;
+    }
+    Core* core = Core::Instance();
+    GameController* game = core ? core->GameController() : nullptr;
+    const int price = option->Price;
+    if (!game || !game->TrySpendCoins(price)) return false;
+    if (price > 0) game->LocationItemBoughtAnalytics(skin.data.skinGO ? skin.data.skinGO->name() : "", price);
+    option->Purchased = true;
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +12,12 @@
 #include "engine/GameObject.h"
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
+#include "engine/Prefab.h"
 #include "engine/Routine.h"
 #include "island/BuildingSkins.h"
+#include "island/LocationSpriteMapper.h"
 
+class Location;
 namespace Assets::Scripts::Quests {
 class Quest;
 }
@@ -34,13 +39,29 @@ public:
     void ReadFromBuildingData(const BuildingSettingsSpace::BuildingData& data);
     // The current skin id only; nothing is shown or hidden.
     void SetInitialSkin(int skinId) { currentSkinId = skinId; }
-    // The skin at that list position; an id outside the list is logged and gives none.
+    Engine::Transform* GetIconAttachPoint() const {
+        return iconAttachPoint ? &iconAttachPoint->transform() : nullptr;
+    }
+    // The skin at that list position, its sprites loaded first; an id outside the list is logged and gives
+    // none.
     SkinObject* GetBuildingSkinById(int skinId);
-    // The skins other than skin 0, in list order.
+    // The skins other than skin 0, in list order, their sprites loaded.
     std::vector<SkinObject*> GetBuildingSkins();
-    // The shown skin, established on first use: the skin of the current id is made active and every other
-    // inactive. None when no skin has that id.
+    // The shown skin, established on first use: the skin of the current id is loaded and made active and
+    // every other inactive. None when no skin has that id.
     SkinObject* GetCurrentBuildingSkin();
+    // The current skin's renderers, its sprites loaded; none without a current skin.
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> GetCurrentSkinSpriteRenderers();
+    // Loads the sprites of every skin other than skin 0 not loaded yet.
+    void LoadCustomizationSkinsSprites();
+    // The location's default-look and renovation bundles: its bundle name, "def" or "rep", the quality
+    // postfix.
+    std::string GetBundleNameDef(int skinId = 0) const;
+    std::string GetBundleNameRep(int skinId = 0) const;
+    // Gives each renderer the sprite of its name from the default look's set (never "loc1def": then
+    // "loc2def"), else the renovation set, else "loc1rep"; a sprite in none keeps the renderer's, a missing
+    // fallback set is logged once. Nothing is loaded while the general settings switch bundles off.
+    void LoadSkinSprites(SkinObject& skin);
     // Switches to the skin: a progressable building leaving a fading skin cross-fades; otherwise the skin is
     // shown alone at once, its parts play when animated (or when the skin asks for it) and the tint moves to
     // the day colour when they are done, or at once without animation. An id outside the list is logged and
@@ -65,6 +86,15 @@ public:
                                                std::vector<Engine::Ref<Engine::SpriteRenderer>> newRenderers,
                                                std::function<void()> onComplete);
 
+    // Moves the island camera over the icon attach point; without one it is logged and the camera stays.
+    void AimCamera();
+    // The daily board opens the daily bonus, the chest the HUD's magic chest; other buildings do nothing.
+    void OnBuildingClick();
+    // Buys the skin for its price in coins: false, nothing spent, on a building that is not customisable, for
+    // a skin without an option or when the coins are short. A paid purchase is reported; saving is the
+    // caller's.
+    bool BuyCustomiazation(SkinObject& skin);
+
     // The quest whose build timer runs on the building.
     void StartTimedBuild(Assets::Scripts::Quests::Quest* quest) { Parent = quest; }
     // The quest's build timer has ended (or was skipped); nothing to show yet.
@@ -73,7 +103,11 @@ public:
 
     std::string buildingName;
     BuildingType buildingType = BuildingType::Progressable;
+    // Set by the location the building is under.
+    Engine::Ref<Location> _location;
     int currentSkinId = 0;
+    // Where icons are pinned and the camera aims; may be missing.
+    Engine::Ref<Engine::GameObject> iconAttachPoint;
     std::vector<SkinObject> _skinsList;
     bool isChain = false;
     bool fromLeftToRight = false;
@@ -82,6 +116,7 @@ public:
     Assets::Scripts::Quests::Quest* Parent = nullptr;
 
     ENGINE_JSON_FIELDS(buildingName, buildingType, isChain, fromLeftToRight)
+    ENGINE_PREFAB_REFS(iconAttachPoint)
 
 protected:
     void Awake() override;
@@ -92,8 +127,14 @@ private:
     // Shows that skin alone and makes it the shown one.
     void ShowAlone(int skinId);
     void PlayParts(Skin& skin);
+    void EnsureLoaded(SkinObject& skin) {
+        if (!skin.data.isLoaded) LoadSkinSprites(skin);
+    }
+    // "loc2def" or "loc1rep" with the postfix; a missing one is logged once.
+    std::shared_ptr<LocationSpriteMapper> FallbackSet(const std::string& bundle);
 
     // Position in _skinsList of the shown skin; none until established.
     int _curSkinObj = -1;
     bool _noSkinsLogged = false;
+    std::set<std::string> _missingSetsLogged;
 };

@@ -24,7 +24,9 @@ public:
 
 protected:
     void Awake() override {
-        for (BuildingGameObject* building : gameObject().GetComponentsInChildren<BuildingGameObject>(true))
+        for (BuildingGameObject* building : gameObject().GetComponentsInChildren<BuildingGameObject>(true)) {
             buildings.emplace_back(building);
+            building->_location = this;
+        }
     }
 };

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "events/EventsHudButtons.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/Location.h"
@@ -82,6 +84,29 @@ TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesT
     EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
     EXPECT_FALSE(log->Contains("[x] LocationController >> the day's autostart quests run"));
     EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
+}
+
+TEST_F(IslandStartTest, TapsOpenTheDailyBonusOnTheBoardAndTheChestOnTheChestAndTheCameraAimsAtABuilding) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    auto* dailyBonus = hud->GetWindow<UIDailyBonusNewPopup>();
+    ASSERT_NE(dailyBonus, nullptr);
+    Locations::FindBuildingByName("L1_Tent")->OnBuildingClick();
+    EXPECT_FALSE(dailyBonus->IsWindowVisible()) << "other buildings open nothing";
+    EXPECT_FALSE(log->Contains(ChestUI::kOpenedLog));
+    Locations::FindBuildingByName("L1_MysteriousChest")->OnBuildingClick();
+    EXPECT_TRUE(log->Contains(ChestUI::kOpenedLog));
+    Locations::FindBuildingByName("L1_DailyBoard")->OnBuildingClick();
+    EXPECT_TRUE(dailyBonus->IsWindowVisible());
+
+    BuildingGameObject* well = Locations::FindBuildingByName("L2_Well");
+    well->AimCamera();
+    EXPECT_TRUE(log->Contains("IconAttachPoint is null in building object: L2_Well"));
+    const Engine::Vector2 before = CameraController::Instance()->GetPosition();
+    Engine::GameObject* point = Engine::GameObject::Create("IconPoint", &well->transform());
+    well->iconAttachPoint = point;
+    well->AimCamera();
+    EXPECT_FALSE(CameraController::Instance()->GetPosition() == before)
+        << "the camera heads for the building";
 }
 
 }  // namespace

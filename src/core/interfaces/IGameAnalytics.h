@@ -62,6 +62,8 @@ public:
     virtual void CoinsReceivedOnLevel(const GameController& game, int amount) = 0;
     virtual void CurrencySpent(const GameController& game, BoosterType type, int price) = 0;
     virtual void CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) = 0;
+    // A skin of an island building bought for coins (nothing for a free one).
+    virtual void LocationItemBought(const GameController& game, const std::string& itemId, int price) = 0;
     virtual void BoostersBought(const GameController& game, int amount, BoosterType type) = 0;
     // A booster of the level HUD's buttons shot: one bought virtually for the level.
     virtual void BoosterUsedInLevel(BoosterType type) = 0;
