@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsConverter.h"
+#include "analytics/AnalyticsSink.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/LevelDataHelper.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr const char* kBubbleScene = "bubble_scene";
 constexpr const char* kLocation = "location";
+// The out-of-moves deal and the extra moves it is counted as.
+constexpr const char* kRefillItem = "outofbubbles_refill";
+constexpr int kRefillAmount = 5;
 
 // The A/B group of the level events: the player's group in an A/B level of the running field, else none.
 std::optional<std::string> LevelABGroup(const GameController& game) {
@@ -46,6 +50,21 @@ BackOfficeAnalytics::ProductMovementContainer ProductMovement(const GameControll
     c.IsSkipedLevelId = game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit;
     c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
     c.IsDepositorClient = game.IsDepositor() ? 1 : 0;
+    return c;
+}
+
+// A coins movement: the amount, the balance after it and what moved it.
+BackOfficeAnalytics::ProductMovementContainer CoinsMovement(const GameController& game, int amount,
+                                                            const std::string& action,
+                                                            const std::string& triggerId,
+                                                            const std::string& triggerSourceId) {
+    auto c = ProductMovement(game);
+    c.ProductType = "coins";
+    c.ProductAmount = amount;
+    c.ProductBalance = game.GetCoins();
+    c.Action = action;
+    c.TriggerId = triggerId;
+    c.TriggerSourceId = triggerSourceId;
     return c;
 }
 
@@ -243,14 +262,9 @@ void GameAnalytics::CurrencyAccrualNative(int amount, const std::string& currenc
 
 void GameAnalytics::CoinsReceivedOnLevel(const GameController& game, int amount) {
     if (amount <= 0) return;
-    auto c = ProductMovement(game);
-    c.ProductType = "coins";
-    c.ProductAmount = amount;
-    c.ProductBalance = game.GetCoins();
-    c.Action = "received";
-    c.TriggerId = std::to_string(game.LevelId);
-    c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType);
-    analytics_.BackOffice()->ProductMovement()->Send(c);
+    analytics_.BackOffice()->ProductMovement()->Send(
+        CoinsMovement(game, amount, "received", std::to_string(game.LevelId),
+                      AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType)));
 }
 
 void GameAnalytics::CurrencySpent(const GameController& game, BoosterType type, int price) {
@@ -278,30 +292,37 @@ void GameAnalytics::CoinsSpent(const GameController& game, const std::string& so
     analytics_.DevToDev()->InAppPurchaseNative()->Send(purchase);
 }
 
+void GameAnalytics::RefillBought(const GameController& game, int price) {
+    if (price <= 0) return;
+    CoinsSpent(game, kBubbleScene, kRefillItem, kRefillAmount, price);
+}
+
+void GameAnalytics::CoinsSpentOnRefill(const GameController& game, int amount) {
+    if (amount <= 0) return;
+    analytics_.BackOffice()->ProductMovement()->Send(
+        CoinsMovement(game, amount, "spend", kRefillItem,
+                      AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType)));
+}
+
+void GameAnalytics::RewardedVideoWatched(const std::string& rewardType, int reward,
+                                         const std::string& sourceTypeId) {
+    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, "Ads", {}};
+    event.Put("End", 1).Put("RewardType", rewardType).Put("Reward", reward).Put("SourceTypeId", sourceTypeId);
+    AnalyticsSink::Send(event);
+}
+
 void GameAnalytics::LocationItemBought(const GameController& game, const std::string& itemId, int price) {
     if (price <= 0) return;
     CoinsSpent(game, kLocation, itemId, 1, price);
-    auto c = ProductMovement(game);
+    auto c = CoinsMovement(game, price, "spend", itemId, kLocation);
     c.IsSkipedLevelId = false;
-    c.ProductType = "coins";
-    c.ProductAmount = price;
-    c.ProductBalance = game.GetCoins();
-    c.Action = "spend";
-    c.TriggerId = itemId;
-    c.TriggerSourceId = kLocation;
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
 void GameAnalytics::CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) {
     if (amount <= 0) return;
-    auto c = ProductMovement(game);
-    c.ProductType = "coins";
-    c.ProductAmount = amount;
-    c.ProductBalance = game.GetCoins();
-    c.Action = "spend";
-    c.TriggerId = BoosterName(type);
-    c.TriggerSourceId = kBubbleScene;
-    analytics_.BackOffice()->ProductMovement()->Send(c);
+    analytics_.BackOffice()->ProductMovement()->Send(
+        CoinsMovement(game, amount, "spend", BoosterName(type), kBubbleScene));
 }
 
 void GameAnalytics::BoostersBought(const GameController& game, int amount, BoosterType type) {

@@ -40,6 +40,10 @@ public:
     void BoostersBought(const GameController& game, int amount, BoosterType type) override;
     void BoosterUsedInLevel(BoosterType type) override;
     void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) override;
+    void RefillBought(const GameController& game, int price) override;
+    void CoinsSpentOnRefill(const GameController& game, int amount) override;
+    void RewardedVideoWatched(const std::string& rewardType, int reward,
+                              const std::string& sourceTypeId) override;
 
 private:
     // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.

@@ -93,6 +93,21 @@ int LevelDataHelper::Get_LevelId_ByLevelType() {
     return kUnknownLevelId;
 }
 
+std::string LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType(AdvancedType type) {
+    switch (type) {
+        case AdvancedType::Drakkar:
+            return "bubble_drakkar";
+        case AdvancedType::Bandit:
+        case AdvancedType::TheTowerOfLevels:
+            return "bubble_event";
+        case AdvancedType::Market:
+            return "bubble_market";
+        case AdvancedType::Default:
+            break;
+    }
+    return "bubble_main";
+}
+
 std::shared_ptr<LevelTaskObject> LevelDataHelper::Get_LevelTaskObject(AdvancedType levelType) {
     if (!IsKnown(levelType)) {
         Engine::Debug::LogError("[ERROR] Unknow levelType: <" + Number(levelType) + ">");

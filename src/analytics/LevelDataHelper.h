@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "bubble/field/LevelTaskObject.h"
@@ -31,6 +32,9 @@ public:
     static int Get_TypeIdAnalytics();
     // The level number of the current level kind; -9999 for an unknown kind or a missing level task.
     static int Get_LevelId_ByLevelType();
+    // The purchase source of a level kind: "bubble_main", "bubble_drakkar", "bubble_event" (bandit and tower
+    // levels), "bubble_market".
+    static std::string Get_IAP_SourceTypeId_ByLevelType(AdvancedType type);
     // The level task of the current level of that kind: for Default the main level's, its number capped at
     // `maxBubblesLevel`; none for the other kinds (they keep no current level yet) or a missing task; an
     // unknown kind is logged.

@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
-//            [--build-settings FILE] [--level N] [--autoplay] [--seed N] [--unpaced]
+//            [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -12,7 +12,9 @@
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --autoplay alone plays
 // the player's level through the island's play button, the task window and the complete window, and the run
-// ends back on the island (or at a lost level's out-of-moves flow). --server replaces the
+// ends back on the island (or at a lost level's out-of-moves flow). --autoplay=lose loses that level on
+// purpose: the aim pops nothing, the out-of-moves window's free moves are taken once, its deal declined, and
+// the try-again window left for the island. --server replaces the
 // game server's base address of the configured environment (the content server too), e.g.
 // http://127.0.0.1:8080/.
 // --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
@@ -41,6 +43,8 @@
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
+#include "bubble/level/UIOutOfMovesWindow.h"
+#include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -84,6 +88,7 @@ struct Options {
     std::string buildSettings;
     int level = 0;
     bool autoplay = false;
+    bool lose = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
 };
@@ -139,6 +144,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.level = std::stoi(argv[++i]);
             else if (arg == "--autoplay")
                 options.autoplay = true;
+            else if (arg == "--autoplay=lose")
+                options.autoplay = options.lose = true;
             else if (arg == "--seed" && hasValue)
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
@@ -146,7 +153,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             else {
                 std::cerr
                     << "usage: norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] "
-                       "[--server URL] [--build-settings FILE] [--level N] [--autoplay] [--seed N] "
+                       "[--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] "
                        "[--unpaced]\n";
                 return false;
             }
@@ -209,9 +216,12 @@ bool Press(GameObject& root, std::string_view name) {
 
 // Without --level, --autoplay plays the player's level as a player presses through its windows: the island's
 // play button, the task window's play button, the scripted aim, the complete window's Continue, and back on
-// the island the run ends. A lost level ends it at its out-of-moves flow.
+// the island the run ends. A lost level ends it at its out-of-moves flow. Losing on purpose, the walk goes
+// through the out-of-moves window (free moves once, then the deal declined) and the try-again window's leave.
 class WindowsAutoplay {
 public:
+    explicit WindowsAutoplay(bool lose) : lose_(lose) {}
+
     // One look after a frame; true once the walk is over.
     bool Step() {
         switch (stage_) {
@@ -231,14 +241,14 @@ public:
                 break;
             case Stage::Level:
                 if (SessionAssistant::Instance()) {
-                    player_ = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
-                    player_->playFreeBooster = true;
+                    hearts_ = Core::Instance()->GameController()->GetHearts();
+                    Play();
                     stage_ = Stage::Playing;
                 }
                 break;
             case Stage::Playing:
                 if (!player_ || player_->result() == AutoPlayer::Result::Lost) {
-                    stage_ = Stage::Lost;
+                    stage_ = lose_ ? Stage::OutOfMoves : Stage::Lost;
                 } else if (auto* window = FindObjectOfType<UILevelCompleteWindow>();
                            window && window->IsWindowCompletelyOpen()) {
                     const UILevelProgressPanel* panel = HUDController::Instance()->progressPanel.Get();
@@ -264,20 +274,65 @@ public:
             case Stage::Lost:
                 return !(SessionAssistant::Instance() &&
                          SessionAssistant::Instance()->IsOutOfMovesFlowRunning());
+            case Stage::OutOfMoves:
+                if (auto* window = FindObjectOfType<UIOutOfMovesWindow>();
+                    window && window->IsWindowCompletelyOpen() && !window->isClicked) {
+                    if (window->freeButton && window->freeButton->activeSelf()) {
+                        Debug::Log("[x] norvanes >> out of moves: 5 free moves taken");
+                        Press(window->gameObject(), "Free");
+                        Play();
+                        stage_ = Stage::Playing;
+                    } else {
+                        Debug::Log("[x] norvanes >> out of moves: the deal of " +
+                                   std::to_string(window->_actualDeal.price) + " coins declined");
+                        Press(window->gameObject(), "Close");
+                        stage_ = Stage::TryAgain;
+                    }
+                }
+                break;
+            case Stage::TryAgain:
+                if (auto* window = FindObjectOfType<UITryLevelAgainWindow>();
+                    window && window->IsWindowCompletelyOpen() && !window->isButtonClicked) {
+                    const int hearts = Core::Instance()->GameController()->GetHearts();
+                    Debug::Log("[x] norvanes >> try again: " + std::to_string(hearts_ - hearts) +
+                               " heart taken, " + std::to_string(hearts) + " left; leaving");
+                    Press(window->gameObject(), "Leave");
+                    stage_ = Stage::LostBack;
+                }
+                break;
+            case Stage::LostBack:
+                if (IslandIsUp()) {
+                    Debug::Log("[x] norvanes >> back on the island at level " +
+                               std::to_string(Core::Instance()->GameController()->GetBubblesLevel()) +
+                               ", winning streak " +
+                               std::to_string(Core::Instance()->GameController()->GetWinningStreakValue()));
+                    return true;
+                }
+                break;
         }
         return false;
     }
 
 private:
-    enum class Stage { Island, TaskWindow, Level, Playing, Back, Lost };
+    enum class Stage { Island, TaskWindow, Level, Playing, Back, Lost, OutOfMoves, TryAgain, LostBack };
+
+    // A new scripted aim on the running level (the last one ended with the moves).
+    void Play() {
+        if (player_) Destroy(player_.Get());
+        player_ = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
+        player_->playFreeBooster = !lose_;
+        player_->popNothing = lose_;
+    }
 
     static std::pair<int, int> Balance() {
         const GameController* game = Core::Instance()->GameController();
         return {game->GetCurrency(SoftCurrencyType::Coins), game->GetCurrency(SoftCurrencyType::Runes)};
     }
 
+    bool lose_ = false;
     Stage stage_ = Stage::Island;
     int level_ = 0;
+    int hearts_ = 0;
     std::pair<int, int> before_;
     Ref<AutoPlayer> player_;
 };
@@ -327,7 +382,7 @@ int main(int argc, char** argv) {
     bool noSuchLevel = false;
     bool levelEnded = false;
     std::optional<WindowsAutoplay> windowsAutoplay;
-    if (options.autoplay && options.level == 0) windowsAutoplay.emplace();
+    if (options.autoplay && options.level == 0) windowsAutoplay.emplace(options.lose);
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames.

@@ -14,6 +14,7 @@ struct Services {
     std::shared_ptr<IUrlOpener> urlOpener;
     std::shared_ptr<IKeyChainBinding> keyChain;
     std::shared_ptr<IAdMediation> adMediation;
+    std::shared_ptr<IRewardedVideo> rewardedVideo;
     std::shared_ptr<IClipboard> clipboard;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IGamesServices> gamesServices;
@@ -27,6 +28,8 @@ Services& State() {
             Engine::FramePhase::Network, "platform",
             [] {
                 if (auto* desktop = dynamic_cast<DesktopAdvertisingId*>(services.advertisingId.get()))
+                    desktop->OnFrame();
+                if (auto* desktop = dynamic_cast<DesktopRewardedVideo*>(services.rewardedVideo.get()))
                     desktop->OnFrame();
             },
             [] { services = {}; });
@@ -89,6 +92,13 @@ IAdMediation& AdMediation() {
 }
 void SetAdMediation(std::shared_ptr<IAdMediation> service) {
     State().adMediation = std::move(service);
+}
+
+IRewardedVideo& RewardedVideo() {
+    return Current<IRewardedVideo, DesktopRewardedVideo>(State().rewardedVideo);
+}
+void SetRewardedVideo(std::shared_ptr<IRewardedVideo> service) {
+    State().rewardedVideo = std::move(service);
 }
 
 IClipboard& Clipboard() {

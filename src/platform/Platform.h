@@ -9,6 +9,7 @@
 #include "platform/GamesServices.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
+#include "platform/RewardedVideo.h"
 #include "platform/SocialNetwork.h"
 #include "platform/SystemInfo.h"
 #include "platform/UrlOpener.h"
@@ -38,6 +39,9 @@ void SetKeyChain(std::shared_ptr<IKeyChainBinding> service);
 
 IAdMediation& AdMediation();
 void SetAdMediation(std::shared_ptr<IAdMediation> service);
+
+IRewardedVideo& RewardedVideo();
+void SetRewardedVideo(std::shared_ptr<IRewardedVideo> service);
 
 IClipboard& Clipboard();
 void SetClipboard(std::shared_ptr<IClipboard> service);

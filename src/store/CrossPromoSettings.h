@@ -17,15 +17,19 @@ public:
         std::string bundleId;          // the Android package name
         std::string iconLincToGoogle;  // the store page
         std::string bannerName;
+        // The game's rewarded-video placement.
+        std::string placementIdReward;
 
-        ENGINE_JSON_FIELDS(gameID, bundleId, iconLincToGoogle, bannerName)
+        ENGINE_JSON_FIELDS(gameID, bundleId, iconLincToGoogle, bannerName, placementIdReward)
     };
 
     bool isShowIcon = false;
     std::string ActiveGame;
     std::vector<GameInfo> Games;
+    // Rewarded videos taken from cross-promotion placements before "default".
+    int ShowCount = 0;
 
-    ENGINE_JSON_FIELDS(isShowIcon, ActiveGame, Games)
+    ENGINE_JSON_FIELDS(isShowIcon, ActiveGame, Games, ShowCount)
 
     // The game shown first; null when ActiveGame names none.
     const GameInfo* GetActiveGame() const {

@@ -26,6 +26,7 @@
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/FieldTest.h"
+#include "support/LevelTasks.h"
 #include "support/NetworkSteps.h"
 
 namespace {
@@ -40,17 +41,7 @@ constexpr float kFrame = 1.0f / 60;
 class HudBoosters : public StartedCoreFixture {
 protected:
     std::map<std::string, std::string> MoreSettingsAssets() const override {
-        std::string items;
-        for (int row = 0; row < 11; ++row)
-            items += std::string(row ? "," : "") + R"({"row": )" + std::to_string(row) +
-                     R"(, "mechanics": [{"id": "RegularBubbles", "data": {"color": )" +
-                     std::to_string(1 + row % 3) + R"(, "group": -1}}]})";
-        const std::string level =
-            R"({"levelSettings": {"allowedColors": [1, 2, 3], "stepsCount": 20}, "target": {"id":
-            "DestroyAllBubbles"}, "mechanicsSettings": [], "field": [{"line": 0, "items": [)" +
-            items + "]}]}";
-        return {{"Assets/SettingsBundles/MainLevelTasks/1.asset",
-                 Engine::DumpJson(Engine::Json{{"$type", "LevelTaskObject"}, {"levelData", level}})}};
+        return {TestSupport::LineLevelTask()};
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();

@@ -15,6 +15,7 @@
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
+#include "bubble/level/UIOutOfMovesWindow.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
 #include "economy/UICurencysHeader.h"
@@ -208,8 +209,8 @@ TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLostAndRetried) {
     EXPECT_FALSE(gun->gameObject().activeSelf());
     EXPECT_TRUE(log->Contains("[x] SessionAssistant >> level 1 out of moves"));
     TestSupport::Step(kStep, 32);
-    EXPECT_TRUE(log->ContainsSubstring("no level window template of"));
-    // The field stays held: no shot is taken after the end.
+    EXPECT_TRUE(Engine::FindObjectOfType<UIOutOfMovesWindow>());
+    // The field stays held under the window: no shot is taken after the end.
     TestSupport::Step(kStep, 60);
     EXPECT_EQ(player->moves(), 3);
 

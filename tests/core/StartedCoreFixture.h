@@ -74,7 +74,7 @@ private:
         const std::string folder = "Assets/SettingsBundles/BalanceSettings/";
         std::map<std::string, std::string> assets = MoreSettingsAssets();
         assets[folder + "BuyBooster_Balance.asset"] = kBoosterBalance;
-        assets[folder + "FailDeals_Balance.asset"] = R"({"$type": "FailDealsBalance_SO"})";
+        assets.try_emplace(folder + "FailDeals_Balance.asset", R"({"$type": "FailDealsBalance_SO"})");
         TestSupport::WriteBundle(file, assets);
         AssetBundlesLoader* loader = core->AssetBundlesLoader();
         loader->AddBundleParams({"settings", server->BaseUrl() + path, 1,

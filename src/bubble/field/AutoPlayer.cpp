@@ -200,6 +200,20 @@ std::optional<Shot> Choose(FieldController& field, GunController& gun) {
     return best;
 }
 
+std::optional<Shot> ChooseMiss(FieldController& field, GunController& gun) {
+    if (gun.VisibleElements.empty()) return std::nullopt;
+    const int color = HandColor(gun, 0);
+    const PlainGrid grid = Snapshot(field);
+    std::optional<Shot> best;
+    for (const auto& [slot, point] : ReachableSlots(field, gun)) {
+        const Outcome outcome = Predict(grid, slot, color);
+        if (outcome.popped > 0 || outcome.fallen > 0) continue;
+        if (!best || outcome.touching < best->outcome.touching)
+            best = Shot{point, slot, false, color, outcome};
+    }
+    return best;
+}
+
 }  // namespace ScriptedAim
 
 void AutoPlayer::Start() {
@@ -268,7 +282,8 @@ Engine::Routine AutoPlayer::Play() {
             co_await Engine::NextFrame();
             continue;
         }
-        const std::optional<ScriptedAim::Shot> shot = ScriptedAim::Choose(*field, *gun);
+        const std::optional<ScriptedAim::Shot> shot =
+            popNothing ? ScriptedAim::ChooseMiss(*field, *gun) : ScriptedAim::Choose(*field, *gun);
         if (shot && shot->swap) {
             gun->SwitchBubble();
             co_await Engine::NextFrame();

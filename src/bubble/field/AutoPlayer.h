@@ -68,6 +68,9 @@ std::optional<BlastShot> ChooseBlast(FieldController& field, GunController& gun,
 // most neighbours of its colour. A swap is chosen only when the second bubble does strictly better. None
 // when the hand is empty or nothing can be reached.
 std::optional<Shot> Choose(FieldController& field, GunController& gun);
+// The front bubble's shot that pops and drops nothing, touching the fewest bubbles of its colour; none when
+// every reachable slot pops something.
+std::optional<Shot> ChooseMiss(FieldController& field, GunController& gun);
 
 }  // namespace ScriptedAim
 
@@ -83,6 +86,8 @@ public:
     Engine::Event<Result> OnLevelEnd;
     // On a level whose booster is free the aim plays it once, through its button.
     bool playFreeBooster = false;
+    // The aim loses on purpose: each shot pops nothing where it can.
+    bool popNothing = false;
 
 protected:
     void Start() override;

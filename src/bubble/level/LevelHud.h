@@ -38,6 +38,9 @@ HUDController& Build(Engine::Transform* parent);
 // The booster buttons and the cancel button at the bottom of the HUD's canvas, the coin bank on it and the
 // templates of the buy-booster and connection-lost popups.
 void AddBoosters(HUDController& hud, Engine::Transform& canvas);
+// The templates of the lost level's windows: out of moves, try again, the loading window and the videos'
+// no-connection popup.
+void AddLoseWindows(HUDController& hud);
 // The canvas group of the HUD's canvas; none for a HUD built otherwise.
 Engine::UI::CanvasGroup* Canvas(HUDController& hud);
 

@@ -104,7 +104,7 @@ void AddConnectionLostPopup(HUDController& hud) {
         UIConnectionLostPopup::kWindowName, [](Engine::GameObject& root, UIConnectionLostPopup& popup) {
             PopupTemplates::Dress(root, popup, UIConnectionLostPopup::kWindowName);
             PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize)
-                ->SetText(Language::Get("LostConnectionPopup.IAPInitFailed", "UI"));
+                ->SetText(Language::Get("ConnectionLostPopup.Description.Bank", "UI"));
             PopupTemplates::AddButton(root, popup, "OK",
                                       [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
             PopupTemplates::LayOutWindow(root, "panel_window");

@@ -350,3 +350,11 @@ void SessionAssistant::FastCompleteLevel() {
     game->QuitBubblesLevel(false);
     if (StorageController* storage = Core::Instance()->StorageController()) storage->SaveAll();
 }
+
+void SessionAssistant::QuitLostLevel() {
+    GameController* game = Game();
+    if (!game) return;
+    if (StorageController* storage = Core::Instance()->StorageController())
+        storage->Progress()->WinningStreak = 0;
+    game->QuitBubblesLevel(false);
+}

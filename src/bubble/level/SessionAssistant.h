@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,7 @@
 class FieldController;
 class GunController;
 class Goods;
+class ExtraBundle;
 
 // The running level's controller: it starts the level in the field behind the curtain, pauses, continues,
 // retries and ends it, waits for the moment to open the out-of-moves window and adds extra moves. The level's
@@ -37,6 +39,9 @@ public:
     static constexpr float kNarrowCameraSize = 11.3f;
     // Free moves of the out-of-moves window.
     static constexpr int kFreeMoves = 5;
+    // The light magic bubbles' pace and the wait after the last.
+    static constexpr float kLightMagicSeconds = 0.15f;
+    static constexpr float kLightMagicEndSeconds = 0.5f;
 
     // The level scene's controller; none while the level scene is not loaded.
     static SessionAssistant* Instance() {
@@ -81,6 +86,11 @@ public:
     // The moves and the booster of a bought extra bundle; the field skips its next scroll. Nothing more for
     // other goods or none.
     void ApplyGoods(const Goods* goods);
+    // Puts the bundle's light magic bubbles on the visible field, 0.15 s apart, and calls OnComlpete 0.5 s
+    // after the last (after 0.5 s with no bundle or none to place).
+    void SetLightMagicBubbles(const ExtraBundle* bundle, std::function<void()> OnComlpete);
+    // A lost exit: the winning streak ends, then the level ends as lost (saved, back to the island).
+    static void QuitLostLevel();
     // Wins the level at once (a control of the level scene); nothing for a direct start.
     void FastCompleteLevel();
     // The running level is listed as a tutorial level.
@@ -141,6 +151,7 @@ private:
     void ActionsOnStart_Analytics();
     // The hand filled up to two.
     void RefillHand();
+    Engine::Routine LightMagicRoutine(int count, std::function<void()> OnComlpete);
 
     Engine::RoutineHandle _wait;
     Engine::RoutineHandle _outOfMoves;

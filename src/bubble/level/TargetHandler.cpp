@@ -225,6 +225,27 @@ std::string TargetHandler::Counter() const {
     return {};
 }
 
+std::pair<int, int> TargetHandler::TaskCount() const {
+    using Bubble::Target::TargetType;
+    const auto* logic = targetLogic.get();
+    switch (targetType_) {
+        case TargetType::DestroyAllBubbles:
+            return {FC->BubblesCount(), 0};
+        case TargetType::Turtles: {
+            const auto* turtles = dynamic_cast<const Bubble::Target::TurtlesTarget*>(logic);
+            return {FC->turtlesReached, turtles ? turtles->goalValue : 0};
+        }
+        case TargetType::Kite: {
+            const auto* kite = dynamic_cast<const Bubble::Target::KiteTarget*>(logic);
+            return {kite && kite->kite ? kite->kite->currPos.line : 0, 0};
+        }
+        case TargetType::Bandit:
+            return {FC->BanditController ? static_cast<int>(FC->BanditController->banditsOnField.size()) : 0,
+                    0};
+    }
+    return {};
+}
+
 void TargetHandler::Destroy() {
     OnTargetReachedAction = nullptr;
     targetLogic->Destroy();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bubble/field/LevelTaskObject.h"
 #include "bubble/mechanics/Kite.h"
@@ -129,6 +130,9 @@ public:
     // The goal's counter as the log shows it: "12 bubbles left", "1 of 3 turtles", "kite on line 4",
     // "2 of 3 bandits beaten".
     std::string Counter() const;
+    // The goal row's count and need: bubbles left, turtles reached of the goal, the kite's line, bandits on
+    // the field (need 0 but for turtles).
+    std::pair<int, int> TaskCount() const;
 
     std::function<void()> OnTargetReachedAction;
     Bubble::Target::TargetData target;

@@ -69,4 +69,11 @@ public:
     virtual void BoosterUsedInLevel(BoosterType type) = 0;
     // Boosters of the level HUD's buttons spent by their shot, with the balance left.
     virtual void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) = 0;
+    // The out-of-moves deal bought for coins: the currency spent and its purchase (nothing for a price of
+    // 0), and the coins' product movement (nothing for no amount).
+    virtual void RefillBought(const GameController& game, int price) = 0;
+    virtual void CoinsSpentOnRefill(const GameController& game, int amount) = 0;
+    // The back-office ad event of a rewarded video watched to its end, with its reward and its button.
+    virtual void RewardedVideoWatched(const std::string& rewardType, int reward,
+                                      const std::string& sourceTypeId) = 0;
 };

@@ -1,13 +1,30 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Asset.h"
+#include "engine/Json.h"
 
-// Balance asset "FailDeals_Balance" of the failed-level deals; its content is still to come.
+// One deal of the out-of-moves window: the goods it adds and its price in coins.
+struct DealForFail {
+    int PackageIndex = 0;
+    int LightMagicalBubble = 0;
+    // Above 0: one NorvanesPower booster goes into the gun (the number is only shown).
+    int NorvanesPower = 0;
+    int price = 0;
+    int moves = 0;
+
+    ENGINE_JSON_FIELDS(PackageIndex, LightMagicalBubble, NorvanesPower, price, moves)
+};
+
+// Balance asset "FailDeals_Balance": the paid deals of one attempt, entry i the i-th offer (entry 0 never
+// offered, the last one repeated).
 class FailDealsBalance_SO : public Engine::SettingsAsset {
 public:
     static constexpr std::string_view TypeName = "FailDealsBalance_SO";
-    template <class Self, class Visit>
-    static void JsonVisit(Self&, Visit&&) {}
+
+    std::vector<DealForFail> failDeals;
+
+    ENGINE_JSON_FIELDS(failDeals)
 };
