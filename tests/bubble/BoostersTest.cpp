@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +16,7 @@
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/GiftBubble.h"
@@ -204,13 +204,13 @@ TEST_F(Boosters, ABlastTakesItsParitysCellsAndSkipsThoseOutsideTheGrid) {
             EXPECT_EQ(markers[i], c.blasted.contains({c.line + aim[i].line, c.row + aim[i].row})) << i;
         booster->Destroy();
 
-        hud->totem.sliders.Clear();
+        CountWithTotem();
         FieldController::DestroyBubblesCount = 0;  // a turn's start
         Fire(c.type, c.line, c.row);
         const float seconds = StepToShotEnd();
         EXPECT_EQ(Destroyed(), c.blasted);
         if (c.type != BoosterType::NorvanesPower) {
-            EXPECT_EQ(hud->totem.sliders.Calls(), std::deque<int>{static_cast<int>(c.blasted.size())});
+            EXPECT_EQ(TotemFed(), static_cast<int>(c.blasted.size()));
         }
         EXPECT_NEAR(seconds, 0.25f + BoosterBase::kBlastStepSeconds * c.blasted.size(), 0.02f);
         field->ClearAll();  // the cells left hanging fall no more
@@ -351,14 +351,13 @@ TEST_F(Boosters, EachKindOfTopLayerTakesItsRule) {
         journal.clear();
         HangColumn(0, 3, 2);  // the field's most frequent colour
         AddCell(1, 5, c.stack);
-        hud->totem.sliders.Clear();
+        CountWithTotem();
         Fire(c.type, 1, 5);
         StepToShotEnd();
         EXPECT_EQ(journal, c.journal);
         EXPECT_EQ(Stack(1, 5), c.left);
         if (c.type != BoosterType::NorvanesPower) {
-            ASSERT_FALSE(hud->totem.sliders.Calls().empty());
-            EXPECT_EQ(hud->totem.sliders.Calls().back(), c.counted) << "the bubbles counted";
+            EXPECT_EQ(TotemFed(), c.counted) << "the bubbles counted";
         }
         EXPECT_EQ(field->waveFlag, c.wave);
         field->waveFlag = false;
@@ -415,20 +414,18 @@ TEST_F(Boosters, AGiftEndsTheShotLaterWithItsContentsFired) {
 TEST_F(Boosters, EveryBoosterButNorvanesPowerFeedsTheTotem) {
     for (const BoosterType type : {BoosterType::NorvanesPower, BoosterType::WindFlow}) {
         SCOPED_TRACE(ToString(type));
-        hud->totem.sliders.Clear();
-        hud->totem.resets = 0;
+        CountWithTotem();
+        hud->totem->AddProgress(0.5f, false);
         AddBubble(0, 4, 1);
         AddBubble(0, 5, 2);
         Fire(type, 0, 5);
-        EXPECT_EQ(hud->totem.resets, type == BoosterType::NorvanesPower ? 1 : 0) << "reset before the flight";
+        const bool power = type == BoosterType::NorvanesPower;
+        EXPECT_EQ(TotemFed(), power ? 0 : 50) << "emptied before the flight";
         StepToShotEnd();
-        if (type == BoosterType::NorvanesPower)
-            EXPECT_TRUE(hud->totem.sliders.Calls().empty());
-        else
-            EXPECT_EQ(hud->totem.sliders.Calls(), std::deque<int>{2});
+        EXPECT_EQ(TotemFed(), power ? 0 : 52);
+        EXPECT_EQ(FieldController::DestroyBubblesCount, 0) << "the count is spent or dropped";
         ClearGrid();
         Step(kFrame, 2);
-        FieldController::DestroyBubblesCount = 0;
     }
 }
 

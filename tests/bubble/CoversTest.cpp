@@ -8,6 +8,7 @@
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelHud.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -226,13 +227,15 @@ TEST_F(CoversInPlay, AShotThatFormsNoChainTakesTouchedFogAndBlockersButNeverSton
 }
 
 TEST_F(CoversInPlay, AShotLandingNextToSpinyBubblesPopsOnceAndTheyStay) {
-    const HUDController* hud = HUDController::Instance();
+    HUDController& hud = *HUDController::Instance();
+    LevelHud::AddTotem(hud, hud.transform());
+    CountWithTotem();
     const FieldItemPtr left = AddCell(4, 3, {Kind("SpinyBubble")});
     const FieldItemPtr right = AddCell(4, 5, {Kind("SpinyBubble")});
     const FieldItemPtr shot = Land(4, 4, 2);
     EXPECT_TRUE(shot->IsDestroyed());
     // The turn's count as the wave hands it to the totem; the end of the turn zeroes it as the frame ends.
-    EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{1}));
+    EXPECT_EQ(TotemFed(), 1);
     EXPECT_FALSE(left->IsDestroyed());
     EXPECT_FALSE(right->IsDestroyed());
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -40,6 +39,7 @@ protected:
         FieldTest::SetUp();
         hud = &LevelHud::Build(nullptr);
         ASSERT_EQ(HUDController::Instance(), hud);
+        CountWithTotem();
         played.clear();
         for (auto [character, who] :
              {std::pair{hud->Zodev.Get(), "hero"}, std::pair{hud->Bandit.Get(), "Bandit"}})
@@ -132,7 +132,7 @@ TEST_F(Wave, AChainOfThreePopsRingByRingFromTheShotSwellingBeforeEachPop) {
     EXPECT_TRUE(field->waveFlag);
 
     StepToEnd({});
-    EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{3}));
+    EXPECT_EQ(TotemFed(), 3);
     EXPECT_TRUE(field->chain.empty());
     EXPECT_TRUE(GoalCounted());
     EXPECT_FALSE(log->Contains(kLoopError));
@@ -188,22 +188,28 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         EXPECT_EQ(field->GetItemByIds(4, 4), shot.get());
         EXPECT_EQ(ScaleOf(*shot), 1);
         EXPECT_EQ(HeroPlayed("Successful Match_"), 0);
-        EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{0}));
+        EXPECT_EQ(TotemFed(), 0);
         TearDown();
     }
 }
 
-TEST_F(Wave, ABoosterExplosionHoldsTheEndOfTheWave) {
+TEST_F(Wave, ABoosterExplosionHoldsTheEndOfTheWaveAndItsFeedOfTheTotem) {
+    AddBubble(4, 2, 1);
+    AddBubble(4, 3, 1);
     Land(4, 4, 1);
     field->isBoosterActive = true;
-    Step(kFrame, 10);
+    Step(kFrame, 20);
     EXPECT_TRUE(field->waveFlag);
-    // The end step runs again every frame while the explosion lasts.
-    EXPECT_EQ(hud->totem.sliders.Calls().size(), 9u);
+    EXPECT_EQ(TotemFed(), 0) << "nothing while held";
+    FieldController::DestroyBubblesCount += 2;  // cells the blast takes meanwhile
+    Step(kFrame, 2);
+    EXPECT_EQ(TotemFed(), 0);
     field->isBoosterActive = false;
     Step(kFrame);
     EXPECT_FALSE(field->waveFlag);
-    EXPECT_EQ(hud->totem.sliders.Calls().size(), 10u);
+    EXPECT_EQ(TotemFed(), 5) << "the whole turn, once";
+    Step(kFrame, 10);
+    EXPECT_EQ(TotemFed(), 5);
 }
 
 TEST_F(Wave, TheSplashShowsAtOnceAndFadesInASecond) {
@@ -228,7 +234,7 @@ TEST_F(Wave, ACellWithTwoMatchedLayersCountsTwiceTowardsThePop) {
     EXPECT_EQ(field->chain[1].second.size(), 2u);
 
     EXPECT_EQ(StepToEnd({shot, twice}), (std::vector<int>{5, 9}));
-    EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{3}));
+    EXPECT_EQ(TotemFed(), 3);
 }
 
 TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
@@ -302,7 +308,7 @@ TEST_F(Wave, APoppedChainStartsTheReactionOfItsNeighboursAsASecondChainWithoutAS
     EXPECT_EQ(went[9], went[6] + 16);
     EXPECT_FALSE(bystander->IsDestroyed()) << "left hanging by nothing, it only starts to fall";
     EXPECT_EQ(HeroPlayed("Successful Match_"), 1);
-    EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{12}));
+    EXPECT_EQ(TotemFed(), 12);
 }
 
 TEST_F(Wave, AnOrcInTheChainPopsWithoutSwelling) {
@@ -333,7 +339,7 @@ TEST_F(Wave, TheWowEffectFollowsTwentyDestroyedBubbles) {
         Land(1, destroyed - 12, 5);
         StepToEnd({});
         EXPECT_EQ(field->BubblesCount(), 0);
-        EXPECT_EQ(hud->totem.sliders.Calls(), (std::deque<int>{destroyed}));
+        EXPECT_EQ(TotemFed(), destroyed);
         EXPECT_EQ(session->calls.Contains("DoWowEffect"), destroyed >= 20);
         TearDown();
     }

@@ -13,6 +13,7 @@
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBuyBoosterPopup.h"
 #include "core/StartedCoreFixture.h"
@@ -378,6 +379,22 @@ TEST_F(HudBoosters, ATutorialsEndArmsTheFreeBoosterOfItsLevel) {
     EXPECT_EQ(Armed()->UISpriteName(), "NorvanesBolt");
     EXPECT_TRUE(windFlow->isDestroyed);
     EXPECT_EQ(Loop(), "LightningBlast");
+}
+
+// With Core the totem takes part from the player's fourth main level on, on levels that give it a capacity.
+TEST_F(HudBoosters, TheTotemTakesPartFromTheFourthMainLevelOn) {
+    TotemLogic& totem = *hud->totem;
+    EXPECT_FALSE(totem.isInited) << "the level file gives no capacity";
+    EXPECT_FALSE(totem.gameObject().activeSelf());
+    for (const int level : {3, 4}) {
+        SCOPED_TRACE(level);
+        progress->BubblesLevel = level;
+        totem.Init(*gun, *field->BC, 20);
+        EXPECT_EQ(totem.isInited, level >= 4);
+        EXPECT_EQ(totem.gameObject().activeSelf(), level >= 4);
+        totem.SetSlider(10);
+        EXPECT_FLOAT_EQ(totem.Progress(), level >= 4 ? 0.5f : 0);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "economy/Goods.h"
 #include "engine/Camera.h"
@@ -203,7 +204,7 @@ TEST_P(ExtraGoods, AddTheBundlesMovesAndOneBoosterForAnyNorvanesPower) {
     int boosters = 0;
     for (const auto& item : gun->VisibleElements) boosters += item && item->isBooster();
     EXPECT_EQ(boosters, c.boosters);
-    EXPECT_EQ(hud->totem.isFormAdditionalSteps, c.boosters > 0);
+    EXPECT_EQ(hud->totem->isFormAdditionalSteps, c.boosters > 0);
     EXPECT_TRUE(session->isOutOfMoves) << "the window's close resumes the level";
 }
 

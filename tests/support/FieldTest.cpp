@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/BoostersController.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -56,6 +60,23 @@ int FieldTest::Sounds(const std::string& name, float volumeScale) const {
     for (const auto& call : session->sounds.Calls())
         count += call.name == name && call.volumeScale == volumeScale;
     return count;
+}
+
+namespace {
+constexpr int kCountingCapacity = 100;
+}
+
+void FieldTest::CountWithTotem() {
+    TotemLogic* totem = TotemLogic::Current();
+    ASSERT_TRUE(totem) << "a level HUD with its totem";
+    totem->isFormAdditionalSteps = false;
+    totem->Init(*gun, *field->BC, kCountingCapacity);
+    ASSERT_TRUE(totem->isInited);
+}
+
+int FieldTest::TotemFed() const {
+    const TotemLogic* totem = TotemLogic::Current();
+    return totem ? static_cast<int>(std::lround(totem->Progress() * kCountingCapacity)) : 0;
 }
 
 std::vector<int> FieldTest::StepToEnd(const std::vector<FieldItemPtr>& watched, int limit) {

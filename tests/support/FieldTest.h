@@ -49,6 +49,10 @@ protected:
     std::vector<int> StepToEnd(const std::vector<FieldItemPtr>& watched, int limit = 400);
     // Level sounds of that name played so far at that volume scale.
     int Sounds(const std::string& name, float volumeScale = 2.0f) const;
+    // Arms the level HUD's totem at a capacity of 100 bubbles, empty, so that its charge counts the bubbles
+    // fed to it; TotemFed reads that count (0 without a HUD).
+    void CountWithTotem();
+    int TotemFed() const;
 
     FieldController* field = nullptr;
     GunController* gun = nullptr;

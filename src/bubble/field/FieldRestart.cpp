@@ -10,6 +10,7 @@
 #include "bubble/level/KitePath.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/GiftController.h"
@@ -140,6 +141,8 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     UpdateLocks();
     Target->Init([this] { MoveField(); });
     if (gun) gun->Init(*this);
+    if (TotemLogic* totem = TotemLogic::Current(); totem && gun)
+        totem->Init(*gun, *BC, LevelSettings.norvanesPower);
     RopeController->InitRopes();
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;

@@ -4,6 +4,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/Strikes.h"
@@ -267,8 +268,9 @@ void FieldController::EndOfWave() {
     isShowAnim = false;
     if (DestroyBubblesCount >= kWowCount)
         if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
-    if (HUDController* hud = Hud()) hud->totem.SetSlider(DestroyBubblesCount);
+    // A booster holding the wave feeds the totem with the turn's count after its blast.
     if (isBoosterActive) return;
+    if (TotemLogic* totem = TotemLogic::Current()) totem->SetSlider(DestroyBubblesCount);
     waveFlag = false;
     ActivateNormBubbles();
     DropCadr();

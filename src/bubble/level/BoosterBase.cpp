@@ -8,6 +8,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/Strikes.h"
 #include "core/Core.h"
@@ -344,9 +345,11 @@ void BoosterBase::AddGift(FieldItem& cell) {
 }
 
 void BoosterBase::AfterBlast() {
-    HUDController* hud = Hud();
-    if (Type() != BoosterType::NorvanesPower && hud)
-        hud->totem.SetSlider(FieldController::DestroyBubblesCount);
+    // The NorvanesPower ball's own blast does not charge the totem: its count is dropped.
+    if (Type() == BoosterType::NorvanesPower)
+        FieldController::DestroyBubblesCount = 0;
+    else if (TotemLogic* totem = TotemLogic::Current())
+        totem->SetSlider(FieldController::DestroyBubblesCount);
     Destroy();
     if (const GunController* gun = FC->gun.Get(); !gun || !gun->isCompleteTarget) FC->CheerHud();
     if (Type() == BoosterType::NorvanesPower) ReportPowerAchievements();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/HUDController.h"
+#include "bubble/level/TotemLogic.h"
 #include "engine/ClassRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -41,7 +41,7 @@ void BuildBooster(Engine::GameObject& root, const std::string& name, std::size_t
 }  // namespace
 
 void NorvanesPower::Activate(int targetLine, int targetRow) {
-    if (HUDController::HasInstance()) HUDController::Instance()->totem.ResetSlider();
+    if (TotemLogic* totem = TotemLogic::Current()) totem->ResetSlider();
     BoosterBase::Activate(targetLine, targetRow);
 }
 

@@ -7,7 +7,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "bubble/level/TotemLogic.h"
 #include "core/helpers/MonoSingleton.h"
 #include "core/model/BoosterType.h"
 #include "engine/GameObject.h"
@@ -24,6 +23,7 @@ class UIBoosterElement;
 class UICurencysHeader;
 class UILevelProgressPanel;
 class UIPackBankPopup;
+class TotemLogic;
 
 // The level scene's window manager and HUD: the level windows by exact class from the HUD's own templates,
 // the back key's close of the open ones, the pause button, the top panel and header slides, and the four
@@ -114,7 +114,8 @@ public:
     // Where the level windows are made: the HUD's canvas, which takes the taps (the HUD's own object without
     // one).
     Engine::Ref<Engine::GameObject> windowsRoot;
-    TotemLogic totem;
+    // The charge meter; none on a HUD built without it.
+    Engine::Ref<TotemLogic> totem;
     Engine::Ref<UITweenMoveAnimation> UserPanelTrans;
     Engine::Ref<UITweenMoveAnimation> headerAnim;
     Engine::Ref<Engine::SkeletonAnimation> Zodev;

@@ -247,6 +247,7 @@ HUDController& Build(Engine::Transform* parent) {
     AddCompleteWindow(*hud);
     AddBoosters(*hud, canvas->transform());
     AddLoseWindows(*hud);
+    AddTotem(*hud, canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);

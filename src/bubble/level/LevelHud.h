@@ -41,6 +41,8 @@ void AddBoosters(HUDController& hud, Engine::Transform& canvas);
 // The templates of the lost level's windows: out of moves, try again, the loading window and the videos'
 // no-connection popup.
 void AddLoseWindows(HUDController& hud);
+// The totem at the bottom right of the HUD's canvas: its gauge (also its button), particles and energy.
+void AddTotem(HUDController& hud, Engine::Transform& canvas);
 // The canvas group of the HUD's canvas; none for a HUD built otherwise.
 Engine::UI::CanvasGroup* Canvas(HUDController& hud);
 

@@ -10,6 +10,7 @@
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "core/Core.h"
@@ -333,7 +334,7 @@ void SessionAssistant::ApplyGoods(const Goods* goods) {
         if (gun->shotBubble) gun->shotBubble->SetActive(true);
         return;
     }
-    if (HUDController* hud = Hud()) hud->totem.isFormAdditionalSteps = true;
+    if (TotemLogic* totem = TotemLogic::Current()) totem->isFormAdditionalSteps = true;
     gun->AddBoosterAfterPurchase(std::move(booster));
 }
 

@@ -193,6 +193,7 @@ private:
 
     static constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
     static constexpr Color kMark{1, 1, 1, 0.9f};
+    static constexpr const char* kProgress = "_Progress";
 
     // A shape in a screen rect: panels fill it, circles and rings take its inscribed circle.
     void DrawShape(const SpriteShape& shape, const Rect& r, Color tint, float fill, UI::FillMethod method) {
@@ -277,7 +278,15 @@ private:
             painter_.FillRect(r, tint);
             return;
         }
-        DrawShape(scene_.ShapeOf(image.sprite()), r, tint, image.fillAmount(), image.fillMethod());
+        const SpriteShape& shape = scene_.ShapeOf(image.sprite());
+        if (image.material().HasFloat(kProgress)) {
+            // A gauge: the empty sprite dimmed, the charge filled from the bottom.
+            DrawShape(shape, r, Faded(tint, 0.35f), 1, UI::FillMethod::Vertical);
+            const float charge = Mathf::Clamp01(image.material().GetFloat(kProgress));
+            if (charge > 0) DrawShape(shape, r, tint, charge, UI::FillMethod::Vertical);
+            return;
+        }
+        DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
     }
 
     void DrawText(const UI::Text& text, float alpha) {

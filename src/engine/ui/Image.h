@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Material.h"
 
 namespace Engine::UI {
 
@@ -29,6 +30,10 @@ public:
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool value) { preserveAspect_ = value; }
+    // The image's own material, copied with the image; a "_Progress" float on it (0 to 1) makes the sprite
+    // a gauge filled from the bottom.
+    Material& material() { return material_; }
+    const Material& material() const { return material_; }
     // Sizes the rect to the sprite's pixel size from the sprite table. Without a sprite nothing changes; a
     // sprite the table does not know is logged and nothing changes.
     void SetNativeSize();
@@ -40,6 +45,7 @@ private:
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Radial360;
     bool preserveAspect_ = false;
+    Material material_;
 };
 
 }  // namespace Engine::UI

@@ -240,6 +240,16 @@ TEST_F(DrawingTest, AFillAmountDrawsPartOfTheImageAlongItsMethod) {
     EXPECT_TRUE(Near(At(100 - 10, 150), kBackground));
 }
 
+TEST_F(DrawingTest, AProgressFloatOnTheMaterialMakesAGaugeFilledFromTheBottom) {
+    UI::Canvas* canvas = MakeCanvas();
+    UI::Image* gauge = MakeImage(canvas->transform(), {0, 0}, {20, 100}, kRed, "gauge");
+    gauge->material().SetFloat("_Progress", 0.25f);
+    EXPECT_TRUE(Near(At(100, 110), kRed));
+    EXPECT_TRUE(Near(At(100, 180), Color{0.35f, 0, 0, 1})) << "the empty part dimmed";
+    gauge->material().SetFloat("_Progress", 0);
+    EXPECT_TRUE(Near(At(100, 110), Color{0.35f, 0, 0, 1}));
+}
+
 TEST_F(DrawingTest, ASliderShowsItsValue) {
     UI::Canvas* canvas = MakeCanvas();
     auto* slider = MakeRect(canvas->transform(), {0, 0}, {100, 20})->AddComponent<UI::Slider>();
