@@ -289,7 +289,13 @@ Engine::Routine AutoPlayer::Play() {
             co_await Engine::NextFrame();
             continue;
         }
-        const std::optional<ScriptedAim::BlastShot> blast = ArmFreeBooster(*field, *gun, shot);
+        // A totem's ball in front goes where its blast takes the most; else the level's free booster may.
+        const bool ball =
+            !gun->VisibleElements.empty() && gun->VisibleElements.front() &&
+            gun->VisibleElements.front()->UISpriteName() == ToString(BoosterType::NorvanesPower);
+        const std::optional<ScriptedAim::BlastShot> blast =
+            ball ? ScriptedAim::ChooseBlast(*field, *gun, BoosterType::NorvanesPower)
+                 : ArmFreeBooster(*field, *gun, shot);
         const Engine::Vector3 origin = gun->transform().position();
         // With nothing in reach the shot goes straight up.
         const Engine::Vector2 aim = blast  ? blast->aimPoint
