@@ -66,9 +66,10 @@ protected:
     void Press(BoosterType type) {
         Button(type).boosterButton->GetComponent<Engine::UI::Button>()->onClick().Raise();
     }
-    BoosterBase* Armed() const {
+    // Held shared, so that a test can still read a booster the HUD has let go of.
+    std::shared_ptr<BoosterBase> Armed() const {
         if (gun->VisibleElements.empty()) return nullptr;
-        return dynamic_cast<BoosterBase*>(gun->VisibleElements.front().get());
+        return std::dynamic_pointer_cast<BoosterBase>(gun->VisibleElements.front());
     }
     bool ButtonsShown() const { return hud->boosters.front()->gameObject().activeSelf(); }
     // Aims straight up and releases: the booster flies.
@@ -122,7 +123,7 @@ TEST_F(HudBoosters, AnOwnedBoosterIsSpentOnlyByItsShot) {
     game->AddBooster(BoosterType::WindFlow, 2);
     hud->UpdateBoosters();
     Press(BoosterType::WindFlow);
-    BoosterBase* armed = Armed();
+    const std::shared_ptr<BoosterBase> armed = Armed();
     ASSERT_TRUE(armed);
     EXPECT_EQ(armed->UISpriteName(), "WindFlow");
     EXPECT_TRUE(hud->isBusterInUse);
@@ -368,7 +369,7 @@ TEST_F(HudBoosters, ATutorialsEndArmsTheFreeBoosterOfItsLevel) {
     EXPECT_EQ(Armed(), nullptr);
     progress->BubblesLevel = WIND_FLOW_FREE_ON_LVL;
     hud->AddBoosterToTutorial();
-    BoosterBase* windFlow = Armed();
+    const std::shared_ptr<BoosterBase> windFlow = Armed();
     ASSERT_TRUE(windFlow);
     EXPECT_EQ(windFlow->UISpriteName(), "WindFlow");
 
