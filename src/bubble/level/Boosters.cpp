@@ -75,12 +75,12 @@ void RegisterBoosterTemplates() {
                                                             {"NorvanesBolt", NorvanesBolt::kAimOdd.size()},
                                                             {"NorvanesPower", NorvanesPower::kOdd.size()},
                                                             {"WindFlow", WindFlow::kAimOdd.size()}};
-    for (const auto& [name, cells] : boosters) {
-        const std::string templateName = std::string("MechPrefabs/") + name;
+    for (const auto& booster : boosters) {
+        const std::string templateName = std::string("MechPrefabs/") + booster.first;
         if (Engine::Templates::Has(templateName)) continue;
-        Engine::Templates::Register(
-            templateName,
-            [name = std::string(name), cells](Engine::GameObject& root) { BuildBooster(root, name, cells); });
+        Engine::Templates::Register(templateName,
+                                    [name = std::string(booster.first), cells = booster.second](
+                                        Engine::GameObject& root) { BuildBooster(root, name, cells); });
     }
 }
 
