@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
@@ -38,6 +37,9 @@ namespace {
 
 // Canvas units: the island HUD's play button.
 constexpr float kPlayButtonWidth = 420;
+constexpr float kWowSize = 600;
+// Under the level HUD's canvas.
+constexpr int kWowSortingOrder = 4;
 
 // A button labelled with the text of that key.
 void AddLabelledButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
@@ -61,6 +63,22 @@ void AddTaskRows(Engine::GameObject& root, UITaskWindowBase& window) {
     window._confettiSpriteName = "confetti_target";
     window._hardText = PopupTemplates::AddLabel(root, "Hard");
     window._hardText->gameObject().SetActive(false);
+}
+
+// The wow effect's variants on a canvas of their own over the field and under the HUD: a splash each,
+// hidden while idle.
+void AddWowEffects(Engine::GameObject& root, SessionAssistant& session) {
+    Engine::GameObject* canvas = Engine::GameObject::Create("WowCanvas", &root.transform());
+    PopupTemplates::AddCanvas(*canvas, kWowSortingOrder);
+    for (const char* sprite : {"wow_splash_1", "wow_splash_2", "wow_splash_3"}) {
+        Engine::GameObject* wow = Engine::GameObject::Create(sprite, &canvas->transform());
+        wow->transform().SetSizeDelta({kWowSize, kWowSize});
+        auto* image = wow->AddComponent<Engine::UI::Image>();
+        image->SetSprite(sprite);
+        image->SetRaycastTarget(false);
+        wow->SetActive(false);
+        session.wowEffects.emplace_back(wow);
+    }
 }
 
 }  // namespace
@@ -110,8 +128,8 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
                 HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
         },
         "Facebook");
-    // The level's controller with starter, canvas and background, cameras, music and loop source (with the
-    // totem's idle loop), and the field with its gun and the decoration in front of it. The starter starts
+    // The level's controller with starter, canvas and background, the wow effects, cameras, music and sound
+    // box, and the field with its gun and the decoration in front of it. The starter starts
     // the level on the scene's first frame, which closes the curtain.
     // The starter of the scene being built, which shows and hides the HUD's canvas with its own.
     auto starter = std::make_shared<Engine::Ref<Starter>>();
@@ -129,10 +147,8 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->UICamera->SetEnabled(false);
         session->music = root->AddComponent<Engine::AudioSource>();
         session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
-        session->loopSource = root->AddComponent<Engine::AudioSource>();
-        session->loopSource->SetLoop(true);
-        Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
-        for (const char* loop : {"Dragon", "LightningBlast", "Wind"}) Engine::AudioClip::Register(loop, 2.0f);
+        session->AddSoundBox();
+        AddWowEffects(*root, *session);
         FieldController& field = LevelScene::BuildField(parent);
         session->mainCamera = LevelScene::BuildGun(field, parent).cam;
         session->mainCamera->SetEnabled(false);

@@ -175,7 +175,7 @@ TEST_F(Aim, AShotAimedByTouchLandsWhereTheSnappingRuleSays) {
     EXPECT_EQ(*gun->targetItemPos, ItemPosition::Create(1, 5));
     Release({0, 10});
     EXPECT_FALSE(field->isFieldReady);
-    EXPECT_EQ(session->sounds.Calls().back().name, "Shot");
+    EXPECT_EQ(TestSupport::LevelSounds().back().name, "Shot");
 
     Step(0.1f, 3);
     FieldItem* landed = field->GetItemByIds(1, 5);

@@ -26,6 +26,7 @@
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(Boosters, TheFlightVisitsEachBouncePointWithARicochetThenBangs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AddBubble(0, 5, 1);
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         const auto booster = Fire(BoosterType::DragonsBreath, 0, 5, c.bounces);
         ASSERT_TRUE(booster);
         Engine::GameObject* graphics = booster->graphics.Get();

@@ -226,7 +226,7 @@ TEST_F(ColourBubbles, AJellyfishInViewChangesColourAfterEachMove) {
     // Popping: the effect of its colour and its sound; it no longer follows the moves.
     inView->mech()->Activate();
     EXPECT_EQ(Playing(EffectsEnum::JellyfishBubble_4Destr), 1);
-    EXPECT_EQ(session->sounds.Contains({"JellyFish", 2.0f}), true);
+    EXPECT_EQ(TestSupport::Heard({"JellyFish", 2.0f}), true);
     field->OnFieldMoveComplete.Raise();
     EXPECT_EQ(Playing(EffectsEnum::Jellyfish_swirl), 1);
 }

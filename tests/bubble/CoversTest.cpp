@@ -12,6 +12,7 @@
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -20,7 +21,7 @@ using Bubble::Mechanics::Base::IMechanic;
 using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Logic::MechanicBase;
-using Sound = SessionAssistant::SoundCall;
+using Sound = TestSupport::PlayedSound;
 
 class Covers : public TestSupport::FieldTest {
 protected:
@@ -54,7 +55,7 @@ TEST_F(Covers, EachKindAnswersTheChainTheTouchAndItsDestructionByItsRole) {
     const std::vector<KindCase> cases = {
         {"FogBubble", true, true, false, {}},
         {"Ice", true, false, false, {"Ice", 2.0f}},
-        {"RandomBlocker", false, true, false, {"BottleBreak", 2.0f}},
+        {"RandomBlocker", false, true, false, {"BottleBreak", 1.5f}},
         {"StoneBubble", false, false, false, {"Stone", 2.0f}},
         {"SpinyBubble", false, false, true, {"SpinyBubble", 2.0f}},
     };
@@ -82,13 +83,13 @@ TEST_F(Covers, EachKindAnswersTheChainTheTouchAndItsDestructionByItsRole) {
         EXPECT_FALSE(layer->IsActivated) << "the touch itself leaves the kind in place";
 
         // Its own activation (the touch wave's, or an area effect's) destroys it with its sound.
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         layer->Activate();
         EXPECT_TRUE(touched->IsDestroyed());
         if (c.sound.name.empty())
-            EXPECT_TRUE(session->sounds.Calls().empty());
+            EXPECT_TRUE(TestSupport::LevelSounds().empty());
         else
-            EXPECT_EQ(session->sounds.Calls(), std::deque<Sound>{c.sound});
+            EXPECT_EQ(TestSupport::LevelSounds(), std::vector<Sound>{c.sound});
     }
 }
 
@@ -215,7 +216,7 @@ TEST_F(CoversInPlay, AShotThatFormsNoChainTakesTouchedFogAndBlockersButNeverSton
     const FieldItemPtr shot = Land(4, 4, 2);
     EXPECT_TRUE(fog->IsDestroyed());
     EXPECT_TRUE(blocker->IsDestroyed());
-    EXPECT_TRUE(session->sounds.Contains({"BottleBreak", 2.0f}));
+    EXPECT_TRUE(TestSupport::Heard({"BottleBreak", 1.5f}));
     EXPECT_FALSE(stone->IsDestroyed());
     EXPECT_FALSE(shot->IsDestroyed());
 

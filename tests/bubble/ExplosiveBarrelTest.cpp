@@ -12,6 +12,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Json.h"
+#include "engine/audio/AudioSource.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(ExplosiveBarrelTest, ABlastMakesBombsThatWaitABoosterBombsThatGoOff) {
         const FieldItemPtr blast =
             booster ? nullptr
                     : AddCell(1, 6, {std::make_shared<Bubble::Mechanics::Logic::VerticalLineBlast>()});
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         TestSupport::ScriptedRandom::Install({DrawOf(1, 4), DrawOf(2, 3), DrawOf(0, 2)});
         if (booster)
             Barrel(barrel).ActivateFromBooster(true);

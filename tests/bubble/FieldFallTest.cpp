@@ -267,7 +267,7 @@ TEST_P(Wow, TwentyFallingCellsPlayTheWowEffect) {
     for (int i = 0; i < falling; ++i) AddBubble(2 + i / 10, i % 10, 0);
     field->FreeItemsFall({});
     EXPECT_EQ(field->freeItems.size(), static_cast<size_t>(falling));
-    EXPECT_EQ(session->calls.Contains("DoWowEffect"), falling >= 20);
+    EXPECT_EQ(TestSupport::Heard({"WOW", 2}), falling >= 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(FieldFall, Wow, ::testing::Values(19, 20));

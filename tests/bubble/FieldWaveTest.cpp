@@ -171,10 +171,15 @@ TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
         const char* name;
         int neighbourColor;
         int excitement;
+        bool goalReached;
     };
-    for (const Case& c : {Case{"a lone shot of another colour", 2, 1}, Case{"a pair of one colour", 1, 0}}) {
+    // Once the goal is reached the hero's "Win" wait carries the win: no excitement replaces it.
+    for (const Case& c :
+         {Case{"a lone shot of another colour", 2, 1, false}, Case{"a pair of one colour", 1, 0, false},
+          Case{"a lone shot after the goal", 2, 0, true}}) {
         SCOPED_TRACE(c.name);
         SetUp();
+        gun->isCompleteTarget = c.goalReached;
         const FieldItemPtr neighbour = AddBubble(4, 3, c.neighbourColor);
         HangColumn(2, 3, 5);
         const FieldItemPtr shot = Land(4, 4, 1);
@@ -273,7 +278,7 @@ TEST_F(Wave, ALargeChainCheersOnceUnlessTheGoalIsComplete) {
         Step(kFrame, 65);
         EXPECT_EQ(WasPlayed("hero Idle loop"), c.cheers);
         EXPECT_EQ(WasPlayed("Bandit Idle loop"), c.banditAngry);
-        EXPECT_EQ(session->sounds.Contains({"BanditAngry", 2}), c.banditAngry);
+        EXPECT_EQ(TestSupport::Heard({"BanditAngry", 2}), c.banditAngry);
 
         StepToEnd({});
         EXPECT_EQ(HeroPlayed("Successful Match_"), c.cheers ? 1 : 0);
@@ -340,7 +345,7 @@ TEST_F(Wave, TheWowEffectFollowsTwentyDestroyedBubbles) {
         StepToEnd({});
         EXPECT_EQ(field->BubblesCount(), 0);
         EXPECT_EQ(TotemFed(), destroyed);
-        EXPECT_EQ(session->calls.Contains("DoWowEffect"), destroyed >= 20);
+        EXPECT_EQ(TestSupport::Heard({"WOW", 2}), destroyed >= 20);
         TearDown();
     }
 }

@@ -14,6 +14,7 @@
 #include "bubble/mechanics/VineBubble.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
+#include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
@@ -183,7 +184,7 @@ TEST_F(Growth, ATwoLayerSproutLosesALayerToEachTouchingShot) {
     Land(5, 4, 2);
     EXPECT_EQ(covered->Mechanics(), std::vector<MechanicPtr>{bubble});
     EXPECT_FALSE(bubble->IsLocked);
-    EXPECT_TRUE(session->sounds.Calls().empty()) << "a sprout goes silently";
+    EXPECT_TRUE(TestSupport::LevelSounds().empty()) << "a sprout goes silently";
 }
 
 TEST_F(Growth, ATwoLayerVineNextToAPoppedChainAndTouchedGoesInOneMoveWithTwoSounds) {
@@ -191,11 +192,11 @@ TEST_F(Growth, ATwoLayerVineNextToAPoppedChainAndTouchedGoesInOneMoveWithTwoSoun
     const FieldItemPtr vine = AddCell(3, 4, {Kind("VineBubble", {{"layers", 2}})});
     AddBubble(4, 2, 1);
     AddBubble(4, 3, 1);
-    session->sounds.Clear();
+    Engine::AudioSource::ClearPlayed();
     Land(4, 4, 1);
     EXPECT_TRUE(vine->IsDestroyed());
-    const auto& sounds = session->sounds.Calls();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SessionAssistant::SoundCall{"Vine_sfx", 2.0f}), 2);
+    const auto& sounds = TestSupport::LevelSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), TestSupport::PlayedSound{"Vine_sfx", 2.0f}), 2);
 }
 
 TEST_F(Growth, AOneLayerVineGoesAtTheFirstTouchAndATwoLayerOneAtTheSecond) {
@@ -294,7 +295,7 @@ TEST_F(Growth, ATouchedSoapPopsItsWholeGroupAndAFogOverOneGoesBeforeItsSoap) {
     std::vector<std::string> order;
     covered->Mechanics()[0]->OnDestroyed.Subscribe([&](Mechanic*) { order.push_back("fog"); });
     covered->Mechanics()[1]->OnDestroyed.Subscribe([&](Mechanic*) { order.push_back("soap"); });
-    session->sounds.Clear();
+    Engine::AudioSource::ClearPlayed();
 
     Land(4, 1, 2);
     EXPECT_TRUE(first->IsDestroyed());
@@ -302,8 +303,8 @@ TEST_F(Growth, ATouchedSoapPopsItsWholeGroupAndAFogOverOneGoesBeforeItsSoap) {
     EXPECT_TRUE(last->IsDestroyed());
     EXPECT_FALSE(apart->IsDestroyed());
     EXPECT_EQ(order, (std::vector<std::string>{"fog", "soap"}));
-    const auto& sounds = session->sounds.Calls();
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SessionAssistant::SoundCall{"Soap", 2.0f}), 3);
+    const auto& sounds = TestSupport::LevelSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), TestSupport::PlayedSound{"Soap", 2.0f}), 3);
 }
 
 TEST_F(Growth, APoppedSoapStripsTheFogAndIceAroundItAndTheBubblesStay) {

@@ -219,7 +219,7 @@ TEST_F(Gun, AHudBoosterShotSpendsNoMoveTheLastMoveCutsTheHand) {
     gun->NextBubble();
     EXPECT_EQ(gun->StepsCount(), 3);
     EXPECT_EQ(gun->VisibleElements.size(), 2u);
-    EXPECT_EQ(session->sounds.Calls().back().name, "Barrel");
+    EXPECT_EQ(TestSupport::LevelSounds().back().name, "Barrel");
 
     gun->NextBubble();
     EXPECT_EQ(gun->StepsCount(), 2);
@@ -280,7 +280,7 @@ TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {
     EXPECT_EQ(Hand(), (std::vector<int>{2, 1}));
     TestSupport::Step(0.35f);
     EXPECT_TRUE(field->isFieldReady);
-    EXPECT_EQ(session->sounds.Calls().back().name, "Switch");
+    EXPECT_EQ(TestSupport::LevelSounds().back().name, "Switch");
 }
 
 }  // namespace

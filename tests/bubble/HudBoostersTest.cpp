@@ -46,7 +46,6 @@ protected:
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();
-        for (const char* loop : {"Dragon", "LightningBlast", "Wind"}) Engine::AudioClip::Register(loop, 2.0f);
         scene = TestSupport::BuildFieldScene();
         field = scene.field;
         gun = scene.gun;

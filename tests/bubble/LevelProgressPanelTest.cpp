@@ -175,6 +175,19 @@ TEST_F(LevelProgressPanelTest, TheBannerShowsDuringTheConversion) {
     EXPECT_TRUE(gun->barreAniml->IsPlaying("CanvasBS_LvlWin"));
 }
 
+// The rest of a winning turn (a lone shot landing, a big wave's wow and the field's cheer) leaves the hero's
+// "Win" wait alone: the complete window still opens.
+TEST_F(LevelProgressPanelTest, TheRestOfAWinningTurnStillOpensTheCompleteWindow) {
+    StartGoal("DestroyAllBubbles");
+    gun->SetStepsCount(3);
+    Reach();
+    field->ApplyNewItem(Shot(2, 5, std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(2, -1)));
+    session->DoWowEffect();
+    field->CheerHud();
+    EXPECT_EQ(Playing(hud->Zodev.Get()), "Win");
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return CompleteOpen(); }, 800, kFrame));
+}
+
 // On a bandit level the bandit loses and idles in its loss; elsewhere it is not touched.
 TEST_F(LevelProgressPanelTest, TheBanditLosesOnlyOnABanditLevel) {
     for (const char* id : {"DestroyAllBubbles", "Bandit"}) {

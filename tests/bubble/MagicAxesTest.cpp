@@ -15,6 +15,7 @@
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "support/ScriptedRandom.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_F(MagicAxesTest, ThreeAxesFlyToThreeDifferentCellsOrToRandomCellsInView) {
             AddAxe(at.line, at.row);
             watched.push_back(at);
         }
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         auto draws = TestSupport::ScriptedRandom::Install({});
         for (const double draw : c.draws) draws->Push(draw);
         own->CurrentMech()->Activate();

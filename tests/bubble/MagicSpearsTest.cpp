@@ -15,6 +15,7 @@
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST_F(MagicSpearsTest, StrikesTheRunOfItsDirectionWithTheEffectTurnedAlongIt) {
         TestSupport::Step(1.1f);  // the last effect ends
         for (const Case& other : cases) AddBubble(other.struck.line, other.struck.row, 1);
         const FieldItemPtr spear = AddCell(4, 4, {Spear(c.index)});
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         FieldController::DestroyBubblesCount = 0;
 
         spear->CurrentMech()->Activate();
@@ -136,7 +137,7 @@ TEST_F(MagicSpearsTest, ASpearWithNothingToStrikeStillFliesAndGoes) {
         SCOPED_TRACE(c.index);
         ClearGrid();
         TestSupport::Step(1.1f);
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         AddBubble(1, 3, 2);
         auto spear = Spear(c.index);
         const FieldItemPtr cell = AddCell(0, c.row, {spear});

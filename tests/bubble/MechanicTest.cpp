@@ -21,7 +21,7 @@ using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::RegularBubbles;
 using TestSupport::Playing;
-using Sound = SessionAssistant::SoundCall;
+using Sound = TestSupport::PlayedSound;
 using TestLogics::Make;
 
 // Graphics templates for the layers and a visible destroy effect.
@@ -124,20 +124,20 @@ TEST_F(MechanicModel, DestructionPlaysTheKindsSoundAndEffect) {
     ASSERT_TRUE(bubble->CurrentMech()->LogicAs<MechanicBase>()->graphics);
 
     bubble->CurrentMech()->Destroy();
-    EXPECT_EQ(session->sounds.Calls().back(), (Sound{"RegularBubble", 2.0f}));
+    EXPECT_EQ(TestSupport::LevelSounds().back(), (Sound{"RegularBubble", 2.5f}));
     EXPECT_EQ(Playing(EffectsEnum::BubbleDestroy), 1);
 
     faller->isFromFall = true;
     faller->DestroyMechanics();
     jelly->CurrentMech()->Destroy();
-    EXPECT_EQ(session->sounds.Calls().size(), 2u);
-    EXPECT_EQ(session->sounds.Calls().back(), (Sound{"JellyFish", 2.0f}));
+    EXPECT_EQ(TestSupport::LevelSounds().size(), 2u);
+    EXPECT_EQ(TestSupport::LevelSounds().back(), (Sound{"JellyFish", 2.0f}));
     EXPECT_EQ(Playing(EffectsEnum::BubbleDestroy), 2);
 
     // A kind above 58 and a layer without graphics stay silent.
     sprout->CurrentMech()->Destroy();
     bare->CurrentMech()->Destroy();
-    EXPECT_EQ(session->sounds.Calls().size(), 2u);
+    EXPECT_EQ(TestSupport::LevelSounds().size(), 2u);
     EXPECT_EQ(Playing(EffectsEnum::StoneCrush), 0);
 }
 

@@ -138,7 +138,7 @@ TEST_F(PerMoveBubbles, AnOpenOrcGoesWithANeighbouringPopOnlyWhenAloneInItsCell) 
         EXPECT_EQ(FieldController::DestroyBubblesCount, c.goes ? 1 : 0);
         EXPECT_TRUE(joined.empty());
         if (c.goes) {
-            EXPECT_TRUE(session->sounds.Contains({"Chest", 2.0f}));
+            EXPECT_TRUE(TestSupport::Heard({"Chest", 2.0f}));
         }
         field->DestroyAllItems();
     }
@@ -163,7 +163,7 @@ TEST_F(PerMoveBubbles, AnExtraMovesBubblePoppedGivesItsCountPlusOneWithTheCounts
         EXPECT_EQ(Playing(c.effect), c.played ? 1 : 0);
         EXPECT_EQ(FieldController::DestroyBubblesCount, 1);
         EXPECT_TRUE(cell->IsDestroyed());
-        EXPECT_TRUE(session->sounds.Contains({"PlusFly", 2.0f}));
+        EXPECT_TRUE(TestSupport::Heard({"PlusFly", 2.0f}));
         // The energy flies to the gun's box and goes when it gets there.
         ASSERT_TRUE(EnergyFlying());
         TestSupport::Step(0.45f);

@@ -15,6 +15,7 @@
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Templates.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "support/FieldTest.h"
@@ -27,7 +28,7 @@ using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::LeaveMech;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::RegularBubbles;
-using Sound = SessionAssistant::SoundCall;
+using Sound = TestSupport::PlayedSound;
 
 class PlainKinds : public TestSupport::FieldTest {
 protected:
@@ -60,10 +61,10 @@ TEST_F(PlainKinds, ShowNothingMatchOnlyTheAllMatchingActivatorsAndGoSilently) {
         for (const MechanicPtr& activator : matching) EXPECT_TRUE(layer.CompareMechanics(activator.get()));
         for (const MechanicPtr& activator : other) EXPECT_FALSE(layer.CompareMechanics(activator.get()));
 
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         layer.Activate();
         EXPECT_TRUE(cell->IsDestroyed());
-        EXPECT_TRUE(session->sounds.Calls().empty());
+        EXPECT_TRUE(TestSupport::LevelSounds().empty());
     }
 }
 
@@ -142,13 +143,13 @@ TEST_F(PlainKinds, OnlyFlyingShotsAndBoosterProjectilesTakeTheLeaves) {
         passer->transform().SetPosition(Engine::Vector3(LevelScene::kShotStart));
         const Engine::Vector2 through = field->GetWorldPos(6, 5);
         Engine::Tweens::Move(passer->transform(), {through.x, 17, 0}, 0.3f);
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         TestSupport::Step(1.0f / 60, 30);
 
         EXPECT_EQ(leaves->IsDestroyed(), c.takesTheLeaves);
         EXPECT_EQ(!leaf, c.takesTheLeaves);
         if (c.takesTheLeaves) {
-            EXPECT_EQ(session->sounds.Calls(), std::deque<Sound>{(Sound{"RegularBubble", 2.0f})});
+            EXPECT_EQ(TestSupport::LevelSounds(), std::vector<Sound>{(Sound{"RegularBubble", 2.5f})});
         }
         Engine::Destroy(parent ? *parent : *passer);
     }

@@ -12,6 +12,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(RingBlastTest, ABombPopsAColourBubbleWithItsChainOrRemovesItAlone) {
     const FieldItemPtr blue = AddBubble(3, 4, 3);
     field->MM->InitColorizable();  // the bubbles' graphics
     const FieldItemPtr bomb = AddBlast(true);
-    session->sounds.Clear();
+    Engine::AudioSource::ClearPlayed();
     bomb->CurrentMech()->Activate();
 
     // The chain pops with its effects, the turtle flies off, the fog beside the chain goes, the ice stays.
@@ -261,10 +262,10 @@ TEST_F(RingBlastTest, TheLightMagicSoundIsHeardAtMostSevenTimesAMove) {
     std::vector<FieldItemPtr> bubbles;
     for (int i = 0; i < 9; ++i)
         bubbles.push_back(AddCell(2 * (i / 3), 4 * (i % 3), {std::make_shared<LightMagicalBubble>()}));
-    session->sounds.Clear();
+    Engine::AudioSource::ClearPlayed();
     for (const FieldItemPtr& bubble : bubbles) bubble->CurrentMech()->Activate();
     EXPECT_EQ(Sounds("LightMegicBubble"), 7);
-    EXPECT_TRUE(session->sounds.Contains({"LightMegicBubble", 1}));
+    EXPECT_TRUE(TestSupport::Heard({"LightMegicBubble", 1}));
 
     field->MoveComplete();  // the next move may be heard again
     AddCell(6, 0, {std::make_shared<LightMagicalBubble>()})->CurrentMech()->Activate();

@@ -25,7 +25,7 @@ protected:
     }
     // Level sounds of that name played so far.
     int Sounds(const std::string& name) const {
-        const auto& calls = session->sounds.Calls();
+        const auto& calls = TestSupport::LevelSounds();
         return static_cast<int>(
             std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.name == name; }));
     }

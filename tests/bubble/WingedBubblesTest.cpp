@@ -12,6 +12,7 @@
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/WingedBubbles.h"
 #include "engine/Json.h"
+#include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
@@ -76,7 +77,7 @@ TEST_F(WingedBubblesTest, AnUnsupportedWingedBubbleFliesByTheDrawnPriority) {
         SCOPED_TRACE(c.name);
         field->DestroyAllItems();
         field->MM = std::make_unique<Bubble::MechanicManager>(*field);
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         if (!c.priorities.empty()) field->MM->AddPriority("WingedBubbles", c.priorities);
         Surroundings();
         const auto winged = AddWinged(4, 2, c.color);
@@ -111,7 +112,7 @@ TEST_F(WingedBubblesTest, PopsInsteadOfFlyingWhenNoPlaceIsLeft) {
         field->DestroyAllItems();
         field->MM = std::make_unique<Bubble::MechanicManager>(*field);
         field->MM->AddPriority("WingedBubbles", {{"blocker", 100}});
-        session->sounds.Clear();
+        Engine::AudioSource::ClearPlayed();
         AddWinged(4, 2, 2);
         FieldItemPtr cell = field->GetItemPtr(4, 2);
         if (setting == Setting::OthersFalling) AddBubble(4, 6, 1);

@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
-#include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "engine/Application.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
 namespace TestSupport {
@@ -23,9 +24,14 @@ FieldScene BuildFieldScene() {
     scene.field = &LevelScene::BuildField();
     scene.gun = &LevelScene::BuildGun(*scene.field);
     scene.session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
-    scene.session->loopSource = scene.session->gameObject().AddComponent<Engine::AudioSource>();
-    scene.session->loopSource->SetLoop(true);
-    Engine::AudioClip::Register(DragAndDropTest::kTotemIdleLoop, 2.0f);
+    // The shipped clips, and one wow effect.
+    const std::filesystem::path resources = Engine::Application::ResourcesPath();
+    Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
+    scene.session->AddSoundBox();
+    Engine::Application::SetResourcesPath(resources);
+    Engine::GameObject* wow = Engine::GameObject::Create("Wow", &scene.session->transform());
+    wow->SetActive(false);
+    scene.session->wowEffects.emplace_back(wow);
     scene.session->FC = scene.field;
     scene.session->SubscribeGun(*scene.gun);
     scene.field->MM = std::make_unique<Bubble::MechanicManager>(*scene.field);
@@ -56,10 +62,22 @@ FieldItemPtr FieldTest::AddCell(int line, int row,
 }
 
 int FieldTest::Sounds(const std::string& name, float volumeScale) const {
-    int count = 0;
-    for (const auto& call : session->sounds.Calls())
-        count += call.name == name && call.volumeScale == volumeScale;
-    return count;
+    const std::vector<PlayedSound> played = LevelSounds();
+    return static_cast<int>(std::count(played.begin(), played.end(), PlayedSound{name, volumeScale}));
+}
+
+std::vector<PlayedSound> LevelSounds() {
+    const SessionAssistant* session = SessionAssistant::Instance();
+    const std::string source = session && session->sound ? session->sound->gameObject().name() : "Sound";
+    std::vector<PlayedSound> sounds;
+    for (const Engine::AudioPlayRecord& record : Engine::AudioSource::played())
+        if (record.oneShot && record.source == source) sounds.push_back({record.clip, record.volumeScale});
+    return sounds;
+}
+
+bool Heard(const PlayedSound& sound) {
+    const std::vector<PlayedSound> played = LevelSounds();
+    return std::find(played.begin(), played.end(), sound) != played.end();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@
 
 namespace TestSupport {
 
-// A level scene's field with its camera, gun and level run (bound to the field and its gun, with its loop
-// source), an empty grid and a fresh mechanic manager.
+// A level scene's field with its camera, gun and level run (bound to the field and its gun, with its sound
+// box holding the shipped clips and one wow effect), an empty grid and a fresh mechanic manager.
 struct FieldScene {
     FieldController* field = nullptr;
     GunController* gun = nullptr;
@@ -58,6 +59,19 @@ protected:
     GunController* gun = nullptr;
     SessionAssistant* session = nullptr;
 };
+
+// A level one-shot that sounded: its clip and volume scale.
+struct PlayedSound {
+    std::string name;
+    float volumeScale = 1;
+    bool operator==(const PlayedSound&) const = default;
+    friend void PrintTo(const PlayedSound& sound, std::ostream* os) {
+        *os << '"' << sound.name << "\" at " << sound.volumeScale;
+    }
+};
+// What the level's one-shot source played so far, oldest first.
+std::vector<PlayedSound> LevelSounds();
+bool Heard(const PlayedSound& sound);
 
 // Registers a visible one-second effect template for each effect not registered yet; the field's pool takes
 // the templates registered before it is built (call from BeforeField).

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -13,6 +14,8 @@
 #include "island/CameraController.h"
 #include "support/EngineTest.h"
 #include "ui/ButtonAnimations.h"
+#include "ui/ShineHelper.h"
+#include "ui/UIImageWithAnchor.h"
 #include "ui/UIMainController.h"
 #include "ui/UINotification.h"
 #include "ui/UIProgressBar.h"
@@ -236,6 +239,60 @@ TEST_F(WidgetsTest, APressPulsesOnceAtATimeAndHoldsTheIslandCamera) {
     animation->SetEnabled(false);
     button->onClick().Raise();
     EXPECT_EQ(clicks, 0);
+}
+
+// The sprite's pivot lands on the anchor: at 100 pixels per unit the position is minus the pivot, scaled
+// by 100 / pixels per unit, mirrored by a negative scale, and an ignored axis keeps its place.
+TEST_F(WidgetsTest, AnImageWithAnchorPlacesItsSpriteByThePivot) {
+    Engine::UI::SpriteTable::Register("flag", {{80, 40}, {20, 10}, 100});
+    Engine::UI::SpriteTable::Register("banner", {{200, 100}, {50, 0}, 50});
+    Engine::UI::SpriteTable::Register("plain", Engine::Vector2{64, 32});
+    GameObject* object = GameObject::Create("Anchored");
+    object->AddComponent<Engine::UI::Image>();
+    auto* anchored = object->AddComponent<UIImageWithAnchor>();
+    Engine::Transform& rect = object->transform();
+
+    anchored->SetSprite("flag");
+    EXPECT_EQ(object->GetComponent<Engine::UI::Image>()->sprite(), "flag");
+    EXPECT_EQ(rect.sizeDelta(), (Engine::Vector2{80, 40}));
+    EXPECT_EQ(rect.anchoredPosition(), (Engine::Vector2{-20, -10}));
+    anchored->SetSprite("banner");
+    EXPECT_EQ(rect.anchoredPosition(), (Engine::Vector2{-100, 0}));
+    anchored->SetSprite("plain");
+    EXPECT_EQ(rect.anchoredPosition(), (Engine::Vector2{-32, -16})) << "registered by size: the centre";
+
+    rect.SetLocalScale({-1, 1, 1});
+    anchored->ignoreY = true;
+    rect.SetAnchoredPosition({0, 7});
+    anchored->SetSprite("flag");
+    EXPECT_EQ(rect.anchoredPosition(), (Engine::Vector2{20, 7}));
+
+    // A sprite nobody knows keeps the place (the image logs it).
+    anchored->SetSprite("unknown");
+    EXPECT_EQ(rect.anchoredPosition(), (Engine::Vector2{20, 7}));
+}
+
+// The image gets its own copy of the shine material with the helper's values; the location follows every
+// frame, and the animator runs at the shine's speed.
+TEST_F(WidgetsTest, TheShineHelperDrivesItsImagesOwnMaterial) {
+    GameObject* object = GameObject::Create("Shiny");
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto* shine = object->AddComponent<ShineHelper>();
+    shine->shineMaterial.SetFloat("_Tint", 0.25f);
+    shine->shineLocation = 0.1f;
+    Step(0.01f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat("_Tint"), 0.25f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat(ShineHelper::kShineLocation), 0.1f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat(ShineHelper::kShineWidth), 0.035f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat(ShineHelper::kPower), 0.5f);
+    EXPECT_FLOAT_EQ(animator->speed(), 0.35f);
+    EXPECT_FALSE(shine->shineMaterial.HasFloat(ShineHelper::kShineLocation))
+        << "the template stays as it was";
+
+    shine->shineLocation = 0.6f;
+    Step(0.01f);
+    EXPECT_FLOAT_EQ(image->material().GetFloat(ShineHelper::kShineLocation), 0.6f);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ void FieldController::ApplyNewItem(const FieldItemPtr& item) {
         MM->ActivateTouchItems(*item);
     }
     waveFlag = true;
-    if (chain.size() <= 1)
+    // Once the goal is reached the hero's "Win" wait carries the win on; no reaction may replace it.
+    if (chain.size() <= 1 && !(gun && gun->isCompleteTarget))
         if (HUDController* hud = Hud()) PlayHeroOnce(*hud, "Excitement");
 }
 

@@ -25,7 +25,6 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
-#include "engine/audio/AudioClip.h"
 #include "island/Locations.h"
 #include "tutorial/CoreFUELevelsList.h"
 
@@ -208,26 +207,6 @@ Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
     co_await Engine::WaitUntil([this] { return !FC || (FC->isFieldUpdated && !FC->moveTween.IsPlaying()); });
     if (!FC || isOutOfMoves) co_return;
     FC->isFieldReady = true;
-}
-
-void SessionAssistant::PlaySound(const std::string& name, float volumeScale) {
-    if (name == "LightMegicBubble") {
-        if (soundsCount >= kLightMagicSoundsPerMove) return;
-        ++soundsCount;
-        volumeScale = 1;
-    }
-    sounds.Record({name, volumeScale});
-}
-
-void SessionAssistant::PlayLoopSound(const std::string& name) {
-    if (Core::HasInstance() && AudioManager::HasInstance() && !AudioManager::Instance()->IsSoundOn()) return;
-    if (!loopSource) return;
-    loopSource->SetClip(Engine::AudioClip::Find(name));
-    loopSource->Play();
-}
-
-void SessionAssistant::StopLoopSound() {
-    if (loopSource) loopSource->Stop();
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "bubble/level/CallRecord.h"
 #include "bubble/level/Starter.h"
 #include "core/model/AdvancedType.h"
 #include "core/settings/BuiltInSettings.h"
@@ -13,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 
@@ -21,18 +24,21 @@ class GunController;
 class Goods;
 class ExtraBundle;
 
+// A named clip of the level's sound box.
+struct Audio {
+    std::string name;
+    std::shared_ptr<const Engine::AudioClip> clip;
+};
+
 // The running level's controller: it starts the level in the field behind the curtain, pauses, continues,
-// retries and ends it, waits for the moment to open the out-of-moves window and adds extra moves. The level's
-// one-shot sounds are recorded, not played, until the level run plays them, while its loop plays on the loop
-// source. Until the task panel exists, the end of the initial scroll stands in for its close (the field
-// becomes ready then).
+// retries and ends it, waits for the moment to open the out-of-moves window and adds extra moves. It is also
+// the level's sound box (one-shots on `sound`, one loop at a time on `loopSource`, clips by name from
+// `sounds`) and shows the wow effect. Until the task panel exists, the end of the initial scroll stands in
+// for its close (the field becomes ready then).
 class SessionAssistant : public Engine::Component {
 public:
-    struct SoundCall {
-        std::string name;
-        float volumeScale = 1;
-        bool operator==(const SoundCall&) const = default;
-    };
+    // The built-in resource that lists the level's clips.
+    static constexpr const char* kSoundsResource = "Audio/LevelSounds";
 
     // Screens at most this wide for their height are narrow.
     static constexpr float kNarrowAspect = 0.51f;
@@ -98,22 +104,33 @@ public:
     // The out-of-moves routine has not yet asked for its window (or ended otherwise).
     bool IsOutOfMovesFlowRunning() const { return _outOfMoves.IsRunning(); }
 
-    // A level sound by name at a volume scale; the light-magic bubble's is heard at most 7 times a move.
+    // The clips of the built-in sound list; a missing list or an entry without a clip is logged.
+    static std::vector<Audio> LoadSounds();
+    // The sound box on this object: the one-shot source, the looping loop source and the shipped clips.
+    void AddSoundBox();
+
+    // A level sound by name, once on `sound`; nothing while Core exists and sound is off. "LightMegicBubble"
+    // is heard at most 7 times a move at volume 1 and "TurtleCollect" 3 times at 2; "RegularBubble" plays at
+    // 2.5 and "CoinsReward", "Congratulation" and "BottleBreak" at 1.5 whatever is asked. A name without a
+    // clip plays nothing (logged once).
     void PlaySound(const std::string& name, float volumeScale);
     // The clip of that name on the loop source, playing; a new call replaces the running loop. Nothing while
     // the player has switched sounds off.
     void PlayLoopSound(const std::string& name);
     void StopLoopSound();
-    // The HUD's happy pig after a turn that destroyed many bubbles.
-    void DoWowEffect() { calls.Record("DoWowEffect"); }
+    // After a shot that popped or dropped many bubbles: the HUD's pig cheers unless 5 moves are left, and one
+    // of the wow effects shows for 1 s with "WOW", unless one is showing.
+    void DoWowEffect();
 
     // The out-of-moves flow has paused the level and its window is (about to be) open.
     bool isOutOfMoves = false;
     int failNumber = 0;
     static constexpr int kLightMagicSoundsPerMove = 7;
-    // Per-move counters of the capped sounds.
+    static constexpr int kTurtleCollectSoundsPerMove = 3;
+    // Requests of the capped sounds since the end of the last move.
     int soundsCount = 0;
     int turtleAddSoundsCount = 0;
+    bool isWowEffectActivated = false;
 
     Engine::Ref<FieldController> FC;
     int levelNumber = 1;
@@ -123,8 +140,6 @@ public:
     AdvancedType type = AdvancedType::Default;
     int idOfTrick = -1;
 
-    CallRecord<SoundCall> sounds;
-    CallRecord<> calls;
     Engine::Ref<Starter> starter;
     Engine::Ref<Engine::Camera> UICamera;
     Engine::Ref<Engine::Camera> mainCamera;
@@ -133,8 +148,13 @@ public:
     // Decoration in front of the gun.
     Engine::Ref<Engine::GameObject> frontSeaweeds;
     Engine::Ref<Engine::AudioSource> music;
+    // Plays every one-shot sound.
+    Engine::Ref<Engine::AudioSource> sound;
     // Loops a sound while something lasts.
     Engine::Ref<Engine::AudioSource> loopSource;
+    std::vector<Audio> sounds;
+    // The wow effect's variants, inactive while idle.
+    std::vector<Engine::Ref<Engine::GameObject>> wowEffects;
 
 protected:
     // Once, with the scene: the screen line, the narrow screens' cameras and the chapter's background.
@@ -152,9 +172,20 @@ private:
     // The hand filled up to two.
     void RefillHand();
     Engine::Routine LightMagicRoutine(int count, std::function<void()> OnComlpete);
+    // The first clip of that name; none (logged once a name) when there is no entry.
+    std::shared_ptr<const Engine::AudioClip> FindClip(const std::string& name);
+    Engine::Routine WowEffectRoutine();
 
     Engine::RoutineHandle _wait;
     Engine::RoutineHandle _outOfMoves;
     Engine::Ref<GunController> subscribedGun_;
+    std::set<std::string, std::less<>> missingSounds_;
     static inline Engine::Ref<SessionAssistant> instance_;
+};
+
+// Plays the level sounds that animation events name.
+class LevelWinObserver : public Engine::Component {
+public:
+    // The level's sound of that name at scale 2; nothing without a level.
+    void PlayOneShotSound(const std::string& name);
 };

@@ -55,11 +55,7 @@ void ReachHud(FieldController& field) {
     auto* goal =
         field.Target ? dynamic_cast<Target::TurtlesTarget*>(field.Target->targetLogic.get()) : nullptr;
     if (!goal || goal->OnTurtlesCount.Empty()) return;
-    if (SessionAssistant* session = SessionAssistant::Instance();
-        session && session->turtleAddSoundsCount < Turtles::kCollectSoundsPerMove) {
-        ++session->turtleAddSoundsCount;
-        session->PlaySound("TurtleCollect", 2.0f);
-    }
+    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("TurtleCollect", 2.0f);
     goal->OnTurtlesCount.Raise(field.turtlesReached, goal->goalValue);
 }
 

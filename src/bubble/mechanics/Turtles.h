@@ -30,8 +30,6 @@ public:
     static constexpr double kRelocateSeconds = 1.5;
     // The HUD's goal image, the flight's end.
     static constexpr const char* kGoalImage = "target-ImageToCollect";
-    // "TurtleCollect" sounds at most this often per move.
-    static constexpr int kCollectSoundsPerMove = 3;
 
     Turtles(int color, int group) : color(color), group(group) {}
     // From level data {"isRelocate", "color", "number", "group"}; a missing key reads as false or 0.

@@ -48,8 +48,11 @@ bool AudioSource::CanPlay(const char* call) {
 }
 
 void AudioSource::Record(const AudioClip& clip, float volumeScale, bool oneShot) {
-    detail::Audio().played.push_back(
-        {gameObject().name(), clip.name(), volume_, volumeScale, oneShot, loop_});
+    auto& played = detail::Audio().played;
+    // A long run drops the oldest half once twice the kept number has played.
+    if (played.size() >= 2 * kPlayedKept)
+        played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(kPlayedKept));
+    played.push_back({gameObject().name(), clip.name(), volume_, volumeScale, oneShot, loop_});
 }
 
 void AudioSource::Play() {

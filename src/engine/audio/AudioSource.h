@@ -61,7 +61,9 @@ public:
     bool useScaledTime() const { return useScaledTime_; }
     void SetUseScaledTime(bool value) { useScaledTime_ = value; }
 
-    // Every Play and PlayOneShot that sounded since the last Application::Reset or ClearPlayed.
+    // The Play and PlayOneShot calls that sounded since the last Application::Reset or ClearPlayed, oldest
+    // first: all of them, or at least the latest kPlayedKept.
+    static constexpr std::size_t kPlayedKept = 1024;
     static const std::vector<AudioPlayRecord>& played();
     static void ClearPlayed();
 

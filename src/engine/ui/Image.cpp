@@ -11,20 +11,30 @@ namespace Engine::UI {
 
 namespace {
 
-std::map<std::string, Vector2, std::less<>>& Sizes() {
-    static detail::NoDestructor<std::map<std::string, Vector2, std::less<>>> sizes;
-    return *sizes;
+std::map<std::string, SpriteInfo, std::less<>>& Sprites() {
+    static detail::NoDestructor<std::map<std::string, SpriteInfo, std::less<>>> sprites;
+    return *sprites;
 }
 
 }  // namespace
 
 void SpriteTable::Register(std::string sprite, Vector2 size) {
-    Sizes()[std::move(sprite)] = size;
+    Register(std::move(sprite), SpriteInfo{size, {size.x / 2, size.y / 2}});
+}
+
+void SpriteTable::Register(std::string sprite, SpriteInfo info) {
+    Sprites()[std::move(sprite)] = info;
 }
 
 std::optional<Vector2> SpriteTable::Size(const std::string& sprite) {
-    auto it = Sizes().find(sprite);
-    if (it == Sizes().end()) return std::nullopt;
+    const auto info = Info(sprite);
+    if (!info) return std::nullopt;
+    return info->size;
+}
+
+std::optional<SpriteInfo> SpriteTable::Info(const std::string& sprite) {
+    auto it = Sprites().find(sprite);
+    if (it == Sprites().end()) return std::nullopt;
     return it->second;
 }
 
@@ -41,5 +51,5 @@ void Image::SetNativeSize() {
 }  // namespace Engine::UI
 
 void Engine::detail::ResetSpriteTable() {
-    UI::Sizes().clear();
+    UI::Sprites().clear();
 }

@@ -9,11 +9,22 @@
 
 namespace Engine::UI {
 
-// Pixel sizes of sprites by name, filled by whatever loads the sprites; read by Image::SetNativeSize.
+// What is known of a sprite: its pixel size, its pivot in pixels from its bottom-left corner and its pixels
+// per world unit.
+struct SpriteInfo {
+    Vector2 size;
+    Vector2 pivot;
+    float pixelsPerUnit = 100;
+};
+
+// Sprites by name, filled by whatever loads the sprites; read by Image::SetNativeSize.
 class SpriteTable {
 public:
+    // A sprite pivoted at its centre, at 100 pixels per unit.
     static void Register(std::string sprite, Vector2 size);
+    static void Register(std::string sprite, SpriteInfo info);
     static std::optional<Vector2> Size(const std::string& sprite);
+    static std::optional<SpriteInfo> Info(const std::string& sprite);
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
