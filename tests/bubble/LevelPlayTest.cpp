@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/FieldTest.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "ui/UITweenElementAnimation.h"
@@ -148,6 +149,15 @@ TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
                                        m.ends_with(" bubbles left");
                             }),
               player->moves());
+
+    // The scene's sound box plays the shipped clips; its wow effects wait hidden.
+    EXPECT_TRUE(TestSupport::Heard({"Shot", 2}));
+    EXPECT_TRUE(TestSupport::Heard({"RegularBubble", 2.5f}));
+    EXPECT_TRUE(TestSupport::Heard({"LevelWin", 2}));
+    const auto& wows = SessionAssistant::Instance()->wowEffects;
+    EXPECT_EQ(wows.size(), 3u);
+    EXPECT_TRUE(std::none_of(wows.begin(), wows.end(), [](const auto& wow) { return wow->activeSelf(); }));
+    EXPECT_FALSE(log->ContainsSubstring("[x] SessionAssistant >> the level sound"));
 
     // The win converts the moves left into coins and ends play.
     const UILevelProgressPanel* panel = HUDController::Instance()->progressPanel.Get();

@@ -92,7 +92,8 @@ TEST_F(LevelSoundBox, UnknownNamesAreSilentAndAnimationEventsPlayAtTwo) {
 
     auto* observer = Engine::GameObject::Create("Animation")->AddComponent<LevelWinObserver>();
     observer->PlayOneShotSound("Chest");
-    observer->PlayOneShotSound("Congratulation");
+    // What an animator's event sends.
+    observer->gameObject().SendMessage("PlayOneShotSound", Engine::MessageArg(std::string("Congratulation")));
     EXPECT_EQ(LevelSounds(), (std::vector<PlayedSound>{{"Chest", 2}, {"Congratulation", 1.5f}}));
 }
 

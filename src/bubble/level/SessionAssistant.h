@@ -183,9 +183,10 @@ private:
     static inline Engine::Ref<SessionAssistant> instance_;
 };
 
-// Plays the level sounds that animation events name.
+// Plays the level sounds that animation events name (the event "PlayOneShotSound" with the name).
 class LevelWinObserver : public Engine::Component {
 public:
+    LevelWinObserver();
     // The level's sound of that name at scale 2; nothing without a level.
     void PlayOneShotSound(const std::string& name);
 };

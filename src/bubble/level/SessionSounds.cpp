@@ -1,3 +1,4 @@
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,12 @@ Engine::Routine SessionAssistant::WowEffectRoutine() {
     co_await Engine::WaitForSeconds(kWowSeconds);
     isWowEffectActivated = false;
     if (effect) effect->SetActive(false);
+}
+
+LevelWinObserver::LevelWinObserver() {
+    RegisterMessage("PlayOneShotSound", [this](const Engine::MessageArg& arg) {
+        if (const auto* name = std::any_cast<std::string>(&arg)) PlayOneShotSound(*name);
+    });
 }
 
 void LevelWinObserver::PlayOneShotSound(const std::string& name) {

@@ -44,6 +44,17 @@ TEST_F(AudioTest, PlaysAreRecorded) {
     EXPECT_TRUE(AudioSource::played().empty());
 }
 
+// A long run keeps the latest plays, not all of them.
+TEST_F(AudioTest, TheRecordOfPlaysKeepsTheLatest) {
+    const std::size_t plays = 5 * AudioSource::kPlayedKept + 3;
+    for (std::size_t i = 0; i < plays; ++i) source->PlayOneShot(click, static_cast<float>(i));
+    EXPECT_GE(AudioSource::played().size(), AudioSource::kPlayedKept);
+    EXPECT_LE(AudioSource::played().size(), 2 * AudioSource::kPlayedKept);
+    EXPECT_FLOAT_EQ(AudioSource::played().back().volumeScale, static_cast<float>(plays - 1));
+    EXPECT_FLOAT_EQ(AudioSource::played()[AudioSource::played().size() - 2].volumeScale,
+                    static_cast<float>(plays - 2));
+}
+
 TEST_F(AudioTest, DisabledSourcesPlayNothing) {
     source->SetEnabled(false);
     source->Play();
