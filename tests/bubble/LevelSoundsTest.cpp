@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -228,7 +230,18 @@ TEST_F(LevelSoundBox, TheShippedListHasAClipForEveryLevelSound) {
     }
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 
-    Engine::Application::SetResourcesPath(testing::TempDir());
+    // A list without a clip for a name is logged, and the name plays nothing.
+    const std::filesystem::path resources = std::filesystem::path(testing::TempDir()) / "level-sounds";
+    std::filesystem::create_directories(resources / "Audio");
+    std::ofstream(resources / "Audio" / "LevelSounds.asset")
+        << R"({"$type": "AudioContainer", "audio": [{"name": "Shot", "clip": {"name": "", "length": 0}}]})";
+    Engine::Application::SetResourcesPath(resources);
+    session->sounds = SessionAssistant::LoadSounds();
+    EXPECT_TRUE(log->Contains("[x] SessionAssistant >> the level sound \"Shot\" has no clip"));
+    session->PlaySound("Shot", 2);
+    EXPECT_TRUE(LevelSounds().empty());
+
+    std::filesystem::remove_all(resources);
     EXPECT_TRUE(SessionAssistant::LoadSounds().empty());
     EXPECT_TRUE(log->ContainsSubstring("the level sounds \"Audio/LevelSounds\" are missing"));
     Engine::Application::SetResourcesPath({});
