@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace FUE::Core {
 
-// The levels that carry a tutorial (built-in resource "FUEData/FUECoreLevelsList").
+// The levels that carry a tutorial (built-in resource "FUEData/FUECoreLevelsList"): main levels and special
+// levels, each entry a tutorial key and a level number in decimal; a level's entries run in list order.
 class CoreFUELevelsList : public Engine::SettingsAsset {
 public:
     static constexpr std::string_view TypeName = "CoreFUELevelsList";
@@ -22,9 +24,15 @@ public:
         ENGINE_JSON_FIELDS(fueKey, level)
     };
 
-    std::vector<FUEForLevel> fueForLevelsList;
+    // The keys of the main level, in list order.
+    std::vector<std::string> GetFUEKey(int level) const;
+    // The first key of the special level; none without one.
+    std::optional<std::string> GetAdvancedFUEKey(int level) const;
 
-    ENGINE_JSON_FIELDS(fueForLevelsList)
+    std::vector<FUEForLevel> fueForLevelsList;
+    std::vector<FUEForLevel> fueForAdvancedLevelsList;
+
+    ENGINE_JSON_FIELDS(fueForLevelsList, fueForAdvancedLevelsList)
 };
 
 }  // namespace FUE::Core

@@ -18,18 +18,19 @@ public:
     // The step engine of the loaded scenes; none while no tutorial canvas exists.
     static Core::FUEManager* FUEManager() { return Engine::FindObjectOfType<Core::FUEManager>(); }
 
-    // Asks for the tutorial of that key; the callback runs when it ends. No tutorial step list exists yet,
-    // so the request is only remembered and nothing runs.
-    static void StartTutorial(const std::string& key, std::function<void()> onEnd) {
-        (void)onEnd;
-        RequestedTutorials().push_back(key);
-    }
+    // Asks the step engine for the tutorial of that key (nothing without one); the callback runs when it
+    // ends. The key is remembered in RequestedTutorials.
+    static void StartTutorial(const std::string& key, std::function<void()> onEnd);
+    // The level's tutorials from the core list (a special level's single key with `advanced`) replace the
+    // queue, and the first starts; each continues the queue when it ends. Nothing for a level without one.
+    static void StartCoreTutorial(int level, bool advanced);
     // The keys asked for in this run, in order.
-    static std::vector<std::string>& RequestedTutorials() {
-        static std::vector<std::string> keys;
-        Engine::Application::AddResetHandler("tutorial requests", [] { keys.clear(); });
-        return keys;
-    }
+    static std::vector<std::string>& RequestedTutorials();
+
+private:
+    // The next key of the queue starts; nothing once it is empty.
+    static void CheckNextTutorialInQueue();
+    static std::vector<std::string>& TutorialsQueue();
 };
 
 }  // namespace FUE

@@ -36,7 +36,6 @@ protected:
         ASSERT_EQ(HUDController::Instance(), hud);
         session->UICamera = Engine::GameObject::Create("UICamera")->AddComponent<Engine::Camera>();
         AddTemplate<LevelTestWindow>("LevelTestWindow");
-        AddTemplate<UIPauseWindow>("UIPauseWindow");
     }
     template <class T>
     void AddTemplate(const std::string& name) {
@@ -126,7 +125,7 @@ TEST_P(PauseButton, OpensThePauseWindowOnlyWhileTheLevelPlays) {
     field->isFieldReady = c.fieldReady;
     gun->isAIMing = c.aiming;
     gun->isCompleteTarget = c.won;
-    hud->OnPauseButtonClick();
+    ASSERT_TRUE(TestSupport::Press(hud->gameObject(), "PauseButton"));
     auto* pause = hud->GetWindow<UIPauseWindow>();
     EXPECT_EQ(pause->IsWindowVisible(), c.paused);
     EXPECT_EQ(gun->gameObject().activeSelf(), !c.paused);

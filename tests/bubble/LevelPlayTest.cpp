@@ -74,7 +74,7 @@ protected:
     AutoPlayer* player = nullptr;
 };
 
-TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheScrollEnds) {
+TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheTaskPanelCloses) {
     progress->BubblesLevel = 2;
     core->GameController()->StartBubbleLevel();
     const auto scrolling = [] {
@@ -85,12 +85,15 @@ TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheScrollEnds)
     field = FieldController::Instance();
     EXPECT_EQ(SessionAssistant::Instance()->levelNumber, 2);
     EXPECT_FALSE(field->GetAllItems().empty());
-    // Standing in for the task panel, the end of the scroll makes the field ready, and nothing before it.
-    while (scrolling()) {
-        EXPECT_FALSE(field->isFieldReady);
+    const std::string released = "[x] UITaskPanelWindow >> closed by its timer; the field is released";
+    // The scroll ends first; the field waits for the task panel's close.
+    for (int frame = 0; frame < 600 && !log->Contains(released); ++frame) {
+        ASSERT_FALSE(field->isFieldReady);
         TestSupport::Step(kStep);
     }
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 2, kStep));
+    ASSERT_TRUE(log->Contains(released));
+    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_FALSE(scrolling());
     EXPECT_FLOAT_EQ(field->TR().position().y, field->ScrollTarget(false));
 }
 

@@ -220,6 +220,12 @@ Engine::SkeletonAnimation* Character(Engine::Transform& hud, const std::string& 
 
 }  // namespace
 
+Engine::UI::Text* Label(Engine::GameObject& root, const std::string& name, const std::string& key) {
+    Engine::UI::Text* label = PopupTemplates::Style(*PopupTemplates::AddLabel(root, name), kLabelFontSize);
+    if (!key.empty()) label->SetText(Language::Get(key, "UI"));
+    return label;
+}
+
 HUDController& Build(Engine::Transform* parent) {
     Engine::GameObject* root = Engine::GameObject::Create(HUDController::kClassName, parent);
     auto* hud = root->AddComponent<HUDController>();
@@ -248,6 +254,7 @@ HUDController& Build(Engine::Transform* parent) {
     AddBoosters(*hud, canvas->transform());
     AddLoseWindows(*hud);
     AddTotem(*hud, canvas->transform());
+    AddPauseWindows(*hud, canvas->transform());
     Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
                                                hud->pigAchtung.Get()};
     for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);

@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/PopupTemplates.h"
 
 class HUDController;
 
@@ -27,6 +28,18 @@ protected:
     void LateUpdate() override;
 };
 
+// A label of the HUD's windows on a new child, with the text of `key` (sheet "UI") when one is given.
+Engine::UI::Text* Label(Engine::GameObject& root, const std::string& name, const std::string& key = {});
+// A labelled button of the window that runs `press` on it.
+template <class Window>
+Engine::GameObject& Button(Engine::GameObject& root, Window& window, const std::string& name,
+                           const std::string& key, void (Window::*press)()) {
+    Engine::UI::Button* button = PopupTemplates::AddButton(
+        root, window, name, [press](UIBaseWindow& w) { (static_cast<Window&>(w).*press)(); });
+    Label(button->gameObject(), "Label", key);
+    return button->gameObject();
+}
+
 // Seconds of the characters' one-shot animations and of their idle loops.
 constexpr float kOneShotSeconds = 1.0f;
 constexpr float kLoopSeconds = 2.0f;
@@ -41,6 +54,9 @@ void AddBoosters(HUDController& hud, Engine::Transform& canvas);
 // The templates of the lost level's windows: out of moves, try again, the loading window and the videos'
 // no-connection popup.
 void AddLoseWindows(HUDController& hud);
+// The templates of the level start's task panel and of the pause and quit windows, and the pause button at
+// the top left of the HUD's canvas.
+void AddPauseWindows(HUDController& hud, Engine::Transform& canvas);
 // The totem at the bottom right of the HUD's canvas: its gauge (also its button), particles and energy.
 void AddTotem(HUDController& hud, Engine::Transform& canvas);
 // The canvas group of the HUD's canvas; none for a HUD built otherwise.

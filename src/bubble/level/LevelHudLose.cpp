@@ -20,24 +20,7 @@ namespace LevelHud {
 
 namespace {
 
-constexpr int kTextFontSize = 36;
 constexpr const char* kPigSkeleton = "pigTryAgain";
-
-Engine::UI::Text* Label(Engine::GameObject& root, const std::string& name, const std::string& key = {}) {
-    Engine::UI::Text* label = PopupTemplates::Style(*PopupTemplates::AddLabel(root, name), kTextFontSize);
-    if (!key.empty()) label->SetText(Language::Get(key, "UI"));
-    return label;
-}
-
-// A labelled button of the window.
-template <class Window>
-Engine::GameObject& Button(Engine::GameObject& root, Window& window, const std::string& name,
-                           const std::string& key, void (Window::*press)()) {
-    Engine::UI::Button* button = PopupTemplates::AddButton(
-        root, window, name, [press](UIBaseWindow& w) { (static_cast<Window&>(w).*press)(); });
-    Label(button->gameObject(), "Label", key);
-    return button->gameObject();
-}
 
 // A group with the goods' icon and its "X3" count.
 Engine::GameObject& Goods(Engine::GameObject& root, const std::string& name,

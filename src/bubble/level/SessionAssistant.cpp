@@ -13,6 +13,7 @@
 #include "bubble/level/TotemLogic.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIOutOfMovesWindow.h"
+#include "bubble/level/UITaskPanelWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
@@ -121,8 +122,7 @@ void SessionAssistant::StartSession() {
         return;
     }
     FC->Init(
-        idOfTrick, levelNumber, [this] { StartRoutine(ReadyAfterInitialMove()); }, isAdvancedLevels, type,
-        gunDifficulty);
+        idOfTrick, levelNumber, [this] { OpenTaskPanel(); }, isAdvancedLevels, type, gunDifficulty);
     if (FC->loadResult == LevelLoadResult::LoadFailed) {
         AbortStart();
         return;
@@ -202,11 +202,14 @@ void SessionAssistant::BindDisplay() {
     if (gun && gun->dragAndDrop) gun->dragAndDrop->Init(*gun);
 }
 
-Engine::Routine SessionAssistant::ReadyAfterInitialMove() {
-    co_await Engine::NextFrame();
-    co_await Engine::WaitUntil([this] { return !FC || (FC->isFieldUpdated && !FC->moveTween.IsPlaying()); });
-    if (!FC || isOutOfMoves) co_return;
-    FC->isFieldReady = true;
+void SessionAssistant::OpenTaskPanel() {
+    HUDController* hud = Hud();
+    if (UITaskPanelWindow* panel = hud ? hud->GetWindow<UITaskPanelWindow>() : nullptr) {
+        panel->OpenWindow();
+        return;
+    }
+    // Logged by the HUD when it lacks the template: the level plays without its goal shown.
+    if (FC) FC->isFieldReady = true;
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {

@@ -33,8 +33,8 @@ struct Audio {
 // The running level's controller: it starts the level in the field behind the curtain, pauses, continues,
 // retries and ends it, waits for the moment to open the out-of-moves window and adds extra moves. It is also
 // the level's sound box (one-shots on `sound`, one loop at a time on `loopSource`, clips by name from
-// `sounds`) and shows the wow effect. Until the task panel exists, the end of the initial scroll stands in
-// for its close (the field becomes ready then).
+// `sounds`) and shows the wow effect. The field's first build opens the task panel, whose close makes the
+// field ready.
 class SessionAssistant : public Engine::Component {
 public:
     // The built-in resource that lists the level's clips.
@@ -164,8 +164,8 @@ private:
     Engine::Routine Wait();
     Engine::Routine OutOfMovesRoutine();
     void AbortStart();
-    // Stands in for the task panel: the field becomes ready once the initial scroll has ended.
-    Engine::Routine ReadyAfterInitialMove();
+    // The level's task panel; without the HUD's template the field is ready at once.
+    void OpenTaskPanel();
     void BindDisplay();
     // The start analytics of an attempt: session timer, booster counts, goal size and the start events.
     void ActionsOnStart_Analytics();

@@ -1,6 +1,9 @@
 #include "bubble/level/UICollectTaskInfo.h"
 
+#include "bubble/field/FieldController.h"
+#include "bubble/level/TargetHandler.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 
 void UICollectTaskInfo::ShowCounter(const std::string& text) {
     if (Counter) Counter->SetText(text);
@@ -44,4 +47,31 @@ void UICollectTaskInfo::SetIcon(int id) {
         Icon->SetSprite(Sprites[static_cast<std::size_t>(id)]);
     }
     Id = id;
+}
+
+UICollectTaskInfo* UICollectTaskInfo::AddRow(const Engine::GameObject* model, Engine::GameObject* container,
+                                             int id) {
+    const UICollectTaskInfo* pattern = model ? model->GetComponent<UICollectTaskInfo>() : nullptr;
+    if (!pattern || !container) return nullptr;
+    Engine::GameObject* row = Engine::GameObject::Create("Task", &container->transform());
+    auto* info = row->AddComponent<UICollectTaskInfo>();
+    info->Sprites = pattern->Sprites;
+    info->Icon = Engine::GameObject::Create("Icon", &row->transform())->AddComponent<Engine::UI::Image>();
+    info->Counter =
+        Engine::GameObject::Create("Counter", &row->transform())->AddComponent<Engine::UI::Text>();
+    info->SetIcon(id);
+    return info;
+}
+
+void UICollectTaskInfo::ClearRows(Engine::GameObject* container) {
+    if (!container) return;
+    Engine::Transform& rows = container->transform();
+    while (rows.childCount() > 0) Engine::DestroyImmediate(&rows.GetChild(0)->gameObject());
+}
+
+std::optional<std::pair<int, int>> UICollectTaskInfo::GoalCount(int id) {
+    const FieldController* field = FieldController::Instance();
+    if (id < 0 || id > static_cast<int>(Bubble::Target::TargetType::Bandit) || !field || !field->Target)
+        return std::nullopt;
+    return field->Target->TaskCount();
 }

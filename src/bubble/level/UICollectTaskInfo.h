@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +14,14 @@
 // A goal row: the goal kind's icon and its counter.
 class UICollectTaskInfo : public Engine::Component {
 public:
+    // A row like the model's under the container (its icons, an icon and a counter) with the icon of goal
+    // kind `id`; none without a model.
+    static UICollectTaskInfo* AddRow(const Engine::GameObject* model, Engine::GameObject* container, int id);
+    // The running goal's count and need for a row of goal kind `id`; none for another kind or without a goal.
+    static std::optional<std::pair<int, int>> GoalCount(int id);
+    // Every row under the container goes.
+    static void ClearRows(Engine::GameObject* container);
+
     // Count alone.
     void SetData(int count);
     // Need - count while there is a need, else count.

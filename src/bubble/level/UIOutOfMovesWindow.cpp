@@ -65,10 +65,7 @@ void UIOutOfMovesWindow::OpenWindow() {
     UIPopupWindow::OpenWindow([self] {
         if (self) self->isClicked = false;
     });
-    if (levelTasksContainer) {
-        Engine::Transform& rows = levelTasksContainer->transform();
-        while (rows.childCount() > 0) Engine::DestroyImmediate(&rows.GetChild(0)->gameObject());
-    }
+    UICollectTaskInfo::ClearRows(levelTasksContainer.Get());
     if (field && field->Target) SetTargets(static_cast<int>(field->Target->TargetType()));
 
     const SessionAssistant* session = SessionAssistant::Instance();
@@ -107,27 +104,14 @@ bool UIOutOfMovesWindow::ChooseDeal() {
 }
 
 void UIOutOfMovesWindow::SetTargets(int goalType) {
-    FieldController* field = FieldController::Instance();
-    if (goalType < 0 || goalType > static_cast<int>(Bubble::Target::TargetType::Bandit) || !field ||
-        !field->Target)
-        return;
-    const auto [count, need] = field->Target->TaskCount();
-    SetTaskPresetToContainer(goalType, count, need);
+    if (const auto task = UICollectTaskInfo::GoalCount(goalType))
+        SetTaskPresetToContainer(goalType, task->first, task->second);
 }
 
 void UIOutOfMovesWindow::SetTaskPresetToContainer(int id, int count, int need) {
-    const UICollectTaskInfo* model =
-        levelTaskTemplate ? levelTaskTemplate->GetComponent<UICollectTaskInfo>() : nullptr;
-    if (!model || !levelTasksContainer) return;
-    // A row like the template's: its icons, an icon and a counter.
-    Engine::GameObject* row = Engine::GameObject::Create("Task", &levelTasksContainer->transform());
-    auto* info = row->AddComponent<UICollectTaskInfo>();
-    info->Sprites = model->Sprites;
-    info->Icon = Engine::GameObject::Create("Icon", &row->transform())->AddComponent<Engine::UI::Image>();
-    info->Counter =
-        Engine::GameObject::Create("Counter", &row->transform())->AddComponent<Engine::UI::Text>();
-    info->SetIcon(id);
-    info->SetData(count, need);
+    if (UICollectTaskInfo* row =
+            UICollectTaskInfo::AddRow(levelTaskTemplate.Get(), levelTasksContainer.Get(), id))
+        row->SetData(count, need);
 }
 
 void UIOutOfMovesWindow::ButtonPlayAction() {

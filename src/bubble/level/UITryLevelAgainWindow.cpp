@@ -84,22 +84,21 @@ void UITryLevelAgainWindow::OpenWindow() {
 }
 
 void UITryLevelAgainWindow::SetTitle() {
-    const SessionAssistant* session = SessionAssistant::Instance();
-    if (!levelNum || !session) return;
-    switch (session->type) {
+    if (const SessionAssistant* session = SessionAssistant::Instance(); levelNum && session)
+        levelNum->SetText(LevelTitle(*session, _gameController));
+}
+
+std::string UITryLevelAgainWindow::LevelTitle(const SessionAssistant& session, const GameController* game) {
+    switch (session.type) {
         case AdvancedType::Drakkar:
         case AdvancedType::Market:
-            levelNum->SetText(
-                Engine::Text::Format(Language::Get("AnvancedGoalsPopup.Title", "UI"), session->levelNumber,
-                                     _gameController ? _gameController->CurrentAdvancedLevelsCount : 0));
-            return;
+            return Engine::Text::Format(Language::Get("AnvancedGoalsPopup.Title", "UI"), session.levelNumber,
+                                        game ? game->CurrentAdvancedLevelsCount : 0);
         case AdvancedType::Bandit:
-            levelNum->SetText(
-                Engine::Text::Format(Language::Get("PauseInBS.Title.Level", "UI"), session->levelNumber + 1));
-            return;
+            return Engine::Text::Format(Language::Get("PauseInBS.Title.Level", "UI"),
+                                        session.levelNumber + 1);
         default:
-            levelNum->SetText(
-                Engine::Text::Format(Language::Get("PauseInBS.Title.Level", "UI"), session->levelNumber));
+            return Engine::Text::Format(Language::Get("PauseInBS.Title.Level", "UI"), session.levelNumber);
     }
 }
 

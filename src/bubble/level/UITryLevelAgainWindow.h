@@ -16,6 +16,7 @@
 
 class GameController;
 class NetworkUtilities;
+class SessionAssistant;
 class StorageController;
 class UIBoosterElement;
 
@@ -56,6 +57,10 @@ public:
     void Callback_ADS_WatchVideoSuccess(ClickSender sender);
     void Callback_ADS_WatchVideoFailed(ClickSender sender);
     void DestroyWindow();
+    // A level window's title for the running level: "AnvancedGoalsPopup.Title" with the level and the count
+    // of special levels on drakkar and market levels, else "PauseInBS.Title.Level" with the level (one more
+    // on bandit levels).
+    static std::string LevelTitle(const SessionAssistant& session, const GameController* game);
     // A video can be offered now.
     bool CanOfferVideo() const;
 

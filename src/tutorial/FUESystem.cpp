@@ -1,0 +1,48 @@
+#include "tutorial/FUESystem.h"
+
+#include "engine/Resources.h"
+#include "tutorial/CoreFUELevelsList.h"
+
+namespace FUE {
+
+std::vector<std::string>& FUESystem::RequestedTutorials() {
+    static std::vector<std::string> keys;
+    Engine::Application::AddResetHandler("tutorial requests", [] { keys.clear(); });
+    return keys;
+}
+
+std::vector<std::string>& FUESystem::TutorialsQueue() {
+    static std::vector<std::string> keys;
+    Engine::Application::AddResetHandler("tutorial queue", [] { keys.clear(); });
+    return keys;
+}
+
+void FUESystem::StartTutorial(const std::string& key, std::function<void()> onEnd) {
+    RequestedTutorials().push_back(key);
+    if (Core::FUEManager* manager = FUEManager()) manager->StartTutorial(key, std::move(onEnd));
+}
+
+void FUESystem::StartCoreTutorial(int level, bool advanced) {
+    std::vector<std::string>& queue = TutorialsQueue();
+    queue.clear();
+    const auto list =
+        Engine::Resources::Load<Core::CoreFUELevelsList>(Core::CoreFUELevelsList::kResourcePath);
+    if (!list) return;
+    if (advanced) {
+        if (auto key = list->GetAdvancedFUEKey(level)) queue.push_back(std::move(*key));
+    } else {
+        queue = list->GetFUEKey(level);
+    }
+    if (queue.empty()) return;
+    CheckNextTutorialInQueue();
+}
+
+void FUESystem::CheckNextTutorialInQueue() {
+    std::vector<std::string>& queue = TutorialsQueue();
+    if (queue.empty()) return;
+    const std::string key = queue.front();
+    queue.erase(queue.begin());
+    StartTutorial(key, [] { CheckNextTutorialInQueue(); });
+}
+
+}  // namespace FUE
