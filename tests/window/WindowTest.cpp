@@ -10,11 +10,16 @@
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "bubble/level/UILevelCompleteWindow.h"
+#include "bubble/level/UIPauseWindow.h"
+#include "bubble/level/UIQuitLevelWindow.h"
+#include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "core/GameController.h"
+#include "core/localization/Language.h"
 #include "economy/UIRunesPopup.h"
 #include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
@@ -124,9 +129,9 @@ protected:
         return part ? part->gameObject() : hud->gameObject();
     }
 
-    // Starts the player's level 1 by taps on the island's play button and the task window's play button and
-    // steps until its field is ready.
-    void StartLevel() {
+    // Starts the player's level 1 by taps on the island's play button and the task window's play button (and
+    // steps until its field is ready).
+    void TapPlay() {
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         ASSERT_EQ(core->StorageController()->Progress()->BubblesLevel, 1);
         // The start screen fades out over the HUD first.
@@ -137,6 +142,9 @@ protected:
         ASSERT_TRUE(FramesUntil([&] { return task && task->IsWindowCompletelyOpen(); }));
         Frame();
         Tap(task->transform().Find("Play")->gameObject());
+    }
+    void StartLevel() {
+        ASSERT_NO_FATAL_FAILURE(TapPlay());
         ASSERT_TRUE(FramesUntil(
             [&] {
                 field = FieldController::Instance();
@@ -342,6 +350,44 @@ TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
     FramesUntil([] { return false; }, 60);
     PressKey(SDLK_ESCAPE);
     EXPECT_TRUE(FramesUntil([&] { return quit->IsWindowVisible(); }));
+}
+
+// The task panel shows the goal before play; the pause button opens the pause window, its Home the quit
+// window, whose Play goes back to the level.
+TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow) {
+    ASSERT_NO_FATAL_FAILURE(TapPlay());
+    Ref<UITaskPanelWindow> panel;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            panel =
+                HUDController::HasInstance()
+                    ? HUDController::Instance()->gameObject().GetComponentInChildren<UITaskPanelWindow>(true)
+                    : nullptr;
+            return panel && panel->IsWindowCompletelyOpen();
+        },
+        1200));
+    EXPECT_EQ(panel->taskDescription->text(), Language::Get("TargetType.DestroyAllBubbles", "UI"));
+    EXPECT_GT(PanelShare(panel->gameObject()), 0.3f);
+    field = FieldController::Instance();
+    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady; }, 300));
+
+    HUDController& level = *HUDController::Instance();
+    Tap(level.transform().Find("HudCanvas/PauseButton")->gameObject());
+    Ref<UIPauseWindow> pause(level.GetWindow<UIPauseWindow>());
+    ASSERT_TRUE(FramesUntil([&] { return pause && pause->IsWindowCompletelyOpen(); }, 60));
+    EXPECT_GT(PanelShare(pause->gameObject()), 0.1f) << "drawn between its rows";
+    EXPECT_FALSE(field->isFieldReady);
+    Tap(pause->transform().Find("Home")->gameObject());
+    Ref<UIQuitLevelWindow> quit;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            quit = level.gameObject().GetComponentInChildren<UIQuitLevelWindow>(true);
+            return quit && quit->IsWindowCompletelyOpen();
+        },
+        60));
+    EXPECT_FALSE(pause) << "gone once closed";
+    Tap(quit->transform().Find("Play")->gameObject());
+    EXPECT_TRUE(FramesUntil([&] { return field->isFieldReady && !quit; }, 60));
 }
 
 TEST_F(WindowTest, TheHandIsDrawnAtTheGunAndATapOnItSwapsTheShot) {

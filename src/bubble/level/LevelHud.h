@@ -55,7 +55,7 @@ void AddBoosters(HUDController& hud, Engine::Transform& canvas);
 // no-connection popup.
 void AddLoseWindows(HUDController& hud);
 // The templates of the level start's task panel and of the pause and quit windows, and the pause button at
-// the top left of the HUD's canvas.
+// the bottom left of the HUD's canvas.
 void AddPauseWindows(HUDController& hud, Engine::Transform& canvas);
 // The totem at the bottom right of the HUD's canvas: its gauge (also its button), particles and energy.
 void AddTotem(HUDController& hud, Engine::Transform& canvas);

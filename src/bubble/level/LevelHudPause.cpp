@@ -16,10 +16,11 @@ namespace LevelHud {
 
 namespace {
 
-// Canvas units: the pause button at the top left, where the header is while it is shown (during play it is
-// slid out).
-constexpr float kPauseSize = 104;
-constexpr float kPauseInset = 8;
+// Canvas units: the pause button at the bottom left over the booster row, below the height where a press
+// starts the gun's aim.
+constexpr float kPauseLeft = 0.03f;
+constexpr float kPauseBottom = 184;
+constexpr float kPauseSize = 120;
 
 // The goal rows' place and their model, whose icons the rows take.
 void AddTaskRows(Engine::GameObject& root, Engine::Ref<Engine::GameObject>& container,
@@ -94,8 +95,8 @@ void AddQuitWindow(HUDController& hud) {
 
 void AddPauseButton(HUDController& hud, Engine::Transform& canvas) {
     Engine::GameObject* button = Engine::GameObject::Create("PauseButton", &canvas);
-    PopupTemplates::Place(button->transform(), {0, 1}, {0, 1}, {kPauseInset, -kPauseInset - kPauseSize},
-                          {kPauseInset + kPauseSize, -kPauseInset});
+    PopupTemplates::Place(button->transform(), {kPauseLeft, 0}, {kPauseLeft, 0}, {0, kPauseBottom},
+                          {kPauseSize, kPauseBottom + kPauseSize});
     PopupTemplates::AddPanel(*button, "button_pause");
     button->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
         [target = Engine::Ref<HUDController>(&hud)] {
