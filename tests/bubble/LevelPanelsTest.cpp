@@ -109,7 +109,6 @@ protected:
         field = scene.field;
         gun = scene.gun;
         session = scene.session;
-        session->sound = session->gameObject().AddComponent<Engine::AudioSource>();
         session->music = session->gameObject().AddComponent<Engine::AudioSource>();
         hud = &LevelHud::Build(nullptr);
         Step(kFrame);  // the HUD starts
@@ -139,10 +138,9 @@ protected:
         const auto entry = character->animationState().GetCurrent(0);
         return entry ? entry->animationName() : "";
     }
-    int Heard(const std::string& name) const {
-        int count = 0;
-        for (const auto& call : session->sounds.Calls()) count += call.name == name && call.volumeScale == 2;
-        return count;
+    static int Heard(const std::string& name) {
+        const auto played = TestSupport::LevelSounds();
+        return static_cast<int>(std::count(played.begin(), played.end(), TestSupport::PlayedSound{name, 2}));
     }
     static std::string Text(const Engine::GameObject& row) {
         const auto* info = row.GetComponent<UICollectTaskInfo>();

@@ -30,7 +30,7 @@ GameController* Game() {
     return Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
 }
 
-AudioManager* Audio() {
+AudioManager* AudioManagerOrNone() {
     return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
 }
 
@@ -39,11 +39,11 @@ void Switch(bool on, Engine::AudioSource* source, void (AudioManager::*store)(bo
             const std::string& what) {
     if (on) {
         if (source) source->SetVolume(1);
-        if (AudioManager* audio = Audio()) (audio->*store)(true, true);
+        if (AudioManager* audio = AudioManagerOrNone()) (audio->*store)(true, true);
         Engine::Debug::LogError(what + " ON");
     } else {
         Engine::Debug::LogError(what + " OFF");
-        if (AudioManager* audio = Audio()) (audio->*store)(false, true);
+        if (AudioManager* audio = AudioManagerOrNone()) (audio->*store)(false, true);
         if (source) source->SetVolume(0);
     }
 }
@@ -62,7 +62,7 @@ void UIPauseWindow::OpenWindow() {
         hud->ShowHeader(true);
     }
     UIBaseWindow::OpenWindow();
-    if (const AudioManager* audio = Audio()) {
+    if (const AudioManager* audio = AudioManagerOrNone()) {
         if (muteMusic) muteMusic->SetIsOnWithoutNotify(audio->IsMusicOn());
         if (muteSound) muteSound->SetIsOnWithoutNotify(audio->IsSoundOn());
     }
