@@ -168,9 +168,7 @@ bool SessionAssistant::IsTutorial() const {
     if (Core::HasInstance())
         if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
             levelId = analytics->LevelIdByLevelType();
-    const std::string level = std::to_string(levelId);
-    return std::any_of(list->fueForLevelsList.begin(), list->fueForLevelsList.end(),
-                       [&level](const auto& entry) { return entry.level == level; });
+    return !list->GetFUEKey(levelId).empty();
 }
 
 void SessionAssistant::RetrySession() {
