@@ -105,6 +105,14 @@ void RegisterStandIns() {
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {
+    // An island character's skin, "Character/<initials>/<skin>": a white circle (tinted by the renderer's
+    // colour, the character's) marked with the initials.
+    constexpr std::string_view kCharacter = "Character/";
+    if (sprite.starts_with(kCharacter)) {
+        const std::string_view rest = std::string_view(sprite).substr(kCharacter.size());
+        return SpriteShape{SpriteShape::Kind::Circle, Engine::Color::white(), kEdge,
+                           std::string(rest.substr(0, rest.find('/')))};
+    }
     for (const BoosterLook& booster : kBoosters) {
         if (sprite == booster.name)
             return SpriteShape{SpriteShape::Kind::Circle, booster.color, kEdge, booster.mark};

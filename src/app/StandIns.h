@@ -17,7 +17,8 @@ void RegisterStandIns();
 // and its "<booster>Glow" decoration a ring of that colour. A cover (ice, crow, sprout, fog, leaves, ivy,
 // shield, soap, rope): a ring over the layer below. A blocker (stones, mill, barrel, bucket, skull, random
 // blocker): a grey square. Any other kind: a circle of its colour (grey without one) marked with the start of
-// its name. Nothing for other sprites.
+// its name. An island character's skin ("Character/<initials>/<skin>"): a circle of the renderer's colour
+// marked with the initials. Nothing for other sprites.
 std::optional<Engine::Render::SpriteShape> StandInShape(const std::string& sprite);
 
 // The colour a regular bubble of that colour number is drawn in (grey for a number that names none).

@@ -4,8 +4,6 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "island/LocationController.h"
-#include "island/Locations.h"
 
 BuildingData BuildingData::Read(const Engine::Json& json) {
     BuildingData block;
@@ -29,8 +27,4 @@ BuildingData BuildingData::Read(const Engine::Json& json) {
             block.buildings.push_back(std::move(*entry));
     }
     return block;
-}
-
-void BuildingData::Update() {
-    if (Locations* island = Locations::Instance(); island && island->LC) island->LC->UpdateBuildings();
 }

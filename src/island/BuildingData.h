@@ -21,8 +21,6 @@ public:
     // What a save holds of the block: an entry that is not a building record, or has no name, is logged and
     // left out, and a block that is no such record reads as empty (logged); the save stays readable.
     static BuildingData Read(const Engine::Json& json);
-    // The live island writes its buildings into the block.
-    void Update() override;
 
     std::vector<SBuilding> buildings;
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "core/player_data/BaseData.h"
+#include "engine/JsonFwd.h"
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 
 class BaseCharacter;
 
-// The island's characters; written directly by the island and the save repair.
+// The island's characters in the save, one record per character name; the island and the save repair
+// make, refresh and drop the records.
 class CharacterData : public BaseData {
 public:
     struct SCharacter {
@@ -27,9 +29,16 @@ public:
     // The first letter of this name (and of its key in the save) is the Cyrillic small letter es, U+0441.
     std::vector<SCharacter> сharacters;
 
-    // Records the character (a record of that name is updated, else added) and gives the island's live
-    // character the record's skin; no file is written.
-    void AddCharactersInCache(const BaseCharacter& character);
+    // Reads what it can: a block of the wrong shape is read as empty and a record of the wrong shape is left
+    // out, each logged.
+    static CharacterData Read(const Engine::Json& json);
+
+    // Records the live character's name, object name, idle flag and pose (a record of that name is updated,
+    // else appended) and gives the character the record's skin, "default" when it has none; no file is
+    // written.
+    void AddCharactersInCache(BaseCharacter& character);
+    // Drops the first record of the character's name.
+    void RemoveCharacterFromCache(const BaseCharacter& character);
 
     ENGINE_JSON_FIELDS(сharacters)
 };

@@ -12,18 +12,30 @@
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Renderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "island/AnimationObject.h"
+#include "island/AnimationObjectsActivator.h"
+#include "island/BaseCharacter.h"
 #include "island/BuildingData.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
 #include "island/CameraController.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/CharacterAudioController.h"
 #include "island/CharacterData.h"
+#include "island/CharacterInteract.h"
+#include "island/CharacterStateBehaviours.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
 #include "island/KeyboardInputController.h"
 #include "island/Location.h"
 #include "island/Locations.h"
+#include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "ui/PopupsDatabase.h"
 
@@ -60,6 +72,22 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<BuildingInteract>();
     Engine::ComponentTypes::Register<AnimationObject>();
     Engine::ComponentTypes::Register<DirectStarter>();
+    Engine::ComponentTypes::Register<Engine::Animator>();
+    Engine::ComponentTypes::Register<Engine::AudioSource>();
+    Engine::ComponentTypes::Register<Engine::BoxCollider>();
+    Engine::ComponentTypes::Register<Engine::PhysicsRaycaster>();
+    Engine::ComponentTypes::Register<BaseCharacter>();
+    Engine::ComponentTypes::Register<BirdPerson>();
+    Engine::ComponentTypes::Register<CarObject>();
+    Engine::ComponentTypes::Register<CatPerson>();
+    Engine::ComponentTypes::Register<CharacterAnimatorController>();
+    Engine::ComponentTypes::Register<CharacterAudioController>();
+    Engine::ComponentTypes::Register<CharacterSoundEvent>();
+    Engine::ComponentTypes::Register<CharacterInteract>();
+    Engine::ComponentTypes::Register<MainCharacterAI>();
+    Engine::ComponentTypes::Register<MovementController>();
+    Engine::ComponentTypes::Register<AnimationObjectsActivator>();
+    CharacterStateBehaviours::Register();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }
 
@@ -79,12 +107,11 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
     // The island's buildings and characters go between the quests and the inbox requests in the save.
     blocks
-        .Add<BuildingData>("buildingData", SaveBlockRegistry::kUpdate,
-                           SaveBlockRegistry::Before<RequestData>())
+        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync, SaveBlockRegistry::Before<RequestData>())
         .Read(BuildingData::Read)
         .Repair(IslandSaveRepair::RepairBuildings);
     blocks
-        .Add<CharacterData>("characterData", SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApply,
-                            SaveBlockRegistry::Before<RequestData>())
+        .Add<CharacterData>("characterData", SaveBlockRegistry::kNoSync, SaveBlockRegistry::Before<RequestData>())
+        .Read(CharacterData::Read)
         .Repair(IslandSaveRepair::RepairCharacters);
 }

@@ -15,13 +15,19 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
 #include "island/AnimationObject.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
+#include "island/CharacterAnimatorController.h"
 #include "island/CharacterData.h"
+#include "island/CharacterTemplates.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
 #include "island/Locations.h"
+#include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
 #include "journal/BuildingSettingsController.h"
 #include "story/QuestData.h"
 #include "story/QuestsRepair.h"
@@ -47,6 +53,12 @@ std::shared_ptr<const Assets::Scripts::Quests::QuestsDatabase> QuestsDatabase(::
     return database;
 }
 
+// Destroys the object after that many seconds, when it is still there.
+Engine::Routine DestroyLater(Engine::Ref<Engine::GameObject> object, float seconds) {
+    co_await Engine::WaitForSeconds(seconds);
+    if (object) Engine::Destroy(*object);
+}
+
 }  // namespace
 
 LocationController::LocationController(::StorageController* storage, ::AssetBundlesLoader* abLoader,
@@ -62,7 +74,7 @@ LocationController::~LocationController() {
 
 void LocationController::Dispose() {
     _buildingSettingsController = nullptr;
-    characters_.clear();
+    _characters.clear();
     if (actionManager_) actionManager_->Dispose();
     questSystem_.Dispose();
     _storage = nullptr;
@@ -93,8 +105,10 @@ void LocationController::Init() {
     }
     saved.RestartTimers();
     LoadNavigationPointsToScene();
+    LoadSavedCharacters();
     if (!DirectStarter::isDirectStart && !questSystem_.AllQuests.empty())
         IslandSaveRepair::Run(*this, *storage, QuestsDatabase(_abLoader));
+    LoadStartCharactersIdles();
     if (const Core* core = TheCore())
         if (::GameController* game = core->GameController(); game && !game->OnUpdateCurrencyChanged.Empty())
             game->OnUpdateCurrencyChanged();
@@ -237,34 +251,223 @@ BuildingGameObject* LocationController::GetBuildingObjectByName(const std::strin
     if (!building) Engine::Debug::LogError("[ERROR] Can't find building object by name: <" + name + ">");
     return building;
 }
-BaseCharacter* LocationController::GetCharacterByName(const std::string& name) {
-    if (name.empty()) return nullptr;
-    auto it = characters_.find(name);
-    return it == characters_.end() ? nullptr : &it->second;
+BaseCharacter* LocationController::GetCharacterByName(const std::string& charName) const {
+    if (charName.empty()) return nullptr;
+    auto found = _characters.find(charName);
+    return found == _characters.end() ? nullptr : found->second.Get();
 }
 
-void LocationController::CreateCharacterInScene(const std::string& templateName, Engine::Vector3 position,
+BaseCharacter* LocationController::Instantiate(const std::string& characterPrefabName, Engine::Vector3 position,
+                                               Engine::Vector3 rotation) {
+    const std::shared_ptr<const Engine::Prefab> prefab = CharacterTemplates::Get(characterPrefabName);
+    if (!prefab) {
+        Engine::Debug::LogError("Character template Characters/" + characterPrefabName +
+                                " is missing; the character is not placed");
+        return nullptr;
+    }
+    Engine::GameObject* object = prefab->Instantiate();
+    object->SetName(characterPrefabName);
+    object->transform().SetPosition(position);
+    object->transform().SetEulerAngles(rotation);
+    auto* character = object->GetComponent<BaseCharacter>();
+    if (!character) {
+        Engine::Debug::LogError("Character template Characters/" + characterPrefabName +
+                                " has no BaseCharacter; the character is not placed");
+        Engine::Destroy(*object);
+    }
+    return character;
+}
+
+BaseCharacter* LocationController::Place(const std::string& characterPrefabName, Engine::Vector3 position,
+                                         Engine::Vector3 rotation, bool idleEnabled,
+                                         const std::string& currentAnimation, const Placement& placement) {
+    BaseCharacter* character = GetCharacterByName(characterPrefabName);
+    const bool reused = character != nullptr;
+    if (reused) {
+        if (character->MovementController) character->MovementController->ResetMovement();
+        character->SetPosition(position);
+        character->SetRotation(rotation);
+    } else {
+        character = Instantiate(characterPrefabName, position, rotation);
+        if (!character) return nullptr;
+        if (!placement.instanceName.empty()) {
+            character->characterName = placement.instanceName;
+            if (character->CharacterAI) character->CharacterAI->characterName = placement.instanceName;
+        }
+    }
+    if (placement.playAnimation) {
+        if (character->AnimController) character->AnimController->PlayAnimation(currentAnimation, 0, 0, false);
+        character->currentAnim = currentAnimation;
+    }
+    if (MainCharacterAI* ai = character->CharacterAI.Get()) {
+        if (ai->MainCharacter)
+            if (CameraController* camera = CameraController::Instance())
+                camera->SetCamPositionDirect(character->Transform());
+        if (reused && placement.pause) ai->Pause(true);
+        ai->Enable(idleEnabled);
+        if (idleEnabled && placement.markRunning) ai->AiIsRunning = true;
+    }
+    if (!reused) AddCharacter(*character);
+    if (placement.record)
+        if (::StorageController* storage = Storage())
+            storage->LocalSaves()->Block<CharacterData>().AddCharactersInCache(*character);
+    return character;
+}
+
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
                                                 Engine::Vector3 rotation, bool idleEnabled,
-                                                const std::string& animation) {
-    BaseCharacter& character = characters_[templateName];
-    character.characterName = templateName;
-    character.prefabName = templateName;
-    character.position = position;
-    character.rotation = rotation;
-    character.currentAnim = animation;
-    character.idleEnabled = idleEnabled;
-    if (::StorageController* storage = Storage())
-        storage->LocalSaves()->Block<CharacterData>().AddCharactersInCache(character);
+                                                const std::string& currentAnimation) {
+    Place(characterPrefabName, position, rotation, idleEnabled, currentAnimation, {});
 }
 
-void LocationController::CreateCharacterInSceneByPointName(int, const std::string& templateName,
-                                                           const std::string& pointName,
-                                                           Engine::Vector3 rotation, bool idleEnabled,
-                                                           const std::string& animation) {
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
+                                                Engine::Vector3 rotation, BaseCharacter*& character,
+                                                bool idleEnabled) {
+    Place(characterPrefabName, position, rotation, idleEnabled, "idle", {});
+    character = GetCharacterByName(characterPrefabName);
+}
+
+void LocationController::CreateCharacterInSceneByPointName(int direction, const std::string& characterPrefabName,
+                                                           const std::string& pointName, Engine::Vector3 rotation,
+                                                           bool idleEnabled, const std::string& currentAnimation) {
     auto point = waypoints.find(pointName);
     if (point == waypoints.end()) {
         Engine::Debug::LogError("[ERROR] Can't find waypoint by name: <" + pointName + ">");
         return;
     }
-    CreateCharacterInScene(templateName, point->second, rotation, idleEnabled, animation);
+    BaseCharacter* character =
+        Place(characterPrefabName, point->second, rotation, idleEnabled, currentAnimation, {});
+    if (character && character->MovementController) character->MovementController->SetDirectionImmediate(direction);
+}
+
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName,
+                                                const std::string& instanceName, Engine::Vector3 position,
+                                                Engine::Vector3 rotation, bool idleEnabled) {
+    BaseCharacter* character = nullptr;
+    CreateCharacterInScene(characterPrefabName, instanceName, position, rotation, character, idleEnabled);
+}
+
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName,
+                                                const std::string& instanceName, Engine::Vector3 position,
+                                                Engine::Vector3 rotation, BaseCharacter*& character,
+                                                bool idleEnabled) {
+    character = Place(characterPrefabName, position, rotation, idleEnabled, "",
+                      {instanceName, false, false, false, false});
+}
+
+void LocationController::AddCharacter(BaseCharacter& character) {
+    _characters[character.characterName] = &character;
+    Locations* root = Root();
+    if (!root || root->DS.contains(character.characterName)) return;
+    if (auto sprites = Engine::Resources::Load<LocationSpriteMapper>(character.characterName))
+        root->DS[character.characterName] = sprites;
+}
+
+void LocationController::RemoveCharacter(BaseCharacter& character) {
+    auto found = _characters.find(character.characterName);
+    if (found == _characters.end()) return;
+    if (Locations* root = Root())
+        if (auto sprites = root->DS.find(character.characterName); sprites != root->DS.end()) {
+            if (sprites->second) sprites->second->Unload();
+            root->DS.erase(sprites);
+        }
+    _characters.erase(found);
+    character.MarkRemoved();
+    if (::StorageController* storage = Storage())
+        storage->LocalSaves()->Block<CharacterData>().RemoveCharacterFromCache(character);
+}
+
+void LocationController::RemoveCharacterFromScene(const std::string& characterName) {
+    BaseCharacter* character = GetCharacterByName(characterName);
+    if (!character) return;
+    Engine::Ref<BaseCharacter> held(character);
+    if (character->MovementController) character->MovementController->AgentStop();
+    // A walk that ends in deletion has removed the character already.
+    if (!held || held->IsRemoved()) return;
+    RemoveCharacter(*character);
+    Engine::GameObject& object = character->gameObject();
+    if (characterName.find("Glutton") == std::string::npos || !Core::HasInstance()) {
+        Engine::Destroy(object);
+        return;
+    }
+    Core::Instance()->StartRoutine(DestroyLater(&object, 0.6f));
+}
+
+void LocationController::LoadSavedCharacters() {
+    ::StorageController* storage = Storage();
+    if (!storage) return;
+    const std::size_t count = storage->LocalSaves()->Block<CharacterData>().сharacters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // A copy: placing refreshes the list.
+        const CharacterData::SCharacter record = storage->LocalSaves()->Block<CharacterData>().сharacters[i];
+        if (record.CharacterName.empty()) {
+            Engine::Debug::LogError("Saved character " + std::to_string(i) + " has no name; it is skipped");
+            continue;
+        }
+        if (GetCharacterByName(record.CharacterName)) continue;
+        const std::string& templateName = record.PrefabName.empty() ? record.CharacterName : record.PrefabName;
+        if (Locations* root = Root(); root && !root->DS.contains(templateName))
+            if (auto sprites = Engine::Resources::Load<LocationSpriteMapper>(templateName))
+                root->DS[templateName] = sprites;
+        if (Place(templateName, record.Position, record.Rotation, record.IdleEnabled, record.currentAnim, {}))
+            Engine::Debug::Log(Engine::Text::Format("[x] LocationController >> {0} is back at ({1}, {2}, {3})",
+                                                    record.CharacterName, record.Position.x, record.Position.y,
+                                                    record.Position.z));
+        else
+            Engine::Debug::LogError("Saved character " + record.CharacterName +
+                                    " cannot be placed; its record is kept");
+    }
+}
+
+void LocationController::LoadStartCharactersIdles() {
+    for (const auto& [name, character] : _characters)
+        if (character && character->CharacterAI) character->CharacterAI->LoadStartGameActions();
+}
+
+void LocationController::SaveCharacters() {
+    ::StorageController* storage = Storage();
+    if (!storage) return;
+    for (CharacterData::SCharacter& record : storage->LocalSaves()->Block<CharacterData>().сharacters) {
+        BaseCharacter* character = GetCharacterByName(record.CharacterName);
+        if (!character) continue;
+        record.Position = character->GetPosition();
+        record.Rotation = character->GetRotation();
+        record.currentAnim = character->currentAnim;
+        record.IdleEnabled = character->CharacterAI && character->CharacterAI->IsEnabled;
+        record.PrefabName = character->gameObject().name();
+        record.CharacterName = character->characterName;
+    }
+}
+
+void LocationController::UpdateSave() {
+    if (::StorageController* storage = Storage()) storage->LocalSaves()->Block<QuestData>().Update();
+    SaveCharacters();
+    UpdateBuildings();
+}
+
+void LocationController::DisableCharacters() {
+    for (const auto& [name, character] : _characters) {
+        if (!character) continue;
+        if (character->AnimController) character->AnimController->AnimatorActivate(false);
+        if (character->CharacterAI) character->CharacterAI->Pause(true);
+        if (character->MovementController) {
+            character->MovementController->ignoreLockedWaypoints = true;
+            character->MovementController->ResetMovement();
+        }
+    }
+}
+
+void LocationController::EnableCharacters() {
+    const bool cutScene = actionManager_ && actionManager_->IsRunning;
+    for (const auto& [name, character] : _characters) {
+        if (!character) continue;
+        if (character->AnimController) character->AnimController->AnimatorActivate(true);
+        if (cutScene) continue;
+        if (MainCharacterAI* ai = character->CharacterAI.Get()) {
+            ai->AiIsRunning = true;
+            ai->SetPaused(false);
+        }
+        if (character->MovementController) character->MovementController->ignoreLockedWaypoints = false;
+        if (character->CharacterAI) character->CharacterAI->GetActions();
+    }
 }

@@ -8,10 +8,8 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "island/BaseCharacter.h"
 #include "island/BuildingData.h"
-#include "island/CharacterAnimatorController.h"
-#include "island/MainCharacterAI.h"
-#include "island/MovementController.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
 
@@ -21,30 +19,6 @@ class BuildingGameObject;
 class BuildingSettingsController;
 class Locations;
 class StorageController;
-
-// An island character; for now its name, template, placement, idle flag, animation, skin, AI (none yet), walk
-// and animations.
-class BaseCharacter {
-public:
-    Engine::Vector3 GetPosition() const { return position; }
-    Engine::Vector3 GetRotation() const { return rotation; }
-    // An empty name does nothing.
-    void SetSkin(const std::string& skinName) {
-        if (!skinName.empty()) skin = skinName;
-    }
-
-    std::string characterName;
-    std::string prefabName;
-    Engine::Vector3 position;
-    Engine::Vector3 rotation;
-    // Whether its action AI runs.
-    bool idleEnabled = false;
-    std::string currentAnim = "idle";
-    std::string skin;
-    std::unique_ptr<MainCharacterAI> CharacterAI;
-    ::MovementController MovementController;
-    CharacterAnimatorController AnimController;
-};
 
 // The island model: the quest system and the cut-scene runner, the saved state brought onto the island's
 // buildings when it starts and written back with every save, the quest repair, the animated props and the
@@ -84,26 +58,58 @@ public:
     // None for an empty name; else the props of that name in registration order.
     std::optional<std::vector<AnimationObject*>> GetAnimationObjectByName(const std::string& objName) const;
 
-    // Pauses the characters while a level is shown, and lets them go again.
-    void DisableCharacters() { charactersEnabled = false; }
-    void EnableCharacters() { charactersEnabled = true; }
     // None, logged, when the island has no building of that name.
     BuildingGameObject* GetBuildingObjectByName(const std::string& name) const;
-    // None for an empty name or one the island does not have.
-    BaseCharacter* GetCharacterByName(const std::string& name);
-    // The island's characters by name (the live map).
-    std::map<std::string, BaseCharacter>& GetAllCharacters() { return characters_; }
-    // Places the character (made when the island has none of that name) and records it in the save.
-    void CreateCharacterInScene(const std::string& templateName, Engine::Vector3 position,
-                                Engine::Vector3 rotation, bool idleEnabled, const std::string& animation);
-    // The same at a named waypoint; nothing, logged, for a waypoint the island does not have.
-    void CreateCharacterInSceneByPointName(int direction, const std::string& templateName,
+
+    // Places a character: the live one of that name is moved (its walk reset, its AI paused and enabled by
+    // idleEnabled), else one is made from its template in bundle "characters" and registered; either way
+    // it plays the animation and its save record is made or refreshed. A template that is missing or makes
+    // no character is logged and leaves nothing.
+    void CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
+                                Engine::Vector3 rotation, bool idleEnabled, const std::string& currentAnimation);
+    // The same with "idle"; hands back the character registered under the name, or none.
+    void CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
+                                Engine::Vector3 rotation, BaseCharacter*& character, bool idleEnabled);
+    // The same at a named waypoint, then facing the direction at once (-1 keeps the rotation); nothing,
+    // logged, for a waypoint the island does not have.
+    void CreateCharacterInSceneByPointName(int direction, const std::string& characterPrefabName,
                                            const std::string& pointName, Engine::Vector3 rotation,
-                                           bool idleEnabled, const std::string& animation);
+                                           bool idleEnabled, const std::string& currentAnimation);
+    // A character that is never saved (a passer-by): a new one takes instanceName as its name; no animation
+    // is played and its AI is not marked running.
+    void CreateCharacterInScene(const std::string& characterPrefabName, const std::string& instanceName,
+                                Engine::Vector3 position, Engine::Vector3 rotation, bool idleEnabled);
+    // The same; hands back the character it placed, or none.
+    void CreateCharacterInScene(const std::string& characterPrefabName, const std::string& instanceName,
+                                Engine::Vector3 position, Engine::Vector3 rotation, BaseCharacter*& character,
+                                bool idleEnabled);
+    // None for an empty name or one not registered.
+    BaseCharacter* GetCharacterByName(const std::string& charName) const;
+    // The live registry, by character name.
+    std::map<std::string, Engine::Ref<BaseCharacter>>& GetAllCharacters() { return _characters; }
+    // Registers the character under its name (replacing one of that name) with its built-in sprite set.
+    void AddCharacter(BaseCharacter& character);
+    // Unregisters the character, unloads its sprite set and drops its save record; nothing when its name is
+    // not registered.
+    void RemoveCharacter(BaseCharacter& character);
+    // Stops, unregisters and destroys the character; a "Glutton" goes 0.6 s later.
+    void RemoveCharacterFromScene(const std::string& characterName);
+    // Places the saved characters not yet on the island; a record without a name is skipped and one whose
+    // template is missing is logged and kept.
+    void LoadSavedCharacters();
+    // Each registered character's AI loads its start-of-game actions.
+    void LoadStartCharactersIdles();
+    // Refreshes the saved records of the registered characters; adds and drops none.
+    void SaveCharacters();
+    // What every local save copies from the island: the quest block, the characters, then the buildings.
+    void UpdateSave();
+    // Freezes the characters while a level is shown, and lets them go again (their AIs only when no
+    // cut-scene runs).
+    void DisableCharacters();
+    void EnableCharacters();
 
     // A quest's cut-scene runs on the island.
     bool IsQuestRun = false;
-    bool charactersEnabled = true;
     // The waypoints' positions by name.
     std::map<std::string, Engine::Vector3> waypoints;
 
@@ -115,6 +121,20 @@ private:
     // Step 13 of the start: the first quest, or the day's autostart quests and the HUD; then the start
     // screen or the curtain goes.
     void StartFirstQuest();
+    // How a placement treats the character; see the forms above.
+    struct Placement {
+        std::string instanceName;  // empty: the template's own character name
+        bool playAnimation = true;
+        bool pause = true;
+        bool markRunning = true;
+        bool record = true;
+    };
+    BaseCharacter* Place(const std::string& characterPrefabName, Engine::Vector3 position,
+                         Engine::Vector3 rotation, bool idleEnabled, const std::string& currentAnimation,
+                         const Placement& placement);
+    // A new character from its template, posed; none, logged, when the template is missing or makes none.
+    BaseCharacter* Instantiate(const std::string& characterPrefabName, Engine::Vector3 position,
+                               Engine::Vector3 rotation);
 
     std::unique_ptr<::ActionManager> actionManager_;
     Assets::Scripts::Quests::QuestSystem questSystem_;
@@ -122,6 +142,6 @@ private:
     ::AssetBundlesLoader* _abLoader;
     Locations* _locations;
     const BuildingSettingsController* _buildingSettingsController = nullptr;
-    std::map<std::string, BaseCharacter> characters_;
+    std::map<std::string, Engine::Ref<BaseCharacter>> _characters;
     std::vector<Engine::Ref<AnimationObject>> _animationObjects;
 };

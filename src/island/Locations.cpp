@@ -1,6 +1,7 @@
 #include "island/Locations.h"
 
 #include "core/Core.h"
+#include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "island/BuildingGameObject.h"
@@ -21,6 +22,10 @@ void Locations::Init() {
     const Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
     LC = std::make_unique<LocationController>(core ? core->StorageController() : nullptr,
                                               core ? core->AssetBundlesLoader() : nullptr, this);
+    if (core && core->StorageController())
+        saveSubscription_ = core->StorageController()->OnSaveAll.Subscribe([this] {
+            if (LC) LC->UpdateSave();
+        });
     LC->Init();
     StartRoutine(LC->ActionManager()->Update(), "ActionManager");
     StartRoutine(LC->QuestSystem().Update(), "QuestSystem");
@@ -55,6 +60,8 @@ void Locations::InitAllBuildings() {
 }
 
 void Locations::OnDestroy() {
+    if (saveSubscription_ && Core::HasInstance() && Core::Instance()->StorageController())
+        Core::Instance()->StorageController()->OnSaveAll.Unsubscribe(saveSubscription_);
     if (LC) LC->Dispose();
     LC.reset();
     if (instance_ == this) instance_.Reset();

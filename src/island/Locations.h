@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -53,4 +54,5 @@ protected:
 
 private:
     static inline Engine::Ref<Locations> instance_;
+    Engine::Subscription saveSubscription_ = 0;
 };

@@ -10,8 +10,8 @@ void MainCharacterAI::Pause(bool paused) {
     AvailableActions.clear();
 }
 
-bool MainCharacterAI::TryRenameCharacterName(std::string& characterName) {
-    if (characterName_.empty()) return false;
-    characterName = characterName_;
+bool MainCharacterAI::TryRenameCharacterName(std::string& name) {
+    if (characterName.empty()) return false;
+    name = characterName;
     return true;
 }

@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "island/Locations.h"
+#include "island/CharacterAnimatorController.h"
 #include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ void ForEachCharacterWithAI(Visit&& visit) {
     Locations* island = Locations::Instance();
     if (!island || !island->LC) return;
     for (auto& [name, character] : island->LC->GetAllCharacters())
-        if (character.CharacterAI) visit(character);
+        if (character && character->CharacterAI) visit(*character);
 }
 
 }  // namespace
@@ -153,16 +155,18 @@ bool ActionStage::UpdateConditions() {
 
 void ActionStage::HoldCharacters() {
     ForEachCharacterWithAI([](BaseCharacter& character) {
-        character.MovementController.Stop();
-        character.MovementController.SetIgnoreWaypoints(true);
+        if (character.MovementController) {
+            character.MovementController->Stop();
+            character.MovementController->SetIgnoreWaypoints(true);
+        }
         character.CharacterAI->Pause(true);
-        character.AnimController.ResetAnimations();
+        if (character.AnimController) character.AnimController->ResetAnimations();
     });
 }
 
 void ActionStage::ReleaseCharacters() {
     ForEachCharacterWithAI([](BaseCharacter& character) {
         if (!character.CharacterAI->ignoreQuestUnpause) character.CharacterAI->Pause(false);
-        character.MovementController.SetIgnoreWaypoints(false);
+        if (character.MovementController) character.MovementController->SetIgnoreWaypoints(false);
     });
 }

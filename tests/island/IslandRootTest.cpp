@@ -6,10 +6,13 @@
 #include "IslandLayout.h"
 #include "core/StartedCoreFixture.h"
 #include "engine/GameObject.h"
+#include "island/CharacterData.h"
 #include "island/DirectStarter.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "island/MainCharacterAI.h"
 #include "support/EngineTest.h"
+#include "support/FixtureCharacters.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ protected:
         for (const auto& [name, character] : model.GetAllCharacters()) names.push_back(name);
         return names;
     }
+
+    TestSupport::ServedCharacters served;
 };
 
 TEST_F(IslandRootTest, AStartWritesOneSurpriseLineAndBuildsTheModelOnce) {
@@ -81,6 +86,7 @@ TEST_F(IslandRootTest, TheDirectStartPlacesTheChosenCharactersAtTheChaptersPosit
     };
     for (const auto& c : cases) {
         log->Clear();
+        core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters.clear();  // a new save
         Locations* root = IslandLayout::Make({});
         DirectStarter* starter = MakeStarter(root);
         starter->isDirStart = true;
@@ -89,9 +95,9 @@ TEST_F(IslandRootTest, TheDirectStartPlacesTheChosenCharactersAtTheChaptersPosit
         TestSupport::Step();
         EXPECT_EQ(Placed(*root->LC), c.placed) << static_cast<int>(c.chapter);
         for (const auto& [name, character] : root->LC->GetAllCharacters()) {
-            EXPECT_EQ(character.GetPosition(), c.position) << name;
-            EXPECT_EQ(character.currentAnim, "idle");
-            EXPECT_TRUE(character.idleEnabled);
+            EXPECT_EQ(character->GetPosition(), c.position) << name;
+            EXPECT_EQ(character->currentAnim, "idle");
+            EXPECT_TRUE(character->CharacterAI->IsEnabled);
         }
         EXPECT_FALSE(starter->isDirStart) << "the direct start runs once";
         EXPECT_EQ(log->Contains("[ERROR] Unknown currentChapterId: 9 !"),

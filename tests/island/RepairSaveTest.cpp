@@ -13,6 +13,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "story/QuestsRepair.h"
+#include "support/FixtureCharacters.h"
 
 using Assets::Scripts::Quests::CharacterQuest;
 using Assets::Scripts::Quests::Quest;
@@ -82,6 +83,7 @@ protected:
 
     StorageController* storage = nullptr;
     Locations* root = nullptr;
+    TestSupport::ServedCharacters served;
     std::unique_ptr<LocationController> island;
 };
 

@@ -14,6 +14,9 @@
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/anim/Animator.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/MainCharacterAI.h"
 #include "island/Locations.h"
 #include "online/Server.h"
 #include "shell/EntryScene.h"
@@ -151,10 +154,14 @@ TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByT
 
 TEST_F(IslandTest, TheLevelSceneIsLoadedOverTheIslandOnceAndKeptForTheNextLevel) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    Locations::Instance()->LC->CreateCharacterInScene("Zodev", {}, {}, true, "idle");
+    const Engine::Ref<BaseCharacter> hero = Locations::Instance()->LC->GetCharacterByName("Zodev");
+    ASSERT_TRUE(hero) << "the shipped hero";
     EnterLevel();
     EXPECT_TRUE(SceneManager::IsLoaded(Game::kIslandScene));
     EXPECT_FLOAT_EQ(hud->group->alpha(), 0);
-    EXPECT_FALSE(Locations::Instance()->LC->charactersEnabled);
+    EXPECT_FALSE(hero->AnimController->Animator()->enabled()) << "frozen under the level";
+    EXPECT_TRUE(hero->CharacterAI->IsPaused());
     SessionAssistant* level = SessionAssistant::Instance();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->starter->starts, 1);
@@ -168,7 +175,8 @@ TEST_F(IslandTest, TheLevelSceneIsLoadedOverTheIslandOnceAndKeptForTheNextLevel)
     EXPECT_FLOAT_EQ(hud->group->alpha(), 1);
     EXPECT_TRUE(Loader()->IsBackFromMatch3());
     EXPECT_TRUE(SceneManager::IsLoaded(Game::kLevelScene));
-    EXPECT_TRUE(Locations::Instance()->LC->charactersEnabled);
+    EXPECT_TRUE(hero->AnimController->Animator()->enabled());
+    EXPECT_FALSE(hero->CharacterAI->IsPaused());
     EXPECT_FALSE(level->UICamera->enabled());
     EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 1);
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));

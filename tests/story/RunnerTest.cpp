@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "StoryFixture.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
+#include "support/FixtureCharacters.h"
+#include "engine/anim/Animator.h"
 #include "story/TrackQuestCompletedNode.h"
 
 using Assets::Scripts::Cutscene::ActionNode;
@@ -26,17 +31,21 @@ protected:
         }
         return steps;
     }
-    // Adds a character with an AI (walking, with a bool animation playing).
+    // Places a character with an AI (walking, with the bool animation "walk" playing).
     BaseCharacter& AddCharacter(const std::string& name, bool ignoreQuestUnpause) {
-        BaseCharacter& character = island->LC->GetAllCharacters()[name];
-        character.characterName = name;
-        character.CharacterAI = std::make_unique<MainCharacterAI>(name);
+        island->LC->CreateCharacterInScene(name, {}, {}, true, "idle");
+        BaseCharacter& character = *island->LC->GetCharacterByName(name);
+        character.AnimController->PlayAnimation("walk", 100, 0, false);
         character.CharacterAI->ignoreQuestUnpause = ignoreQuestUnpause;
-        character.MovementController.isMoving = true;
-        character.MovementController.OnMovementComplete = [this, name] { walksEnded.push_back(name); };
-        character.AnimController.playingBoolAnimation = "wave";
+        character.MovementController->isMoving = true;
+        character.MovementController->OnMovementComplete = [this, name] { walksEnded.push_back(name); };
         return character;
     }
+    static bool Walks(const BaseCharacter& character) {
+        return character.AnimController->Animator()->GetBool("walk");
+    }
+
+    TestSupport::ServedCharacters served;
 
     static StoryTest::RecordingNode& Recorded(const std::shared_ptr<ActionNode>& node) {
         return dynamic_cast<StoryTest::RecordingNode&>(*node);
@@ -211,16 +220,20 @@ TEST_F(RunnerTest, FinishActionYetNotFoundTypeStopsAtTheFirstNodeOfThatClass) {
 TEST_F(RunnerTest, QuestStagesHoldTheCharactersAndReleaseThoseNotToStayPaused) {
     BaseCharacter& anna = AddCharacter("Anna", false);
     BaseCharacter& dragon = AddCharacter("Dragon", true);
-    island->LC->GetAllCharacters()["Prop"].characterName = "Prop";
+    // A character without an AI is not held.
+    Engine::GameObject* prop = Engine::GameObject::Create("Prop");
+    prop->AddComponent<BaseCharacter>()->characterName = "Prop";
+    island->LC->AddCharacter(*prop->GetComponent<BaseCharacter>());
     anna.CharacterAI->ActionQueue.push_back(
         Graph("IdleWeights", "CharacterActionsScriptableObjects")->GetStageByName("rare"));
+    ASSERT_TRUE(Walks(anna));
     ASSERT_NO_FATAL_FAILURE(Play("Waiting"));
     for (BaseCharacter* character : {&anna, &dragon}) {
         SCOPED_TRACE(character->characterName);
         EXPECT_TRUE(character->CharacterAI->IsPaused());
-        EXPECT_TRUE(character->MovementController.ignoreWaypoints);
-        EXPECT_FALSE(character->MovementController.isMoving);
-        EXPECT_EQ(character->AnimController.playingBoolAnimation, "");
+        EXPECT_TRUE(character->MovementController->ignoreLockedWaypoints);
+        EXPECT_FALSE(character->MovementController->isMoving);
+        EXPECT_FALSE(Walks(*character));
     }
     EXPECT_EQ(walksEnded, (std::vector<std::string>{"Anna", "Dragon"}));
     // Pausing the AI dropped its own stages.
@@ -228,8 +241,8 @@ TEST_F(RunnerTest, QuestStagesHoldTheCharactersAndReleaseThoseNotToStayPaused) {
     runner->StageQueue.front()->Stop();
     EXPECT_FALSE(anna.CharacterAI->IsPaused());
     EXPECT_TRUE(dragon.CharacterAI->IsPaused());
-    EXPECT_FALSE(anna.MovementController.ignoreWaypoints);
-    EXPECT_FALSE(dragon.MovementController.ignoreWaypoints);
+    EXPECT_FALSE(anna.MovementController->ignoreLockedWaypoints);
+    EXPECT_FALSE(dragon.MovementController->ignoreLockedWaypoints);
     // A character's own stages hold nobody.
     auto idle = Graph("IdleWeights", "CharacterActionsScriptableObjects")->GetStageByName("often");
     idle->Owner = ActionStage::StageType::Character;
@@ -248,7 +261,7 @@ TEST_F(RunnerTest, CharactersHeldByADroppedStageAreReleasedWhenTheRunnerStops) {
     runner->Stop();
     EXPECT_FALSE(anna.CharacterAI->IsPaused());
     EXPECT_TRUE(dragon.CharacterAI->IsPaused());
-    EXPECT_FALSE(anna.MovementController.ignoreWaypoints);
+    EXPECT_FALSE(anna.MovementController->ignoreLockedWaypoints);
 }
 
 TEST_F(RunnerTest, IdleWeightsAreCappedAtTenAndZeroWhileAConditionFails) {

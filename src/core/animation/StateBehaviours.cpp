@@ -1,27 +1,10 @@
 #include "core/animation/StateBehaviours.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace {
-
-template <class T>
-void RegisterBehaviour(std::string typeName) {
-    Engine::StateMachineBehaviour::Register(
-        typeName,
-        [typeName](const nlohmann::ordered_json& fields) -> std::unique_ptr<Engine::StateMachineBehaviour> {
-            std::string error;
-            auto behaviour = Engine::FromJson<T>(fields, &error);
-            if (!behaviour) {
-                Engine::Debug::LogError("State behaviour " + typeName + " could not be read: " + error);
-                return nullptr;
-            }
-            return std::make_unique<T>(std::move(*behaviour));
-        });
-}
 
 // 0 .. count - 1; 0 for a count below 1.
 int RandomState(int count) {
@@ -31,14 +14,14 @@ int RandomState(int count) {
 }  // namespace
 
 void StateBehaviours::Register() {
-    RegisterBehaviour<SetBoolOnEnter>("SetBoolOnEnter");
-    RegisterBehaviour<SetBoolOnExit>("SetBoolOnExit");
-    RegisterBehaviour<SetRandomInt>("SetRandomInt");
-    RegisterBehaviour<SetStateMachineBool>("SetStateMachineBool");
-    RegisterBehaviour<SetStateMachineBoolOnExit>("SetStateMachineBoolOnExit");
-    RegisterBehaviour<SpeedUpBehaviour>("SpeedUpBehaviour");
-    RegisterBehaviour<WaitAndSetTrigger>("WaitAndSetTrigger");
-    RegisterBehaviour<WaitAndSetRandomInt>("WaitAndSetRandomInt");
+    Add<SetBoolOnEnter>("SetBoolOnEnter");
+    Add<SetBoolOnExit>("SetBoolOnExit");
+    Add<SetRandomInt>("SetRandomInt");
+    Add<SetStateMachineBool>("SetStateMachineBool");
+    Add<SetStateMachineBoolOnExit>("SetStateMachineBoolOnExit");
+    Add<SpeedUpBehaviour>("SpeedUpBehaviour");
+    Add<WaitAndSetTrigger>("WaitAndSetTrigger");
+    Add<WaitAndSetRandomInt>("WaitAndSetRandomInt");
 }
 
 void SetRandomInt::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) {

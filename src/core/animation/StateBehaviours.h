@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/animation/BaseWaitingBehaviour.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 
@@ -12,7 +14,22 @@
 // fields beside it; Register makes them known.
 namespace StateBehaviours {
 void Register();
+
+// Makes the behaviour class T (ENGINE_JSON_FIELDS) known under the name; a file that does not fit it is logged.
+template <class T>
+void Add(std::string typeName) {
+    Engine::StateMachineBehaviour::Register(
+        typeName, [typeName](const Engine::Json& fields) -> std::unique_ptr<Engine::StateMachineBehaviour> {
+            std::string error;
+            auto behaviour = Engine::FromJson<T>(fields, &error);
+            if (!behaviour) {
+                Engine::Debug::LogError("State behaviour " + typeName + " could not be read: " + error);
+                return nullptr;
+            }
+            return std::make_unique<T>(std::move(*behaviour));
+        });
 }
+}  // namespace StateBehaviours
 
 class SetBoolOnEnter : public Engine::StateMachineBehaviour {
 public:

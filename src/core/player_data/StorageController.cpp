@@ -78,6 +78,7 @@ std::string StorageController::FakeDeviceID() const {
 void StorageController::SaveAll() {
     Progress()->SaveTime = DateTimeUtils::GetCurrentTime();
     LocalSaves()->Update();
+    OnSaveAll();
     localStorage.SaveUserProgress(localStorage.CachedUserProgress(), false);
     if (_gameServer) _gameServer->SaveSession();
 }

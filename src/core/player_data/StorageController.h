@@ -15,6 +15,7 @@
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Bytes.h"
+#include "engine/Event.h"
 #include "engine/Json.h"
 
 class AssetBundlesLoader;
@@ -54,9 +55,11 @@ public:
     // The device id that replaces the platform's when set; empty when absent.
     std::string FakeDeviceID() const;
 
-    // Stamps the save time, copies live state into the save, applies it, rewrites the file and saves the
-    // session.
+    // Stamps the save time, copies live state into the save (the blocks' own update, then OnSaveAll),
+    // applies it, rewrites the file and saves the session.
     void SaveAll();
+    // Raised by SaveAll between the blocks' update and the write: the live island copies its part in.
+    Engine::Event<> OnSaveAll;
     // Uploads the live save through the game-server client; writes nothing locally.
     void SaveGlobal();
     // Installs the save as the live one with its quests applied and writes it.

@@ -67,6 +67,12 @@ detail::FrameSystem detail::AnimatorFrameSystem() {
     return {FramePhase::Animation, "Animators", &Animator::Tick, [] { Animators().Clear(); }};
 }
 
+void Animator::Awake() {
+    if (controller_ || authoredController_.is_null()) return;
+    SetRuntimeAnimatorController(AnimatorController::FromJson(authoredController_));
+    authoredController_ = nullptr;
+}
+
 void Animator::OnEnable() {
     Animators().Add(*this);
     if (stopped_) Restart();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Json.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/detail/FrameSystems.h"
 
@@ -34,6 +35,14 @@ struct AnimatorStateInfo {
 // enabled again it restarts from the default states with the parameters at their defaults.
 class Animator : public Component {
 public:
+    static constexpr std::string_view ClassName = "Animator";
+    // What an object template sets: the controller as AnimatorController::FromJson reads it, made when the
+    // animator wakes (a broken one is logged and leaves it without a controller).
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("controller", self.authoredController_);
+    }
+
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Starts the new controller from its default states, parameters at their defaults; nullptr stops playing.
     void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
@@ -63,6 +72,7 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -125,6 +135,7 @@ private:
     AnimatorStateInfo Info(int layer) const;
 
     std::shared_ptr<const AnimatorController> controller_;
+    Json authoredController_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     float speed_ = 1;

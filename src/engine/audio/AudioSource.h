@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -29,6 +30,14 @@ struct AudioPlayRecord {
 // nothing; disabling it stops it; enabling it plays its clip when playOnAwake is set.
 class AudioSource : public Component {
 public:
+    static constexpr std::string_view ClassName = "AudioSource";
+    // What an object template sets.
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("loop", self.loop_);
+        visit("playOnAwake", self.playOnAwake_);
+    }
+
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // Stops what the clip was playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);

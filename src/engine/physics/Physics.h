@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -15,6 +16,15 @@ namespace Engine {
 // that the 3D queries find. Nothing is simulated: triggers and solid boxes are found alike.
 class BoxCollider : public Component {
 public:
+    static constexpr std::string_view ClassName = "BoxCollider";
+    // What an object template sets.
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("center", self.center_);
+        visit("size", self.size_);
+        visit("isTrigger", self.isTrigger_);
+    }
+
     BoxCollider() = default;
     ~BoxCollider() override;
 

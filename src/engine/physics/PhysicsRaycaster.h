@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -11,6 +12,8 @@ namespace Engine {
 // pointer meets, on the layers the camera sees, within its clip range; the nearest box wins.
 class PhysicsRaycaster : public Component, public IRaycaster {
 public:
+    static constexpr std::string_view ClassName = "PhysicsRaycaster";
+
     void Raycast(const PointerEventData& pointer, std::vector<RaycastResult>& hits) override;
     int Priority() const override { return 0; }
 

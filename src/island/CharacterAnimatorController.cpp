@@ -1,0 +1,93 @@
+#include "island/CharacterAnimatorController.h"
+
+#include <any>
+
+#include "core/helpers/InvokeHelper.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "island/BaseCharacter.h"
+#include "island/MovementController.h"
+
+using ParamType = Engine::AnimatorControllerParameterType;
+
+void CharacterAnimatorController::Awake() {
+    animator_ = GetComponent<Engine::Animator>();
+    if (!animator_) animator_ = transform().root().gameObject().GetComponentInChildren<Engine::Animator>(true);
+    if (animator_) parameters_ = animator_->parameters();
+    RegisterMessage("AnimationEnd", [this](const Engine::MessageArg&) { AnimationEnd(); });
+}
+
+void CharacterAnimatorController::Update() {
+    if (!_movementAgent || !animator_ || !animator_->runtimeAnimatorController()) return;
+    animator_->SetFloat(FORWARD, _movementAgent->CurrentSpeed, forwardDampTime, Engine::Time::deltaTime());
+}
+
+bool CharacterAnimatorController::AnimatorReady() const {
+    return animator_ && animator_->isActiveAndEnabled() && animator_->runtimeAnimatorController();
+}
+
+const Engine::AnimatorControllerParameter* CharacterAnimatorController::Parameter(
+    const std::string& name) const {
+    for (const auto& parameter : parameters_)
+        if (parameter.name == name) return &parameter;
+    return nullptr;
+}
+
+void CharacterAnimatorController::PlayBoolAnimation(const std::string& animName, bool isPlay) {
+    if (animator_ && Parameter(animName)) animator_->SetBool(animName, isPlay);
+}
+
+void CharacterAnimatorController::PlayAnimation(const std::string& animName, float animTime, int playCount,
+                                                bool /*reverse*/) {
+    if (!AnimatorReady()) {
+        isSetAnimationEnd = true;
+        isWaitEndAnimation = false;
+        return;
+    }
+    if (!Parameter(animName)) {
+        if (!animName.empty()) isSetAnimationEnd = true;
+        return;
+    }
+    isSetAnimationEnd = false;
+    isWaitEndAnimation = true;
+    if (playCount != 0) {
+        animator_->SetTrigger(animName);
+        return;
+    }
+    for (const auto& parameter : parameters_)
+        if (parameter.type == ParamType::Bool) animator_->SetBool(parameter.name, false);
+    animator_->SetBool(animName, true);
+    _lastBoolAnim = animName;
+    currentAnimation = animName;
+    // Bound to the character: once the island lets it go, the reset does nothing.
+    Engine::Ref<CharacterAnimatorController> self(this);
+    InvokeHelper::Invoke(
+        this,
+        [self] {
+            const BaseCharacter* character = self->GetComponent<BaseCharacter>();
+            if (character && character->IsRemoved()) return;
+            if (self->animator_ && self->Parameter(self->currentAnimation))
+                self->animator_->SetBool(self->currentAnimation, false);
+        },
+        animTime);
+}
+
+void CharacterAnimatorController::ResetAnimations() {
+    if (!currentAnimation.empty()) PlayBoolAnimation(currentAnimation, false);
+}
+
+void CharacterAnimatorController::AnimationEnd() {
+    if (!isWaitEndAnimation) return;
+    isSetAnimationEnd = true;
+    isWaitEndAnimation = false;
+}
+
+void CharacterAnimatorController::AnimationEnd(const std::string&) {
+    AnimationEnd();
+}
+
+void CharacterAnimatorController::AnimatorActivate(bool enable) {
+    if (animator_) animator_->SetEnabled(enable);
+    AnimationEnd();
+}
