@@ -20,11 +20,9 @@ bool CharacterAudioController::IsUISoundAudible() {
 
 std::shared_ptr<const Engine::AudioClip> CharacterAudioController::LookUp(const std::string& soundKey,
                                                                           float& volumeScale) {
-    volumeScale = 1;
-    if (!QuestsSoundsManager::HasInstance() || !AudioManager::HasInstance()) return nullptr;
     QuestsSoundsManager& sounds = *QuestsSoundsManager::Instance();
     auto clip = sounds.GetSound(soundKey, QuestsSoundsManager::kQuestsAudioContainer);
-    if (clip) volumeScale = sounds.CurrentAudioVolume;
+    volumeScale = clip ? sounds.CurrentAudioVolume : 1;
     return clip;
 }
 
@@ -89,8 +87,7 @@ void CharacterSoundEvent::PlaySoundEvent(const std::string& soundKey) {
 }
 
 void CharacterSoundEvent::PlaySoundWithoutCharacter(const std::string& soundKey) {
-    if (!soundKey.empty() && QuestsSoundsManager::HasInstance())
-        QuestsSoundsManager::Instance()->PlayQuestSound(soundKey);
+    if (!soundKey.empty()) QuestsSoundsManager::Instance()->PlayQuestSound(soundKey);
 }
 
 void CharacterSoundEvent::PlayOnlyQuestSoundEvent(const std::string& soundKey) {

@@ -32,7 +32,7 @@ protected:
     void Awake() override;
 
 private:
-    // The clip of that key, with its volume scale; none, the scale 1, without the sound managers.
+    // The clip of that key from the quest sounds, with its volume scale (1 without a clip).
     std::shared_ptr<const Engine::AudioClip> LookUp(const std::string& soundKey, float& volumeScale);
     Engine::Routine Repeat(float soundDelay, int playingSoundQuantity, float startingSoundDelay);
     // The character's island has not let it go.

@@ -36,7 +36,7 @@ inline std::string CharacterTemplate(const std::string& name, const std::string&
   {"$type": ")" + component + R"(", "characterName": ")" + name + R"(",
    "AnimController": {"$ref": ""}, "MovementController": {"$ref": ""}, "CharacterAI": {"$ref": ""},
    "AudioController": {"$ref": ""},
-   "skinManager": {"skins": [{"name": "default", "path": "Default"}, {"name": "winter", "path": "Winter"}]}},
+   "skinManager": {"currentSkin": "default", "skins": [{"name": "default", "path": "Default"}, {"name": "winter", "path": "Winter"}]}},
   {"$type": "Animator", "controller": )" + std::string(kFixtureController) + R"(},
   {"$type": "CharacterAnimatorController", "_movementAgent": {"$ref": ""}},
   {"$type": "MovementController"},
@@ -52,8 +52,8 @@ inline std::string CharacterTemplate(const std::string& name, const std::string&
   {"name": "Winter", "active": false, "components": [{"$type": "SpriteRenderer", "sprite": "Character/FX/winter"}]}]})";
 }
 
-// Serves templates to the island while it lives: the texts given by name, and, with anyName, the fixture
-// template for any other name.
+// Serves templates to the island while it lives: the texts given by name (none for an empty text), and, with
+// anyName, the fixture template for any other name.
 class ServedCharacters {
 public:
     explicit ServedCharacters(std::map<std::string, std::string> texts = {}, bool anyName = true)
@@ -67,7 +67,7 @@ public:
     std::shared_ptr<const Engine::Prefab> Get(const std::string& name) {
         if (auto found = read_.find(name); found != read_.end()) return found->second;
         auto text = texts_.find(name);
-        if (text == texts_.end() && !anyName_) return nullptr;
+        if (text == texts_.end() ? !anyName_ : text->second.empty()) return nullptr;
         std::string error;
         auto prefab = Engine::Prefab::Read(text == texts_.end() ? CharacterTemplate(name) : text->second, error);
         if (!prefab) Engine::Debug::LogError("fixture template " + name + ": " + error);
