@@ -9,8 +9,8 @@ void AnimationObjectsActivator::Awake() {
         if (Engine::Transform* found = transform().Find(entry.path))
             entry.gObject = &found->gameObject();
         else
-            Engine::Debug::LogError("AnimationObjectsActivator of " + gameObject().name() + ": no object at \"" +
-                                    entry.path + "\"");
+            Engine::Debug::LogError("AnimationObjectsActivator of " + gameObject().name() +
+                                    ": no object at \"" + entry.path + "\"");
     }
 }
 

@@ -13,7 +13,8 @@ using ParamType = Engine::AnimatorControllerParameterType;
 
 void CharacterAnimatorController::Awake() {
     animator_ = GetComponent<Engine::Animator>();
-    if (!animator_) animator_ = transform().root().gameObject().GetComponentInChildren<Engine::Animator>(true);
+    if (!animator_)
+        animator_ = transform().root().gameObject().GetComponentInChildren<Engine::Animator>(true);
     if (animator_) parameters_ = animator_->parameters();
     RegisterMessage("AnimationEnd", [this](const Engine::MessageArg&) { AnimationEnd(); });
 }

@@ -73,7 +73,8 @@ void CharacterSoundEvent::Awake() {
         const auto* text = std::any_cast<std::string>(&arg);
         return text ? *text : std::string();
     };
-    RegisterMessage("PlaySoundEvent", [this, key](const Engine::MessageArg& arg) { PlaySoundEvent(key(arg)); });
+    RegisterMessage("PlaySoundEvent",
+                    [this, key](const Engine::MessageArg& arg) { PlaySoundEvent(key(arg)); });
     RegisterMessage("PlaySoundWithoutCharacter",
                     [this, key](const Engine::MessageArg& arg) { PlaySoundWithoutCharacter(key(arg)); });
     RegisterMessage("PlayOnlyQuestSoundEvent",

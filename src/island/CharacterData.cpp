@@ -1,15 +1,14 @@
 #include "island/CharacterData.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "island/BaseCharacter.h"
 #include "island/CharacterSkinManager.h"
 #include "island/MainCharacterAI.h"
+#include "island/SavedList.h"
 
 namespace {
 
@@ -19,22 +18,8 @@ constexpr const char* kListKey = "\xD1\x81haracters";
 
 CharacterData CharacterData::Read(const Engine::Json& json) {
     CharacterData block;
-    const auto list = json.is_object() ? json.find(kListKey) : json.end();
-    if (!json.is_object() || (list != json.end() && !list->is_null() && !list->is_array())) {
-        Engine::Debug::LogError(
-            "The saved characters block is not an object with a list of characters; it is read as empty");
-        return block;
-    }
-    if (list == json.end() || list->is_null()) return block;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string error;
-        std::optional<SCharacter> record = Engine::FromJson<SCharacter>((*list)[i], &error);
-        if (record)
-            block.сharacters.push_back(std::move(*record));
-        else
-            Engine::Debug::LogError("Saved character " + std::to_string(i) + " cannot be read (" + error +
-                                    "); it is left out");
-    }
+    block.сharacters = ReadSavedList<SCharacter>(json, kListKey, "of characters", "characters", "character",
+                                                 [](const SCharacter&, const std::string&) { return true; });
     return block;
 }
 

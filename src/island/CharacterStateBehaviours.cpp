@@ -61,7 +61,8 @@ bool CallEvent::Activate(Engine::Animator& animator) {
     if (childControllTrigger.empty()) return true;
     const AnimationObjectsActivator::AnimationObjectData* entry = activator->Find(AnimationName);
     if (entry && entry->gObject)
-        if (auto* child = entry->gObject->GetComponent<Engine::Animator>()) child->SetTrigger(childControllTrigger);
+        if (auto* child = entry->gObject->GetComponent<Engine::Animator>())
+            child->SetTrigger(childControllTrigger);
     return true;
 }
 

@@ -107,11 +107,13 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
     // The island's buildings and characters go between the quests and the inbox requests in the save.
     blocks
-        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync, SaveBlockRegistry::Before<RequestData>())
+        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync,
+                           SaveBlockRegistry::Before<RequestData>())
         .Read(BuildingData::Read)
         .Repair(IslandSaveRepair::RepairBuildings);
     blocks
-        .Add<CharacterData>("characterData", SaveBlockRegistry::kNoSync, SaveBlockRegistry::Before<RequestData>())
+        .Add<CharacterData>("characterData", SaveBlockRegistry::kNoSync,
+                            SaveBlockRegistry::Before<RequestData>())
         .Read(CharacterData::Read)
         .Repair(IslandSaveRepair::RepairCharacters);
 }

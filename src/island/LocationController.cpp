@@ -257,8 +257,8 @@ BaseCharacter* LocationController::GetCharacterByName(const std::string& charNam
     return found == _characters.end() ? nullptr : found->second.Get();
 }
 
-BaseCharacter* LocationController::Instantiate(const std::string& characterPrefabName, Engine::Vector3 position,
-                                               Engine::Vector3 rotation) {
+BaseCharacter* LocationController::Instantiate(const std::string& characterPrefabName,
+                                               Engine::Vector3 position, Engine::Vector3 rotation) {
     const std::shared_ptr<const Engine::Prefab> prefab = CharacterTemplates::Get(characterPrefabName);
     if (!prefab) {
         Engine::Debug::LogError("Character template Characters/" + characterPrefabName +
@@ -296,7 +296,8 @@ BaseCharacter* LocationController::Place(const std::string& characterPrefabName,
         }
     }
     if (placement.playAnimation) {
-        if (character->AnimController) character->AnimController->PlayAnimation(currentAnimation, 0, 0, false);
+        if (character->AnimController)
+            character->AnimController->PlayAnimation(currentAnimation, 0, 0, false);
         character->currentAnim = currentAnimation;
     }
     if (MainCharacterAI* ai = character->CharacterAI.Get()) {
@@ -314,22 +315,24 @@ BaseCharacter* LocationController::Place(const std::string& characterPrefabName,
     return character;
 }
 
-void LocationController::CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
-                                                Engine::Vector3 rotation, bool idleEnabled,
-                                                const std::string& currentAnimation) {
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName,
+                                                Engine::Vector3 position, Engine::Vector3 rotation,
+                                                bool idleEnabled, const std::string& currentAnimation) {
     Place(characterPrefabName, position, rotation, idleEnabled, currentAnimation, {});
 }
 
-void LocationController::CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
-                                                Engine::Vector3 rotation, BaseCharacter*& character,
-                                                bool idleEnabled) {
+void LocationController::CreateCharacterInScene(const std::string& characterPrefabName,
+                                                Engine::Vector3 position, Engine::Vector3 rotation,
+                                                BaseCharacter*& character, bool idleEnabled) {
     Place(characterPrefabName, position, rotation, idleEnabled, "idle", {});
     character = GetCharacterByName(characterPrefabName);
 }
 
-void LocationController::CreateCharacterInSceneByPointName(int direction, const std::string& characterPrefabName,
-                                                           const std::string& pointName, Engine::Vector3 rotation,
-                                                           bool idleEnabled, const std::string& currentAnimation) {
+void LocationController::CreateCharacterInSceneByPointName(int direction,
+                                                           const std::string& characterPrefabName,
+                                                           const std::string& pointName,
+                                                           Engine::Vector3 rotation, bool idleEnabled,
+                                                           const std::string& currentAnimation) {
     auto point = waypoints.find(pointName);
     if (point == waypoints.end()) {
         Engine::Debug::LogError("[ERROR] Can't find waypoint by name: <" + pointName + ">");
@@ -337,7 +340,8 @@ void LocationController::CreateCharacterInSceneByPointName(int direction, const 
     }
     BaseCharacter* character =
         Place(characterPrefabName, point->second, rotation, idleEnabled, currentAnimation, {});
-    if (character && character->MovementController) character->MovementController->SetDirectionImmediate(direction);
+    if (character && character->MovementController)
+        character->MovementController->SetDirectionImmediate(direction);
 }
 
 void LocationController::CreateCharacterInScene(const std::string& characterPrefabName,
@@ -405,14 +409,15 @@ void LocationController::LoadSavedCharacters() {
             continue;
         }
         if (GetCharacterByName(record.CharacterName)) continue;
-        const std::string& templateName = record.PrefabName.empty() ? record.CharacterName : record.PrefabName;
+        const std::string& templateName =
+            record.PrefabName.empty() ? record.CharacterName : record.PrefabName;
         if (Locations* root = Root(); root && !root->DS.contains(templateName))
             if (auto sprites = Engine::Resources::Load<LocationSpriteMapper>(templateName))
                 root->DS[templateName] = sprites;
         if (Place(templateName, record.Position, record.Rotation, record.IdleEnabled, record.currentAnim, {}))
-            Engine::Debug::Log(Engine::Text::Format("[x] LocationController >> {0} is back at ({1}, {2}, {3})",
-                                                    record.CharacterName, record.Position.x, record.Position.y,
-                                                    record.Position.z));
+            Engine::Debug::Log(Engine::Text::Format(
+                "[x] LocationController >> {0} is back at ({1}, {2}, {3})", record.CharacterName,
+                record.Position.x, record.Position.y, record.Position.z));
         else
             Engine::Debug::LogError("Saved character " + record.CharacterName +
                                     " cannot be placed; its record is kept");

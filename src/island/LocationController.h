@@ -66,7 +66,8 @@ public:
     // it plays the animation and its save record is made or refreshed. A template that is missing or makes
     // no character is logged and leaves nothing.
     void CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
-                                Engine::Vector3 rotation, bool idleEnabled, const std::string& currentAnimation);
+                                Engine::Vector3 rotation, bool idleEnabled,
+                                const std::string& currentAnimation);
     // The same with "idle"; hands back the character registered under the name, or none.
     void CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
                                 Engine::Vector3 rotation, BaseCharacter*& character, bool idleEnabled);

@@ -10,8 +10,8 @@
 #include "engine/Renderer.h"
 
 // A character's walking; for now what the island model and the cut-scenes call on it: stopping and resetting
-// a walk, the facing, the locked-waypoint exemption, the speed the animator reads and the off-screen speed-up's
-// renderers.
+// a walk, the facing, the locked-waypoint exemption, the speed the animator reads and the off-screen
+// speed-up's renderers.
 class MovementController : public Engine::Component {
 public:
     static constexpr std::string_view ClassName = "MovementController";

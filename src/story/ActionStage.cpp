@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "engine/Log.h"
-#include "island/Locations.h"
 #include "island/CharacterAnimatorController.h"
+#include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 

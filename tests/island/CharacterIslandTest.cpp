@@ -31,7 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShippedCharacters = NORVANES_SOURCE_DIR "/content/bundles/characters/Assets/Prefabs/ResBundles/Characters";
+const fs::path kShippedCharacters =
+    NORVANES_SOURCE_DIR "/content/bundles/characters/Assets/Prefabs/ResBundles/Characters";
 
 // Records what the interaction base reports.
 class TapRecorder : public InteractableObject3D {
@@ -96,7 +97,7 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
         EXPECT_EQ(tap->targetCharacter.Get(), character->CharacterAI.Get());
         EXPECT_TRUE(Locations::Instance()->DS.contains(name)) << "its built-in sprite set";
         // Its sound key is in the quest sounds.
-        character->AudioController->PlayCharacterSound(name + (name == "Zodev"  ? "_Hey"
+        character->AudioController->PlayCharacterSound(name + (name == "Zodev" ? "_Hey"
                                                                : name == "Pig" ? "_Oink"
                                                                                : "_Hum"),
                                                        0, 0, 0);
@@ -104,7 +105,8 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
     }
     EXPECT_EQ(placed, 3);
     TestSupport::Step(1.0f / 60, 10);
-    EXPECT_FALSE(log->ContainsSubstring("could not be read")) << "every behaviour of the controllers is known";
+    EXPECT_FALSE(log->ContainsSubstring("could not be read"))
+        << "every behaviour of the controllers is known";
 }
 
 TEST_F(CharacterIslandTest, RepeatedSoundsFollowTheirDelaysAndStopWithTheGateOrTheCharacter) {
@@ -178,8 +180,8 @@ TEST_F(CharacterIslandTest, APressIsReportedEveryFrameUntilTwoSecondsAndItsEndCa
         pointer.dragging = t.dragged;
         tap->OnPointerClick(pointer);
         pointer.dragging = false;
-        EXPECT_EQ(tap->reports, (t.click ? std::vector<std::string>{"end", "click"}
-                                         : std::vector<std::string>{"end"}))
+        EXPECT_EQ(tap->reports,
+                  (t.click ? std::vector<std::string>{"end", "click"} : std::vector<std::string>{"end"}))
             << t.held << (t.dragged ? " dragged" : "");
     }
 
@@ -210,7 +212,8 @@ TEST_F(CharacterIslandTest, ATapOnTheHeroReachesItsAIUnlessTheCustomisationWindo
     TestSupport::Step();
 
     // Through the pointer: down and up on the hero's tap box, as the camera's raycaster finds it.
-    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(hero->GetPosition() + Engine::Vector3{0, 0.75f, 0});
+    const Engine::Vector3 screen =
+        Engine::Camera::main()->WorldToScreenPoint(hero->GetPosition() + Engine::Vector3{0, 0.75f, 0});
     Engine::PointerEventData probe;
     probe.position = {screen.x, screen.y};
     ASSERT_TRUE(TestSupport::StepUntil([&probe] {
@@ -235,7 +238,8 @@ TEST_F(CharacterIslandTest, ATapOnTheHeroReachesItsAIUnlessTheCustomisationWindo
     for (const State state : {State::Open, State::OpenAnimation, State::CloseAnimation, State::Closed}) {
         window->SwitchState(state);
         click();
-        EXPECT_EQ(clicks, state == State::Open || state == State::OpenAnimation ? 1 : 2) << static_cast<int>(state);
+        EXPECT_EQ(clicks, state == State::Open || state == State::OpenAnimation ? 1 : 2)
+            << static_cast<int>(state);
         clicks = 1;
     }
     Model().ActionManager()->IsRunning = true;
@@ -245,7 +249,8 @@ TEST_F(CharacterIslandTest, ATapOnTheHeroReachesItsAIUnlessTheCustomisationWindo
 
     UIBuildingIconsContainer::Instance()->isPressArrowShown = true;
     tap->OnPointerUp(pointer);
-    EXPECT_FALSE(UIBuildingIconsContainer::Instance()->isPressArrowShown) << "the end of a press hides the arrow";
+    EXPECT_FALSE(UIBuildingIconsContainer::Instance()->isPressArrowShown)
+        << "the end of a press hides the arrow";
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ protected:
     }
 
     LocationController& Model() { return *root->LC; }
-    std::vector<Record>& Saved() { return core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters; }
+    std::vector<Record>& Saved() {
+        return core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters;
+    }
     const Record* SavedRecord(const std::string& name) {
         for (const Record& record : Saved())
             if (record.CharacterName == name) return &record;
@@ -93,7 +95,8 @@ TEST_F(CharacterRegistryTest, ABoolAnimationClearsTheOtherBoolsAndIsHeldForItsTi
     EXPECT_FALSE(anim.isWaitEndAnimation);
 }
 
-TEST_F(CharacterRegistryTest, ATriggerIsEndedByTheStatesCallEventWhichClearsTheHeldAnimationExceptOnFourNames) {
+TEST_F(CharacterRegistryTest,
+       ATriggerIsEndedByTheStatesCallEventWhichClearsTheHeldAnimationExceptOnFourNames) {
     for (const char* name : {"Wolf", "Inga"}) {
         SCOPED_TRACE(name);
         const auto character = Place(name);
@@ -184,8 +187,10 @@ TEST_F(CharacterRegistryTest, EnterAndUpdateBehavioursEndTheirAnimationAndSetThe
     EXPECT_TRUE(anim->isSetAnimationEnd);
 }
 
-TEST_F(CharacterRegistryTest, ACallEventOnAnObjectWithoutTheCharactersPartsIsLoggedOnceAndStillHidesItsObject) {
-    const auto controller = Engine::AnimatorController::Parse(R"({"parameters": [{"name": "go", "type": "Bool"}],
+TEST_F(CharacterRegistryTest,
+       ACallEventOnAnObjectWithoutTheCharactersPartsIsLoggedOnceAndStillHidesItsObject) {
+    const auto controller =
+        Engine::AnimatorController::Parse(R"({"parameters": [{"name": "go", "type": "Bool"}],
       "layers": [{"states": [
         {"name": "Rest", "loop": true, "transitions": [{"to": "Splash", "conditions": [{"parameter": "go"}]}]},
         {"name": "Splash", "loop": true,
@@ -218,7 +223,9 @@ TEST_F(CharacterRegistryTest, SkinsFollowTheRecordOrDefaultAndIgnoreUnknownOrEmp
     Model().LoadSavedCharacters();
     const auto wolf = Model().GetCharacterByName("Wolf");
     ASSERT_NE(wolf, nullptr);
-    const auto shown = [&wolf](const char* path) { return wolf->Transform().Find(path)->gameObject().activeSelf(); };
+    const auto shown = [&wolf](const char* path) {
+        return wolf->Transform().Find(path)->gameObject().activeSelf();
+    };
     EXPECT_EQ(wolf->skinManager.currentSkin, "winter") << "the record's skin";
     EXPECT_TRUE(shown("Winter"));
     EXPECT_FALSE(shown("Default"));
@@ -306,7 +313,8 @@ TEST_F(CharacterRegistryTest, AMissingTemplateOrOneWithoutACharacterLeavesNothin
     EXPECT_TRUE(Model().GetAllCharacters().empty());
     EXPECT_TRUE(Saved().empty());
     EXPECT_TRUE(log->Contains("Character template Characters/Ghost is missing; the character is not placed"));
-    EXPECT_TRUE(log->Contains("Character template Characters/Rock has no BaseCharacter; the character is not placed"));
+    EXPECT_TRUE(log->Contains(
+        "Character template Characters/Rock has no BaseCharacter; the character is not placed"));
 }
 
 TEST_F(CharacterRegistryTest, AGluttonLeavesRegistryAndSaveAtOnceAndItsObjectLaterEvenAcrossAScene) {
@@ -430,20 +438,22 @@ TEST_F(CharacterRegistryTest, EntriesOfTheWrongShapeAreLoggedAndSkippedAndTheSav
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.block);
-        const auto json = Engine::ParseJson(std::string(R"({"progressData": {"Hearts": 3}, "characterData": )") +
-                                            c.block + "}");
+        const auto json = Engine::ParseJson(
+            std::string(R"({"progressData": {"Hearts": 3}, "characterData": )") + c.block + "}");
         ASSERT_TRUE(json);
         const auto save = SaveUserData::Read(*json);
         ASSERT_TRUE(save) << "the save stays readable";
         EXPECT_EQ(save->Block<ProgressData>().Hearts, 3);
         std::vector<std::string> names;
-        for (const Record& record : save->Block<CharacterData>().сharacters) names.push_back(record.CharacterName);
+        for (const Record& record : save->Block<CharacterData>().сharacters)
+            names.push_back(record.CharacterName);
         EXPECT_EQ(names, c.names);
     }
     EXPECT_TRUE(log->Contains(
         "The saved characters block is not an object with a list of characters; it is read as empty"));
     for (const char* index : {"1", "2", "3"})
-        EXPECT_TRUE(log->ContainsSubstring(std::string("Saved character ") + index + " cannot be read (")) << index;
+        EXPECT_TRUE(log->ContainsSubstring(std::string("Saved character ") + index + " cannot be read ("))
+            << index;
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "StoryFixture.h"
+#include "engine/anim/Animator.h"
 #include "island/CharacterAnimatorController.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
-#include "support/FixtureCharacters.h"
-#include "engine/anim/Animator.h"
 #include "story/TrackQuestCompletedNode.h"
+#include "support/FixtureCharacters.h"
 
 using Assets::Scripts::Cutscene::ActionNode;
 using Assets::Scripts::Cutscene::IdleObject;

@@ -33,15 +33,17 @@ inline constexpr const char* kFixtureController = R"({"name": "Fixture",
 inline std::string CharacterTemplate(const std::string& name, const std::string& component = "BaseCharacter",
                                      bool mainCharacter = false) {
     return R"({"name": ")" + name + R"(", "components": [
-  {"$type": ")" + component + R"(", "characterName": ")" + name + R"(",
+  {"$type": ")" +
+           component + R"(", "characterName": ")" + name + R"(",
    "AnimController": {"$ref": ""}, "MovementController": {"$ref": ""}, "CharacterAI": {"$ref": ""},
    "AudioController": {"$ref": ""},
    "skinManager": {"currentSkin": "default", "skins": [{"name": "default", "path": "Default"}, {"name": "winter", "path": "Winter"}]}},
-  {"$type": "Animator", "controller": )" + std::string(kFixtureController) + R"(},
+  {"$type": "Animator", "controller": )" +
+           std::string(kFixtureController) + R"(},
   {"$type": "CharacterAnimatorController", "_movementAgent": {"$ref": ""}},
   {"$type": "MovementController"},
-  {"$type": "MainCharacterAI", "characterName": ")" + name + R"(", "MainCharacter": )" +
-           (mainCharacter ? "true" : "false") + R"(},
+  {"$type": "MainCharacterAI", "characterName": ")" +
+           name + R"(", "MainCharacter": )" + (mainCharacter ? "true" : "false") + R"(},
   {"$type": "AudioSource", "playOnAwake": false},
   {"$type": "CharacterAudioController"},
   {"$type": "CharacterSoundEvent"},
@@ -69,7 +71,8 @@ public:
         auto text = texts_.find(name);
         if (text == texts_.end() ? !anyName_ : text->second.empty()) return nullptr;
         std::string error;
-        auto prefab = Engine::Prefab::Read(text == texts_.end() ? CharacterTemplate(name) : text->second, error);
+        auto prefab =
+            Engine::Prefab::Read(text == texts_.end() ? CharacterTemplate(name) : text->second, error);
         if (!prefab) Engine::Debug::LogError("fixture template " + name + ": " + error);
         return read_[name] = prefab;
     }

@@ -15,7 +15,8 @@
 namespace StateBehaviours {
 void Register();
 
-// Makes the behaviour class T (ENGINE_JSON_FIELDS) known under the name; a file that does not fit it is logged.
+// Makes the behaviour class T (ENGINE_JSON_FIELDS) known under the name; a file that does not fit it is
+// logged.
 template <class T>
 void Add(std::string typeName) {
     Engine::StateMachineBehaviour::Register(
