@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/content/AssetBundlesLoader.h"
+#include "core/settings/BuiltInSettings.h"
+#include "core/settings/GeneralSettings.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -12,6 +18,7 @@
 #include "island/CameraController.h"
 #include "island/Location.h"
 #include "island/LocationController.h"
+#include "island/LocationSpriteMapper.h"
 #include "island/Locations.h"
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -107,6 +114,32 @@ TEST_F(IslandStartTest, TapsOpenTheDailyBonusOnTheBoardAndTheChestOnTheChestAndT
     well->AimCamera();
     EXPECT_FALSE(CameraController::Instance()->GetPosition() == before)
         << "the camera heads for the building";
+}
+
+TEST_F(IslandStartTest, OnASmallScreenTheBuildingsTakeTheSdSpriteSets) {
+    // The bundle loader picks the SD variant for a screen of 900 pixels or fewer on a side.
+    Engine::Screen::SetResolution(720, 1280);
+    bool& bundlesOff = BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode;
+    const bool shippedBundlesOff = std::exchange(bundlesOff, false);
+    std::set<std::string> asked;
+    LocationSpriteSets::SetSource(
+        [&asked](const std::string& bundle) -> std::shared_ptr<LocationSpriteMapper> {
+            asked.insert(bundle);
+            return nullptr;
+        });
+    ReachIsland();
+    LocationSpriteSets::SetSource({});
+    bundlesOff = shippedBundlesOff;
+    Engine::Screen::SetResolution(Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight);
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(core->AssetBundlesLoader()->GetAssetBundleVariant(),
+              AssetBundlesLoader::AssetBundlesVariant::GraphicsSD);
+    BuildingGameObject* well = Locations::FindBuildingByName("L2_Well");
+    EXPECT_EQ(well->GetBundleNameDef(), "loc2defsd");
+    EXPECT_EQ(well->GetBundleNameRep(), "loc2repsd");
+    EXPECT_TRUE(asked.count("loc2defsd")) << "the first location's default look comes from the second's set";
+    for (const std::string& bundle : asked) EXPECT_TRUE(bundle.ends_with("sd")) << bundle;
 }
 
 }  // namespace
