@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/AudioManager.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -20,11 +21,13 @@
 #include "island/CharacterAudioController.h"
 #include "island/CharacterData.h"
 #include "island/CharacterInteract.h"
+#include "island/IslandSaveRepair.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
+#include "story/QuestSystem.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -107,6 +110,22 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
     TestSupport::Step(1.0f / 60, 10);
     EXPECT_FALSE(log->ContainsSubstring("could not be read"))
         << "every behaviour of the controllers is known";
+}
+
+TEST_F(CharacterIslandTest, TheShippedRepairPlacesTheCharactersOfCompletedQuests) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    ASSERT_EQ(Model().QuestSystem().GetQuestByName("L1D1Q0_Start")->Status,
+              Assets::Scripts::Quests::Quest::State::Complete);
+    ASSERT_EQ(Model().GetCharacterByName("Zodev"), nullptr) << "a new save has no characters";
+    IslandSaveRepair::Run(Model(), *core->StorageController(),
+                          core->AssetBundlesLoader()->GetQuestsDatabase("", "QuestsDatabase"));
+    const auto hero = Model().GetCharacterByName("Zodev");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->GetPosition(), (Engine::Vector3{2, 0, 1}));
+    EXPECT_EQ(Model().GetCharacterByName("Pig"), nullptr) << "its quest is not complete";
+    const auto& saved = core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].CharacterName, "Zodev");
 }
 
 TEST_F(CharacterIslandTest, RepeatedSoundsFollowTheirDelaysAndStopWithTheGateOrTheCharacter) {
