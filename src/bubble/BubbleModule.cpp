@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -142,8 +143,10 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->starter->canvasGroups.emplace_back(canvas->AddComponent<Engine::UI::CanvasGroup>());
         session->icon =
             Engine::GameObject::Create("Background", &canvas->transform())->AddComponent<Engine::UI::Image>();
+        // The UI camera sees the "UI" layer only: the world is the level camera's.
         session->UICamera =
             Engine::GameObject::Create("UICamera", &root->transform())->AddComponent<Engine::Camera>();
+        session->UICamera->SetCullingMask(Engine::LayerMask::GetMask({"UI"}));
         session->UICamera->SetEnabled(false);
         session->music = root->AddComponent<Engine::AudioSource>();
         session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));

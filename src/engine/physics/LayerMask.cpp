@@ -13,6 +13,7 @@ std::array<std::string, 32> DefaultNames() {
     std::array<std::string, 32> names;
     names[0] = "Default";
     names[2] = "Ignore Raycast";
+    names[5] = "UI";
     return names;
 }
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 // Layer masks are bit masks over GameObject::layer() (0..31). Layer names come from a small table that the
-// game fills in; layer 0 is "Default" and layer 2 "Ignore Raycast".
+// game fills in; layer 0 is "Default", layer 2 "Ignore Raycast" and layer 5 "UI".
 class LayerMask {
 public:
     static constexpr int AllLayers = ~0;

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "app/StandIns.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/SessionAssistant.h"
+#include "core/GameController.h"
+#include "engine/Camera.h"
+#include "engine/render/View.h"
+#include "support/IslandFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr int kWidth = 450;
+constexpr int kHeight = 800;
+constexpr float kStep = 1.0f / 30;
+
+// A level started from the island as its play button starts it, behind the curtain, drawn offscreen at the
+// window's size.
+class LevelDrawingTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        Game::RegisterStandIns();
+        view = Render::View::Offscreen(kWidth, kHeight);
+        ASSERT_NE(view, nullptr);
+        view->scene().SetSpriteShapes(Game::StandInShape);
+        view->scene().SetBackground(kBackground);
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        progress->BubblesLevel = 1;
+        core->GameController()->StartBubbleLevel();
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600,
+            kStep));
+        field = FieldController::Instance();
+        gun = field->gun.Get();
+        session = SessionAssistant::Instance();
+    }
+    void TearDown() override {
+        view.reset();
+        IslandFixture::TearDown();
+    }
+
+    static bool Near(Color a, Color b) {
+        return std::fabs(a.r - b.r) < 0.02f && std::fabs(a.g - b.g) < 0.02f && std::fabs(a.b - b.b) < 0.02f;
+    }
+    Color AtWorld(Vector3 world) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(world);
+        return view->PixelAt(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+    }
+
+    static constexpr Color kBackground{0, 0, 0, 1};
+    std::unique_ptr<Render::View> view;
+    FieldController* field = nullptr;
+    GunController* gun = nullptr;
+    SessionAssistant* session = nullptr;
+};
+
+// The world is drawn once, through the level camera: between the field's lowest cell and the gun there is
+// nothing but the background, also with the curtain's UI camera switched on.
+TEST_F(LevelDrawingTest, TheUiCameraDrawsNothingOfTheWorld) {
+    ASSERT_TRUE(session->UICamera->isActiveAndEnabled()) << "the curtain switched it on";
+    ASSERT_TRUE(session->mainCamera->isActiveAndEnabled());
+    float lowest = field->TR().position().y;
+    for (const FieldItem* cell : field->GetAllItems()) lowest = std::min(lowest, cell->Position().y);
+    const float gunTop = gun->transform().position().y + 3.5f;
+    ASSERT_GT(lowest - 1, gunTop) << "room between the field and the gun";
+    view->Draw();
+    int drawn = 0;
+    Vector2 first;
+    for (float y = gunTop; y < lowest - 1; y += 0.5f)
+        for (float x = -5; x <= 5; x += 1)
+            if (!Near(AtWorld({x, y, 0}), kBackground) && drawn++ == 0) first = {x, y};
+    EXPECT_EQ(drawn, 0) << "drawn at world " << first.x << ", " << first.y << " first";
+}
+
+}  // namespace
