@@ -1,13 +1,15 @@
 // The game: registers the scenes, opens "Entry" and steps the frame loop at a fixed step, headless or in a
 // window.
 //
-//   norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
+//   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
 //            [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
-// display it runs headless, the default. In a window the player taps the consent window's accept button;
-// headless the runner accepts it as that tap would. Either way the runner declines the progress reset offer.
+// display (SDL's offscreen or dummy video driver is none) --window ends the run with an error; --window=auto
+// then says so once and runs headless. Headless is the default. In a window the player taps the consent
+// window's accept button; headless the runner accepts it as that tap would. Either way the runner declines
+// the progress reset offer.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --autoplay alone plays
@@ -78,10 +80,12 @@ constexpr long long kHeadlessFrames = 600;
 constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 
+enum class WindowMode { Headless, Window, WindowIfDisplay };
+
 struct Options {
     // -1: 600 headless, or no limit in a window or with --autoplay.
     long long frames = -1;
-    bool window = false;
+    WindowMode window = WindowMode::Headless;
     float dt = 1.0f / 60.0f;
     std::string dataPath;
     std::string serverUrl;
@@ -127,9 +131,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         try {
             if (arg == "--window")
-                options.window = true;
+                options.window = WindowMode::Window;
+            else if (arg == "--window=auto")
+                options.window = WindowMode::WindowIfDisplay;
             else if (arg == "--headless")
-                options.window = false;
+                options.window = WindowMode::Headless;
             else if (arg == "--frames" && hasValue)
                 options.frames = std::stoll(argv[++i]);
             else if (arg == "--dt" && hasValue)
@@ -152,9 +158,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.unpaced = true;
             else {
                 std::cerr
-                    << "usage: norvanes [--window | --headless] [--frames N] [--dt SECONDS] [--data DIR] "
-                       "[--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] "
-                       "[--unpaced]\n";
+                    << "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] "
+                       "[--data DIR] [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] "
+                       "[--seed N] [--unpaced]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -364,12 +370,17 @@ int main(int argc, char** argv) {
     Game::RegisterScenes();
     Game::RegisterStandIns();
     std::unique_ptr<Render::View> view;
-    if (options.window) {
-        view = Render::View::OpenWindow("Norvanes", kWindowWidth, kWindowHeight);
-        if (view)
+    if (options.window != WindowMode::Headless) {
+        std::string whyNot;
+        view = Render::View::OpenWindow("Norvanes", kWindowWidth, kWindowHeight, &whyNot);
+        if (view) {
             view->scene().SetSpriteShapes(Game::StandInShape);
-        else
-            Debug::LogWarning("[x] norvanes >> no window could be opened: running headless");
+        } else if (options.window == WindowMode::Window) {
+            Debug::LogError("[x] norvanes >> --window: " + whyNot);
+            return 1;
+        } else {
+            Debug::LogWarning("[x] norvanes >> " + whyNot + ": running headless");
+        }
     }
     const long long frames = options.frames != -1       ? options.frames
                              : view || options.autoplay ? 0

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/Log.h"
 
 namespace Engine::Render {
@@ -12,27 +14,31 @@ constexpr int kDefaultRefresh = 60;
 
 }  // namespace
 
-std::unique_ptr<View> View::OpenWindow(const std::string& title, int width, int height) {
+std::unique_ptr<View> View::OpenWindow(const std::string& title, int width, int height, std::string* whyNot) {
+    const auto fail = [whyNot](const std::string& reason) {
+        if (whyNot)
+            *whyNot = reason;
+        else
+            Debug::LogError("Render: " + reason);
+        return nullptr;
+    };
     std::unique_ptr<View> view(new View());
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Debug::LogError(std::string("Render: no window: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("no window: ") + SDL_GetError());
     view->videoStarted_ = true;
+    // Without a display server SDL falls back to a driver that shows nothing.
+    const char* driverName = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = driverName ? driverName : "";
+    if (driver == "offscreen" || driver == "dummy")
+        return fail("no display: SDL's video driver is \"" + std::string(driver) + "\"");
     view->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!view->window_) {
-        Debug::LogError(std::string("Render: cannot open the window: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!view->window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     view->renderer_ =
         SDL_CreateRenderer(view->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!view->renderer_) view->renderer_ = SDL_CreateRenderer(view->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!view->renderer_) {
-        Debug::LogError(std::string("Render: no renderer for the window: ") + SDL_GetError());
-        return nullptr;
-    }
+    if (!view->renderer_) return fail(std::string("no renderer for the window: ") + SDL_GetError());
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(view->renderer_, &info) == 0)
         view->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;

@@ -16,8 +16,10 @@ namespace Engine::Render {
 // the Screen's.
 class View {
 public:
-    // A resizable window on the display; null, logged, when there is no display or SDL cannot open one.
-    static std::unique_ptr<View> OpenWindow(const std::string& title, int width, int height);
+    // A resizable window on the display; null when there is no display (SDL's offscreen or dummy driver
+    // shows nothing: no display either) or SDL cannot open one, the reason in *whyNot, or logged without it.
+    static std::unique_ptr<View> OpenWindow(const std::string& title, int width, int height,
+                                            std::string* whyNot = nullptr);
     // An image of that size drawn by SDL's software renderer; needs no display.
     static std::unique_ptr<View> Offscreen(int width, int height);
     ~View();
