@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -346,6 +347,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Piped, the log still comes line by line, in order with the errors.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     std::signal(SIGINT, OnSignal);

@@ -106,4 +106,16 @@ TEST_F(RunnerTest, WindowIfDisplayWithoutOneSaysSoOnceAndRunsHeadless) {
         << run.output;
 }
 
+// Piped, the log's lines come as they are written: in order with the errors between them.
+TEST_F(RunnerTest, ThePipedLogComesInOrderWithTheErrors) {
+    const RunnerRun run = RunGame(Args({"--headless"}), DeadDisplay());
+    const std::size_t started = run.output.find("[x] norvanes >> started, data folder");
+    const std::size_t failed = run.output.find("the native consent dialog failed");
+    const std::size_t accepted = run.output.find("[x] UIPrivacyPolicyPopup >> privacy policy accepted");
+    ASSERT_NE(accepted, std::string::npos) << run.output;
+    ASSERT_NE(failed, std::string::npos) << run.output;
+    EXPECT_LT(started, failed) << run.output;
+    EXPECT_LT(failed, accepted) << run.output;
+}
+
 }  // namespace
