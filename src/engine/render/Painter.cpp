@@ -285,12 +285,33 @@ const Painter::TextImage* Painter::TextTexture(const std::string& text, int pixe
     return stored.texture ? &stored : nullptr;
 }
 
+int Painter::FittingSize(const std::string& text, const UI::Rect& rect, int pixelSize, Color color,
+                         int wrapWidth) {
+    if (wrapWidth < 1) return pixelSize;
+    const int height = static_cast<int>(rect.height);
+    TextKey key{text, pixelSize, static_cast<std::uint32_t>(std::max(0, height)), wrapWidth};
+    if (auto it = fits_.find(key); it != fits_.end()) {
+        it->second.used = true;
+        return it->second.pixelSize;
+    }
+    // Each step an eighth smaller; the images of the sizes tried and not drawn go at the next frame's end.
+    int size = pixelSize;
+    for (const TextImage* image = TextTexture(text, size, color, wrapWidth);
+         image && image->height > height && size > kLeastTextPixels;
+         image = TextTexture(text, size, color, wrapWidth)) {
+        size = std::max(kLeastTextPixels, size - std::max(1, size / 8));
+    }
+    fits_.emplace(std::move(key), FittedSize{size});
+    return size;
+}
+
 UI::Rect Painter::Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color,
                        Vector2 anchor, bool wrap) {
     if (text.empty() || color.a <= 0 || pixelSize < 1) return {};
     const int wrapWidth = wrap ? static_cast<int>(rect.width) : 0;
     if (wrap && wrapWidth < 1) return {};
-    const TextImage* image = TextTexture(text, pixelSize, color, wrapWidth);
+    const TextImage* image =
+        TextTexture(text, FittingSize(text, rect, pixelSize, color, wrapWidth), color, wrapWidth);
     if (!image) return {};
     const auto w = static_cast<float>(image->width), h = static_cast<float>(image->height);
     const float left = rect.x + (rect.width - w) * anchor.x;
@@ -321,6 +342,8 @@ void Painter::EndFrame() {
         SDL_DestroyTexture(it->second.texture);
         it = texts_.erase(it);
     }
+    for (auto it = fits_.begin(); it != fits_.end();)
+        it = std::exchange(it->second.used, false) ? std::next(it) : fits_.erase(it);
 }
 
 }  // namespace Engine::Render

@@ -51,10 +51,12 @@ public:
     void FillPie(Vector2 centre, float radius, float fraction, Color color);
     void Line(Vector2 from, Vector2 to, float width, Color color);
     // UTF-8 text of that pixel size placed in the rect by the anchor fractions (x 0 left .. 1 right, y 0 top
-    // .. 1 bottom), wrapped at the rect's width when asked. Returns the drawn text's rect (empty when
-    // nothing was drawn).
+    // .. 1 bottom), wrapped at the rect's width when asked; wrapped text taller than the rect is drawn
+    // smaller, to fit it (down to kLeastTextPixels). Returns the drawn text's rect (empty when nothing was
+    // drawn).
     UI::Rect Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
                   bool wrap);
+    static constexpr int kLeastTextPixels = 8;
     // Limits drawing to the rect; nothing for the whole target.
     void SetClip(const std::optional<UI::Rect>& rect);
 
@@ -68,6 +70,11 @@ private:
         bool used = true;
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
+    // The pixel size that fits wrapped text into a height.
+    struct FittedSize {
+        int pixelSize = 0;
+        bool used = true;
+    };
 
     void SetDrawColor(Color color);
     // Rects in SDL's pixel space in the colour, on the software target when there is one.
@@ -76,6 +83,7 @@ private:
     bool FillOnTarget(const SDL_FRect* rects, int count, Color color);
     TTF_Font* Font(int pixelSize);
     const TextImage* TextTexture(const std::string& text, int pixelSize, Color color, int wrapWidth);
+    int FittingSize(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, int wrapWidth);
     void Geometry(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
     // A disc (with a hole of radius `inner` when that is above 0) as horizontal spans of pixel rows; with
     // `holeOnly`, the hole alone. A row whose spans are those of the row above extends that row's rects.
@@ -92,6 +100,8 @@ private:
     bool fontOk_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
+    // By text, asked size, height and wrap width.
+    std::map<TextKey, FittedSize> fits_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_FRect> spans_;

@@ -285,4 +285,22 @@ TEST_F(DrawingTest, TextIsDrawnInItsColourAndItsTagsAreNot) {
     EXPECT_EQ(greenPixels(), 0);
 }
 
+TEST_F(DrawingTest, WrappedTextTallerThanItsRectIsDrawnSmallerInsideIt) {
+    if (!view->scene().painter().HasFont())
+        GTEST_SKIP() << "no font at " << Render::Painter::DefaultFontPath();
+    UI::Canvas* canvas = MakeCanvas();
+    auto* text = MakeRect(canvas->transform(), {0, 0}, {200, 40})->AddComponent<UI::Text>();
+    text->SetFontSize(24);
+    text->SetColor(kGreen);
+    text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    text->SetText("The first launch needs an internet connection. Connect to the internet and tap Play.");
+    view->Draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (view->PixelAt(x, y).g > 0.5f) ++(y >= 130 && y < 170 ? inside : outside);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
 }  // namespace
