@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/Event.h"
-#include "engine/JsonRecord.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "island/BaseInteractableGameobject.h"
@@ -26,7 +25,6 @@ public:
     Engine::Ref<Engine::GameObject> arrowIconAttachPoint;
     bool isOpened = false;
 
-    ENGINE_JSON_FIELDS(maxClickDuration, maxPressDuration, handlePressEvent)
     ENGINE_PREFAB_REFS(targetCharacter, arrowIconAttachPoint)
 
 private:

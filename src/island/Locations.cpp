@@ -23,9 +23,10 @@ void Locations::Init() {
     LC = std::make_unique<LocationController>(core ? core->StorageController() : nullptr,
                                               core ? core->AssetBundlesLoader() : nullptr, this);
     if (core && core->StorageController())
-        saveSubscription_ = core->StorageController()->OnSaveAll.Subscribe([this] {
-            if (LC) LC->UpdateSave();
-        });
+        saveSubscription_ =
+            core->StorageController()->OnSaveAll.Subscribe([self = Engine::Ref<Locations>(this)] {
+                if (self && self->LC) self->LC->UpdateSave();
+            });
     LC->Init();
     StartRoutine(LC->ActionManager()->Update(), "ActionManager");
     StartRoutine(LC->QuestSystem().Update(), "QuestSystem");

@@ -28,8 +28,10 @@
 #include "engine/render/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
+#include "island/LocationController.h"
 #include "island/Locations.h"
 #include "shell/EntryScene.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -333,6 +335,35 @@ TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
     FramesUntil([] { return false; }, 120);
     EXPECT_GT(height(), tall * 1.1f);
     EXPECT_TRUE(shown());
+}
+
+TEST_F(WindowTest, AnIslandCharacterIsDrawnAtItsPlaceAsACircleOfItsColour) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    FramesUntil([] { return false; }, 60);  // the start screen fades out
+    Locations::Instance()->LC->CreateCharacterInScene("Granddad", {3, 0, 2}, {}, true, "idle");
+    const BaseCharacter* granddad = Locations::Instance()->LC->GetCharacterByName("Granddad");
+    ASSERT_NE(granddad, nullptr);
+    const auto& skin = *granddad->skinManager.skins.front().skin;
+    const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(&skin);
+    ASSERT_NE(sprite, nullptr);
+    const Engine::Render::SpriteShape shape = view->scene().ShapeOf(sprite->sprite());
+    EXPECT_EQ(shape.kind, Engine::Render::SpriteShape::Kind::Circle);
+    EXPECT_EQ(shape.mark, "GD") << "its initials";
+    Frame();
+    view->Draw();
+    const Camera* camera = CameraController::Instance()->MainCamera();
+    const Vector3 centre = camera->WorldToScreenPoint(skin.transform().position());
+    const float radius =
+        skin.transform().lossyScale().y * static_cast<float>(kHeight) / (4 * camera->orthographicSize());
+    // Between the initials and the rim, above and below the centre.
+    for (const float side : {-0.6f, 0.6f})
+        EXPECT_TRUE(
+            Near(view->PixelAt(static_cast<int>(centre.x), static_cast<int>(centre.y + side * radius)),
+                 sprite->color()))
+            << side;
+    EXPECT_FALSE(Near(view->PixelAt(static_cast<int>(centre.x + 2.5f * radius), static_cast<int>(centre.y)),
+                      sprite->color()))
+        << "nothing of its colour beside it";
 }
 
 TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
