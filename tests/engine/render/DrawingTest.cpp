@@ -103,6 +103,15 @@ protected:
         return image;
     }
 
+    // A green 24-pixel text, centred in a 200 x 40 rect across the middle of the view (y 130 to 170).
+    static UI::Text* MakeGreenText() {
+        auto* text = MakeRect(MakeCanvas()->transform(), {0, 0}, {200, 40})->AddComponent<UI::Text>();
+        text->SetFontSize(24);
+        text->SetColor(kGreen);
+        text->SetAlignment(UI::TextAnchor::MiddleCenter);
+        return text;
+    }
+
     std::unique_ptr<Render::View> view;
 };
 
@@ -262,11 +271,7 @@ TEST_F(DrawingTest, ASliderShowsItsValue) {
 TEST_F(DrawingTest, TextIsDrawnInItsColourAndItsTagsAreNot) {
     if (!view->scene().painter().HasFont())
         GTEST_SKIP() << "no font at " << Render::Painter::DefaultFontPath();
-    UI::Canvas* canvas = MakeCanvas();
-    auto* text = MakeRect(canvas->transform(), {0, 0}, {200, 40})->AddComponent<UI::Text>();
-    text->SetFontSize(24);
-    text->SetColor(kGreen);
-    text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    UI::Text* text = MakeGreenText();
 
     const auto greenPixels = [&] {
         view->Draw();
@@ -288,11 +293,7 @@ TEST_F(DrawingTest, TextIsDrawnInItsColourAndItsTagsAreNot) {
 TEST_F(DrawingTest, WrappedTextTallerThanItsRectIsDrawnSmallerInsideIt) {
     if (!view->scene().painter().HasFont())
         GTEST_SKIP() << "no font at " << Render::Painter::DefaultFontPath();
-    UI::Canvas* canvas = MakeCanvas();
-    auto* text = MakeRect(canvas->transform(), {0, 0}, {200, 40})->AddComponent<UI::Text>();
-    text->SetFontSize(24);
-    text->SetColor(kGreen);
-    text->SetAlignment(UI::TextAnchor::MiddleCenter);
+    UI::Text* text = MakeGreenText();
     text->SetText("The first launch needs an internet connection. Connect to the internet and tap Play.");
     view->Draw();
     int inside = 0, outside = 0;
