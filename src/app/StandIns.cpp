@@ -23,6 +23,7 @@ using Engine::Render::SpriteShape;
 constexpr int kColors = 5;
 constexpr Engine::Color kGrey{0.55f, 0.57f, 0.6f, 1};
 constexpr Engine::Color kEdge{0.1f, 0.1f, 0.12f, 0.6f};
+constexpr Engine::Color kBorderLine{0.75f, 0.8f, 0.88f, 1};
 
 // Layers that lie over the cell's layer below.
 constexpr std::array kCovers{
@@ -105,6 +106,11 @@ void RegisterStandIns() {
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {
+    // The field's walls and ceiling are thin light lines, the aim's marker a white ring.
+    if (sprite == LevelScene::kBorderSprite)
+        return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};
+    if (sprite == LevelScene::kTargetSprite)
+        return SpriteShape{SpriteShape::Kind::Ring, Engine::Color::white(), Engine::Color::clear(), ""};
     // An island character's skin, "Character/<initials>/<skin>": a white circle (tinted by the renderer's
     // colour, the character's) marked with the initials.
     constexpr std::string_view kCharacter = "Character/";

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/StandIns.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/field/LevelScene.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/GameController.h"
 #include "engine/Camera.h"
@@ -55,6 +57,18 @@ protected:
         return view->PixelAt(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
     }
 
+    // Whether a pixel within 2 of the world point's shows the colour: thin lines land within a pixel or two.
+    bool DrawnNear(Vector3 world, Color color) const {
+        const Vector3 p = gun->cam->WorldToScreenPoint(world);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Near(view->PixelAt(static_cast<int>(std::lround(p.x)) + dx,
+                                       static_cast<int>(std::lround(p.y)) + dy),
+                         color))
+                    return true;
+        return false;
+    }
+
     static constexpr Color kBackground{0, 0, 0, 1};
     std::unique_ptr<Render::View> view;
     FieldController* field = nullptr;
@@ -78,6 +92,21 @@ TEST_F(LevelDrawingTest, TheUiCameraDrawsNothingOfTheWorld) {
         for (float x = -5; x <= 5; x += 1)
             if (!Near(AtWorld({x, y, 0}), kBackground) && drawn++ == 0) first = {x, y};
     EXPECT_EQ(drawn, 0) << "drawn at world " << first.x << ", " << first.y << " first";
+}
+
+// The walls at x = -5.5 and 5.5 and the ceiling along line 0's top edge are thin lines.
+TEST_F(LevelDrawingTest, TheFieldsWallsAndCeilingAreThinLines) {
+    view->Draw();
+    const std::optional<Render::SpriteShape> line = Game::StandInShape(LevelScene::kBorderSprite);
+    ASSERT_TRUE(line);
+    for (const float x : {-LevelScene::kBorderX, LevelScene::kBorderX}) {
+        EXPECT_TRUE(DrawnNear({x, 8, 0}, line->fill)) << "the wall at " << x;
+        EXPECT_TRUE(Near(AtWorld({x * 0.95f, 8, 0}), kBackground)) << "beside the wall at " << x;
+    }
+    // Between the first two cells of line 0, where they leave the edge free.
+    const Vector3 root = field->TR().position();
+    EXPECT_TRUE(DrawnNear({root.x + 0.5f, root.y + LevelScene::kCellRadius, 0}, line->fill));
+    EXPECT_TRUE(Near(AtWorld({root.x + 0.5f, root.y + LevelScene::kCellRadius + 0.25f, 0}), kBackground));
 }
 
 }  // namespace

@@ -491,6 +491,10 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
         const int color = std::max(0, gun->VisibleElements.front()->CurrentColor());
         EXPECT_TRUE(DrawnNear(Vector2(Vector3::Lerp(from, to, 0.3f)), gun->aimColors[color]))
             << "the aim line is drawn in the colour of the shot";
+        // The marker's ring on the slot aimed at, over its top.
+        EXPECT_TRUE(
+            DrawnNear(Vector2(field->target->transform().position()) + Vector2{0, 0.42f}, Color::white()))
+            << "the aim's marker is drawn";
         Mouse(SDL_MOUSEBUTTONUP, target.x, target.y);
         ASSERT_TRUE(FramesUntil(
             [&] { return end != End::Playing || (gun->StepsCount() == moves - 1 && field->isFieldReady); },

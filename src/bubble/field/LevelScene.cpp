@@ -1,5 +1,6 @@
 #include "bubble/field/LevelScene.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -32,6 +33,7 @@ namespace {
 // Walls reach far above and below anything a level shows.
 constexpr float kWallBottom = -50.0f;
 constexpr float kWallTop = 500.0f;
+constexpr float kBorderLineWidth = 0.05f;
 constexpr int kIgnoreRaycastLayer = 2;
 constexpr Engine::Vector3 kParkedMarker{0, -10, 0};
 // The level camera sees the field from y = -0.5 to 19.5.
@@ -184,10 +186,20 @@ void BuildHand(GunController& gun) {
     area->SetIsTrigger(true);
 }
 
+// A border's thin line, a sprite of that name stretched from `from` to `to` (local points).
+void AddBorderLine(Engine::Transform& border, Engine::Vector2 from, Engine::Vector2 to) {
+    Engine::GameObject* line = Engine::GameObject::Create("Line", &border);
+    line->transform().SetLocalPosition(Engine::Vector3((from + to) * 0.5f));
+    line->transform().SetLocalScale(
+        {std::max(kBorderLineWidth, to.x - from.x), std::max(kBorderLineWidth, to.y - from.y), 1});
+    line->AddComponent<Engine::SpriteRenderer>()->SetSprite(kBorderSprite);
+}
+
 void AddWall(Engine::Transform* parent, float x) {
     Engine::GameObject* wall = Engine::GameObject::Create("Border", parent);
     wall->SetLayer(kFieldLayerIndex);
     wall->AddComponent<Engine::EdgeCollider2D>()->SetPoints({{x, kWallBottom}, {x, kWallTop}});
+    AddBorderLine(wall->transform(), {x, kWallBottom}, {x, kWallTop});
 }
 
 }  // namespace
@@ -265,6 +277,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     top->SetLayer(kFieldLayerIndex);
     top->AddComponent<Engine::EdgeCollider2D>()->SetPoints(
         {{-kCellRadius, kCellRadius}, {SlotCount(0) - kCellRadius, kCellRadius}});
+    AddBorderLine(top->transform(), {-kCellRadius, kCellRadius}, {SlotCount(0) - kCellRadius, kCellRadius});
     field->topBorder = top;
     field->others = Engine::GameObject::Create("Others", parent);
 
@@ -275,6 +288,7 @@ FieldController& BuildField(Engine::Transform* parent) {
     field->_collider = col;
     Engine::GameObject* marker = Engine::GameObject::Create("Target", parent);
     marker->transform().SetPosition(kParkedMarker);
+    marker->AddComponent<Engine::SpriteRenderer>()->SetSprite(kTargetSprite);
     field->target = marker;
 
     // The effect pool holds every effect whose template is registered.

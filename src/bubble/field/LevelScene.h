@@ -21,6 +21,9 @@ constexpr float kCellRadius = 0.5f;
 constexpr float kBorderX = 5.5f;
 constexpr Engine::Vector2 kShotStart{0, 2};
 constexpr float kBottomBorder = -1.0f;
+// The sprites of the borders' lines and of the aim's marker.
+constexpr const char* kBorderSprite = "BorderLine";
+constexpr const char* kTargetSprite = "AimTarget";
 constexpr float kViewTop = 17.5f;
 // The collision layer of everything the aim may strike: cells, walls and the ceiling.
 constexpr int kFieldLayerIndex = 8;
