@@ -194,6 +194,8 @@ private:
     static constexpr Color kFocus{1.0f, 0.85f, 0.2f, 1};
     static constexpr Color kMark{1, 1, 1, 0.9f};
     static constexpr const char* kProgress = "_Progress";
+    // A button's name, as a share of its height.
+    static constexpr float kNameHeight = 0.35f;
 
     // A shape in a screen rect: panels fill it, circles and rings take its inscribed circle.
     void DrawShape(const SpriteShape& shape, const Rect& r, Color tint, float fill, UI::FillMethod method) {
@@ -268,7 +270,8 @@ private:
     void DrawImage(const UI::Image& image, float alpha) {
         const Rect r = UI::RectTransformUtility::ScreenRect(image.transform());
         Color tint = Faded(image.color(), alpha);
-        if (const auto* selectable = image.GetComponent<UI::Selectable>()) {
+        const auto* selectable = image.GetComponent<UI::Selectable>();
+        if (selectable) {
             if (!selectable->IsInteractable())
                 tint = Shaded(tint, 0.55f);
             else if (selectable->IsPressed())
@@ -287,6 +290,10 @@ private:
             return;
         }
         DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
+        // A button without a label of its own shows its object's name.
+        if (selectable && !image.gameObject().GetComponentInChildren<UI::Text>(true))
+            painter_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
+                          Faded(kMark, tint.a), {0.5f, 0.5f}, true);
     }
 
     void DrawText(const UI::Text& text, float alpha) {

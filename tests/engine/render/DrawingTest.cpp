@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "engine/render/View.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -302,6 +303,25 @@ TEST_F(DrawingTest, WrappedTextTallerThanItsRectIsDrawnSmallerInsideIt) {
             if (view->PixelAt(x, y).g > 0.5f) ++(y >= 130 && y < 170 ? inside : outside);
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(DrawingTest, AButtonWithoutALabelShowsItsName) {
+    if (!view->scene().painter().HasFont())
+        GTEST_SKIP() << "no font at " << Render::Painter::DefaultFontPath();
+    UI::Image* image = MakeImage(MakeCanvas()->transform(), {0, 0}, {160, 60}, kBlue, "panel");
+    image->gameObject().AddComponent<UI::Button>();
+    const auto lightPixels = [&] {
+        view->Draw();
+        int count = 0;
+        for (int y = 120; y < 180; ++y)
+            for (int x = 20; x < 180; ++x)
+                if (view->PixelAt(x, y).r > 0.5f) ++count;
+        return count;
+    };
+    EXPECT_GT(lightPixels(), 20);
+    // A label of its own takes the name's place.
+    GameObject::Create("Label", &image->transform())->AddComponent<UI::Text>();
+    EXPECT_EQ(lightPixels(), 0);
 }
 
 }  // namespace
