@@ -287,9 +287,11 @@ const Painter::TextImage* Painter::TextTexture(const std::string& text, int pixe
 
 int Painter::FittingSize(const std::string& text, const UI::Rect& rect, int pixelSize, Color color,
                          int wrapWidth) {
-    if (wrapWidth < 1) return pixelSize;
     const int height = static_cast<int>(rect.height);
-    TextKey key{text, pixelSize, static_cast<std::uint32_t>(std::max(0, height)), wrapWidth};
+    // Unwrapped text is to fit the rect's width too.
+    const int width = wrapWidth > 0 ? wrapWidth : static_cast<int>(rect.width);
+    TextKey key{text, pixelSize, static_cast<std::uint32_t>(std::max(0, height)),
+                wrapWidth > 0 ? wrapWidth : -width};
     if (auto it = fits_.find(key); it != fits_.end()) {
         it->second.used = true;
         return it->second.pixelSize;
@@ -297,7 +299,7 @@ int Painter::FittingSize(const std::string& text, const UI::Rect& rect, int pixe
     // Each step an eighth smaller; the images of the sizes tried and not drawn go at the next frame's end.
     int size = pixelSize;
     for (const TextImage* image = TextTexture(text, size, color, wrapWidth);
-         image && image->height > height && size > kLeastTextPixels;
+         image && (image->height > height || image->width > width) && size > kLeastTextPixels;
          image = TextTexture(text, size, color, wrapWidth)) {
         size = std::max(kLeastTextPixels, size - std::max(1, size / 8));
     }

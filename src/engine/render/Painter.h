@@ -51,9 +51,9 @@ public:
     void FillPie(Vector2 centre, float radius, float fraction, Color color);
     void Line(Vector2 from, Vector2 to, float width, Color color);
     // UTF-8 text of that pixel size placed in the rect by the anchor fractions (x 0 left .. 1 right, y 0 top
-    // .. 1 bottom), wrapped at the rect's width when asked; wrapped text taller than the rect is drawn
-    // smaller, to fit it (down to kLeastTextPixels). Returns the drawn text's rect (empty when nothing was
-    // drawn).
+    // .. 1 bottom), wrapped at the rect's width when asked; text taller than the rect (or, unwrapped, wider)
+    // is drawn smaller, to fit it (down to kLeastTextPixels). Returns the drawn text's rect (empty when
+    // nothing was drawn).
     UI::Rect Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
                   bool wrap);
     static constexpr int kLeastTextPixels = 8;
@@ -100,7 +100,7 @@ private:
     bool fontOk_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
-    // By text, asked size, height and wrap width.
+    // By text, asked size, height and wrap width (unwrapped: minus the rect's width).
     std::map<TextKey, FittedSize> fits_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

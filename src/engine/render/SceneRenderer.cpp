@@ -293,7 +293,7 @@ private:
         // A button without a label of its own shows its object's name.
         if (selectable && !image.gameObject().GetComponentInChildren<UI::Text>(true))
             painter_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
-                          Faded(kMark, tint.a), {0.5f, 0.5f}, true);
+                          Faded(kMark, tint.a), {0.5f, 0.5f}, false);
     }
 
     void DrawText(const UI::Text& text, float alpha) {

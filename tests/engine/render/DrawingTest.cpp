@@ -319,6 +319,15 @@ TEST_F(DrawingTest, AButtonWithoutALabelShowsItsName) {
         return count;
     };
     EXPECT_GT(lightPixels(), 20);
+    // A long name is drawn smaller, on one line across the button's middle.
+    image->gameObject().SetName("SettingsAndMoreSettings");
+    const int inside = lightPixels();
+    int outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (view->PixelAt(x, y).r > 0.5f && (y < 135 || y >= 165 || x < 20 || x >= 180)) ++outside;
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(outside, 0);
     // A label of its own takes the name's place.
     GameObject::Create("Label", &image->transform())->AddComponent<UI::Text>();
     EXPECT_EQ(lightPixels(), 0);
