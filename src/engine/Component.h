@@ -20,7 +20,6 @@ class Transform;
 
 namespace detail {
 class World;
-struct SlotList;
 class BlockPool;
 }  // namespace detail
 
@@ -89,7 +88,6 @@ protected:
 
 private:
     friend class detail::World;
-    friend struct detail::SlotList;
     friend class GameObject;
 
     // Overrides may sit in any section of a subclass; the base versions are private so that no override

@@ -112,31 +112,6 @@ void World::DeactivateComponent(Component& c, bool stopRoutines) {
     if (stopRoutines) Routines::StopAllOn(c);
 }
 
-void SlotList::Add(Component& c, std::size_t Component::*slot) {
-    c.*slot = items.size();
-    items.push_back(&c);
-}
-
-void SlotList::Remove(Component& c, std::size_t Component::*slot) {
-    if (c.*slot < items.size() && items[c.*slot] == &c) {
-        items[c.*slot] = nullptr;
-        ++holes;
-    }
-    c.*slot = SIZE_MAX;
-}
-
-void SlotList::Close(std::size_t Component::*slot) {
-    if (holes <= 64 || holes * 2 <= items.size()) return;
-    std::erase(items, nullptr);
-    for (size_t i = 0; i < items.size(); ++i) items[i]->*slot = i;
-    holes = 0;
-}
-
-void SlotList::Clear() {
-    items.clear();
-    holes = 0;
-}
-
 Component* World::Find(ActiveSearch& search) {
     if (Component* c = search.found_.Get(); c && !c->dying_ && !c->destroyQueued_ &&
                                             !c->gameObject_->dying_ && c->gameObject_->activeInHierarchy_)
@@ -302,7 +277,7 @@ void World::RunStarts() {
 // Index loop over the list as it was when the phase began: components added meanwhile wait for the next
 // frame, and the list is closed up only between frames.
 template <typename Call>
-void World::RunEach(const SlotList& list, Call call) {
+void World::RunEach(const SlotList<Component>& list, Call call) {
     const size_t n = list.items.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list.items[i];

@@ -14,20 +14,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/detail/SlotList.h"
 
 namespace Engine::detail {
-
-// Components in order, each knowing its slot, with empty slots where some were removed; closed up between
-// frames.
-struct SlotList {
-    std::vector<Component*> items;
-    std::size_t holes = 0;
-
-    void Add(Component& c, std::size_t Component::*slot);
-    void Remove(Component& c, std::size_t Component::*slot);
-    void Close(std::size_t Component::*slot);
-    void Clear();
-};
 
 class World {
 public:
@@ -109,10 +98,11 @@ public:
         Scene* active = nullptr;
         Scene* building = nullptr;
         // Registration order, which is also the order of Update and LateUpdate; null where removed.
-        SlotList components;
-        SlotList updaters;       // the components whose Update is not the base one (as far as known)
-        SlotList lateUpdaters;   // the same for LateUpdate
-        SlotList fixedUpdaters;  // and for FixedUpdate
+        // Closed up between frames.
+        SlotList<Component> components;
+        SlotList<Component> updaters;  // the components whose Update is not the base one (as far as known)
+        SlotList<Component> lateUpdaters;   // the same for LateUpdate
+        SlotList<Component> fixedUpdaters;  // and for FixedUpdate
         std::vector<Ref<Component>> startQueue;
         std::vector<Ref<Object>> destroyQueue;
         std::vector<PendingLoad> loads;
@@ -134,7 +124,7 @@ public:
 
 private:
     template <typename Call>
-    static void RunEach(const SlotList& list, Call call);
+    static void RunEach(const SlotList<Component>& list, Call call);
 };
 
 // Routine scheduler (Routine.cpp)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
+#include "engine/detail/SlotList.h"
 #include "engine/detail/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -94,8 +96,9 @@ struct State {
     int maxSteps = 8;
     bool queriesHitTriggers = false;
     double accumulator = 0;
-    std::vector<Rigidbody2D*> bodies;  // registration order, which keeps stepping deterministic
-    std::vector<Collider2D*> colliders;
+    // Registration order, which keeps stepping deterministic; null where one left. Closed up at a sync.
+    SlotList<Rigidbody2D> bodies;
+    SlotList<Collider2D> colliders;
     std::uint64_t joined = 0;  // bodies and colliders that joined the world so far
     // The bodies and colliders in the world by the transform they sit on, so that a moved transform is read
     // without a look at its other components.
@@ -297,7 +300,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
     rb.syncedAngle_ = pose.angle;
     ApplyMass(rb);
     rb.order_ = S().joined++;
-    S().bodies.push_back(&rb);
+    S().bodies.Add(rb, &Rigidbody2D::listSlot_);
     S().carried[&rb.transform()].bodies.push_back(&rb);
     Uses(rb.transform());
     BodiesChanged();
@@ -338,7 +341,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     }
     s.world->DestroyBody(rb.body_);
     rb.body_ = nullptr;
-    std::erase(s.bodies, &rb);
+    s.bodies.Remove(rb, &Rigidbody2D::listSlot_);
     Uncarry(rb.transform(), &State::Carried::bodies, &rb);
     Leaves(rb.transform());
     BodiesChanged();
@@ -364,7 +367,7 @@ void World2D::AddCollider(Collider2D& c) {
     State& s = S();
     c.shapeDirty_ = true;
     c.order_ = s.joined++;
-    s.colliders.push_back(&c);
+    s.colliders.Add(c, &Collider2D::listSlot_);
     s.carried[&c.transform()].colliders.push_back(&c);
     Uses(c.transform());
     ShapeChanged(c);
@@ -375,7 +378,7 @@ void World2D::RemoveCollider(Collider2D& c) {
     if (c.ownBody_) s.owningStale = true;
     DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
-    std::erase(s.colliders, &c);
+    s.colliders.Remove(c, &Collider2D::listSlot_);
     if (c.pendingSlot_ >= 0) {
         const auto slot = static_cast<std::size_t>(c.pendingSlot_);
         if (slot < s.pending.size() && s.pending[slot] == &c) s.pending[slot] = nullptr;
@@ -393,6 +396,8 @@ void World2D::Sync() {
     // Nothing that was read last time has moved, and no shape, mass or body has changed.
     if (moved.empty() && s.pending.empty() && !bodiesChanged && !s.massesChanged) return;
     b2World& world = World();
+    s.bodies.Close(&Rigidbody2D::listSlot_);
+    s.colliders.Close(&Collider2D::listSlot_);
     // After a body change every collider looks its body up again; otherwise only what moved or changed its
     // shape is looked at.
     auto& bodies = s.syncBodies;
@@ -400,8 +405,10 @@ void World2D::Sync() {
     bodies.clear();
     colliders.clear();
     if (bodiesChanged) {
-        bodies = s.bodies;
-        colliders = s.colliders;
+        std::copy_if(s.bodies.items.begin(), s.bodies.items.end(), std::back_inserter(bodies),
+                     [](const Rigidbody2D* rb) { return rb; });
+        std::copy_if(s.colliders.items.begin(), s.colliders.items.end(), std::back_inserter(colliders),
+                     [](const Collider2D* c) { return c; });
     } else {
         for (const Transform* t : moved) {
             const auto it = t ? s.carried.find(t) : s.carried.end();
@@ -429,8 +436,8 @@ void World2D::Sync() {
         if (bodiesChanged || c->shapeDirty_ || !c->transform().physicsKnown_)
             SyncCollider(*c, world, bodiesChanged);
     if (s.massesChanged)
-        for (Rigidbody2D* rb : s.bodies)
-            if (rb->massDirty_) ApplyMass(*rb);
+        for (Rigidbody2D* rb : s.bodies.items)
+            if (rb && rb->massDirty_) ApplyMass(*rb);
     s.massesChanged = false;
     for (Rigidbody2D* rb : bodies) rb->transform().PhysicsRead();
     for (Collider2D* c : colliders) c->transform().PhysicsRead();
@@ -538,8 +545,8 @@ void World2D::Step(float dt) {
     // Without a moving body awake a step moves nothing, and Box2D would still walk every body. What was moved
     // still has its contacts found, which empties Box2D's list of moved shapes (a world's contact manager is
     // only handed out read-only, the world itself is not).
-    if (std::any_of(s.bodies.begin(), s.bodies.end(), [](const Rigidbody2D* rb) {
-            return rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody;
+    if (std::any_of(s.bodies.items.begin(), s.bodies.items.end(), [](const Rigidbody2D* rb) {
+            return rb && rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody;
         })) {
         s.world->Step(dt, kVelocityIterations, kPositionIterations);
         WriteBack();
@@ -550,8 +557,8 @@ void World2D::Step(float dt) {
 }
 
 void World2D::WriteBack() {
-    for (Rigidbody2D* rb : S().bodies) {
-        if (rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsAwake()) continue;
+    for (Rigidbody2D* rb : S().bodies.items) {
+        if (!rb || rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsAwake()) continue;
         Transform& t = rb->transform();
         const Vector2 p = FromBox(rb->body_->GetPosition());
         const Vector3 e = t.eulerAngles();
@@ -622,13 +629,13 @@ void World2D::Shift(Vector2 offset, bool outsideOnly) {
         body.SetTransform(body.GetPosition() + d, body.GetAngle());
         matched = matched + offset;
     };
-    for (Rigidbody2D* rb : s.bodies)
-        if (!outsideOnly || !rb->inFrame_) move(*rb->body_, rb->syncedPosition_);
+    for (Rigidbody2D* rb : s.bodies.items)
+        if (rb && (!outsideOnly || !rb->inFrame_)) move(*rb->body_, rb->syncedPosition_);
     // Static colliders in the frame have no body of their own.
     if (s.owningStale) {
         s.owning.clear();
-        for (Collider2D* c : s.colliders)
-            if (c->ownBody_) s.owning.push_back(c);
+        for (Collider2D* c : s.colliders.items)
+            if (c && c->ownBody_) s.owning.push_back(c);
         s.owningStale = false;
     }
     for (Collider2D* c : s.owning) move(*c->ownBody_, c->ownPosition_);
@@ -677,14 +684,17 @@ void World2D::UseFrame(Transform* frame) {
     s.origin = at;
     s.frame = frame;
     World::S().physicsFrame = frame;
-    for (Rigidbody2D* rb : s.bodies) rb->inFrame_ = InFrame(rb->transform());
+    for (Rigidbody2D* rb : s.bodies.items)
+        if (rb) rb->inFrame_ = InFrame(rb->transform());
     // Static colliders move between their own bodies and the frame's.
-    for (Collider2D* c : s.colliders) c->inFrame_ = InFrame(c->transform());
+    for (Collider2D* c : s.colliders.items)
+        if (c) c->inFrame_ = InFrame(c->transform());
     BodiesChanged();
 }
 
 void World2D::WakeAll() {
-    for (Rigidbody2D* rb : S().bodies) rb->body_->SetAwake(true);
+    for (Rigidbody2D* rb : S().bodies.items)
+        if (rb) rb->body_->SetAwake(true);
 }
 
 void World2D::Tick() {
@@ -705,11 +715,13 @@ void World2D::Tick() {
 void World2D::Reset() {
     State& s = S();
     // A body left here never leaves the world again; a collider still leaves it when it goes.
-    for (Rigidbody2D* rb : s.bodies) {
+    for (Rigidbody2D* rb : s.bodies.items) {
+        if (!rb) continue;
         rb->body_ = nullptr;
         Leaves(rb->transform());
     }
-    for (Collider2D* c : s.colliders) {
+    for (Collider2D* c : s.colliders.items) {
+        if (!c) continue;
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
     }
@@ -729,8 +741,8 @@ void World2D::Reset() {
     s.frameBodies.fill(nullptr);
     s.owning.clear();
     s.owningStale = false;
-    s.bodies.clear();
-    s.colliders.clear();
+    s.bodies.Clear();
+    s.colliders.Clear();
     s.pairs.clear();
     s.world.reset();
     s.gravity = {0, -9.81f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -71,7 +72,8 @@ private:
     bool inFrame_ = false;    // in the physics frame, as last looked up
     float syncedAngle_ = 0;
     bool massDirty_ = false;
-    std::uint64_t order_ = 0;  // when it joined the world: bodies are synced in that order
+    std::uint64_t order_ = 0;          // when it joined the world: bodies are synced in that order
+    std::size_t listSlot_ = SIZE_MAX;  // in the world's list of bodies
 };
 
 }  // namespace Engine
