@@ -210,15 +210,18 @@ void Transform::Moved(bool frameMoved) {
     const bool physics = physicsKnown_ && !frameMoved;
     if (!worldKnown_ && !physics) return;
     if (physics) {
-        if (physicsUsers_ && physicsSlot_ < 0) {
-            auto& moved = World::S().physicsMoved;
-            physicsSlot_ = static_cast<std::int32_t>(moved.size());
-            moved.push_back(this);
-        }
+        if (physicsUsers_) QueueForPhysics();
         physicsKnown_ = false;
     }
     worldKnown_ = false;
     for (const auto& child : owner_->children_) child->transform_.Moved(frameMoved || physicsFrame_);
+}
+
+void Transform::QueueForPhysics() {
+    if (physicsSlot_ >= 0) return;
+    auto& moved = World::S().physicsMoved;
+    physicsSlot_ = static_cast<std::int32_t>(moved.size());
+    moved.push_back(this);
 }
 
 void Transform::PhysicsRead() {

@@ -108,6 +108,8 @@ private:
     // (World::State::physicsFrame) the physics reads placements relative to the frame: a move of the frame or
     // above it leaves what it read of them (not their matrices) up to date.
     void Moved(bool frameMoved = false);
+    // Lists the transform in World::State::physicsMoved, once.
+    void QueueForPhysics();
     // The physics has read this placement (and so the ones above it).
     void PhysicsRead();
 

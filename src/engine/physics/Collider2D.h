@@ -50,6 +50,7 @@ private:
     Vector2 offset_;
     bool live_ = false;  // enabled on an active object
     bool shapeDirty_ = true;
+    bool bodyStale_ = false;            // its rigidbody to be looked up again
     std::uint64_t order_ = 0;           // when it joined the world: colliders are synced in that order
     std::size_t listSlot_ = SIZE_MAX;   // in the world's list of colliders
     std::int32_t pendingSlot_ = -1;     // in the world's list of colliders to rebuild, or -1

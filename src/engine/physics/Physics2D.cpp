@@ -113,10 +113,8 @@ struct State {
     std::vector<Rigidbody2D*> syncBodies;
     std::vector<Collider2D*> syncColliders;
     std::map<std::pair<std::int64_t, std::int64_t>, Pair> pairs;
-    // Counts the changes to which rigidbodies exist and simulate; the colliders look theirs up again after
-    // one.
-    std::uint64_t bodiesVersion = 1;
-    std::uint64_t syncedBodiesVersion = 0;
+    // Every collider looks its body and the frame up again at the next sync (the frame changed).
+    bool lookUpAll = false;
     bool massesChanged = false;  // some body's mass is to be set again
     // The moving frame as followed last (Physics2D::SetMovingFrame), and the world position of Box2D's
     // origin: the frame's position as read last.
@@ -303,14 +301,29 @@ void World2D::AddBody(Rigidbody2D& rb) {
     S().bodies.Add(rb, &Rigidbody2D::listSlot_);
     S().carried[&rb.transform()].bodies.push_back(&rb);
     Uses(rb.transform());
-    BodiesChanged();
+    rb.transform().QueueForPhysics();
+    BodyChanged(rb);
 }
 
-void World2D::BodiesChanged() {
-    ++S().bodiesVersion;
+void World2D::BodyChanged(Rigidbody2D& rb) {
+    LookUpBodiesFrom(rb.transform());
+}
+
+void World2D::LookUpBodiesFrom(Transform& t) {
+    if (t.physicsUsers_)
+        if (const auto it = S().carried.find(&t); it != S().carried.end())
+            for (Collider2D* c : it->second.colliders) {
+                c->bodyStale_ = true;
+                Pend(*c);
+            }
+    for (int i = 0; i < t.childCount(); ++i) LookUpBodiesFrom(*t.GetChild(i));
 }
 
 void World2D::ShapeChanged(Collider2D& c) {
+    Pend(c);
+}
+
+void World2D::Pend(Collider2D& c) {
     if (c.pendingSlot_ >= 0) return;
     auto& pending = S().pending;
     c.pendingSlot_ = static_cast<std::int32_t>(pending.size());
@@ -344,7 +357,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     s.bodies.Remove(rb, &Rigidbody2D::listSlot_);
     Uncarry(rb.transform(), &State::Carried::bodies, &rb);
     Leaves(rb.transform());
-    BodiesChanged();
+    BodyChanged(rb);
 }
 
 void World2D::ApplyMass(Rigidbody2D& rb) {
@@ -392,14 +405,14 @@ void World2D::Sync() {
     FollowFrame();
     State& s = S();
     std::vector<Transform*>& moved = World::S().physicsMoved;
-    const bool bodiesChanged = s.bodiesVersion != s.syncedBodiesVersion;
+    const bool bodiesChanged = s.lookUpAll;
     // Nothing that was read last time has moved, and no shape, mass or body has changed.
     if (moved.empty() && s.pending.empty() && !bodiesChanged && !s.massesChanged) return;
     b2World& world = World();
     s.bodies.Close(&Rigidbody2D::listSlot_);
     s.colliders.Close(&Collider2D::listSlot_);
-    // After a body change every collider looks its body up again; otherwise only what moved or changed its
-    // shape is looked at.
+    // After a frame change every collider looks its body and frame up again; otherwise only what moved,
+    // changed its shape or may have another body is looked at.
     auto& bodies = s.syncBodies;
     auto& colliders = s.syncColliders;
     bodies.clear();
@@ -429,11 +442,11 @@ void World2D::Sync() {
     for (Collider2D* c : s.pending)
         if (c) c->pendingSlot_ = -1;
     s.pending.clear();
-    s.syncedBodiesVersion = s.bodiesVersion;
+    s.lookUpAll = false;
 
     for (Rigidbody2D* rb : bodies) SyncBody(*rb);
     for (Collider2D* c : colliders)
-        if (bodiesChanged || c->shapeDirty_ || !c->transform().physicsKnown_)
+        if (bodiesChanged || c->shapeDirty_ || c->bodyStale_ || !c->transform().physicsKnown_)
             SyncCollider(*c, world, bodiesChanged);
     if (s.massesChanged)
         for (Rigidbody2D* rb : s.bodies.items)
@@ -460,9 +473,10 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     Pose2D pose;
     const bool owned = c.ownBody_;
     // A collider that moved may have been moved under another object; one that comes back may have too.
-    if (bodiesChanged || c.shapeDirty_ || !t.physicsKnown_) {
+    if (bodiesChanged || c.shapeDirty_ || c.bodyStale_ || !t.physicsKnown_) {
         c.rigidbody_ = FindRigidbody(c);
         c.inFrame_ = InFrame(t);
+        c.bodyStale_ = false;
     }
     if (Rigidbody2D* rb = c.rigidbody_) {
         DestroyOwnBody(c);
@@ -689,7 +703,7 @@ void World2D::UseFrame(Transform* frame) {
     // Static colliders move between their own bodies and the frame's.
     for (Collider2D* c : s.colliders.items)
         if (c) c->inFrame_ = InFrame(c->transform());
-    BodiesChanged();
+    s.lookUpAll = true;
 }
 
 void World2D::WakeAll() {

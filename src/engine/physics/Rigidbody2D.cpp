@@ -9,10 +9,6 @@ namespace Engine {
 
 using detail::World2D;
 
-Rigidbody2D::Rigidbody2D() {
-    World2D::BodiesChanged();
-}
-
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
     : Component(other),
       bodyType_(other.bodyType_),
@@ -20,17 +16,22 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       mass_(other.mass_),
       simulated_(other.simulated_),
       sleepMode_(other.sleepMode_),
-      velocity_(other.velocity_) {
-    World2D::BodiesChanged();
-}
+      velocity_(other.velocity_) {}
 
 Rigidbody2D::~Rigidbody2D() {
     World2D::RemoveBody(*this);
-    World2D::BodiesChanged();
 }
 
 std::unique_ptr<Component> Rigidbody2D::Clone() const {
     return std::unique_ptr<Component>(new Rigidbody2D(*this));
+}
+
+void Rigidbody2D::Awake() {
+    World2D::BodyChanged(*this);
+}
+
+void Rigidbody2D::OnDestroy() {
+    World2D::BodyChanged(*this);
 }
 
 void Rigidbody2D::OnEnable() {

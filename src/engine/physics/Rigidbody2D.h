@@ -25,7 +25,7 @@ enum class RigidbodySleepMode2D { StartAwake, NeverSleep };
 // back to the transform. Disabled or not simulated, it takes no part in the simulation, nor do its colliders.
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D();
+    Rigidbody2D() = default;
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return bodyType_; }
@@ -52,8 +52,10 @@ public:
 
 protected:
     Rigidbody2D(const Rigidbody2D& other);
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend class detail::World2D;

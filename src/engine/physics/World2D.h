@@ -46,8 +46,9 @@ public:
     static void AddBody(Rigidbody2D& body);
     static void RemoveBody(Rigidbody2D& body);
     static void ApplyMass(Rigidbody2D& body);
-    // A rigidbody was made, destroyed, or joined or left the simulation.
-    static void BodiesChanged();
+    // A rigidbody came or goes, or joined or left the simulation: the colliders on its object and below it
+    // look theirs up again at the next sync.
+    static void BodyChanged(Rigidbody2D& body);
     // A live collider's shape settings changed.
     static void ShapeChanged(Collider2D& collider);
     static void AddCollider(Collider2D& collider);
@@ -69,6 +70,9 @@ private:
     // The object's transform gains or loses a collider or body in the world.
     static void Uses(Transform& transform);
     static void Leaves(Transform& transform);
+    static void LookUpBodiesFrom(Transform& transform);
+    // The collider is looked at in the next sync.
+    static void Pend(Collider2D& collider);
     // Follows the frame's moves (or its end) since the last sync: moves what lies outside it.
     static void FollowFrame();
     static void UseFrame(Transform* frame);

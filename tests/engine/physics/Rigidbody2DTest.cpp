@@ -158,6 +158,48 @@ TEST_F(Rigidbody2DSim, CollidersBelowABodyMoveWithIt) {
     EXPECT_EQ(Physics2D::OverlapPoint({1, y})->gameObject().name(), "Child");
 }
 
+// A collider moves with the nearest body above it as bodies come, go and leave the simulation around it.
+TEST_F(Rigidbody2DSim, CollidersFollowTheNearestBodyAsBodiesComeAndGo) {
+    GameObject* outer = GameObject::Create("Outer");
+    GameObject* inner = GameObject::Create("Inner", &outer->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &inner->transform());
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    const Collider2D* collider = leaf->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), collider);
+
+    auto* outerBody = outer->AddComponent<Rigidbody2D>();
+    outerBody->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* innerBody = inner->AddComponent<Rigidbody2D>();
+    innerBody->SetBodyType(RigidbodyType2D::Kinematic);
+    innerBody->SetVelocity({0, 10});
+    Step(kStep, 5);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), collider);
+
+    // The inner body gone, the collider moves with the outer one.
+    DestroyImmediate(innerBody);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), collider);
+    outerBody->SetVelocity({10, 0});
+    Step(kStep, 5);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), collider);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), nullptr);
+
+    // A body that is not simulated holds its colliders out of the world, whether it is new or not.
+    outerBody->SetSimulated(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), nullptr);
+    outerBody->SetSimulated(true);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), collider);
+    auto* held = inner->AddComponent<Rigidbody2D>();
+    held->SetSimulated(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), nullptr);
+    DestroyImmediate(held);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), collider);
+
+    // Without any body it stays where it was, static.
+    DestroyImmediate(outerBody);
+    Step(kStep, 5);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 1}), collider);
+}
+
 TEST_F(Rigidbody2DSim, DestroyingBodiesMidSimulationIsSafe) {
     Ground(-2);
     std::vector<Ref<GameObject>> balls;
