@@ -259,6 +259,48 @@ void World::ForEachComponent(bool includeInactive, const std::function<void(Comp
     ForEachRoot(visit);
 }
 
+bool World::Listed(const Component& c) {
+    return !c.dying_ && !c.destroyQueued_ && c.gameObject_->activeInHierarchy_ && !c.gameObject_->dying_;
+}
+
+bool World::ListedBefore(const Component& a, const Component& b) {
+    if (&a == &b) return false;
+    const GameObject* x = a.gameObject_;
+    const GameObject* y = b.gameObject_;
+    if (x == y) {
+        const auto& list = x->components_;
+        for (const auto& c : list) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return false;
+    }
+    // The objects from their roots down; where the paths part, the earlier sibling (or root) comes first, and
+    // an object comes before what lies below it.
+    const auto path = [](const GameObject* go) {
+        std::vector<const GameObject*> out;
+        for (; go; go = go->parent_) out.push_back(go);
+        std::reverse(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<const GameObject*> px = path(x), py = path(y);
+    std::size_t i = 0;
+    while (i < px.size() && i < py.size() && px[i] == py[i]) ++i;
+    if (i == px.size()) return true;
+    if (i == py.size()) return false;
+    if (i > 0) return px[i]->siblingSlot_ < py[i]->siblingSlot_;
+    // Different roots: the loaded scenes in order, then the persistent one.
+    const auto sceneRank = [](const Scene* scene) {
+        const auto& scenes = S().scenes;
+        for (std::size_t k = 0; k < scenes.size(); ++k)
+            if (scenes[k].get() == scene) return k;
+        return scenes.size();
+    };
+    const std::size_t sx = sceneRank(px[0]->scene_), sy = sceneRank(py[0]->scene_);
+    if (sx != sy) return sx < sy;
+    return px[0]->siblingSlot_ < py[0]->siblingSlot_;
+}
+
 // ---- frame phases ----
 
 void World::RunStarts() {

@@ -57,6 +57,10 @@ public:
     static void DestroyNow(Component& c);
     static void DestroyAllRoots(Scene& scene);
     static void ForEachComponent(bool includeInactive, const std::function<void(Component&)>& fn);
+    // Whether ForEachComponent passes the component among the active ones.
+    static bool Listed(const Component& c);
+    // Whether ForEachComponent passes a before b.
+    static bool ListedBefore(const Component& a, const Component& b);
     static void ForEachRoot(const std::function<void(GameObject&)>& fn);
 
     // Frame phases of the object model

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -11,6 +15,7 @@ class Canvas;
 // hit area.
 class Graphic : public Component {
 public:
+    ~Graphic() override;
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -18,7 +23,15 @@ public:
     // The nearest canvas on the object or its ancestors; null outside any canvas.
     Canvas* canvas() const;
 
+    // The graphics that are active and enabled, in no particular order; null in some slots.
+    static const std::vector<Graphic*>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    std::size_t liveSlot_ = SIZE_MAX;
     Color color_ = Color::white();
     bool raycastTarget_ = true;
 };

@@ -119,6 +119,23 @@ TEST_F(Raycast, CanvasSortingOrderDecidesBetweenCanvases) {
     EXPECT_TRUE(button->Press());
 }
 
+// Canvases of one sorting order draw in hierarchy order, a nested one among its parent's graphics.
+TEST_F(Raycast, CanvasesOfOneOrderDrawInHierarchyOrder) {
+    Canvas* later = MakeCanvas("Later");
+    MakeRect("Cover", later->transform(), {}, {1080, 1920});
+    Step();
+    EXPECT_FALSE(button->Press());
+    later->transform().SetAsFirstSibling();
+    EXPECT_TRUE(button->Press());
+
+    // A nested canvas before the button lies below it; after it, above it.
+    later->transform().SetParent(&canvas->transform(), false);
+    later->transform().SetAsFirstSibling();
+    EXPECT_TRUE(button->Press());
+    later->transform().SetAsLastSibling();
+    EXPECT_FALSE(button->Press());
+}
+
 TEST_F(Raycast, DragTakesThePointerFromThePressedButton) {
     GameObject* list = MakeRect("List", canvas->transform(), {}, {800, 800});
     auto* probe = list->AddComponent<PointerProbe>(events, "list");
