@@ -26,9 +26,9 @@
 #include "online/UIConnectionLostPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/BankSteps.h"
 #include "support/FieldTest.h"
 #include "support/LevelTasks.h"
-#include "support/NetworkSteps.h"
 
 namespace {
 
@@ -244,12 +244,7 @@ TEST_F(HudBoosters, WithoutCoinsTheBankOrTheConnectionLostPopupOpens) {
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->coast->text(), "9999") << "no balance entry";
         popup->BuyBooster();
-        ASSERT_TRUE(TestSupport::StepUntilNetwork(
-            [&] {
-                auto* lost = hud->GetWindow<UIConnectionLostPopup>();
-                return hud->bankPopup->IsWindowVisible() || (lost && lost->IsWindowVisible());
-            },
-            600));
+        ASSERT_TRUE(TestSupport::StepUntilBankOrConnectionLost(*hud));
         EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 0);
         EXPECT_EQ(hud->bankPopup->IsWindowVisible(), online);
         if (online) {

@@ -30,6 +30,7 @@
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/BankSteps.h"
 #include "support/FieldTest.h"
 #include "support/LevelTasks.h"
 #include "support/NetworkSteps.h"
@@ -225,12 +226,7 @@ TEST_F(LoseLevel, TooFewCoinsOpenTheBankOnlineAndTheConnectionLostPopupOffline) 
         UIOutOfMovesWindow* window = online ? Window() : RunOutOfMoves();
         ASSERT_TRUE(window);
         window->ButtonPlayAction();
-        ASSERT_TRUE(TestSupport::StepUntilNetwork(
-            [&] {
-                auto* lost = hud->GetWindow<UIConnectionLostPopup>();
-                return hud->bankPopup->IsWindowVisible() || (lost && lost->IsWindowVisible());
-            },
-            600));
+        ASSERT_TRUE(TestSupport::StepUntilBankOrConnectionLost(*hud));
         EXPECT_EQ(game->GetCoins(), 50);
         EXPECT_EQ(session->failNumber, 1);
         if (!online) {
