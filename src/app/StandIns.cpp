@@ -88,7 +88,8 @@ void RegisterStandIns() {
     for (int value = 1; value <= static_cast<int>(MechType::KattleBubble); ++value) {
         const auto kind = static_cast<MechType>(value);
         const std::string name(Bubble::Mechanics::Base::ToString(kind));
-        if (name.empty()) continue;
+        // The kite and the bandit bring their own pictures.
+        if (name.empty() || kind == MechType::Kite || kind == MechType::Bandit) continue;
         const int order = Has(kCovers, kind) ? 1 : 0;
         AddSprite(name, name, order);
         if (kind == MechType::MagicSpears) continue;  // named by direction, below

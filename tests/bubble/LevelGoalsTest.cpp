@@ -196,7 +196,7 @@ TEST_F(LevelGoals, BanditsCountThoseBeatenAndAreMetWhenNoneIsLeft) {
 TEST_F(LevelGoals, TheKiteIsMetWhenItReportsLineZeroNotByTheUpdate) {
     for (int line = 0; line < 4; ++line) AddBubble(line, 0, 1);
     auto& goal = Start<Bubble::Target::KiteTarget>("Kite");
-    ASSERT_TRUE(goal.kite && goal.kite->sprite);
+    ASSERT_TRUE(goal.kite && goal.kite->kiteImage);
     EXPECT_EQ(goal.kite->currPos, (ItemPosition{3, 5})) << "the last line, row 5";
     std::vector<int> lines;
     goal.OnLinesCount.Subscribe([&](int line) { lines.push_back(line); });
@@ -214,13 +214,13 @@ TEST_F(LevelGoals, TheKiteIsMetWhenItReportsLineZeroNotByTheUpdate) {
     EXPECT_FALSE(field->isFieldReady);
 
     goal.Destroy();
-    EXPECT_FALSE(goal.kite->sprite);
+    EXPECT_FALSE(goal.kite->graphics);
 }
 
 TEST_F(LevelGoals, TheKiteFadesToHalfWhileTheGunAimsAtItsCell) {
     for (int line = 0; line < 3; ++line) AddBubble(line, 0, 1);
     auto& goal = Start<Bubble::Target::KiteTarget>("Kite");
-    Engine::SpriteRenderer* sprite = goal.kite->sprite.Get();
+    Engine::SpriteRenderer* sprite = goal.kite->kiteImage.Get();
     gun->isAIMing = true;
     gun->targetItemPos = ItemPosition{2, 4};
     Step(kFrame);

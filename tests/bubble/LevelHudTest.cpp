@@ -205,7 +205,7 @@ TEST_F(LevelHudTest, TheCharacterPanelsShowWhatTheCharactersPlay) {
     EXPECT_EQ(label("Zodev"), "Zodev: Excitement");
     EXPECT_EQ(label("Bandit"), "Bandit: Laugh");
     EXPECT_EQ(label("pigAchtung"), "pigAchtung: pig_warn_appear");
-    EXPECT_EQ(label("Kite"), "Kite: -");
+    EXPECT_EQ(label("Kite"), "Kite: hidden");
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ constexpr float kTapRadius = 0.6f;
 // Above the gun's own sprite, the hand; above the hand, its decorations.
 constexpr int kHandOrder = 1;
 constexpr int kDecorationOrder = 2;
+// The kite and the bandits lie over the cells.
+constexpr int kKiteOrder = 3;
 constexpr float kDecorationScale = 1.3f;
 // Aim line colours: boosters and uncoloured bubbles, then the bubble colours 1 to 5.
 constexpr Engine::Color kAimColors[] = {{1, 1, 1, 1},         {1, 0.45f, 0.42f, 1},    {1, 0.9f, 0.4f, 1},
@@ -208,6 +210,11 @@ void RegisterTemplates() {
     Engine::LayerMask::SetLayerName(kFieldLayerIndex, kFieldLayer);
     Register(kCellTemplate, BuildCell);
     Register(kKiteNodeTemplate, [](Engine::GameObject& node) { node.AddComponent<KitePath::Node>(); });
+    Register("MechPrefabs/Kite", [](Engine::GameObject& kite) {
+        auto* image = kite.AddComponent<Engine::SpriteRenderer>();
+        image->SetSprite("Kite");
+        image->SetSortingOrder(kKiteOrder);
+    });
     for (int color = 1; color <= 5; ++color)
         Register("MechPrefabs/RegularBubbles_" + std::to_string(color), AddPassTrigger);
     Register("MechPrefabs/Leaves", BuildLeaves);

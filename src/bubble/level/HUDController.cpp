@@ -100,6 +100,12 @@ void HUDController::Play(Engine::SkeletonAnimation* character, const std::string
     if (character && character->valid()) character->animationState().SetAnimation(0, animation, loop);
 }
 
+void HUDController::ShowKite(bool show) {
+    if (!Kite) return;
+    Kite->gameObject().SetActive(show);
+    if (show) Play(Kite.Get(), "Kite", false);
+}
+
 void HUDController::WaitForAnimation(Engine::SkeletonAnimation* character, Engine::RoutineHandle& wait,
                                      const std::string& animName, std::function<void()> OnComplete) {
     if (wait.IsRunning()) StopRoutine(wait);

@@ -68,6 +68,8 @@ public:
     // Plays an animation of the hero (the bandit) on track 0.
     void PlayHero(const std::string& animation, bool loop) { Play(Zodev.Get(), animation, loop); }
     void PlayBandit(const std::string& animation, bool loop) { Play(Bandit.Get(), animation, loop); }
+    // The kite shown playing its flight once, or hidden.
+    void ShowKite(bool show);
     // OnComplete runs once the named animation of the hero (bandit, pig) has had time to play once. A new
     // request for the same character replaces the pending one, whose callback is then never called; an
     // animation the skeleton lacks is logged and calls back at once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,8 +25,10 @@ public:
     std::vector<Engine::Ref<Node>> m_Nodes;
     float m_Length = 0;
 
-    // Sets m_Length to the sum of the distances between consecutive nodes.
+    // m_Length: walking the path in order, the distance to each linked node of the path not walked yet.
     void Bake();
+    // "Nodes: " with the node names joined by ", ", then "\nLength: " and the length.
+    std::string ToString() const;
 };
 
 }  // namespace KitePath

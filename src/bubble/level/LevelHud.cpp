@@ -237,6 +237,7 @@ HUDController& Build(Engine::Transform* parent) {
     hud->Bandit = Character(tr, "Bandit", {"Appear", "Angry", "Cover_In", "Cover_Out", "Lose"},
                             {"Idle", "Cover_Idle", "Laugh", "Lose_Idle"});
     hud->Kite = Character(tr, "Kite", {"Kite"}, {});
+    hud->Kite->gameObject().SetActive(false);
     hud->pigAchtung = Character(tr, "pigAchtung",
                                 {"pig_warn_appear", "pig_warn_hide", "pig_cheer_appear", "pig_cheer_hide"},
                                 {"pig_warn_idle", "pig_cheer_idle"});

@@ -31,14 +31,14 @@ void RegisterGoals() {
     RegisterGoal<BanditTarget>(TargetType::Bandit);
 }
 
-// Every frame's end while the field runs it: the kite's sprite at half while the gun aims at the kite's cell.
+// Every frame's end until the goal stops it: the kite's sprite at half while the gun aims at the kite's cell.
 Engine::Routine KiteAimFade(FieldController& FC, std::weak_ptr<Mechanics::Logic::Kite> watched,
                             Engine::Color norm, Engine::Color trans) {
     while (true) {
         co_await Engine::EndOfFrame();
         const std::shared_ptr<Mechanics::Logic::Kite> kite = watched.lock();
         if (!kite) co_return;
-        Engine::SpriteRenderer* sprite = kite->sprite.Get();
+        Engine::SpriteRenderer* sprite = kite->kiteImage.Get();
         if (!sprite) continue;
         const GunController* gun = FC.gun.Get();
         const bool aimed = gun && gun->isAIMing && gun->targetItemPos == kite->currPos;
@@ -107,15 +107,13 @@ void KiteTarget::Init(FieldController& field, std::function<void()> progress, st
     kite = std::make_shared<Mechanics::Logic::Kite>();
     kite->Init(field);
     OnLinesCount.Subscribe([this](int count) { LinesCount(count); });
-    field.StartRoutine(KiteAimFade(field, kite, norm, trans));
+    aimFade = field.StartRoutine(KiteAimFade(field, kite, norm, trans));
 }
 
 void KiteTarget::UpdateTargetProgress() {
     if (kite->currPos.line <= 0) return;
     _FC->isKiteMovementComplete = false;
-    // The kite keeps its line until it walks; its move reports the line and completes.
-    OnLinesCount.Raise(kite->currPos.line);
-    if (OnTargetProgressUpdated) OnTargetProgressUpdated();
+    kite->MoveToHighestPoint(OnTargetProgressUpdated, [this](int line) { OnLinesCount.Raise(line); });
 }
 
 void KiteTarget::LinesCount(int count) {
@@ -124,11 +122,13 @@ void KiteTarget::LinesCount(int count) {
     if (_FC->gun) _FC->gun->isCompleteTarget = true;
     _FC->isFieldReady = false;
     _FC->FallAllItemsFromKite();
+    kite->Win();
     OnTargetReached.Raise();
 }
 
 void KiteTarget::Destroy() {
     if (kite) kite->Destroy();
+    if (_FC && aimFade.IsRunning()) _FC->StopRoutine(aimFade);
 }
 
 void BanditTarget::Init(FieldController& field, std::function<void()> progress,

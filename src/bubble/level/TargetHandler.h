@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 class FieldController;
 
@@ -71,7 +72,8 @@ public:
     int goalValue = 0;
 };
 
-// Raise the kite to the top line. The kite fades to half while the gun aims at its cell.
+// Raise the kite to the top line: after each turn the kite walks up. The kite fades to half while the gun
+// aims at its cell.
 class KiteTarget : public ITarget {
 public:
     void Init(FieldController& FC, std::function<void()> progress, std::function<void()> reached) override;
@@ -87,9 +89,8 @@ public:
     FieldController* _FC = nullptr;
     Engine::Color norm{1, 1, 1, 1};
     Engine::Color trans{1, 1, 1, 0.5f};
-
-private:
-    void FadeWhileAimed();
+    // The fade while aimed, on the field; Destroy stops it.
+    Engine::RoutineHandle aimFade;
 };
 
 // Beat every bandit of the level.
