@@ -232,11 +232,14 @@ TEST_F(FieldFall, CellsOfTwoChecksInTheAirEachLeaveTheListAsTheyLand) {
 TEST_F(FieldFall, ABanditHoldsTheCellsHangingOnIt) {
     Build({"ooooooooooo", "", "oo...oo", "o"});
     field->BanditController = std::make_unique<::BanditController>(*field);
-    AddCell(2, 2, {std::make_shared<Bubble::Mechanics::Logic::BanditBubbles>(1, 0)});
-    field->BanditController->SortBanditsPart({.id = 1, .type = 0, .color = 1, .pos = {2, 2}});
+    for (const ItemPosition cell : {ItemPosition{2, 2}, {3, 1}, {3, 3}, {3, 2}}) {
+        AddCell(cell.line, cell.row, {std::make_shared<Bubble::Mechanics::Logic::BanditBubbles>(1, 0)});
+        field->BanditController->SortBanditsPart({.id = 1, .type = 0, .color = 1, .pos = cell});
+    }
+    field->BanditController->InitBandits();
 
     field->FreeItemsFall({});
-    EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "", "ooo..xx", "o"}));
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "", "ooo..xx", "oooo"}));
 }
 
 TEST_F(FieldFall, AVortexHoldsWhatHangsOnItUntilItPops) {

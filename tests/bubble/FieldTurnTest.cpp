@@ -234,16 +234,6 @@ TEST_F(FieldTurn, ReadinessStaysOffWhileOutOfMovesCompleteOrCharging) {
     }
 }
 
-TEST_F(FieldTurn, AMoveRecoloursTheBanditsOnTheField) {
-    Lines(2);
-    field->BanditController = std::make_unique<::BanditController>(*field);
-    field->MoveComplete();
-    EXPECT_TRUE(field->BanditController->calls.Calls().empty()) << "no bandit on the field";
-    field->BanditController->SortBanditsPart({1, 0, 2, {0, 0}});
-    field->MoveComplete();
-    EXPECT_TRUE(field->BanditController->calls.Contains("UpdateColorAfterStep"));
-}
-
 TEST_F(FieldTurn, TheGoalOfClearingTheFieldMovesFirstAndIsReachedWhenNoBubbleIsLeft) {
     Lines(2);
     Goal();

@@ -303,7 +303,9 @@ TEST_F(GoalQuantities, AClearedFieldCountsTheBubblesGone) {
 
 TEST_F(GoalQuantities, BanditsCountThoseOnTheField) {
     field->BanditController = std::make_unique<BanditController>(*field);
-    for (int id : {1, 2}) field->BanditController->banditsOnField.push_back(std::make_shared<Bandit>(id));
+    for (int id : {1, 2})
+        field->BanditController->banditsOnField.push_back(
+            std::make_shared<Bandit>(*field, BanditData{id, 0, 1, {0, id}}));
     field->Target = TargetHandler::Create(*field, {"Bandit"});
     EXPECT_EQ(field->GetQuantityForGoal_Start(), 2);
     field->BanditController->banditsOnField.pop_back();

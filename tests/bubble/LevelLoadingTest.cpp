@@ -115,11 +115,10 @@ TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
     ASSERT_NE(bandit, nullptr);
     ASSERT_EQ(bandit->Mechanics().size(), 1u);
     EXPECT_EQ(bandit->Mechanics()[0]->MechanicId(), MechType::BanditBubbles);
-    ASSERT_EQ(field->BanditController->banditsOnField.size(), 1u);
-    const auto& part = field->BanditController->banditsOnField[0]->parts.at(0);
-    EXPECT_EQ(part.pos, (ItemPosition{1, 4}));
-    EXPECT_EQ(part.type, 2);
-    EXPECT_EQ(part.color, 5);
+    // One cell is no bandit: it has no centre, so it is logged and left out.
+    EXPECT_TRUE(field->BanditController->banditsOnField.empty());
+    EXPECT_TRUE(field->BanditController->bandits.empty());
+    EXPECT_TRUE(log->ContainsSubstring("bandit 1 has 1 cells, fewer than the four it needs"));
 }
 
 TEST_F(LevelLoadingTest, KeepsSettingsGoalPrioritiesAndGiftSets) {

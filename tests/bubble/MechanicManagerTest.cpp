@@ -7,6 +7,7 @@
 
 #include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "support/FieldTest.h"
@@ -215,9 +216,10 @@ struct TouchCase {
     bool shotPops;
 };
 
+// A bandit's layer that is placed and not hit yet: its bandit's list is not empty.
 std::shared_ptr<BanditBubbles> OwnedBandit(int color) {
     auto bubble = std::make_shared<BanditBubbles>(color, 0);
-    bubble->bubblesInBandit.push_back(bubble);
+    bubble->bubblesInBandit.emplace_back();
     return bubble;
 }
 
@@ -292,6 +294,7 @@ TEST_F(Manager, TouchedSpiritsTakeTheShotColourAndSproutsAreCrushedWithIt) {
     EXPECT_EQ(sprout->crushedWith, (std::vector<int>{-1, 3}));
 }
 
+// The bandit whose cell was touched takes the colour, and its cells with it.
 TEST_F(Manager, ABanditTouchedByAnotherColourTakesOneOfTheRest) {
     struct Case {
         std::vector<int> allowed;
@@ -301,13 +304,18 @@ TEST_F(Manager, ABanditTouchedByAnotherColourTakesOneOfTheRest) {
         field->DestroyAllItems();
         MM().touchChainMech.clear();
         field->LevelSettings.allowedColors = c.allowed;
-        auto bandit = OwnedBandit(4);
-        auto partner = std::make_shared<BanditBubbles>(4, 0);
-        bandit->bubblesInBandit.push_back(partner);
-        AddCell(3, 4, {bandit});
+        field->BanditController = std::make_unique<::BanditController>(*field);
+        for (const ItemPosition cell : {ItemPosition{3, 3}, {3, 5}, {2, 4}, {3, 4}}) {
+            AddCell(cell.line, cell.row, {std::make_shared<BanditBubbles>(4, 0)});
+            field->BanditController->SortBanditsPart({1, 0, 4, cell});
+        }
+        field->BanditController->InitBandits();
         MM().ActivateTouchItems(*AddBubble(4, 4, 2));
-        EXPECT_EQ(bandit->color, c.after);
-        EXPECT_EQ(partner->color, c.after);
+        EXPECT_EQ(field->BanditController->banditsOnField[0]->color, c.after);
+        for (const ItemPosition cell : {ItemPosition{3, 3}, {3, 5}, {2, 4}, {3, 4}})
+            EXPECT_EQ(
+                field->GetItemByIds(cell.line, cell.row)->CurrentMech()->LogicAs<BanditBubbles>()->color,
+                c.after);
         EXPECT_TRUE(MM().touchChainMech.empty());
     }
 }

@@ -144,6 +144,7 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     if (TotemLogic* totem = TotemLogic::Current(); totem && gun)
         totem->Init(*gun, *BC, LevelSettings.norvanesPower);
     RopeController->InitRopes();
+    BanditController->InitBandits();
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;
     if (onComplete) onComplete();

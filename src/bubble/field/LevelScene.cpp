@@ -20,6 +20,7 @@
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -206,10 +207,31 @@ void AddWall(Engine::Transform* parent, float x) {
 
 }  // namespace
 
+// The bandit's picture: seven parts over its centre cell and the six around it, and the animated figure
+// under child 7.
+void BuildBandit(Engine::GameObject& bandit) {
+    const Engine::Vector2 parts[] = {{0, 0},         {-1, 0},          {1, 0},         {-0.5f, 0.875f},
+                                     {0.5f, 0.875f}, {-0.5f, -0.875f}, {0.5f, -0.875f}};
+    for (int i = 0; i < 7; ++i) {
+        Engine::GameObject* part =
+            Engine::GameObject::Create("Part" + std::to_string(i), &bandit.transform());
+        part->transform().SetLocalPosition({parts[i].x, parts[i].y, 0});
+        part->AddComponent<Engine::SpriteRenderer>()->SetSortingOrder(kKiteOrder);
+    }
+    auto data = std::make_shared<Engine::SkeletonData>();
+    data->name = "BanditFigure";
+    data->animations.push_back({"fly_away", 1, {}});
+    Engine::SkeletonData::Register(std::move(data));
+    Engine::GameObject* figure = Engine::GameObject::Create("Figure", &bandit.transform());
+    figure->AddComponent<Engine::SkeletonAnimation>()->SetSkeletonData("BanditFigure");
+}
+
 void RegisterTemplates() {
     Engine::LayerMask::SetLayerName(kFieldLayerIndex, kFieldLayer);
     Register(kCellTemplate, BuildCell);
     Register(kKiteNodeTemplate, [](Engine::GameObject& node) { node.AddComponent<KitePath::Node>(); });
+    Register("MechPrefabs/Bandit", BuildBandit);
+    Register("MechPrefabs/BanditBubbles", [](Engine::GameObject&) {});
     Register("MechPrefabs/Kite", [](Engine::GameObject& kite) {
         auto* image = kite.AddComponent<Engine::SpriteRenderer>();
         image->SetSprite("Kite");

@@ -4,41 +4,35 @@
 #include <memory>
 #include <vector>
 
+#include "bubble/level/Bandit.h"
 #include "bubble/level/BanditData.h"
-#include "bubble/level/CallRecord.h"
 
 class FieldController;
-namespace Bubble::Mechanics::Logic {
-class BanditBubbles;
+namespace Bubble::Mechanics::Base {
+class Mechanic;
 }
 
-// One bandit (boss) of a bandit level: its parts in the order of the file.
-class Bandit {
-public:
-    explicit Bandit(int id) : id(id) {}
-
-    int id;
-    std::vector<BanditData> parts;
-};
-
-// The level's bandits, made anew at every level start or retry.
+// The level's bandits, made anew at every level start or retry; the Bandit goal counts banditsOnField.
 class BanditController {
 public:
-    explicit BanditController(FieldController& field) : FC(&field) {}
+    explicit BanditController(FieldController& field) : _FC(&field) {}
 
-    // Adds the part to the bandit of its id, making that bandit first when it is new.
-    void SortBanditsPart(const BanditData& part);
-
-    // Every bandit holds its cells and the marked cells hanging on them through the fall check.
+    // Adds the cell to the bandit of its id, making that bandit first when it is new.
+    void SortBanditsPart(const BanditData& data);
+    // Places every bandit once the grid is built, in the order in which their first cells were read. A
+    // bandit of fewer than four cells has no centre: it is logged and left out.
+    void InitBandits();
+    // Every bandit holds its cells and what hangs on them through the fall check.
     void UpdateBandits();
+    // After a move: every bandit seen in the lowest lines takes another of the level's colours (none is left
+    // with a single colour).
+    void UpdateColorAfterStep();
+    // A shot of another colour touched the layer: its bandit takes the colour.
+    void UpdateColor(const Bubble::Mechanics::Base::Mechanic& bubble, int color);
+    // The bandit leaves the field; the turn ends, and the others cheer while some are left.
+    void OnBanditDestroyed(Bandit* bandit);
 
-    // The bandit owning the bubble takes the colour: every bubble of it, the given one included.
-    static void UpdateColor(Bubble::Mechanics::Logic::BanditBubbles& bubble, int color);
-    // The bandits' colours after a move; recorded until the level run recolours them.
-    void UpdateColorAfterStep() { calls.Record("UpdateColorAfterStep"); }
-
-    FieldController* FC;
+    FieldController* _FC;
     std::map<int, std::shared_ptr<Bandit>> bandits;
     std::vector<std::shared_ptr<Bandit>> banditsOnField;
-    CallRecord<> calls;
 };

@@ -248,6 +248,17 @@ void MechanicManager::ActivateTouchItems(FieldItem& landing) {
     const auto popShot = [&landing] {
         if (Mechanic* top = landing.CurrentMech()) top->Activate();
     };
+    // The bandits' colours as the shot lands: a bandit recoloured by one touched cell is not hit by the next.
+    std::vector<std::pair<const Mechanic*, int>> banditColors;
+    for (const FieldItemPtr& cell : _neighbors)
+        if (Mechanic* top = cell->CurrentMech())
+            if (const auto* bubble = top->LogicAs<Mechanics::Logic::BanditBubbles>())
+                banditColors.emplace_back(top, bubble->color);
+    const auto colorOnLanding = [&banditColors](const Mechanic* layer, int now) {
+        for (const auto& [touched, color] : banditColors)
+            if (touched == layer) return color;
+        return now;
+    };
     for (const FieldItemPtr& cell : _neighbors) {
         const std::size_t layerCount = cell->Mechanics().size();
         for (const MechanicPtr& layer : cell->GetActivatableByTouchMechanics()) {
@@ -257,13 +268,13 @@ void MechanicManager::ActivateTouchItems(FieldItem& landing) {
                 if (auto* group = layer->LogicAs<IColorizable>()) group->Color(shotColor);
             if (shotColor >= 1 && kind == MechType::BanditBubbles)
                 if (auto* bubble = layer->LogicAs<Mechanics::Logic::BanditBubbles>()) {
-                    if (bubble->color != shotColor) {
+                    if (colorOnLanding(layer.get(), bubble->color) != shotColor) {
                         std::vector<int> left = FC->LevelSettings.allowedColors;
                         if (left.size() >= 3) std::erase(left, shotColor);
-                        std::erase(left, bubble->color);
-                        if (!left.empty())
-                            BanditController::UpdateColor(
-                                *bubble, left[Engine::Random::Range(0, static_cast<int>(left.size()))]);
+                        std::erase(left, colorOnLanding(layer.get(), bubble->color));
+                        if (!left.empty() && FC->BanditController)
+                            FC->BanditController->UpdateColor(
+                                *layer, left[Engine::Random::Range(0, static_cast<int>(left.size()))]);
                         continue;
                     }
                     if (!bubble->bubblesInBandit.empty()) {
