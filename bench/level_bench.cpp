@@ -22,7 +22,9 @@
 // A whole turn is timed frame by frame: a shot of colour 3 aimed straight up through the gun's aim, its
 // flight, its landing under the lowest line, the wave through the lower half with every kind in it, the fall
 // of what is left hanging and the scroll; the worst frame is the turn's time, with the worst of each phase.
-// A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines.
+// A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines. A bandit's move is
+// timed on 24 and 96 full lines with a bandit three lines above the lowest: every cell marked to fall, the
+// bandit holding them all, then its colour step after the move.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -41,6 +43,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/BanditController.h"
 #include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/SessionAssistant.h"
@@ -564,8 +567,46 @@ void BM_BoosterBlastFrame(benchmark::State& state) {
     }
 }
 
+// The level file of LevelFile with the goal of beating one bandit of seven cells centred at (centre line,
+// row 5); its neighbours are listed in the file's order.
+std::string BanditLevelFile(int lines, int centreLine) {
+    Engine::Json level = *Engine::ParseJson(LevelFile(lines));
+    level["target"]["id"] = "Bandit";
+    std::vector<ItemPosition> cells{{centreLine, 5}};
+    for (const ItemPosition& place : NeighbourPlaces(centreLine, 5)) cells.push_back(place);
+    for (Engine::Json& line : level["field"])
+        for (Engine::Json& item : line["items"])
+            if (std::find(cells.begin(), cells.end(),
+                          ItemPosition{line["line"].get<int>(), item["row"].get<int>()}) != cells.end())
+                item["mechanics"] =
+                    Engine::Json::parse(R"([{"id": "Bandit", "data": {"id": 1, "type": 0, "color": 0}}])");
+    return level.dump();
+}
+
+void BM_BanditMove(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    FieldController* field = &OpenLevelScene();
+    if (field->LoadLevel(BanditLevelFile(lines, lines - 4), "bench level", nullptr) !=
+            LevelLoadResult::Loaded ||
+        field->BanditController->banditsOnField.size() != 1) {
+        state.SkipWithError("the bandit level was refused");
+        return;
+    }
+    const std::vector<FieldItem*> cells = field->GetAllItems();
+    for (auto _ : state) {
+        for (FieldItem* cell : cells) cell->waitForDestroy = true;
+        field->BanditController->UpdateBandits();
+        field->BanditController->UpdateColorAfterStep();
+    }
+    for (const FieldItem* cell : cells)
+        if (cell->waitForDestroy) state.SkipWithError("the bandit let a cell fall");
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cells.size()));
+    Engine::Application::Reset();
+}
+
 }  // namespace
 
+BENCHMARK(BM_BanditMove)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PopWaveFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FallFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldPopAndFall)

@@ -120,6 +120,16 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         return SpriteShape{SpriteShape::Kind::Circle, Engine::Color::white(), kEdge,
                            std::string(rest.substr(0, rest.find('/')))};
     }
+    // A bandit's part, "BanditSequence/bandit_<colour>_<part>": a circle of the bandit's colour over one of
+    // its cells, the centre (part 0) marked.
+    constexpr std::string_view kBanditPart = "BanditSequence/bandit_";
+    if (sprite.starts_with(kBanditPart)) {
+        const std::string_view rest = std::string_view(sprite).substr(kBanditPart.size());
+        int color = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), color);
+        const bool centre = rest.ends_with("_0");
+        return SpriteShape{SpriteShape::Kind::Circle, BubbleColor(color), kEdge, centre ? "BA" : ""};
+    }
     for (const BoosterLook& booster : kBoosters) {
         if (sprite == booster.name)
             return SpriteShape{SpriteShape::Kind::Circle, booster.color, kEdge, booster.mark};

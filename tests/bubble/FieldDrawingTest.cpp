@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/StandIns.h"
+#include "bubble/level/BanditController.h"
+#include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/KattleBubble.h"
 #include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -86,6 +88,27 @@ TEST_F(FieldDrawingTest, KindsWithATemplatePerVariantAreDrawnAsTheirKind) {
         // Above the mark, inside the edge.
         const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(cell->Position()) + Vector3{0, 0.3f, 0});
         EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), shape->fill))
+            << cell->ToString();
+    }
+}
+
+// The bandit's seven parts lie over its cells in its colour.
+TEST_F(FieldDrawingTest, ABanditIsDrawnInItsColourOverItsCells) {
+    field->BanditController = std::make_unique<::BanditController>(*field);
+    const auto around = NeighbourPlaces(3, 5);
+    const ItemPosition cells[] = {around[0], around[1], around[2], {3, 5}, around[3], around[4], around[5]};
+    std::vector<FieldItemPtr> added;
+    for (const ItemPosition cell : cells) {
+        added.push_back(
+            AddCell(cell.line, cell.row, {std::make_shared<Bubble::Mechanics::Logic::BanditBubbles>(4, 0)}));
+        field->BanditController->SortBanditsPart({1, 0, 4, cell});
+    }
+    field->BanditController->InitBandits();
+    view->Draw();
+    // Above the centre's mark, inside the edge.
+    for (const FieldItemPtr& cell : added) {
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3(cell->Position()) + Vector3{0, 0.3f, 0});
+        EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), Game::BubbleColor(4)))
             << cell->ToString();
     }
 }

@@ -39,13 +39,13 @@ bool AllHang(FieldController& field) {
 
 // A cell that play can clear: a regular or jellyfish bubble, alone or under a fog or an ice that the chains
 // next to it take away; alone a turtle, a spirit bubble or a winged bubble (they pop in chains), a fog, a
-// random blocker, an extra-moves bubble, a snake or magic axes (touches take them); or, off the ceiling
-// line, an orc alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line blast, a
-// two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap (also under
-// a fog), a vortex, a group of spirits, a normalizer, a spear, a gift, or a regular bubble under a sprout,
-// which go when what holds them falls; a blowball lies at least two lines down, so that the soap it spreads
-// stays off the ceiling line. A regular bubble may also lie under a crow: a shot touching the crow shoos it
-// and sets the bubble off.
+// random blocker, an extra-moves bubble, a snake, magic axes or a bandit's cell (touches take them); or, off
+// the ceiling line, an orc alone or over a regular bubble, leaves, a stone, a spiny bubble, a kettle, a line
+// blast, a two-colour or a copying bubble, a light-magic bubble, a bomb, a barrel, a flower, a vine, soap
+// (also under a fog), a vortex, a group of spirits, a normalizer, a spear, a gift, or a regular bubble under
+// a sprout, which go when what holds them falls; a blowball lies at least two lines down, so that the soap it
+// spreads stays off the ceiling line. A regular bubble may also lie under a crow: a shot touching the crow
+// shoos it and sets the bubble off.
 bool WinnableCell(const FieldItem& item) {
     using enum Bubble::Mechanics::Base::MechType;
     const auto& layers = item.Mechanics();
@@ -69,6 +69,7 @@ bool WinnableCell(const FieldItem& item) {
         case PlusMoves:
         case SnakeBubble:
         case MagicAxes:
+        case BanditBubbles:
             return true;
         case Leaves:
         case StoneBubble:

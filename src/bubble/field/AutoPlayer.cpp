@@ -11,6 +11,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UIBoosterElement.h"
+#include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "core/Core.h"
@@ -59,8 +60,21 @@ int HandColor(const GunController& gun, std::size_t index) {
 
 // Pops first, by the cells gone; else by the neighbours of the colour.
 long Score(const Outcome& outcome) {
+    if (outcome.hitsBandit) return 100000;
     if (outcome.popped > 0) return 1000 + outcome.popped + outcome.fallen;
     return outcome.touching;
+}
+
+// A bandit's cell of the colour next to the slot, its bandit not hit yet.
+bool HitsBandit(const FieldController& field, ItemPosition slot, int color) {
+    if (color <= 0) return false;
+    for (const ItemPosition next : NeighbourPlaces(slot.line, slot.row)) {
+        const FieldItem* item = field.GetItemByIds(next.line, next.row);
+        const auto* top = item ? item->CurrentMech() : nullptr;
+        const auto* bandit = top ? top->LogicAs<Bubble::Mechanics::Logic::BanditBubbles>() : nullptr;
+        if (bandit && bandit->color == color && !bandit->bubblesInBandit.empty()) return true;
+    }
+    return false;
 }
 
 Vector2 ThroughScreen(const GunController& gun, Vector2 world) {
@@ -86,7 +100,9 @@ PlainGrid Snapshot(const FieldController& field) {
             const FieldItem* item = slots[row].get();
             if (!item || item->waitForDestroy || !item->CurrentMech()) continue;
             const auto* colorizable = item->CurrentMech()->LogicAs<Bubble::Mechanics::Base::IColorizable>();
-            line[row] = colorizable ? std::max(colorizable->Color(), 0) : 0;
+            const bool bandit =
+                item->CurrentMech()->MechanicId() == Bubble::Mechanics::Base::MechType::BanditBubbles;
+            line[row] = colorizable && !bandit ? std::max(colorizable->Color(), 0) : 0;
         }
     }
     return grid;
@@ -189,7 +205,8 @@ std::optional<Shot> Choose(FieldController& field, GunController& gun) {
         for (const bool swap : {false, true}) {
             if (swap && (gun.VisibleElements.size() < 2 || second == front)) continue;
             const int color = swap ? second : front;
-            const Outcome outcome = Predict(grid, slot, color);
+            Outcome outcome = Predict(grid, slot, color);
+            outcome.hitsBandit = HitsBandit(field, slot, color);
             // The swap costs a moment: it must do strictly better than the front.
             const long score = Score(outcome) * 2 - (swap ? 1 : 0);
             if (score <= bestScore) continue;
@@ -320,7 +337,8 @@ Engine::Routine AutoPlayer::Play() {
                                            std::to_string(shot->slot.line) + " row " +
                                            std::to_string(shot->slot.row) + ", " +
                                            std::to_string(shot->outcome.popped) + " pop, " +
-                                           std::to_string(shot->outcome.fallen) + " fall"
+                                           std::to_string(shot->outcome.fallen) + " fall" +
+                                           (shot->outcome.hitsBandit ? ", a bandit hit" : "")
                                      : ": nothing in reach, straight up") +
                                (field->Target ? "; " + field->Target->Counter() : std::string()));
         }

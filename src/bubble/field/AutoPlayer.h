@@ -32,9 +32,12 @@ struct Outcome {
     int fallen = 0;
     // Neighbours of the shot's own colour.
     int touching = 0;
+    // The shot lands next to a bandit of its colour, which takes the whole bandit.
+    bool hitsBandit = false;
 };
 
-// The field's colours as the aimer sees them: top layers, cells marked for destruction left out.
+// The field's colours as the aimer sees them: top layers, cells marked for destruction left out; a bandit's
+// cells match nothing and show no colour.
 PlainGrid Snapshot(const FieldController& field);
 // A breadth-first fill of the colour from the slot, and a pass from line 0 over what stays.
 Outcome Predict(const PlainGrid& grid, ItemPosition slot, int color);
@@ -64,9 +67,9 @@ struct BlastShot {
 // The reachable slot where the booster's pattern holds the most cells; none when nothing can be reached.
 std::optional<BlastShot> ChooseBlast(FieldController& field, GunController& gun, BoosterType type);
 
-// The shot that pops the largest chain of a colour in hand plus what falls with it; else the slot with the
-// most neighbours of its colour. A swap is chosen only when the second bubble does strictly better. None
-// when the hand is empty or nothing can be reached.
+// A shot next to a bandit of its colour first; then the shot that pops the largest chain of a colour in hand
+// plus what falls with it; else the slot with the most neighbours of its colour. A swap is chosen only when
+// the second bubble does strictly better. None when the hand is empty or nothing can be reached.
 std::optional<Shot> Choose(FieldController& field, GunController& gun);
 // The front bubble's shot that pops and drops nothing, touching the fewest bubbles of its colour; none when
 // every reachable slot pops something.

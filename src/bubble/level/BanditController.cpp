@@ -75,6 +75,8 @@ void BanditController::UpdateColor(const Bubble::Mechanics::Base::Mechanic& bubb
 
 void BanditController::OnBanditDestroyed(Bandit* bandit) {
     std::erase_if(banditsOnField, [bandit](const auto& standing) { return standing.get() == bandit; });
+    Engine::Debug::Log("[x] BanditController >> bandit " + std::to_string(bandit->id) + " beaten, " +
+                       std::to_string(banditsOnField.size()) + " left");
     _FC->DropCadr();
     if (!banditsOnField.empty()) _FC->CheerHud();
 }

@@ -118,6 +118,8 @@ void KiteTarget::UpdateTargetProgress() {
 
 void KiteTarget::LinesCount(int count) {
     _FC->isKiteMovementComplete = true;
+    Engine::Debug::Log(count > 0 ? "[x] KiteTarget >> the kite is on line " + std::to_string(count)
+                                 : std::string("[x] KiteTarget >> the kite reached the top"));
     if (count > 0) return;
     if (_FC->gun) _FC->gun->isCompleteTarget = true;
     _FC->isFieldReady = false;
