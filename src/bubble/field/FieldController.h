@@ -75,6 +75,8 @@ public:
     // Calls fn with each occupied neighbour, in the order of GetItemsUnitRadius.
     template <class Fn>
     void ForEachNeighbour(const FieldItem& item, Fn&& fn) const;
+    // Some neighbour slot is occupied.
+    bool HasNeighbours(const FieldItem& item) const;
     Engine::Vector2 GetWorldPos(int line, int row) const;
     float GetLinePosLocal(int line) const;
     float GetLinePosWorld(int line) const;
@@ -476,6 +478,12 @@ template <class Fn>
 void FieldController::ForEachNeighbour(const FieldItem& item, Fn&& fn) const {
     for (const auto& [line, row] : NeighbourPlaces(item.line, item.row))
         if (FieldItem* neighbour = GetItemByIds(line, row)) fn(neighbour);
+}
+
+inline bool FieldController::HasNeighbours(const FieldItem& item) const {
+    for (const auto& [line, row] : NeighbourPlaces(item.line, item.row))
+        if (GetItemByIds(line, row)) return true;
+    return false;
 }
 
 // Slots of a line: 11 on even lines, 10 on odd lines.

@@ -155,7 +155,7 @@ void MechanicManager::CheckForEmpty() {
     for (const MechanicPtr& layer : relocatableList) {
         if (Gone(layer) || layer->MechanicId() == MechType::WingedBubbles) continue;
         const FieldItem* item = layer->Item();
-        if (item && FC->GetItemsUnitRadius(*item).empty()) lonely.push_back(layer);
+        if (item && !FC->HasNeighbours(*item)) lonely.push_back(layer);
     }
     for (const MechanicPtr& layer : lonely)
         if (IRelocatable* relocatable = layer->Relocatable()) relocatable->Relocate();

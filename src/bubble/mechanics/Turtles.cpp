@@ -202,8 +202,7 @@ std::vector<ItemPosition> Turtles::Candidates(const EmptyPositions& map, Strateg
         if (std::find(NonAllowedBlockerTypesList.begin(), NonAllowedBlockerTypesList.end(), kind) !=
             NonAllowedBlockerTypesList.end())
             return false;
-        if (kind == MechType::Turtles && cell.line > 0 && field && field->GetItemsUnitRadius(cell).empty())
-            return false;
+        if (kind == MechType::Turtles && cell.line > 0 && field && !field->HasNeighbours(cell)) return false;
         if (static_cast<int>(free) <= strategy.threshold) return false;
         return !(strategy.skipBlockers && top->LogicAs<Base::IBlocker>());
     });

@@ -77,7 +77,7 @@ bool WingedBubbles::MoveByPriority(const EmptyPositions& map) {
 
 bool WingedBubbles::Accepts(Strategy strategy, const FieldItem& cell, std::size_t free) const {
     const FieldController* field = FieldController::Instance();
-    if (free == 0 || !field || (cell.line > 0 && field->GetItemsUnitRadius(cell).empty())) return false;
+    if (free == 0 || !field || (cell.line > 0 && !field->HasNeighbours(cell))) return false;
     const Mechanic* top = cell.CurrentMech();
     switch (strategy) {
         case Strategy::SameColor: {

@@ -127,6 +127,9 @@ struct State {
     // The colliders with a body of their own; rebuilt when stale.
     std::vector<Collider2D*> owning;
     bool owningStale = false;
+    // The last step found every awake body at rest, and nothing in Box2D's world changed since: another
+    // step would find the same contacts and move nothing.
+    bool settled = false;
 };
 
 // Never freed, so that components destroyed at exit can still leave the world.
@@ -210,6 +213,7 @@ bool Near(const Pose2D& p, const float (&q)[6]) {
 
 void World2D::DestroyFixtures(Collider2D& c) {
     if (c.body_) {
+        Unsettle();
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
         if (Rigidbody2D* rb = RigidbodyOf(c.body_)) {
             rb->massDirty_ = true;
@@ -223,6 +227,7 @@ void World2D::DestroyFixtures(Collider2D& c) {
 void World2D::DestroyOwnBody(Collider2D& c) {
     if (!c.ownBody_) return;
     if (c.body_ == c.ownBody_) DestroyFixtures(c);
+    Unsettle();
     S().world->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
 }
@@ -269,6 +274,7 @@ void ShapeBuilder2D::Add(const b2Shape& shape) {
     def.density = 1;
     def.isSensor = collider_.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
+    World2D::Unsettle();
     collider_.fixtures_.push_back(body_.CreateFixture(&def));
 }
 
@@ -293,6 +299,7 @@ void World2D::AddBody(Rigidbody2D& rb) {
     def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
     def.linearVelocity = ToB2(rb.velocity_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    Unsettle();
     rb.body_ = World().CreateBody(&def);
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
@@ -353,6 +360,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
         c->body_ = nullptr;
     }
     s.world->DestroyBody(rb.body_);
+    Unsettle();
     rb.body_ = nullptr;
     s.bodies.Remove(rb, &Rigidbody2D::listSlot_);
     Uncarry(rb.transform(), &State::Carried::bodies, &rb);
@@ -362,7 +370,9 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
 
 void World2D::ApplyMass(Rigidbody2D& rb) {
     rb.massDirty_ = false;
-    if (!rb.body_ || rb.body_->GetType() != b2_dynamicBody) return;
+    if (!rb.body_) return;
+    Unsettle();  // also after a change of the body's type
+    if (rb.body_->GetType() != b2_dynamicBody) return;
     rb.body_->ResetMassData();
     b2MassData md;
     rb.body_->GetMassData(&md);
@@ -463,6 +473,7 @@ void World2D::SyncBody(Rigidbody2D& rb) {
     if (pose.position == rb.syncedPosition_ && pose.angle == rb.syncedAngle_) return;
     rb.body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
     rb.body_->SetAwake(true);
+    Unsettle();
     rb.syncedPosition_ = pose.position;
     rb.syncedAngle_ = pose.angle;
 }
@@ -503,6 +514,7 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
             c.ownBody_ = world.CreateBody(&def);
         } else if (!(own.position == c.ownPosition_ && own.angle == c.ownAngle_)) {
             c.ownBody_->SetTransform(ToB2(own.position), own.angle * Mathf::Deg2Rad);
+            Unsettle();
         }
         c.ownPosition_ = own.position;
         c.ownAngle_ = own.angle;
@@ -552,10 +564,34 @@ void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::v
     s.world->QueryAABB(&query, box);
 }
 
+bool World2D::AtRest(const b2Body& body) {
+    if (body.IsSleepingAllowed() || body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0)
+        return false;
+    if (body.GetType() == b2_dynamicBody && body.GetGravityScale() != 0 &&
+        S().world->GetGravity() != b2Vec2_zero)
+        return false;
+    for (const b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        if (contact.IsTouching() && !contact.GetFixtureA()->IsSensor() && !contact.GetFixtureB()->IsSensor())
+            return false;
+    }
+    return true;
+}
+
+bool World2D::Resting() {
+    for (const Rigidbody2D* rb : S().bodies.items)
+        if (rb && rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody && !AtRest(*rb->body_))
+            return false;
+    return true;
+}
+
 void World2D::Step(float dt) {
     Sync();
     State& s = S();
-    if (!s.world) return;
+    // Nothing changed since a step that found every awake body at rest: this one would find the same
+    // contacts, move nothing and tell nothing.
+    if (!s.world || s.settled) return;
+    const bool resting = Resting();
     // Without a moving body awake a step moves nothing, and Box2D would still walk every body. What was moved
     // still has its contacts found, which empties Box2D's list of moved shapes (a world's contact manager is
     // only handed out read-only, the world itself is not).
@@ -567,6 +603,8 @@ void World2D::Step(float dt) {
     } else {
         const_cast<b2ContactManager&>(s.world->GetContactManager()).FindNewContacts();
     }
+    // Handlers that change the world unsettle it.
+    s.settled = resting && Resting();
     Dispatch();
 }
 
@@ -638,6 +676,8 @@ bool World2D::InFrame(const Transform& t) {
 void World2D::Shift(Vector2 offset, bool outsideOnly) {
     State& s = S();
     if (offset == Vector2::zero()) return;
+    // Also what lies in the frame is written back at other world positions.
+    Unsettle();
     const b2Vec2 d = ToB2(offset);
     const auto move = [&](b2Body& body, Vector2& matched) {
         body.SetTransform(body.GetPosition() + d, body.GetAngle());
@@ -706,7 +746,12 @@ void World2D::UseFrame(Transform* frame) {
     s.lookUpAll = true;
 }
 
+void World2D::Unsettle() {
+    S().settled = false;
+}
+
 void World2D::WakeAll() {
+    Unsettle();
     for (Rigidbody2D* rb : S().bodies.items)
         if (rb) rb->body_->SetAwake(true);
 }
@@ -755,6 +800,7 @@ void World2D::Reset() {
     s.frameBodies.fill(nullptr);
     s.owning.clear();
     s.owningStale = false;
+    Unsettle();
     s.bodies.Clear();
     s.colliders.Clear();
     s.pairs.clear();

@@ -68,6 +68,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
     if (!body_) return;
     body_->SetGravityScale(scale);
     body_->SetAwake(true);
+    World2D::Unsettle();
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -86,7 +87,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 
 void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
     sleepMode_ = mode;
-    if (body_) body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+    if (!body_) return;
+    body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
+    World2D::Unsettle();
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -97,11 +100,14 @@ Vector2 Rigidbody2D::velocity() const {
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
-    if (body_) body_->SetLinearVelocity({velocity.x, velocity.y});
+    if (!body_) return;
+    body_->SetLinearVelocity({velocity.x, velocity.y});
+    World2D::Unsettle();
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_) return;
+    World2D::Unsettle();
     if (mode == ForceMode2D::Impulse)
         body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
     else

@@ -63,6 +63,9 @@ public:
     static void SetFrame(Transform* frame);
 
     static void WakeAll();
+    // Box2D's world, or a body's motion (velocity, force, gravity, sleeping), changed: the next step is
+    // taken, whatever stood still before.
+    static void Unsettle();
     static void Tick();
     static void Reset();
 
@@ -83,6 +86,11 @@ private:
     static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
     static void DestroyFixtures(Collider2D& collider);
     static void DestroyOwnBody(Collider2D& collider);
+    // The body cannot move in a step: it never sleeps, stands still, feels no gravity and touches nothing
+    // solid.
+    static bool AtRest(const b2Body& body);
+    // Every awake body is at rest.
+    static bool Resting();
     static void Step(float dt);
     static void WriteBack();
     static void Dispatch();

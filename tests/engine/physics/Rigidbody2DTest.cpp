@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,49 @@ TEST_F(Rigidbody2DSim, DroppedBodyFallsUnderGravityAndAnImpulseMovesIt) {
     pushed->AddForce({0, 10});
     Step(kStep, 3);
     EXPECT_NEAR(pushed->velocity().y, 10 / 2.0f * kStep, 1e-5f);
+}
+
+TEST_F(Rigidbody2DSim, AWeightlessBodyThatNeverSleepsMovesAgainAfterStandingStill) {
+    // Each way of setting a body going, after two seconds of standing still.
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody2D&)> start;
+    };
+    const Case cases[] = {
+        {"velocity",
+         [](Rigidbody2D& b) {
+             b.SetVelocity({1, 0});
+         }},
+        {"impulse",
+         [](Rigidbody2D& b) {
+             b.AddForce({1, 0}, ForceMode2D::Impulse);
+         }},
+        {"force",
+         [](Rigidbody2D& b) {
+             b.AddForce({100, 0});
+         }},
+        {"gravity scale", [](Rigidbody2D& b) { b.SetGravityScale(1); }},
+        {"world gravity",
+         [](Rigidbody2D&) {
+             Physics2D::SetGravity({0, -20});
+         }},
+        {"ground moved into it", [](Rigidbody2D& b) { Ground(b.transform().position().y - 0.8f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        Rigidbody2D* body = Ball({0, 0});
+        body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        if (std::string(c.name) != "world gravity")
+            body->SetGravityScale(0);
+        else
+            Physics2D::SetGravity({0, 0});
+        Step(kStep, 100);
+        EXPECT_EQ(body->transform().position(), Vector3(0, 0, 0));
+        c.start(*body);
+        Step(kStep, 5);
+        EXPECT_NE(body->transform().position(), Vector3(0, 0, 0));
+    }
 }
 
 TEST_F(Rigidbody2DSim, StepsAtTheFixedRateWhateverTheFrameTime) {
