@@ -337,6 +337,19 @@ void GameAnalytics::BoostersBought(const GameController& game, int amount, Boost
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
+void GameAnalytics::BoostersRewarded(const GameController& game, int amount, BoosterType type) {
+    if (amount <= 0) return;
+    auto c = ProductMovement(game);
+    c.IsSkipedLevelId = false;
+    c.ProductType = BoosterName(type);
+    c.ProductAmount = amount;
+    c.ProductBalance = game.Get_ProductBalance_ForAnalytics(type);
+    c.Action = "rewarded";
+    c.TriggerId = std::to_string(game.LevelId);
+    c.TriggerSourceId = AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType);
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 void GameAnalytics::BoosterUsedInLevel(BoosterType type) {
     DevToDevAnalytics::InAppPurchaseNativeContainer purchase;
     purchase.Id = std::to_string(LevelDataHelper::Get_LevelId_ByLevelType());

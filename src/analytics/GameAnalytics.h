@@ -38,6 +38,7 @@ public:
     void CoinsSpentOnBoosters(const GameController& game, int amount, BoosterType type) override;
     void LocationItemBought(const GameController& game, const std::string& itemId, int price) override;
     void BoostersBought(const GameController& game, int amount, BoosterType type) override;
+    void BoostersRewarded(const GameController& game, int amount, BoosterType type) override;
     void BoosterUsedInLevel(BoosterType type) override;
     void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) override;
     void RefillBought(const GameController& game, int price) override;

@@ -23,6 +23,7 @@
 #include "core/modules/ServiceRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/LayerMask.h"
@@ -95,7 +96,26 @@ void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
         AddLabelledButton(root, window, "Play", "TasksForLevelWindow.Play", "Common",
                           [](UIBaseWindow& w) { static_cast<UIBubbleTaskWindow&>(w).StartLevel(); });
     });
-    windows.AddIslandWindow<UIBoosterUnlockedPopup>();
+    windows.AddIslandWindow<UIBoosterUnlockedPopup>(
+        [](Engine::GameObject& root, UIBoosterUnlockedPopup& popup) {
+            popup.desc = PopupTemplates::AddLabel(root, "Description");
+            Engine::GameObject* image = Engine::GameObject::Create("Booster", &root.transform());
+            popup.boosterImage = image->AddComponent<Engine::UI::Image>();
+            for (const char* booster : {"NorvanesBolt", "DragonsBreath", "WindFlow"}) {
+                popup._boosterSprites.emplace_back(booster);
+                const std::string icon = std::string("UnlockedBooster_") + booster;
+                if (!Engine::Templates::Has(icon))
+                    Engine::Templates::Register(icon, [booster](Engine::GameObject& flying) {
+                        flying.AddComponent<Engine::UI::Image>()->SetSprite(booster);
+                    });
+                popup._boostersPrefabs.push_back(icon);
+            }
+            AddLabelledButton(root, popup, "Get", "BoosterUnlockedPopup.Get", "UI", [](UIBaseWindow& w) {
+                static_cast<UIBoosterUnlockedPopup&>(w).ClickOnGetButton();
+            });
+            // Drawn over the popup: the play button is lifted here for the flight.
+            popup._parentForRewardTarget = Engine::GameObject::Create("RewardTarget", &root.transform());
+        });
     windows.AddIslandWindow<UIAdvancedTaskForLevelWindow>(
         [](Engine::GameObject& root, UIAdvancedTaskForLevelWindow& window) {
             window.title = PopupTemplates::AddLabel(root, "Title");
@@ -125,8 +145,10 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
                 *bottom, "PlayButton", (PopupTemplates::kReferenceResolution.x - kPlayButtonWidth) / 2,
                 kPlayButtonWidth,
                 static_cast<void (UIGameController::*)()>(&UIGameController::OnStartBubblesButtonClick));
-            HudParts::Hud(*bottom).bubblesLevelTextElement =
-                HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
+            UIGameController& island = HudParts::Hud(*bottom);
+            island.bubblesLevelTextElement = HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
+            island.PlayButton = play;
+            island.PlayButtonAnimationPoint = play;
         },
         "Facebook");
     // The level's controller with starter, canvas and background, the wow effects, cameras, music and sound

@@ -575,6 +575,10 @@ void GameController::ProductMovementAnalytics_BoostersReceived_BuyBoosters(int a
     analytics_->BoostersBought(*this, amount, type);
 }
 
+void GameController::ProductMovementAnalytics_BoostersRewarded(int amount, BoosterType type) {
+    analytics_->BoostersRewarded(*this, amount, type);
+}
+
 int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {
     const BuyBooster_Balance_SO& balance = BoosterBalance();
     const auto value = [&](int count, BoosterType type) {

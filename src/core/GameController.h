@@ -228,6 +228,7 @@ public:
     // A building skin bought for coins, by the name of its object.
     void LocationItemBoughtAnalytics(const std::string& itemId, int price);
     void ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type);
+    void ProductMovementAnalytics_BoostersRewarded(int amount, BoosterType type);
     // The coins plus the coin value of the boosters held.
     int Get_UserCost_Analytics() const;
     // The stock of a booster or reward kind; a kind without a stock logs "[ERROR] … is unknown: <kind> !" and

@@ -181,6 +181,9 @@ public:
     Engine::Ref<Engine::UI::Text> heartsCountTextElement;
     Engine::Ref<Engine::UI::Text> heartsTimerTextElement;
     Engine::Ref<Engine::UI::Text> bubblesLevelTextElement;
+    // The play-level button, and where rewards flying to it end.
+    Engine::Ref<Engine::GameObject> PlayButton;
+    Engine::Ref<Engine::GameObject> PlayButtonAnimationPoint;
     Engine::Ref<UIUpdater> timerUpdater;
     Engine::Ref<UIElementBaseAnimation> journalButtonAnimation;
     Engine::Ref<UIElementBaseAnimation> bubblesLevelButtonAnimation;

@@ -17,6 +17,7 @@
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBuyBoosterPopup.h"
 #include "core/StartedCoreFixture.h"
+#include "core/localization/Language.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Json.h"
 #include "engine/Templates.h"
@@ -24,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "online/UIConnectionLostPopup.h"
+#include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/BankSteps.h"
@@ -182,6 +184,49 @@ TEST_F(HudBoosters, TheLevelsFreeBoosterIsArmedWithNoneOwnedAndNeverSpent) {
     EXPECT_EQ(popup->coast->text(), "150");
     EXPECT_EQ(popup->coins->text(), std::to_string(game->GetCoins()));
     EXPECT_EQ(Armed(), nullptr);
+}
+
+// The offer shows the coins as they were at its opening, the booster's picture and demonstration, and counts
+// a coin pack bought from it for the level's kind; its close button takes the demonstration and goes on.
+TEST_F(HudBoosters, TheBuyPopupShowsItsOfferAndItsCloseButtonGoesOn) {
+    Press(BoosterType::WindFlow);
+    UIBuyBoosterPopup* popup = OpenBuyPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(field->isFieldReady) << "the level is paused";
+    const std::string coins = std::to_string(game->GetCoins());
+    EXPECT_EQ(popup->coins->text(), coins);
+    game->AddRewardCoins(50);
+    Step(kFrame, 30);
+    EXPECT_EQ(popup->coins->text(), coins) << "not updated while open";
+    EXPECT_EQ(popup->title->text(), Language::Get("WindFlow", "UI"));
+    EXPECT_EQ(popup->description->text(), Language::Get("WindFlow.desc", "UI"));
+    EXPECT_EQ(popup->boosterImage->sprite(), "WindFlow");
+    Engine::Transform& demonstration = popup->_boosterAnimParent->transform();
+    ASSERT_EQ(demonstration.childCount(), 1);
+    EXPECT_TRUE(demonstration.GetChild(0)->gameObject().name().starts_with("tutorial_WindFlow"));
+    EXPECT_TRUE(popup->moveAnimation->isElementShown);
+    EXPECT_EQ(core->IapController()->CurrentSourceTypeID, "bubble_main");
+
+    popup->CloseWindowByButton();
+    Step(kFrame);
+    EXPECT_EQ(demonstration.childCount(), 0);
+    EXPECT_TRUE(field->isFieldReady);
+    Step(kFrame, 40);
+    EXPECT_EQ(OpenBuyPopup(), nullptr);
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 0);
+}
+
+// The back key is a refusal: the HUD closes the offer and the level goes on.
+TEST_F(HudBoosters, TheBackKeyRefusesTheOffer) {
+    Press(BoosterType::WindFlow);
+    UIBuyBoosterPopup* popup = OpenBuyPopup();
+    ASSERT_TRUE(popup);
+    Step(kFrame, 40);
+    popup->TryCloseWindowByEscapeButton();
+    Step(kFrame, 40);
+    EXPECT_EQ(OpenBuyPopup(), nullptr);
+    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 0);
 }
 
 TEST_F(HudBoosters, AnOwnedBoosterShotOnAnothersFreeLevelIsSpent) {

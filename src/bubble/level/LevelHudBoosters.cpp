@@ -5,6 +5,7 @@
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBuyBoosterPopup.h"
 #include "core/localization/Language.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "online/UIConnectionLostPopup.h"
@@ -78,13 +79,33 @@ UIBoosterElement& AddButton(HUDController& hud, Engine::Transform& canvas, const
     return *element;
 }
 
+// The buy popup's picture slides in from above.
+constexpr float kPictureSlide = 600;
+constexpr float kPictureSlideSeconds = 0.3f;
+
 void AddBuyPopup(HUDController& hud) {
+    // A booster's demonstration: a panel of its name until the animations exist.
+    for (const ButtonSpec& button : kButtons) {
+        const std::string demonstration =
+            std::string(UIBuyBoosterPopup::kDemonstrationPrefix) + ToString(button.type);
+        if (!Engine::Templates::Has(demonstration))
+            Engine::Templates::Register(demonstration, [demonstration](Engine::GameObject& root) {
+                PopupTemplates::Fill(root.transform());
+                PopupTemplates::AddPanel(root, demonstration)->SetRaycastTarget(false);
+            });
+    }
     hud.popups.Add<UIBuyBoosterPopup>(
         UIBuyBoosterPopup::kWindowName, [](Engine::GameObject& root, UIBuyBoosterPopup& popup) {
             PopupTemplates::Dress(root, popup, UIBuyBoosterPopup::kWindowName);
             popup.title = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Title"), kTextFontSize);
             Engine::GameObject* image = Engine::GameObject::Create("Booster", &root.transform());
             popup.boosterImage = image->AddComponent<Engine::UI::Image>();
+            for (const ButtonSpec& button : kButtons) {
+                popup.boosterSprites.emplace_back(ToString(button.type));
+                popup._boosterAnimations.push_back(std::string(UIBuyBoosterPopup::kDemonstrationPrefix) +
+                                                   ToString(button.type));
+            }
+            popup._boosterAnimParent = Engine::GameObject::Create("Demonstration", &root.transform());
             popup.description =
                 PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize);
             popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Coins"), kTextFontSize);
@@ -95,6 +116,12 @@ void AddBuyPopup(HUDController& hud) {
             PopupTemplates::AddButton(root, popup, "Close",
                                       [](UIBaseWindow& window) { window.CloseWindowByButton(); });
             PopupTemplates::LayOutWindow(root, "panel_window");
+            auto* slide = image->AddComponent<UITweenMoveAnimation>();
+            slide->TargetElement = image;
+            slide->duration = kPictureSlideSeconds;
+            slide->fromPosition = image->transform().anchoredPosition();
+            slide->toPosition = slide->fromPosition + Engine::Vector2{0, kPictureSlide};
+            popup.moveAnimation = slide;
         });
 }
 

@@ -65,6 +65,8 @@ public:
     // A skin of an island building bought for coins (nothing for a free one).
     virtual void LocationItemBought(const GameController& game, const std::string& itemId, int price) = 0;
     virtual void BoostersBought(const GameController& game, int amount, BoosterType type) = 0;
+    // Boosters given by the unlock of their kind.
+    virtual void BoostersRewarded(const GameController& game, int amount, BoosterType type) = 0;
     // A booster of the level HUD's buttons shot: one bought virtually for the level.
     virtual void BoosterUsedInLevel(BoosterType type) = 0;
     // Boosters of the level HUD's buttons spent by their shot, with the balance left.
