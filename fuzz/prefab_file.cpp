@@ -27,7 +27,8 @@ struct Links : Engine::Component {
     Engine::Ref<Engine::GameObject> object;
     Engine::Ref<Fields> fields;
     Engine::Ref<Links> links;
-    ENGINE_PREFAB_REFS(object, fields, links)
+    std::vector<Engine::Ref<Fields>> many;
+    ENGINE_PREFAB_REFS(object, fields, links, many)
 };
 struct Bare : Engine::Component {
     static constexpr std::string_view ClassName = "Fuzz.Bare";
@@ -62,8 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::GameObject* root = prefab->Instantiate();
     FUZZ_CHECK(root != nullptr);
     FUZZ_CHECK(CountTree(root->transform()) == prefab->ObjectCount());
-    for (const auto* links : root->GetComponentsInChildren<Links>(true))
+    for (const auto* links : root->GetComponentsInChildren<Links>(true)) {
         if (links->fields) FUZZ_CHECK(&links->fields->transform().root() == &root->transform());
+        for (const auto& fields : links->many)
+            if (fields) FUZZ_CHECK(&fields->transform().root() == &root->transform());
+    }
     Engine::DestroyImmediate(root);
     return 0;
 }

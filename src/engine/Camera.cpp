@@ -1,9 +1,32 @@
 #include "engine/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/detail/NoDestructor.h"
 
 namespace Engine {
+
+namespace {
+std::vector<Camera*>& Enabled() {
+    static detail::NoDestructor<std::vector<Camera*>> cameras;
+    return *cameras;
+}
+}  // namespace
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Enabled();
+}
+
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Camera* Camera::main() {
     for (Camera* camera : FindObjectsOfType<Camera>())
@@ -47,6 +70,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float vy = screen.y / static_cast<float>(pixelHeight()) * 2 - 1;
     return a.position + a.right * (vx * orthographicSize_ * aspect()) + a.up * (vy * orthographicSize_) +
            a.forward * screen.z;
+}
+
+bool Camera::ViewHolds(Vector3 center, float halfSize) const {
+    const Axes a = WorldAxes();
+    const Vector3 d = center - a.position;
+    const float depth = Vector3::Dot(d, a.forward);
+    if (depth + halfSize < nearClipPlane_ || depth - halfSize > farClipPlane_) return false;
+    return std::abs(Vector3::Dot(d, a.right)) <= orthographicSize_ * aspect() + halfSize &&
+           std::abs(Vector3::Dot(d, a.up)) <= orthographicSize_ + halfSize;
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -23,6 +24,8 @@ public:
 
     // The first enabled camera, in scene and hierarchy order, whose object is tagged "MainCamera"; or null.
     static Camera* main();
+    // The enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& allCameras();
 
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
@@ -46,6 +49,13 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // From the near plane through the screen point, along the camera's forward.
     Ray ScreenPointToRay(Vector2 screen) const;
+    // Whether the box of that centre and half size (along the camera's axes) lies at least partly in the
+    // view, between the clip planes.
+    bool ViewHolds(Vector3 center, float halfSize) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Axes {

@@ -31,6 +31,7 @@ private:
     struct Pending {
         size_t node, part, ref;
         std::string path;
+        bool empty = false;  // a null list entry
     };
 
     bool Fail(std::string message) {
@@ -79,13 +80,33 @@ private:
         for (size_t r = 0; r < refs.size(); ++r) {
             const auto value = json.find(refs[r].key);
             if (value == json.end() || value->is_null()) continue;
-            const auto path = value->is_object() ? value->find("$ref") : value->end();
-            if (path == value->end() || !path->is_string())
-                return Fail(where + " (" + className + "): " + refs[r].key + " is not a {\"$ref\": path}");
-            pending_.push_back({node, part, r, path->get<std::string>()});
+            if (!refs[r].list) {
+                if (!ReadRef(*value, node, part, r))
+                    return Fail(where + " (" + className + "): " + refs[r].key +
+                                " is not a {\"$ref\": path}");
+                continue;
+            }
+            if (!value->is_array())
+                return Fail(where + " (" + className + "): " + refs[r].key + " is not an array");
+            for (const Json& entry : *value)
+                if (!ReadRef(entry, node, part, r))
+                    return Fail(where + " (" + className + "): an entry of " + refs[r].key +
+                                " is neither null nor a {\"$ref\": path}");
         }
         nodes_[node].parts.push_back({std::move(entry), json, {}});
         samples_[node].push_back(std::move(sample));
+        return true;
+    }
+
+    // One reference, or a null list entry, queued for Link.
+    bool ReadRef(const Json& value, size_t node, size_t part, size_t ref) {
+        if (value.is_null()) {
+            pending_.push_back({node, part, ref, {}, true});
+            return true;
+        }
+        const auto path = value.is_object() ? value.find("$ref") : value.end();
+        if (path == value.end() || !path->is_string()) return false;
+        pending_.push_back({node, part, ref, path->get<std::string>()});
         return true;
     }
 
@@ -117,6 +138,10 @@ private:
     bool Link() {
         for (const Pending& p : pending_) {
             auto& part = nodes_[p.node].parts[p.part];
+            if (p.empty) {
+                part.links.push_back({p.ref, Prefab::kNoNode, -1});
+                continue;
+            }
             const auto ref = part.type->refs(*samples_[p.node][p.part])[p.ref];
             const std::string where = part.type->className + "." + ref.key;
             const size_t target = FindNode(p.path);
@@ -195,9 +220,14 @@ GameObject* Prefab::Instantiate(Transform* parent, bool worldPositionStays) cons
             const Part& part = nodes_[i].parts[p];
             if (part.links.empty()) continue;
             const auto refs = part.type->refs(*components[i][p]);
-            for (const Link& link : part.links)
-                refs[link.ref].assign(*objects[link.node],
+            for (const Link& link : part.links) {
+                if (link.node == kNoNode) {
+                    refs[link.ref].assign(nullptr, nullptr);
+                    continue;
+                }
+                refs[link.ref].assign(objects[link.node],
                                       link.component < 0 ? nullptr : components[link.node][link.component]);
+            }
         }
     World::EndConstruction(*objects[0], parent, worldPositionStays);
     return objects[0];

@@ -14,7 +14,7 @@
 #include "engine/JsonRecord.h"
 
 // ENGINE_PREFAB_REFS(members...) inside a component class lists the references that prefab files set by path:
-// members of type Ref<GameObject>, or Ref<C> for a component class C.
+// members of type Ref<GameObject> or Ref<C> for a component class C, or lists of them (std::vector).
 #define ENGINE_PREFAB_REFS(...)                                    \
     template <class Self, class Visit>                             \
     static void PrefabRefs(Self& self, Visit&& visit) {            \
@@ -28,7 +28,11 @@ struct PrefabRef {
     const char* key;
     // Whether a component is one the member takes; null for a reference to an object.
     bool (*takes)(const Component&);
-    std::function<void(GameObject&, Component*)> assign;
+    // A list takes an array of references, each appended in turn; a null entry appends an empty one.
+    bool list = false;
+    // The object pointed at and its component taken (null for a reference to an object); both null for an
+    // empty list entry.
+    std::function<void(GameObject*, Component*)> assign;
 };
 
 // The component classes that prefab files name in "$type". A class T derives from Component and has
@@ -70,12 +74,28 @@ public:
 
 private:
     template <class U>
-    static PrefabRef RefOf(const char* key, Ref<U>& member) {
+    static bool (*TakesOf())(const Component&) {
         if constexpr (std::is_same_v<U, GameObject>)
-            return {key, nullptr, [&member](GameObject& go, Component*) { member = &go; }};
+            return nullptr;
         else
-            return {key, [](const Component& c) { return dynamic_cast<const U*>(&c) != nullptr; },
-                    [&member](GameObject&, Component* c) { member = static_cast<U*>(c); }};
+            return [](const Component& c) { return dynamic_cast<const U*>(&c) != nullptr; };
+    }
+    template <class U>
+    static U* TargetOf(GameObject* go, Component* c) {
+        if constexpr (std::is_same_v<U, GameObject>)
+            return go;
+        else
+            return static_cast<U*>(c);
+    }
+    template <class U>
+    static PrefabRef RefOf(const char* key, Ref<U>& member) {
+        return {key, TakesOf<U>(), false,
+                [&member](GameObject* go, Component* c) { member = TargetOf<U>(go, c); }};
+    }
+    template <class U>
+    static PrefabRef RefOf(const char* key, std::vector<Ref<U>>& member) {
+        return {key, TakesOf<U>(), true,
+                [&member](GameObject* go, Component* c) { member.emplace_back(TargetOf<U>(go, c)); }};
     }
     static void Add(Entry entry);
 };
@@ -90,7 +110,8 @@ private:
 // optional), "components" and "children". A component names its class in "$type"; its other members are its
 // authored fields, and a reference is {"$ref": path}, the path of an object from the root ("" the root, "A/B"
 // the child B of the root's child A, the first of a name), taking that object or its first component of the
-// member's class. The whole file is checked before anything is made.
+// member's class; a list of references is an array of them, where null stands for an empty entry. The whole
+// file is checked before anything is made.
 class Prefab final : public Asset {
 public:
     // The template of the text; null, with `error` saying where and why, when any part of it is unsound.
@@ -103,9 +124,10 @@ public:
     // Objects in the tree, the root included.
     size_t ObjectCount() const { return nodes_.size(); }
 
+    static constexpr size_t kNoNode = static_cast<size_t>(-1);
     struct Link {
         size_t ref;          // index in the component's references
-        size_t node;         // the object pointed at
+        size_t node;         // the object pointed at; kNoNode for an empty list entry
         int component = -1;  // its component pointed at; -1 for the object itself
     };
     struct Part {

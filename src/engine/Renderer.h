@@ -17,6 +17,9 @@ public:
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Enabled on an active object and held by the view of an enabled camera that sees its layer; its bounds
+    // are a square one world unit across at scale 1, at the object's position.
+    bool isVisible() const;
 
 private:
     std::string sortingLayerName_ = "Default";

@@ -28,7 +28,9 @@ struct Wiring : Component {
     Ref<GameObject> target;
     Ref<Probe> probe;
     Ref<Wiring> self;
-    ENGINE_PREFAB_REFS(target, probe, self)
+    std::vector<Ref<Probe>> probes;
+    std::vector<Ref<GameObject>> targets;
+    ENGINE_PREFAB_REFS(target, probe, self, probes, targets)
 
     bool wiredAtAwake = false;
     static inline int awakened = 0;
@@ -137,6 +139,11 @@ TEST_F(PrefabTest, AnUnsoundFileIsOneLoggedErrorAndNoTemplate) {
          R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/B"}}]})"},
         {"a path with a trailing slash",
          R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/"}}], "children": [{"name": "A"}]})"},
+        {"a list that is no array", R"({"components": [{"$type": "Test.Wiring", "probes": {"$ref": ""}}]})"},
+        {"a list entry that is no $ref",
+         R"({"components": [{"$type": "Test.Wiring", "targets": [null, 1]}]})"},
+        {"a list entry to an object without the class",
+         R"({"components": [{"$type": "Test.Wiring", "probes": [{"$ref": ""}]}]})"},
         {"a reference to an object without the class",
          R"({"components": [{"$type": "Test.Wiring", "probe": {"$ref": "A"}}],
              "children": [{"name": "A", "components": [{"$type": "Test.Marker"}]}]})"},
@@ -160,6 +167,24 @@ TEST_F(PrefabTest, ReferencesMayPointAheadAndAbsentOnesStayEmpty) {
     EXPECT_NE(wiring->probe.Get(), nullptr);
     EXPECT_EQ(wiring->target.Get(), nullptr);
     EXPECT_EQ(wiring->self.Get(), nullptr);
+}
+
+TEST_F(PrefabTest, ListsOfReferencesKeepTheirOrderAndEmptyEntries) {
+    const auto prefab = Make(R"({"components": [{"$type": "Test.Wiring",
+        "probes": [{"$ref": "B"}, null, {"$ref": "A"}, {"$ref": "B"}], "targets": [{"$ref": ""}, {"$ref": "A"}]}],
+      "children": [{"name": "A", "components": [{"$type": "Test.Probe", "label": "a"}]},
+                   {"name": "B", "components": [{"$type": "Test.Probe", "label": "b"}]}]})");
+    ASSERT_NE(prefab, nullptr);
+    for (int copy = 0; copy < 2; ++copy) {
+        GameObject* root = prefab->Instantiate();
+        const Wiring* wiring = root->GetComponent<Wiring>();
+        std::vector<std::string> labels;
+        for (const Ref<Probe>& probe : wiring->probes) labels.push_back(probe ? probe->label : "-");
+        EXPECT_EQ(labels, (std::vector<std::string>{"b", "-", "a", "b"}));
+        ASSERT_EQ(wiring->targets.size(), 2u);
+        EXPECT_EQ(wiring->targets[0].Get(), root) << "each copy its own tree";
+        EXPECT_EQ(wiring->targets[1].Get(), &root->transform().Find("A")->gameObject());
+    }
 }
 
 TEST_F(PrefabTest, ReadsFromTheBuiltInResources) {

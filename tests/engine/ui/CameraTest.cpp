@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Renderer.h"
 #include "engine/Screen.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +66,42 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), second);
     second->gameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, ARendererIsVisibleWhileAnEnabledCameraOfItsLayerHoldsItInView) {
+    Camera* camera = MakeCamera("Camera", {0, 0, -10});
+    camera->SetAspect(1);  // 5 units each way
+    GameObject* thing = GameObject::Create("Thing");
+    auto* sprite = thing->AddComponent<SpriteRenderer>();
+    struct Case {
+        Vector3 position;
+        bool visible;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, true}, Case{{5.4f, 0, 0}, true}, Case{{0, -5.6f, 0}, false},
+                          Case{{0, 0, -11}, false}, Case{{0, 0, 1000}, false}, Case{{20, 0, 0}, false}}) {
+        thing->transform().SetPosition(c.position);
+        EXPECT_EQ(sprite->isVisible(), c.visible)
+            << c.position.x << ", " << c.position.y << ", " << c.position.z;
+    }
+    thing->transform().SetPosition({0, 0, 0});
+    thing->transform().SetLocalScale({4, 4, 1});
+    thing->transform().SetPosition({6.5f, 0, 0});
+    EXPECT_TRUE(sprite->isVisible()) << "its edge is in view";
+
+    thing->transform().SetPosition({0, 0, 0});
+    thing->SetLayer(3);
+    camera->SetCullingMask(~(1 << 3));
+    EXPECT_FALSE(sprite->isVisible());
+    camera->SetCullingMask(-1);
+    sprite->SetEnabled(false);
+    EXPECT_FALSE(sprite->isVisible());
+    sprite->SetEnabled(true);
+    camera->SetEnabled(false);
+    EXPECT_FALSE(sprite->isVisible());
+    camera->SetEnabled(true);
+    EXPECT_TRUE(sprite->isVisible());
+    DestroyImmediate(&camera->gameObject());
+    EXPECT_FALSE(sprite->isVisible());
 }
 
 }  // namespace
