@@ -21,7 +21,7 @@ void CharacterAnimatorController::Awake() {
 
 void CharacterAnimatorController::Update() {
     if (!_movementAgent || !animator_ || !animator_->runtimeAnimatorController()) return;
-    animator_->SetFloat(FORWARD, _movementAgent->CurrentSpeed, forwardDampTime, Engine::Time::deltaTime());
+    animator_->SetFloat(FORWARD, _movementAgent->CurrentSpeed(), forwardDampTime, Engine::Time::deltaTime());
 }
 
 bool CharacterAnimatorController::AnimatorReady() const {

@@ -36,7 +36,11 @@
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
+#include "island/PathfinderManager.h"
 #include "island/UICustomizeBuildingWindow.h"
+#include "island/WaypointCreator.h"
+#include "island/WaypointNode.h"
+#include "island/WaypointPathfinder.h"
 #include "ui/PopupsDatabase.h"
 
 class RequestData;
@@ -86,6 +90,10 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<CharacterInteract>();
     Engine::ComponentTypes::Register<MainCharacterAI>();
     Engine::ComponentTypes::Register<MovementController>();
+    Engine::ComponentTypes::Register<WaypointNode>();
+    Engine::ComponentTypes::Register<WaypointPathfinder>();
+    Engine::ComponentTypes::Register<PathfinderManager>();
+    Engine::ComponentTypes::Register<WaypointCreator>();
     Engine::ComponentTypes::Register<AnimationObjectsActivator>();
     CharacterStateBehaviours::Register();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });

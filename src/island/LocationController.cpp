@@ -28,6 +28,7 @@
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
+#include "island/PathfinderManager.h"
 #include "journal/BuildingSettingsController.h"
 #include "story/QuestData.h"
 #include "story/QuestsRepair.h"
@@ -140,11 +141,7 @@ void LocationController::LoadNavigationPointsToScene() {
             "The waypoints Navigations/Waypoints are missing; no character stands at a point");
         return;
     }
-    const Engine::Transform& placed = points->Instantiate()->transform();
-    for (int i = 0; i < placed.childCount(); ++i) {
-        const Engine::GameObject& point = placed.GetChild(i)->gameObject();
-        waypoints[point.name()] = point.transform().position();
-    }
+    points->Instantiate();
 }
 
 void LocationController::ReadConfig() {
@@ -333,13 +330,11 @@ void LocationController::CreateCharacterInSceneByPointName(int direction,
                                                            const std::string& pointName,
                                                            Engine::Vector3 rotation, bool idleEnabled,
                                                            const std::string& currentAnimation) {
-    auto point = waypoints.find(pointName);
-    if (point == waypoints.end()) {
-        Engine::Debug::LogError("[ERROR] Can't find waypoint by name: <" + pointName + ">");
-        return;
-    }
+    const std::optional<Engine::Vector3> point =
+        PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, pointName);
+    if (!point) return;
     BaseCharacter* character =
-        Place(characterPrefabName, point->second, rotation, idleEnabled, currentAnimation, {});
+        Place(characterPrefabName, *point, rotation, idleEnabled, currentAnimation, {});
     if (character && character->MovementController)
         character->MovementController->SetDirectionImmediate(direction);
 }

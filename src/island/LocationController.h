@@ -71,8 +71,8 @@ public:
     // The same with "idle"; hands back the character registered under the name, or none.
     void CreateCharacterInScene(const std::string& characterPrefabName, Engine::Vector3 position,
                                 Engine::Vector3 rotation, BaseCharacter*& character, bool idleEnabled);
-    // The same at a named waypoint, then facing the direction at once (-1 keeps the rotation); nothing,
-    // logged, for a waypoint the island does not have.
+    // The same at a named point of the Quests zone's waypoints, then facing the direction at once (-1 keeps
+    // the rotation); nothing, logged, for a point the zone does not have.
     void CreateCharacterInSceneByPointName(int direction, const std::string& characterPrefabName,
                                            const std::string& pointName, Engine::Vector3 rotation,
                                            bool idleEnabled, const std::string& currentAnimation);
@@ -111,13 +111,11 @@ public:
 
     // A quest's cut-scene runs on the island.
     bool IsQuestRun = false;
-    // The waypoints' positions by name.
-    std::map<std::string, Engine::Vector3> waypoints;
 
 private:
     ::StorageController* Storage() const;
     Locations* Root() const;
-    // The waypoints template placed at its own position; its points give `waypoints`.
+    // The waypoints template placed at its own position: its manager registers and builds the zones' graphs.
     void LoadNavigationPointsToScene();
     // Step 13 of the start: the first quest, or the day's autostart quests and the HUD; then the start
     // screen or the curtain goes.

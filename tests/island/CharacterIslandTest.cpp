@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
+#include "island/PathfinderManager.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "story/QuestSystem.h"
@@ -110,6 +113,39 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
     TestSupport::Step(1.0f / 60, 10);
     EXPECT_FALSE(log->ContainsSubstring("could not be read"))
         << "every behaviour of the controllers is known";
+}
+
+TEST_F(CharacterIslandTest, AShippedCharacterAtANamedPointWalksToAnotherAcrossBothLocations) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    Model().CreateCharacterInSceneByPointName(-1, "Granddad", "L1_Tent", {}, true, "idle");
+    const auto granddad = Model().GetCharacterByName("Granddad");
+    ASSERT_TRUE(granddad);
+    const auto square = PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, "L2_Square");
+    ASSERT_TRUE(square);
+    EXPECT_EQ(granddad->GetPosition(),
+              PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, "L1_Tent"));
+
+    MovementController& walk = *granddad->MovementController;
+    int completed = 0;
+    walk.OnMovementComplete = [&completed] { ++completed; };
+    walk.MoveToTarget(std::string("L2_Square"), 6, 2, false);
+    ASSERT_TRUE(walk.IsMoving);
+    int frames = 0;
+    float farthest = 0;
+    while (walk.IsMoving && frames < 3000) {
+        TestSupport::Step(0.02f);
+        ++frames;
+        farthest = std::max(farthest, granddad->GetPosition().z);
+        if (frames == 100) {
+            EXPECT_GT(granddad->AnimController->Animator()->GetFloat("forward"), 1);
+        }
+    }
+    EXPECT_LT(Engine::Vector3::Distance(granddad->GetPosition(), *square), 0.05f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_GT(frames, 300) << "a walk of some 50 units at 6 a second";
+    EXPECT_LT(farthest, square->z + 1);
+    ASSERT_TRUE(TestSupport::StepUntil([&walk] { return !walk.IsRotating(); }, 1000, 0.02f));
+    EXPECT_NEAR(granddad->GetRotation().y, 270, 0.01f);
 }
 
 TEST_F(CharacterIslandTest, TheShippedRepairPlacesTheCharactersOfCompletedQuests) {

@@ -22,6 +22,7 @@
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 #include "support/FixtureCharacters.h"
+#include "support/WaypointGraphs.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(CharacterRegistryTest, UnknownAndEmptyNamesAndAnAnimatorNotSetUp) {
 
 TEST_F(CharacterRegistryTest, TheWalkingSpeedGoesIntoForwardDamped) {
     const auto wolf = Place("Wolf");
-    wolf->MovementController->CurrentSpeed = 2;
+    wolf->MovementController->SetCurrentSpeed(2);
     TestSupport::Step(0.02f);
     const float first = AnimatorOf(*wolf).GetFloat("forward");
     EXPECT_GT(first, 0);
@@ -251,7 +252,8 @@ TEST_F(CharacterRegistryTest, ANamePlacedTwiceMovesTheOneCharacterAndRefreshesIt
     EXPECT_TRUE(ai.AiIsRunning);
     EXPECT_EQ(wolf->currentAnim, "idle");
     int walksEnded = 0;
-    wolf->MovementController->isMoving = true;
+    wolf->MovementController->Path = {{9, 0, 9}};
+    wolf->MovementController->IsMoving = true;
     wolf->MovementController->OnMovementComplete = [&walksEnded] { ++walksEnded; };
     ai.AiIsRunning = false;
 
@@ -259,7 +261,10 @@ TEST_F(CharacterRegistryTest, ANamePlacedTwiceMovesTheOneCharacterAndRefreshesIt
     EXPECT_EQ(Model().GetCharacterByName("Wolf"), wolf.Get());
     EXPECT_EQ(LiveObjects("Wolf"), 1u);
     EXPECT_EQ(wolf->GetPosition(), (Engine::Vector3{5, 0, 6}));
-    EXPECT_EQ(walksEnded, 1) << "its walk is reset";
+    EXPECT_EQ(walksEnded, 0);
+    TestSupport::Step();
+    EXPECT_EQ(walksEnded, 1) << "its walk is reset, and ends at the frame's end";
+    EXPECT_EQ(wolf->GetPosition(), (Engine::Vector3{5, 0, 6}));
     EXPECT_TRUE(ai.IsPaused());
     EXPECT_FALSE(ai.IsEnabled);
     EXPECT_FALSE(ai.AiIsRunning);
@@ -270,15 +275,44 @@ TEST_F(CharacterRegistryTest, ANamePlacedTwiceMovesTheOneCharacterAndRefreshesIt
     EXPECT_EQ(Saved()[0].PrefabName, "Wolf");
 }
 
+TEST_F(CharacterRegistryTest, AWalkThatDeletesRemovesTheCharacterOnceAtItsEndOrStop) {
+    TestSupport::ReplaceWaypoints({{TestSupport::Line(10)}});
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "arrived");
+        const auto wolf = Place("Wolf");
+        ASSERT_NE(SavedRecord("Wolf"), nullptr);
+        int removed = 0, completed = 0;
+        wolf->OnRemoveCharacter += [&removed](BaseCharacter&) { ++removed; };
+        wolf->MovementController->OnMovementComplete = [&completed] { ++completed; };
+        wolf->MovementController->MoveToTarget(Engine::Vector3{3, 0, 0}, 10, 2, true);
+        if (stopped) {
+            TestSupport::Step();
+            wolf->MovementController->Stop();
+        } else {
+            ASSERT_TRUE(TestSupport::StepUntil([&] { return !wolf || !wolf->MovementController->IsMoving; }));
+        }
+        EXPECT_EQ(Model().GetCharacterByName("Wolf"), nullptr);
+        EXPECT_EQ(SavedRecord("Wolf"), nullptr);
+        EXPECT_GE(completed, 1);
+        TestSupport::Step(1.0f / 60.0f, 2);
+        EXPECT_FALSE(wolf) << "destroyed";
+        EXPECT_EQ(removed, 1);
+        EXPECT_EQ(LiveObjects("Wolf"), 0u);
+    }
+}
+
 TEST_F(CharacterRegistryTest, TheOtherFormsPlaceAtAPointHandTheCharacterBackAndTheBirdsMakeNoRecord) {
-    Model().waypoints["Well"] = {4, 0, 5};
+    TestSupport::ReplaceWaypoints({{{{{4, 0, 5}, {}, "Well"}}}});
+    Model().CreateCharacterInSceneByPointName(3, "Bear", "Nowhere", {}, true, "idle");
+    EXPECT_EQ(Model().GetCharacterByName("Bear"), nullptr);
+    EXPECT_TRUE(log->Contains("Not found point Nowhere"));
     Model().CreateCharacterInSceneByPointName(3, "Bear", "Well", {}, true, "idle");
     const auto bear = Model().GetCharacterByName("Bear");
     ASSERT_NE(bear, nullptr);
     EXPECT_EQ(bear->GetPosition(), (Engine::Vector3{4, 0, 5}));
-    EXPECT_EQ(bear->MovementController->direction, 3);
+    EXPECT_FLOAT_EQ(bear->GetRotation().y, 315);
     Model().CreateCharacterInSceneByPointName(-1, "Bear", "Well", {}, true, "idle");
-    EXPECT_EQ(bear->MovementController->direction, 3) << "-1 keeps the facing";
+    EXPECT_FLOAT_EQ(bear->GetRotation().y, 0) << "-1 keeps the rotation given";
 
     BaseCharacter* handed = nullptr;
     Model().CreateCharacterInScene("Fox", {1, 0, 0}, {}, handed, true);

@@ -14,6 +14,7 @@
 #include "island/Locations.h"
 #include "story/QuestsRepair.h"
 #include "support/FixtureCharacters.h"
+#include "support/WaypointGraphs.h"
 
 using Assets::Scripts::Quests::CharacterQuest;
 using Assets::Scripts::Quests::Quest;
@@ -145,7 +146,7 @@ TEST_F(RepairSaveTest, BuildingsTakeTheStagesOfTheirQuestsAndUnknownEntriesAreSk
 }
 
 TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
-    island->waypoints["Well"] = {4, 0, 5};
+    TestSupport::ReplaceWaypoints({{{{{4, 0, 5}, {}, "Well"}}}});
     island->CreateCharacterInScene("Ingrid", {9, 9, 0}, {}, true, "idle");
     auto database = std::make_shared<QuestsDatabase>();
     database->characterQuests = {
@@ -164,6 +165,7 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
     EXPECT_EQ(island->GetCharacterByName("Ingrid")->GetPosition(), (Engine::Vector3{9, 9, 0}))
         << "left alone";
     EXPECT_EQ(island->GetCharacterByName("Sven"), nullptr);
+    EXPECT_TRUE(log->Contains("Not found point NoSuchPoint"));
     EXPECT_EQ(island->GetCharacterByName("Erik"), nullptr) << "its quest is not complete";
     std::vector<std::string> recorded;
     for (const auto& record : storage->LocalSaves()->Block<CharacterData>().сharacters)

@@ -37,7 +37,9 @@ protected:
         BaseCharacter& character = *island->LC->GetCharacterByName(name);
         character.AnimController->PlayAnimation("walk", 100, 0, false);
         character.CharacterAI->ignoreQuestUnpause = ignoreQuestUnpause;
-        character.MovementController->isMoving = true;
+        character.MovementController->Path = {{50, 0, 0}};
+        character.MovementController->SetCurrentSpeed(1);
+        character.MovementController->IsMoving = true;
         character.MovementController->OnMovementComplete = [this, name] { walksEnded.push_back(name); };
         return character;
     }
@@ -232,7 +234,7 @@ TEST_F(RunnerTest, QuestStagesHoldTheCharactersAndReleaseThoseNotToStayPaused) {
         SCOPED_TRACE(character->characterName);
         EXPECT_TRUE(character->CharacterAI->IsPaused());
         EXPECT_TRUE(character->MovementController->ignoreLockedWaypoints);
-        EXPECT_FALSE(character->MovementController->isMoving);
+        EXPECT_FALSE(character->MovementController->IsMoving);
         EXPECT_FALSE(Walks(*character));
     }
     EXPECT_EQ(walksEnded, (std::vector<std::string>{"Anna", "Dragon"}));

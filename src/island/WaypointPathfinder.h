@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <stack>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/JsonRecord.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "island/WaypointNode.h"
+
+enum class WaypointMethod { ExactPosition = 0, ClosestWaypoint = 1 };
+
+// A node of one search: the graph node's place, ID and neighbours, with its costs.
+struct WaypointListNode {
+    Engine::Vector3 position;
+    int ID = 0;
+    WaypointListNode* parent = nullptr;
+    float F = 0, H = 0, G = 0;  // total estimate, heuristic, cost so far
+    const std::vector<Engine::Ref<WaypointNode>>* neighbors = nullptr;
+    int sortedIndex = -1;  // position in the heap
+};
+
+// An entry of the heap of open nodes.
+struct NodeSearch {
+    int id = 0;
+    float Fv = 0;  // the key
+    int ID() const { return id; }
+};
+
+// The binary heap of open nodes, smallest key first. Each entry's node (the search node of its id in `nodes`)
+// keeps its position in `sortedIndex`.
+class NodeHeap {
+public:
+    explicit NodeHeap(std::vector<WaypointListNode>& nodes) : nodes_(nodes) {}
+
+    void Clear() { sortedOpenList.clear(); }
+    int Count() const { return static_cast<int>(sortedOpenList.size()); }
+    const std::vector<NodeSearch>& Entries() const { return sortedOpenList; }
+
+    // Appended, then swapped up past parents of a greater key; a parent of an equal key stays above.
+    void BHInsertNode(NodeSearch entry);
+    // The ID of the entry of the lowest key, removed; -1 when empty.
+    int BHGetLowest();
+    // The node's entry takes the key F and moves up as in an insertion.
+    void BHSortNode(int id, float F);
+
+private:
+    void Place(int at, NodeSearch entry);
+    void SiftUp(int at);
+
+    std::vector<WaypointListNode>& nodes_;
+    std::vector<NodeSearch> sortedOpenList;
+};
+
+// A path request: where from and to, the caller's list that receives the path and its callback.
+struct QueuePath {
+    Engine::Vector3 startPos, endPos;
+    std::vector<Engine::Vector3>* storePath = nullptr;
+    std::function<void(bool)> OnCompleteCalculatePath;
+    bool ignoreLock = false;
+
+    void Set(Engine::Vector3 start, Engine::Vector3 end, std::vector<Engine::Vector3>* path,
+             std::function<void(bool)> callback, bool ignoreLockedPoint);
+    // Hands the result to the callback, when there is one, and forgets it.
+    void CompleteCalcuatePath(bool successful);
+};
+
+// The waypoint graph of one zone: named points, and A* paths between positions over straight-line costs.
+class WaypointPathfinder : public Engine::Component {
+public:
+    static constexpr std::string_view ClassName = "WaypointPathfinder";
+
+    // Collider tags that make an end position unusable as an exact end.
+    std::vector<std::string> DisallowedTags;
+    WaypointMethod SearchMethod = WaypointMethod::ExactPosition;
+    ENGINE_JSON_FIELDS(DisallowedTags, SearchMethod)
+
+    std::vector<Engine::Ref<WaypointNode>> Map;
+    std::map<std::string, Engine::Ref<WaypointNode>, std::less<>> NamedNodes;
+
+    // The nodes of active objects here and below in hierarchy order, each given its index as ID; the named
+    // ones by name, the first of a name kept and each later one reported on standard output.
+    void Init();
+    // The position of the node of that name; throws std::out_of_range "Not found point {name}" for a name
+    // the graph lacks.
+    Engine::Vector3 GetNamedPoint(std::string_view name) const;
+    // Finds a path from startPos to endPos into path (cleared first) and calls the callback with the result
+    // before it returns.
+    void InsertInQueue(Engine::Vector3 startPos, Engine::Vector3 endPos, std::vector<Engine::Vector3>& path,
+                       std::function<void(bool)> callback, bool ignoreLockedPoint);
+
+    // Request records kept for reuse.
+    std::size_t PooledRequests() const { return cashedPath.size(); }
+
+private:
+    bool TryFindPath(QueuePath& request);
+    // A search node of the node nearest the position (the lower ID on ties); none without nodes.
+    std::optional<WaypointListNode> FindClosestNode(Engine::Vector3 position) const;
+    // Whether no collider of a disallowed tag lies at the end position.
+    bool CheckEndPosition(Engine::Vector3 end) const;
+    void NeighbourCheck();
+
+    bool freeSpot = true;
+    std::stack<QueuePath, std::vector<QueuePath>> cashedPath;
+    // One search node per ID, reused by every search; the open and closed sets point into it.
+    std::vector<WaypointListNode> searchNodes;
+    std::vector<WaypointListNode*> openList, closedList;
+    WaypointListNode endNode;
+    WaypointListNode* currentNode = nullptr;
+    NodeHeap sortedOpenList{searchNodes};
+};

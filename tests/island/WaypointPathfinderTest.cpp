@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Prefab.h"
+#include "engine/physics/Physics.h"
+#include "island/PathfinderManager.h"
+#include "island/WaypointCreator.h"
+#include "island/WaypointNode.h"
+#include "island/WaypointPathfinder.h"
+#include "support/EngineTest.h"
+#include "support/WaypointGraphs.h"
+
+using Engine::Vector3;
+using TestSupport::GraphNode;
+using TestSupport::GraphZone;
+using TestSupport::Line;
+using TestSupport::MakeWaypoints;
+using Zone = PathfinderManager::WaypointsZone;
+
+namespace {
+
+struct Answer {
+    bool called = false;
+    bool found = false;
+    std::vector<Vector3> path;
+};
+
+// One request; the answer is read as the call returns.
+Answer Request(WaypointPathfinder& pathfinder, Vector3 from, Vector3 to, bool ignoreLocks = false) {
+    Answer answer;
+    answer.path = {{99, 99, 99}};  // cleared by the request
+    pathfinder.InsertInQueue(
+        from, to, answer.path,
+        [&answer](bool found) {
+            answer.called = true;
+            answer.found = found;
+        },
+        ignoreLocks);
+    EXPECT_TRUE(answer.called) << "the callback has run when the call returns";
+    return answer;
+}
+
+using Points = std::vector<Vector3>;
+
+class WaypointPathfinderTest : public TestSupport::EngineTest {};
+
+TEST_F(WaypointPathfinderTest, PathsRunFromStartToEndAndDropWaypointsTheEndsMakeNeedless) {
+    struct Case {
+        const char* what;
+        WaypointMethod method;
+        Vector3 from, to;
+        Points expected;
+    };
+    const Case cases[] = {
+        {"exact, both trims",
+         WaypointMethod::ExactPosition,
+         {0.2f, 0, 0},
+         {3.9f, 0, 0},
+         {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3.9f, 0, 0}}},
+        {"exact, no trim",
+         WaypointMethod::ExactPosition,
+         {-0.5f, 0, 0},
+         {4.5f, 0, 0},
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {4.5f, 0, 0}}},
+        {"closest waypoint",
+         WaypointMethod::ClosestWaypoint,
+         {0.2f, 0, 0},
+         {3.9f, 0, 0},
+         {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}},
+        {"closest waypoint, backwards",
+         WaypointMethod::ClosestWaypoint,
+         {4, 0, 0},
+         {0, 0, 1},
+         {{4, 0, 0}, {3, 0, 0}, {2, 0, 0}, {1, 0, 0}, {0, 0, 0}}},
+        {"one waypoint, kept",
+         WaypointMethod::ExactPosition,
+         {0.9f, 0, 0.3f},
+         {1.2f, 0, -0.2f},
+         {{1, 0, 0}, {1.2f, 0, -0.2f}}},
+        {"one waypoint, dropped", WaypointMethod::ExactPosition, {1.3f, 0, 0}, {1.4f, 0, 0}, {{1.4f, 0, 0}}},
+        {"one waypoint, closest", WaypointMethod::ClosestWaypoint, {1.3f, 0, 0}, {1.4f, 0, 0}, {{1, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Application::Reset();
+        MakeWaypoints({{Line(5), c.method}});
+        const Answer answer = Request(TestSupport::Zone(), c.from, c.to);
+        EXPECT_TRUE(answer.found);
+        EXPECT_EQ(answer.path, c.expected);
+    }
+}
+
+TEST_F(WaypointPathfinderTest, EqualCostsAndEqualDistancesGoToTheLowerIdAndTheEntryNearerTheRoot) {
+    // A diamond: both ways from A to D cost the same; B is met first.
+    MakeWaypoints({{{{{0, 0, 0}, {1, 2}}, {{1, 0, 1}, {3}}, {{1, 0, -1}, {3}}, {{2, 0, 0}, {}}},
+                    WaypointMethod::ClosestWaypoint}});
+    EXPECT_EQ(Request(TestSupport::Zone(), {-1, 0, 0}, {2, 0, 0}).path,
+              (Points{{0, 0, 0}, {1, 0, 1}, {2, 0, 0}}));
+
+    // An end halfway between two waypoints takes the one of the lower id.
+    struct Case {
+        Vector3 first, second;
+        Points expected;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 0}, {2, 0, 0}, {{0, 0, 0}}}, Case{{2, 0, 0}, {0, 0, 0}, {{0, 0, 0}, {2, 0, 0}}}}) {
+        Engine::Application::Reset();
+        MakeWaypoints({{{{c.first, {1}}, {c.second, {0}}}, WaypointMethod::ClosestWaypoint}});
+        EXPECT_EQ(Request(TestSupport::Zone(), {0, 0, 0}, {1, 0, 0}).path, c.expected);
+    }
+}
+
+TEST_F(WaypointPathfinderTest, ALockedEndFailsUnlessLocksAreIgnoredAndLockedWaypointsOnTheWayAreWalked) {
+    std::vector<GraphNode> nodes = Line(3);
+    nodes[1].locked = true;
+    nodes[2].locked = true;
+    MakeWaypoints({{nodes, WaypointMethod::ClosestWaypoint}});
+    WaypointPathfinder& zone = TestSupport::Zone();
+
+    const Answer locked = Request(zone, {0, 0, 0}, {2, 0, 0});
+    EXPECT_FALSE(locked.found);
+    EXPECT_TRUE(locked.path.empty());
+    const Answer ignored = Request(zone, {0, 0, 0}, {2, 0, 0}, true);
+    EXPECT_TRUE(ignored.found);
+    EXPECT_EQ(ignored.path, (Points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+
+    zone.Map[2]->locked = false;
+    EXPECT_TRUE(Request(zone, {0, 0, 0}, {2, 0, 0}).found) << "through the locked waypoint 1";
+    EXPECT_TRUE(zone.Map[1]->locked);
+}
+
+TEST_F(WaypointPathfinderTest, ASearchFromALockedWaypointUnlocksItForGood) {
+    std::vector<GraphNode> nodes = Line(3);
+    nodes[0].locked = true;
+    MakeWaypoints({{nodes}});
+    WaypointPathfinder& zone = TestSupport::Zone();
+    EXPECT_FALSE(Request(zone, {2, 0, 0}, {0, 0, 0}).found);
+    EXPECT_TRUE(Request(zone, {0, 0, 0}, {2, 0, 0}).found);
+    EXPECT_FALSE(zone.Map[0]->locked);
+    EXPECT_TRUE(Request(zone, {2, 0, 0}, {0, 0, 0}).found);
+}
+
+TEST_F(WaypointPathfinderTest, NoRouteAndNoNodesFailAtOnceWithAnEmptyPath) {
+    std::vector<GraphNode> parts = Line(2);
+    parts.push_back({{10, 0, 0}, {3}});
+    parts.push_back({{11, 0, 0}, {2}});
+    MakeWaypoints({{parts}, {}});
+    const Answer apart = Request(TestSupport::Zone(), {0, 0, 0}, {11, 0, 0});
+    EXPECT_FALSE(apart.found);
+    EXPECT_TRUE(apart.path.empty());
+    const Answer empty = Request(TestSupport::Zone(Zone::Outside), {0, 0, 0}, {1, 0, 0});
+    EXPECT_FALSE(empty.found);
+    EXPECT_TRUE(empty.path.empty());
+}
+
+TEST_F(WaypointPathfinderTest, AnEndOnADisallowedColliderEndsAtTheClosestWaypoint) {
+    MakeWaypoints({{Line(3), WaypointMethod::ExactPosition, {"House"}}});
+    Engine::GameObject* house = Engine::GameObject::Create("House");
+    house->SetTag("House");
+    house->transform().SetPosition({2.4f, 0, 0});
+    house->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+    Engine::GameObject* tree = Engine::GameObject::Create("Tree");
+    tree->SetTag("Tree");
+    tree->transform().SetPosition({-0.4f, 0, 0});
+    tree->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+
+    EXPECT_EQ(Request(TestSupport::Zone(), {-0.4f, 0, 0}, {2.4f, 0, 0}).path,
+              (Points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+    EXPECT_EQ(Request(TestSupport::Zone(), {2.4f, 0, 0}, {-0.4f, 0, 0}).path,
+              (Points{{2, 0, 0}, {1, 0, 0}, {0, 0, 0}, {-0.4f, 0, 0}}))
+        << "a tag not disallowed leaves the end free";
+}
+
+TEST_F(WaypointPathfinderTest, RequestRecordsAreReusedWhetherTheSearchSucceedsOrFails) {
+    std::vector<GraphNode> nodes = Line(3);
+    nodes[2].locked = true;
+    MakeWaypoints({{nodes}});
+    WaypointPathfinder& zone = TestSupport::Zone();
+    for (int i = 0; i < 20; ++i) {
+        Request(zone, {0, 0, 0}, {2, 0, 0});
+        Request(zone, {0, 0, 0}, {1, 0, 0});
+    }
+    EXPECT_EQ(zone.PooledRequests(), 1u);
+    zone.gameObject().SetActive(false);
+    EXPECT_TRUE(Request(zone, {0, 0, 0}, {1, 0, 0}).found) << "a path finder switched off still answers";
+    zone.gameObject().SetActive(true);
+
+    // A request made from a callback gets a record of its own.
+    std::vector<Vector3> outer, inner;
+    bool innerFound = false;
+    zone.InsertInQueue(
+        {0, 0, 0}, {1, 0, 0}, outer,
+        [&](bool) {
+            zone.InsertInQueue(
+                {1, 0, 0}, {0, 0, 0}, inner, [&](bool found) { innerFound = found; }, false);
+        },
+        false);
+    EXPECT_TRUE(innerFound);
+    EXPECT_EQ(inner, (Points{{1, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
+    EXPECT_EQ(zone.PooledRequests(), 2u);
+}
+
+TEST_F(WaypointPathfinderTest, NamedPointsKeepTheFirstOfANameAndUnknownNamesFail) {
+    std::vector<GraphNode> nodes = Line(3);
+    nodes[0].name = "Well";
+    nodes[2].name = "Well";
+    nodes[1].name = "Gate";
+    testing::internal::CaptureStdout();
+    MakeWaypoints({{nodes}});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "WaypointNode with name \"Well\" already exists.\n");
+    WaypointPathfinder& zone = TestSupport::Zone();
+    EXPECT_EQ(zone.GetNamedPoint("Well"), (Vector3{0, 0, 0}));
+    EXPECT_EQ(zone.GetNamedPoint("Gate"), (Vector3{1, 0, 0}));
+    EXPECT_EQ(zone.Map[2]->ID, 2);
+
+    try {
+        zone.GetNamedPoint("Nowhere");
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Not found point Nowhere");
+    }
+    EXPECT_FALSE(PathfinderManager::NamedPoint(Zone::Quests, "Nowhere"));
+    EXPECT_TRUE(log->Contains("Not found point Nowhere"));
+    EXPECT_EQ(PathfinderManager::NamedPoint(Zone::Quests, "Gate"), (Vector3{1, 0, 0}));
+}
+
+TEST_F(WaypointPathfinderTest, TheFirstLiveManagerRegistersAndAZoneItLacksGivesNone) {
+    PathfinderManager& first = MakeWaypoints({{Line(2)}});
+    PathfinderManager& second = MakeWaypoints({{Line(3)}});
+    EXPECT_EQ(PathfinderManager::Instance(), &first);
+    EXPECT_TRUE(second.waypointPathfinders[0]->Map.empty()) << "the second builds nothing";
+    EXPECT_EQ(first.ZonePathfinder(Zone::Birds), nullptr);
+    EXPECT_TRUE(log->Contains("The waypoints have no path finder for zone 2"));
+    EXPECT_FALSE(PathfinderManager::NamedPoint(Zone::Birds, "Nest"));
+
+    Engine::DestroyImmediate(&first.gameObject());
+    EXPECT_EQ(PathfinderManager::Instance(), nullptr);
+    PathfinderManager& third = MakeWaypoints({{Line(4)}});
+    EXPECT_EQ(PathfinderManager::Instance(), &third);
+    EXPECT_EQ(third.waypointPathfinders[0]->Map.size(), 4u);
+}
+
+TEST_F(WaypointPathfinderTest, ANeighbourOfAnotherGraphIsNotFollowed) {
+    PathfinderManager& manager = MakeWaypoints({{Line(2)}, {Line(3)}});
+    WaypointPathfinder& quests = *manager.ZonePathfinder(Zone::Quests);
+    WaypointPathfinder& outside = *manager.ZonePathfinder(Zone::Outside);
+    outside.Map[2]->position = {5, 0, 0};
+    quests.Map[0]->neighbors.emplace_back(outside.Map[2].Get());
+    const Answer answer = Request(quests, {0, 0, 0}, {5, 0, 0});
+    EXPECT_TRUE(answer.found);
+    EXPECT_EQ(answer.path, (Points{{0, 0, 0}, {1, 0, 0}, {5, 0, 0}})) << "the end is closest to node 1";
+}
+
+TEST_F(WaypointPathfinderTest, TheCreatorPlacesAWaypointWhereAPressHitsACollider) {
+    Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
+    Engine::ComponentTypes::Register<WaypointNode>();
+    Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->transform().SetPosition({1, 10, 2});
+    eye->transform().SetLocalEulerAngles({90, 0, 0});  // looking down
+    eye->AddComponent<Engine::Camera>();
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    auto* creator = Engine::GameObject::Create("Creator")->AddComponent<WaypointCreator>();
+    TestSupport::Step();
+
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint({1, 0, 2});
+    Engine::Input::InjectPointerDown({screen.x, screen.y});
+    TestSupport::Step();
+    Engine::Input::InjectPointerUp({screen.x, screen.y});
+    TestSupport::Step();
+    ASSERT_EQ(creator->transform().childCount(), 1);
+    const Engine::GameObject& placed = creator->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(placed.name(), "Waypoint");
+    EXPECT_NEAR(Vector3::Distance(placed.transform().position(), {1, 0.5f, 2}), 0, 1e-3f);
+    ASSERT_NE(placed.GetComponent<WaypointNode>(), nullptr);
+    EXPECT_EQ(placed.GetComponent<WaypointNode>()->position, placed.transform().position());
+    Engine::Application::SetResourcesPath({});
+}
+
+TEST(NodeHeapTest, KeepsTheLowestKeyOnTopAndEqualKeysInPlace) {
+    struct Op {
+        char kind;  // 'i' insert, 'u' update, 'p' pop
+        int id;
+        float key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Op> ops;
+        std::vector<int> popped;
+        std::vector<int> order;  // ids by position afterwards
+    };
+    const Case cases[] = {
+        {"equal keys stay below", {{'i', 0, 5}, {'i', 1, 5}, {'i', 2, 5}}, {}, {0, 1, 2}},
+        {"a smaller key rises", {{'i', 0, 5}, {'i', 1, 6}, {'i', 2, 4}}, {}, {2, 1, 0}},
+        {"the last entry stops at an equal child",
+         {{'i', 0, 5}, {'i', 1, 5}, {'i', 2, 5}, {'p', 0, 0}},
+         {0},
+         {2, 1}},
+        {"the second child only when smaller",
+         {{'i', 0, 1}, {'i', 1, 3}, {'i', 2, 3}, {'i', 3, 9}, {'p', 0, 0}},
+         {0},
+         {1, 3, 2}},
+        {"the second child when smaller",
+         {{'i', 0, 1}, {'i', 1, 3}, {'i', 2, 2}, {'i', 3, 9}, {'p', 0, 0}},
+         {0},
+         {2, 1, 3}},
+        {"an update moves up",
+         {{'i', 0, 1}, {'i', 1, 4}, {'i', 2, 6}, {'i', 3, 5}, {'u', 3, 0.5f}},
+         {},
+         {3, 0, 2, 1}},
+        {"an update to an equal key stays",
+         {{'i', 0, 1}, {'i', 1, 4}, {'i', 2, 6}, {'i', 3, 5}, {'u', 3, 4}},
+         {},
+         {0, 1, 2, 3}},
+        {"pops in key order",
+         {{'i', 0, 3}, {'i', 1, 1}, {'i', 2, 2}, {'p', 0, 0}, {'p', 0, 0}, {'p', 0, 0}, {'p', 0, 0}},
+         {1, 2, 0, -1},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<WaypointListNode> nodes(4);
+        NodeHeap heap(nodes);
+        std::vector<int> popped;
+        for (const Op& op : c.ops) {
+            if (op.kind == 'i') heap.BHInsertNode({op.id, op.key});
+            if (op.kind == 'u') heap.BHSortNode(op.id, op.key);
+            if (op.kind == 'p') popped.push_back(heap.BHGetLowest());
+        }
+        EXPECT_EQ(popped, c.popped);
+        std::vector<int> order;
+        for (const NodeSearch& entry : heap.Entries()) order.push_back(entry.ID());
+        EXPECT_EQ(order, c.order);
+        for (int at = 0; at < heap.Count(); ++at)
+            EXPECT_EQ(nodes[static_cast<std::size_t>(heap.Entries()[static_cast<std::size_t>(at)].ID())]
+                          .sortedIndex,
+                      at);
+    }
+}
+
+}  // namespace
