@@ -11,6 +11,8 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 
+class WaypointPathfinder;
+
 // One waypoint of a path finder's graph. The search uses `position`, never the object's transform; the
 // graph is directed as authored, and an empty or destroyed neighbour is skipped.
 class WaypointNode : public Engine::Component {
@@ -27,4 +29,12 @@ public:
 
     ENGINE_JSON_FIELDS(locked, nodeName, position)
     ENGINE_PREFAB_REFS(neighbors)
+
+protected:
+    // Tells the graph that holds the node that it is gone.
+    void OnDestroy() override;
+
+private:
+    friend class WaypointPathfinder;
+    Engine::Ref<WaypointPathfinder> graph_;
 };

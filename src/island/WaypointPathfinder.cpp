@@ -88,9 +88,34 @@ void WaypointPathfinder::Init() {
         if (!NamedNodes.try_emplace(node->nodeName, node).second)
             std::cout << "WaypointNode with name \"" << node->nodeName << "\" already exists." << std::endl;
     }
+    positions.clear();
+    neighbourIds.clear();
+    firstNeighbour.assign(1, 0);
+    for (const auto& node : Map) {
+        node->graph_ = this;
+        positions.push_back(node->position);
+        for (const auto& held : node->neighbors) {
+            const WaypointNode* neighbour = held.Get();
+            // An empty entry, and a node of another graph, are not followed.
+            if (!neighbour || neighbour->ID < 0 || static_cast<std::size_t>(neighbour->ID) >= Map.size() ||
+                Map[static_cast<std::size_t>(neighbour->ID)].Get() != neighbour)
+                continue;
+            neighbourIds.push_back(neighbour->ID);
+        }
+        firstNeighbour.push_back(static_cast<int>(neighbourIds.size()));
+    }
+    gone.assign(Map.size(), false);
     searchNodes.assign(Map.size(), {});
-    openList.assign(Map.size(), nullptr);
-    closedList.assign(Map.size(), nullptr);
+    openList.assign(Map.size(), false);
+    closedList.assign(Map.size(), false);
+}
+
+void WaypointPathfinder::NodeGone(int id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < gone.size()) gone[static_cast<std::size_t>(id)] = true;
+}
+
+void WaypointNode::OnDestroy() {
+    if (WaypointPathfinder* graph = graph_.Get()) graph->NodeGone(ID);
 }
 
 Vector3 WaypointPathfinder::GetNamedPoint(std::string_view name) const {
@@ -113,24 +138,17 @@ void WaypointPathfinder::InsertInQueue(Vector3 startPos, Vector3 endPos, std::ve
     cashedPath.push(std::move(request));
 }
 
-std::optional<WaypointListNode> WaypointPathfinder::FindClosestNode(Vector3 position) const {
-    const WaypointNode* closest = nullptr;
+std::optional<int> WaypointPathfinder::FindClosestNode(Vector3 position) const {
+    std::optional<int> closest;
     float best = 0;
-    for (const auto& held : Map) {
-        const WaypointNode* node = held.Get();
-        if (!node) continue;
-        const float distance = (node->position - position).SqrMagnitude();
-        if (!closest || distance < best) {
-            closest = node;
-            best = distance;
-        }
+    for (std::size_t id = 0; id < positions.size(); ++id) {
+        const float distance = (positions[id] - position).SqrMagnitude();
+        if (closest && !(distance < best)) continue;
+        if (gone[id]) continue;
+        closest = static_cast<int>(id);
+        best = distance;
     }
-    if (!closest) return std::nullopt;
-    WaypointListNode found;
-    found.position = closest->position;
-    found.ID = closest->ID;
-    found.neighbors = &closest->neighbors;
-    return found;
+    return closest;
 }
 
 bool WaypointPathfinder::CheckEndPosition(Vector3 end) const {
@@ -149,33 +167,31 @@ bool WaypointPathfinder::CheckEndPosition(Vector3 end) const {
 bool WaypointPathfinder::TryFindPath(QueuePath& request) {
     std::vector<Vector3>& path = *request.storePath;
     path.clear();
-    const std::optional<WaypointListNode> start = FindClosestNode(request.startPos);
-    const std::optional<WaypointListNode> end = FindClosestNode(request.endPos);
+    const std::optional<int> start = FindClosestNode(request.startPos);
+    const std::optional<int> end = FindClosestNode(request.endPos);
     freeSpot = CheckEndPosition(request.endPos);
     if (!start || !end) return false;
-    Map[static_cast<std::size_t>(start->ID)]->locked = false;
-    if (!request.ignoreLock && Map[static_cast<std::size_t>(end->ID)]->locked) return false;
+    Map[static_cast<std::size_t>(*start)]->locked = false;
+    if (!request.ignoreLock && Map[static_cast<std::size_t>(*end)]->locked) return false;
     endNode = *end;
 
-    std::fill(openList.begin(), openList.end(), nullptr);
-    std::fill(closedList.begin(), closedList.end(), nullptr);
+    openList.assign(Map.size(), false);
+    closedList.assign(Map.size(), false);
     sortedOpenList.Clear();
-    WaypointListNode& first = searchNodes[static_cast<std::size_t>(start->ID)];
-    first = *start;
-    openList[static_cast<std::size_t>(first.ID)] = &first;
-    sortedOpenList.BHInsertNode({first.ID, 0});
+    searchNodes[static_cast<std::size_t>(*start)] = {*start, -1, 0, 0, 0, -1};
+    openList[static_cast<std::size_t>(*start)] = true;
+    sortedOpenList.BHInsertNode({*start, 0});
     while (true) {
-        const int lowest = sortedOpenList.BHGetLowest();
-        if (lowest < 0) return false;
-        currentNode = openList[static_cast<std::size_t>(lowest)];
-        closedList[static_cast<std::size_t>(lowest)] = currentNode;
-        openList[static_cast<std::size_t>(lowest)] = nullptr;
-        if (currentNode->ID == endNode.ID) break;
+        currentNode = sortedOpenList.BHGetLowest();
+        if (currentNode < 0) return false;
+        closedList[static_cast<std::size_t>(currentNode)] = true;
+        openList[static_cast<std::size_t>(currentNode)] = false;
+        if (currentNode == endNode) break;
         NeighbourCheck();
     }
 
-    for (const WaypointListNode* node = currentNode; node; node = node->parent)
-        path.push_back(node->position);
+    for (int id = currentNode; id >= 0; id = searchNodes[static_cast<std::size_t>(id)].parent)
+        path.push_back(positions[static_cast<std::size_t>(id)]);
     std::reverse(path.begin(), path.end());
     if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) {
         path.push_back(request.endPos);
@@ -191,33 +207,29 @@ bool WaypointPathfinder::TryFindPath(QueuePath& request) {
 }
 
 void WaypointPathfinder::NeighbourCheck() {
-    for (const auto& held : *currentNode->neighbors) {
-        const WaypointNode* neighbour = held.Get();
-        if (!neighbour) continue;
-        const auto id = static_cast<std::size_t>(neighbour->ID);
-        // A node of another graph, or one made after Init, is not part of this one.
-        if (neighbour->ID < 0 || id >= Map.size() || Map[id].Get() != neighbour) continue;
-        if (closedList[id]) continue;
-        const float cost = currentNode->G + Vector3::Distance(currentNode->position, neighbour->position);
-        if (WaypointListNode* open = openList[id]) {
-            if (cost < open->G) {
-                open->parent = currentNode;
-                open->G = cost;
-                open->F = open->G + open->H;
-                sortedOpenList.BHSortNode(open->ID, open->F);
+    const auto current = static_cast<std::size_t>(currentNode);
+    const float g = searchNodes[current].G;
+    const Vector3 from = positions[current];
+    const Vector3 goal = positions[static_cast<std::size_t>(endNode)];
+    for (int e = firstNeighbour[current]; e < firstNeighbour[current + 1]; ++e) {
+        const int id = neighbourIds[static_cast<std::size_t>(e)];
+        const auto at = static_cast<std::size_t>(id);
+        if (closedList[at]) continue;
+        const float cost = g + Vector3::Distance(from, positions[at]);
+        WaypointListNode& node = searchNodes[at];
+        if (openList[at]) {
+            if (cost < node.G) {
+                node.parent = currentNode;
+                node.G = cost;
+                node.F = node.G + node.H;
+                sortedOpenList.BHSortNode(id, node.F);
             }
             continue;
         }
-        WaypointListNode& node = searchNodes[id];
-        node = {};
-        node.position = neighbour->position;
-        node.ID = neighbour->ID;
-        node.neighbors = &neighbour->neighbors;
-        node.parent = currentNode;
-        node.H = Vector3::Distance(endNode.position, neighbour->position);
-        node.G = cost;
+        if (gone[at]) continue;
+        node = {id, currentNode, 0, Vector3::Distance(goal, positions[at]), cost, -1};
         node.F = node.G + node.H;
-        openList[id] = &node;
-        sortedOpenList.BHInsertNode({node.ID, node.F});
+        openList[at] = true;
+        sortedOpenList.BHInsertNode({id, node.F});
     }
 }

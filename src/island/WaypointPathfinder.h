@@ -16,14 +16,12 @@
 
 enum class WaypointMethod { ExactPosition = 0, ClosestWaypoint = 1 };
 
-// A node of one search: the graph node's place, ID and neighbours, with its costs.
+// A node of one search: its graph node's ID, the node it was reached from and its costs.
 struct WaypointListNode {
-    Engine::Vector3 position;
     int ID = 0;
-    WaypointListNode* parent = nullptr;
+    int parent = -1;            // the ID it was reached from; -1 for the start
     float F = 0, H = 0, G = 0;  // total estimate, heuristic, cost so far
-    const std::vector<Engine::Ref<WaypointNode>>* neighbors = nullptr;
-    int sortedIndex = -1;  // position in the heap
+    int sortedIndex = -1;       // position in the heap
 };
 
 // An entry of the heap of open nodes.
@@ -85,7 +83,8 @@ public:
     std::map<std::string, Engine::Ref<WaypointNode>, std::less<>> NamedNodes;
 
     // The nodes of active objects here and below in hierarchy order, each given its index as ID; the named
-    // ones by name, the first of a name kept and each later one reported on standard output.
+    // ones by name, the first of a name kept and each later one reported on standard output. The search
+    // reads the positions and neighbours found here.
     void Init();
     // The position of the node of that name; throws std::out_of_range "Not found point {name}" for a name
     // the graph lacks.
@@ -95,23 +94,32 @@ public:
     void InsertInQueue(Engine::Vector3 startPos, Engine::Vector3 endPos, std::vector<Engine::Vector3>& path,
                        std::function<void(bool)> callback, bool ignoreLockedPoint);
 
+    // The node of that ID leaves the graph.
+    void NodeGone(int id);
+
     // Request records kept for reuse.
     std::size_t PooledRequests() const { return cashedPath.size(); }
 
 private:
     bool TryFindPath(QueuePath& request);
-    // A search node of the node nearest the position (the lower ID on ties); none without nodes.
-    std::optional<WaypointListNode> FindClosestNode(Engine::Vector3 position) const;
+    // The ID of the live node nearest the position (the lower ID on ties); none without nodes.
+    std::optional<int> FindClosestNode(Engine::Vector3 position) const;
     // Whether no collider of a disallowed tag lies at the end position.
     bool CheckEndPosition(Engine::Vector3 end) const;
     void NeighbourCheck();
 
     bool freeSpot = true;
     std::stack<QueuePath, std::vector<QueuePath>> cashedPath;
-    // One search node per ID, reused by every search; the open and closed sets point into it.
+    // The graph as Init found it, laid out for the search: each node's position by ID, and its neighbours'
+    // IDs from firstNeighbour[ID] up to firstNeighbour[ID + 1].
+    std::vector<Engine::Vector3> positions;
+    std::vector<int> neighbourIds, firstNeighbour;
+    // Nodes destroyed since Init, by ID.
+    std::vector<bool> gone;
+    // One search node per ID, reused by every search, and the open and closed sets by ID.
     std::vector<WaypointListNode> searchNodes;
-    std::vector<WaypointListNode*> openList, closedList;
-    WaypointListNode endNode;
-    WaypointListNode* currentNode = nullptr;
+    std::vector<bool> openList, closedList;
+    int endNode = -1;
+    int currentNode = -1;
     NodeHeap sortedOpenList{searchNodes};
 };

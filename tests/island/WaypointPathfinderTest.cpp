@@ -254,9 +254,18 @@ TEST_F(WaypointPathfinderTest, ANeighbourOfAnotherGraphIsNotFollowed) {
     WaypointPathfinder& outside = *manager.ZonePathfinder(Zone::Outside);
     outside.Map[2]->position = {5, 0, 0};
     quests.Map[0]->neighbors.emplace_back(outside.Map[2].Get());
+    quests.Init();
     const Answer answer = Request(quests, {0, 0, 0}, {5, 0, 0});
     EXPECT_TRUE(answer.found);
     EXPECT_EQ(answer.path, (Points{{0, 0, 0}, {1, 0, 0}, {5, 0, 0}})) << "the end is closest to node 1";
+}
+
+TEST_F(WaypointPathfinderTest, ADestroyedWaypointIsNeitherAnEndNorAWayThrough) {
+    MakeWaypoints({{Line(3), WaypointMethod::ClosestWaypoint}});
+    WaypointPathfinder& zone = TestSupport::Zone();
+    Engine::DestroyImmediate(&zone.Map[1]->gameObject());
+    EXPECT_FALSE(Request(zone, {0, 0, 0}, {2, 0, 0}).found);
+    EXPECT_EQ(Request(zone, {0, 0, 0}, {0.9f, 0, 0}).path, (Points{{0, 0, 0}})) << "not the nearer node 1";
 }
 
 TEST_F(WaypointPathfinderTest, TheCreatorPlacesAWaypointWhereAPressHitsACollider) {
