@@ -7,6 +7,7 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/KattleBubble.h"
+#include "bubble/mechanics/Kite.h"
 #include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -90,6 +91,27 @@ TEST_F(FieldDrawingTest, KindsWithATemplatePerVariantAreDrawnAsTheirKind) {
         EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), shape->fill))
             << cell->ToString();
     }
+}
+
+// The kite is drawn where it stands, over the free line below the field, and follows its walk.
+TEST_F(FieldDrawingTest, TheKiteIsDrawnWhereItStands) {
+    AddBubble(0, 5, 1);
+    field->TryCreateNewFieldLine(3);
+    const auto kite = std::make_shared<Bubble::Mechanics::Logic::Kite>();
+    kite->Init(*field);
+    const auto shape = Game::StandInShape("Kite");
+    ASSERT_TRUE(shape);
+    const auto drawnAt = [&](ItemPosition cell) {
+        const Engine::Vector2 world = field->GetWorldPos(cell.line, cell.row);
+        const Vector3 p = gun->cam->WorldToScreenPoint(Vector3{world.x, world.y + 0.3f, 0});
+        return Near(view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y)), shape->fill);
+    };
+    view->Draw();
+    EXPECT_TRUE(drawnAt(kite->currPos));
+    kite->SetPosImmidiatly({1, 2});
+    view->Draw();
+    EXPECT_TRUE(drawnAt({1, 2}));
+    EXPECT_FALSE(drawnAt({3, 5}));
 }
 
 // The bandit's seven parts lie over its cells in its colour.
