@@ -533,8 +533,10 @@ void BM_LevelSceneFrame(benchmark::State& state) {
 
 // One frame of a booster's blast (arg 0: the BoosterType) fired at the lower half, three lines above the
 // lowest: the flight is stepped untimed, then each frame until the shot has ended (the blast of its pattern,
-// the kinds it sets off, the wait for opened gifts, the field's punch). The counter idle_frame_us is a frame
-// of the same field before the shot.
+// the kinds it sets off, the wait for opened gifts, the field's punch). The items are the cells the shots
+// took from the grid (blasted, set off or dropped), so the time per item is the time per cell; the counter
+// cells is their number per shot and idle_frame_us a frame of the same field before the shot, once its
+// colliders are built.
 void BM_BoosterBlastFrame(benchmark::State& state) {
     // The straight flight's 0.25 s.
     constexpr int kFlightFrames = 15;
@@ -548,23 +550,32 @@ void BM_BoosterBlastFrame(benchmark::State& state) {
         booster->Activate(target.line, target.row);
         for (int i = 0; i < kFlightFrames; ++i) Engine::Application::Frame(kFrame);
     };
-    // The same field's frame without a shot, for comparison: what the field costs whatever blasts.
+    // The same field's frame without a shot, for comparison: what the field costs whatever blasts. The first
+    // physics step (the level's second frame) builds every cell's collider once and is left out.
+    for (int i = 0; i < 2; ++i) Engine::Application::Frame(kFrame);
     constexpr int kIdleFrames = 200;
     const auto idleStart = std::chrono::steady_clock::now();
     for (int i = 0; i < kIdleFrames; ++i) Engine::Application::Frame(kFrame);
     state.counters["idle_frame_us"] =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - idleStart).count() /
         kIdleFrames;
+    const int full = level.Cells();
     fire();
+    std::int64_t taken = 0, shots = 1;
     for (auto _ : state) {
         if (!level.field->isBoosterActive) {
             state.PauseTiming();
+            taken += full - level.Cells();
+            ++shots;
             level.Refill();
             fire();
             state.ResumeTiming();
         }
         Engine::Application::Frame(kFrame);
     }
+    taken += full - level.Cells();
+    state.SetItemsProcessed(taken);
+    state.counters["cells"] = static_cast<double>(taken) / static_cast<double>(shots);
 }
 
 // The level file of LevelFile with the goal of beating one bandit of seven cells centred at (centre line,
