@@ -198,6 +198,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         const Transform* p = parent();
         world_ = p ? p->localToWorldMatrix() * local : local;
         worldKnown_ = true;
+        if (p) p->childWorldKnown_ = true;
     }
     return world_;
 }
@@ -214,7 +215,11 @@ void Transform::Moved(bool frameMoved) {
         physicsKnown_ = false;
     }
     worldKnown_ = false;
-    for (const auto& child : owner_->children_) child->transform_.Moved(frameMoved || physicsFrame_);
+    const bool childFrameMoved = frameMoved || physicsFrame_;
+    if (!childWorldKnown_ && (childFrameMoved || !childPhysicsKnown_)) return;
+    for (const auto& child : owner_->children_) child->transform_.Moved(childFrameMoved);
+    childWorldKnown_ = false;
+    if (!childFrameMoved) childPhysicsKnown_ = false;
 }
 
 void Transform::QueueForPhysics() {
@@ -225,7 +230,11 @@ void Transform::QueueForPhysics() {
 }
 
 void Transform::PhysicsRead() {
-    for (Transform* t = this; t && !t->physicsKnown_; t = t->parent()) t->physicsKnown_ = true;
+    for (Transform* t = this; t && !t->physicsKnown_;) {
+        t->physicsKnown_ = true;
+        t = t->parent();
+        if (t) t->childPhysicsKnown_ = true;
+    }
 }
 
 Vector3 Transform::position() const {

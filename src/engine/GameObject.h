@@ -121,6 +121,10 @@ private:
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
+    // Some child may have its matrix, or what the physics read of it, known: set when one does, cleared
+    // when a move clears the children. With neither, a move leaves the children alone.
+    mutable bool childWorldKnown_ = false;
+    bool childPhysicsKnown_ = false;
     bool physicsFrame_ = false;       // the physics frame
     std::uint16_t physicsUsers_ = 0;  // colliders and bodies in the physics world on this object
     std::int32_t physicsSlot_ = -1;   // in World::State::physicsMoved, or -1

@@ -275,6 +275,25 @@ TEST_F(Lifecycle, WorldPlacementFollowsChangesUpTheChain) {
     EXPECT_EQ(leaf.position(), (Vector3{102, 0, 0}));
 }
 
+// Children read at different times between moves of their parent each follow every move.
+TEST_F(Lifecycle, ChildrenReadBetweenMovesFollowEveryMove) {
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& a = GameObject::Create("a", &root)->transform();
+    Transform& b = GameObject::Create("b", &root)->transform();
+    Transform& leaf = GameObject::Create("leaf", &b)->transform();
+    EXPECT_EQ(a.position(), (Vector3{0, 0, 0}));
+    root.SetLocalPosition({1, 0, 0});
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{2, 0, 0}));
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(a.position(), (Vector3{3, 0, 0}));
+    b.SetParent(&a, false);
+    root.SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{4, 0, 0}));
+    a.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(leaf.position(), (Vector3{5, 0, 0}));
+}
+
 TEST_F(Lifecycle, MessagesByName) {
     auto* root = GameObject::Create("root");
     auto* child = GameObject::Create("child", &root->transform());
