@@ -198,7 +198,10 @@ Matrix4x4 Transform::localToWorldMatrix() const {
         const Transform* p = parent();
         world_ = p ? p->localToWorldMatrix() * local : local;
         worldKnown_ = true;
-        if (p) p->childWorldKnown_ = true;
+        if (p && worldKnownSlot_ < 0) {
+            worldKnownSlot_ = static_cast<std::int32_t>(p->worldKnownChildren_.size());
+            p->worldKnownChildren_.push_back(const_cast<Transform*>(this));
+        }
     }
     return world_;
 }
@@ -216,10 +219,18 @@ void Transform::Moved(bool frameMoved) {
     }
     worldKnown_ = false;
     const bool childFrameMoved = frameMoved || physicsFrame_;
-    if (!childWorldKnown_ && (childFrameMoved || !childPhysicsKnown_)) return;
-    for (const auto& child : owner_->children_) child->transform_.Moved(childFrameMoved);
-    childWorldKnown_ = false;
-    if (!childFrameMoved) childPhysicsKnown_ = false;
+    // Below the frame, what the physics read stays known when the frame moves.
+    for (Transform* child : worldKnownChildren_) {
+        child->worldKnownSlot_ = -1;
+        child->Moved(childFrameMoved);
+    }
+    worldKnownChildren_.clear();
+    if (childFrameMoved) return;
+    for (Transform* child : physicsKnownChildren_) {
+        child->physicsKnownSlot_ = -1;
+        child->Moved(false);
+    }
+    physicsKnownChildren_.clear();
 }
 
 void Transform::QueueForPhysics() {
@@ -232,9 +243,28 @@ void Transform::QueueForPhysics() {
 void Transform::PhysicsRead() {
     for (Transform* t = this; t && !t->physicsKnown_;) {
         t->physicsKnown_ = true;
-        t = t->parent();
-        if (t) t->childPhysicsKnown_ = true;
+        Transform* p = t->parent();
+        if (p && t->physicsKnownSlot_ < 0) {
+            t->physicsKnownSlot_ = static_cast<std::int32_t>(p->physicsKnownChildren_.size());
+            p->physicsKnownChildren_.push_back(t);
+        }
+        t = p;
     }
+}
+
+void Transform::Unlist() {
+    Transform* p = parent();
+    if (!p) return;
+    const auto drop = [this](std::vector<Transform*>& list, std::int32_t Transform::*slot) {
+        if (this->*slot < 0) return;
+        Transform* last = list.back();
+        list[static_cast<std::size_t>(this->*slot)] = last;
+        last->*slot = this->*slot;
+        list.pop_back();
+        this->*slot = -1;
+    };
+    drop(p->worldKnownChildren_, &Transform::worldKnownSlot_);
+    drop(p->physicsKnownChildren_, &Transform::physicsKnownSlot_);
 }
 
 Vector3 Transform::position() const {

@@ -112,6 +112,8 @@ private:
     void QueueForPhysics();
     // The physics has read this placement (and so the ones above it).
     void PhysicsRead();
+    // The transform leaves its parent: its parent's lists of known children drop it.
+    void Unlist();
 
     GameObject* owner_;
     Vector3 localPosition_{};
@@ -121,13 +123,16 @@ private:
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
-    // Some child may have its matrix, or what the physics read of it, known: set when one does, cleared
-    // when a move clears the children. With neither, a move leaves the children alone.
-    mutable bool childWorldKnown_ = false;
-    bool childPhysicsKnown_ = false;
     bool physicsFrame_ = false;       // the physics frame
     std::uint16_t physicsUsers_ = 0;  // colliders and bodies in the physics world on this object
     std::int32_t physicsSlot_ = -1;   // in World::State::physicsMoved, or -1
+    // The children that may have their matrix, or what the physics read of them, known since the last move:
+    // a move visits only these. A child is listed when it becomes known and stays listed until the next move
+    // or until it leaves; its slot in the list is kept, or -1.
+    mutable std::vector<Transform*> worldKnownChildren_;
+    std::vector<Transform*> physicsKnownChildren_;
+    mutable std::int32_t worldKnownSlot_ = -1;
+    std::int32_t physicsKnownSlot_ = -1;
 };
 
 // A scene object: name, active flag, layer, tag, transform, components and children. Owned by its parent or,

@@ -44,6 +44,7 @@ ObjectList& World::Siblings(GameObject& go) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& go) {
+    go.transform_.Unlist();
     std::unique_ptr<GameObject> owned = Siblings(go).Remove(go);
     if (owned) {
         go.parent_ = nullptr;

@@ -294,6 +294,30 @@ TEST_F(Lifecycle, ChildrenReadBetweenMovesFollowEveryMove) {
     EXPECT_EQ(leaf.position(), (Vector3{5, 0, 0}));
 }
 
+// Children read and then gone from their parent (destroyed, moved under another) leave its moves; the
+// children still under it keep following them.
+TEST_F(Lifecycle, ChildrenThatLeaveAParentNoLongerFollowIt) {
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& other = GameObject::Create("other")->transform();
+    std::vector<Transform*> children;
+    for (const char* name : {"a", "b", "c", "d"})
+        children.push_back(&GameObject::Create(name, &root)->transform());
+    for (Transform* child : children) EXPECT_EQ(child->position(), (Vector3{0, 0, 0}));
+    DestroyImmediate(&children[0]->gameObject());
+    children[3]->SetParent(&other, false);
+    root.SetLocalPosition({1, 0, 0});
+    other.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(children[1]->position(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(children[3]->position(), (Vector3{0, 2, 0}));
+    DestroyImmediate(&children[2]->gameObject());
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(children[1]->position(), (Vector3{3, 0, 0}));
+    children[3]->SetParent(&root, false);
+    root.SetLocalPosition({4, 0, 0});
+    EXPECT_EQ(children[3]->position(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(children[1]->position(), (Vector3{4, 0, 0}));
+}
+
 TEST_F(Lifecycle, MessagesByName) {
     auto* root = GameObject::Create("root");
     auto* child = GameObject::Create("child", &root->transform());
