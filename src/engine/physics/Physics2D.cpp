@@ -130,6 +130,8 @@ struct State {
     // The last step found every awake body at rest, and nothing in Box2D's world changed since: another
     // step would find the same contacts and move nothing.
     bool settled = false;
+    // Fixtures were reshaped in place since the last search for new contacts.
+    bool reshaped = false;
 };
 
 // Never freed, so that components destroyed at exit can still leave the world.
@@ -202,6 +204,12 @@ Pose2D RelativePose(const Transform& t, const Pose& body) {
             -sn * dx + cs * dy};
 }
 
+// Box2D keeps a fixture's broad-phase proxies to itself; a member pointer named through a derived class
+// reaches them.
+struct FixtureProxies : b2Fixture {
+    static b2FixtureProxy* Of(b2Fixture& fixture) { return fixture.*&FixtureProxies::m_proxies; }
+};
+
 bool Near(const Pose2D& p, const float (&q)[6]) {
     const float v[6] = {p.a, p.b, p.c, p.d, p.tx, p.ty};
     for (int i = 0; i < 6; ++i)
@@ -224,6 +232,12 @@ void World2D::DestroyFixtures(Collider2D& c) {
     c.body_ = nullptr;
 }
 
+bool World2D::Reshape(Collider2D& c, const Pose2D& pose) {
+    ShapeBuilder2D builder(*c.body_, pose, c, true);
+    c.BuildShape(builder);
+    return builder.Reshaped();
+}
+
 void World2D::DestroyOwnBody(Collider2D& c) {
     if (!c.ownBody_) return;
     if (c.body_ == c.ownBody_) DestroyFixtures(c);
@@ -232,8 +246,12 @@ void World2D::DestroyOwnBody(Collider2D& c) {
     c.ownBody_ = nullptr;
 }
 
-ShapeBuilder2D::ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider)
-    : body_(body), pose_(pose), collider_(collider) {}
+ShapeBuilder2D::ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider, bool reshape)
+    : body_(body), pose_(pose), collider_(collider), reshape_(reshape) {}
+
+bool ShapeBuilder2D::Reshaped() const {
+    return !failed_ && next_ == collider_.fixtures_.size();
+}
 
 void ShapeBuilder2D::AddCircle(Vector2 center, float radius) {
     const float scale = std::max(std::hypot(pose_.a, pose_.c), std::hypot(pose_.b, pose_.d));
@@ -269,6 +287,13 @@ void ShapeBuilder2D::AddSegment(Vector2 from, Vector2 to) {
 }
 
 void ShapeBuilder2D::Add(const b2Shape& shape) {
+    if (reshape_) {
+        if (next_ < collider_.fixtures_.size() && collider_.fixtures_[next_]->GetType() == shape.GetType())
+            Replace(*collider_.fixtures_[next_++], shape);
+        else
+            failed_ = true;
+        return;
+    }
     b2FixtureDef def;
     def.shape = &shape;
     def.density = 1;
@@ -276,6 +301,32 @@ void ShapeBuilder2D::Add(const b2Shape& shape) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
     World2D::Unsettle();
     collider_.fixtures_.push_back(body_.CreateFixture(&def));
+}
+
+// As Box2D moves a fixture of a moved body: its proxy takes the new bounds, and is paired again only when
+// they leave the margin it was given.
+void ShapeBuilder2D::Replace(b2Fixture& fixture, const b2Shape& shape) {
+    b2Shape& own = *fixture.GetShape();
+    switch (shape.GetType()) {
+        case b2Shape::e_circle:
+            static_cast<b2CircleShape&>(own) = static_cast<const b2CircleShape&>(shape);
+            break;
+        case b2Shape::e_polygon:
+            static_cast<b2PolygonShape&>(own) = static_cast<const b2PolygonShape&>(shape);
+            break;
+        case b2Shape::e_edge:
+            static_cast<b2EdgeShape&>(own) = static_cast<const b2EdgeShape&>(shape);
+            break;
+        default:
+            failed_ = true;
+            return;
+    }
+    b2FixtureProxy& proxy = FixtureProxies::Of(fixture)[0];
+    own.ComputeAABB(&proxy.aabb, body_.GetTransform(), 0);
+    auto& contacts = const_cast<b2ContactManager&>(S().world->GetContactManager());
+    contacts.m_broadPhase.MoveProxy(proxy.proxyId, proxy.aabb, b2Vec2_zero);
+    World2D::Unsettle();
+    S().reshaped = true;
 }
 
 b2World& World2D::World() {
@@ -464,6 +515,11 @@ void World2D::Sync() {
     s.massesChanged = false;
     for (Rigidbody2D* rb : bodies) rb->transform().PhysicsRead();
     for (Collider2D* c : colliders) c->transform().PhysicsRead();
+    // A new fixture has its contacts found before the next step's collisions; so has a reshaped one.
+    if (s.reshaped) {
+        const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+        s.reshaped = false;
+    }
 }
 
 void World2D::SyncBody(Rigidbody2D& rb) {
@@ -523,9 +579,13 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     }
     if ((c.ownBody_ != nullptr) != owned) S().owningStale = true;
     if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) return;
+    const float built[6] = {pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
+    if (target && target == c.body_ && !c.shapeDirty_ && !RigidbodyOf(target) && Reshape(c, pose)) {
+        std::copy(built, built + 6, c.builtPose_);
+        return;
+    }
     DestroyFixtures(c);
     c.shapeDirty_ = false;
-    const float built[6] = {pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
     std::copy(built, built + 6, c.builtPose_);
     if (!target) return;
     c.body_ = target;
@@ -789,6 +849,7 @@ void World2D::Reset() {
     s.pending.clear();
     s.carried.clear();
     s.massesChanged = false;
+    s.reshaped = false;
     if (s.frame && World::S().physicsFrame == s.frame) {
         s.frame->physicsFrame_ = false;
         World::S().physicsFrame = nullptr;

@@ -22,20 +22,27 @@ struct Pose2D {
     Vector2 Apply(Vector2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
 };
 
-// Turns a collider's local shape into fixtures on a body.
+// Turns a collider's local shape into fixtures on a body, or into the shapes of the fixtures it has there.
 class ShapeBuilder2D {
 public:
-    ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider);
+    // With `reshape`, each shape replaces that of the collider's next fixture in place.
+    ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider, bool reshape = false);
     void AddCircle(Vector2 center, float radius);
     // A convex polygon, counter-clockwise.
     void AddPolygon(const Vector2* points, int count);
     void AddSegment(Vector2 from, Vector2 to);
+    // Every fixture took a shape of its own type, one each.
+    bool Reshaped() const;
 
 private:
     void Add(const b2Shape& shape);
+    void Replace(b2Fixture& fixture, const b2Shape& shape);
     b2Body& body_;
     Pose2D pose_;
     Collider2D& collider_;
+    bool reshape_;
+    bool failed_ = false;
+    std::size_t next_ = 0;  // the next fixture to reshape
 };
 
 class World2D {
@@ -84,6 +91,9 @@ private:
     static bool InFrame(const Transform& transform);
     static void SyncBody(Rigidbody2D& body);
     static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
+    // The collider's fixtures on a body without a rigidbody take a new pose in place; false when its shapes
+    // no longer match them.
+    static bool Reshape(Collider2D& collider, const Pose2D& pose);
     static void DestroyFixtures(Collider2D& collider);
     static void DestroyOwnBody(Collider2D& collider);
     // The body cannot move in a step: it never sleeps, stands still, feels no gravity and touches nothing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,9 +62,9 @@ void Add(std::vector<Sample>& out, const Collider2D* found) {
 // A scrolling field: a grid of static circles, a shelf and a trigger on a body of its own under a root that
 // moves every step; outside it a wall, a static trigger sweeping through the grid and a ball falling onto the
 // shelf. On the way the level above the root moves, a cell moves in it, a cell leaves it, a loose circle
-// joins it, a body joins it, the root turns, and at the end it is destroyed. Queries are asked at every
-// step.
-std::vector<Sample> Play(bool movingFrame) {
+// joins it, a body joins it, the root turns, and at the end it is destroyed. One cell swells and shrinks back
+// (by its scale, or by its radius) into the trigger and out again. Queries are asked at every step.
+std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
     Application::Reset();
     events.clear();
     GameObject* level = GameObject::Create("Level");
@@ -118,6 +119,14 @@ std::vector<Sample> Play(bool movingFrame) {
         if (step == 38) loose->transform().SetParent(&field->transform());
         if (step == 45) field->transform().SetLocalEulerAngles({0, 0, 5});
         if (step == 62) Destroy(field);
+        if (step < 60) {
+            const float swell = 1 + 0.3f * (1 - std::cos(0.2f * static_cast<float>(step)));
+            Transform& cell = *field->transform().Find("c2_3");
+            if (swellByRadius)
+                cell.gameObject().GetComponent<CircleCollider2D>()->SetRadius(0.5f * swell);
+            else
+                cell.SetLocalScale({swell, swell, 1});
+        }
         if (field) shot->transform().SetPosition({-3 + 0.12f * step, leaves->transform().position().y, 0});
 
         Add(out, Physics2D::Raycast({0.2f, -1}, {0.1f, 1}));
@@ -131,6 +140,9 @@ std::vector<Sample> Play(bool movingFrame) {
         };
         Add(out, Physics2D::OverlapPoint(centre("c2_1")));
         Add(out, Physics2D::OverlapCircle(centre("c4_3"), 0.1f));
+        // Above the swelling cell, where only it reaches once it has grown by 40 %.
+        const Vector3 above = field ? field->transform().TransformPoint({3, -1.05f, 0}) : Vector3{};
+        Add(out, Physics2D::OverlapPoint({above.x, above.y}));
         const auto all = Physics2D::RaycastAll({-1, -1}, {0.05f, 1});
         out.push_back({"all", {}, static_cast<float>(all.size())});
         for (const RaycastHit2D& hit : all) Add(out, hit);
@@ -149,28 +161,54 @@ std::vector<Sample> Play(bool movingFrame) {
     return out;
 }
 
-TEST(MovingFrame2D, QueriesContactsAndBodiesAreTheSameAsWithoutTheFrame) {
-    const std::vector<Sample> plain = Play(false);
-    const std::vector<std::string> plainEvents = events;
-    const std::vector<Sample> framed = Play(true);
+struct Recording {
+    std::vector<Sample> samples;
+    std::vector<std::string> events;
+};
+
+Recording PlayAndRecord(bool movingFrame, bool swellByRadius) {
+    Recording run{Play(movingFrame, swellByRadius), {}};
+    run.events = events;
     Application::Reset();
-    ASSERT_EQ(framed.size(), plain.size());
-    for (std::size_t i = 0; i < plain.size(); ++i) {
+    return run;
+}
+
+// The two runs give the same samples and events.
+void ExpectSame(const Recording& got, const Recording& expected) {
+    ASSERT_EQ(got.samples.size(), expected.samples.size());
+    for (std::size_t i = 0; i < expected.samples.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(framed[i].name, plain[i].name);
-        EXPECT_NEAR(framed[i].at.x, plain[i].at.x, 1e-3f);
-        EXPECT_NEAR(framed[i].at.y, plain[i].at.y, 1e-3f);
-        EXPECT_NEAR(framed[i].distance, plain[i].distance, 1e-3f);
+        EXPECT_EQ(got.samples[i].name, expected.samples[i].name);
+        EXPECT_NEAR(got.samples[i].at.x, expected.samples[i].at.x, 1e-3f);
+        EXPECT_NEAR(got.samples[i].at.y, expected.samples[i].at.y, 1e-3f);
+        EXPECT_NEAR(got.samples[i].distance, expected.samples[i].distance, 1e-3f);
     }
-    EXPECT_EQ(events, plainEvents);
+    EXPECT_EQ(got.events, expected.events);
+}
+
+bool Has(const std::vector<std::string>& told, const std::string& what) {
+    for (const std::string& e : told)
+        if (e.find(what) != std::string::npos) return true;
+    return false;
+}
+
+TEST(MovingFrame2D, QueriesContactsAndBodiesAreTheSameAsWithoutTheFrame) {
+    const Recording plain = PlayAndRecord(false, false);
+    ExpectSame(PlayAndRecord(true, false), plain);
     // The scene does touch across the frame's edge: the shot passes the leaves, the ball lands on the shelf.
-    const auto has = [&](const std::string& what) {
-        for (const std::string& e : plainEvents)
-            if (e.find(what) != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(has("Leaves.Enter:Shot"));
-    EXPECT_TRUE(has("Ball.Collision:Shelf"));
+    EXPECT_TRUE(Has(plain.events, "Leaves.Enter:Shot"));
+    EXPECT_TRUE(Has(plain.events, "Ball.Collision:Shelf"));
+}
+
+// A scaled collider keeps its fixture and takes the new size in place; a new radius builds a new fixture.
+// Queries and contacts cannot tell the two apart.
+TEST(MovingFrame2D, ACellSwellingByItsScaleIsSeenAsOneSwellingByItsRadius) {
+    const Recording byRadius = PlayAndRecord(true, true);
+    ExpectSame(PlayAndRecord(true, false), byRadius);
+    EXPECT_TRUE(Has(byRadius.events, "Leaves.Enter:c2_3"));
+    EXPECT_TRUE(Has(byRadius.events, "Leaves.Exit:c2_3"));
+    EXPECT_TRUE(std::any_of(byRadius.samples.begin(), byRadius.samples.end(),
+                            [](const Sample& s) { return s.name == "c2_3"; }));
 }
 
 }  // namespace
