@@ -41,7 +41,7 @@ bool Mechanic::Bind(std::shared_ptr<IMechanic> logic) {
     }
     _mechanic = std::move(logic);
     relocatable_ = _mechanic->AsRelocatable();
-    colorizable_ = dynamic_cast<IColorizable*>(_mechanic.get());
+    colorizable_ = _mechanic->AsColorizable();
     mechanicId_ = *kind;
     return true;
 }
