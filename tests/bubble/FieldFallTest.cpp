@@ -137,7 +137,8 @@ TEST_F(FieldFall, ARunHangingFromItsRightEndIsRescuedByTheLeftwardWalk) {
     EXPECT_EQ(Marks(), (std::vector<std::string>{".....o", "ooooo"}));
     // Found supported in the pass itself: nothing fell, so the field stays ready.
     EXPECT_TRUE(field->freeItems.empty());
-    EXPECT_EQ(field->connectedItems.size(), 6u);
+    for (const ItemPosition slot : {ItemPosition{0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}})
+        EXPECT_TRUE(field->FoundSupported(slot.line, slot.row)) << slot.line << " " << slot.row;
     EXPECT_TRUE(field->isFieldReady);
 }
 
@@ -151,7 +152,7 @@ TEST_F(FieldFall, AUShapedGroupIsBroughtBackByTheReattachPasses) {
     EXPECT_TRUE(field->freeItems.empty());
     // The arm was found unsupported by the pass and held again afterwards.
     const FieldItemPtr arm = field->GetItemPtr(1, 3);
-    EXPECT_EQ(std::count(field->connectedItems.begin(), field->connectedItems.end(), arm), 0);
+    EXPECT_FALSE(field->FoundSupported(1, 3));
     EXPECT_EQ(arm->TR()->GetComponent<Engine::Rigidbody2D>(), nullptr);
 }
 

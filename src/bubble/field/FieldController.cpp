@@ -188,7 +188,6 @@ void FieldController::DestroyAllItems() {
     for (const auto& item : doomed) item->DestroyImmidiate(true);
     _itemsDict.clear();
     freeItems.clear();
-    connectedItems.clear();
     if (MM) MM->Reset();
     if (Target) Target->Destroy();
     Target.reset();

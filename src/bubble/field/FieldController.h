@@ -312,7 +312,11 @@ public:
     // Cells of the fall check; the unsupported ones also serve DestroyAllItems. A falling cell that leaves
     // the field leaves the list, the last cell taking its place.
     std::vector<FieldItemPtr> freeItems;
-    std::vector<FieldItemPtr> connectedItems;
+    // The last fall check's top-down pass found the cell in this slot supported.
+    bool FoundSupported(int line, int row) const {
+        const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
+        return row >= 0 && row < kRowsPerLine && slot < _connectedSlots.size() && _connectedSlots[slot];
+    }
     // Cells whose normaliser the pop wave triggers at its end.
     std::vector<FieldItemPtr> normBubbles;
     // Set while the pop wave runs.
@@ -438,7 +442,7 @@ private:
     void EndFall(FieldItem& item);
     // Slot lists of the passes are indexed line * kRowsPerLine + row.
     static constexpr int kRowsPerLine = 11;
-    // Slots whose cells are in connectedItems.
+    // Slots whose cells the fall check found supported.
     std::vector<bool> _connectedSlots;
     // Slots HoldConnected has reached.
     std::vector<bool> _heldSlots;

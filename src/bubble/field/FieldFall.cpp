@@ -49,14 +49,10 @@ Engine::Vector2 FallPush(const Engine::Transform& transform, float minForce, flo
 bool FieldController::AddToConnected(int line, int row) {
     const FieldItemPtr* slotted = Slot(line, row);
     if (!slotted || !*slotted || (*slotted)->waitForDestroy) return false;
-    const FieldItemPtr& cell = *slotted;
     const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
     if (slot >= _connectedSlots.size())
         _connectedSlots.resize(static_cast<std::size_t>(LinesCount()) * kRowsPerLine);
-    if (!_connectedSlots[slot]) {
-        _connectedSlots[slot] = true;
-        connectedItems.push_back(cell);
-    }
+    _connectedSlots[slot] = true;
     return true;
 }
 
@@ -75,7 +71,6 @@ bool FieldController::DropUnsupported() {
 
 bool FieldController::FindAndDrop() {
     freeItems.clear();
-    connectedItems.clear();
     _connectedSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
     if (LinesCount() == 0) return false;
     for (int row = 0; row < static_cast<int>(_itemsDict[0].size()); ++row) AddToConnected(0, row);
@@ -113,10 +108,7 @@ bool FieldController::FindAndDrop() {
             AddToConnected(line, row);
             // The run left of a supported cell hangs from it.
             for (int left = row - 1; left >= 0 && slots[left]; --left) {
-                if (!_connectedSlots[lineStart + left]) {
-                    _connectedSlots[lineStart + left] = true;
-                    connectedItems.push_back(slots[left]);
-                }
+                _connectedSlots[lineStart + left] = true;
                 if (slots[left]->waitForDestroy && std::erase(freeItems, slots[left]) > 0)
                     slots[left]->waitForDestroy = false;
             }
