@@ -16,6 +16,7 @@ void BackOfficeWrapper::Init() {
     quest_ = std::make_unique<BackOfficeAnalytics::Quest_Event>();
     ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
     crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
+    dragonTricks_ = std::make_unique<BackOfficeAnalytics::DragonTricks_Event>();
 }
 
 }  // namespace Norvanes::Analytics

@@ -5,6 +5,7 @@
 #include "analytics/backoffice/Balance_Event.h"
 #include "analytics/backoffice/CrossPromoIcon_Event.h"
 #include "analytics/backoffice/CurrencyEvents.h"
+#include "analytics/backoffice/DragonTricks_Event.h"
 #include "analytics/backoffice/LevelAttemptsStart_Event.h"
 #include "analytics/backoffice/LevelAttempts_Event.h"
 #include "analytics/backoffice/LevelSetup_Event.h"
@@ -36,6 +37,7 @@ public:
     BackOfficeAnalytics::Quest_Event* Quest() const { return quest_.get(); }
     BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
     BackOfficeAnalytics::CrossPromoIcon_Event* CrossPromoIcon() const { return crossPromoIcon_.get(); }
+    BackOfficeAnalytics::DragonTricks_Event* DragonTricks() const { return dragonTricks_.get(); }
 
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<BackOfficeAnalytics::Quest_Event> quest_;
     std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
     std::unique_ptr<BackOfficeAnalytics::CrossPromoIcon_Event> crossPromoIcon_;
+    std::unique_ptr<BackOfficeAnalytics::DragonTricks_Event> dragonTricks_;
 };
 
 }  // namespace Norvanes::Analytics

@@ -38,6 +38,7 @@
 #include "island/MovementController.h"
 #include "island/PathfinderManager.h"
 #include "island/UICustomizeBuildingWindow.h"
+#include "island/UIDragonTricksPopup.h"
 #include "island/WaypointCreator.h"
 #include "island/WaypointNode.h"
 #include "island/WaypointPathfinder.h"
@@ -101,6 +102,7 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICustomizeBuildingWindow>();
+    windows.AddIslandWindow<UIDragonTricksPopup>();
 }
 
 void IslandModule::BuildScenePart(SceneSlots& slots) {

@@ -71,6 +71,12 @@ bool ActionManager::ReadFromScriptableObject(QuestObject& graph, Quest* parent, 
     }
 }
 
+bool ActionManager::ReadWithPlainQuest(const std::string& graphName, bool clear) {
+    if (clear) DropQueue();
+    Quest* parent = plainQuests_.emplace_back(std::make_unique<Quest>()).get();
+    return ReadFromScriptableObject(graphName, parent, false);
+}
+
 bool ActionManager::PlayQuestObject(QuestObject& graph, Quest* parent, bool clear) {
     return ReadFromScriptableObject(graph, parent, clear) && DoStart();
 }
@@ -142,10 +148,12 @@ void ActionManager::DropQueue() {
     for (const auto& stage : StageQueue)
         if (stage->Owner == ActionStage::StageType::Quest && stage->IsRunning) droppedHolding_ = true;
     StageQueue.clear();
+    plainQuests_.clear();
 }
 
 void ActionManager::Dispose() {
     StageQueue.clear();
+    plainQuests_.clear();
 }
 
 void ActionManager::Step() {

@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "story/ActionStage.h"
 #include "story/Node.h"
+#include "story/Quest.h"
 
 class StorageController;
 
@@ -34,6 +35,9 @@ public:
     bool ReadFromScriptableObject(const std::string& folder, const std::string& graphName, Quest* parent,
                                   bool clear);
     bool ReadFromScriptableObject(QuestObject& graph, Quest* parent, bool clear);
+    // Reads the graph with a new plain quest as its parent, which the runner keeps until its queue is
+    // dropped.
+    bool ReadWithPlainQuest(const std::string& graphName, bool clear);
     // Reads the graph, then starts it when the read succeeded.
     bool PlayQuestObject(QuestObject& graph, Quest* parent, bool clear);
     // Appends a detached quest-completion marker to the last queued stage.
@@ -79,4 +83,6 @@ private:
     // A dropped quest stage still holds the characters.
     bool droppedHolding_ = false;
     ::StorageController* storage_;
+    // The parents of graphs read for no story quest, held while their stages may be queued.
+    std::vector<std::unique_ptr<Quest>> plainQuests_;
 };

@@ -39,4 +39,10 @@ Quests::Quest* ActionNode::ParentQuest() const {
     return stage ? stage->ParentQuest : nullptr;
 }
 
+void ActionNode::ResolveCharacterName(std::string& characterName) const {
+    if (!characterName.empty()) return;
+    const auto stage = ParentStage.lock();
+    if (stage && stage->ActionOwner) stage->ActionOwner->TryRenameCharacterName(characterName);
+}
+
 }  // namespace Assets::Scripts::Cutscene

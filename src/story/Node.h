@@ -73,6 +73,8 @@ public:
 
     // The quest of the stage that holds the node; none when the stage is gone.
     Quests::Quest* ParentQuest() const;
+    // An empty character name is asked of the stage's owner, which may write its character's name into it.
+    void ResolveCharacterName(std::string& characterName) const;
     // Running or RunningDetached.
     bool isRunning() const {
         return CurrentState == State::Running || CurrentState == State::RunningDetached;

@@ -3,6 +3,8 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "story/ActionStage.h"
+#include "story/AnimationNode.h"
+#include "story/GoToNodes.h"
 #include "story/NodeRegistry.h"
 #include "story/TrackQuestCompletedNode.h"
 
@@ -228,6 +230,11 @@ void RegisterGraphAssets() {
             std::string(IdleObject::TypeName),
             [](const Json& doc, std::string& error) { return ReadGraph<IdleObject>(doc, error, ReadIdle); });
         NodeRegistry::Register<TrackQuestCompletedNode>();
+        NodeRegistry::Register<GoToNode>();
+        NodeRegistry::Register<GoToAndDeleteNode>();
+        NodeRegistry::Register<GoToNamedPointNode>();
+        NodeRegistry::Register<GoToRandomNamedPointNode>();
+        NodeRegistry::Register<AnimationNode>();
         return true;
     }();
     (void)registered;

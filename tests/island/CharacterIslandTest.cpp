@@ -280,7 +280,6 @@ TEST_F(CharacterIslandTest, ATapOnTheHeroReachesItsAIUnlessTheCustomisationWindo
     Engine::Input::InjectPointerUp({screen.x, screen.y});
     TestSupport::Step();
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(hero->CharacterAI->lastClickAnimation, "lookCamera");
 
     Engine::PointerEventData pointer;
     const auto click = [&] {

@@ -1,0 +1,59 @@
+#include "story/AnimationNode.h"
+
+#include "engine/GameObject.h"
+#include "island/AnimationObject.h"
+#include "island/BaseCharacter.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/CharacterAudioController.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "island/MovementController.h"
+
+namespace Assets::Scripts::Cutscene {
+
+void AnimationNode::Start() {
+    const bool detached = DoNotWaitForFinish;
+    DoNotWaitForFinish = true;
+    CurrentState = detached ? State::RunningDetached : State::Running;
+    ResolveCharacterName(CharacterName);
+    Locations* root = Locations::Instance();
+    LocationController* island = root ? root->LC.get() : nullptr;
+    character = island ? island->GetCharacterByName(CharacterName) : nullptr;
+    animationObjects.clear();
+    if (character) {
+        character->currentAnim = Animation;
+        if (character->MovementController) character->MovementController->SetDirection(DirectionToLook);
+        if (character->AnimController)
+            character->AnimController->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
+        if (!SoundKey.empty() && character->AudioController)
+            character->AudioController->PlayCharacterSound(SoundKey, SoundDelay, PlayingSoundQuantity,
+                                                           StartingSoundDelay);
+        return;
+    }
+    const auto props = island ? island->GetAnimationObjectByName(CharacterName) : std::nullopt;
+    if (!props || props->empty()) {
+        Finish();
+        return;
+    }
+    for (AnimationObject* prop : *props) {
+        animationObjects.emplace_back(prop);
+        if (auto* walk = prop->GetComponent<MovementController>()) walk->SetDirection(DirectionToLook);
+        if (auto* animator = prop->GetComponent<CharacterAnimatorController>())
+            animator->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
+    }
+}
+
+void AnimationNode::Update() {
+    if (character) {
+        if (!character->AnimController || character->AnimController->isSetAnimationEnd) Finish();
+        return;
+    }
+    for (const auto& prop : animationObjects) {
+        if (!prop) continue;
+        const auto* animator = prop->GetComponent<CharacterAnimatorController>();
+        if (animator && !animator->isSetAnimationEnd) return;
+    }
+    Finish();
+}
+
+}  // namespace Assets::Scripts::Cutscene
