@@ -59,6 +59,21 @@ private:
     bool _pressStarted = false;
 };
 
+// An interaction as a record: the object touched and the pointer, with how long it was clicked or pressed.
+struct InteractArgs {
+    explicit InteractArgs(Engine::GameObject* source) : Source(source) {}
+    Engine::Ref<Engine::GameObject> Source;
+    Engine::PointerEventData PointerData;
+};
+struct InteractClickArgs : InteractArgs {
+    using InteractArgs::InteractArgs;
+    float ClickDuration = 0;
+};
+struct InteractPressArgs : InteractArgs {
+    using InteractArgs::InteractArgs;
+    float PressDuration = 0;
+};
+
 // An interactable that receives its touches through its box collider, made a trigger.
 class InteractableObject3D : public BaseInteractableGameobject {
 public:

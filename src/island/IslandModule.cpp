@@ -22,12 +22,14 @@
 #include "island/BuildingData.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
+#include "island/BuildingInteractGoToModifier.h"
 #include "island/CameraController.h"
 #include "island/CharacterAnimatorController.h"
 #include "island/CharacterAudioController.h"
 #include "island/CharacterData.h"
 #include "island/CharacterInteract.h"
 #include "island/CharacterStateBehaviours.h"
+#include "island/DefaultBuildingTweenAnimation.h"
 #include "island/DirectStarter.h"
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
@@ -75,6 +77,9 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<Location>();
     Engine::ComponentTypes::Register<BuildingGameObject>();
     Engine::ComponentTypes::Register<BuildingInteract>();
+    Engine::ComponentTypes::Register<BuildingInteractModifier>();
+    Engine::ComponentTypes::Register<BuildingInteractGoToModifier>();
+    Engine::ComponentTypes::Register<DefaultBuildingTweenAnimation>();
     Engine::ComponentTypes::Register<AnimationObject>();
     Engine::ComponentTypes::Register<DirectStarter>();
     Engine::ComponentTypes::Register<Engine::Animator>();

@@ -6,7 +6,6 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -30,7 +29,6 @@
 namespace {
 
 using Assets::Scripts::Cutscene::IdleObject;
-using Assets::Scripts::Cutscene::IStagesContainer;
 
 constexpr float kConditionsPeriod = 1;
 
@@ -176,19 +174,9 @@ std::string MainCharacterAI::GetDefaultActionName(const std::string& name) {
 
 namespace {
 
-// The idle graph of that name; none when there is none (or it is of another kind), and when it cannot be
-// read, which is logged.
 std::shared_ptr<IdleObject> IdleGraph(const std::string& path) {
-    Core* core = TheCore();
-    ::AssetBundlesLoader* loader = core ? core->AssetBundlesLoader() : nullptr;
-    if (!loader || path.empty()) return nullptr;
-    try {
-        return std::dynamic_pointer_cast<IdleObject>(
-            loader->GetActionAsset<IStagesContainer>(MainCharacterAI::kGraphFolder, path));
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(e.what());
-        return nullptr;
-    }
+    return std::dynamic_pointer_cast<IdleObject>(
+        Assets::Scripts::Cutscene::FindGraph(MainCharacterAI::kGraphFolder, path));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "core/Core.h"
-#include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -14,7 +13,6 @@
 namespace {
 
 using Assets::Scripts::Cutscene::ActionNode;
-using Assets::Scripts::Cutscene::IStagesContainer;
 
 // Registered when the program starts; every use of the runner links this file.
 [[maybe_unused]] const bool kResetsWithTheApplication =
@@ -39,15 +37,8 @@ bool ActionManager::ReadFromScriptableObject(const std::string& graphName, Quest
 bool ActionManager::ReadFromScriptableObject(const std::string& folder, const std::string& graphName,
                                              Quest* parent, bool clear) {
     if (graphName.empty()) return false;
-    std::shared_ptr<QuestObject> graph;
-    try {
-        if (::AssetBundlesLoader* loader =
-                Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr)
-            graph = std::dynamic_pointer_cast<QuestObject>(
-                loader->GetActionAsset<IStagesContainer>(folder, graphName));
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(e.what());
-    }
+    const auto graph =
+        std::dynamic_pointer_cast<QuestObject>(Assets::Scripts::Cutscene::FindGraph(folder, graphName));
     if (!graph) {
         Engine::Debug::LogError("Asset not found " + graphName);
         return false;

@@ -1,5 +1,9 @@
 #include "story/QuestObject.h"
 
+#include <exception>
+
+#include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "story/ActionStage.h"
@@ -218,6 +222,17 @@ std::shared_ptr<ActionStage> IdleObject::GetStageByName(const std::string& stage
     }
     Engine::Debug::LogError("Graph " + Name() + " has no stage " + stageName);
     return nullptr;
+}
+
+std::shared_ptr<IStagesContainer> FindGraph(const std::string& folder, const std::string& name) {
+    ::AssetBundlesLoader* loader = Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr;
+    if (!loader || name.empty()) return nullptr;
+    try {
+        return loader->GetActionAsset<IStagesContainer>(folder, name);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(e.what());
+        return nullptr;
+    }
 }
 
 void RegisterGraphAssets() {

@@ -85,6 +85,10 @@ public:
     std::vector<std::shared_ptr<ActionIdleNode>> stage;
 };
 
+// The graph of that name in the folder of bundle "settings"; none without one, and when it cannot be read
+// (logged). Cast it to the kind wanted.
+std::shared_ptr<IStagesContainer> FindGraph(const std::string& folder, const std::string& name);
+
 // Makes the graph kinds known to the asset reader and the story's node classes to the node registry. Graphs
 // are asked for by their container interface, so this runs at start-up, before the first read.
 void RegisterGraphAssets();
