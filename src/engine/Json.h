@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -44,7 +45,9 @@ std::string DumpJson(const Json& json);
 // the same float (a non-finite one is written as null, as JSON has no such numbers); double; std::string;
 // std::vector of any of these; Vector3 as {"x","y","z"}; Color as {"r","g","b","a"}; Json as it stands;
 // nested records; std::optional of any of these, a record member left out while it holds none (null
-// elsewhere). Reading starts from the record's defaults: absent or null members keep them, unknown
+// elsewhere). Read only: std::shared_ptr<const T> of a class with a static T::FromJson(const Json&) giving
+// the shared value (null when it fails, which it reports itself), so that copies of a record read once share
+// what it made. Reading starts from the record's defaults: absent or null members keep them, unknown
 // members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole read.
 template <class T>
 Json ToJson(const T& value);
@@ -114,6 +117,13 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct IsSharedConst : std::false_type {};
+template <class T>
+struct IsSharedConst<std::shared_ptr<const T>> : std::true_type {
+    using Made = T;
+};
 
 // A record member is written unless it is an optional holding none.
 template <class T>
@@ -286,6 +296,8 @@ void Read(const Json& in, T& value) {
         value = in.get<std::string>();
     } else if constexpr (std::is_same_v<T, Json>) {
         value = in;
+    } else if constexpr (IsSharedConst<T>::value) {
+        value = IsSharedConst<T>::Made::FromJson(in);
     } else if constexpr (IsOptional<T>::value) {
         if (in.is_null()) {
             value.reset();

@@ -19,7 +19,8 @@ Entries& Registered() {
 }
 
 // Checks a whole file into its nodes. Each component is made detached and read, so that a field of the wrong
-// kind is found here, and references are matched against those components once the tree is complete.
+// kind is found here, and kept as the sample that instances copy; references are matched against the samples
+// once the tree is complete.
 class Reader {
 public:
     explicit Reader(std::vector<Prefab::Node>& nodes) : nodes_(nodes) {}
@@ -46,7 +47,6 @@ private:
         std::string error;
         if (!ReadJson(json, node, &error)) return Fail("object under '" + parentPath + "': " + error);
         node.parent = parent;
-        samples_.emplace_back();
         const std::string path = index == 0 ? node.name : parentPath + "/" + node.name;
 
         const auto components = json.find("components");
@@ -75,6 +75,7 @@ private:
         auto sample = entry->make();
         std::string error;
         if (!entry->read(json, *sample, error)) return Fail(where + " (" + className + "): " + error);
+        auto named = entry->named(json, *sample);
         const auto refs = entry->refs(*sample);
         const size_t part = nodes_[node].parts.size();
         for (size_t r = 0; r < refs.size(); ++r) {
@@ -93,8 +94,7 @@ private:
                     return Fail(where + " (" + className + "): an entry of " + refs[r].key +
                                 " is neither null nor a {\"$ref\": path}");
         }
-        nodes_[node].parts.push_back({std::move(entry), json, {}});
-        samples_[node].push_back(std::move(sample));
+        nodes_[node].parts.push_back({std::move(entry), std::move(sample), std::move(named), {}});
         return true;
     }
 
@@ -142,15 +142,15 @@ private:
                 part.links.push_back({p.ref, Prefab::kNoNode, -1});
                 continue;
             }
-            const auto ref = part.type->refs(*samples_[p.node][p.part])[p.ref];
+            const auto ref = part.type->refs(*part.sample)[p.ref];
             const std::string where = part.type->className + "." + ref.key;
             const size_t target = FindNode(p.path);
             if (target == nodes_.size()) return Fail(where + " names no object at '" + p.path + "'");
             Prefab::Link link{p.ref, target, -1};
             if (ref.takes) {
-                const auto& candidates = samples_[target];
+                const auto& candidates = nodes_[target].parts;
                 for (size_t c = 0; c < candidates.size() && link.component < 0; ++c)
-                    if (ref.takes(*candidates[c])) link.component = static_cast<int>(c);
+                    if (ref.takes(*candidates[c].sample)) link.component = static_cast<int>(c);
                 if (link.component < 0)
                     return Fail(where + ": the object at '" + p.path + "' has no component it takes");
             }
@@ -161,7 +161,6 @@ private:
 
     std::vector<Prefab::Node>& nodes_;
     std::unordered_map<std::string, size_t> firstChild_;  // "<parent>/<name>": its first child of the name
-    std::vector<std::vector<std::unique_ptr<Component>>> samples_;
     std::vector<Pending> pending_;
     std::string error_;
 };
@@ -191,12 +190,16 @@ std::shared_ptr<Prefab> Prefab::Read(std::string_view text, std::string& error) 
         error = reader.Error();
         return nullptr;
     }
+    for (Node& node : prefab->nodes_) {
+        node.firstPart = prefab->partCount_;
+        prefab->partCount_ += node.parts.size();
+    }
     return prefab;
 }
 
 GameObject* Prefab::Instantiate(Transform* parent, bool worldPositionStays) const {
     std::vector<GameObject*> objects(nodes_.size());
-    std::vector<std::vector<Component*>> components(nodes_.size());
+    std::vector<Component*> components(partCount_);
     for (size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];
         GameObject* go = i == 0 ? World::BeginConstruction(node.name + "(Clone)")
@@ -208,25 +211,26 @@ GameObject* Prefab::Instantiate(Transform* parent, bool worldPositionStays) cons
         go->transform().SetLocalEulerAngles(node.eulerAngles);
         go->transform().SetLocalScale(node.scale);
         if (!node.active) go->SetActive(false);
-        std::string checked;  // the file was read whole before
-        for (const Part& part : node.parts) {
+        for (size_t p = 0; p < node.parts.size(); ++p) {
+            const Part& part = node.parts[p];
             Component* component = part.type->add(*go);
-            part.type->read(part.fields, *component, checked);
-            components[i].push_back(component);
+            part.type->copy(*part.sample, *component, part.named);
+            components[node.firstPart + p] = component;
         }
     }
     for (size_t i = 0; i < nodes_.size(); ++i)
         for (size_t p = 0; p < nodes_[i].parts.size(); ++p) {
             const Part& part = nodes_[i].parts[p];
             if (part.links.empty()) continue;
-            const auto refs = part.type->refs(*components[i][p]);
+            Component& component = *components[nodes_[i].firstPart + p];
             for (const Link& link : part.links) {
                 if (link.node == kNoNode) {
-                    refs[link.ref].assign(nullptr, nullptr);
+                    part.type->link(component, link.ref, nullptr, nullptr);
                     continue;
                 }
-                refs[link.ref].assign(objects[link.node],
-                                      link.component < 0 ? nullptr : components[link.node][link.component]);
+                part.type->link(
+                    component, link.ref, objects[link.node],
+                    link.component < 0 ? nullptr : components[nodes_[link.node].firstPart + link.component]);
             }
         }
     World::EndConstruction(*objects[0], parent, worldPositionStays);

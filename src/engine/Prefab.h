@@ -23,16 +23,13 @@
 
 namespace Engine {
 
-// A reference member of a component, seen through its type: what it may point at and how it is set.
+// A reference member of a component, seen through its type: its key and what it may point at.
 struct PrefabRef {
     const char* key;
     // Whether a component is one the member takes; null for a reference to an object.
     bool (*takes)(const Component&);
     // A list takes an array of references, each appended in turn; a null entry appends an empty one.
     bool list = false;
-    // The object pointed at and its component taken (null for a reference to an object); both null for an
-    // empty list entry.
-    std::function<void(GameObject*, Component*)> assign;
 };
 
 // The component classes that prefab files name in "$type". A class T derives from Component and has
@@ -46,7 +43,14 @@ public:
         std::function<std::unique_ptr<Component>()> make;  // a detached instance, for checking a file
         std::function<Component*(GameObject&)> add;
         std::function<bool(const Json&, Component&, std::string&)> read;
+        // Which of the class's authored fields, in the order of its field list, the JSON sets.
+        std::function<std::vector<bool>(const Json&, Component&)> named;
+        // Copies those of the fields of `from` into `to`, a component of the same class.
+        std::function<void(const Component& from, Component& to, const std::vector<bool>& named)> copy;
         std::function<std::vector<PrefabRef>(Component&)> refs;
+        // Points the component's reference at index `ref` (of `refs`) at the object, or at `target` when the
+        // reference takes a component; a list appends it. Both are null for an empty list entry.
+        std::function<void(Component&, std::size_t ref, GameObject* object, Component* target)> link;
     };
 
     template <class T>
@@ -60,19 +64,60 @@ public:
                       else
                           return true;
                   },
+                  [](const Json& json, Component& c) {
+                      std::vector<bool> named;
+                      if constexpr (detail::JsonRecord<T>)
+                          T::JsonVisit(static_cast<T&>(c), [&](const char* key, auto&) {
+                              const auto found = json.find(key);
+                              named.push_back(found != json.end() && !found->is_null());
+                          });
+                      return named;
+                  },
+                  [](const Component& from, Component& to, const std::vector<bool>& named) {
+                      if constexpr (detail::JsonRecord<T>)
+                          CopyFields(static_cast<const T&>(from), static_cast<T&>(to), named);
+                  },
                   [](Component& c) {
                       std::vector<PrefabRef> refs;
-                      if constexpr (requires(T & t) { T::PrefabRefs(t, [](const char*, auto&) {}); })
+                      if constexpr (HasRefs<T>)
                           T::PrefabRefs(static_cast<T&>(c), [&refs](const char* key, auto& member) {
                               refs.push_back(RefOf(key, member));
                           });
                       return refs;
+                  },
+                  [](Component& c, std::size_t ref, GameObject* object, Component* target) {
+                      if constexpr (HasRefs<T>) {
+                          std::size_t k = 0;
+                          T::PrefabRefs(static_cast<T&>(c), [&](const char*, auto& member) {
+                              if (k++ == ref) Point(member, object, target);
+                          });
+                      }
                   }});
     }
     static bool Has(std::string_view className);
     static std::shared_ptr<const Entry> Find(std::string_view className);
 
 private:
+    template <class T>
+    static constexpr bool HasRefs = requires(T& t) {
+        T::PrefabRefs(t, [](const char*, auto&) {});
+    };
+
+    // The field list has no member pointers, so the source's k-th field is found by walking its list again.
+    template <class T>
+    static void CopyFields(const T& from, T& to, const std::vector<bool>& named) {
+        std::size_t k = 0;
+        T::JsonVisit(to, [&](const char*, auto& member) {
+            const std::size_t at = k++;
+            if (!named[at]) return;
+            std::size_t j = 0;
+            T::JsonVisit(from, [&](const char*, const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::decay_t<decltype(member)>>)
+                    if (j == at) member = value;
+                ++j;
+            });
+        });
+    }
     template <class U>
     static bool (*TakesOf())(const Component&) {
         if constexpr (std::is_same_v<U, GameObject>)
@@ -81,21 +126,27 @@ private:
             return [](const Component& c) { return dynamic_cast<const U*>(&c) != nullptr; };
     }
     template <class U>
-    static U* TargetOf(GameObject* go, Component* c) {
+    static PrefabRef RefOf(const char* key, Ref<U>&) {
+        return {key, TakesOf<U>(), false};
+    }
+    template <class U>
+    static PrefabRef RefOf(const char* key, std::vector<Ref<U>>&) {
+        return {key, TakesOf<U>(), true};
+    }
+    template <class U>
+    static U* TargetOf(GameObject* object, Component* target) {
         if constexpr (std::is_same_v<U, GameObject>)
-            return go;
+            return object;
         else
-            return static_cast<U*>(c);
+            return static_cast<U*>(target);
     }
     template <class U>
-    static PrefabRef RefOf(const char* key, Ref<U>& member) {
-        return {key, TakesOf<U>(), false,
-                [&member](GameObject* go, Component* c) { member = TargetOf<U>(go, c); }};
+    static void Point(Ref<U>& member, GameObject* object, Component* target) {
+        member = TargetOf<U>(object, target);
     }
     template <class U>
-    static PrefabRef RefOf(const char* key, std::vector<Ref<U>>& member) {
-        return {key, TakesOf<U>(), true,
-                [&member](GameObject* go, Component* c) { member.emplace_back(TargetOf<U>(go, c)); }};
+    static void Point(std::vector<Ref<U>>& member, GameObject* object, Component* target) {
+        member.emplace_back(TargetOf<U>(object, target));
     }
     static void Add(Entry entry);
 };
@@ -132,7 +183,8 @@ public:
     };
     struct Part {
         std::shared_ptr<const ComponentTypes::Entry> type;
-        Json fields;
+        std::unique_ptr<Component> sample;  // read from the file; each instance copies its named fields
+        std::vector<bool> named;
         std::vector<Link> links;
     };
     struct Node {
@@ -145,12 +197,14 @@ public:
         Vector3 scale{1, 1, 1};
         ENGINE_JSON_FIELDS(name, active, layer, tag, position, eulerAngles, scale)
 
-        size_t parent = 0;  // the root is its own parent
+        size_t parent = 0;     // the root is its own parent
+        size_t firstPart = 0;  // its parts' place among all the tree's parts, in node order
         std::vector<Part> parts;
     };
 
 private:
     std::vector<Node> nodes_;  // parents before their children
+    size_t partCount_ = 0;
 };
 
 }  // namespace Engine

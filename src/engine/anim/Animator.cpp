@@ -68,9 +68,8 @@ detail::FrameSystem detail::AnimatorFrameSystem() {
 }
 
 void Animator::Awake() {
-    if (controller_ || authoredController_.is_null()) return;
-    SetRuntimeAnimatorController(AnimatorController::FromJson(authoredController_));
-    authoredController_ = nullptr;
+    if (controller_ || !authoredController_) return;
+    SetRuntimeAnimatorController(std::move(authoredController_));
 }
 
 void Animator::OnEnable() {
@@ -92,10 +91,15 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 void Animator::Rebuild() {
     layers_.clear();
     if (controller_) {
+        layers_.reserve(controller_->layers.size());
         for (const auto& layerData : controller_->layers) {
             Layer layer{&layerData, {}, {}, {}};
+            layer.states.reserve(layerData.states.size());
+            layer.anyState.reserve(layerData.anyStateTransitions.size());
+            layer.machines.reserve(layerData.stateMachines.size());
             for (const auto& machineData : layerData.stateMachines) {
                 Machine machine{&machineData, {}};
+                machine.behaviours.reserve(machineData.behaviours.size());
                 for (const auto& make : machineData.behaviours)
                     detail::World::Guard(this, [&] {
                         if (auto behaviour = make()) machine.behaviours.push_back(std::move(behaviour));
@@ -104,6 +108,8 @@ void Animator::Rebuild() {
             }
             for (const auto& stateData : layerData.states) {
                 State state{&stateData, {}, {}, {}, -1};
+                state.transitions.reserve(stateData.transitions.size());
+                state.behaviours.reserve(stateData.behaviours.size());
                 if (!stateData.stateMachine.empty()) {
                     for (size_t m = 0; m < layerData.stateMachines.size() && state.machine < 0; ++m)
                         if (layerData.stateMachines[m].name == stateData.stateMachine)
@@ -145,20 +151,23 @@ void Animator::Rebuild() {
 
 bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const AnimatorStateTransition& data,
                                  const std::string& from, std::vector<Transition>& out) const {
-    const std::string where = "Animator controller '" + controller_->name + "': transition from '" + from +
-                              "' to '" + data.destinationState + "'";
+    const auto where = [&] {
+        return "Animator controller '" + controller_->name + "': transition from '" + from + "' to '" +
+               data.destinationState + "'";
+    };
     int destination = -1;
     for (size_t i = 0; i < layer.states.size() && destination < 0; ++i)
         if (layer.states[i].name == data.destinationState) destination = static_cast<int>(i);
     if (destination < 0) {
-        Debug::LogError(where + " leads to no state; it is left out");
+        Debug::LogError(where() + " leads to no state; it is left out");
         return false;
     }
     Transition t{&data, destination, {}};
+    t.parameters.reserve(data.conditions.size());
     for (const auto& condition : data.conditions) {
         const AnimatorControllerParameter* p = controller_->FindParameter(condition.parameter);
         if (!p || !ModeFits(condition.mode, p->type)) {
-            Debug::LogError(where +
+            Debug::LogError(where() +
                             (p ? " tests parameter '" + condition.parameter + "' of the wrong type"
                                : " tests unknown parameter '" + condition.parameter + "'") +
                             "; it is left out");

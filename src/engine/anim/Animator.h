@@ -36,8 +36,9 @@ struct AnimatorStateInfo {
 class Animator : public Component {
 public:
     static constexpr std::string_view ClassName = "Animator";
-    // What an object template sets: the controller as AnimatorController::FromJson reads it, made when the
-    // animator wakes (a broken one is logged and leaves it without a controller).
+    // What an object template sets: the controller as AnimatorController::FromJson reads it, read once with
+    // the template and shared by the animators made from it, played from when the animator wakes (a broken
+    // one is logged and leaves it without a controller).
     template <class Self, class Visit>
     static void JsonVisit(Self& self, Visit&& visit) {
         visit("controller", self.authoredController_);
@@ -135,7 +136,7 @@ private:
     AnimatorStateInfo Info(int layer) const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    Json authoredController_;
+    std::shared_ptr<const AnimatorController> authoredController_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     float speed_ = 1;

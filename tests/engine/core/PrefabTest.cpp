@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,7 @@ protected:
         ComponentTypes::Register<Probe>();
         ComponentTypes::Register<Wiring>();
         ComponentTypes::Register<Marker>();
+        ComponentTypes::Register<Animator>();
         Wiring::awakened = 0;
     }
 
@@ -204,3 +206,27 @@ TEST_F(PrefabTest, ReadsFromTheBuiltInResources) {
 }
 
 }  // namespace
+
+TEST_F(PrefabTest, InstancesShareTheControllerReadWithTheTemplate) {
+    const auto prefab = Make(R"({"components": [{"$type": "Animator", "controller":
+        {"name": "Door", "parameters": [{"name": "open", "type": "Bool"}],
+         "layers": [{"states": [{"name": "Closed", "transitions": [{"to": "Open", "conditions":
+                                  [{"parameter": "open"}]}]}, {"name": "Open"}]}]}}]})");
+    ASSERT_NE(prefab, nullptr);
+    auto* first = prefab->Instantiate()->GetComponent<Animator>();
+    auto* second = prefab->Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(first->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(first->runtimeAnimatorController(), second->runtimeAnimatorController());
+    first->SetBool("open", true);
+    TestSupport::Step();
+    EXPECT_EQ(first->GetCurrentAnimatorStateInfo().name, "Open");
+    EXPECT_EQ(second->GetCurrentAnimatorStateInfo().name, "Closed");
+
+    // A broken controller is reported once, with the template; its animators play nothing.
+    log->Clear();
+    const auto broken = Make(R"({"components": [{"$type": "Animator", "controller": {"layers": 3}}]})");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->Instantiate()->GetComponent<Animator>()->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(broken->Instantiate()->GetComponent<Animator>()->layerCount(), 0);
+    EXPECT_EQ(log->Count(LogType::Error), 1u);
+}
