@@ -312,6 +312,35 @@ const RectData& Transform::rect() const {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
+#if ENGINE_POOLED_COMPONENTS
+namespace {
+detail::BlockPool& ObjectPool() {
+    static detail::NoDestructor<detail::BlockPool> pool(sizeof(GameObject));
+    return *pool;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) {
+    return size == sizeof(GameObject) ? ObjectPool().Allocate() : ::operator new(size);
+}
+
+void GameObject::operator delete(void* memory, std::size_t size) {
+    if (!memory) return;
+    if (size == sizeof(GameObject))
+        ObjectPool().Free(memory);
+    else
+        ::operator delete(memory);
+}
+#else
+void* GameObject::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+
+void GameObject::operator delete(void* memory, std::size_t /*size*/) {
+    ::operator delete(memory);
+}
+#endif
+
 GameObject::~GameObject() {
     for (auto& c : components_) World::UnregisterComponent(*c);
 }

@@ -143,6 +143,10 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
 
+    // Objects lie together in one pool, except under the address sanitizer (see AddComponent).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     bool activeSelf() const { return activeSelf_; }

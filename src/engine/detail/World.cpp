@@ -54,10 +54,11 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 }
 
 void World::RefreshActive(GameObject& go) {
-    RefreshActive(std::vector<Ref<GameObject>>{Ref<GameObject>(&go)});
+    const Ref<GameObject> root(&go);
+    RefreshActive(std::span(&root, 1));
 }
 
-void World::RefreshActive(const std::vector<Ref<GameObject>>& roots) {
+void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     // First every object of the trees takes its new state, then components hear of it in hierarchy order, so
     // an Awake or OnEnable already sees the whole tree (and the whole loaded scene) active.
     std::vector<Ref<GameObject>> changed;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     // The list that holds the object: its parent's children or its scene's roots.
     static ObjectList& Siblings(GameObject& go);
     static void RefreshActive(GameObject& go);
-    static void RefreshActive(const std::vector<Ref<GameObject>>& roots);
+    static void RefreshActive(std::span<const Ref<GameObject>> roots);
     static void ActivateComponent(Component& c);
     static void DeactivateComponent(Component& c, bool stopRoutines);
     static void RegisterComponent(Component& c);
