@@ -1,5 +1,6 @@
 // An object template file: checked whole by the template reader, then made; the made tree has one object per
-// object of the file, and components of each sort with fields and references stand in for the game's.
+// object of the file, and components of each sort with fields and references stand in for the game's, beside
+// the engine's animator, whose controller is read with the template.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "engine/anim/Animator.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ void Register() {
         Engine::ComponentTypes::Register<Fields>();
         Engine::ComponentTypes::Register<Links>();
         Engine::ComponentTypes::Register<Bare>();
+        Engine::ComponentTypes::Register<Engine::Animator>();
         return true;
     }();
     (void)done;
