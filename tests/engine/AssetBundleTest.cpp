@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -388,6 +389,22 @@ TEST_F(ResourcesTest, ExistenceProbe) {
                       Engine::Resources::Load<SampleSettings>(path) != nullptr,
                   exists);
     }
+}
+
+TEST_F(ResourcesTest, SeesFilesAddedAndRemovedAfterALookup) {
+    // An old folder, so that its listing is kept between lookups.
+    const fs::path folder = temp / "resources" / "Languages";
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_FALSE(Engine::Resources::Exists("Languages/fr_UI"));
+    EXPECT_TRUE(Engine::Resources::Exists("Languages/en_UI"));
+
+    WriteFile(folder / "fr_UI.xml", kXml);
+    EXPECT_NE(Engine::Resources::Load<TextAsset>("Languages/fr_UI"), nullptr);
+    fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::minutes(30));
+    EXPECT_TRUE(Engine::Resources::Exists("Languages/fr_UI"));
+    fs::remove(folder / "en_UI.xml");
+    EXPECT_FALSE(Engine::Resources::Exists("Languages/en_UI"));
+    EXPECT_EQ(Engine::Resources::Load<TextAsset>("Languages/en_UI"), nullptr);
 }
 
 }  // namespace
