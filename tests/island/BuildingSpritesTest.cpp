@@ -157,10 +157,17 @@ protected:
                         Skins& skins = buildings[building.at("name").get<std::string>()];
                         for (const auto& skin : building.at("children")) {
                             auto& names = skins.emplace_back();
-                            for (const auto& part : skin.value("children", Engine::Json::array()))
-                                for (const auto& component : part.at("components"))
+                            // The renderers anywhere below the skin (a part's sprite is its child).
+                            const auto collect = [&names](const Engine::Json& object,
+                                                          const auto& self) -> void {
+                                for (const auto& component :
+                                     object.value("components", Engine::Json::array()))
                                     if (component.at("$type") == "SpriteRenderer")
                                         names.push_back(component.at("sprite").get<std::string>());
+                                for (const auto& child : object.value("children", Engine::Json::array()))
+                                    self(child, self);
+                            };
+                            collect(skin, collect);
                         }
                     }
                 }

@@ -56,7 +56,8 @@ class CharacterIslandTest : public IslandFixture {
 protected:
     LocationController& Model() { return *Locations::Instance()->LC; }
     Engine::Ref<BaseCharacter> PlaceHero() {
-        Model().CreateCharacterInScene("Zodev", {2, 0, 1}, {}, true, "idle");
+        // Not idling: its idle graphs would walk it and sound it.
+        Model().CreateCharacterInScene("Zodev", {2, 0, 1}, {}, false, "idle");
         return Model().GetCharacterByName("Zodev");
     }
     // The sounds of the hero's source played since the last clear, with the time each sounded.
@@ -117,7 +118,7 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
 
 TEST_F(CharacterIslandTest, AShippedCharacterAtANamedPointWalksToAnotherAcrossBothLocations) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
-    Model().CreateCharacterInSceneByPointName(-1, "Granddad", "L1_Tent", {}, true, "idle");
+    Model().CreateCharacterInSceneByPointName(-1, "Granddad", "L1_Tent", {}, false, "idle");
     const auto granddad = Model().GetCharacterByName("Granddad");
     ASSERT_TRUE(granddad);
     const auto square = PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, "L2_Square");

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/content/AssetBundlesLoader.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
+#include "island/BuildingGameObject.h"
+#include "island/BuildingInteract.h"
+#include "island/BuildingInteractGoToModifier.h"
+#include "island/CharacterAnimatorController.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "island/MainCharacterAI.h"
+#include "island/MovementController.h"
+#include "island/PathfinderManager.h"
+#include "story/ActionStage.h"
+#include "story/AnimationNode.h"
+#include "story/Chapter.h"
+#include "story/GoToNodes.h"
+#include "story/QuestObject.h"
+#include "support/IslandFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Assets::Scripts::Cutscene;
+
+const fs::path kSettings = NORVANES_SOURCE_DIR "/content/bundles/settings/Assets/SettingsBundles";
+const fs::path kCharacters =
+    NORVANES_SOURCE_DIR "/content/bundles/characters/Assets/Prefabs/ResBundles/Characters";
+
+std::vector<std::string> Stems(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().stem().string());
+    return names;
+}
+
+// The shipped island with every shipped character placed.
+class IslandGraphsContentTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        float x = 0;
+        for (const std::string& name : Stems(kCharacters))
+            Model().CreateCharacterInScene(name, {x++, 0, 0}, {}, true, "idle");
+    }
+    LocationController& Model() { return *Locations::Instance()->LC; }
+    std::shared_ptr<IdleObject> Graph(const char* folder, const std::string& name) {
+        return std::dynamic_pointer_cast<IdleObject>(FindGraph(folder, name));
+    }
+    // Every point and animation the graph's nodes name, checked against the zone and the characters.
+    void CheckNodes(const IdleObject& graph, const std::vector<std::string>& characters) {
+        ASSERT_FALSE(graph.stage.empty());
+        for (const auto& entry : graph.stage) {
+            ASSERT_NE(entry, nullptr);
+            EXPECT_GT(entry->weight, 0) << entry->stageName;
+            ASSERT_FALSE(entry->action.empty()) << entry->stageName;
+            for (const auto& node : entry->action) {
+                SCOPED_TRACE(entry->stageName + " " + node->ClassName());
+                std::vector<std::string> points;
+                if (auto* walk = dynamic_cast<GoToNamedPointNode*>(node.get())) points = {walk->pointName};
+                if (auto* walk = dynamic_cast<GoToNode*>(node.get())) points = {walk->PointName};
+                if (auto* walk = dynamic_cast<GoToRandomNamedPointNode*>(node.get())) {
+                    points = walk->points;
+                    EXPECT_EQ(walk->directions.size(), walk->points.size());
+                    EXPECT_GT(walk->Speed, 0);
+                }
+                for (const std::string& point : points)
+                    EXPECT_TRUE(
+                        PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, point))
+                        << point;
+                if (auto* animation = dynamic_cast<AnimationNode*>(node.get()))
+                    for (const std::string& name : characters) {
+                        const auto* animator = Model().GetCharacterByName(name)->AnimController->Animator();
+                        bool known = false;
+                        for (const auto& parameter : animator->parameters())
+                            known = known || parameter.name == animation->Animation;
+                        EXPECT_TRUE(known) << name << " has no animation " << animation->Animation;
+                    }
+            }
+        }
+    }
+};
+
+TEST_F(IslandGraphsContentTest, EveryShippedGraphNamesShippedCharactersPointsAndAnimations) {
+    const std::vector<std::string> characters = Stems(kCharacters);
+    ASSERT_EQ(characters.size(), 3u);
+    const std::set<std::string> shipped(characters.begin(), characters.end());
+
+    // The idle graphs, each for the character its name starts with.
+    const auto idles = Stems(kSettings / MainCharacterAI::kGraphFolder);
+    for (const std::string& name : idles) {
+        SCOPED_TRACE(name);
+        const auto graph = Graph(MainCharacterAI::kGraphFolder, name);
+        ASSERT_NE(graph, nullptr) << "read whole";
+        std::vector<std::string> owner;
+        for (const std::string& character : characters)
+            if (name.rfind(character, 0) == 0) owner.push_back(character);
+        ASSERT_EQ(owner.size(), 1u) << "made for one shipped character";
+        CheckNodes(*graph, owner);
+    }
+    // Each character idles in every chapter of locations 1 and 2; the hero also starts the game and comes
+    // back from a won or a lost level in each.
+    ASSERT_EQ(Model().QuestSystem().Chapters.size(), 2u);
+    for (const auto& [id, chapter] : Model().QuestSystem().Chapters) {
+        SCOPED_TRACE(chapter->Id);
+        for (const std::string& character : characters)
+            EXPECT_NE(Graph(MainCharacterAI::kGraphFolder, character + "DefaultIdle_" + chapter->Id), nullptr)
+                << character;
+        for (const char* after : {"ZodevOnBubblesWin_", "ZodevOnMatch3Lose_"})
+            EXPECT_NE(Graph(MainCharacterAI::kGraphFolder, after + chapter->Id), nullptr) << after;
+    }
+    EXPECT_NE(Graph(MainCharacterAI::kGraphFolder, "ZodevOnStartGame"), nullptr);
+
+    // The layout: every part of every skin takes touches through its trigger box, for its own building; the
+    // modifiers name shipped graphs, points and characters.
+    int parts = 0;
+    for (BuildingGameObject* building : Engine::FindObjectsOfType<BuildingGameObject>(true)) {
+        SCOPED_TRACE(building->buildingName);
+        for (const SkinObject& skin : building->_skinsList) {
+            ASSERT_FALSE(skin.data.iteractParts.empty()) << "skin " << skin.id;
+            for (const auto& part : skin.data.iteractParts) {
+                ++parts;
+                EXPECT_EQ(part->targetBuilding.Get(), building);
+                const auto* box = part->GetComponent<Engine::BoxCollider>();
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->isTrigger());
+            }
+        }
+        if (auto* modifier = building->GetComponent<BuildingInteractGoToModifier>()) {
+            const auto graph = Graph(BuildingInteractModifier::kGraphFolder, modifier->objectName);
+            ASSERT_NE(graph, nullptr) << modifier->objectName;
+            EXPECT_TRUE(
+                PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, modifier->pointName));
+            for (const std::string& target : modifier->targets)
+                EXPECT_TRUE(shipped.contains(target)) << target;
+            CheckNodes(*graph, modifier->targets);
+            EXPECT_TRUE(modifier->Init());
+        }
+    }
+    EXPECT_GT(parts, 15);
+    const auto interactions = Stems(kSettings / BuildingInteractModifier::kGraphFolder);
+    EXPECT_FALSE(interactions.empty());
+    // Nothing refused or missing (the start-up's debug line of the bundle list aside).
+    for (const auto& entry : log->Entries())
+        if (entry.type == Engine::LogType::Error && entry.message.rfind("bytes.Length", 0) != 0)
+            ADD_FAILURE() << entry.message;
+}
+
+TEST_F(IslandGraphsContentTest,
+       TheShippedCharactersIdleAndWalkAndATapOnTheDailyBoardWobblesItAndOpensTheBonus) {
+    std::map<std::string, Engine::Vector3> start;
+    for (const std::string& name : Stems(kCharacters))
+        start[name] = Model().GetCharacterByName(name)->GetPosition();
+    // Each walks, and goes on choosing: no stage waits for good.
+    std::set<std::string> walked;
+    std::map<std::string, std::set<const ActionStage*>> played;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        TestSupport::Step();
+        for (const auto& [name, position] : start) {
+            BaseCharacter* character = Model().GetCharacterByName(name);
+            if (Engine::Vector3::Distance(character->GetPosition(), position) > 1) walked.insert(name);
+            if (!character->CharacterAI->ActionQueue.empty())
+                played[name].insert(character->CharacterAI->ActionQueue.front().get());
+        }
+    }
+    EXPECT_EQ(walked.size(), start.size()) << "each walks";
+    for (const auto& [name, position] : start) {
+        EXPECT_GE(played[name].size(), 4u) << name << " plays one stage after another";
+        EXPECT_FALSE(Model().GetCharacterByName(name)->CharacterAI->AvailableActions.empty()) << name;
+    }
+
+    // Through the pointer, as the camera's raycaster finds the daily board's shown part.
+    BuildingGameObject* board = Locations::FindBuildingByName("L1_DailyBoard");
+    ASSERT_NE(board, nullptr);
+    BuildingInteract* part = board->GetCurrentBuildingSkin()->data.iteractParts.front().Get();
+    const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(part->transform().position());
+    Engine::PointerEventData probe;
+    probe.position = {screen.x, screen.y};
+    const auto hits = Engine::EventSystem::RaycastAll(probe);
+    ASSERT_FALSE(hits.empty());
+    ASSERT_EQ(hits.front().gameObject.Get(), &part->gameObject())
+        << hits.front().gameObject->name() << " " << hits.size();
+    Engine::Input::InjectPointerDown({screen.x, screen.y});
+    TestSupport::Step();
+    Engine::Input::InjectPointerUp({screen.x, screen.y});
+    TestSupport::Step();
+    TestSupport::Step(0.1f);
+    EXPECT_NE(part->transform().localScale(), (Engine::Vector3{1, 1, 1})) << "wobbling";
+    auto* bonus = hud->GetWindow<UIDailyBonusNewPopup>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_NE(bonus->CurrentState, UIBaseWindow::WindowState::Closed);
+}
+
+}  // namespace
