@@ -55,12 +55,36 @@ void SendNamed(const char* sink, const char* name) {
 
 }  // namespace
 
+void AppsFlyerWrapper::CompleteTutorial() {
+    SendNamed(SINK, "CompleteTutorial");
+}
+
+void AppsFlyerWrapper::ReachedLevel_50() {
+    SendNamed(SINK, "ReachedLevel_50");
+}
+
+void AppsFlyerWrapper::ReachedLevel_200() {
+    SendNamed(SINK, "ReachedLevel_200");
+}
+
 void AppsFlyerWrapper::Day_7_Retention() {
     SendNamed(SINK, "Day_7_Retention");
 }
 
 void AppsFlyerWrapper::Day_30_Retention() {
     SendNamed(SINK, "Day_30_Retention");
+}
+
+void FacebookAnalyticsWrapper::CompleteTutorial() {
+    SendNamed(SINK, "fb_mobile_tutorial_completion");
+}
+
+void FacebookAnalyticsWrapper::ReachedLevel_50() {
+    SendNamed(SINK, "fb_mobile_level_achieved");
+}
+
+void FacebookAnalyticsWrapper::ReachedLevel_200() {
+    SendNamed(SINK, "fb_mobile_content_view");
 }
 
 void FacebookAnalyticsWrapper::Day_7_Retention() {

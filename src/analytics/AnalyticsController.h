@@ -48,6 +48,9 @@ class AppsFlyerWrapper {
 public:
     static constexpr const char* SINK = "AppsFlyer";
 
+    void CompleteTutorial();
+    void ReachedLevel_50();
+    void ReachedLevel_200();
     void Day_7_Retention();
     void Day_30_Retention();
 };
@@ -58,6 +61,12 @@ class FacebookAnalyticsWrapper {
 public:
     static constexpr const char* SINK = "Facebook";
 
+    // "fb_mobile_tutorial_completion".
+    void CompleteTutorial();
+    // "fb_mobile_level_achieved".
+    void ReachedLevel_50();
+    // "fb_mobile_content_view".
+    void ReachedLevel_200();
     // "fb_mobile_rate".
     void Day_7_Retention();
     // "fb_mobile_search".

@@ -17,6 +17,8 @@ void BackOfficeWrapper::Init() {
     ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
     crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
     dragonTricks_ = std::make_unique<BackOfficeAnalytics::DragonTricks_Event>();
+    special_ = std::make_unique<BackOfficeAnalytics::Special_Event>();
+    tradeShops_ = std::make_unique<BackOfficeAnalytics::TradeShops_Event>();
 }
 
 }  // namespace Norvanes::Analytics

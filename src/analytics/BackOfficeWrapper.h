@@ -12,6 +12,8 @@
 #include "analytics/backoffice/ProductMovement_Event.h"
 #include "analytics/backoffice/Quest_Event.h"
 #include "analytics/backoffice/RateApp_Event.h"
+#include "analytics/backoffice/Special_Event.h"
+#include "analytics/backoffice/TradeShops_Event.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 #include "analytics/backoffice/Unsync_Event.h"
 
@@ -38,6 +40,8 @@ public:
     BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
     BackOfficeAnalytics::CrossPromoIcon_Event* CrossPromoIcon() const { return crossPromoIcon_.get(); }
     BackOfficeAnalytics::DragonTricks_Event* DragonTricks() const { return dragonTricks_.get(); }
+    BackOfficeAnalytics::Special_Event* Special() const { return special_.get(); }
+    BackOfficeAnalytics::TradeShops_Event* TradeShops() const { return tradeShops_.get(); }
 
 private:
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
     std::unique_ptr<BackOfficeAnalytics::CrossPromoIcon_Event> crossPromoIcon_;
     std::unique_ptr<BackOfficeAnalytics::DragonTricks_Event> dragonTricks_;
+    std::unique_ptr<BackOfficeAnalytics::Special_Event> special_;
+    std::unique_ptr<BackOfficeAnalytics::TradeShops_Event> tradeShops_;
 };
 
 }  // namespace Norvanes::Analytics

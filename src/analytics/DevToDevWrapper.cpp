@@ -13,6 +13,7 @@ void DevToDevWrapper::Init() {
     currencySpent_ = std::make_unique<DevToDevAnalytics::CurrencySpent_Event>();
     currencyReceived_ = std::make_unique<DevToDevAnalytics::CurrencyReceived_Event>();
     balance_ = std::make_unique<DevToDevAnalytics::Balance_Event>();
+    levelUpNative_ = std::make_unique<DevToDevAnalytics::LevelUpNative_Event>();
 }
 
 }  // namespace Norvanes::Analytics

@@ -8,6 +8,7 @@
 #include "analytics/devtodev/EndProgressionNative_Event.h"
 #include "analytics/devtodev/InAppPurchaseNative_Event.h"
 #include "analytics/devtodev/LevelAttempts_Event.h"
+#include "analytics/devtodev/LevelUpNative_Event.h"
 #include "analytics/devtodev/Quest_Event.h"
 #include "analytics/devtodev/StartProgressionNative_Event.h"
 #include "analytics/devtodev/TutorialNative_Event.h"
@@ -37,6 +38,7 @@ public:
     DevToDevAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     DevToDevAnalytics::Balance_Event* Balance() const { return balance_.get(); }
     DevToDevAnalytics::Quest_Event* Quest() const { return quest_.get(); }
+    DevToDevAnalytics::LevelUpNative_Event* LevelUpNative() const { return levelUpNative_.get(); }
 
 private:
     std::unique_ptr<DevToDevAnalytics::TutorialNative_Event> tutorialNative_;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<DevToDevAnalytics::CurrencySpent_Event> currencySpent_;
     std::unique_ptr<DevToDevAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<DevToDevAnalytics::Balance_Event> balance_;
+    std::unique_ptr<DevToDevAnalytics::LevelUpNative_Event> levelUpNative_;
 };
 
 }  // namespace Norvanes::Analytics

@@ -28,6 +28,6 @@ public:
 class UIAllLevelCompleteButton : public Engine::Component {
 public:
     void Init() {}
-    // Shows the button once every main level is won.
-    void CheckEnabled() {}
+    // After a won tower level the tower moves on by one: the winning streak ends and the save is written.
+    void CheckEnabled();
 };

@@ -1,5 +1,7 @@
 #include "events/EventsModule.h"
 
+#include <string>
+
 #include "core/modules/SceneSlots.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -7,6 +9,7 @@
 #include "events/EventsHudButtons.h"
 #include "events/UIBanditRewardPopup.h"
 #include "events/UIChestReward.h"
+#include "events/UIEventSiegePopup.h"
 #include "events/UIEventSiegeWinPopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
@@ -20,6 +23,16 @@ void EventsModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIEventSiegeWinPopup>();
     windows.AddIslandWindow<UIBanditRewardPopup>();
     windows.AddIslandWindow<UITheTowerOfLevelsPopup>();
+    windows.AddIslandWindow<UIEventSiegePopup>([](Engine::GameObject& root, UIEventSiegePopup& popup) {
+        for (int i = 0; i < UIEventSiegePopup::kCheckpoints; ++i) {
+            Engine::GameObject* object =
+                Engine::GameObject::Create("Checkpoint" + std::to_string(i + 1), &root.transform());
+            auto* checkpoint = object->AddComponent<UISiegeMapCheckpoint>();
+            checkpoint->_activeCheckpoint = Engine::GameObject::Create("Active", &object->transform());
+            checkpoint->_pathPiece = Engine::GameObject::Create("Path", &object->transform());
+            popup._checkpoints.emplace_back(checkpoint);
+        }
+    });
 }
 
 void EventsModule::BuildScenePart(SceneSlots& slots) {

@@ -1,16 +1,62 @@
 #pragma once
 
-// Drakkar sailing packs. The drakkar settings asset cannot be loaded yet, so Init does nothing and no pack
-// sails.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "bubble/field/LevelTaskObject.h"
+#include "engine/Asset.h"
+#include "engine/JsonRecord.h"
+
+struct DrakkarPack_Data;
+
+namespace Drakkar {
+
+// One voyage: its bubble levels in play order.
+struct DrakkarPack {
+    int _packId = 0;
+    std::vector<LevelTaskObject> _levels;
+
+    ENGINE_JSON_FIELDS(_packId, _levels)
+};
+
+// The voyages in order, "Drakkar/DrakkarSettings" of bundle "settings".
+struct DrakkarSettings : Engine::SettingsAsset {
+    static constexpr std::string_view TypeName = "DrakkarSettings";
+
+    std::vector<DrakkarPack> _packs;
+
+    ENGINE_JSON_FIELDS(_packs)
+};
+
+}  // namespace Drakkar
+
+// Drakkar sailing packs: the packs of the settings asset and their saved records. The current record and pack
+// are those of the saved current pack id.
 class DrakkarPacksController {
 public:
-    void Init() {}
+    // Loads the settings asset; without one (logged) no pack has levels.
+    void Init();
     // Forgets every pack's data.
     void Reset();
     // Without any pack data, creates that of pack 1, makes it current and saves.
     void CheckPacksDataCountIsZero();
 
+    // The current record's won levels, which is the index of the next level to play; 0 without a record.
+    int Get_CurrentLevelId() const;
+    // The current pack's levels; none without a pack.
+    const std::vector<LevelTaskObject>& Get_Levels() const;
+    // One more level of the current pack is won: unless the pack is completed and while levels remain, the
+    // count grows by one and the save is written; at the fifth the drakkar tutorial starts.
+    void Set_IncrementCurrentLevelId();
+
     // A pack's voyage timer runs.
     bool Get_IsTimerOn() const { return false; }
     bool IsAllPacksCompleted() const { return false; }
+
+    std::shared_ptr<const Drakkar::DrakkarSettings> _drakkarSettings;
+
+private:
+    DrakkarPack_Data* GetCurrent_PackData_Private() const;
+    const Drakkar::DrakkarPack* GetCurrent_Pack_Private() const;
 };

@@ -6,6 +6,10 @@
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
 #include "journal/BuildingSettingsController.h"
 #include "journal/DrakkarPacksController.h"
@@ -15,8 +19,10 @@
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
 #include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
+#include "ui/UINotification.h"
 
 class MessagesManager;
 
@@ -28,6 +34,29 @@ void ProvideBeforeInbox(ServiceRegistry& services, const char* name, ServiceRegi
     services.Provide<T>(
         name, [](ServiceRegistry&) { return std::make_unique<T>(); },
         ServiceRegistry::Before<MessagesManager>(), std::move(start));
+}
+
+// A journal tab on a new child object; it starts closed: unseen and taking no input.
+template <class T>
+T* AddTab(Engine::Transform& parent, const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    Engine::UI::CanvasGroup* group = object->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    return object->AddComponent<T>();
+}
+
+constexpr const char* kBadgeTemplate = "JournalBadge";
+
+// A red badge at the top right corner of its button, with its number.
+void BuildBadge(Engine::GameObject& root) {
+    root.transform().MakeRect();
+    PopupTemplates::Place(root.transform(), {1, 1}, {1, 1}, {-56, -56}, {0, 0});
+    PopupTemplates::AddPanel(root, "badge_red");
+    auto* badge = root.AddComponent<UINotification>();
+    badge->notifier = &root;
+    badge->number = HudParts::AddFilledText(root, "Number", 36);
 }
 
 }  // namespace
@@ -54,6 +83,16 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
                                                      UIQuestJournalWindow& journal) {
         journal.TaskstTab.AllLevelCompleteButton = Engine::GameObject::Create("TasksTab", &root.transform())
                                                        ->AddComponent<UIAllLevelCompleteButton>();
+        auto* enhancements = AddTab<UIJournal_EnchancementTab>(root.transform(), "EnchancementTab");
+        journal._enchancementTab = enhancements;
+        auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
+        enhancements->_sailingSubtab = sailing;
+        enhancements->_marketSubtab =
+            AddTab<UIEnchancement_Market>(enhancements->transform(), "MarketSubtab");
+        sailing->BubbleLevelSlider = Engine::GameObject::Create("BubbleLevelSlider", &sailing->transform())
+                                         ->AddComponent<Engine::UI::Slider>();
+        sailing->BubbleLevelText = Engine::GameObject::Create("BubbleLevelText", &sailing->transform())
+                                       ->AddComponent<Engine::UI::Text>();
     });
 }
 
@@ -61,8 +100,14 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
     slots.Add(
         "hud.bottom", "Journal",
         [](Engine::Transform* bottom) {
-            HudParts::AddButton(*bottom, "Journal", HudParts::kMargin, 240,
-                                static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
+            if (!Engine::Templates::Has(kBadgeTemplate))
+                Engine::Templates::Register(kBadgeTemplate, BuildBadge);
+            Engine::GameObject* button = HudParts::AddButton(
+                *bottom, "Journal", HudParts::kMargin, 240,
+                static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
+            auto* badge = button->AddComponent<UINotificationSpawner>();
+            badge->Name = NotificationsNames::JournalButton;
+            badge->UINotificationTemplate = kBadgeTemplate;
         },
         "Facebook");
     HudParts::AddElement<UISailingRewardNotification>(slots, "hud.bottom", "SailingReward", nullptr,

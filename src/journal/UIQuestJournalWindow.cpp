@@ -13,3 +13,11 @@ void UIQuestJournalWindow::OnStartMatch3ButtonClick() {
         if (auto* popup = windows->GetWindow<UIMaxBubblesLevelPopup>())
             popup->OpenPopup([](PopupCallbackParameters) {});
 }
+
+void UIQuestJournalWindow::SwitchTab(JournalTabBase* tab) {
+    if (!tab || tab == _activeTab.Get()) return;
+    _activeTab = tab;
+    tab->OpenTab();
+    for (JournalTabBase* other : {static_cast<JournalTabBase*>(EnchancementTab())})
+        if (other && other != tab) other->CloseTab();
+}

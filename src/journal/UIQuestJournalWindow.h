@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Object.h"
 #include "events/EventsHudButtons.h"
+#include "journal/JournalTabs.h"
 #include "ui/UIBaseWindow.h"
 
-// The quest journal window; its tabs are still to come, only the tasks tab's all-levels button and the play
-// control are there.
+// The quest journal window: the enhancements tab, the tasks tab's all-levels button and the play control.
 class UIQuestJournalWindow : public UIBaseWindow {
 public:
     static constexpr const char* kWindowName = "UIQuestJournalWindow";
@@ -17,10 +19,17 @@ public:
     // The journal's play control: closes the journal and, once every main level is reached, opens the
     // all-levels popup.
     void OnStartMatch3ButtonClick();
+    // Opens that tab and closes the others; nothing when it is the open one.
+    void SwitchTab(JournalTabBase* tab);
+    UIJournal_EnchancementTab* EnchancementTab() const { return _enchancementTab.Get(); }
 
     // A quest's button in the journal is being handled.
     bool isQuestButtonClick = false;
     // The level task window was opened from the journal.
     bool IsTaskForLevelWindowOpen = false;
     TasksTab TaskstTab;
+    Engine::Ref<UIJournal_EnchancementTab> _enchancementTab;
+
+private:
+    Engine::Ref<JournalTabBase> _activeTab;
 };

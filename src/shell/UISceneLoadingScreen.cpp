@@ -183,7 +183,7 @@ void UISceneLoadingScreen::RunBackOnIslandChecks() {
             }));
     }
     IslandChecks::Check_ResetShowsAdsCount();
-    SpecialLevelCompleteController followUp;
+    Norvanes::SpecialLevelCompleteController followUp;
     followUp.Init();
     followUp.CheckCompleteLevels();
     IslandChecks::CheckAdSailingAndMarkets();

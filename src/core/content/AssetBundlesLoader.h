@@ -17,6 +17,7 @@ class BuyBooster_Balance_SO;
 class CrossPromoSettings;
 class FacebookConnctionBalance_SO;
 class MagicChestBalance_SO;
+struct MarketSettings;
 class UpdateGameBalance_SO;
 struct LevelTaskObject;
 class Core;
@@ -26,6 +27,9 @@ struct QuestsDatabase;
 }
 namespace Assets::Scripts::Cutscene {
 class IStagesContainer;
+}
+namespace Drakkar {
+struct DrakkarSettings;
 }
 struct GameSettings;
 struct PopupCallbackParameters;
@@ -176,6 +180,15 @@ public:
     template <class T = CrossPromoSettings>
     std::shared_ptr<T> GetCrossPromoSettingsAsset() {
         return SettingsAsset<T>("", "CrossPromoSettings");
+    }
+    // "MarketSettings" at the settings root; null when absent.
+    template <class T = MarketSettings>
+    std::shared_ptr<T> GetMarketSettings() {
+        return SettingsAsset<T>("", "MarketSettings");
+    }
+    template <class T = Drakkar::DrakkarSettings>
+    std::shared_ptr<T> GetDrakkarSettings(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
     }
     template <class T = Assets::Scripts::Quests::QuestsDatabase>
     std::shared_ptr<T> GetQuestsDatabase(const std::string& path, const std::string& name) {

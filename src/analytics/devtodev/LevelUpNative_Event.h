@@ -1,0 +1,16 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Norvanes::Analytics::DevToDevAnalytics {
+
+// The player's new main level with the resources held ("Coins", "Runes", "booster_1" to "booster_3").
+class LevelUpNative_Event {
+public:
+    static constexpr const char* EVENT_NAME = "LevelUpNative";
+
+    void Send(int level, const std::map<std::string, int>& resources);
+};
+
+}  // namespace Norvanes::Analytics::DevToDevAnalytics
