@@ -30,7 +30,9 @@ void BM_LoadEverySkin(benchmark::State& state) {
     const int sprites = static_cast<int>(state.range(0));
     auto def = std::make_shared<LocationSpriteMapper>();
     auto rep = std::make_shared<LocationSpriteMapper>();
-    for (int i = 0; i < sprites; ++i) (i % 2 ? rep : def)->_sprites.push_back("sprite" + std::to_string(i));
+    for (int i = 0; i < sprites; ++i)
+        (i % 2 ? rep : def)->_sprites.push_back({"sprite" + std::to_string(i), 0});
+    def->_atlases = rep->_atlases = {"atlas"};
     const std::map<std::string, std::shared_ptr<LocationSpriteMapper>> sets{{"loc2def", def},
                                                                             {"loc2rep", rep}};
     LocationSpriteSets::SetSource([&](const std::string& bundle) -> std::shared_ptr<LocationSpriteMapper> {

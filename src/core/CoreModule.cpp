@@ -4,6 +4,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/audio/QuestsSoundsManager.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/modules/SaveBlockRegistry.h"
@@ -45,6 +46,12 @@ void CoreModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void CoreModule::BuildScenePart(SceneSlots& slots) {
+    // The island's quest and building one-shots, there before anything of the island plays one.
+    slots.Add("world", QuestsSoundsManager::kClassName, [](Engine::Transform* parent) {
+        Engine::GameObject* sounds = Engine::GameObject::Create(QuestsSoundsManager::kClassName, parent);
+        sounds->AddComponent<Engine::AudioSource>()->SetPlayOnAwake(false);
+        sounds->AddComponent<QuestsSoundsManager>();
+    });
     // The island's sea sound.
     slots.Add("world", SeaSoundManager::kClassName, [](Engine::Transform* parent) {
         Engine::GameObject* sea = Engine::GameObject::Create(SeaSoundManager::kClassName, parent);

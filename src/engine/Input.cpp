@@ -15,7 +15,7 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::RightArrow) + 1;
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(KeyCode::N) + 1;
 
 struct Injected {
     enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Scroll } kind;

@@ -17,7 +17,9 @@ enum class KeyCode {
     UpArrow,
     DownArrow,
     LeftArrow,
-    RightArrow
+    RightArrow,
+    D,
+    N
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

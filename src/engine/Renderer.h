@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ private:
     int sortingOrder_ = 0;
 };
 
-// A sprite, by name, tinted by its colour.
+// A sprite, by name, tinted by its colour; a sprite of a texture loads that texture when it is drawn.
 class SpriteRenderer : public Renderer {
 public:
     static constexpr std::string_view ClassName = "SpriteRenderer";
@@ -38,7 +39,15 @@ public:
     }
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::string sprite) {
+        sprite_ = std::move(sprite);
+        texture_.reset();
+    }
+    void SetSprite(const Sprite& sprite) {
+        sprite_ = sprite.name;
+        texture_ = sprite.texture;
+    }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
@@ -48,6 +57,7 @@ public:
 
 private:
     std::string sprite_;
+    std::shared_ptr<Texture> texture_;
     Color color_ = Color::white();
 };
 

@@ -6,9 +6,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
-#include "core/content/ResourceManager.h"
 #include "core/settings/BuiltInSettings.h"
-#include "core/settings/GameSettings.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -33,18 +31,6 @@ void SetAlpha(const std::vector<Engine::Ref<Engine::SpriteRenderer>>& renderers,
         color.a = alpha;
         renderer->SetColor(color);
     }
-}
-
-// The quality postfix of the bundle loader's variant.
-std::string Postfix() {
-    const Core* core = Core::Instance();
-    const AssetBundlesLoader* loader = core ? core->AssetBundlesLoader() : nullptr;
-    const std::shared_ptr<GameSettings> settings = ResourceManager::GetGameSettings();
-    const GameSettings defaults;
-    const GameSettings& game = settings ? *settings : defaults;
-    return loader && loader->GetAssetBundleVariant() == AssetBundlesLoader::AssetBundlesVariant::GraphicsSD
-               ? game.BundlesPostfixSD
-               : game.BundlesPostfixHD;
 }
 
 }  // namespace
@@ -158,11 +144,13 @@ void BuildingGameObject::LoadCustomizationSkinsSprites() {
 }
 
 std::string BuildingGameObject::GetBundleNameDef(int /*skinId*/) const {
-    return (_location ? _location->BundleName() : std::string()) + "def" + Postfix();
+    return (_location ? _location->BundleName() : std::string()) + "def" +
+           LocationSpriteSets::QualityPostfix();
 }
 
 std::string BuildingGameObject::GetBundleNameRep(int /*skinId*/) const {
-    return (_location ? _location->BundleName() : std::string()) + "rep" + Postfix();
+    return (_location ? _location->BundleName() : std::string()) + "rep" +
+           LocationSpriteSets::QualityPostfix();
 }
 
 std::shared_ptr<LocationSpriteMapper> BuildingGameObject::FallbackSet(const std::string& bundle) {
@@ -174,7 +162,7 @@ std::shared_ptr<LocationSpriteMapper> BuildingGameObject::FallbackSet(const std:
 }
 
 void BuildingGameObject::LoadSkinSprites(SkinObject& skin) {
-    const std::string postfix = Postfix();
+    const std::string postfix = LocationSpriteSets::QualityPostfix();
     const std::string def = GetBundleNameDef(skin.id);
     const std::string rep = GetBundleNameRep(skin.id);
     if (BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode) return;
@@ -188,7 +176,7 @@ void BuildingGameObject::LoadSkinSprites(SkinObject& skin) {
     for (std::size_t i = 0; i < data.spriteRenderersList.size() && i < data.spriteNames.size(); ++i) {
         if (!data.spriteRenderersList[i]) continue;
         const std::string& name = data.spriteNames[i];
-        const std::string* sprite = defSet ? defSet->GetSpriteByName(name) : nullptr;
+        const Engine::Sprite* sprite = defSet ? defSet->GetSpriteByName(name) : nullptr;
         if (!sprite && repSet) sprite = repSet->GetSpriteByName(name);
         if (!sprite) {
             if (!std::exchange(commonRepTaken, true)) commonRep = FallbackSet("loc1rep" + postfix);

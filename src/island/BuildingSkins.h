@@ -76,7 +76,7 @@ public:
     // None before InitSkin.
     BuildingSkinOption* GetSkinOption() { return _skinOption ? &*_skinOption : nullptr; }
     const BuildingSkinOption* GetSkinOption() const { return _skinOption ? &*_skinOption : nullptr; }
-    static void ApplySprite(Engine::SpriteRenderer& renderer, const std::string& sprite) {
+    static void ApplySprite(Engine::SpriteRenderer& renderer, const Engine::Sprite& sprite) {
         renderer.SetSprite(sprite);
     }
 

@@ -29,12 +29,15 @@
 #include "island/CharacterData.h"
 #include "island/CharacterInteract.h"
 #include "island/CharacterStateBehaviours.h"
+#include "island/DayNight.h"
 #include "island/DefaultBuildingTweenAnimation.h"
 #include "island/DirectStarter.h"
+#include "island/Exterior.h"
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
 #include "island/KeyboardInputController.h"
 #include "island/Location.h"
+#include "island/LocationBuildingAudio.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
@@ -75,6 +78,9 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<KeyboardInputController>();
     Engine::ComponentTypes::Register<Locations>();
     Engine::ComponentTypes::Register<Location>();
+    Engine::ComponentTypes::Register<Exterior>();
+    Engine::ComponentTypes::Register<LocationBuildingAudio>();
+    Engine::ComponentTypes::Register<DayNight>();
     Engine::ComponentTypes::Register<BuildingGameObject>();
     Engine::ComponentTypes::Register<BuildingInteract>();
     Engine::ComponentTypes::Register<BuildingInteractModifier>();

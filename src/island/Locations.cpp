@@ -28,6 +28,7 @@ void Locations::Init() {
                 if (self && self->LC) self->LC->UpdateSave();
             });
     LC->Init();
+    if (exterior) exterior->LoadExteriorSprites();
     StartRoutine(LC->ActionManager()->Update(), "ActionManager");
     StartRoutine(LC->QuestSystem().Update(), "QuestSystem");
 }

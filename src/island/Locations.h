@@ -11,6 +11,8 @@
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Prefab.h"
+#include "island/Exterior.h"
 #include "island/LocationController.h"
 #include "island/LocationSpriteMapper.h"
 
@@ -26,8 +28,8 @@ public:
     // The live root; none before Init and once the island scene is gone.
     static Locations* Instance() { return instance_.Get(); }
 
-    // Builds the island: caches its buildings, makes and starts the island model and starts the cut-scene
-    // runner's and the quests' frame routines. A second call on a live island only logs.
+    // Builds the island: caches its buildings, makes and starts the island model, dresses the exterior and
+    // starts the cut-scene runner's and the quests' frame routines. A second call on a live island only logs.
     void Init();
     // Refills bgoDict from the locations; a building name already taken keeps its first building, logged.
     void CacheBuildingsGO();
@@ -45,8 +47,10 @@ public:
     std::map<std::string, std::shared_ptr<LocationSpriteMapper>> DS;
     std::map<std::string, Engine::Ref<BuildingGameObject>> bgoDict;
     std::unique_ptr<LocationController> LC;
+    Engine::Ref<Exterior> exterior;
 
     ENGINE_JSON_FIELDS(dayColor, eveningColor)
+    ENGINE_PREFAB_REFS(exterior)
 
 protected:
     void Awake() override;

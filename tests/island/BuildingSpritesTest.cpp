@@ -20,9 +20,10 @@
 
 namespace {
 
-std::shared_ptr<LocationSpriteMapper> Set(std::vector<std::string> sprites) {
+std::shared_ptr<LocationSpriteMapper> Set(const std::vector<std::string>& sprites) {
     auto set = std::make_shared<LocationSpriteMapper>();
-    set->_sprites = std::move(sprites);
+    for (const std::string& name : sprites) set->_sprites.push_back({name, 0});
+    set->_atlases = {"atlas"};
     return set;
 }
 

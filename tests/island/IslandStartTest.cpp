@@ -140,6 +140,8 @@ TEST_F(IslandStartTest, OnASmallScreenTheBuildingsTakeTheSdSpriteSets) {
     EXPECT_EQ(well->GetBundleNameRep(), "loc2repsd");
     EXPECT_TRUE(asked.count("loc2defsd")) << "the first location's default look comes from the second's set";
     for (const std::string& bundle : asked) EXPECT_TRUE(bundle.ends_with("sd")) << bundle;
+    EXPECT_TRUE(log->ContainsSubstring("[x] Exterior >> no sprite set in bundle loc1repsd;"))
+        << "the exterior's SD set";
 }
 
 }  // namespace

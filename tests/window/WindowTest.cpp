@@ -31,6 +31,7 @@
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
+#include "island/DayNight.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "shell/EntryScene.h"
@@ -335,6 +336,47 @@ TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
     FramesUntil([] { return false; }, 120);
     EXPECT_GT(height(), tall * 1.1f);
     EXPECT_TRUE(shown());
+}
+
+// The exterior is dressed from the renovated set, and N and D tint the open location towards the evening and
+// back; the locked one keeps its colours.
+TEST_F(WindowTest, TheExteriorIsDressedAndNAndDTintTheOpenLocation) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    FramesUntil([] { return false; }, 60);  // the start screen fades out
+    const Camera* camera = CameraController::Instance()->MainCamera();
+    const auto pixelAt = [&](const Engine::SpriteRenderer& sprite) {
+        view->Draw();
+        const Vector3 p = camera->WorldToScreenPoint(sprite.transform().position());
+        return view->PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const auto tinted = [&](const Engine::SpriteRenderer& sprite) {
+        const Color fill = view->scene().ShapeOf(sprite.sprite()).fill;
+        const Color tint = sprite.color();
+        return Color{fill.r * tint.r, fill.g * tint.g, fill.b * tint.b, 1};
+    };
+    const Engine::SpriteRenderer& sea = *Locations::Instance()->exterior->_spriteRenderers.at(0);
+    EXPECT_EQ(sea.sprite(), "Ext_Sea_1");
+    EXPECT_TRUE(Near(pixelAt(sea), tinted(sea)));
+    const Engine::SpriteRenderer& tent =
+        *Locations::FindBuildingByName("L1_Tent")->GetCurrentBuildingSkin()->data.spriteRenderersList.at(0);
+    const Engine::SpriteRenderer& hall = *Locations::FindBuildingByName("L2_TownHall")
+                                              ->GetCurrentBuildingSkin()
+                                              ->data.spriteRenderersList.at(0);
+    const Color day = pixelAt(tent);
+
+    PressKey(SDLK_n);
+    FramesUntil([] { return false; }, 150);  // 60 steps 0.02 s apart
+    EXPECT_LT(tent.color().r, 0.35f);
+    EXPECT_NEAR(tent.color().b, 1, 0.01f);
+    EXPECT_TRUE(Near(pixelAt(tent), tinted(tent)));
+    EXPECT_FALSE(Near(pixelAt(tent), day));
+    EXPECT_EQ(hall.color().r, 1);
+    EXPECT_EQ(hall.color().g, 1);
+
+    PressKey(SDLK_d);
+    FramesUntil([] { return false; }, 150);  // 60 steps 0.02 s apart
+    EXPECT_GT(tent.color().r, 0.75f);
+    EXPECT_TRUE(Near(pixelAt(tent), tinted(tent)));
 }
 
 TEST_F(WindowTest, AnIslandCharacterIsDrawnAtItsPlaceAsACircleOfItsColour) {

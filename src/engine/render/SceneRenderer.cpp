@@ -243,6 +243,7 @@ private:
             centre.x - w / 2 > static_cast<float>(Screen::width()) ||
             centre.y - h / 2 > static_cast<float>(Screen::height()))
             return;  // out of view
+        if (sprite.texture()) sprite.texture()->Load();
         DrawShape(scene_.ShapeOf(sprite.sprite()), {centre.x - w / 2, centre.y - h / 2, w, h}, sprite.color(),
                   1, UI::FillMethod::Radial360);
     }

@@ -38,6 +38,10 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
             return KeyCode::LeftArrow;
         case SDLK_RIGHT:
             return KeyCode::RightArrow;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_n:
+            return KeyCode::N;
         default:
             return std::nullopt;
     }
