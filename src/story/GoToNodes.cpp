@@ -113,7 +113,8 @@ void GoToAndDeleteNode::Start() {
         Engine::Debug::LogError(
             Engine::Text::Format("ActionIdleEnable: do not found character by name. Name {0}, Quest: {1}",
                                  CharacterName, quest ? quest->Id : std::string()));
-        Finish();
+        // Nothing walked, so nothing to remove: one of that name placed later must stay.
+        WalkNode::Finish();
         return;
     }
     if (!character->MovementController) {

@@ -114,8 +114,8 @@ TEST_F(CharacterNodesTest, AWalkForACharacterNotOnTheIslandOrToAnUnknownPointFin
         }
     }
     // The walk to a named point places the missing character there instead, not idling.
-    BaseCharacter* ghost = island->LC->GetCharacterByName("Ghost");
-    ASSERT_NE(ghost, nullptr);
+    const Engine::Ref<BaseCharacter> ghost = island->LC->GetCharacterByName("Ghost");
+    ASSERT_TRUE(ghost);
     EXPECT_EQ(ghost->GetPosition(), Point("P3"));
     EXPECT_FALSE(ghost->CharacterAI->IsEnabled);
 
@@ -129,6 +129,7 @@ TEST_F(CharacterNodesTest, AWalkForACharacterNotOnTheIslandOrToAnUnknownPointFin
     EXPECT_TRUE(lost->IsCompleted());
     EXPECT_TRUE(log->ContainsSubstring("Not found point Nowhere"));
     TestSupport::Step(1.0f / 60, 5);
+    ASSERT_TRUE(ghost);
     EXPECT_EQ(ghost->GetPosition(), Point("P3"));
 }
 
