@@ -32,8 +32,7 @@ struct OrientedBox {
     float half[3];
 };
 
-std::optional<OrientedBox> ToWorld(const BoxCollider& box) {
-    const Matrix4x4 w = box.transform().localToWorldMatrix();
+std::optional<OrientedBox> ToWorld(const BoxCollider& box, const Matrix4x4& w) {
     OrientedBox out;
     out.center = w.MultiplyPoint(box.center());
     for (int i = 0; i < 3; ++i) {
@@ -120,15 +119,49 @@ std::optional<LocalHit> SweepSphere(const Vector3& o, const Vector3& d, const fl
     return best;
 }
 
+// The world-aligned bounds of everything a cast can touch: the sphere's path, grown a little so that
+// rounding never rejects a box the exact test would hit. A ray without an end is unbounded along its way.
+struct CastBounds {
+    Vector3 lo, hi;
+
+    CastBounds(Vector3 origin, float radius, Vector3 dir, float maxDistance) {
+        constexpr float kSlack = 1e-3f;
+        const Vector3 end = origin + dir * maxDistance;
+        for (int i = 0; i < 3; ++i) {
+            const float o = At(origin, i), d = At(dir, i);
+            float from = o, to = o;
+            if (d > 0) to = std::isfinite(maxDistance) ? At(end, i) : Physics::Infinity;
+            if (d < 0) from = std::isfinite(maxDistance) ? At(end, i) : -Physics::Infinity;
+            At(lo, i) = from - radius - kSlack * (1 + std::fabs(from));
+            At(hi, i) = to + radius + kSlack * (1 + std::fabs(to));
+        }
+    }
+
+    // Whether the box (placed by w) may reach into the bounds: its world-aligned bounds overlap them.
+    bool Reaches(const BoxCollider& box, const Matrix4x4& w) const {
+        const Vector3 center = w.MultiplyPoint(box.center());
+        for (int i = 0; i < 3; ++i) {
+            float extent = 0;
+            for (int j = 0; j < 3; ++j) extent += std::fabs(w.at(i, j) * At(box.size(), j));
+            extent /= 2;
+            if (At(center, i) + extent < At(lo, i) || At(center, i) - extent > At(hi, i)) return false;
+        }
+        return true;
+    }
+};
+
 std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                 int layerMask) {
     std::vector<RaycastHit> hits;
     const Vector3 dir = direction.Normalized();
     if (dir == Vector3::zero() || !(maxDistance >= 0)) return hits;
     radius = std::max(radius, 0.0f);
+    const CastBounds bounds(origin, radius, dir, maxDistance);
     for (BoxCollider* box : Boxes()) {
         if (!LayerMask::Contains(layerMask, box->gameObject().layer())) continue;
-        const auto world = ToWorld(*box);
+        const Matrix4x4 w = box->transform().localToWorldMatrix();
+        if (!bounds.Reaches(*box, w)) continue;
+        const auto world = ToWorld(*box, w);
         if (!world) continue;
         Vector3 o, d;
         for (int i = 0; i < 3; ++i) {

@@ -128,4 +128,42 @@ TEST_F(Physics3D, RaycastFindsTheNearestBoxInItsWorldPlacement) {
     EXPECT_EQ(Tags(Physics::RaycastAll(ray, 10, LayerMask::AllLayers & ~(1 << 3))), V{"Building"});
 }
 
+TEST_F(Physics3D, CastsReachBoxesUpToTheirEndsAlongEveryAxis) {
+    // A cube of 2 turned 45 degrees: its corners reach 2 * sqrt(0.5) from its centre along x and z.
+    GameObject* holder = GameObject::Create("Holder");
+    holder->transform().SetPosition({5, 0, 0});
+    holder->transform().SetLocalScale({2, 2, 2});
+    GameObject* box = Box("Turned", {});
+    box->transform().SetParent(&holder->transform(), false);
+    box->transform().SetLocalEulerAngles({0, 45, 0});
+    const float corner = 2 * std::sqrt(0.5f);
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        float radius, distance;  // the expected distance; below 0 for none
+        float maxDistance;
+    };
+    const Case cases[] = {
+        {"ray along -x, just long enough", {10, 0, 0}, {-1, 0, 0}, 0, 5 - corner, 5 - corner + 1e-3f},
+        {"ray along -x, just short", {10, 0, 0}, {-1, 0, 0}, 0, -1, 5 - corner - 1e-3f},
+        {"endless ray along +z", {5, 0, -10}, {0, 0, 1}, 0, 10 - corner, Physics::Infinity},
+        {"endless ray along -z", {5, 0, 10}, {0, 0, -1}, 0, 10 - corner, Physics::Infinity},
+        {"endless ray past it", {5, 1.1f, 10}, {0, 0, -1}, 0, -1, Physics::Infinity},
+        {"sphere down onto the top, just long enough", {5, 5, 0}, {0, -1, 0}, 0.5f, 3.5f, 3.501f},
+        {"sphere down onto the top, just short", {5, 5, 0}, {0, -1, 0}, 0.5f, -1, 3.49f},
+        {"sphere starting over the corner", {5 + corner + 0.3f, 0, 0}, {0, 1, 0}, 0.5f, 0, 0},
+        {"sphere starting clear of the corner", {5 + corner + 0.6f, 0, 0}, {0, 1, 0}, 0.5f, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hits = Physics::SphereCastAll(c.origin, c.radius, c.direction, c.maxDistance);
+        if (c.distance < 0) {
+            EXPECT_TRUE(hits.empty());
+            continue;
+        }
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_NEAR(hits[0].distance, c.distance, kTol);
+    }
+}
+
 }  // namespace
