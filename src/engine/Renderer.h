@@ -61,6 +61,26 @@ private:
     Color color_ = Color::white();
 };
 
+// A skinned mesh, drawn with the material of its name.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static constexpr std::string_view ClassName = "SkinnedMeshRenderer";
+    template <class Self, class Visit>
+    static void JsonVisit(Self& self, Visit&& visit) {
+        visit("material", self.material_);
+    }
+
+    const std::string& material() const { return material_; }
+    void SetMaterial(std::string material) { material_ = std::move(material); }
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::unique_ptr<Component>(new SkinnedMeshRenderer(*this));
+    }
+
+private:
+    std::string material_;
+};
+
 // A line through world points, drawn in order in its colour.
 class LineRenderer : public Renderer {
 public:

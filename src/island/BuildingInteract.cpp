@@ -220,10 +220,5 @@ void BuildingInteract::PlayParcticlesAndSound() {
 }
 
 void BuildingInteract::PlayUISound() {
-    AudioManager* audio = AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
-    if (!audio) return;
-    if (clipType == AudioClipType::Custom)
-        audio->PlayUISound(customClipContainerName, customClipName);
-    else
-        audio->PlayDefaultUISound(clipType);
+    AudioManager::PlayUISoundOf(clipType, customClipContainerName, customClipName);
 }

@@ -23,6 +23,8 @@
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
 #include "island/BuildingInteractGoToModifier.h"
+#include "island/BuildingSkinComponents.h"
+#include "island/BuildingTransitions.h"
 #include "island/CameraController.h"
 #include "island/CharacterAnimatorController.h"
 #include "island/CharacterAudioController.h"
@@ -69,6 +71,24 @@ void BuildIsland(Engine::Transform* parent) {
     cameraObject->AddComponent<CameraController>();
 }
 
+// The pieces of building skins and their transition effects.
+void RegisterSkinComponents() {
+    Engine::ComponentTypes::Register<Engine::SkinnedMeshRenderer>();
+    Engine::ComponentTypes::Register<BuildingSkinComponent>();
+    Engine::ComponentTypes::Register<BuildingLocationComponent>();
+    Engine::ComponentTypes::Register<BuildingSkinChildItem>();
+    Engine::ComponentTypes::Register<BuildingSkinHideChildItem>();
+    Engine::ComponentTypes::Register<BuildingSkinScaleChildItem>();
+    Engine::ComponentTypes::Register<BuildingSkinWithChildsComponent>();
+    Engine::ComponentTypes::Register<BuildingSkinFadeComponent>();
+    Engine::ComponentTypes::Register<BuildingSkinMeshMaterialComponent>();
+    Engine::ComponentTypes::Register<BuildingSkinGameObject>();
+    Engine::ComponentTypes::Register<BuildingSkinDependencyObjects>();
+    Engine::ComponentTypes::Register<BuildingAudioTransition>();
+    Engine::ComponentTypes::Register<BuildingParticlesTransition>();
+    Engine::ComponentTypes::Register<BuildingTweenTransition>();
+}
+
 }  // namespace
 
 void IslandModule::RegisterServices(ServiceRegistry& services) {
@@ -86,6 +106,7 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<BuildingInteractModifier>();
     Engine::ComponentTypes::Register<BuildingInteractGoToModifier>();
     Engine::ComponentTypes::Register<DefaultBuildingTweenAnimation>();
+    RegisterSkinComponents();
     Engine::ComponentTypes::Register<AnimationObject>();
     Engine::ComponentTypes::Register<DirectStarter>();
     Engine::ComponentTypes::Register<Engine::Animator>();

@@ -3,11 +3,7 @@
 #include <vector>
 
 void AudioEmitter::PlayUISound() {
-    if (!AudioManager::HasInstance()) return;
-    if (clipType != AudioClipType::Custom)
-        AudioManager::Instance()->PlayDefaultUISound(clipType);
-    else
-        AudioManager::Instance()->PlayUISound(customClipContainerName, customClipName);
+    AudioManager::PlayUISoundOf(clipType, customClipContainerName, customClipName);
 }
 
 void AudioTrigger::OnPointerClick(Engine::PointerEventData&) {

@@ -158,6 +158,15 @@ void AudioManager::PlayUISound(const std::shared_ptr<const Engine::AudioClip>& c
     if (clip && uiAudioSource && uiAudioSource->enabled()) uiAudioSource->PlayOneShot(clip, volumeScale);
 }
 
+void AudioManager::PlayUISoundOf(AudioClipType clipType, const std::string& audioContainerName,
+                                 const std::string& clipName) {
+    if (!HasInstance()) return;
+    if (clipType == AudioClipType::Custom)
+        Instance()->PlayUISound(audioContainerName, clipName);
+    else
+        Instance()->PlayDefaultUISound(clipType);
+}
+
 void AudioManager::PlayDefaultUISound(AudioClipType clipType) {
     if (clipType == AudioClipType::Custom || clipType == AudioClipType::None) return;
     const auto index = static_cast<std::size_t>(clipType);

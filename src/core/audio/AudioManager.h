@@ -78,6 +78,10 @@ public:
     // Plays the clip once on the interface player while sound is on, over whatever it plays.
     void PlayUISound(const std::shared_ptr<const Engine::AudioClip>& clip, float volumeScale);
     void PlayDefaultUISound(AudioClipType clipType);
+    // The named clip of the named sound table for Custom, else the type's own; nothing while no AudioManager
+    // exists.
+    static void PlayUISoundOf(AudioClipType clipType, const std::string& audioContainerName,
+                              const std::string& clipName);
     void PlayDefaultUISound(const std::string& clipName);
 
     // The sound table of that name from the cache, else from bundle "audio" (cached when found); null while
