@@ -79,7 +79,7 @@ void BuildingInteract::OnPress(Engine::PointerEventData& e, float pressDuration)
     if (e.pointerId != kFirstTouch && e.pointerId != kLeftMouseButton) return;
     UIBuildingIconsContainer* icons = UIBuildingIconsContainer::Instance();
     if (pressDuration > kWindowAfter) {
-        icons->HidePressArrow();
+        icons->HidePressArrow(*this);
         if (UIGameController::HasInstance())
             UIGameController::Instance()->OpenCustomizeBuildingWindow(
                 targetBuilding.Get(), [](PopupCallbackParameters) {}, false);
@@ -95,7 +95,7 @@ void BuildingInteract::OnBreakPress(Engine::PointerEventData&) {
         UIGameController::HasInstance() && UIGameController::Instance()->IsCustimizeWindowOpen;
     if (CameraController* camera = CameraController::Instance(); camera && !windowOpen)
         camera->SetIsFreezed(false);
-    if (UIBuildingIconsContainer::HasInstance()) UIBuildingIconsContainer::Instance()->HidePressArrow();
+    if (UIBuildingIconsContainer::HasInstance()) UIBuildingIconsContainer::Instance()->HidePressArrow(*this);
 }
 
 void BuildingInteract::JellyAnimations(bool isNeedFall) {

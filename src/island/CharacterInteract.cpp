@@ -25,5 +25,5 @@ void CharacterInteract::OnBreakPress(Engine::PointerEventData& e) {
     isOpened = false;
     InteractableObject3D::OnBreakPress(e);
     if (targetCharacter && UIBuildingIconsContainer::HasInstance())
-        UIBuildingIconsContainer::Instance()->HidePressArrow();
+        UIBuildingIconsContainer::Instance()->HidePressArrow(*this);
 }

@@ -44,6 +44,7 @@
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 #include "island/PathfinderManager.h"
+#include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDragonTricksPopup.h"
 #include "island/WaypointCreator.h"
@@ -144,6 +145,10 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
         auto* starter = Engine::GameObject::Create("DirectStarter", parent)->AddComponent<DirectStarter>();
         starter->locations = Engine::FindObjectOfType<Locations>(true);  // the scene is not awake yet
     });
+    // The icons over the buildings, under the windows.
+    slots.Add(
+        "popups", "BuildingIcons",
+        [](Engine::Transform* canvas) { UIBuildingIconsContainer::BuildHudPart(*canvas); }, "Popups");
 }
 
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

@@ -36,6 +36,7 @@ using Norvanes::InterfaceAnimations::IconsAnimationsController;
 class MagicChestBalance_SO;
 class ShowDrakkar;
 class UIAllLevelCompleteButton;
+class UIBuildingIconsContainer;
 class UICurrencyController;
 class UIJournalNotificationsController;
 class UILocationFacebookButton;
@@ -195,6 +196,8 @@ public:
     std::string noGPConnected = "noGPConnected";
     std::string GPConnected = "GPConnected";
     Engine::Ref<ChestUI> chest;
+    // The icons over the island's buildings and the press arrow.
+    Engine::Ref<UIBuildingIconsContainer> iconsContainer;
     Engine::Ref<FindThePigUI> Pig;
     Engine::Ref<UILocationFacebookButton> FacebookButton;
     Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;

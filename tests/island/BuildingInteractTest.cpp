@@ -124,7 +124,9 @@ protected:
         Locations::Instance()->LC->ActionManager()->IsRunning = runs;
     }
     bool Frozen() const { return CameraController::Instance()->IsFreezed(); }
-    bool Arrow() const { return UIBuildingIconsContainer::Instance()->isPressArrowShown; }
+    bool Arrow() const {
+        return UIBuildingIconsContainer::Instance()->buildingArrowIcon->gameObject().activeSelf();
+    }
     UICustomizeBuildingWindow* Window() const { return hud->GetWindow<UICustomizeBuildingWindow>(); }
     bool WindowOpen() const {
         using State = UIBaseWindow::WindowState;
@@ -144,7 +146,7 @@ TEST_F(BuildingTouchTest, AHeldBuildingShowsTheArrowAfterAQuarterSecondAndOpensI
     EXPECT_FALSE(Arrow());
     TestSupport::Step(0.1f);
     EXPECT_TRUE(Arrow());
-    EXPECT_EQ(UIBuildingIconsContainer::Instance()->pressArrowTarget.Get(), part);
+    EXPECT_EQ(UIBuildingIconsContainer::Instance()->buildingArrowIcon->_buidlingInteract.Get(), part);
     TestSupport::Step(0.1f, 10);
     EXPECT_TRUE(Arrow()) << "held 1.3 s";
     EXPECT_FALSE(WindowOpen());

@@ -303,10 +303,12 @@ TEST_F(CharacterIslandTest, ATapOnTheHeroReachesItsAIUnlessTheCustomisationWindo
     EXPECT_EQ(clicks, 1) << "ignored during a cut-scene";
     Model().ActionManager()->IsRunning = false;
 
-    UIBuildingIconsContainer::Instance()->isPressArrowShown = true;
+    UIBuildingIconsContainer* icons = UIBuildingIconsContainer::Instance();
+    ASSERT_EQ(icons, hud->iconsContainer.Get()) << "the HUD's";
+    icons->ShowPressArrow(*tap);
+    ASSERT_TRUE(icons->buildingArrowIcon->gameObject().activeSelf());
     tap->OnPointerUp(pointer);
-    EXPECT_FALSE(UIBuildingIconsContainer::Instance()->isPressArrowShown)
-        << "the end of a press hides the arrow";
+    EXPECT_FALSE(icons->buildingArrowIcon->gameObject().activeSelf()) << "the end of a press hides the arrow";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "island/CharacterAnimatorController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
+#include "island/UIBuildingIconsContainer.h"
 #include "online/Server.h"
 #include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
@@ -105,7 +106,8 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
         return names;
     };
     const Engine::Transform& canvas = hud->transform();
-    EXPECT_EQ(children(canvas), (std::vector<std::string>{"Top", "Bottom", "Drakkar", "Popups"}));
+    EXPECT_EQ(children(canvas),
+              (std::vector<std::string>{"Top", "Bottom", "Drakkar", "BuildingIcons", "Popups"}));
     const struct {
         const char* bar;
         std::vector<std::string> parts;
@@ -122,6 +124,7 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
         EXPECT_EQ(children(*object), bar.parts);
     }
     EXPECT_EQ(hud->popupsParent.Get(), &canvas.Find("Popups")->gameObject());
+    EXPECT_EQ(&hud->iconsContainer->gameObject(), &canvas.Find("BuildingIcons")->gameObject());
     EXPECT_EQ(hud->timerUpdater.Get(), canvas.Find("Top")->gameObject().GetComponent<UIUpdater>());
 }
 
