@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
-//            [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced]
+//            [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced] [--screens DIR]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -22,6 +22,8 @@
 // --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
 // --unpaced steps without waiting for real time: headless the network is polled without waiting, in a window
 // each drawn frame runs one step; the game still steps dt.
+// --screens DIR walks through every screen in a window with the window's own input, saves each as a PNG into
+// DIR with an index page, and ends (exit status 1 when a screen did not come); it steps unpaced.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS.
 
@@ -38,6 +40,7 @@
 #include <utility>
 
 #include "app/GameScenes.h"
+#include "app/ScreenTour.h"
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/LevelTaskObject.h"
@@ -96,6 +99,7 @@ struct Options {
     bool lose = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
+    std::string screens;
 };
 
 bool IsServerUrl(std::string_view url) {
@@ -157,11 +161,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
                 options.unpaced = true;
-            else {
+            else if (arg == "--screens" && hasValue) {
+                options.screens = argv[++i];
+                options.window = WindowMode::Window;
+                options.unpaced = true;
+            } else {
                 std::cerr
                     << "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] "
                        "[--data DIR] [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] "
-                       "[--seed N] [--unpaced]\n";
+                       "[--seed N] [--unpaced] [--screens DIR]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -390,6 +398,8 @@ int main(int argc, char** argv) {
                                                         : kHeadlessFrames;
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
+    std::unique_ptr<Game::ScreenTour> tour;
+    if (!options.screens.empty()) tour = std::make_unique<Game::ScreenTour>(*view, options.screens);
 
     bool islandUp = false;
     bool autoplayStarted = false;
@@ -448,6 +458,10 @@ int main(int argc, char** argv) {
             shown = now;
         }
         view->Draw();
+        if (tour) {
+            tour->AfterDraw();
+            if (tour->finished()) Application::Quit();
+        }
         view->Present();
         if (!options.unpaced) view->WaitForRefresh(now);
     }
@@ -455,5 +469,5 @@ int main(int argc, char** argv) {
     Application::Reset();
     view.reset();
     Debug::Log("[x] norvanes >> stopped after " + std::to_string(frame) + " frames");
-    return noSuchLevel ? 1 : 0;
+    return noSuchLevel || (tour && !tour->succeeded()) ? 1 : 0;
 }

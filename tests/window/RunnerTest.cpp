@@ -1,14 +1,26 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "support/ContentServer.h"
 #include "support/TempDir.h"
+#include "support/Xvfb.h"
 
 extern char** environ;
 
@@ -116,6 +128,99 @@ TEST_F(RunnerTest, ThePipedLogComesInOrderWithTheErrors) {
     ASSERT_NE(failed, std::string::npos) << run.output;
     EXPECT_LT(started, failed) << run.output;
     EXPECT_LT(failed, accepted) << run.output;
+}
+
+// An RGB picture read from a PNG file; empty when it does not read.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    std::array<int, 3> At(int x, int y) const {
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        return {rgb[at], rgb[at + 1], rgb[at + 2]};
+    }
+};
+
+Picture ReadPng(const std::filesystem::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Picture picture;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return picture;
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    picture.rgb = std::move(rgb);
+    return picture;
+}
+
+int Difference(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+    return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+}
+
+// Pixels in the box that stand out from its most common colour, as a text's strokes do.
+int Ink(const Picture& picture, const nlohmann::json& box) {
+    const int x0 = std::max(0, box[0].get<int>()), y0 = std::max(0, box[1].get<int>());
+    const int x1 = std::min(picture.width, box[0].get<int>() + box[2].get<int>());
+    const int y1 = std::min(picture.height, box[1].get<int>() + box[3].get<int>());
+    std::map<std::array<int, 3>, int> counts;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[picture.At(x, y)];
+    if (counts.empty()) return 0;
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    int ink = 0;
+    for (const auto& [colour, count] : counts)
+        if (Difference(colour, common->first) > 64) ink += count;
+    return ink;
+}
+
+// The screen tour under a virtual display against the packed content: every screen a player meets is saved,
+// listed and shown on the index page, and each picture holds what its list says: its texts drawn, and only
+// the background where the level's world must not show.
+TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
+    TestSupport::Xvfb display;
+    ASSERT_TRUE(display.Started()) << display.Error();
+    TestSupport::ContentServer server;
+    ASSERT_TRUE(server.Start());
+    TestSupport::TempDir out;
+    const RunnerRun run = RunGame(
+        {"--data", data.Path().string(), "--server", server.BaseUrl(), "--screens", out.Path().string()},
+        display.Display());
+    server.Stop();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::ifstream listFile(out.Path() / "screens.json");
+    const nlohmann::json list = nlohmann::json::parse(listFile, nullptr, false);
+    ASSERT_TRUE(list.is_object()) << "screens.json";
+    std::stringstream index;
+    index << std::ifstream(out.Path() / "index.html").rdbuf();
+    const std::array<int, 3> background = list["background"].get<std::array<int, 3>>();
+    std::string files;
+    for (const nlohmann::json& screen : list["screens"]) {
+        const std::string file = screen["file"];
+        SCOPED_TRACE(file);
+        files += file + " ";
+        EXPECT_NE(index.str().find("src=\"" + file + "\""), std::string::npos) << "on the index page";
+        const Picture picture = ReadPng(out.Path() / file);
+        ASSERT_EQ(picture.width, list["width"].get<int>());
+        ASSERT_EQ(picture.height, list["height"].get<int>());
+        for (const nlohmann::json& text : screen["texts"])
+            EXPECT_GE(Ink(picture, text["box"]), 10)
+                << "the text \"" << text["text"].get<std::string>() << "\"";
+        for (const nlohmann::json& box : screen["clear"]) {
+            int drawn = 0;
+            for (int y = box[1]; y < box[1].get<int>() + box[3].get<int>(); ++y)
+                for (int x = box[0]; x < box[0].get<int>() + box[2].get<int>(); ++x)
+                    if (Difference(picture.At(x, y), background) > 2) ++drawn;
+            EXPECT_EQ(drawn, 0) << "pixels other than the background outside the field";
+        }
+    }
+    for (const char* name :
+         {"consent", "start", "island", "hud-Settings", "hud-Journal", "task-window", "task-panel",
+          "level-start", "pause", "aiming", "mid-wave", "won", "out-of-moves", "try-again"})
+        EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ public:
 
     void SetSpriteShapes(SpriteShapes shapes) { shapes_ = std::move(shapes); }
     void SetBackground(Color color) { background_ = color; }
+    Color background() const { return background_; }
     void Resize(int pixelWidth, int pixelHeight);
     Painter& painter() { return painter_; }
 

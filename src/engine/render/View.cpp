@@ -1,8 +1,10 @@
 #include "engine/render/View.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -126,6 +128,25 @@ Color View::PixelAt(int x, int y) const {
     std::uint8_t rgba[4] = {0, 0, 0, 0};
     if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, 4) != 0) return Color::clear();
     return {rgba[0] / 255.0f, rgba[1] / 255.0f, rgba[2] / 255.0f, rgba[3] / 255.0f};
+}
+
+bool View::SavePng(const std::filesystem::path& path, std::string* error) const {
+    const auto fail = [error](std::string reason) {
+        if (error) *error = std::move(reason);
+        return false;
+    };
+    const int pitch = pixelWidth_ * 3;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(pixelHeight_));
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pitch) != 0)
+        return fail(std::string("the frame cannot be read: ") + SDL_GetError());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixelWidth_);
+    image.height = static_cast<png_uint_32>(pixelHeight_);
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), pitch, nullptr))
+        return fail(std::string("cannot write the PNG: ") + image.message);
+    return true;
 }
 
 }  // namespace Engine::Render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     static double Seconds();
     // A pixel of the last drawn frame, from the bottom left; clear outside the view.
     Color PixelAt(int x, int y) const;
+    // Writes the last drawn frame as an RGB PNG; false with the reason in *error when it cannot.
+    bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
     View() = default;

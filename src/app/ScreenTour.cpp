@@ -1,0 +1,525 @@
+#include "app/ScreenTour.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameScenes.h"
+#include "bubble/field/AutoPlayer.h"
+#include "bubble/field/FieldController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/level/HUDController.h"
+#include "bubble/level/UIBubbleTaskWindow.h"
+#include "bubble/level/UILevelCompleteWindow.h"
+#include "bubble/level/UIOutOfMovesWindow.h"
+#include "bubble/level/UIPauseWindow.h"
+#include "bubble/level/UITaskPanelWindow.h"
+#include "bubble/level/UITryLevelAgainWindow.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "shell/EntryScene.h"
+#include "shell/StartLoading.h"
+#include "shell/UISceneLoadingScreen.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+// Frames a screen may take to come; the wait for a level's end is longer.
+constexpr int kWait = 900;
+constexpr int kLevelFrames = 30000;
+// The aim is held this many frames before its picture.
+constexpr int kHold = 10;
+// The pop wave's picture is taken this many frames into it.
+constexpr int kIntoWave = 8;
+
+// A part of a picture in its pixels, from the top left.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Shot {
+    std::string file;
+    std::string caption;
+    // Texts that must be drawn there.
+    std::vector<std::pair<std::string, Box>> texts;
+    // Areas only the background may fill.
+    std::vector<Box> clear;
+};
+
+nlohmann::json ToJson(const Box& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+std::string HtmlEscaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const char* entity = c == '<'   ? "&lt;"
+                             : c == '>' ? "&gt;"
+                             : c == '&' ? "&amp;"
+                             : c == '"' ? "&quot;"
+                                        : nullptr;
+        if (entity)
+            out += entity;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// No window is on its way in or out.
+bool Settled() {
+    for (const UIBaseWindow* window : FindObjectsOfType<UIBaseWindow>())
+        if (!window->IsWindowCompletelyOpen() && !window->IsWindowCompletelyClosed()) return false;
+    return true;
+}
+
+bool IslandIsUp() {
+    const Scene* active = SceneManager::GetActiveScene();
+    return active && active->name() == kIslandScene && UIGameController::HasInstance();
+}
+
+// The windows that are completely open and shown, but the loading curtain.
+std::vector<UIBaseWindow*> OpenWindows() {
+    std::vector<UIBaseWindow*> open;
+    for (UIBaseWindow* window : FindObjectsOfType<UIBaseWindow>())
+        if (window->IsWindowCompletelyOpen() && window->IsWindowVisible() &&
+            !dynamic_cast<UISceneLoadingScreen*>(window))
+            open.push_back(window);
+    return open;
+}
+
+// The island is up, its curtain gone.
+bool OnIsland() {
+    if (!IslandIsUp()) return false;
+    for (const UISceneLoadingScreen* curtain : FindObjectsOfType<UISceneLoadingScreen>())
+        if (!curtain->IsWindowCompletelyClosed()) return false;
+    return true;
+}
+
+template <class T>
+T* OpenWindowOf() {
+    for (UIBaseWindow* window : OpenWindows())
+        if (auto* typed = dynamic_cast<T*>(window)) return typed;
+    return nullptr;
+}
+
+// The button of that name under the object, shown and taking taps.
+GameObject* ButtonNamed(const GameObject& root, const std::string& name) {
+    for (UI::Button* button : root.GetComponentsInChildren<UI::Button>())
+        if (button->gameObject().name() == name && button->IsInteractable()) return &button->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+struct ScreenTour::State {
+    Render::View* view = nullptr;
+    std::filesystem::path folder;
+    std::optional<Shot> pending;
+    std::vector<Shot> saved;
+    // Ended by an error of the game's when it stops before the end.
+    RoutineHandle walk;
+    bool ok = false;
+    bool failed = false;
+};
+
+namespace {
+
+// Walks the screens as a player would, with the window's input, and asks for each screen's picture.
+class TourGuide : public Component {
+public:
+    std::shared_ptr<ScreenTour::State> state;
+
+protected:
+    void Start() override { state->walk = StartRoutine(Walk(), "screen tour"); }
+
+private:
+    Routine Walk();
+    Routine IslandWindows();
+    Routine PlayLevel(bool win);
+
+    // A screen rect (pixels from the bottom left) in the picture's pixels.
+    Box BoxOf(const UI::Rect& r) const {
+        const int height = state->view->pixelHeight();
+        return {static_cast<int>(std::floor(r.x)), height - static_cast<int>(std::ceil(r.y + r.height)),
+                static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    }
+    std::pair<std::string, Box> TextPart(const UI::Text& text) const {
+        return {text.text(), BoxOf(UI::RectTransformUtility::ScreenRect(text.transform()))};
+    }
+    // A window's title: its first text that shows something.
+    std::optional<std::pair<std::string, Box>> TitleOf(const UIBaseWindow& window) const {
+        for (const UI::Text* text : window.gameObject().GetComponentsInChildren<UI::Text>())
+            if (!text->text().empty()) return TextPart(*text);
+        return std::nullopt;
+    }
+
+    // The picture of the frame being drawn.
+    Routine Capture(std::string name, Shot shot) {
+        shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
+                    name + ".png";
+        state->pending = std::move(shot);
+        co_await NextFrame();
+    }
+    Routine CaptureWindow(const std::string& name, const UIBaseWindow& window) {
+        Shot shot;
+        shot.caption = window.gameObject().name();
+        if (auto title = TitleOf(window)) {
+            shot.caption += ": " + title->first;
+            shot.texts.push_back(*title);
+        }
+        co_await Capture(name, std::move(shot));
+    }
+
+    // Steps until the condition holds. When it does not within the frames, the tour has failed: logged, it
+    // waits there for the runner to end it.
+    Routine Until(std::function<bool()> condition, std::string what, int frames = kWait) {
+        for (int i = 0; !condition(); ++i) {
+            if (i == frames && !state->failed) {
+                Debug::LogError("[x] ScreenTour >> waited in vain for " + what);
+                state->failed = true;
+            }
+            co_await NextFrame();
+        }
+    }
+
+    // SDL's events for the window, at a point in the engine's screen pixels.
+    void Mouse(Uint32 type, Vector2 screen) const {
+        SDL_Window* window = state->view->window();
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        const float sx = static_cast<float>(width) / static_cast<float>(state->view->pixelWidth());
+        const float sy = static_cast<float>(height) / static_cast<float>(state->view->pixelHeight());
+        SDL_Event e{};
+        e.type = type;
+        const int x = static_cast<int>(std::lround(screen.x * sx));
+        const int y =
+            static_cast<int>(std::lround((static_cast<float>(state->view->pixelHeight()) - screen.y) * sy));
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = SDL_GetWindowID(window);
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = SDL_GetWindowID(window);
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    Routine Tap(const GameObject& object) {
+        const Vector2 centre = UI::RectTransformUtility::ScreenRect(object.transform()).center();
+        Mouse(SDL_MOUSEBUTTONDOWN, centre);
+        co_await NextFrame();
+        Mouse(SDL_MOUSEBUTTONUP, centre);
+        co_await NextFrame();
+        co_await NextFrame();
+    }
+    static Routine Key(SDL_Keycode key) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+            co_await NextFrame();
+        }
+        co_await NextFrame();
+    }
+    // Closes the window with its close button, or the back key when it has none.
+    Routine Close(UIBaseWindow& window) {
+        Ref<UIBaseWindow> open(&window);
+        if (GameObject* close = ButtonNamed(window.gameObject(), "Close"))
+            co_await Tap(*close);
+        else
+            co_await Key(SDLK_ESCAPE);
+        co_await Until(
+            [open] {
+                // Closed and faded out.
+                return !open || !open->gameObject().activeInHierarchy() ||
+                       (open->IsWindowCompletelyClosed() && (!open->group || open->group->alpha() <= 0));
+            },
+            "the close of " + window.gameObject().name());
+    }
+    // Closes what is open until nothing is, the back key for what has no close button.
+    Routine CloseAll() {
+        for (int i = 0; i < 8; ++i) {
+            co_await Until(Settled, "windows to finish opening or closing");
+            const std::vector<UIBaseWindow*> open = OpenWindows();
+            if (open.empty()) co_return;
+            co_await Close(*open.back());
+        }
+    }
+};
+
+Routine TourGuide::Walk() {
+    co_await Until([] { return OpenWindowOf<UIPrivacyPolicyWindow>() != nullptr; }, "the consent window");
+    UIPrivacyPolicyWindow* consent = OpenWindowOf<UIPrivacyPolicyWindow>();
+    co_await CaptureWindow("consent", *consent);
+    co_await Tap(consent->gameObject().GetComponentInChildren<UI::Button>()->gameObject());
+
+    co_await Until(
+        [] {
+            if (!UIMainController::HasInstance()) return false;
+            const StartLoading* screen = UIMainController::Instance()->startLoading.Get();
+            return screen && screen->gameObject().activeInHierarchy() && screen->group &&
+                   screen->group->alpha() >= 1;
+        },
+        "the start screen");
+    {
+        Shot shot;
+        shot.caption = "start screen";
+        const StartLoading* screen = UIMainController::Instance()->startLoading.Get();
+        if (screen->versionTextElement && !screen->versionTextElement->text().empty())
+            shot.texts.push_back(TextPart(*screen->versionTextElement));
+        co_await Capture("start", std::move(shot));
+    }
+
+    co_await Until([] { return OnIsland() && !UIMainController::Instance()->startLoading; },
+                   "the island with its HUD", 3 * kWait);
+    co_await CloseAll();
+    {
+        const UIGameController* hud = UIGameController::Instance();
+        Shot shot;
+        shot.caption = "the island's HUD";
+        for (const UI::Text* text : {hud->heartsCountTextElement.Get(), hud->bubblesLevelTextElement.Get()})
+            if (text) shot.texts.push_back(TextPart(*text));
+        if (const Transform* currencies = hud->transform().Find("Top/Currencies"))
+            for (const UI::Text* text : currencies->gameObject().GetComponentsInChildren<UI::Text>())
+                if (text->gameObject().name() == "Count") shot.texts.push_back(TextPart(*text));
+        co_await Capture("island", std::move(shot));
+    }
+    co_await IslandWindows();
+    co_await PlayLevel(true);
+    co_await PlayLevel(false);
+
+    // The gallery.
+    nlohmann::json screens = nlohmann::json::array();
+    std::string figures;
+    for (const Shot& shot : state->saved) {
+        nlohmann::json texts = nlohmann::json::array();
+        for (const auto& text : shot.texts)
+            texts.push_back({{"text", text.first}, {"box", ToJson(text.second)}});
+        nlohmann::json clear = nlohmann::json::array();
+        for (const Box& box : shot.clear) clear.push_back(ToJson(box));
+        screens.push_back(
+            {{"file", shot.file}, {"caption", shot.caption}, {"texts", texts}, {"clear", clear}});
+        figures += "<figure><img src=\"" + shot.file + "\" width=\"" +
+                   std::to_string(state->view->pixelWidth() / 2) + "\"><figcaption>" +
+                   HtmlEscaped(shot.caption) + "</figcaption></figure>\n";
+    }
+    const Color background = state->view->scene().background();
+    const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    const nlohmann::json list = {{"width", state->view->pixelWidth()},
+                                 {"height", state->view->pixelHeight()},
+                                 {"background", {byte(background.r), byte(background.g), byte(background.b)}},
+                                 {"screens", screens}};
+    std::ofstream(state->folder / "screens.json") << list.dump(2) << "\n";
+    std::ofstream(state->folder / "index.html")
+        << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Norvanes: every screen</title>\n"
+           "<style>body{font-family:sans-serif;background:#222;color:#ddd}"
+           "main{display:flex;flex-wrap:wrap;gap:12px}figure{margin:0;width:min-content}"
+           "figcaption{font-size:12px}</style></head>\n<body><main>\n"
+        << figures << "</main></body></html>\n";
+    Debug::Log("[x] ScreenTour >> " + std::to_string(state->saved.size()) + " screens in " +
+               (state->folder / "index.html").string());
+    state->ok = true;
+}
+
+// Each button of the HUD but the play button, pressed in turn: the window it opens is saved and closed.
+Routine TourGuide::IslandWindows() {
+    std::vector<std::string> paths;
+    UIGameController* hud = UIGameController::Instance();
+    for (UI::Button* button : hud->gameObject().GetComponentsInChildren<UI::Button>()) {
+        const GameObject& object = button->gameObject();
+        const UI::Rect r = UI::RectTransformUtility::ScreenRect(object.transform());
+        if (&object == hud->PlayButton.Get() || !button->IsInteractable() || r.width < 1 || r.height < 1)
+            continue;
+        std::string path;
+        for (const Transform* t = &object.transform(); t && t != &hud->transform(); t = t->parent())
+            path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+        paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        UIGameController* island = UIGameController::Instance();
+        const Transform* part = island ? island->transform().Find(path) : nullptr;
+        if (!part || !part->gameObject().activeInHierarchy()) continue;
+        const std::vector<UIBaseWindow*> before = OpenWindows();
+        co_await Tap(part->gameObject());
+        UIBaseWindow* opened = nullptr;
+        for (int i = 0; i < 120 && !opened; ++i) {
+            for (UIBaseWindow* window : OpenWindows())
+                if (std::find(before.begin(), before.end(), window) == before.end()) opened = window;
+            if (!opened) co_await NextFrame();
+        }
+        if (!opened) {
+            Debug::Log("[x] ScreenTour >> the HUD's " + path + " opens no window");
+            continue;
+        }
+        std::string name = path.substr(path.rfind('/') + 1);
+        co_await CaptureWindow("hud-" + name, *opened);
+        co_await CloseAll();
+    }
+}
+
+// A level from the island's play button, through its task window, played with the mouse to its end: won with
+// the greedy aim, or lost with shots that pop nothing.
+Routine TourGuide::PlayLevel(bool win) {
+    co_await CloseAll();
+    co_await Tap(*UIGameController::Instance()->PlayButton);
+    co_await Until([] { return OpenWindowOf<UIBubbleTaskWindow>() != nullptr; }, "the task window");
+    if (win) co_await CaptureWindow("task-window", *OpenWindowOf<UIBubbleTaskWindow>());
+    co_await Tap(*ButtonNamed(OpenWindowOf<UIBubbleTaskWindow>()->gameObject(), "Play"));
+    if (win) {
+        co_await Until([] { return OpenWindowOf<UITaskPanelWindow>() != nullptr; }, "the task panel");
+        co_await CaptureWindow("task-panel", *OpenWindowOf<UITaskPanelWindow>());
+    }
+    const auto ready = [] {
+        const FieldController* field = FieldController::Instance();
+        const GunController* gun = field ? field->gun.Get() : nullptr;
+        return gun && field->isFieldReady && !gun->isAIMing && gun->StepsCount() > 0 &&
+               !gun->VisibleElements.empty() && OpenWindows().empty();
+    };
+    co_await Until(ready, "the level's field");
+    if (win) {
+        // Between the field's lowest cell and the gun only the background shows.
+        FieldController* field = FieldController::Instance();
+        const GunController* gun = field->gun.Get();
+        float lowest = field->TR().position().y;
+        for (const FieldItem* cell : field->GetAllItems()) lowest = std::min(lowest, cell->Position().y);
+        const float gunTop = gun->transform().position().y + 3.5f;
+        Shot shot;
+        shot.caption = "a level at its start";
+        if (lowest - 1 > gunTop) {
+            const Vector3 a = gun->cam->WorldToScreenPoint({-5, gunTop, 0});
+            const Vector3 b = gun->cam->WorldToScreenPoint({5, lowest - 1, 0});
+            shot.clear.push_back(BoxOf({a.x, a.y, b.x - a.x, b.y - a.y}));
+        }
+        co_await Capture("level-start", std::move(shot));
+
+        co_await Tap(*ButtonNamed(HUDController::Instance()->gameObject(), "PauseButton"));
+        co_await Until([] { return OpenWindowOf<UIPauseWindow>() != nullptr; }, "the pause window");
+        co_await CaptureWindow("pause", *OpenWindowOf<UIPauseWindow>());
+        co_await Close(*OpenWindowOf<UIPauseWindow>());
+    }
+    bool aimShown = !win, waveShown = !win;
+    for (int frame = 0;; ++frame) {
+        if (frame == kLevelFrames) co_await Until([] { return false; }, "the level's end");
+        if (auto* complete = OpenWindowOf<UILevelCompleteWindow>()) {
+            co_await CaptureWindow("won", *complete);
+            co_await Tap(*ButtonNamed(complete->gameObject(), "Continue"));
+            break;
+        }
+        if (auto* outOfMoves = OpenWindowOf<UIOutOfMovesWindow>(); outOfMoves && !outOfMoves->isClicked) {
+            const bool free = outOfMoves->freeButton && outOfMoves->freeButton->activeInHierarchy();
+            if (!free) co_await CaptureWindow("out-of-moves", *outOfMoves);
+            co_await Tap(*ButtonNamed(outOfMoves->gameObject(), free ? "Free" : "Close"));
+            continue;
+        }
+        if (auto* again = OpenWindowOf<UITryLevelAgainWindow>(); again && !again->isButtonClicked) {
+            co_await CaptureWindow("try-again", *again);
+            co_await Tap(*ButtonNamed(again->gameObject(), "Leave"));
+            break;
+        }
+        if (!ready()) {
+            co_await NextFrame();
+            continue;
+        }
+        FieldController& field = *FieldController::Instance();
+        GunController& gun = *field.gun;
+        const std::optional<ScriptedAim::Shot> shot =
+            win ? ScriptedAim::Choose(field, gun) : ScriptedAim::ChooseMiss(field, gun);
+        const Vector3 origin = gun.transform().position();
+        const Vector2 aim = shot ? shot->aimPoint : Vector2{origin.x, origin.y + 8};
+        const Vector3 screen = gun.cam->WorldToScreenPoint(Vector3(aim));
+        Mouse(SDL_MOUSEBUTTONDOWN, {screen.x, screen.y});
+        co_await NextFrame();
+        Mouse(SDL_MOUSEMOTION, {screen.x, screen.y});
+        co_await NextFrame();
+        if (!aimShown) {
+            for (int i = 0; i < kHold; ++i) co_await NextFrame();
+            Shot picture;
+            picture.caption = "aiming";
+            co_await Capture("aiming", std::move(picture));
+            aimShown = true;
+        }
+        Mouse(SDL_MOUSEBUTTONUP, {screen.x, screen.y});
+        co_await NextFrame();
+        if (!waveShown && shot && shot->outcome.popped >= 3) {
+            co_await Until(
+                [] { return FieldController::Instance() && FieldController::Instance()->waveFlag; },
+                "a pop wave");
+            for (int i = 0; i < kIntoWave; ++i) co_await NextFrame();
+            Shot picture;
+            picture.caption = "a pop wave";
+            co_await Capture("mid-wave", std::move(picture));
+            waveShown = true;
+        }
+        co_await NextFrame();
+    }
+    co_await Until(OnIsland, "the island after the level", 3 * kWait);
+}
+
+}  // namespace
+
+ScreenTour::ScreenTour(Render::View& view, std::filesystem::path folder) : state_(std::make_shared<State>()) {
+    state_->view = &view;
+    state_->folder = std::move(folder);
+    std::error_code error;
+    std::filesystem::create_directories(state_->folder, error);
+    GameObject* guide = GameObject::Create("ScreenTour");
+    DontDestroyOnLoad(guide);
+    guide->AddComponent<TourGuide>()->state = state_;
+}
+
+ScreenTour::~ScreenTour() = default;
+
+void ScreenTour::AfterDraw() {
+    if (!state_->pending) return;
+    Shot shot = std::move(*state_->pending);
+    state_->pending.reset();
+    std::string error;
+    if (!state_->view->SavePng(state_->folder / shot.file, &error)) {
+        Debug::LogError("[x] ScreenTour >> " + shot.file + ": " + error);
+        state_->failed = true;
+        return;
+    }
+    Debug::Log("[x] ScreenTour >> " + shot.file + " (" + shot.caption + ")");
+    state_->saved.push_back(std::move(shot));
+}
+
+bool ScreenTour::finished() const {
+    return state_->failed || state_->ok || (state_->walk && !state_->walk.IsRunning());
+}
+
+bool ScreenTour::succeeded() const {
+    return state_->ok && !state_->failed;
+}
+
+}  // namespace Game
