@@ -7,7 +7,6 @@
 #include "engine/tween/Ease.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
-#include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -28,11 +27,6 @@ Engine::Color WithAlpha(Engine::Color color, float alpha) {
 
 float MoveTowards(float from, float to, float step) {
     return from < to ? std::min(from + step, to) : std::max(from - step, to);
-}
-
-bool CutSceneRuns() {
-    const Locations* island = Locations::Instance();
-    return island && island->LC && island->LC->ActionManager()->IsRunning;
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ void BuildingInteract::OnClick(Engine::PointerEventData&) {
     const UICustomizeBuildingWindow* window = CustomizeWindow();
     if (window && (window->CurrentState == State::Open || window->CurrentState == State::OpenAnimation))
         return;
-    if (CutSceneRuns()) return;
+    if (Locations::CutSceneRuns()) return;
     if (targetBuilding) targetBuilding->OnBuildingClick();
     JellyAnimations(false);
 }
@@ -73,7 +67,7 @@ void BuildingInteract::OnPress(Engine::PointerEventData& e, float pressDuration)
         return;
     if (const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager(); tutorial && tutorial->IsActive)
         return;
-    if (CutSceneRuns() || !TargetIsCustomizable()) return;
+    if (Locations::CutSceneRuns() || !TargetIsCustomizable()) return;
     CameraController* camera = CameraController::Instance();
     if (camera && !camera->IsFreezed()) camera->SetIsFreezed(true);
     if (e.pointerId != kFirstTouch && e.pointerId != kLeftMouseButton) return;

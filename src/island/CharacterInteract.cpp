@@ -14,8 +14,7 @@ void CharacterInteract::OnClick(Engine::PointerEventData& e) {
     if (uiCustomizeBuilding && (uiCustomizeBuilding->CurrentState == State::Open ||
                                 uiCustomizeBuilding->CurrentState == State::OpenAnimation))
         return;
-    const Locations* island = Locations::Instance();
-    if (island && island->LC && island->LC->ActionManager()->IsRunning) return;
+    if (Locations::CutSceneRuns()) return;
     if (!targetCharacter) return;
     targetCharacter->OnCharacterClick("lookCamera");
     OnCharacterClick();

@@ -134,7 +134,7 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UICustomizeBuildingWindow>();
+    windows.AddIslandWindow<UICustomizeBuildingWindow>(UICustomizeBuildingWindow::BuildTemplate);
     windows.AddIslandWindow<UIDragonTricksPopup>();
 }
 

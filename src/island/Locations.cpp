@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "island/BuildingGameObject.h"
 #include "island/Location.h"
+#include "island/LocationController.h"
 
 void Locations::Awake() {
     for (Location* location : gameObject().GetComponentsInChildren<Location>(true))
@@ -54,6 +55,11 @@ BuildingGameObject* Locations::FindBuildingByName(const std::string& buildingNam
             building = found->second.Get();
     if (!building) Engine::Debug::Log("buildingName " + buildingName);
     return building;
+}
+
+bool Locations::CutSceneRuns() {
+    const Locations* island = Instance();
+    return island && island->LC && island->LC->ActionManager()->IsRunning;
 }
 
 void Locations::InitAllBuildings() {

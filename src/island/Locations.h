@@ -35,6 +35,8 @@ public:
     void CacheBuildingsGO();
     // The cached building; none, logged, for a name the island does not have.
     static BuildingGameObject* FindBuildingByName(const std::string& buildingName);
+    // Whether the island's cut-scene runner runs; false off the island.
+    static bool CutSceneRuns();
     // Every cached building shows its current skin.
     void InitAllBuildings();
     Engine::Color GetLocationColor(bool isNight) const { return isNight ? eveningColor : dayColor; }
