@@ -88,12 +88,13 @@ void WaypointPathfinder::Init() {
         if (!NamedNodes.try_emplace(node->nodeName, node).second)
             std::cout << "WaypointNode with name \"" << node->nodeName << "\" already exists." << std::endl;
     }
-    positions.clear();
+    searchNodes.clear();
     neighbourIds.clear();
     firstNeighbour.assign(1, 0);
+    openMark = 0;
     for (const auto& node : Map) {
         node->graph_ = this;
-        positions.push_back(node->position);
+        searchNodes.push_back({.position = node->position});
         for (const auto& held : node->neighbors) {
             const WaypointNode* neighbour = held.Get();
             // An empty entry, and a node of another graph, are not followed.
@@ -105,9 +106,6 @@ void WaypointPathfinder::Init() {
         firstNeighbour.push_back(static_cast<int>(neighbourIds.size()));
     }
     gone.assign(Map.size(), false);
-    searchNodes.assign(Map.size(), {});
-    openList.assign(Map.size(), false);
-    closedList.assign(Map.size(), false);
 }
 
 void WaypointPathfinder::NodeGone(int id) {
@@ -141,8 +139,8 @@ void WaypointPathfinder::InsertInQueue(Vector3 startPos, Vector3 endPos, std::ve
 std::optional<int> WaypointPathfinder::FindClosestNode(Vector3 position) const {
     std::optional<int> closest;
     float best = 0;
-    for (std::size_t id = 0; id < positions.size(); ++id) {
-        const float distance = (positions[id] - position).SqrMagnitude();
+    for (std::size_t id = 0; id < searchNodes.size(); ++id) {
+        const float distance = (searchNodes[id].position - position).SqrMagnitude();
         if (closest && !(distance < best)) continue;
         if (gone[id]) continue;
         closest = static_cast<int>(id);
@@ -175,23 +173,28 @@ bool WaypointPathfinder::TryFindPath(QueuePath& request) {
     if (!request.ignoreLock && Map[static_cast<std::size_t>(*end)]->locked) return false;
     endNode = *end;
 
-    openList.assign(Map.size(), false);
-    closedList.assign(Map.size(), false);
+    // Each search takes two new marks, so the marks of earlier searches count as neither open nor closed.
+    if (openMark >= UINT32_MAX - 3) {
+        for (WaypointListNode& node : searchNodes) node.mark = 0;
+        openMark = 0;
+    }
+    openMark += 2;
     sortedOpenList.Clear();
-    searchNodes[static_cast<std::size_t>(*start)] = {*start, -1, 0, 0, 0, -1};
-    openList[static_cast<std::size_t>(*start)] = true;
+    WaypointListNode& first = searchNodes[static_cast<std::size_t>(*start)];
+    first.parent = -1;
+    first.G = 0;
+    first.mark = openMark;
     sortedOpenList.BHInsertNode({*start, 0});
     while (true) {
         currentNode = sortedOpenList.BHGetLowest();
         if (currentNode < 0) return false;
-        closedList[static_cast<std::size_t>(currentNode)] = true;
-        openList[static_cast<std::size_t>(currentNode)] = false;
+        searchNodes[static_cast<std::size_t>(currentNode)].mark = openMark + 1;
         if (currentNode == endNode) break;
         NeighbourCheck();
     }
 
     for (int id = currentNode; id >= 0; id = searchNodes[static_cast<std::size_t>(id)].parent)
-        path.push_back(positions[static_cast<std::size_t>(id)]);
+        path.push_back(searchNodes[static_cast<std::size_t>(id)].position);
     std::reverse(path.begin(), path.end());
     if (freeSpot && SearchMethod == WaypointMethod::ExactPosition) {
         path.push_back(request.endPos);
@@ -209,27 +212,26 @@ bool WaypointPathfinder::TryFindPath(QueuePath& request) {
 void WaypointPathfinder::NeighbourCheck() {
     const auto current = static_cast<std::size_t>(currentNode);
     const float g = searchNodes[current].G;
-    const Vector3 from = positions[current];
-    const Vector3 goal = positions[static_cast<std::size_t>(endNode)];
+    const Vector3 from = searchNodes[current].position;
+    const Vector3 goal = searchNodes[static_cast<std::size_t>(endNode)].position;
     for (int e = firstNeighbour[current]; e < firstNeighbour[current + 1]; ++e) {
         const int id = neighbourIds[static_cast<std::size_t>(e)];
         const auto at = static_cast<std::size_t>(id);
-        if (closedList[at]) continue;
-        const float cost = g + Vector3::Distance(from, positions[at]);
+        if (IsClosed(at)) continue;
         WaypointListNode& node = searchNodes[at];
-        if (openList[at]) {
+        const float cost = g + Vector3::Distance(from, node.position);
+        if (IsOpen(at)) {
             if (cost < node.G) {
                 node.parent = currentNode;
                 node.G = cost;
-                node.F = node.G + node.H;
-                sortedOpenList.BHSortNode(id, node.F);
+                sortedOpenList.BHSortNode(id, cost + Vector3::Distance(goal, node.position));
             }
             continue;
         }
         if (gone[at]) continue;
-        node = {id, currentNode, 0, Vector3::Distance(goal, positions[at]), cost, -1};
-        node.F = node.G + node.H;
-        openList[at] = true;
-        sortedOpenList.BHInsertNode({id, node.F});
+        node.parent = currentNode;
+        node.G = cost;
+        node.mark = openMark;
+        sortedOpenList.BHInsertNode({id, cost + Vector3::Distance(goal, node.position)});
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,12 +17,16 @@
 
 enum class WaypointMethod { ExactPosition = 0, ClosestWaypoint = 1 };
 
-// A node of one search: its graph node's ID, the node it was reached from and its costs.
+// A node of the graph as the search reads it, kept by its ID: its position and, for the latest search, the
+// node it was reached from, its cost so far, its place in the heap and whether it is open or closed. Its
+// total estimate (the heap key) is the cost plus the straight line to the end. All in one small record: a
+// search over a large graph reads one for each node it reaches.
 struct WaypointListNode {
-    int ID = 0;
-    int parent = -1;            // the ID it was reached from; -1 for the start
-    float F = 0, H = 0, G = 0;  // total estimate, heuristic, cost so far
-    int sortedIndex = -1;       // position in the heap
+    Engine::Vector3 position;
+    int parent = -1;         // the ID it was reached from; -1 for the start
+    float G = 0;             // cost so far
+    int sortedIndex = -1;    // position in the heap
+    std::uint32_t mark = 0;  // open in the search of this mark, closed in that of the mark before it
 };
 
 // An entry of the heap of open nodes.
@@ -110,15 +115,16 @@ private:
 
     bool freeSpot = true;
     std::stack<QueuePath, std::vector<QueuePath>> cashedPath;
-    // The graph as Init found it, laid out for the search: each node's position by ID, and its neighbours'
-    // IDs from firstNeighbour[ID] up to firstNeighbour[ID + 1].
-    std::vector<Engine::Vector3> positions;
+    // The graph as Init found it, laid out for the search: one search node per ID, reused by every search,
+    // and each node's neighbours' IDs from firstNeighbour[ID] up to firstNeighbour[ID + 1].
+    std::vector<WaypointListNode> searchNodes;
     std::vector<int> neighbourIds, firstNeighbour;
     // Nodes destroyed since Init, by ID.
     std::vector<bool> gone;
-    // One search node per ID, reused by every search, and the open and closed sets by ID.
-    std::vector<WaypointListNode> searchNodes;
-    std::vector<bool> openList, closedList;
+    // A node is open in the current search when its mark is openMark, closed when it is openMark + 1.
+    std::uint32_t openMark = 0;
+    bool IsOpen(std::size_t id) const { return searchNodes[id].mark == openMark; }
+    bool IsClosed(std::size_t id) const { return searchNodes[id].mark == openMark + 1; }
     int endNode = -1;
     int currentNode = -1;
     NodeHeap sortedOpenList{searchNodes};

@@ -179,6 +179,39 @@ TEST_F(WaypointPathfinderTest, AnEndOnADisallowedColliderEndsAtTheClosestWaypoin
         << "a tag not disallowed leaves the end free";
 }
 
+TEST_F(WaypointPathfinderTest, ASearchIsNotSwayedByTheSearchesBeforeIt) {
+    // A 4 x 4 grid, its rows bent so that the costs differ, with one node reached only from below.
+    std::vector<GraphNode> nodes;
+    for (int z = 0; z < 4; ++z)
+        for (int x = 0; x < 4; ++x) {
+            std::vector<int> links;
+            if (x > 0 && z != 3) links.push_back(z * 4 + x - 1);
+            if (x < 3 && z != 3) links.push_back(z * 4 + x + 1);
+            if (z > 0) links.push_back((z - 1) * 4 + x);
+            if (z < 3) links.push_back((z + 1) * 4 + x);
+            nodes.push_back(
+                {{static_cast<float>(x), 0, static_cast<float>(z) + 0.3f * static_cast<float>(x % 2)},
+                 links});
+        }
+    MakeWaypoints({{nodes, WaypointMethod::ClosestWaypoint}});
+    WaypointPathfinder& zone = TestSupport::Zone();
+    const std::pair<Vector3, Vector3> requests[] = {
+        {{0, 0, 0}, {3, 0, 3.3f}}, {{3, 0, 3.3f}, {0, 0, 3}}, {{1, 0, 2.3f}, {2, 0, 0}},
+        {{0, 0, 3}, {3, 0, 0.3f}}, {{2, 0, 1}, {2, 0, 1}},    {{3, 0, 0.3f}, {0, 0, 0}},
+    };
+    std::vector<Answer> forwards;
+    for (const auto& [from, to] : requests) forwards.push_back(Request(zone, from, to));
+    for (std::size_t i = std::size(requests); i-- > 0;) {
+        SCOPED_TRACE(i);
+        const Answer again = Request(zone, requests[i].first, requests[i].second);
+        EXPECT_TRUE(again.found);
+        EXPECT_EQ(again.path, forwards[i].path);
+    }
+    EXPECT_EQ(forwards[1].path,
+              (Points{{3, 0, 3.3f}, {3, 0, 2.3f}, {2, 0, 2}, {1, 0, 2.3f}, {0, 0, 2}, {0, 0, 3}}))
+        << "the top row is reached only from below";
+}
+
 TEST_F(WaypointPathfinderTest, RequestRecordsAreReusedWhetherTheSearchSucceedsOrFails) {
     std::vector<GraphNode> nodes = Line(3);
     nodes[2].locked = true;
