@@ -19,6 +19,8 @@
 #include "island/AnimationObject.h"
 #include "island/AnimationObjectsActivator.h"
 #include "island/BaseCharacter.h"
+#include "island/BirdMovementController.h"
+#include "island/BirdsController.h"
 #include "island/BuildingData.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
@@ -43,6 +45,8 @@
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
+#include "island/PassersController.h"
+#include "island/PassersData.h"
 #include "island/PathfinderManager.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -129,6 +133,10 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<PathfinderManager>();
     Engine::ComponentTypes::Register<WaypointCreator>();
     Engine::ComponentTypes::Register<AnimationObjectsActivator>();
+    Engine::ComponentTypes::Register<PassersController>();
+    Engine::ComponentTypes::Register<BirdsController>();
+    Engine::ComponentTypes::Register<BirdMovementController>();
+    Engine::AssetTypes::Register<Passers::PassersDataBase>();
     CharacterStateBehaviours::Register();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }

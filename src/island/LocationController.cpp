@@ -446,7 +446,10 @@ void LocationController::UpdateSave() {
 }
 
 void LocationController::DisableCharacters() {
-    for (const auto& [name, character] : _characters) {
+    // Pausing ends a walk-and-delete under way, which unregisters its character at once.
+    std::vector<Engine::Ref<BaseCharacter>> characters;
+    for (const auto& [name, character] : _characters) characters.push_back(character);
+    for (const auto& character : characters) {
         if (!character) continue;
         if (character->AnimController) character->AnimController->AnimatorActivate(false);
         if (character->CharacterAI) character->CharacterAI->Pause(true);

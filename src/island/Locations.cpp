@@ -4,6 +4,7 @@
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "island/BirdsController.h"
 #include "island/BuildingGameObject.h"
 #include "island/Location.h"
 #include "island/LocationController.h"
@@ -30,6 +31,7 @@ void Locations::Init() {
             });
     LC->Init();
     if (exterior) exterior->LoadExteriorSprites();
+    if (_birdsController) _birdsController->Init();
     StartRoutine(LC->ActionManager()->Update(), "ActionManager");
     StartRoutine(LC->QuestSystem().Update(), "QuestSystem");
 }

@@ -16,6 +16,7 @@
 #include "island/LocationController.h"
 #include "island/LocationSpriteMapper.h"
 
+class BirdsController;
 class BuildingGameObject;
 class Location;
 
@@ -28,8 +29,9 @@ public:
     // The live root; none before Init and once the island scene is gone.
     static Locations* Instance() { return instance_.Get(); }
 
-    // Builds the island: caches its buildings, makes and starts the island model, dresses the exterior and
-    // starts the cut-scene runner's and the quests' frame routines. A second call on a live island only logs.
+    // Builds the island: caches its buildings, makes and starts the island model, dresses the exterior,
+    // places the birds and starts the cut-scene runner's and the quests' frame routines. A second call on a
+    // live island only logs.
     void Init();
     // Refills bgoDict from the locations; a building name already taken keeps its first building, logged.
     void CacheBuildingsGO();
@@ -50,9 +52,10 @@ public:
     std::map<std::string, Engine::Ref<BuildingGameObject>> bgoDict;
     std::unique_ptr<LocationController> LC;
     Engine::Ref<Exterior> exterior;
+    Engine::Ref<BirdsController> _birdsController;
 
     ENGINE_JSON_FIELDS(dayColor, eveningColor)
-    ENGINE_PREFAB_REFS(exterior)
+    ENGINE_PREFAB_REFS(exterior, _birdsController)
 
 protected:
     void Awake() override;

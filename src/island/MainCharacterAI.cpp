@@ -18,6 +18,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MovementController.h"
+#include "island/PassersData.h"
 #include "island/UIDragonTricksPopup.h"
 #include "online/Achievements.h"
 #include "shell/SceneLoader.h"
@@ -133,8 +134,13 @@ bool MainCharacterAI::LoadDefaultActions() {
     ClearActions();
     isDefActionsLoaded = true;
     currentChapterName = chapter;
-    std::string graph = characterName.substr(0, characterName.find(' ')) + DEFAULT_IDLE;
-    if (!IgnoreChapter) graph += "_" + chapter;
+    std::string graph;
+    if (passerData && passerData->CanGetRandomAction()) {
+        graph = passerData->GetRandomAction();
+    } else {
+        graph = characterName.substr(0, characterName.find(' ')) + DEFAULT_IDLE;
+        if (!IgnoreChapter) graph += "_" + chapter;
+    }
     const bool loaded = AddActionStage(graph, false);
     _ClearAfterRun = false;
     AiIsRunning = true;

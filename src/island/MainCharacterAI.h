@@ -11,6 +11,9 @@
 #include "story/Node.h"
 
 class ActionStage;
+namespace Passers {
+class PassersData;
+}
 
 // A character's idle AI: the stages it may play (read from its idle graphs by its name, the story's chapter
 // and day, the start of the game and the last level's result), one chosen at a time by weight among those
@@ -64,6 +67,8 @@ public:
 
     // Stays paused when a quest's cut-scene ends.
     bool ignoreQuestUnpause = false;
+    // A passer-by's kind: its default idle is drawn from the kind's actions.
+    std::shared_ptr<const Passers::PassersData> passerData;
     // The stages the character may choose, by name; queued stages are copies.
     std::map<std::string, std::shared_ptr<ActionStage>> AvailableActions;
     std::vector<std::shared_ptr<ActionStage>> ActionQueue;

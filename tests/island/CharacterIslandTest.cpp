@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "story/QuestSystem.h"
+#include "support/BackgroundLife.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -74,8 +76,10 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     ASSERT_NE(Engine::Camera::main()->GetComponent<Engine::PhysicsRaycaster>(), nullptr);
     int placed = 0;
+    const std::set<std::string> background = TestSupport::BackgroundKinds();  // checked with their tables
     for (const auto& file : fs::directory_iterator(kShippedCharacters)) {
         const std::string name = file.path().stem().string();
+        if (background.contains(name)) continue;
         SCOPED_TRACE(name);
         Model().CreateCharacterInScene(name, {static_cast<float>(placed++), 0, 0}, {}, true, "idle");
         const Engine::Ref<BaseCharacter> character = Model().GetCharacterByName(name);

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "IslandLayout.h"
-#include "core/StartedCoreFixture.h"
+#include "StartedIslandFixture.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -33,20 +32,8 @@ constexpr const char* kNoCharacter = R"({"name": "Rock", "components": [{"$type"
 
 // The island root over no buildings, started, with the fixture templates served (none for "Ghost"; "Rock"
 // makes no character).
-class CharacterRegistryTest : public StartedCoreFixture {
+class CharacterRegistryTest : public StartedIslandFixture {
 protected:
-    void SetUp() override {
-        StartedCoreFixture::SetUp();
-        Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
-        root = IslandLayout::Make({});
-        root->Init();
-    }
-    void TearDown() override {
-        StartedCoreFixture::TearDown();
-        Engine::Application::SetResourcesPath({});
-    }
-
-    LocationController& Model() { return *root->LC; }
     std::vector<Record>& Saved() {
         return core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters;
     }
@@ -71,7 +58,6 @@ protected:
     }
 
     TestSupport::ServedCharacters served{{{"Rock", kNoCharacter}, {"Ghost", ""}}, true};
-    Locations* root = nullptr;
 };
 
 // --- the animator wrapper and the state behaviours ---

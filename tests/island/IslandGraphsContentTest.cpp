@@ -29,6 +29,7 @@
 #include "story/Chapter.h"
 #include "story/GoToNodes.h"
 #include "story/QuestObject.h"
+#include "support/BackgroundLife.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -46,14 +47,30 @@ std::vector<std::string> Stems(const fs::path& folder) {
     return names;
 }
 
-// The shipped island with every shipped character placed.
+// The story's characters: the shipped templates but the passers' and birds'.
+std::vector<std::string> StoryCharacters() {
+    const std::set<std::string> background = TestSupport::BackgroundKinds();
+    std::vector<std::string> names;
+    for (const std::string& name : Stems(kCharacters))
+        if (!background.contains(name)) names.push_back(name);
+    return names;
+}
+
+// Whether the graph is one of the passers' or birds' (named after their kind).
+bool IsBackgroundGraph(const std::string& graph) {
+    for (const std::string& kind : TestSupport::BackgroundKinds())
+        if (graph.rfind(kind, 0) == 0) return true;
+    return false;
+}
+
+// The shipped island with every story character placed.
 class IslandGraphsContentTest : public IslandFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         float x = 0;
-        for (const std::string& name : Stems(kCharacters))
+        for (const std::string& name : StoryCharacters())
             Model().CreateCharacterInScene(name, {x++, 0, 0}, {}, true, "idle");
     }
     LocationController& Model() { return *Locations::Instance()->LC; }
@@ -95,13 +112,14 @@ protected:
 };
 
 TEST_F(IslandGraphsContentTest, EveryShippedGraphNamesShippedCharactersPointsAndAnimations) {
-    const std::vector<std::string> characters = Stems(kCharacters);
+    const std::vector<std::string> characters = StoryCharacters();
     ASSERT_EQ(characters.size(), 3u);
     const std::set<std::string> shipped(characters.begin(), characters.end());
 
     // The idle graphs, each for the character its name starts with.
     const auto idles = Stems(kSettings / MainCharacterAI::kGraphFolder);
     for (const std::string& name : idles) {
+        if (IsBackgroundGraph(name)) continue;  // checked with the passer tables
         SCOPED_TRACE(name);
         const auto graph = Graph(MainCharacterAI::kGraphFolder, name);
         ASSERT_NE(graph, nullptr) << "read whole";
@@ -162,7 +180,7 @@ TEST_F(IslandGraphsContentTest, EveryShippedGraphNamesShippedCharactersPointsAnd
 TEST_F(IslandGraphsContentTest,
        TheShippedCharactersIdleAndWalkAndATapOnTheDailyBoardWobblesItAndOpensTheBonus) {
     std::map<std::string, Engine::Vector3> start;
-    for (const std::string& name : Stems(kCharacters))
+    for (const std::string& name : StoryCharacters())
         start[name] = Model().GetCharacterByName(name)->GetPosition();
     // Each walks, and goes on choosing: no stage waits for good.
     std::set<std::string> walked;

@@ -34,6 +34,7 @@
 #include "island/DayNight.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "island/PassersController.h"
 #include "shell/EntryScene.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "support/IslandFixture.h"
@@ -342,6 +343,10 @@ TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
 // back; the locked one keeps its colours.
 TEST_F(WindowTest, TheExteriorIsDressedAndNAndDTintTheOpenLocation) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    // Passers and birds could pass over the probed points.
+    Engine::Destroy(Engine::FindObjectOfType<PassersController>()->gameObject());
+    for (const auto& [name, character] : Locations::Instance()->LC->GetAllCharacters())
+        if (name.rfind("Gull", 0) == 0) Engine::Destroy(character->gameObject());
     FramesUntil([] { return false; }, 60);  // the start screen fades out
     const Camera* camera = CameraController::Instance()->MainCamera();
     const auto pixelAt = [&](const Engine::SpriteRenderer& sprite) {
