@@ -13,9 +13,11 @@
 #include "engine/Prefab.h"
 #include "engine/Renderer.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsRaycaster.h"
+#include "island/AnimalArea.h"
 #include "island/AnimationObject.h"
 #include "island/AnimationObjectsActivator.h"
 #include "island/BaseCharacter.h"
@@ -40,6 +42,7 @@
 #include "island/IslandSaveRepair.h"
 #include "island/IslandScene.h"
 #include "island/KeyboardInputController.h"
+#include "island/KrakenAnimationController.h"
 #include "island/Location.h"
 #include "island/LocationBuildingAudio.h"
 #include "island/Locations.h"
@@ -48,9 +51,11 @@
 #include "island/PassersController.h"
 #include "island/PassersData.h"
 #include "island/PathfinderManager.h"
+#include "island/SpriteRenderersCache.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDragonTricksPopup.h"
+#include "island/UIIconsBubble.h"
 #include "island/WaypointCreator.h"
 #include "island/WaypointNode.h"
 #include "island/WaypointPathfinder.h"
@@ -137,6 +142,12 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<BirdsController>();
     Engine::ComponentTypes::Register<BirdMovementController>();
     Engine::AssetTypes::Register<Passers::PassersDataBase>();
+    Engine::ComponentTypes::Register<Engine::SkeletonAnimation>();
+    Engine::ComponentTypes::Register<KrakenAnimationController>();
+    Engine::ComponentTypes::Register<AnimalArea>();
+    Engine::ComponentTypes::Register<UIIconsBubble>();
+    Engine::ComponentTypes::Register<SpriteRenderersCache>();
+    Engine::ComponentTypes::Register<LeavesController>();
     CharacterStateBehaviours::Register();
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }

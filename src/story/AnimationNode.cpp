@@ -37,9 +37,9 @@ void AnimationNode::Start() {
     }
     for (AnimationObject* prop : *props) {
         animationObjects.emplace_back(prop);
-        if (auto* walk = prop->GetComponent<MovementController>()) walk->SetDirection(DirectionToLook);
-        if (auto* animator = prop->GetComponent<CharacterAnimatorController>())
-            animator->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
+        if (prop->MovementController) prop->MovementController->SetDirection(DirectionToLook);
+        if (prop->AnimController)
+            prop->AnimController->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
     }
 }
 
@@ -50,8 +50,7 @@ void AnimationNode::Update() {
     }
     for (const auto& prop : animationObjects) {
         if (!prop) continue;
-        const auto* animator = prop->GetComponent<CharacterAnimatorController>();
-        if (animator && !animator->isSetAnimationEnd) return;
+        if (prop->AnimController && !prop->AnimController->isSetAnimationEnd) return;
     }
     Finish();
 }

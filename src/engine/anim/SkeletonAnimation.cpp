@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/anim/TickList.h"
 #include "engine/detail/FrameSystems.h"
 #include "engine/detail/NoDestructor.h"
@@ -40,6 +41,21 @@ void SkeletonAnimation::Tick() {
 
 detail::FrameSystem detail::SkeletonFrameSystem() {
     return {FramePhase::Animation, "Skeletons", &SkeletonAnimation::Tick, [] { Skeletons().Clear(); }};
+}
+
+void SkeletonAnimation::Awake() {
+    if (skeletonDataAsset.empty()) return;
+    const auto text = Resources::Load<TextAsset>(skeletonDataAsset);
+    if (!text) {
+        Debug::LogError("Skeleton animation on '" + gameObject().name() + "': no skeleton data file '" +
+                            skeletonDataAsset + "'",
+                        this);
+        return;
+    }
+    std::shared_ptr<const SkeletonData> data = SkeletonData::Parse(text->Text());
+    if (!data) return;
+    SkeletonData::Register(data);
+    SetSkeletonData(data->name);
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/JsonRecord.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/detail/FrameSystems.h"
@@ -31,6 +32,13 @@ private:
 // frame loop advances in scaled time while the component is enabled.
 class SkeletonAnimation : public Component {
 public:
+    static constexpr std::string_view ClassName = "SkeletonAnimation";
+
+    // A template's skeleton data: the built-in resource read and registered under its name as the
+    // component wakes; empty leaves the data to SetSkeletonData.
+    std::string skeletonDataAsset;
+    ENGINE_JSON_FIELDS(skeletonDataAsset)
+
     SkeletonAnimation();
     ~SkeletonAnimation() override;
 
@@ -45,6 +53,7 @@ public:
     AnimationState& animationState() { return *state_; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
