@@ -26,6 +26,7 @@
 #include "bubble/level/UIPauseWindow.h"
 #include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
+#include "economy/UICurrencyController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,6 +38,7 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
+#include "ui/HudParts.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
@@ -310,9 +312,12 @@ Routine TourGuide::Walk() {
         shot.caption = "the island's HUD";
         for (const UI::Text* text : {hud->heartsCountTextElement.Get(), hud->bubblesLevelTextElement.Get()})
             if (text) shot.texts.push_back(TextPart(*text));
-        if (const Transform* currencies = hud->transform().Find("Top/Currencies"))
-            for (const UI::Text* text : currencies->gameObject().GetComponentsInChildren<UI::Text>())
-                if (text->gameObject().name() == "Count") shot.texts.push_back(TextPart(*text));
+        // The currencies' counts and every counter's label.
+        for (const UI::Text* text : hud->gameObject().GetComponentsInChildren<UI::Text>())
+            if (text->GetComponent<HudParts::LocalizedLabel>() ||
+                (text->gameObject().name() == "Count" &&
+                 text->gameObject().GetComponentInParent<UICurrencyController>()))
+                shot.texts.push_back(TextPart(*text));
         co_await Capture("island", std::move(shot));
     }
     co_await IslandWindows();

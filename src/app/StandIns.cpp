@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
+#include "ui/HudParts.h"
 
 namespace Game {
 
@@ -107,6 +108,21 @@ void RegisterStandIns() {
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {
+    // The HUD counters' icons: a red heart, a violet rune stone, a gold coin and a star for the level.
+    struct CounterIcon {
+        const char* sprite;
+        SpriteShape shape;
+    };
+    static const std::array kCounterIcons{
+        CounterIcon{HudParts::kHeartsIcon,
+                    {SpriteShape::Kind::Circle, {0.86f, 0.2f, 0.3f, 1}, kEdge, "\u2665"}},
+        CounterIcon{HudParts::kRunesIcon, {SpriteShape::Kind::Panel, {0.5f, 0.3f, 0.8f, 1}, kEdge, "\u25C6"}},
+        CounterIcon{HudParts::kCoinsIcon,
+                    {SpriteShape::Kind::Circle, {0.95f, 0.75f, 0.15f, 1}, kEdge, "\u00A2"}},
+        CounterIcon{HudParts::kLevelIcon,
+                    {SpriteShape::Kind::Circle, {0.2f, 0.6f, 0.9f, 1}, kEdge, "\u2605"}}};
+    for (const CounterIcon& icon : kCounterIcons)
+        if (sprite == icon.sprite) return icon.shape;
     // The field's walls and ceiling are thin light lines, the aim's marker a white ring.
     if (sprite == LevelScene::kBorderSprite)
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};

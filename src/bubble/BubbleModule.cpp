@@ -146,7 +146,10 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
                 kPlayButtonWidth,
                 static_cast<void (UIGameController::*)()>(&UIGameController::OnStartBubblesButtonClick));
             UIGameController& island = HudParts::Hud(*bottom);
-            island.bubblesLevelTextElement = HudParts::AddFilledText(*play, "BubblesLevel", HudParts::kFont);
+            HudParts::AddCounterHead(*play, HudParts::kLevelIcon, "Hud.Level");
+            island.bubblesLevelTextElement =
+                PopupTemplates::Style(*PopupTemplates::AddLabel(*play, "BubblesLevel"), HudParts::kFont);
+            HudParts::PlaceUnderHead(island.bubblesLevelTextElement->transform(), 0, 1);
             island.PlayButton = play;
             island.PlayButtonAnimationPoint = play;
         },

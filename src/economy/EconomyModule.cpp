@@ -44,11 +44,12 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
         UIGameController& hud = HudParts::Hud(*top);
         Engine::GameObject* hearts = HudParts::AddButton(*top, "Hearts", HudParts::kMargin, 300,
                                                          &UIGameController::OnHeartsButtonClick);
+        HudParts::AddCounterHead(*hearts, HudParts::kHeartsIcon, "Hud.Hearts");
         hud.heartsCountTextElement = PopupTemplates::AddLabel(*hearts, "HeartsCount");
-        PopupTemplates::Place(hud.heartsCountTextElement->transform(), {0, 0.4f}, {1, 1});
+        HudParts::PlaceUnderHead(hud.heartsCountTextElement->transform(), 0.4f, 1);
         PopupTemplates::Style(*hud.heartsCountTextElement, HudParts::kFont);
         hud.heartsTimerTextElement = PopupTemplates::AddLabel(*hearts, "HeartsTimer");
-        PopupTemplates::Place(hud.heartsTimerTextElement->transform(), {0, 0}, {1, 0.45f});
+        HudParts::PlaceUnderHead(hud.heartsTimerTextElement->transform(), 0, 0.45f);
         PopupTemplates::Style(*hud.heartsTimerTextElement, HudParts::kFont * 2 / 3);
         hud.timerUpdater = top->gameObject().AddComponent<UIUpdater>();
         hud.timerUpdater->SetEnabled(false);
@@ -65,8 +66,12 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                 coins ? &UIGameController::OnCoinsButtonClick : &UIGameController::OnRunesButtonClick);
             auto* item = itemObject->AddComponent<UICurrencyItem>();
             item->type = type;
-            item->coinsCountTextMP = HudParts::AddFilledText(*itemObject, "Count", HudParts::kFont);
             item->icon = Engine::GameObject::Create("Icon", &itemObject->transform());
+            HudParts::AddCounterHead(*itemObject, coins ? HudParts::kCoinsIcon : HudParts::kRunesIcon,
+                                     coins ? "Hud.Coins" : "Hud.Runes", item->icon.Get());
+            item->coinsCountTextMP =
+                PopupTemplates::Style(*PopupTemplates::AddLabel(*itemObject, "Count"), HudParts::kFont);
+            HudParts::PlaceUnderHead(item->coinsCountTextMP->transform(), 0, 1);
             item->rewardedAnimation = Engine::GameObject::Create("Reward", &itemObject->transform());
             item->rewardedAnimation->SetActive(false);
         }

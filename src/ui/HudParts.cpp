@@ -1,5 +1,6 @@
 #include "ui/HudParts.h"
 
+#include "core/localization/Language.h"
 #include "engine/ui/Button.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
@@ -29,6 +30,40 @@ Engine::UI::Text* AddFilledText(Engine::GameObject& parent, const std::string& n
     Engine::UI::Text* text = PopupTemplates::AddLabel(parent, name);
     PopupTemplates::Fill(text->transform());
     return PopupTemplates::Style(*text, fontSize);
+}
+
+namespace {
+
+// Canvas units: the icon's side and the gap around it; the label's share of the button's height.
+constexpr float kIcon = 80;
+constexpr float kGap = 10;
+constexpr float kHead = 0.36f;
+constexpr int kLabelFont = 34;
+
+}  // namespace
+
+void LocalizedLabel::OnLanguageSwitch() {
+    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, "UI"));
+}
+
+Engine::UI::Text* AddCounterHead(Engine::GameObject& button, const std::string& iconSprite,
+                                 const std::string& key, Engine::GameObject* icon) {
+    if (!icon) icon = Engine::GameObject::Create("Icon", &button.transform());
+    PopupTemplates::Place(icon->transform(), {0, 0.5f}, {0, 0.5f}, {kGap, -kIcon / 2},
+                          {kGap + kIcon, kIcon / 2});
+    icon->AddComponent<Engine::UI::Image>()->SetSprite(iconSprite);
+    Engine::UI::Text* label = PopupTemplates::AddLabel(button, "Label");
+    PopupTemplates::Place(label->transform(), {0, 1 - kHead}, {1, 1}, {2 * kGap + kIcon, 0},
+                          {-kGap, -kGap / 2});
+    PopupTemplates::Style(*label, kLabelFont);
+    label->gameObject().AddComponent<LocalizedLabel>()->key = key;
+    label->SetText(Language::Get(key, "UI"));
+    return label;
+}
+
+void PlaceUnderHead(Engine::Transform& part, float from, float to) {
+    PopupTemplates::Place(part, {0, from * (1 - kHead)}, {1, to * (1 - kHead)}, {2 * kGap + kIcon, 0},
+                          {-kGap, 0});
 }
 
 }  // namespace HudParts

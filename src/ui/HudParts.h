@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/localization/ILocalize.h"
 #include "core/modules/SceneSlots.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -26,6 +28,31 @@ Engine::GameObject* AddButton(Engine::Transform& bar, const std::string& name, f
                               void (UIGameController::*onClick)());
 // A label filling its object's rect.
 Engine::UI::Text* AddFilledText(Engine::GameObject& parent, const std::string& name, int fontSize);
+
+// The counters' icons (hearts, runes, coins, level): sprites the stand-in art draws.
+inline constexpr const char* kHeartsIcon = "HudHeartsIcon";
+inline constexpr const char* kRunesIcon = "HudRunesIcon";
+inline constexpr const char* kCoinsIcon = "HudCoinsIcon";
+inline constexpr const char* kLevelIcon = "HudLevelIcon";
+
+// A text of the "UI" sheet on its label, set again after every language switch.
+class LocalizedLabel : public Engine::Component, public ILocalize {
+public:
+    std::string key;
+    void OnLanguageSwitch() override;
+
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new LocalizedLabel(*this));
+    }
+};
+
+// A counter's parts on its button: the icon (on the object `icon`, made when missing) at the left, the
+// label of the text `key` along the top right of it. Returns the label.
+Engine::UI::Text* AddCounterHead(Engine::GameObject& button, const std::string& iconSprite,
+                                 const std::string& key, Engine::GameObject* icon = nullptr);
+// Places a part of a counter under its label and right of its icon, from the fraction `from` to `to` of
+// the area under the label.
+void PlaceUnderHead(Engine::Transform& part, float from, float to);
 
 // Adds to the slot a part that is an object of its name with a T, which the HUD keeps in `field` when one is
 // given.

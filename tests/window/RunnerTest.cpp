@@ -217,6 +217,14 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
             EXPECT_EQ(drawn, 0) << "pixels other than the background outside the field";
         }
     }
+    // The island's counters show their labels.
+    std::string islandTexts;
+    for (const nlohmann::json& screen : list["screens"])
+        if (screen["file"].get<std::string>().ends_with("-island.png"))
+            for (const nlohmann::json& text : screen["texts"])
+                islandTexts += text["text"].get<std::string>() + "|";
+    for (const char* label : {"Lives|", "Runes|", "Coins|", "Level|"})
+        EXPECT_NE(islandTexts.find(label), std::string::npos) << label << " in " << islandTexts;
     for (const char* name :
          {"consent", "start", "island", "hud-Settings", "hud-Journal", "task-window", "task-panel",
           "level-start", "pause", "aiming", "mid-wave", "won", "out-of-moves", "try-again"})

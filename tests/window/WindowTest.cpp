@@ -40,6 +40,7 @@
 #include "support/IslandFixture.h"
 #include "support/SdlEvents.h"
 #include "support/Xvfb.h"
+#include "ui/HudParts.h"
 #include "ui/UIQuitGamePopup.h"
 
 using namespace Engine;
@@ -284,6 +285,48 @@ TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheC
     }));
     Frame();
     EXPECT_GT(PanelShare(curtain->gameObject()), 0.95f);
+}
+
+// Each HUD counter carries its stand-in icon at its left and its label over its count, in the player's
+// language, and a language switch changes the labels.
+TEST_F(WindowTest, TheHudCountersCarryTheirIconAndTheirLabel) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    ASSERT_TRUE(FramesUntil([] { return !UIMainController::Instance()->startLoading; }));
+    struct Counter {
+        const char* part;
+        const char* icon;
+        const char* english;
+        const char* german;
+    };
+    const Counter counters[] = {{"Top/Hearts", HudParts::kHeartsIcon, "Lives", "Leben"},
+                                {"Top/Currencies/Runes", HudParts::kRunesIcon, "Runes", "Runen"},
+                                {"Top/Currencies/Coins", HudParts::kCoinsIcon, "Coins", "Münzen"},
+                                {"Bottom/PlayButton", HudParts::kLevelIcon, "Level", "Level"}};
+    Frame();
+    for (const Counter& counter : counters) {
+        const Transform& part = HudPart(counter.part).transform();
+        const Transform* icon = part.Find("Icon");
+        const Transform* label = part.Find("Label");
+        ASSERT_TRUE(icon && label) << counter.part;
+        ASSERT_EQ(icon->gameObject().GetComponent<UI::Image>()->sprite(), counter.icon);
+        // The icon at the left, the label right of it above the counter's middle.
+        const UI::Rect counterRect = UI::RectTransformUtility::ScreenRect(part);
+        const UI::Rect iconRect = UI::RectTransformUtility::ScreenRect(*icon);
+        const UI::Rect labelRect = UI::RectTransformUtility::ScreenRect(*label);
+        EXPECT_LT(iconRect.xMax(), labelRect.x) << counter.part;
+        EXPECT_GT(labelRect.y, counterRect.center().y) << counter.part;
+        // Beside its mark, the icon shows its own colour.
+        EXPECT_TRUE(Near(view->PixelAt(static_cast<int>(iconRect.center().x - iconRect.width * 0.3f),
+                                       static_cast<int>(iconRect.center().y)),
+                         view->scene().ShapeOf(counter.icon).fill))
+            << counter.part;
+        EXPECT_EQ(label->gameObject().GetComponent<UI::Text>()->text(), counter.english);
+    }
+    ASSERT_TRUE(Language::SwitchLanguage(LanguageCode::DE));
+    for (const Counter& counter : counters)
+        EXPECT_EQ(
+            HudPart(counter.part).transform().Find("Label")->gameObject().GetComponent<UI::Text>()->text(),
+            counter.german);
 }
 
 TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
