@@ -154,7 +154,7 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICustomizeBuildingWindow>(UICustomizeBuildingWindow::BuildTemplate);
-    windows.AddIslandWindow<UIDragonTricksPopup>();
+    windows.AddIslandWindow<UIDragonTricksPopup>(UIDragonTricksPopup::BuildTemplate);
 }
 
 void IslandModule::BuildScenePart(SceneSlots& slots) {

@@ -1,27 +1,8 @@
 #include "island/UIIconsBubble.h"
 
-#include "core/Core.h"
-#include "core/content/AssetBundlesLoader.h"
-#include "engine/Asset.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "island/BaseCharacter.h"
-
-namespace {
-
-// Whether the common resources hold the icon's picture; none while the bundle is not loaded.
-bool HasIcon(const std::string& name) {
-    if (!Core::HasInstance() || !Core::Instance()->AssetBundlesLoader()) return false;
-    try {
-        return Core::Instance()->AssetBundlesLoader()->GetResourceAsset<Engine::Asset>(
-                   UIIconsBubble::kIconsBundle, UIIconsBubble::kIconsFolder, name, "png", true) != nullptr;
-    } catch (const std::exception& error) {
-        Engine::Debug::LogError(std::string("UIIconsBubble: ") + error.what());
-        return false;
-    }
-}
-
-}  // namespace
+#include "island/CommonSprites.h"
 
 void UIIconsBubble::Show(BaseCharacter& character, const std::string& iconsKey) {
     _characterTransform = &character.gameObject();
@@ -56,7 +37,7 @@ void UIIconsBubble::SetIcons(const std::string& key) {
         if (!slot) continue;
         slot->SetSprite({});
         slot->gameObject().SetActive(false);
-        if (i >= names.size() || !HasIcon(names[i])) continue;
+        if (i >= names.size() || !HasCommonSprite(kIconsFolder, names[i])) continue;
         slot->SetSprite(std::string(kIconsFolder) + "/" + names[i]);
         slot->gameObject().SetActive(true);
     }

@@ -3,11 +3,8 @@
 #include <exception>
 
 #include "analytics/AnalyticsController.h"
-#include "analytics/BackOfficeWrapper.h"
-#include "analytics/DevToDevWrapper.h"
-#include "analytics/LevelDataHelper.h"
+#include "analytics/QuestAnalytics.h"
 #include "analytics/QuestTypeHelper.h"
-#include "bubble/field/FieldController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "core/Core.h"
@@ -129,29 +126,7 @@ void IslandChecks::CheckRetention() {
 void IslandChecks::EventQuestAnalytics_Available(const std::string& questId) {
     const std::string type = QuestTypeHelper::GetType(questId);
     if (type != "quest") return;
-    const int level = Level();
-    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-
-    BackOfficeAnalytics::QuestContainer backOffice;
-    backOffice.TaskType = type;
-    backOffice.TaskId = questId;
-    backOffice.TaskActionId = "Available";
-    backOffice.CurrencyType = 2;
-    backOffice.LevelId = level;
-    backOffice.LevelVer = task ? task->version : 0;
-    backOffice.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
-    backOffice.CurPass = 1;
-    if (const FieldController* field = FieldController::Instance(); field && field->Is_AB_Level)
-        backOffice.AB_EventGroup = Core::Instance()->GameController()->GetABTestGroupId();
-    Core::Instance()->AnalyticsController()->BackOffice()->Quest()->Send(backOffice);
-
-    DevToDevAnalytics::QuestContainer devToDev;
-    devToDev.TaskType = type;
-    devToDev.TaskId = questId;
-    devToDev.TaskActionId = "Available";
-    devToDev.CurrencyType = 2;
-    devToDev.LevelId = level;
-    Core::Instance()->AnalyticsController()->DevToDev()->Quest()->Send(devToDev);
+    Norvanes::Analytics::SendQuestEvent({type, questId, "Available", 2, 1});
 }
 
 void IslandChecks::CheckAdSailingAndMarkets() {

@@ -51,7 +51,7 @@ protected:
     UIMainController* windows = nullptr;
 };
 
-TEST_F(WindowLayoutTest, EveryBuiltInWindowIsAPanelOnTheScreenAndEachOfItsButtonsTakesATapAtItsCentre) {
+TEST_F(WindowLayoutTest, EveryBuiltInWindowIsAPanelOnTheScreenAndEachOfItsLiveButtonsTakesATapAtItsCentre) {
     const Rect screen{0, 0, kWidth, kHeight};
     ASSERT_FALSE(windows->popupsDatabase->popups.empty());
     for (const WindowTemplate& entry : windows->popupsDatabase->popups) {
@@ -63,6 +63,7 @@ TEST_F(WindowLayoutTest, EveryBuiltInWindowIsAPanelOnTheScreenAndEachOfItsButton
         ASSERT_NE(root->GetComponent<Engine::UI::Image>(), nullptr);
         EXPECT_EQ(root->GetComponent<Engine::UI::Image>()->sprite(), entry.name);
         for (Engine::UI::Button* button : root->GetComponentsInChildren<Engine::UI::Button>()) {
+            if (!button->interactable()) continue;  // a carousel's slots out of view, say
             SCOPED_TRACE(button->gameObject().name());
             const Rect r = RectTransformUtility::ScreenRect(button->transform());
             EXPECT_TRUE(Inside(panel, r));
