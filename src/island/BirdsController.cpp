@@ -1,5 +1,6 @@
 #include "island/BirdsController.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Log.h"
@@ -14,7 +15,12 @@ void BirdsController::Init() {
         Engine::Debug::LogError("Birds table " + databaseName + " lists no birds");
         return;
     }
+    std::size_t mostPoints = 0;
+    for (const Passers::PassersData& kind : database->data.Collection())
+        mostPoints = std::max(mostPoints, kind.spawnCollection.Collection().size());
     for (int i = 0; static_cast<float>(i) < database->countOnScene.max; ++i) {
+        // Past every kind's spawn points no bird can be placed any more: a huge cap must not hold the island.
+        if (static_cast<std::size_t>(currentPointIndex) > mostPoints) break;
         PlaceBird(database->GetRandomPasserData());
         ++currentCount;
     }

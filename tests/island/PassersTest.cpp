@@ -178,11 +178,19 @@ TEST_F(PassersTest, BirdsAreNamedByTheirCountAndTakeTheSpawnPointsInListOrder) {
 }
 
 TEST_F(PassersTest, BirdsBeyondTheirKindsSpawnPointsAreLoggedAndNotPlaced) {
-    const auto birds = Birds(Table(3, 0, 0, {Kind("Gull", {"B0", "B1"})}));
-    EXPECT_NE(Model().GetCharacterByName("Gull0"), nullptr);
-    EXPECT_NE(Model().GetCharacterByName("Gull1"), nullptr);
-    EXPECT_EQ(OnIsland(), 2u);
-    EXPECT_TRUE(log->Contains("Bird Gull2 has no spawn point 2 among the 2 of Gull; it is not placed"));
+    for (const float cap : {3.0f, 1e30f}) {  // a huge cap stops once no point is left
+        SCOPED_TRACE(cap);
+        log->Clear();
+        const auto birds = Birds(Table(cap, 0, 0, {Kind("Gull", {"B0", "B1"})}));
+        EXPECT_NE(Model().GetCharacterByName("Gull0"), nullptr);
+        EXPECT_NE(Model().GetCharacterByName("Gull1"), nullptr);
+        EXPECT_EQ(OnIsland(), 2u);
+        EXPECT_TRUE(log->Contains("Bird Gull2 has no spawn point 2 among the 2 of Gull; it is not placed"));
+        EXPECT_FALSE(log->ContainsSubstring("Bird Gull3"));
+        for (const char* name : {"Gull0", "Gull1"}) Model().RemoveCharacterFromScene(name);
+        Engine::DestroyImmediate(&birds->gameObject());
+        TestSupport::Step();
+    }
 }
 
 // --- bird paths ---
