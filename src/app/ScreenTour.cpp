@@ -38,7 +38,7 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
-#include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
@@ -314,7 +314,7 @@ Routine TourGuide::Walk() {
             if (text) shot.texts.push_back(TextPart(*text));
         // The currencies' counts and every counter's label.
         for (const UI::Text* text : hud->gameObject().GetComponentsInChildren<UI::Text>())
-            if (text->GetComponent<HudParts::LocalizedLabel>() ||
+            if (text->GetComponent<PopupTemplates::LocalizedLabel>() ||
                 (text->gameObject().name() == "Count" &&
                  text->gameObject().GetComponentInParent<UICurrencyController>()))
                 shot.texts.push_back(TextPart(*text));

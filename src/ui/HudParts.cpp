@@ -1,6 +1,5 @@
 #include "ui/HudParts.h"
 
-#include "core/localization/Language.h"
 #include "engine/ui/Button.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
@@ -42,22 +41,16 @@ constexpr int kLabelFont = 34;
 
 }  // namespace
 
-void LocalizedLabel::OnLanguageSwitch() {
-    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, "UI"));
-}
-
 Engine::UI::Text* AddCounterHead(Engine::GameObject& button, const std::string& iconSprite,
                                  const std::string& key, Engine::GameObject* icon) {
     if (!icon) icon = Engine::GameObject::Create("Icon", &button.transform());
     PopupTemplates::Place(icon->transform(), {0, 0.5f}, {0, 0.5f}, {kGap, -kIcon / 2},
                           {kGap + kIcon, kIcon / 2});
     icon->AddComponent<Engine::UI::Image>()->SetSprite(iconSprite);
-    Engine::UI::Text* label = PopupTemplates::AddLabel(button, "Label");
+    Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(button, "Label", key);
     PopupTemplates::Place(label->transform(), {0, 1 - kHead}, {1, 1}, {2 * kGap + kIcon, 0},
                           {-kGap, -kGap / 2});
     PopupTemplates::Style(*label, kLabelFont);
-    label->gameObject().AddComponent<LocalizedLabel>()->key = key;
-    label->SetText(Language::Get(key, "UI"));
     return label;
 }
 

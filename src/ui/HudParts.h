@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/localization/ILocalize.h"
 #include "core/modules/SceneSlots.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -34,17 +32,6 @@ inline constexpr const char* kHeartsIcon = "HudHeartsIcon";
 inline constexpr const char* kRunesIcon = "HudRunesIcon";
 inline constexpr const char* kCoinsIcon = "HudCoinsIcon";
 inline constexpr const char* kLevelIcon = "HudLevelIcon";
-
-// A text of the "UI" sheet on its label, set again after every language switch.
-class LocalizedLabel : public Engine::Component, public ILocalize {
-public:
-    std::string key;
-    void OnLanguageSwitch() override;
-
-    std::unique_ptr<Engine::Component> Clone() const override {
-        return std::unique_ptr<Engine::Component>(new LocalizedLabel(*this));
-    }
-};
 
 // A counter's parts on its button: the icon (on the object `icon`, made when missing) at the left, the
 // label of the text `key` along the top right of it. Returns the label.

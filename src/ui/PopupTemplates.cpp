@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/localization/Language.h"
 #include "engine/Object.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,18 +40,25 @@ constexpr int kTitleFont = 64;
 constexpr int kLabelFont = 44;
 constexpr int kButtonFont = 52;
 constexpr const char* kButtonSprite = "Button";
+// The share of a switch's width its label takes.
+constexpr float kSwitchLabelWidth = 0.7f;
+
+// The object's labels over the left `share` of its rect, at that size.
+void DressLabels(GameObject& object, float share, int fontSize) {
+    for (int i = 0; i < object.transform().childCount(); ++i) {
+        Transform& child = *object.transform().GetChild(i);
+        if (auto* label = child.gameObject().GetComponent<Engine::UI::Text>()) {
+            Place(child, {0, 0}, {share, 1});
+            Style(*label, fontSize);
+        }
+    }
+}
 
 // A button drawn as a panel of the sprite with its labels filling it.
 void DressButton(Engine::UI::Button& button, const std::string& sprite, int fontSize) {
     GameObject& object = button.gameObject();
     if (!object.GetComponent<Engine::UI::Image>()) AddPanel(object, sprite);
-    for (int i = 0; i < object.transform().childCount(); ++i) {
-        Transform& child = *object.transform().GetChild(i);
-        if (auto* label = child.gameObject().GetComponent<Engine::UI::Text>()) {
-            Fill(child);
-            Style(*label, fontSize);
-        }
-    }
+    DressLabels(object, 1, fontSize);
 }
 
 // One pass over a window's rows: their heights, gaps and fonts times `scale`; its first label is the title. A
@@ -91,6 +99,9 @@ struct ColumnPass {
         }
         if (object.GetComponent<Engine::UI::Toggle>() || object.GetComponent<Engine::UI::InputField>()) {
             if (!measuring && !object.GetComponent<Engine::UI::Image>()) AddPanel(object, kButtonSprite);
+            // A switch's state shows at its right end.
+            if (!measuring && object.GetComponent<Engine::UI::Toggle>())
+                DressLabels(object, kSwitchLabelWidth, Font(kButtonFont));
             return kControlRow * scale;
         }
         if (object.GetComponent<Engine::UI::Slider>()) return kControlRow * scale;
@@ -125,6 +136,18 @@ void Dress(Engine::GameObject& root, UIBaseWindow& window, const std::string& na
 
 Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name) {
     return Engine::GameObject::Create(name, &root.transform())->AddComponent<Engine::UI::Text>();
+}
+
+void LocalizedLabel::OnLanguageSwitch() {
+    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, "UI"));
+}
+
+Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name,
+                                    const std::string& key) {
+    Engine::UI::Text* label = AddLabel(root, name);
+    label->gameObject().AddComponent<LocalizedLabel>()->key = key;
+    label->SetText(Language::Get(key, "UI"));
+    return label;
 }
 
 Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "core/localization/ILocalize.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
@@ -22,6 +24,19 @@ inline constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
 void Dress(Engine::GameObject& root, UIBaseWindow& window, const std::string& nameID);
 // A text label on a new child object.
 Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name);
+// A text of the "UI" sheet on its label, set again after every language switch.
+class LocalizedLabel : public Engine::Component, public ILocalize {
+public:
+    std::string key;
+    void OnLanguageSwitch() override;
+
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new LocalizedLabel(*this));
+    }
+};
+// A label on a new child object showing the text of `key` (sheet "UI") in the player's language.
+Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name,
+                                    const std::string& key);
 // A button on a new child object whose click runs `onClick` with the window while the window lives.
 Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
                               std::function<void(UIBaseWindow&)> onClick);

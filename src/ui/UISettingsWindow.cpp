@@ -248,9 +248,11 @@ GameObject* Bind(GameObject& parent, const std::string& name, T& target, void (T
     return object;
 }
 
-Engine::UI::Toggle* Switch(GameObject& parent, const std::string& name, UISettingsWindow& window,
-                           void (UISettingsWindow::*action)(bool)) {
+// A switch labelled with the text of `key`.
+Engine::UI::Toggle* Switch(GameObject& parent, const std::string& name, const std::string& key,
+                           UISettingsWindow& window, void (UISettingsWindow::*action)(bool)) {
     auto* toggle = Child(parent, name)->AddComponent<Engine::UI::Toggle>();
+    PopupTemplates::AddLocalizedLabel(toggle->gameObject(), "Label", key);
     if (action)
         toggle->onValueChanged().Subscribe([self = Engine::Ref<UISettingsWindow>(&window), action](bool on) {
             if (self) (self.Get()->*action)(on);
@@ -342,11 +344,17 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
             Bind(root, "MoreGamesButton", *tabs, &UISettingsWindowTabs::OnClickMoreGamesButton);
         tabs->_communityButton =
             Bind(root, "CommunityButton", *tabs, &UISettingsWindowTabs::OnClickCommunityButton);
+        PopupTemplates::AddLocalizedLabel(*tabs->_commonButton, "Label", "SettingsWindow.Tab.Common");
+        PopupTemplates::AddLocalizedLabel(*tabs->_moreGamesButton, "Label", "SettingsWindow.Tab.MoreGames");
+        PopupTemplates::AddLocalizedLabel(*tabs->_communityButton, "Label", "SettingsWindow.Tab.Community");
 
         GameObject& common = *tabs->_commonTab;
-        settings._musicToggle = Switch(common, "Music", settings, &UISettingsWindow::OnSwitchMusic);
-        settings._soundToggle = Switch(common, "Sound", settings, &UISettingsWindow::OnSwitchSound);
-        settings._notificationsToggle = Switch(common, "Notifications", settings, nullptr);
+        settings._musicToggle =
+            Switch(common, "Music", "SettingsWindow.Music", settings, &UISettingsWindow::OnSwitchMusic);
+        settings._soundToggle =
+            Switch(common, "Sound", "SettingsWindow.Sound", settings, &UISettingsWindow::OnSwitchSound);
+        settings._notificationsToggle =
+            Switch(common, "Notifications", "SettingsWindow.Notifications", settings, nullptr);
         Bind(common, "NotificationsButton", settings, &UISettingsWindow::OnButtonClick_Notifications);
         settings._languageCodeTextElement = PopupTemplates::AddLabel(common, "LanguageCode");
         Bind(common, "ChangeName", settings, &UISettingsWindow::OnSwitchChangeName);

@@ -185,6 +185,29 @@ TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
     EXPECT_TRUE(settings->windowTabs->_commonTab->activeSelf());
 }
 
+// The switches and the tab buttons carry their labels in the player's language, and follow a switch of it.
+TEST_F(SettingsWindowTest, SwitchesAndTabsCarryTheirLabels) {
+    Open();
+    const std::pair<const char*, const char*> labels[] = {
+        {"CommonTab/Music/Label", "SettingsWindow.Music"},
+        {"CommonTab/Sound/Label", "SettingsWindow.Sound"},
+        {"CommonTab/Notifications/Label", "SettingsWindow.Notifications"},
+        {"CommonButton/Label", "SettingsWindow.Tab.Common"},
+        {"MoreGamesButton/Label", "SettingsWindow.Tab.MoreGames"},
+        {"CommunityButton/Label", "SettingsWindow.Tab.Community"}};
+    const auto text = [&](const char* path) {
+        const Engine::Transform* label = settings->transform().Find(path);
+        return label ? label->gameObject().GetComponent<Engine::UI::Text>()->text() : std::string("(none)");
+    };
+    for (const auto& label : labels) {
+        EXPECT_EQ(text(label.first), Language::Get(label.second, "UI")) << label.first;
+        EXPECT_FALSE(text(label.first).empty()) << label.first;
+    }
+    ASSERT_TRUE(Language::SwitchLanguage(LanguageCode::FR));
+    EXPECT_EQ(text("CommonTab/Music/Label"), "Musique");
+    EXPECT_EQ(text("CommunityButton/Label"), "Communauté");
+}
+
 TEST_F(SettingsWindowTest, TheCopiedIdPopupClosesItselfWhileTheWindowStays) {
     Open();
     Press(settings->gameObject(), "CommonTab/PlayerId");

@@ -497,6 +497,17 @@ TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow
     Ref<UIPauseWindow> pause(level.GetWindow<UIPauseWindow>());
     ASSERT_TRUE(FramesUntil([&] { return pause && pause->IsWindowCompletelyOpen(); }, 60));
     EXPECT_GT(PanelShare(pause->gameObject()), 0.1f) << "drawn between its rows";
+    // Its switches show their labels over their left part, their state at their right end.
+    for (const char* name : {"Music", "Sound"}) {
+        const Transform* toggle = pause->transform().Find(name);
+        ASSERT_NE(toggle, nullptr) << name;
+        const UI::Rect r = UI::RectTransformUtility::ScreenRect(*toggle);
+        const UI::Rect label = UI::RectTransformUtility::ScreenRect(*toggle->Find("Label"));
+        EXPECT_EQ(toggle->Find("Label")->gameObject().GetComponent<UI::Text>()->text(),
+                  Language::Get(std::string("PauseInBS.") + name, "UI"));
+        EXPECT_GT(label.width, r.width / 2) << name;
+        EXPECT_LT(label.xMax(), r.xMax() - r.width / 4) << name;
+    }
     EXPECT_FALSE(field->isFieldReady);
     Tap(pause->transform().Find("Home")->gameObject());
     Ref<UIQuitLevelWindow> quit;

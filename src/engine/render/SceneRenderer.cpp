@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine::Render {
 
@@ -291,10 +292,22 @@ private:
             return;
         }
         DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
+        if (const auto* toggle = dynamic_cast<const UI::Toggle*>(selectable)) DrawSwitch(*toggle, r, tint.a);
         // A button without a label of its own shows its object's name.
         if (selectable && !image.gameObject().GetComponentInChildren<UI::Text>(true))
             painter_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
                           Faded(kMark, tint.a), {0.5f, 0.5f}, false);
+    }
+
+    // A toggle's state at the right end of its rect: a track, lit when on, with the knob at its end.
+    void DrawSwitch(const UI::Toggle& toggle, const Rect& r, float alpha) {
+        const float height = r.height * kSwitchHeight;
+        const float width = std::min(height * 1.8f, r.width * kSwitchWidth);
+        const Rect track{r.xMax() - width - r.height * 0.2f, r.center().y - height / 2, width, height};
+        painter_.FillRect(track, Faded(toggle.isOn() ? kSwitchOn : kTrack, alpha));
+        const float knob = height * 0.4f;
+        const float x = toggle.isOn() ? track.xMax() - height / 2 : track.x + height / 2;
+        painter_.FillCircle({x, track.center().y}, knob, Faded(Color::white(), alpha));
     }
 
     void DrawText(const UI::Text& text, float alpha) {
@@ -319,6 +332,10 @@ private:
 
     static constexpr Color kParticle{1, 0.95f, 0.7f, 0.75f};
     static constexpr Color kTrack{0.3f, 0.3f, 0.35f, 1};
+    static constexpr Color kSwitchOn{0.3f, 0.75f, 0.4f, 1};
+    // A toggle's switch: its height and its most width as shares of the toggle's rect.
+    static constexpr float kSwitchHeight = 0.5f;
+    static constexpr float kSwitchWidth = 0.25f;
     static constexpr int kMaxDots = 48;
 
     const SceneRenderer& scene_;
