@@ -113,9 +113,10 @@ bool OpensIntoWinnableCells(const FieldController& field, const std::string& key
 
 class ShippedLevelsTest : public TestSupport::FieldTest {};
 
-// The main levels 1 to N, each loaded as the game loads it. Winnable by construction: cells that play can
-// clear under the clear-the-field goal, every bubble hanging from the ceiling, and enough moves for one shot
-// per same-colour cluster with room for misses; colours and lines grow slowly from level to level.
+// The main levels 1 to N, each loaded as the game loads it and naming its target's goal kind. Winnable by
+// construction: cells that play can clear under the clear-the-field goal, every bubble hanging from the
+// ceiling, and enough moves for one shot per same-colour cluster with room for misses; colours and lines grow
+// slowly from level to level.
 TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(kMainLevels))
@@ -133,6 +134,10 @@ TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
         const auto task = Engine::FromJson<LevelTaskObject>(*json);
         ASSERT_TRUE(task) << name;
         EXPECT_EQ(task->levelID, number);
+        const auto levelData = Engine::ParseJson(task->levelData);
+        ASSERT_TRUE(levelData && levelData->contains("target")) << name;
+        EXPECT_EQ(Bubble::Target::TargetTypeFromName((*levelData)["target"].value("id", "")), task->type)
+            << name << ": the task's goal kind is its level's target";
 
         field->DestroyAllItems();
         log->Clear();
