@@ -40,12 +40,15 @@ using PopupTemplates::AddLabel;
 using PopupTemplates::Place;
 using TextAnchor = Engine::UI::TextAnchor;
 
-// The persistent canvas (start screen, curtain, its windows) draws over the island's.
+// The persistent canvas (start screen, curtain, its windows) draws over the island's, the logo over both.
 constexpr int kPersistentCanvasOrder = 10;
+constexpr int kLogoCanvasOrder = 20;
 // Canvas units (PopupTemplates::kReferenceResolution): the height of the island HUD's bars, the start
 // screen's font.
 constexpr float kHudBar = 220;
 constexpr int kStartScreenFont = 44;
+constexpr int kLogoFont = 120;
+constexpr const char* kGameName = "Norvanes";
 
 // A scene's slots, with the parts the modules add to them, asked in the modules' order.
 SceneSlots AskModules(std::vector<std::string> names) {
@@ -112,6 +115,21 @@ void BuildAudio() {
     audio->metaSceneMusic = Engine::AudioClip::Register("meta_music", 184.0f);
 }
 
+// The logo's stand-in while it plays: a panel over the whole screen with the game's name, on a canvas of
+// its own over the start screen. Hidden until the logo starts.
+GameObject* BuildLogoPanel(GameObject& logo) {
+    GameObject* canvas = GameObject::Create("LogoCanvas", &logo.transform());
+    PopupTemplates::AddCanvas(*canvas, kLogoCanvasOrder);
+    GameObject* panel = GameObject::Create("LogoPanel", &canvas->transform());
+    PopupTemplates::Fill(panel->transform());
+    PopupTemplates::AddPanel(*panel, "Logo");
+    Engine::UI::Text* name = AddLabel(*panel, "Name");
+    Place(name->transform(), {0.1f, 0.45f}, {0.9f, 0.55f});
+    PopupTemplates::Style(*name, kLogoFont)->SetText(kGameName);
+    panel->SetActive(false);
+    return panel;
+}
+
 // The canvas, the music player, the object that carries Core (inactive until the privacy consent exists,
 // with its two server components) and the logo, whose end asks for the consent.
 void BuildEntry(Engine::Scene&) {
@@ -134,9 +152,15 @@ void BuildEntry(Engine::Scene&) {
     consent->_core = coreObject;
     observer->privacyPolicyPopup = consent;
     auto* animation = logo->AddComponent<Pellomar::Loader::UIAnimationLogo>();
-    animation->OnFinish.Subscribe([observer = Engine::Ref<LogoAnimObserver>(observer)] {
-        if (LogoAnimObserver* gate = observer.Get()) gate->CheckPrivacyPolicy();
+    GameObject* panel = BuildLogoPanel(*logo);
+    animation->OnStart.Subscribe([panel = Engine::Ref<GameObject>(panel)] {
+        if (panel) panel->SetActive(true);
     });
+    animation->OnFinish.Subscribe(
+        [observer = Engine::Ref<LogoAnimObserver>(observer), panel = Engine::Ref<GameObject>(panel)] {
+            if (panel) panel->SetActive(false);
+            if (LogoAnimObserver* gate = observer.Get()) gate->CheckPrivacyPolicy();
+        });
 }
 
 // One of the island HUD's bars, along the canvas's top edge (1) or bottom edge (0), with the parts of its

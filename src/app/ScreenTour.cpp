@@ -281,6 +281,19 @@ private:
 };
 
 Routine TourGuide::Walk() {
+    const auto logoPanel = []() -> const GameObject* {
+        const auto* logo = FindObjectOfType<Pellomar::Loader::UIAnimationLogo>();
+        const Transform* panel = logo ? logo->transform().Find("LogoCanvas/LogoPanel") : nullptr;
+        return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
+    };
+    co_await Until([logoPanel] { return logoPanel() != nullptr; }, "the logo");
+    {
+        Shot shot;
+        shot.caption = "the logo";
+        if (const auto* name = logoPanel()->GetComponentInChildren<UI::Text>())
+            shot.texts.push_back(TextPart(*name));
+        co_await Capture("logo", std::move(shot));
+    }
     co_await Until([] { return OpenWindowOf<UIPrivacyPolicyWindow>() != nullptr; }, "the consent window");
     UIPrivacyPolicyWindow* consent = OpenWindowOf<UIPrivacyPolicyWindow>();
     co_await CaptureWindow("consent", *consent);
@@ -402,6 +415,13 @@ Routine TourGuide::PlayLevel(bool win) {
     if (win) co_await CaptureWindow("task-window", *OpenWindowOf<UIBubbleTaskWindow>());
     co_await Tap(*ButtonNamed(OpenWindowOf<UIBubbleTaskWindow>()->gameObject(), "Play"));
     if (win) {
+        const auto curtain = []() -> UISceneLoadingScreen* {
+            for (UISceneLoadingScreen* screen : FindObjectsOfType<UISceneLoadingScreen>())
+                if (screen->IsWindowCompletelyOpen()) return screen;
+            return nullptr;
+        };
+        co_await Until([curtain] { return curtain() != nullptr; }, "the loading curtain");
+        co_await CaptureWindow("curtain", *curtain());
         co_await Until([] { return OpenWindowOf<UITaskPanelWindow>() != nullptr; }, "the task panel");
         co_await CaptureWindow("task-panel", *OpenWindowOf<UITaskPanelWindow>());
     }

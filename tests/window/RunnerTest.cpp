@@ -226,8 +226,8 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
     for (const char* label : {"Lives|", "Runes|", "Coins|", "Level|"})
         EXPECT_NE(islandTexts.find(label), std::string::npos) << label << " in " << islandTexts;
     for (const char* name :
-         {"consent", "start", "island", "hud-Settings", "hud-Journal", "task-window", "task-panel",
-          "level-start", "pause", "aiming", "mid-wave", "won", "out-of-moves", "try-again"})
+         {"logo", "consent", "start", "island", "hud-Settings", "hud-Journal", "task-window", "curtain",
+          "task-panel", "level-start", "pause", "aiming", "mid-wave", "won", "out-of-moves", "try-again"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 

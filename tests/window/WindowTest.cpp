@@ -220,12 +220,23 @@ TEST_F(WindowTest, TheWindowIsTheScreenAndTheMouseOnItIsThePointer) {
 TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheCurtain) {
     const TestSupport::HandOverCounter handOver;
     SceneManager::LoadScene(Game::kEntryScene);
+    // While the logo plays, its stand-in panel covers the screen; it goes with the logo's end.
+    Ref<GameObject> logo;
+    ASSERT_TRUE(FramesUntil([&] {
+        const auto* animation = FindObjectOfType<Pellomar::Loader::UIAnimationLogo>();
+        const Transform* panel = animation ? animation->transform().Find("LogoCanvas/LogoPanel") : nullptr;
+        logo = panel ? &panel->gameObject() : nullptr;
+        return logo && logo->activeInHierarchy();
+    }));
+    Frame();
+    EXPECT_GT(PanelShare(*logo), 0.9f);
     Ref<UIPrivacyPolicyWindow> consent;
     ASSERT_TRUE(FramesUntil([&] {
         consent = FindObjectOfType<UIPrivacyPolicyWindow>();
         return consent && consent->IsWindowCompletelyOpen();
     }));
     Frame();
+    EXPECT_FALSE(logo && logo->activeInHierarchy());
     // The consent window over the start screen, its accept button a panel of its own.
     const GameObject& startScreen = UIMainController::Instance()->startLoading->gameObject();
     const Color screenFill = view->scene().ShapeOf("StartLoading").fill;
