@@ -12,6 +12,7 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/Mechanic.h"
+#include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Templates.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using Bubble::Mechanics::Logic::BanditBubbles;
+using Bubble::Mechanics::Logic::RegularBubbles;
 using TestSupport::Step;
 
 constexpr float kFrame = 1.0f / 60;
@@ -216,6 +218,42 @@ TEST_F(BanditTest, ABanditWithoutItsTemplateCanStillBeBeaten) {
     EXPECT_EQ(First().itemsList.size(), 7u);
     field->GetItemByIds(3, 5)->CurrentMech()->Activate();
     EXPECT_TRUE(controller().banditsOnField.empty());
+}
+
+// The landing shot beats the bandit while its chain still pops: the move ends once, after the wave.
+TEST_F(BanditTest, ABanditBeatenDuringThePopWaveEndsTheMoveOnce) {
+    field->Target = TargetHandler::Create(*field, {"Bandit"});
+    AddBandit(1, 2, {3, 5});
+    // A column of the bandit's colour under the landing place; from line 7 on it lies outside the ring.
+    for (int line = 6; line <= 12; ++line) AddBubble(line, 5, 2);
+    Place();
+    gun->SetStepsCount(5);
+    int goalUpdates = 0;
+    int moves = 0;
+    int reached = 0;
+    field->Target->Init([&] {
+        ++goalUpdates;
+        field->MoveField();
+    });
+    field->Target->targetLogic->OnTargetReached.Subscribe([&] { ++reached; });
+    field->OnFieldMoveComplete.Subscribe([&] { ++moves; });
+
+    field->isFieldReady = false;
+    field->ApplyNewItem(Shot(5, 5, std::make_shared<RegularBubbles>(2, -1)));
+    ASSERT_TRUE(controller().banditsOnField.empty()) << "a shot of its colour beats it as it lands";
+    int frames = 0;
+    bool readyInWave = false;
+    for (; field->waveFlag && frames < 400; ++frames) {
+        Step(kFrame);
+        readyInWave |= field->isFieldReady;
+    }
+    ASSERT_GT(frames, 20) << "the wave outlasts the flyers wait of a turn end begun at the hit";
+    EXPECT_EQ(moves, 0) << "no move completes while the wave pops";
+    EXPECT_FALSE(readyInWave);
+    for (int frame = 0; frame < 300; ++frame) Step(kFrame);
+    EXPECT_EQ(goalUpdates, 1);
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(reached, 1);
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ void FieldController::DropCadr() {
 Engine::Routine FieldController::DropCadrRoutine() {
     isFieldReady = false;
     co_await Engine::EndOfFrame();
+    // A pop wave started meanwhile ends the turn itself (a bandit beaten as the shot lands).
+    if (waveFlag) co_return;
     FreeItemsFall(ForAttempt([this] { AfterFallCheck(); }));
 }
 
