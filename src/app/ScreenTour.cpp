@@ -261,13 +261,13 @@ private:
             co_await Tap(*close);
         else
             co_await Key(SDLK_ESCAPE);
-        co_await Until(
-            [open] {
-                // Closed and faded out.
-                return !open || !open->gameObject().activeInHierarchy() ||
-                       (open->IsWindowCompletelyClosed() && (!open->group || open->group->alpha() <= 0));
-            },
-            "the close of " + window.gameObject().name());
+        // Named, not a temporary of the co_await: GCC 12 destroys a capturing lambda temporary there twice.
+        const std::function<bool()> closed = [open] {
+            // Closed and faded out.
+            return !open || !open->gameObject().activeInHierarchy() ||
+                   (open->IsWindowCompletelyClosed() && (!open->group || open->group->alpha() <= 0));
+        };
+        co_await Until(closed, "the close of " + window.gameObject().name());
     }
     // Closes what is open until nothing is, the back key for what has no close button.
     Routine CloseAll() {
