@@ -16,7 +16,7 @@
 #include "island/BuildingGameObject.h"
 #include "island/Location.h"
 #include "island/LocationSpriteMapper.h"
-#include "support/EngineTest.h"
+#include "support/SpriteSetsTest.h"
 
 namespace {
 
@@ -28,24 +28,8 @@ std::shared_ptr<LocationSpriteMapper> Set(const std::vector<std::string>& sprite
 }
 
 // Buildings under locations "loc1" and "loc2" taking their sprite sets from a table of bundles.
-class BuildingSpritesTest : public TestSupport::EngineTest {
+class BuildingSpritesTest : public SpriteSetsTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        bundlesOff =
-            std::exchange(BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode, false);
-        LocationSpriteSets::SetSource(
-            [this](const std::string& bundle) -> std::shared_ptr<LocationSpriteMapper> {
-                ++asked[bundle];
-                const auto found = sets.find(bundle);
-                return found == sets.end() ? nullptr : found->second;
-            });
-    }
-    void TearDown() override {
-        LocationSpriteSets::SetSource({});
-        BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode = bundlesOff;
-        EngineTest::TearDown();
-    }
     BuildingGameObject* Building(int location, int skins) {
         root = IslandLayout::Make({{{"Tent", skins}}, {{"Well", skins}}});
         return root->transform()
@@ -58,10 +42,7 @@ protected:
         return building->_skinsList[skin].data.spriteRenderersList[0]->sprite();
     }
 
-    std::map<std::string, std::shared_ptr<LocationSpriteMapper>> sets;
-    std::map<std::string, int> asked;
     Locations* root = nullptr;
-    bool bundlesOff = true;
 };
 
 TEST_F(BuildingSpritesTest, ASpriteComesFromTheOwnSetTheRenovationSetThenTheCommonRenovations) {
@@ -78,7 +59,7 @@ TEST_F(BuildingSpritesTest, ASpriteComesFromTheOwnSetTheRenovationSetThenTheComm
     EXPECT_TRUE(well->_skinsList[3].data.isLoaded);
     well->GetBuildingSkinById(0);
     EXPECT_EQ(SpriteOf(well, 0), "Well_0") << "own default-look set";
-    EXPECT_EQ(asked["loc1def"], 0);
+    EXPECT_EQ(AskedFor("loc1def"), 0);
 }
 
 TEST_F(BuildingSpritesTest, TheFirstLocationsDefaultLookComesFromTheSecondsSetAndEachSkinLoadsOnce) {
@@ -88,12 +69,12 @@ TEST_F(BuildingSpritesTest, TheFirstLocationsDefaultLookComesFromTheSecondsSetAn
     tent->_skinsList[0].data.spriteRenderersList[0]->SetSprite("authored");
     tent->GetCurrentBuildingSkin();
     EXPECT_EQ(SpriteOf(tent, 0), "Tent_0");
-    EXPECT_EQ(asked["loc1def"], 0) << "never opened";
-    const int loads = asked["loc2def"];
+    EXPECT_EQ(AskedFor("loc1def"), 0) << "never opened";
+    const int loads = AskedFor("loc2def");
     tent->ChangeSkin(0, false);
     tent->PreviewSkin(0);
     tent->GetBuildingSkinById(0);
-    EXPECT_EQ(asked["loc2def"], loads) << "loaded once";
+    EXPECT_EQ(AskedFor("loc2def"), loads) << "loaded once";
 }
 
 TEST_F(BuildingSpritesTest, AMissingFallbackSetIsLoggedOnceAndTheSkinCountsAsLoaded) {

@@ -23,6 +23,7 @@
 #include "island/Locations.h"
 #include "support/EngineTest.h"
 #include "support/IslandFixture.h"
+#include "support/SpriteSetsTest.h"
 
 namespace {
 
@@ -109,18 +110,10 @@ TEST_F(SpriteSetTest, ADrawnSpriteReloadsItsTextureAfterUnload) {
 }
 
 // An exterior of three renderers taking sprites from the "loc1rep" set of a fake bundle table.
-class ExteriorTest : public TestSupport::EngineTest {
+class ExteriorTest : public SpriteSetsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        bundlesOff =
-            std::exchange(BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode, false);
-        LocationSpriteSets::SetSource(
-            [this](const std::string& bundle) -> std::shared_ptr<LocationSpriteMapper> {
-                asked.push_back(bundle);
-                const auto found = sets.find(bundle);
-                return found == sets.end() ? nullptr : found->second;
-            });
+        SpriteSetsTest::SetUp();
         exterior = Engine::GameObject::Create("Exterior")->AddComponent<Exterior>();
         for (const char* name : {"sea", "cliffs", "forest"}) {
             exterior->_spriteRenderers.emplace_back(Renderer(std::string(name) + "_0"));
@@ -128,20 +121,12 @@ protected:
             exterior->_spritenames.push_back(std::string(name) + "_1");
         }
     }
-    void TearDown() override {
-        LocationSpriteSets::SetSource({});
-        BuiltInSettings::GetGeneralSettings().disableAssetBundlesInEditMode = bundlesOff;
-        EngineTest::TearDown();
-    }
     std::vector<std::string> Shown() const {
         std::vector<std::string> sprites;
         for (const auto& renderer : exterior->_spriteRenderers) sprites.push_back(renderer->sprite());
         return sprites;
     }
 
-    bool bundlesOff = false;
-    std::map<std::string, std::shared_ptr<LocationSpriteMapper>> sets;
-    std::vector<std::string> asked;
     Exterior* exterior = nullptr;
 };
 
