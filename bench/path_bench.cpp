@@ -1,9 +1,11 @@
-// One waypoint path search across a square grid graph of about 1,000 and 10,000 nodes (time per node): each
-// node is linked to its four neighbours, and the search runs corner to corner, so it looks through most of
-// the graph as well as finding the nearest nodes over all of it.
+// Path searches across a square grid graph of about 1,000 and 10,000 nodes, each node linked to its four
+// neighbours; "per_node" is the time of one search per node of the graph. An iteration runs the searches
+// between 64 pairs of points drawn once as fractions of the side, so that both sizes search the same shapes,
+// as a real island's walks go between many places, and the processor cannot learn one repeated search.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
@@ -13,6 +15,8 @@
 #include "island/WaypointPathfinder.h"
 
 namespace {
+
+constexpr int kPairs = 64;
 
 WaypointPathfinder& Grid(int side) {
     Engine::Application::Reset();
@@ -38,22 +42,47 @@ WaypointPathfinder& Grid(int side) {
     return *pathfinder;
 }
 
+// The same start and end points at every size, as fractions of the grid's side.
+std::vector<std::pair<Engine::Vector3, Engine::Vector3>> Pairs(int side) {
+    std::mt19937 random(46);
+    const float far = static_cast<float>(side - 1);
+    const auto point = [&random, far] {
+        const auto fraction = [&random] { return static_cast<float>(random() >> 8) / 16777216.0f; };
+        const float x = fraction() * far;
+        return Engine::Vector3{x, 0, fraction() * far};
+    };
+    std::vector<std::pair<Engine::Vector3, Engine::Vector3>> pairs;
+    for (int i = 0; i < kPairs; ++i) {
+        const Engine::Vector3 from = point();
+        pairs.emplace_back(from, point());
+    }
+    return pairs;
+}
+
 void BM_PathSearch(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     WaypointPathfinder& pathfinder = Grid(side);
-    const float far = static_cast<float>(side - 1);
+    const auto pairs = Pairs(side);
     std::vector<Engine::Vector3> path;
     path.reserve(4 * static_cast<std::size_t>(side));
-    bool found = false;
+    int found = 0;
+    std::size_t points = 0;
     for (auto _ : state) {
-        pathfinder.InsertInQueue(
-            {0, 0, 0}, {far, 0, far}, path, [&found](bool ok) { found = ok; }, false);
-        benchmark::DoNotOptimize(path.data());
+        found = 0;
+        points = 0;
+        for (const auto& [from, to] : pairs) {
+            pathfinder.InsertInQueue(
+                from, to, path, [&found](bool ok) { found += ok ? 1 : 0; }, false);
+            points += path.size();
+            benchmark::DoNotOptimize(path.data());
+        }
     }
-    if (!found || path.empty()) state.SkipWithError("no path");
-    state.SetItemsProcessed(state.iterations() * side * side);
-    state.counters["nodes"] = static_cast<double>(side * side);
-    state.counters["path"] = static_cast<double>(path.size());
+    if (found != kPairs) state.SkipWithError("no path");
+    const double nodes = static_cast<double>(side) * side;
+    state.counters["nodes"] = nodes;
+    state.counters["path"] = static_cast<double>(points) / kPairs;
+    state.counters["per_node"] = benchmark::Counter(
+        kPairs * nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Engine::Application::Reset();
 }
 BENCHMARK(BM_PathSearch)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond);

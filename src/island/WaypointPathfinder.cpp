@@ -28,27 +28,28 @@ void NodeHeap::SiftUp(int at) {
 }
 
 void NodeHeap::BHInsertNode(NodeSearch entry) {
-    sortedOpenList.push_back(entry);
+    sortedOpenList.back() = entry;
+    sortedOpenList.push_back(kEnd);
     SiftUp(Count() - 1);
 }
 
 int NodeHeap::BHGetLowest() {
-    if (sortedOpenList.empty()) return -1;
-    const int lowest = sortedOpenList.front().id;
+    const int count = Count() - 1;  // after the removal
+    if (count < 0) return -1;
+    NodeSearch* heap = sortedOpenList.data();
+    const int lowest = heap[0].id;
     nodes_[static_cast<std::size_t>(lowest)].sortedIndex = -1;
-    const NodeSearch last = sortedOpenList.back();
+    const NodeSearch last = heap[count];
     sortedOpenList.pop_back();
-    if (sortedOpenList.empty()) return lowest;
-    const int count = Count();
+    sortedOpenList.back() = kEnd;
+    if (count == 0) return lowest;
     int at = 0;
-    while (true) {
-        int child = 2 * at + 1;
-        if (child >= count) break;
-        if (child + 1 < count && sortedOpenList[static_cast<std::size_t>(child + 1)].Fv <
-                                     sortedOpenList[static_cast<std::size_t>(child)].Fv)
-            ++child;
-        if (last.Fv <= sortedOpenList[static_cast<std::size_t>(child)].Fv) break;
-        Place(at, sortedOpenList[static_cast<std::size_t>(child)]);
+    for (int child = 1; child < count; child = 2 * at + 1) {
+        // The second child only when its key is less; past the end it is the infinite one. Chosen without a
+        // branch, as either is as likely.
+        child += heap[child + 1].Fv < heap[child].Fv ? 1 : 0;
+        if (last.Fv <= heap[child].Fv) break;
+        Place(at, heap[child]);
         at = child;
     }
     Place(at, last);
@@ -136,15 +137,27 @@ void WaypointPathfinder::InsertInQueue(Vector3 startPos, Vector3 endPos, std::ve
     cashedPath.push(std::move(request));
 }
 
-std::optional<int> WaypointPathfinder::FindClosestNode(Vector3 position) const {
-    std::optional<int> closest;
-    float best = 0;
-    for (std::size_t id = 0; id < searchNodes.size(); ++id) {
-        const float distance = (searchNodes[id].position - position).SqrMagnitude();
-        if (closest && !(distance < best)) continue;
-        if (gone[id]) continue;
-        closest = static_cast<int>(id);
-        best = distance;
+std::optional<std::pair<int, int>> WaypointPathfinder::FindClosestNode(Vector3 start, Vector3 end) const {
+    const std::size_t count = searchNodes.size();
+    std::size_t id = 0;
+    while (id < count && gone[id]) ++id;
+    if (id == count) return std::nullopt;
+    std::pair closest{static_cast<int>(id), static_cast<int>(id)};
+    float toStart = (searchNodes[id].position - start).SqrMagnitude();
+    float toEnd = (searchNodes[id].position - end).SqrMagnitude();
+    for (++id; id < count; ++id) {
+        const Vector3& position = searchNodes[id].position;
+        const float fromStart = (position - start).SqrMagnitude(), fromEnd = (position - end).SqrMagnitude();
+        const bool nearerStart = fromStart < toStart, nearerEnd = fromEnd < toEnd;
+        if ((!nearerStart && !nearerEnd) || gone[id]) continue;
+        if (nearerStart) {
+            closest.first = static_cast<int>(id);
+            toStart = fromStart;
+        }
+        if (nearerEnd) {
+            closest.second = static_cast<int>(id);
+            toEnd = fromEnd;
+        }
     }
     return closest;
 }
@@ -165,13 +178,13 @@ bool WaypointPathfinder::CheckEndPosition(Vector3 end) const {
 bool WaypointPathfinder::TryFindPath(QueuePath& request) {
     std::vector<Vector3>& path = *request.storePath;
     path.clear();
-    const std::optional<int> start = FindClosestNode(request.startPos);
-    const std::optional<int> end = FindClosestNode(request.endPos);
+    const auto ends = FindClosestNode(request.startPos, request.endPos);
     freeSpot = CheckEndPosition(request.endPos);
-    if (!start || !end) return false;
-    Map[static_cast<std::size_t>(*start)]->locked = false;
-    if (!request.ignoreLock && Map[static_cast<std::size_t>(*end)]->locked) return false;
-    endNode = *end;
+    if (!ends) return false;
+    const auto [start, end] = *ends;
+    Map[static_cast<std::size_t>(start)]->locked = false;
+    if (!request.ignoreLock && Map[static_cast<std::size_t>(end)]->locked) return false;
+    endNode = end;
 
     // Each search takes two new marks, so the marks of earlier searches count as neither open nor closed.
     if (openMark >= UINT32_MAX - 3) {
@@ -180,11 +193,11 @@ bool WaypointPathfinder::TryFindPath(QueuePath& request) {
     }
     openMark += 2;
     sortedOpenList.Clear();
-    WaypointListNode& first = searchNodes[static_cast<std::size_t>(*start)];
+    WaypointListNode& first = searchNodes[static_cast<std::size_t>(start)];
     first.parent = -1;
     first.G = 0;
     first.mark = openMark;
-    sortedOpenList.BHInsertNode({*start, 0});
+    sortedOpenList.BHInsertNode({start, 0});
     while (true) {
         currentNode = sortedOpenList.BHGetLowest();
         if (currentNode < 0) return false;

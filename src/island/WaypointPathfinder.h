@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <stack>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -37,14 +40,15 @@ struct NodeSearch {
 };
 
 // The binary heap of open nodes, smallest key first. Each entry's node (the search node of its id in `nodes`)
-// keeps its position in `sortedIndex`.
+// keeps its position in `sortedIndex`. The entries are followed by one of an infinite key that is never
+// chosen, so that a sift down compares both children without asking whether the second exists.
 class NodeHeap {
 public:
-    explicit NodeHeap(std::vector<WaypointListNode>& nodes) : nodes_(nodes) {}
+    explicit NodeHeap(std::vector<WaypointListNode>& nodes) : nodes_(nodes) { Clear(); }
 
-    void Clear() { sortedOpenList.clear(); }
-    int Count() const { return static_cast<int>(sortedOpenList.size()); }
-    const std::vector<NodeSearch>& Entries() const { return sortedOpenList; }
+    void Clear() { sortedOpenList.assign(1, kEnd); }
+    int Count() const { return static_cast<int>(sortedOpenList.size()) - 1; }
+    std::span<const NodeSearch> Entries() const { return {sortedOpenList.data(), sortedOpenList.size() - 1}; }
 
     // Appended, then swapped up past parents of a greater key; a parent of an equal key stays above.
     void BHInsertNode(NodeSearch entry);
@@ -54,6 +58,8 @@ public:
     void BHSortNode(int id, float F);
 
 private:
+    static constexpr NodeSearch kEnd{-1, std::numeric_limits<float>::infinity()};
+
     void Place(int at, NodeSearch entry);
     void SiftUp(int at);
 
@@ -107,8 +113,9 @@ public:
 
 private:
     bool TryFindPath(QueuePath& request);
-    // The ID of the live node nearest the position (the lower ID on ties); none without nodes.
-    std::optional<int> FindClosestNode(Engine::Vector3 position) const;
+    // The IDs of the live nodes nearest the start and the end (the lower ID on ties), found in one pass;
+    // none without nodes.
+    std::optional<std::pair<int, int>> FindClosestNode(Engine::Vector3 start, Engine::Vector3 end) const;
     // Whether no collider of a disallowed tag lies at the end position.
     bool CheckEndPosition(Engine::Vector3 end) const;
     void NeighbourCheck();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -301,6 +303,40 @@ TEST_F(WaypointPathfinderTest, ADestroyedWaypointIsNeitherAnEndNorAWayThrough) {
     EXPECT_EQ(Request(zone, {0, 0, 0}, {0.9f, 0, 0}).path, (Points{{0, 0, 0}})) << "not the nearer node 1";
 }
 
+// The start's node is the one the search unlocks; the end's is the path's last point.
+TEST_F(WaypointPathfinderTest, TheStartAndTheEndEachTakeTheirNearestLiveNode) {
+    struct Case {
+        const char* what;
+        std::vector<int> destroyed;
+        float from, to;
+        int start, end;
+    };
+    const Case cases[] = {
+        {"each its own", {}, 3.2f, 0.9f, 3, 1},
+        {"ties to the lower id", {}, 1.5f, 2.5f, 1, 2},
+        {"the start's nearest destroyed", {4}, 3.9f, 0, 3, 0},
+        {"the end's nearest destroyed", {0}, 3, -0.5f, 3, 1},
+        {"the first node destroyed, both beyond it", {0}, -5, -6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Application::Reset();
+        std::vector<GraphNode> nodes = Line(5);
+        for (GraphNode& node : nodes) node.locked = true;
+        MakeWaypoints({{nodes, WaypointMethod::ClosestWaypoint}});
+        WaypointPathfinder& zone = TestSupport::Zone();
+        for (int id : c.destroyed)
+            Engine::DestroyImmediate(&zone.Map[static_cast<std::size_t>(id)]->gameObject());
+        const Answer answer = Request(zone, {c.from, 0, 0}, {c.to, 0, 0}, true);
+        ASSERT_TRUE(answer.found);
+        EXPECT_EQ(answer.path.back(), (Vector3{static_cast<float>(c.end), 0, 0}));
+        for (int id = 0; id < 5; ++id) {
+            if (std::find(c.destroyed.begin(), c.destroyed.end(), id) != c.destroyed.end()) continue;
+            EXPECT_EQ(zone.Map[static_cast<std::size_t>(id)]->locked, id != c.start) << "node " << id;
+        }
+    }
+}
+
 TEST_F(WaypointPathfinderTest, TheCreatorPlacesAWaypointWhereAPressHitsACollider) {
     Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
     Engine::ComponentTypes::Register<WaypointNode>();
@@ -386,6 +422,84 @@ TEST(NodeHeapTest, KeepsTheLowestKeyOnTopAndEqualKeysInPlace) {
             EXPECT_EQ(nodes[static_cast<std::size_t>(heap.Entries()[static_cast<std::size_t>(at)].ID())]
                           .sortedIndex,
                       at);
+    }
+}
+
+// The heap against its rules applied step by step with swaps, over long runs of inserts, key updates and
+// removals with keys from a few values, so that equal keys meet at every depth.
+TEST(NodeHeapTest, FollowsItsRulesStepByStepOverLongRunsOfEqualKeys) {
+    struct Entry {
+        int id;
+        float key;
+    };
+    std::vector<Entry> model;
+    std::vector<int> modelPlace;
+    const auto swap = [&model, &modelPlace](std::size_t a, std::size_t b) {
+        std::swap(model[a], model[b]);
+        modelPlace[static_cast<std::size_t>(model[a].id)] = static_cast<int>(a);
+        modelPlace[static_cast<std::size_t>(model[b].id)] = static_cast<int>(b);
+    };
+    const auto up = [&model, &swap](std::size_t at) {
+        while (at > 0 && model[(at - 1) / 2].key > model[at].key) {
+            swap(at, (at - 1) / 2);
+            at = (at - 1) / 2;
+        }
+    };
+    const auto lowest = [&model, &modelPlace, &swap]() {
+        if (model.empty()) return -1;
+        const int id = model.front().id;
+        modelPlace[static_cast<std::size_t>(id)] = -1;
+        if (model.size() == 1) {
+            model.clear();
+            return id;
+        }
+        model.front() = model.back();
+        model.pop_back();
+        modelPlace[static_cast<std::size_t>(model.front().id)] = 0;
+        for (std::size_t at = 0;;) {
+            std::size_t child = 2 * at + 1;
+            if (child >= model.size()) break;
+            if (child + 1 < model.size() && model[child + 1].key < model[child].key) ++child;
+            if (model[at].key <= model[child].key) break;
+            swap(at, child);
+            at = child;
+        }
+        return id;
+    };
+
+    constexpr int kIds = 200;
+    std::mt19937 random(7);
+    std::vector<WaypointListNode> nodes(kIds);
+    NodeHeap heap(nodes);
+    modelPlace.assign(kIds, -1);
+    for (int step = 0; step < 20000; ++step) {
+        const int id = static_cast<int>(random() % kIds);
+        const auto key = static_cast<float>(random() % 4);
+        const unsigned kind = random() % 3;
+        if (kind == 0 && modelPlace[static_cast<std::size_t>(id)] < 0) {
+            heap.BHInsertNode({id, key});
+            model.push_back({id, key});
+            modelPlace[static_cast<std::size_t>(id)] = static_cast<int>(model.size() - 1);
+            up(model.size() - 1);
+        } else if (kind == 1 && modelPlace[static_cast<std::size_t>(id)] >= 0) {
+            const auto at = static_cast<std::size_t>(modelPlace[static_cast<std::size_t>(id)]);
+            const float lower = std::min(key, model[at].key);
+            heap.BHSortNode(id, lower);
+            model[at].key = lower;
+            up(at);
+        } else if (kind == 2) {
+            ASSERT_EQ(heap.BHGetLowest(), lowest()) << "step " << step;
+        }
+        ASSERT_EQ(heap.Count(), static_cast<int>(model.size())) << "step " << step;
+        for (std::size_t at = 0; at < model.size(); ++at) {
+            ASSERT_EQ(heap.Entries()[at].ID(), model[at].id) << "step " << step << ", position " << at;
+            ASSERT_EQ(heap.Entries()[at].Fv, model[at].key);
+        }
+        for (std::size_t n = 0; n < kIds; ++n) {
+            if (modelPlace[n] >= 0) {
+                ASSERT_EQ(nodes[n].sortedIndex, modelPlace[n]);
+            }
+        }
     }
 }
 
