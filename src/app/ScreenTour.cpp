@@ -65,6 +65,10 @@ struct Box {
 struct Shot {
     std::string file;
     std::string caption;
+    // A window's picture: the window's object name, its title and whether it has a "Close" button.
+    std::string window;
+    std::optional<std::pair<std::string, Box>> title;
+    bool closeButton = false;
     // Texts that must be drawn there.
     std::vector<std::pair<std::string, Box>> texts;
     // Areas only the background may fill.
@@ -188,11 +192,10 @@ private:
     }
     Routine CaptureWindow(const std::string& name, const UIBaseWindow& window) {
         Shot shot;
-        shot.caption = window.gameObject().name();
-        if (auto title = TitleOf(window)) {
-            shot.caption += ": " + title->first;
-            shot.texts.push_back(*title);
-        }
+        shot.window = shot.caption = window.gameObject().name();
+        shot.title = TitleOf(window);
+        if (shot.title) shot.caption += ": " + shot.title->first;
+        shot.closeButton = ButtonNamed(window.gameObject(), "Close") != nullptr;
         co_await Capture(name, std::move(shot));
     }
 
@@ -346,8 +349,14 @@ Routine TourGuide::Walk() {
             texts.push_back({{"text", text.first}, {"box", ToJson(text.second)}});
         nlohmann::json clear = nlohmann::json::array();
         for (const Box& box : shot.clear) clear.push_back(ToJson(box));
-        screens.push_back(
-            {{"file", shot.file}, {"caption", shot.caption}, {"texts", texts}, {"clear", clear}});
+        nlohmann::json entry = {
+            {"file", shot.file}, {"caption", shot.caption}, {"texts", texts}, {"clear", clear}};
+        if (!shot.window.empty()) {
+            entry["window"] = {{"name", shot.window}, {"closeButton", shot.closeButton}};
+            if (shot.title)
+                entry["window"]["title"] = {{"text", shot.title->first}, {"box", ToJson(shot.title->second)}};
+        }
+        screens.push_back(std::move(entry));
         figures += "<figure><img src=\"" + shot.file + "\" width=\"" +
                    std::to_string(state->view->pixelWidth() / 2) + "\"><figcaption>" +
                    HtmlEscaped(shot.caption) + "</figcaption></figure>\n";
@@ -377,7 +386,9 @@ Routine TourGuide::IslandWindows() {
     for (UI::Button* button : hud->gameObject().GetComponentsInChildren<UI::Button>()) {
         const GameObject& object = button->gameObject();
         const UI::Rect r = UI::RectTransformUtility::ScreenRect(object.transform());
-        if (&object == hud->PlayButton.Get() || !button->IsInteractable() || r.width < 1 || r.height < 1)
+        // A window's own buttons are not the HUD's.
+        if (&object == hud->PlayButton.Get() || !button->IsInteractable() || r.width < 1 || r.height < 1 ||
+            object.GetComponentInParent<UIBaseWindow>())
             continue;
         std::string path;
         for (const Transform* t = &object.transform(); t && t != &hud->transform(); t = t->parent())

@@ -43,13 +43,6 @@ constexpr float kWowSize = 600;
 // Under the level HUD's canvas.
 constexpr int kWowSortingOrder = 4;
 
-// A button labelled with the text of that key.
-void AddLabelledButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
-                       const char* key, const char* sheet, std::function<void(UIBaseWindow&)> onClick) {
-    Engine::UI::Button* button = PopupTemplates::AddButton(root, window, name, std::move(onClick));
-    PopupTemplates::AddLabel(button->gameObject(), "Text")->SetText(Language::Get(key, sheet));
-}
-
 // The task rows of a window before a level, under its title: the goal picture with its text and the
 // decoration, then the difficulty banner (hidden).
 void AddTaskRows(Engine::GameObject& root, UITaskWindowBase& window) {
@@ -93,8 +86,9 @@ void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIBubbleTaskWindow>([](Engine::GameObject& root, UIBubbleTaskWindow& window) {
         window.LevelNum = PopupTemplates::AddLabel(root, "LevelNum");
         AddTaskRows(root, window);
-        AddLabelledButton(root, window, "Play", "TasksForLevelWindow.Play", "Common",
-                          [](UIBaseWindow& w) { static_cast<UIBubbleTaskWindow&>(w).StartLevel(); });
+        PopupTemplates::AddLabelledButton(
+            root, window, "Play", "TasksForLevelWindow.Play",
+            [](UIBaseWindow& w) { static_cast<UIBubbleTaskWindow&>(w).StartLevel(); }, "Common");
     });
     windows.AddIslandWindow<UIBoosterUnlockedPopup>(
         [](Engine::GameObject& root, UIBoosterUnlockedPopup& popup) {
@@ -110,9 +104,9 @@ void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
                     });
                 popup._boostersPrefabs.push_back(icon);
             }
-            AddLabelledButton(root, popup, "Get", "BoosterUnlockedPopup.Get", "UI", [](UIBaseWindow& w) {
-                static_cast<UIBoosterUnlockedPopup&>(w).ClickOnGetButton();
-            });
+            PopupTemplates::AddLabelledButton(
+                root, popup, "Get", "BoosterUnlockedPopup.Get",
+                [](UIBaseWindow& w) { static_cast<UIBoosterUnlockedPopup&>(w).ClickOnGetButton(); });
             // Drawn over the popup: the play button is lifted here for the flight.
             popup._parentForRewardTarget = Engine::GameObject::Create("RewardTarget", &root.transform());
         });
@@ -120,17 +114,19 @@ void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
         [](Engine::GameObject& root, UIAdvancedTaskForLevelWindow& window) {
             window.title = PopupTemplates::AddLabel(root, "Title");
             AddTaskRows(root, window);
-            AddLabelledButton(root, window, "Play", "TasksForLevelWindow.Play", "Common",
-                              [](UIBaseWindow& w) { static_cast<UIAdvancedTaskForLevelWindow&>(w).Play(); });
-            AddLabelledButton(root, window, "Close", "TasksForLevelWindow.Close", "Common",
-                              [](UIBaseWindow& w) { w.CloseWindowByButton(); });
+            PopupTemplates::AddLabelledButton(
+                root, window, "Play", "TasksForLevelWindow.Play",
+                [](UIBaseWindow& w) { static_cast<UIAdvancedTaskForLevelWindow&>(w).Play(); }, "Common");
+            PopupTemplates::AddLabelledButton(
+                root, window, "Close", "TasksForLevelWindow.Close",
+                [](UIBaseWindow& w) { w.CloseWindowByButton(); }, "Common");
         });
     windows.AddIslandWindow<UIMaxBubblesLevelPopup>([](Engine::GameObject& root,
                                                        UIMaxBubblesLevelPopup& popup) {
         PopupTemplates::AddLabel(root, "Title")->SetText(Language::Get("MaxBubblesLevelPopup.Title", "UI"));
         PopupTemplates::AddLabel(root, "Description")
             ->SetText(Language::Get("MaxBubblesLevelPopup.Description", "UI"));
-        AddLabelledButton(root, popup, "Ok", "MaxBubblesLevelPopup.Ok", "UI", [](UIBaseWindow& w) {
+        PopupTemplates::AddLabelledButton(root, popup, "Ok", "MaxBubblesLevelPopup.Ok", [](UIBaseWindow& w) {
             static_cast<UIMaxBubblesLevelPopup&>(w).CloseWindow({PopupCallbackType::Accepted, {}});
         });
     });

@@ -32,10 +32,22 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>();
     windows.AddIslandWindow<UIDailyBonusNewPopup>();
-    windows.AddIslandWindow<UIRunesPopup>();
+    windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UIReceiveCurrencyPopup>();
-    windows.AddIslandWindow<UIMoreLivesPopUp>();
-    windows.AddIslandWindow<UILivesFullPopup>();
+    windows.AddIslandWindow<UIMoreLivesPopUp>([](Engine::GameObject& root, UIMoreLivesPopUp& popup) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "MoreLivesPopup.Title");
+        PopupTemplates::AddLocalizedLabel(root, "Description", "MoreLivesPopup.Description");
+        // Denied to the opener, as the back key.
+        PopupTemplates::AddCloseButton(root, popup,
+                                       [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
+    });
+    windows.AddIslandWindow<UILivesFullPopup>([](Engine::GameObject& root, UILivesFullPopup& popup) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "LivesFullPopup.Title");
+        PopupTemplates::AddLocalizedLabel(root, "Description", "LivesFullPopup.Description");
+        PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) {
+            static_cast<UILivesFullPopup&>(window).CloseByButton();
+        });
+    });
 }
 
 void EconomyModule::BuildScenePart(SceneSlots& slots) {

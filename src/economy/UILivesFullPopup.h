@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/UIGameController.h"
-#include "ui/UIPopupWindow.h"
+#include "ui/IslandWindows.h"
 
-// The popup of the hearts button while the hearts are full.
-class UILivesFullPopup : public UIButtonOpenedWindow<UIPopupWindow> {
+// The popup of the hearts button while the hearts are full; destroyed once closed.
+class UILivesFullPopup : public UIButtonOpenedPopup<UILivesFullPopup> {
 public:
     static constexpr const char* kWindowName = "UILivesFullPopup";
 };

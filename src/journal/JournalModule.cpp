@@ -81,6 +81,7 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UISailingRewardPopup>();
     windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
                                                      UIQuestJournalWindow& journal) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");
         journal.TaskstTab.AllLevelCompleteButton = Engine::GameObject::Create("TasksTab", &root.transform())
                                                        ->AddComponent<UIAllLevelCompleteButton>();
         auto* enhancements = AddTab<UIJournal_EnchancementTab>(root.transform(), "EnchancementTab");
@@ -93,6 +94,7 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
                                          ->AddComponent<Engine::UI::Slider>();
         sailing->BubbleLevelText = Engine::GameObject::Create("BubbleLevelText", &sailing->transform())
                                        ->AddComponent<Engine::UI::Text>();
+        PopupTemplates::AddCloseButton(root, journal, [](UIBaseWindow& window) { window.CloseWindow(); });
     });
 }
 

@@ -25,6 +25,7 @@
 #include "online/Server.h"
 #include "online/UserAccountController.h"
 #include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
 
 using Stage = ServiceRegistry::Stage;
@@ -108,8 +109,19 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UIEndlessLivesPopup>();
-    windows.AddIslandWindow<UIConnectionLostPopup>();
+    windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
+        PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");
+        PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) { window.CloseWindow(); });
+    });
+    // The HUD opens it for the bank.
+    windows.AddIslandWindow<UIConnectionLostPopup>(
+        [](Engine::GameObject& root, UIConnectionLostPopup& popup) {
+            PopupTemplates::AddLocalizedLabel(root, "Title", "ConnectionLostPopup.Title");
+            PopupTemplates::AddLocalizedLabel(root, "Description", "ConnectionLostPopup.Description.Bank");
+            PopupTemplates::AddCloseButton(
+                root, popup, [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
+        });
 }
 
 void OnlineModule::BuildScenePart(SceneSlots& slots) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/UIGameController.h"
-#include "ui/UIPopupWindow.h"
+#include "ui/IslandWindows.h"
 
-// The popup of the hearts button while endless hearts are active.
-class UIEndlessLivesPopup : public UIButtonOpenedWindow<UIPopupWindow> {
+// The popup of the hearts button while endless hearts are active; destroyed once closed.
+class UIEndlessLivesPopup : public UIButtonOpenedPopup<UIEndlessLivesPopup> {
 public:
     static constexpr const char* kWindowName = "UIEndlessLivesPopup";
 };

@@ -4,6 +4,7 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UIPackBankPopup.h"
 #include "store/UIThanxForWatching.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 
 #include "core/modules/SceneSlots.h"
@@ -47,7 +48,10 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UIPackBankPopup>();
+    windows.AddIslandWindow<UIPackBankPopup>([](Engine::GameObject& root, UIPackBankPopup& bank) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "BankPopup.Title");
+        PopupTemplates::AddCloseButton(root, bank, [](UIBaseWindow& window) { window.CloseWindow(); });
+    });
     windows.AddIslandWindow<UIBankLoadingWindow>();
     windows.AddIslandWindow<UIThanxForWatching>();
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-void Caption(Engine::UI::Button& button, const char* key) {
-    PopupTemplates::AddLabel(button.gameObject(), "Text")->SetText(Language::Get(key, "UI"));
-}
-
 void SendRateUsStep(const char* postfix) {
     Core::Instance()->AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("rate_us", "", postfix);
 }
@@ -32,14 +28,12 @@ void UIQuitGamePopup::AddTemplate(PopupsDatabase& database) {
             PopupTemplates::AddLabel(root, "Title")->SetText(Language::Get("QuitGamePopup.Title", "UI"));
             PopupTemplates::AddLabel(root, "Description")
                 ->SetText(Language::Get("QuitGamePopup.Description", "UI"));
-            Caption(*PopupTemplates::AddButton(
-                        root, popup, "QuitButton",
-                        [](UIBaseWindow& window) { static_cast<UIQuitGamePopup&>(window).EndGameAction(); }),
-                    "QuitGamePopup.Btn.Quit");
-            Caption(*PopupTemplates::AddButton(
-                        root, popup, "StayButton",
-                        [](UIBaseWindow& window) { static_cast<UIQuitGamePopup&>(window).CloseWindow(); }),
-                    "QuitGamePopup.Btn.Stay");
+            PopupTemplates::AddLabelledButton(
+                root, popup, "QuitButton", "QuitGamePopup.Btn.Quit",
+                [](UIBaseWindow& window) { static_cast<UIQuitGamePopup&>(window).EndGameAction(); });
+            PopupTemplates::AddLabelledButton(
+                root, popup, "StayButton", "QuitGamePopup.Btn.Stay",
+                [](UIBaseWindow& window) { static_cast<UIQuitGamePopup&>(window).CloseWindow(); });
         });
 }
 
@@ -64,14 +58,12 @@ void UIRateUsPopup::AddTemplate(PopupsDatabase& database) {
             PopupTemplates::AddLabel(root, "Title")->SetText(Language::Get("RateUsPopup.Title", "UI"));
             PopupTemplates::AddLabel(root, "Description")
                 ->SetText(Language::Get("RateUsPopup.Description", "UI"));
-            Caption(*PopupTemplates::AddButton(
-                        root, popup, "RateButton",
-                        [](UIBaseWindow& window) { static_cast<UIRateUsPopup&>(window).RateUsAction(); }),
-                    "RateUsPopup.Btn.Rate");
-            Caption(*PopupTemplates::AddButton(
-                        root, popup, "CloseButton",
-                        [](UIBaseWindow& window) { static_cast<UIRateUsPopup&>(window).CloseWindow(); }),
-                    "RateUsPopup.Btn.Later");
+            PopupTemplates::AddLabelledButton(
+                root, popup, "RateButton", "RateUsPopup.Btn.Rate",
+                [](UIBaseWindow& window) { static_cast<UIRateUsPopup&>(window).RateUsAction(); });
+            PopupTemplates::AddLabelledButton(
+                root, popup, "CloseButton", "RateUsPopup.Btn.Later",
+                [](UIBaseWindow& window) { static_cast<UIRateUsPopup&>(window).CloseWindow(); });
         });
 }
 

@@ -139,14 +139,16 @@ Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name) {
 }
 
 void LocalizedLabel::OnLanguageSwitch() {
-    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, "UI"));
+    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, sheet));
 }
 
-Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name,
-                                    const std::string& key) {
+Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name, const std::string& key,
+                                    const std::string& sheet) {
     Engine::UI::Text* label = AddLabel(root, name);
-    label->gameObject().AddComponent<LocalizedLabel>()->key = key;
-    label->SetText(Language::Get(key, "UI"));
+    auto* localized = label->gameObject().AddComponent<LocalizedLabel>();
+    localized->key = key;
+    localized->sheet = sheet;
+    label->SetText(Language::Get(key, sheet));
     return label;
 }
 
@@ -157,6 +159,19 @@ Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, co
         if (UIBaseWindow* open = target.Get()) onClick(*open);
     });
     return button;
+}
+
+Engine::UI::Button* AddLabelledButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
+                                      const std::string& key, std::function<void(UIBaseWindow&)> onClick,
+                                      const std::string& sheet) {
+    Engine::UI::Button* button = AddButton(root, window, name, std::move(onClick));
+    AddLocalizedLabel(button->gameObject(), "Text", key, sheet);
+    return button;
+}
+
+Engine::UI::Button* AddCloseButton(Engine::GameObject& root, UIBaseWindow& window,
+                                   std::function<void(UIBaseWindow&)> onClick) {
+    return AddLabelledButton(root, window, "Close", "Window.Close", std::move(onClick));
 }
 
 Engine::UI::Canvas* AddCanvas(GameObject& object, int sortingOrder) {

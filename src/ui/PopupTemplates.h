@@ -24,22 +24,30 @@ inline constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
 void Dress(Engine::GameObject& root, UIBaseWindow& window, const std::string& nameID);
 // A text label on a new child object.
 Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name);
-// A text of the "UI" sheet on its label, set again after every language switch.
+// A text of a language sheet on its label, set again after every language switch.
 class LocalizedLabel : public Engine::Component, public ILocalize {
 public:
     std::string key;
+    std::string sheet = "UI";
     void OnLanguageSwitch() override;
 
     std::unique_ptr<Engine::Component> Clone() const override {
         return std::unique_ptr<Engine::Component>(new LocalizedLabel(*this));
     }
 };
-// A label on a new child object showing the text of `key` (sheet "UI") in the player's language.
-Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name,
-                                    const std::string& key);
+// A label on a new child object showing the text of `key` (of that sheet) in the player's language.
+Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name, const std::string& key,
+                                    const std::string& sheet = "UI");
 // A button on a new child object whose click runs `onClick` with the window while the window lives.
 Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
                               std::function<void(UIBaseWindow&)> onClick);
+// The same, labelled with the text of `key` in the player's language.
+Engine::UI::Button* AddLabelledButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,
+                                      const std::string& key, std::function<void(UIBaseWindow&)> onClick,
+                                      const std::string& sheet = "UI");
+// A window's "Close" button, labelled "Close" in the player's language.
+Engine::UI::Button* AddCloseButton(Engine::GameObject& root, UIBaseWindow& window,
+                                   std::function<void(UIBaseWindow&)> onClick);
 
 // A root canvas scaled against kReferenceResolution whose graphics take the pointer through its raycaster;
 // canvases of a higher sorting order draw and take taps over lower ones.

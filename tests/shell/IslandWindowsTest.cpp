@@ -5,6 +5,7 @@
 
 #include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/GameController.h"
+#include "core/localization/Language.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UICurrencyController.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -14,11 +15,14 @@
 #include "engine/GameObject.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
+#include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
+#include "support/Windows.h"
 #include "tutorial/FUEManager.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UITweenWindowAnimation.h"
@@ -52,6 +56,27 @@ protected:
         return window;
     }
     static bool Closing(const UIBaseWindow* window) { return !window->IsWindowVisible(); }
+
+    // Opened as its HUD button does, the window shows its title (shipped in the "UI" sheet) first, and its
+    // "Close" button closes it: the HUD's guard released where `releases`, the window destroyed once closed
+    // where `destroyed`.
+    template <class T>
+    void ExpectTitleAndClose(const char* titleKey, bool releases, bool destroyed) {
+        SCOPED_TRACE(T::kWindowName);
+        hud->IsOpeningByButton = true;
+        const Engine::Ref<T> window(Open<T>());
+        const auto* title = window->gameObject().template GetComponentInChildren<Engine::UI::Text>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), Language::Get(titleKey, "UI"));
+        EXPECT_NE(title->text(), titleKey);
+        ASSERT_TRUE(TestSupport::Press(window->gameObject(), "Close"));
+        EXPECT_FALSE(window->IsWindowVisible());
+        EXPECT_EQ(hud->IsOpeningByButton, !releases);
+        TestSupport::Step(0.5f);
+        TestSupport::Step();
+        EXPECT_EQ(window.Get() == nullptr, destroyed);
+        hud->IsOpeningByButton = false;
+    }
 
     GameController* game = nullptr;
 };
@@ -149,6 +174,46 @@ TEST_F(IslandWindowsTest, TheHeartsButtonOpensThePopupOfTheHeartsState) {
     progress->dayBonus_IsEndlessHearts = true;
     hud->OnHeartsButtonClick();
     EXPECT_TRUE(endless()->IsWindowVisible());
+}
+
+TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton) {
+    ExpectTitleAndClose<UIRunesPopup>("RunesPopup.Title", true, true);
+    ExpectTitleAndClose<UILivesFullPopup>("LivesFullPopup.Title", true, true);
+    ExpectTitleAndClose<UIEndlessLivesPopup>("EndlessLivesPopup.Title", true, true);
+    ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, false);
+    ExpectTitleAndClose<UIConnectionLostPopup>("ConnectionLostPopup.Title", true, false);
+    ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", false, false);
+    ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", false, false);
+
+    // The lives-full popup's close button tells its opener Denied.
+    PopupCallbackType heard = PopupCallbackType::None;
+    auto* full = hud->GetWindow<UILivesFullPopup>();
+    full->OpenPopup([&heard](const PopupCallbackParameters& result) { heard = result.CallbackType; });
+    ASSERT_TRUE(TestSupport::Press(full->gameObject(), "Close"));
+    EXPECT_EQ(heard, PopupCallbackType::Denied);
+}
+
+// The runes popup's continue button closes it and then runs the play button's action: the level's task
+// window, or past the last main level the tower of levels.
+TEST_F(IslandWindowsTest, TheRunesPopupsContinueClosesItThenPlays) {
+    for (const bool pastTheLast : {false, true}) {
+        SCOPED_TRACE(pastTheLast);
+        progress->BubblesLevel = pastTheLast ? game->GameSettings().maxBubblesLevel + 1 : 1;
+        hud->OnRunesButtonClick();
+        const Engine::Ref<UIRunesPopup> runes(hud->GetWindow<UIRunesPopup>());
+        ASSERT_TRUE(TestSupport::StepUntil([&] { return runes->IsWindowCompletelyOpen(); }));
+        UIBaseWindow* next = pastTheLast
+                                 ? static_cast<UIBaseWindow*>(hud->GetWindow<UITheTowerOfLevelsPopup>())
+                                 : hud->GetWindow<UIBubbleTaskWindow>();
+        ASSERT_TRUE(TestSupport::Press(runes->gameObject(), "Continue"));
+        EXPECT_FALSE(runes->IsWindowVisible());
+        EXPECT_FALSE(next->IsWindowVisible()) << "not before the popup has closed";
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !runes; }));
+        EXPECT_TRUE(next->IsWindowVisible());
+        next->CloseWindow();
+        TestSupport::Step(0.5f);
+        hud->IsOpeningByButton = false;
+    }
 }
 
 TEST_F(IslandWindowsTest, PastTheLastMainLevelThePlayButtonOpensTheTowerOfLevels) {

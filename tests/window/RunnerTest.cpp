@@ -209,6 +209,16 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
         for (const nlohmann::json& text : screen["texts"])
             EXPECT_GE(Ink(picture, text["box"]), 10)
                 << "the text \"" << text["text"].get<std::string>() << "\"";
+        // A window's picture shows its title; a window of the HUD has a "Close" button.
+        if (screen.contains("window")) {
+            const nlohmann::json& window = screen["window"];
+            ASSERT_TRUE(window.contains("title")) << window["name"].get<std::string>() << " has no title";
+            EXPECT_GE(Ink(picture, window["title"]["box"]), 10)
+                << "the title \"" << window["title"]["text"].get<std::string>() << "\"";
+            if (file.find("-hud-") != std::string::npos) {
+                EXPECT_TRUE(window["closeButton"].get<bool>()) << window["name"].get<std::string>();
+            }
+        }
         for (const nlohmann::json& box : screen["clear"]) {
             int drawn = 0;
             for (int y = box[1]; y < box[1].get<int>() + box[3].get<int>(); ++y)

@@ -469,13 +469,13 @@ TEST_F(WindowTest, AnIslandCharacterIsDrawnAtItsPlaceAsACircleOfItsColour) {
 
 TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
-    auto* runes = hud->GetWindow<UIRunesPopup>();
+    const Ref<UIRunesPopup> runes(hud->GetWindow<UIRunesPopup>());
     runes->OpenWindow();
     ASSERT_TRUE(FramesUntil([&] { return runes->IsWindowCompletelyOpen(); }));
 
     // An open window closes first; with none left the quit popup opens.
     PressKey(SDLK_ESCAPE);
-    ASSERT_TRUE(FramesUntil([&] { return !runes->IsWindowVisible(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !runes || !runes->IsWindowVisible(); }));
     auto* quit = hud->GetWindow<UIQuitGamePopup>();
     ASSERT_NE(quit, nullptr);
     EXPECT_FALSE(quit->IsWindowVisible());
