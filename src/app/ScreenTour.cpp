@@ -328,11 +328,12 @@ Routine TourGuide::Walk() {
         shot.caption = "the island's HUD";
         for (const UI::Text* text : {hud->heartsCountTextElement.Get(), hud->bubblesLevelTextElement.Get()})
             if (text) shot.texts.push_back(TextPart(*text));
-        // The currencies' counts and every counter's label.
+        // The currencies' counts and every counter's label, the closed windows' texts left out.
         for (const UI::Text* text : hud->gameObject().GetComponentsInChildren<UI::Text>())
-            if (text->GetComponent<PopupTemplates::LocalizedLabel>() ||
-                (text->gameObject().name() == "Count" &&
-                 text->gameObject().GetComponentInParent<UICurrencyController>()))
+            if (!text->gameObject().GetComponentInParent<UIBaseWindow>() &&
+                (text->GetComponent<PopupTemplates::LocalizedLabel>() ||
+                 (text->gameObject().name() == "Count" &&
+                  text->gameObject().GetComponentInParent<UICurrencyController>())))
                 shot.texts.push_back(TextPart(*text));
         co_await Capture("island", std::move(shot));
     }
@@ -432,7 +433,10 @@ Routine TourGuide::PlayLevel(bool win) {
             return nullptr;
         };
         co_await Until([curtain] { return curtain() != nullptr; }, "the loading curtain");
-        co_await CaptureWindow("curtain", *curtain());
+        // A screen, not a window: the curtain has no title.
+        Shot shot;
+        shot.caption = "the loading curtain";
+        co_await Capture("curtain", std::move(shot));
         co_await Until([] { return OpenWindowOf<UITaskPanelWindow>() != nullptr; }, "the task panel");
         co_await CaptureWindow("task-panel", *OpenWindowOf<UITaskPanelWindow>());
     }

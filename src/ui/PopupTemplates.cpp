@@ -40,6 +40,8 @@ constexpr int kTitleFont = 64;
 constexpr int kLabelFont = 44;
 constexpr int kButtonFont = 52;
 constexpr const char* kButtonSprite = "Button";
+// The font of a stacked row.
+constexpr int kRowFont = 44;
 // The share of a switch's width its label takes.
 constexpr float kSwitchLabelWidth = 0.7f;
 
@@ -59,6 +61,39 @@ void DressButton(Engine::UI::Button& button, const std::string& sprite, int font
     GameObject& object = button.gameObject();
     if (!object.GetComponent<Engine::UI::Image>()) AddPanel(object, sprite);
     DressLabels(object, 1, fontSize);
+}
+
+// What a row of a window holds.
+enum class RowKind { Button, Control, Slider, Label, Group };
+
+RowKind KindOf(const GameObject& object) {
+    if (object.GetComponent<Engine::UI::Button>()) return RowKind::Button;
+    if (object.GetComponent<Engine::UI::Toggle>() || object.GetComponent<Engine::UI::InputField>())
+        return RowKind::Control;
+    if (object.GetComponent<Engine::UI::Slider>()) return RowKind::Slider;
+    if (object.GetComponent<Engine::UI::Text>()) return RowKind::Label;
+    return RowKind::Group;
+}
+
+// Draws the row's control as a panel with its labels over it (a switch's over its left part, its state
+// showing at its right end) and its label at the size.
+void DressAs(GameObject& object, RowKind kind, int controlFont, int labelFont) {
+    switch (kind) {
+        case RowKind::Button:
+            DressButton(*object.GetComponent<Engine::UI::Button>(), kButtonSprite, controlFont);
+            break;
+        case RowKind::Control:
+            if (!object.GetComponent<Engine::UI::Image>()) AddPanel(object, kButtonSprite);
+            if (object.GetComponent<Engine::UI::Toggle>())
+                DressLabels(object, kSwitchLabelWidth, controlFont);
+            break;
+        case RowKind::Label:
+            Style(*object.GetComponent<Engine::UI::Text>(), labelFont);
+            break;
+        case RowKind::Slider:
+        case RowKind::Group:
+            break;
+    }
 }
 
 // One pass over a window's rows: their heights, gaps and fonts times `scale`; its first label is the title. A
@@ -93,25 +128,19 @@ struct ColumnPass {
 
     // Lays out the object as a row and tells its height; 0 for an object that shows nothing (left as it is).
     float Row(GameObject& object) {
-        if (auto* button = object.GetComponent<Engine::UI::Button>()) {
-            if (!measuring) DressButton(*button, kButtonSprite, Font(kButtonFont));
-            return kButtonRow * scale;
+        const RowKind kind = KindOf(object);
+        if (kind == RowKind::Group) return Column(object, 0);
+        const bool title = kind == RowKind::Label && !titled;
+        if (kind == RowKind::Label) titled = true;
+        if (!measuring) DressAs(object, kind, Font(kButtonFont), Font(title ? kTitleFont : kLabelFont));
+        switch (kind) {
+            case RowKind::Button:
+                return kButtonRow * scale;
+            case RowKind::Label:
+                return (title ? kTitleRow : kLabelRow) * scale;
+            default:
+                return kControlRow * scale;
         }
-        if (object.GetComponent<Engine::UI::Toggle>() || object.GetComponent<Engine::UI::InputField>()) {
-            if (!measuring && !object.GetComponent<Engine::UI::Image>()) AddPanel(object, kButtonSprite);
-            // A switch's state shows at its right end.
-            if (!measuring && object.GetComponent<Engine::UI::Toggle>())
-                DressLabels(object, kSwitchLabelWidth, Font(kButtonFont));
-            return kControlRow * scale;
-        }
-        if (object.GetComponent<Engine::UI::Slider>()) return kControlRow * scale;
-        if (auto* label = object.GetComponent<Engine::UI::Text>()) {
-            const bool title = !titled;
-            titled = true;
-            if (!measuring) Style(*label, Font(title ? kTitleFont : kLabelFont));
-            return (title ? kTitleRow : kLabelRow) * scale;
-        }
-        return Column(object, 0);
     }
 };
 
@@ -206,6 +235,30 @@ Engine::UI::Text* Style(Engine::UI::Text& label, int fontSize, Engine::UI::TextA
     label.SetAlignment(alignment);
     label.SetRaycastTarget(false);
     return &label;
+}
+
+void DressRow(GameObject& object) {
+    DressAs(object, KindOf(object), kRowFont, kRowFont);
+}
+
+float StackRows(Transform& content, float row, float gap) {
+    float top = 0;
+    for (int i = 0; i < content.childCount(); ++i) {
+        GameObject& child = content.GetChild(i)->gameObject();
+        if (!child.activeSelf()) continue;
+        const RowKind kind = KindOf(child);
+        float height = row;
+        if (kind == RowKind::Group) {
+            height = StackRows(child.transform(), row, gap);
+            if (height <= 0) continue;
+        } else {
+            DressAs(child, kind, kRowFont, kRowFont);
+        }
+        if (top > 0) top += gap;
+        Place(child.transform(), {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
+        top += height;
+    }
+    return top;
 }
 
 void LayOutWindow(GameObject& root, const std::string& sprite) {

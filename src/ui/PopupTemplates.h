@@ -63,6 +63,12 @@ Engine::UI::Image* AddPanel(Engine::GameObject& object, const std::string& sprit
 // A label drawn at that size and alignment; it lets taps through to what is under it.
 Engine::UI::Text* Style(Engine::UI::Text& label, int fontSize,
                         Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
+// Draws a control, a switch or a label as a stacked row's (below).
+void DressRow(Engine::GameObject& object);
+// Stacks the active children of `content` down from the top of its rect, `row` canvas units each with `gap`
+// between, dressed as a window's rows are; a child that is no control, label or slider is a group whose own
+// children stack inside it. Returns the height they take.
+float StackRows(Engine::Transform& content, float row, float gap);
 // Lays out a window whose template did not place its root: the root becomes a panel of the sprite in the
 // middle of the screen and its labels, buttons and the groups holding them a column down it, the first
 // label as its title.

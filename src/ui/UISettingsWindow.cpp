@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
@@ -33,6 +34,77 @@ constexpr int kCommunityTab = 2;
 
 AudioManager* Audio() {
     return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+}
+
+// Canvas units: the window, the margin inside it, the title's and the tab bar's rows, the close button's
+// row, a tab's rows and the gap between rows. A tab's row stays legible on a phone screen, so the common
+// tab, which the testing controls make long, scrolls.
+constexpr float kWidth = 940;
+constexpr float kHeight = 1600;
+constexpr float kMargin = 50;
+constexpr float kHeaderRow = 120;
+constexpr float kCloseRow = 140;
+constexpr float kRow = 110;
+constexpr float kGap = 20;
+constexpr int kTitleFont = 64;
+
+// Places the object between the window's sides, from `bottom` to `top` canvas units above the window's
+// lower edge, and in the share `from` to `to` of its width.
+void Band(Engine::Transform& t, float bottom, float top, float from = 0, float to = 1) {
+    const float inner = kWidth - 2 * kMargin;
+    PopupTemplates::Place(t, {0, 0}, {0, 0}, {kMargin + inner * from, bottom}, {kMargin + inner * to, top});
+}
+
+// The common tab's rows stacked under its top, as tall as they are, so that its scroll view moves them.
+void StackCommonRows(UISettingsWindowTabs& tabs) {
+    if (!tabs._commonTab) return;
+    const auto* scroll = tabs._commonTab->GetComponent<Engine::UI::ScrollRect>();
+    Engine::Transform* rows = scroll ? scroll->content() : nullptr;
+    if (!rows) return;
+    const float height = PopupTemplates::StackRows(*rows, kRow, kGap);
+    PopupTemplates::Place(*rows, {0, 1}, {1, 1}, {0, -height}, {0, 0});
+}
+
+// The window's own layout: the title, the tab bar, the shown tab's content under it and the close button at
+// the bottom; the name panel lies over the tab's content.
+void LayOut(Engine::GameObject& root, UISettingsWindow& settings) {
+    PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-kWidth / 2, -kHeight / 2},
+                          {kWidth / 2, kHeight / 2});
+    PopupTemplates::AddPanel(root, UISettingsWindow::kWindowName);
+    const float titleTop = kHeight - kMargin;
+    const float barTop = titleTop - kHeaderRow - kGap;
+    const float areaTop = barTop - kHeaderRow - kGap;
+    const float areaBottom = kMargin + kCloseRow + kGap;
+
+    Engine::Transform& title = *root.transform().Find("Title");
+    Band(title, titleTop - kHeaderRow, titleTop);
+    PopupTemplates::Style(*title.gameObject().GetComponent<Engine::UI::Text>(), kTitleFont);
+    UISettingsWindowTabs& tabs = *settings.windowTabs;
+    const Engine::Ref<Engine::GameObject> buttons[] = {tabs._commonButton, tabs._moreGamesButton,
+                                                       tabs._communityButton};
+    for (int i = 0; i < 3; ++i) {
+        Band(buttons[i]->transform(), barTop - kHeaderRow, barTop,
+             static_cast<float>(i) / 3 + (i ? 0.01f : 0),
+             static_cast<float>(i + 1) / 3 - (i < 2 ? 0.01f : 0));
+        PopupTemplates::DressRow(*buttons[i]);
+    }
+    for (Engine::GameObject* area : {tabs._commonTab.Get(), tabs._moreGamesTab.Get(),
+                                     tabs._communityTab.Get(), &settings.ChangeNameMenu->gameObject()})
+        Band(area->transform(), areaBottom, areaTop);
+    Engine::GameObject& close = root.transform().Find("Close")->gameObject();
+    Band(close.transform(), kMargin, kMargin + kCloseRow);
+    PopupTemplates::DressRow(close);
+
+    // A clear image over the common tab takes a drag that starts between its rows.
+    tabs._commonTab->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    auto* scroll = tabs._commonTab->AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetContent(tabs._commonTab->transform().Find("Rows"));
+    StackCommonRows(tabs);
+    PopupTemplates::StackRows(tabs._communityTab->transform(), kRow, kGap);
+    Engine::GameObject& names = settings.ChangeNameMenu->gameObject();
+    PopupTemplates::AddPanel(names, "ChangeNameMenu");
+    PopupTemplates::StackRows(names.transform(), kRow, kGap);
 }
 
 }  // namespace
@@ -73,6 +145,7 @@ void UISettingsWindow::Init() {
     const bool shown = AreTestControlsAllowed();
     for (const auto& control : testButtons)
         if (control) control->SetActive(shown);
+    if (windowTabs) StackCommonRows(*windowTabs);
     Core* core = Core::Instance();
     _gameServer = core->GameServer();
     _gameController = core->GameController();
@@ -333,6 +406,7 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
     AddAvatarTemplate();
     database.Add<UISettingsWindow>(kWindowName, [](GameObject& root, UISettingsWindow& settings) {
         PopupTemplates::Dress(root, settings, kWindowName);
+        PopupTemplates::AddLocalizedLabel(root, "Title", "SettingsWindow.Title");
         auto* tabs = root.AddComponent<UISettingsWindowTabs>();
         settings.windowTabs = tabs;
         tabs->_settingsWindow = &settings;
@@ -348,7 +422,7 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
         PopupTemplates::AddLocalizedLabel(*tabs->_moreGamesButton, "Label", "SettingsWindow.Tab.MoreGames");
         PopupTemplates::AddLocalizedLabel(*tabs->_communityButton, "Label", "SettingsWindow.Tab.Community");
 
-        GameObject& common = *tabs->_commonTab;
+        GameObject& common = *Child(*tabs->_commonTab, "Rows");
         settings._musicToggle =
             Switch(common, "Music", "SettingsWindow.Music", settings, &UISettingsWindow::OnSwitchMusic);
         settings._soundToggle =
@@ -373,9 +447,13 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
         Bind(community, "Instagram", settings, &UISettingsWindow::OnVisitInstagramButtonClick);
         Bind(community, "Twitter", settings, &UISettingsWindow::OnVisitTwitterButtonClick);
 
-        Bind(root, "Close", settings,
-             static_cast<void (UISettingsWindow::*)()>(&UISettingsWindow::CloseWindow));
+        PopupTemplates::AddLocalizedLabel(
+            *Bind(root, "Close", settings,
+                  static_cast<void (UISettingsWindow::*)()>(&UISettingsWindow::CloseWindow)),
+            "Label", "Window.Close");
         BuildNamePanel(root, settings);
+        LayOut(root, settings);
+        tabs->OnClickCommonButton();  // as every opening starts
     });
 }
 

@@ -114,7 +114,7 @@ TEST_F(SettingsWindowTest, SwitchesShowTheStateAndChangeIt) {
 TEST_F(SettingsWindowTest, ClosingDropsThePendingLoginAndDestroysTheWindow) {
     Open();
     hud->IsOpeningByButton = true;
-    Press(settings->gameObject(), "CommonTab/SocialLogin");
+    Press(settings->gameObject(), "CommonTab/Rows/SocialLogin");
     EXPECT_TRUE(settings->_fbCallBackIsSetted);
     EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 1u);
     const Engine::Ref<UISettingsWindow> handle(settings);
@@ -127,9 +127,9 @@ TEST_F(SettingsWindowTest, ClosingDropsThePendingLoginAndDestroysTheWindow) {
 
 TEST_F(SettingsWindowTest, LinksAndTheSupportMailOpenTheirAddresses) {
     Open();
-    for (const char* button :
-         {"CommonTab/RateUs", "CommonTab/PrivacyPolicy", "CommunityTab/Facebook", "CommunityTab/Youtube",
-          "CommunityTab/Instagram", "CommunityTab/Twitter", "CommonTab/ReportIssue"})
+    for (const char* button : {"CommonTab/Rows/RateUs", "CommonTab/Rows/PrivacyPolicy",
+                               "CommunityTab/Facebook", "CommunityTab/Youtube", "CommunityTab/Instagram",
+                               "CommunityTab/Twitter", "CommonTab/Rows/ReportIssue"})
         Press(settings->gameObject(), button);
     ASSERT_EQ(urls->opened.size(), 7u);
     EXPECT_EQ(urls->opened[0], Constants::LINK_RATE_US_GOOGLE_PLAY());
@@ -141,7 +141,7 @@ TEST_F(SettingsWindowTest, LinksAndTheSupportMailOpenTheirAddresses) {
 TEST_F(SettingsWindowTest, RatingSendsItsEvent) {
     TestSupport::AnalyticsRecorder recorder;
     Open();
-    Press(settings->gameObject(), "CommonTab/RateUs");
+    Press(settings->gameObject(), "CommonTab/Rows/RateUs");
     const auto events = recorder.Find(Norvanes::Analytics::AnalyticsSink::BACK_OFFICE, "RateApp");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[0], "ScreenId"), "SettingsWindow");
@@ -151,7 +151,7 @@ TEST_F(SettingsWindowTest, RatingSendsItsEvent) {
 TEST_F(SettingsWindowTest, TheNamePopupStoresOnlyAnAcceptedName) {
     Open();
     game->SetUserInput("name", "Sigrid");
-    Press(settings->gameObject(), "CommonTab/ChangeNameInput");
+    Press(settings->gameObject(), "CommonTab/Rows/ChangeNameInput");
     auto* popup = hud->GetWindow<UIUserInputWindow>();
     EXPECT_TRUE(log->Contains("OnChangeNameButtonClick"));
     ASSERT_TRUE(popup->IsWindowVisible());
@@ -189,9 +189,9 @@ TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
 TEST_F(SettingsWindowTest, SwitchesAndTabsCarryTheirLabels) {
     Open();
     const std::pair<const char*, const char*> labels[] = {
-        {"CommonTab/Music/Label", "SettingsWindow.Music"},
-        {"CommonTab/Sound/Label", "SettingsWindow.Sound"},
-        {"CommonTab/Notifications/Label", "SettingsWindow.Notifications"},
+        {"CommonTab/Rows/Music/Label", "SettingsWindow.Music"},
+        {"CommonTab/Rows/Sound/Label", "SettingsWindow.Sound"},
+        {"CommonTab/Rows/Notifications/Label", "SettingsWindow.Notifications"},
         {"CommonButton/Label", "SettingsWindow.Tab.Common"},
         {"MoreGamesButton/Label", "SettingsWindow.Tab.MoreGames"},
         {"CommunityButton/Label", "SettingsWindow.Tab.Community"}};
@@ -204,13 +204,13 @@ TEST_F(SettingsWindowTest, SwitchesAndTabsCarryTheirLabels) {
         EXPECT_FALSE(text(label.first).empty()) << label.first;
     }
     ASSERT_TRUE(Language::SwitchLanguage(LanguageCode::FR));
-    EXPECT_EQ(text("CommonTab/Music/Label"), "Musique");
+    EXPECT_EQ(text("CommonTab/Rows/Music/Label"), "Musique");
     EXPECT_EQ(text("CommunityButton/Label"), "Communauté");
 }
 
 TEST_F(SettingsWindowTest, TheCopiedIdPopupClosesItselfWhileTheWindowStays) {
     Open();
-    Press(settings->gameObject(), "CommonTab/PlayerId");
+    Press(settings->gameObject(), "CommonTab/Rows/PlayerId");
     EXPECT_EQ(Platform::Clipboard().GetText(), core->GameServer()->GetActualId());
     const Engine::Ref<UICopyIDPopup> popup(settings->_copyIdPopup);
     ASSERT_TRUE(popup);

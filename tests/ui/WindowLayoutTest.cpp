@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/EngineTest.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIMainController.h"
@@ -66,6 +67,10 @@ TEST_F(WindowLayoutTest, EveryBuiltInWindowIsAPanelOnTheScreenAndEachOfItsLiveBu
             if (!button->interactable()) continue;  // a carousel's slots out of view, say
             SCOPED_TRACE(button->gameObject().name());
             const Rect r = RectTransformUtility::ScreenRect(button->transform());
+            // A row of a scroll view counts where it is in view.
+            if (const auto view = Engine::UI::ScrollRect::ClipOf(button->gameObject());
+                view && !Inside(*view, r))
+                continue;
             EXPECT_TRUE(Inside(panel, r));
             EXPECT_EQ(TappedAt(r.center()), button);
         }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
@@ -28,6 +31,8 @@
 #include "engine/render/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
@@ -41,7 +46,9 @@
 #include "support/SdlEvents.h"
 #include "support/Xvfb.h"
 #include "ui/HudParts.h"
+#include "ui/UIChangeLevelMenu.h"
 #include "ui/UIQuitGamePopup.h"
+#include "ui/UISettingsWindow.h"
 
 using namespace Engine;
 
@@ -101,7 +108,7 @@ protected:
     void Tap(const GameObject& object) {
         const Vector2 centre = UI::RectTransformUtility::ScreenRect(object.transform()).center();
         const int x = static_cast<int>(std::lround(centre.x)),
-                  y = kHeight - static_cast<int>(std::lround(centre.y));
+                  y = view->pixelHeight() - static_cast<int>(std::lround(centre.y));
         Mouse(SDL_MOUSEBUTTONDOWN, x, y);
         Frame();
         Mouse(SDL_MOUSEBUTTONUP, x, y);
@@ -482,6 +489,103 @@ TEST_F(WindowTest, OnTheIslandEscapeWalksBackAsTheBackKeyDoes) {
     FramesUntil([] { return false; }, 60);
     PressKey(SDLK_ESCAPE);
     EXPECT_TRUE(FramesUntil([&] { return quit->IsWindowVisible(); }));
+}
+
+// In a development build with all its testing controls, on a phone-shaped window, the settings window shows
+// its title, its tab bar and one tab under it, every row of the common tab at a legible height with its label
+// drawn: the tab scrolls by drags, also between rows, to its last testing control, which takes a tap.
+TEST_F(WindowTest, TheSettingsWindowKeepsEveryRowLegibleAndScrollsItsTestingControls) {
+    constexpr int kPhoneWidth = 450, kPhoneHeight = 800;
+    constexpr float kLegible = 40;
+    view.reset();
+    view = Render::View::OpenWindow("Norvanes", kPhoneWidth, kPhoneHeight);
+    ASSERT_NE(view, nullptr);
+    view->scene().SetSpriteShapes(Game::StandInShape);
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    ASSERT_TRUE(FramesUntil([] { return !UIMainController::Instance()->startLoading; }));
+    core->isShowReset = true;
+    Frame();
+    Tap(HudPart("Top/Settings"));
+    const Ref<UISettingsWindow> settings(hud->GetWindow<UISettingsWindow>());
+    ASSERT_TRUE(FramesUntil([&] { return settings && settings->IsWindowCompletelyOpen(); }));
+    ASSERT_NE(settings->gameObject().GetComponentInChildren<UIChangeLevelMenu>(), nullptr);
+    const auto rect = [](const Transform& t) { return UI::RectTransformUtility::ScreenRect(t); };
+    // Pixels of the rect, 3 in from its edges, that stand out from its commonest colour, as a label's
+    // strokes.
+    const auto ink = [&](const UI::Rect& r) {
+        std::map<std::array<int, 3>, int> counts;
+        for (int y = static_cast<int>(r.y) + 3; y < static_cast<int>(r.yMax()) - 3; ++y)
+            for (int x = static_cast<int>(r.x) + 3; x < static_cast<int>(r.xMax()) - 3; ++x) {
+                const Color c = view->PixelAt(x, y);
+                ++counts[{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
+                          static_cast<int>(c.b * 255)}];
+            }
+        if (counts.empty()) return 0;
+        const auto common = std::max_element(
+            counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        int stand = 0;
+        for (const auto& [colour, count] : counts)
+            if (std::max({std::abs(colour[0] - common->first[0]), std::abs(colour[1] - common->first[1]),
+                          std::abs(colour[2] - common->first[2])}) > 64)
+                stand += count;
+        return stand;
+    };
+
+    const Transform& root = settings->transform();
+    view->Draw();
+    for (const char* part : {"Title", "MoreGamesButton", "CommunityButton", "Close"}) {
+        SCOPED_TRACE(part);
+        const UI::Rect r = rect(*root.Find(part));
+        EXPECT_GE(r.height, kLegible);
+        EXPECT_GE(ink(r), 10);
+    }
+    EXPECT_FALSE(root.Find("CommonButton")->gameObject().activeSelf()) << "the shown tab's button is hidden";
+    EXPECT_FALSE(root.Find("CommunityTab")->gameObject().activeSelf());
+
+    // The rows: the controls and labels under the common tab, groups left out.
+    const Transform& tab = *root.Find("CommonTab");
+    const UI::Rect viewport = rect(tab);
+    std::vector<const Transform*> rows;
+    for (const UI::Selectable* control : tab.gameObject().GetComponentsInChildren<UI::Selectable>())
+        rows.push_back(&control->transform());
+    rows.push_back(root.Find("CommonTab/Rows/LanguageCode"));
+    ASSERT_GT(rows.size(), 30u);
+    std::set<const Transform*> seen;
+    const auto* scroll = tab.gameObject().GetComponent<UI::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NEAR(scroll->verticalNormalizedPosition(), 1, 0.01f) << "at its top";
+    for (int page = 0; page < 20; ++page) {
+        view->Draw();
+        for (const Transform* row : rows) {
+            const UI::Rect r = rect(*row);
+            EXPECT_GE(r.height, kLegible) << row->gameObject().name();
+            if (r.y >= viewport.y - 0.5f && r.yMax() <= viewport.yMax() + 0.5f && seen.insert(row).second) {
+                EXPECT_GE(ink(r), 10) << row->gameObject().name() << " shows its label";
+            }
+        }
+        if (scroll->verticalNormalizedPosition() < 0.001f) break;
+        // A drag up moves the rows up by most of the viewport.
+        const int x = static_cast<int>(viewport.center().x);
+        const int from = kPhoneHeight - static_cast<int>(viewport.y + viewport.height * 0.1f);
+        Mouse(SDL_MOUSEMOTION, x, from);
+        Mouse(SDL_MOUSEBUTTONDOWN, x, from);
+        Frame();
+        for (int step = 1; step <= 8; ++step) {
+            Mouse(SDL_MOUSEMOTION, x,
+                  from - static_cast<int>(viewport.height * 0.1f * static_cast<float>(step)));
+            Frame();
+        }
+        Mouse(SDL_MOUSEBUTTONUP, x, from - static_cast<int>(viewport.height * 0.8f));
+        Frame();
+    }
+    EXPECT_EQ(seen.size(), rows.size()) << "every row came into view";
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 0.01f);
+
+    // Scrolled to the bottom, a testing control there takes a tap.
+    ProgressData* progress = core->StorageController()->Progress();
+    progress->Hearts = 1;
+    Tap(root.Find("CommonTab/Rows/TestControls/ChangeLevelMenu/RefillHearts")->gameObject());
+    EXPECT_EQ(progress->Hearts, core->GameController()->GameSettings().maxHearts);
 }
 
 // The task panel shows the goal before play; the pause button opens the pause window, its Home the quit

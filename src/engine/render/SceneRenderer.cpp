@@ -74,24 +74,6 @@ bool Sees(const Camera& camera, const GameObject& object) {
            (static_cast<unsigned>(camera.cullingMask()) >> object.layer() & 1u);
 }
 
-// The scroll views' viewports over the object, intersected; nothing when it is in none.
-std::optional<Rect> ClipOf(const GameObject& object) {
-    std::optional<Rect> clip;
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        const auto* scroll = t->gameObject().GetComponent<UI::ScrollRect>();
-        if (!scroll || !scroll->isActiveAndEnabled()) continue;
-        const Rect r = UI::RectTransformUtility::ScreenRect(*t);
-        if (!clip) {
-            clip = r;
-            continue;
-        }
-        const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
-        const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
-        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return clip;
-}
-
 // The canvas groups' alpha over the object, multiplied up to the first group that ignores its parents.
 float GroupAlpha(const GameObject& object) {
     float alpha = 1;
@@ -158,7 +140,7 @@ public:
             const GameObject& object = item.component->gameObject();
             const float alpha = GroupAlpha(object);
             if (alpha <= 0) continue;
-            painter_.SetClip(ClipOf(object));
+            painter_.SetClip(UI::ScrollRect::ClipOf(object));
             const Transform& t = object.transform();
             if (auto* image = dynamic_cast<UI::Image*>(item.component))
                 DrawImage(*image, alpha);
@@ -293,10 +275,12 @@ private:
         }
         DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
         if (const auto* toggle = dynamic_cast<const UI::Toggle*>(selectable)) DrawSwitch(*toggle, r, tint.a);
-        // A button without a label of its own shows its object's name.
-        if (selectable && !image.gameObject().GetComponentInChildren<UI::Text>(true))
+        // A button without a label of its own shows its object's name, an empty input field its name dimmed.
+        if (!selectable) return;
+        const auto* field = dynamic_cast<const UI::InputField*>(selectable);
+        if (field ? field->text().empty() : !image.gameObject().GetComponentInChildren<UI::Text>(true))
             painter_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
-                          Faded(kMark, tint.a), {0.5f, 0.5f}, false);
+                          Faded(kMark, tint.a * (field ? 0.5f : 1)), {0.5f, 0.5f}, false);
     }
 
     // A toggle's state at the right end of its rect: a track, lit when on, with the knob at its end.

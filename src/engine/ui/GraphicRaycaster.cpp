@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Engine::UI {
 
@@ -31,6 +32,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& pointer, std::vector<Rayc
         if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->transform(), pointer.position))
             continue;
         if (!CanvasGroup::AllowsRaycasts(graphic->gameObject())) continue;
+        if (const auto clip = ScrollRect::ClipOf(graphic->gameObject());
+            clip && !clip->Contains(pointer.position))
+            continue;
         RaycastResult hit;
         hit.gameObject = &graphic->gameObject();
         hit.sortOrder = sortOrder;

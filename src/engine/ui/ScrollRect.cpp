@@ -82,4 +82,21 @@ void ScrollRect::MoveContent(Vector2 pixels) {
     onValueChanged_.Raise(normalizedPosition());
 }
 
+std::optional<Rect> ScrollRect::ClipOf(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const auto* scroll = t->gameObject().GetComponent<ScrollRect>();
+        if (!scroll || !scroll->isActiveAndEnabled()) continue;
+        const Rect r = RectTransformUtility::ScreenRect(*t);
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+        const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+        clip = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    return clip;
+}
+
 }  // namespace Engine::UI

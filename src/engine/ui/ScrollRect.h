@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Rect.h"
 
 namespace Engine::UI {
 
@@ -30,6 +33,10 @@ public:
     Event<Vector2>& onValueChanged() { return onValueChanged_; }
 
     void OnDrag(PointerEventData& e) override;
+
+    // The viewports of the switched-on scroll views over the object, intersected, in screen pixels; nothing
+    // when it is in none. What lies outside is neither drawn nor tapped.
+    static std::optional<Rect> ClipOf(const GameObject& object);
 
 private:
     // Moves the content by screen pixels (each axis clamped) and notifies.

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace UiTesting;
 using TestSupport::Step;
@@ -228,3 +229,33 @@ TEST_F(Raycast, ThrowingListenerIsLoggedAndDispatchGoesOn) {
 }
 
 }  // namespace
+
+// A row of a scroll view's content outside the view takes no tap, which goes to what lies under it: here the
+// button. Scrolled into view it takes the tap; a switched-off scroll view clips nothing.
+TEST_F(Raycast, ARowScrolledOutOfItsViewTakesNoTap) {
+    GameObject* view = MakeRect("Scroll", canvas->transform(), {0, 400}, {400, 400});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    Transform& content = MakeRect("Content", view->transform(), {}, {400, 1200}, false)->transform();
+    content.SetAnchorMin({0.5f, 1});
+    content.SetAnchorMax({0.5f, 1});
+    content.SetPivot({0.5f, 1});
+    scroll->SetContent(&content);
+    // 600 below the content's top: 400 below the view's lower edge, on the button.
+    auto* row = MakeRect("Row", content, {0, 0}, {300, 100})->AddComponent<Button>();
+    row->transform().SetAnchorMin({0.5f, 1});
+    row->transform().SetAnchorMax({0.5f, 1});
+    row->transform().SetAnchoredPosition({0, -600});
+    int rowClicks = 0;
+    row->onClick().Subscribe([&] { ++rowClicks; });
+    Step();
+
+    EXPECT_FALSE(row->Press());
+    EXPECT_EQ(clicks, 1);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_TRUE(row->Press());
+    scroll->SetVerticalNormalizedPosition(1);
+    scroll->SetEnabled(false);
+    EXPECT_TRUE(row->Press());
+    EXPECT_EQ(rowClicks, 2);
+    EXPECT_EQ(clicks, 1);
+}
