@@ -5,14 +5,28 @@
 
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/interfaces/IStartScreen.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/ConstantsNetwork.h"
+#include "engine/Application.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
+
+namespace {
+
+// Unscaled seconds a retry of the first load shows itself at least, so that a retry failing at once is seen
+// to run.
+constexpr double kRetryShownSeconds = 1;
+
+void ShowConnecting(bool connecting) {
+    if (IStartScreen* screen = Core::Instance()->Service<IStartScreen>()) screen->ShowConnecting(connecting);
+}
+
+}  // namespace
 
 void Server::Init(::UserAccountController* userAccountController) {
     _accController = userAccountController;
@@ -96,11 +110,24 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
 void Server::OnDownloadBundleList(std::function<void(bool)> onCompete) {
     Core* core = Core::Instance();
     if (core->StorageController()->ReadBundlesJson()) {
+        ShowConnecting(false);
         // The initial loader retries failed bundles itself and never reports a failure.
         core->AssetBundlesLoader()->LoadInitialBundles(std::move(onCompete), {});
         return;
     }
+    core->StartRoutine(OfferFirstLoadRetry(std::move(onCompete)));
+}
+
+Engine::Routine Server::OfferFirstLoadRetry(std::function<void(bool)> onCompete) {
+    if (const double left = _retryShownUntil - Engine::Time::unscaledTime(); left > 0)
+        co_await Engine::WaitForSecondsRealtime(left);
+    ShowConnecting(false);
     // Null, logged by the window manager, without the popup's template.
-    if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())
-        popup->OpenPopupFirstLoad([this, onCompete = std::move(onCompete)] { EnterGame(onCompete); });
+    auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>();
+    if (!popup) co_return;
+    popup->OpenPopupFirstLoad([this, onCompete = std::move(onCompete)] {
+        _retryShownUntil = Engine::Time::unscaledTime() + kRetryShownSeconds;
+        ShowConnecting(true);
+        EnterGame(onCompete);
+    });
 }

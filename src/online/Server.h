@@ -24,7 +24,8 @@ public:
     // Binds the client to the account chooser.
     void Init(::UserAccountController* userAccountController);
     // Downloads and stores the bundle list, then loads the initial bundles; onCompete runs once they are in.
-    // Without any readable list the connection popup offers to start over.
+    // Without any readable list the connection popup offers to start over; while that retry runs, and at
+    // least a second, the start screen says it is connecting.
     void EnterGame(std::function<void(bool)> onCompete);
     // GET of base address + "v2/" + path. In Production an address that is not https is refused (logged; the
     // callback gets an error).
@@ -40,7 +41,10 @@ private:
     Engine::Routine GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize);
     void DownloadBundleList(std::function<void(bool)> onCompete);
     void OnDownloadBundleList(std::function<void(bool)> onCompete);
+    // The first-load popup, once the last retry has shown itself long enough; its button retries.
+    Engine::Routine OfferFirstLoadRetry(std::function<void(bool)> onCompete);
 
     ::UserAccountController* _accController = nullptr;
     Engine::Bytes _bundleList;
+    double _retryShownUntil = 0;  // unscaled time
 };

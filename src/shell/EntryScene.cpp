@@ -121,6 +121,11 @@ void CanvasLoading::Awake() {
 }
 
 void UIContentLoading::Update() {
+    if (connecting) {
+        if (_loadingProgressText)
+            _loadingProgressText->SetText(Language::Get("StartLoading.Connecting", "UI"));
+        return;
+    }
     if (!Core::HasInstance() || !Core::Instance()->AssetBundlesLoader()) return;
     count = Core::Instance()->AssetBundlesLoader()->BundleLoadingProgress;
     countFloat = count * 100.0f * 1.1495f;

@@ -107,10 +107,11 @@ protected:
     void Awake() override;
 };
 
-// The bundle download percentage: "<n>%".
+// The bundle download percentage: "<n>%"; "StartLoading.Connecting" of sheet "UI" while `connecting`.
 class UIContentLoading : public Engine::Component {
 public:
     Engine::Ref<Engine::UI::Text> _loadingProgressText;
+    bool connecting = false;
     float count = 0;
     int countInt = 0;
     float countFloat = 0;

@@ -28,6 +28,7 @@
 #include "journal/UIQuestJournalWindow.h"
 #include "online/GameServer.h"
 #include "online/Server.h"
+#include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
 #include "shell/LoadingHintsController.h"
 #include "store/UIThanxForWatching.h"
@@ -124,6 +125,12 @@ void StartLoading::SetSlider(float value) {
     countFloat = value * 100.0f * 1.1495f;
     countInt = countFloat > 100.0f ? 100 : static_cast<int>(countFloat);
     if (_loadingSlider) _loadingSlider->SetValue(static_cast<float>(countInt) / 100.0f);
+}
+
+void StartLoading::ShowConnecting(bool connecting) {
+    if (auto* label =
+            _loadingTextTransform ? _loadingTextTransform->GetComponent<UIContentLoading>() : nullptr)
+        label->connecting = connecting;
 }
 
 void StartLoading::Close() {

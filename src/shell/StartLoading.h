@@ -37,6 +37,8 @@ public:
     void Deceline();
     // Clears the keychain and saves; the panel stays.
     void ConfirmResetKeyChain();
+    // The loading label says the game is connecting, or shows the download's percentage again.
+    void ShowConnecting(bool connecting);
     // Shows a download's progress (0..1), scaled so that 87 % already fills the slider.
     void SetSlider(float value);
     // Scales the loading texts and the slider down on narrow screens.

@@ -5,15 +5,25 @@
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
 
+namespace {
+
+StartLoading* Screen() {
+    return UIMainController::HasInstance() ? UIMainController::Instance()->startLoading.Get() : nullptr;
+}
+
+}  // namespace
+
 void StartScreen::ShowLoadingHint() {
     if (UIMainController* ui = UIMainController::Instance(); ui && ui->startLoading)
         ui->startLoading->ShowLoadingHint();
 }
 
 void StartScreen::ShowProgress(float progress) {
-    if (UIMainController::HasInstance())
-        if (StartLoading* screen = UIMainController::Instance()->startLoading.Get())
-            screen->SetSlider(progress);
+    if (StartLoading* screen = Screen()) screen->SetSlider(progress);
+}
+
+void StartScreen::ShowConnecting(bool connecting) {
+    if (StartLoading* screen = Screen()) screen->ShowConnecting(connecting);
 }
 
 void StartScreen::HandOver(StartLoading* screen, bool offerReset) {

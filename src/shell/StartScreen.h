@@ -7,6 +7,7 @@ class StartScreen : public IStartScreen {
 public:
     void ShowLoadingHint() override;
     void ShowProgress(float progress) override;
+    void ShowConnecting(bool connecting) override;
     void HandOver(StartLoading* screen, bool offerReset) override;
     bool Close() override;
     void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) override;

@@ -14,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "online/GameServerAPI.h"
 #include "online/Server.h"
 #include "platform/Platform.h"
@@ -79,8 +80,8 @@ protected:
     bool WaitForHandOver() {
         return WaitFor([&] { return handOver->HandedOver(); });
     }
-    bool WaitFor(const std::function<bool()>& condition) {
-        return TestSupport::StepUntilNetwork(condition, 2000);
+    bool WaitFor(const std::function<bool()>& condition, int maxFrames = 2000) {
+        return TestSupport::StepUntilNetwork(condition, maxFrames);
     }
     void ExpectInitialBundlesLoaded(Core* core) {
         for (const auto& name : kInitialBundles)
@@ -123,19 +124,37 @@ TEST_F(StartupTest, WithoutAServerTheFirstLoadPopupRetriesUntilTheContentArrives
     EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 1u);
     EXPECT_TRUE(log->Contains("Bundles file not exists"));
 
-    // The popup's button starts over; still no server, so the popup opens again.
+    const Engine::UI::Text& loading =
+        *UIMainController::Instance()->startLoading->_loadingTextTransform->GetComponent<Engine::UI::Text>();
+    const std::string connecting = Language::Get("StartLoading.Connecting", "UI");
+    EXPECT_EQ(loading.text(), "0%");
+
+    // The popup's button starts over; still no server, so the popup opens again, but only after the start
+    // screen has said for a second that it is connecting.
     auto* button = Popup()->gameObject().GetComponentInChildren<Engine::UI::Button>();
     ASSERT_NE(button, nullptr);
     button->onClick().Raise();
-    ASSERT_TRUE(WaitFor([&] { return CountMessage(*log, "<<<<<<< OpenPopupFirstLoad") == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return loading.text() == connecting; }, 60));
+    EXPECT_FALSE(connecting.empty());
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    const double shown = Engine::Time::unscaledTime();
+    ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowVisible() || loading.text() != connecting; }));
+    EXPECT_GE(Engine::Time::unscaledTime() - shown, 0.98);
+    EXPECT_TRUE(Popup()->IsWindowVisible());
+    EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 2u);
+    TestSupport::Step();
+    EXPECT_EQ(loading.text(), "0%");
     EXPECT_FALSE(handOver->HandedOver());
 
+    // With the server back the retry goes on to the bundles, whose progress the label shows.
     ASSERT_TRUE(server.StartAndUse());
     ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowCompletelyOpen(); }));
     button->onClick().Raise();
     ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(Popup()->IsWindowVisible());
+    TestSupport::Step();
+    EXPECT_NE(loading.text(), connecting);
 }
 
 TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundles) {

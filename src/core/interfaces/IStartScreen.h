@@ -13,6 +13,8 @@ public:
     virtual void ShowLoadingHint() = 0;
     // The download progress, 0..1.
     virtual void ShowProgress(float progress) = 0;
+    // While a retry of the first load runs, the loading label says the game is connecting.
+    virtual void ShowConnecting(bool connecting) = 0;
     // Hands over to the screen: the island at once, or first the progress reset offer.
     virtual void HandOver(StartLoading* screen, bool offerReset) = 0;
     // Closes the start screen; false when there is none.
