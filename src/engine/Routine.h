@@ -22,7 +22,12 @@ struct RoutineState;
 //   }
 //
 // Awaiting another Routine runs it nested (its first step at once) and resumes when it ends. An exception
-// that escapes a step is logged and ends the whole routine, nested ones included.
+// that escapes a nested routine reaches its awaiter, which may catch it; one that escapes the outermost is
+// logged and ends the whole routine, nested ones included.
+//
+// GCC 12 destroys a capturing lambda written inside a co_await expression twice, whatever it is passed to
+// (WaitUntil, an argument of a nested routine): a lambda that captures anything with a destructor (a
+// shared_ptr, a Ref, a string) is named first.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -118,9 +123,8 @@ inline detail::WaitAwaiter WaitForSeconds(double seconds) {
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return {detail::WaitKind::RealSeconds, seconds, {}};
 }
-// Checked once per frame, from the next frame on; resumes on the first frame it holds.
-// GCC 12 destroys a lambda written inside a co_await expression twice, so a lambda that captures by value
-// (a shared_ptr, a string) must be named first:  auto done = [request] { ... };  co_await WaitUntil(done);
+// Checked once per frame, from the next frame on; resumes on the first frame it holds. A lambda capturing
+// by value is named first (see Routine):  auto done = [request] { ... };  co_await WaitUntil(done);
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {detail::WaitKind::Predicate, 0, std::move(condition)};
 }

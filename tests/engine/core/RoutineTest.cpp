@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -173,6 +175,53 @@ TEST_F(Routines, ExceptionEndsTheWholeRoutineAndIsLogged) {
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(trace, (std::vector<std::string>{"before"}));
     EXPECT_TRUE(log->Contains("routine failed"));
+}
+
+Routine FailsAfter(int frames) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    throw std::runtime_error("failed after " + std::to_string(frames));
+}
+
+// Catches the failure of a nested routine and goes on waiting, or lets it pass up through its awaiter.
+Routine CatchesNested(std::vector<std::string>& t, int frames, bool catches) {
+    auto held = std::make_shared<std::string>("held");
+    try {
+        co_await FailsAfter(frames);
+    } catch (const std::runtime_error& e) {
+        if (!catches) throw;
+        t.push_back(std::string("caught ") + e.what() + "@" + std::to_string(Time::frameCount()));
+    }
+    co_await NextFrame();
+    t.push_back("on with " + *held + "@" + std::to_string(Time::frameCount()));
+}
+
+Routine AwaitsCatching(std::vector<std::string>& t, int frames, bool catches) {
+    co_await CatchesNested(t, frames, catches);
+    t.push_back("outer done@" + std::to_string(Time::frameCount()));
+}
+
+// A failure at once or after waits reaches the awaiting routines, which may catch it and go on; uncaught, it
+// is logged once and ends them all.
+TEST_F(Routines, AFailureOfANestedRoutineReachesItsAwaiters) {
+    for (const int frames : {0, 2})
+        for (const bool catches : {true, false}) {
+            SCOPED_TRACE(std::to_string(frames) + (catches ? " caught" : " uncaught"));
+            trace.clear();
+            log->Clear();
+            const std::string failed = "failed after " + std::to_string(frames);
+            const std::string at = "@" + std::to_string(Frame() + frames);
+            const std::string next = "@" + std::to_string(Frame() + frames + 1);
+            RoutineHandle h = host->StartRoutine(AwaitsCatching(trace, frames, catches));
+            Step(1.0f / 60, 4);
+            EXPECT_FALSE(h.IsRunning());
+            const std::vector<std::string> messages = log->Messages();
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), failed), catches ? 0 : 1);
+            if (catches)
+                EXPECT_EQ(trace, (std::vector<std::string>{"caught " + failed + at, "on with held" + next,
+                                                           "outer done" + next}));
+            else
+                EXPECT_TRUE(trace.empty());
+        }
 }
 
 Routine StopsItself(Host* h, int& steps) {
