@@ -29,6 +29,7 @@
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
+#include "ui/UITweenMoveAnimation.h"
 #include "ui/UIUpdater.h"
 
 namespace Game {
@@ -46,6 +47,8 @@ constexpr int kLogoCanvasOrder = 20;
 // Canvas units (PopupTemplates::kReferenceResolution): the height of the island HUD's bars, the start
 // screen's font.
 constexpr float kHudBar = 220;
+// Seconds the top bar takes to slide out or back.
+constexpr float kHudSlide = 0.3f;
 constexpr int kStartScreenFont = 44;
 constexpr int kLogoFont = 120;
 constexpr const char* kGameName = "Norvanes";
@@ -165,12 +168,23 @@ void BuildEntry(Engine::Scene&) {
 
 // One of the island HUD's bars, along the canvas's top edge (1) or bottom edge (0), with the parts of its
 // slot.
-void MakeHudBar(SceneSlots& slots, const char* slot, GameObject& canvas, const char* name, const char* sprite,
-                float edge) {
+GameObject* MakeHudBar(SceneSlots& slots, const char* slot, GameObject& canvas, const char* name,
+                       const char* sprite, float edge) {
     GameObject* bar = GameObject::Create(name, &canvas.transform());
     Place(bar->transform(), {0, edge}, {1, edge}, {0, -kHudBar * edge}, {0, kHudBar * (1 - edge)});
     PopupTemplates::AddPanel(*bar, sprite);
     slots.Make(slot, &bar->transform());
+    return bar;
+}
+
+// The HUD's show and hide of its top elements slide the top bar out past the screen's top edge and back.
+UITweenMoveAnimation* AddTopBarSlide(GameObject& bar) {
+    auto* slide = bar.AddComponent<UITweenMoveAnimation>();
+    slide->TargetElement = &bar;
+    slide->duration = kHudSlide;
+    slide->fromPosition = bar.transform().anchoredPosition();
+    slide->toPosition = {slide->fromPosition.x, slide->fromPosition.y + kHudBar};
+    return slide;
 }
 
 // The island: its world at the scene's root, then the HUD canvas with its bars (the top one holds the hearts,
@@ -184,7 +198,7 @@ void BuildIsland(Engine::Scene&) {
     auto* hud = canvas->AddComponent<UIGameController>();
     hud->UICamera = Engine::Camera::main();
     hud->group = canvas->AddComponent<Engine::UI::CanvasGroup>();
-    MakeHudBar(slots, "hud.top", *canvas, "Top", "HudTop", 1);
+    hud->topElementsAnimation = AddTopBarSlide(*MakeHudBar(slots, "hud.top", *canvas, "Top", "HudTop", 1));
     MakeHudBar(slots, "hud.bottom", *canvas, "Bottom", "HudBottom", 0);
     slots.Make("popups", &canvas->transform());
 }

@@ -137,6 +137,27 @@ TEST_F(CustomizeBuildingWindowTest, OpensOnTheFirstListedSkinPreviewedAndADeclin
     window->OnDeclineButtonClick();
 }
 
+// The HUD's top bar slides out past the screen's top edge while the window is open and back after its
+// result; after a free customisation it stays out.
+TEST_F(CustomizeBuildingWindowTest, TheHudsTopBarLeavesTheScreenWhileTheWindowIsOpen) {
+    const Engine::Transform& top = *hud->transform().Find("Top");
+    const Engine::Vector2 shown = top.anchoredPosition();
+    const float height = top.sizeDelta().y;
+    ASSERT_GT(height, 0);
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free" : "bought");
+        Open(tent, free);
+        EXPECT_FLOAT_EQ(top.anchoredPosition().y, shown.y + height) << "out above the top edge";
+        EXPECT_FLOAT_EQ(top.anchoredPosition().x, shown.x);
+        if (free)
+            window->OnAcceptButtonClick();
+        else
+            window->OnDeclineButtonClick();
+        StepOutClose();
+        EXPECT_FLOAT_EQ(top.anchoredPosition().y, free ? shown.y + height : shown.y);
+    }
+}
+
 TEST_F(CustomizeBuildingWindowTest, AnAcceptBuysOnceChangesTheSkinBeforeTheSaveAndAnOwnedSkinCostsNothing) {
     Open(tent);
     log->Clear();
