@@ -46,7 +46,12 @@ void PassersController::TrySpawn() {
         return;
     }
     const Passers::PassersData& kind = dataBase->GetRandomPasserData();
-    if (auto placed = _characters.find(kind.characterName); placed != _characters.end() && placed->second) {
+    Locations* island = Locations::Instance();
+    // One of that name on the island holds its kind back, also one this controller did not place (restored
+    // from the save, walking off): placing would take that character over.
+    const auto placed = _characters.find(kind.characterName);
+    if ((placed != _characters.end() && placed->second) ||
+        (island && island->LC && island->LC->GetCharacterByName(kind.characterName))) {
         ScheduleSpawn();
         return;
     }
@@ -57,7 +62,6 @@ void PassersController::TrySpawn() {
     else
         position = PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Outside,
                                                  kind.GetRandomSpawnPosition());
-    Locations* island = Locations::Instance();
     BaseCharacter* character = nullptr;
     if (position && island && island->LC)
         island->LC->CreateCharacterInScene(kind.characterName, *position, {0, 0, 0}, character, true);

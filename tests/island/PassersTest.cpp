@@ -158,6 +158,27 @@ TEST_F(PassersTest, AMissingSpawnPointOrTemplateIsLoggedAndTheNextPasserIsStillD
     }
 }
 
+// One restored from the save counts as on the island: its kind drawn again waits for the next attempt
+// instead of taking over that character, which is walking off.
+TEST_F(PassersTest, APasserOnTheIslandThatTheControllerDidNotPlaceHoldsBackItsKind) {
+    BaseCharacter* restored = nullptr;
+    Model().CreateCharacterInScene("Walker", Vector3{0, 0, 0}, Vector3{0, 0, 0}, restored, true);
+    ASSERT_NE(restored, nullptr);
+    const Engine::Ref<BaseCharacter> walking(restored);
+    walking->MovementController->MoveToTarget(Vector3{2, 0, 0}, 0.5f, -1, true);
+    const auto passers = Passers(Table(1, 1, 1, {Kind("Walker", {"In0"})}));
+    TestSupport::Step(0.1f, 25);
+    EXPECT_FALSE(log->ContainsSubstring("could not be placed"));
+    ASSERT_TRUE(walking) << "two attempts left it walking";
+    EXPECT_TRUE(walking->MovementController->IsMoving);
+    EXPECT_EQ(passers->currentCount, 0);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !walking; }, 100, 0.1f)) << "it walks off";
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return passers->currentCount == 1; }, 15, 0.1f))
+        << "the next attempt places one";
+    EXPECT_EQ(Model().GetCharacterByName("Walker")->GetPosition(), (Vector3{10, 0, 0}));
+    EXPECT_FALSE(log->ContainsSubstring("could not be placed"));
+}
+
 TEST_F(PassersTest, BirdsAreNamedByTheirCountAndTakeTheSpawnPointsInListOrder) {
     for (const float cap : {3.0f, 2.5f}) {
         SCOPED_TRACE(cap);
