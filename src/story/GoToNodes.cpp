@@ -165,10 +165,12 @@ void GoToRandomNamedPointNode::Start() {
     }
     const int i = Engine::Random::Range(0, static_cast<int>(points.size()));
     Target = points[static_cast<std::size_t>(i)];
-    // A directions list shorter than the points keeps the node's own facing for the points past its end.
-    if (static_cast<std::size_t>(i) < directions.size())
-        DirectionToLookAfter = directions[static_cast<std::size_t>(i)];
-    Walk(*character, Target, Speed, DirectionToLookAfter, false);
+    // A directions list shorter than the points keeps the node's own facing for the points past its end. The
+    // node is shared by every run of its graph, so the draw's facing is not written into it.
+    const int direction = static_cast<std::size_t>(i) < directions.size()
+                              ? directions[static_cast<std::size_t>(i)]
+                              : DirectionToLookAfter;
+    Walk(*character, Target, Speed, direction, false);
 }
 
 }  // namespace Assets::Scripts::Cutscene

@@ -30,43 +30,43 @@ protected:
     }
 };
 
+// One node plays every time its graph runs: each draw faces the direction listed with its point, a list
+// shorter than the points the node's own facing past its end, and the node's settings stay as authored.
 TEST_F(CharacterNodesTest, ARandomPointIsWalkedToAndFacesTheDirectionListedWithIt) {
     BaseCharacter* walker = Place("Walker");
     ASSERT_NE(walker, nullptr);
     const std::vector<std::string> points{"P2", "P3", "P4"};
-    std::set<std::string> reached;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Engine::Random::Seed(seed);
+    const struct {
+        std::vector<int> directions;
+        int own;
+        std::vector<int> faced;  // by point
+    } cases[] = {{{2, 4, 6}, 0, {2, 4, 6}}, {{7}, 1, {7, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directions.size());
         auto node = std::make_shared<GoToRandomNamedPointNode>();
         node->points = points;
-        node->directions = {2, 4, 6};
+        node->directions = c.directions;
+        node->DirectionToLookAfter = c.own;
         node->Speed = 20;
-        auto stage = Stage({node}, &AI("Walker"));
-        ASSERT_TRUE(Run(*stage));
-        const auto at = std::find(points.begin(), points.end(), node->Target);
-        ASSERT_NE(at, points.end());
-        reached.insert(node->Target);
-        EXPECT_EQ(node->CharacterName, "Walker") << "named by the stage's owner";
-        EXPECT_EQ(node->DirectionToLookAfter, (std::vector<int>{2, 4, 6})[at - points.begin()]);
-        EXPECT_LT(Engine::Vector3::Distance(walker->GetPosition(), Point(node->Target)), 0.05f);
-        ASSERT_TRUE(TestSupport::StepUntil([walker] { return !walker->MovementController->IsRotating(); }));
-        EXPECT_LT(Gap(walker->GetRotation().y,
-                      MovementController::GetAngleFromDirection(node->DirectionToLookAfter)),
-                  0.01f);
-    }
-    EXPECT_EQ(reached.size(), 3u) << "every point is drawn";
-
-    // A directions list shorter than the points keeps the node's own facing for the points past it.
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        Engine::Random::Seed(seed);
-        auto node = std::make_shared<GoToRandomNamedPointNode>();
-        node->points = points;
-        node->directions = {7};
-        node->DirectionToLookAfter = 1;
-        node->Speed = 20;
-        auto stage = Stage({node}, &AI("Walker"));
-        ASSERT_TRUE(Run(*stage));
-        EXPECT_EQ(node->DirectionToLookAfter, node->Target == "P2" ? 7 : 1) << node->Target;
+        std::set<std::string> reached;
+        for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+            Engine::Random::Seed(seed);
+            node->CurrentState = ActionNode::State::Waiting;  // as the AI's copy of the graph's stage sets it
+            auto stage = Stage({node}, &AI("Walker"));
+            ASSERT_TRUE(Run(*stage));
+            const auto at = std::find(points.begin(), points.end(), node->Target);
+            ASSERT_NE(at, points.end());
+            reached.insert(node->Target);
+            EXPECT_EQ(node->CharacterName, "Walker") << "named by the stage's owner";
+            EXPECT_EQ(node->DirectionToLookAfter, c.own) << "unchanged by the run";
+            EXPECT_LT(Engine::Vector3::Distance(walker->GetPosition(), Point(node->Target)), 0.05f);
+            ASSERT_TRUE(
+                TestSupport::StepUntil([walker] { return !walker->MovementController->IsRotating(); }));
+            const int faced = c.faced[static_cast<std::size_t>(at - points.begin())];
+            EXPECT_LT(Gap(walker->GetRotation().y, MovementController::GetAngleFromDirection(faced)), 0.01f)
+                << node->Target;
+        }
+        EXPECT_EQ(reached.size(), 3u) << "every point is drawn";
     }
 
     // No points: logged once, and the node still finishes every time.
