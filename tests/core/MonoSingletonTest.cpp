@@ -153,22 +153,34 @@ TEST_F(MonoSingletonTest, InitMayReachInstanceAndItsFailureKeepsTheInstance) {
     EXPECT_NE(Radar::Instance(), nullptr);
 }
 
+// The first placed copy to wake adopts itself without reporting a duplicate; a copy placed beside it or
+// added later removes itself (the component only).
 TEST_F(MonoSingletonTest, CreationGuardRemovesLateDuplicatesOnly) {
-    Engine::SceneManager::Register(
-        "Sea", [](Engine::Scene&) { Engine::GameObject::Create("Foghorn A")->AddComponent<Foghorn>(); });
-    Engine::SceneManager::LoadScene("Sea");
-    Foghorn* first = Foghorn::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->gameObject().name(), "Foghorn A");
+    for (const int placed : {1, 2}) {
+        SCOPED_TRACE(placed);
+        log->Clear();
+        Engine::SceneManager::Register("Sea", [placed](Engine::Scene&) {
+            for (int i = 0; i < placed; ++i)
+                Engine::GameObject::Create(std::string("Foghorn ") + static_cast<char>('A' + i))
+                    ->AddComponent<Foghorn>();
+        });
+        Engine::SceneManager::LoadScene("Sea");
+        EXPECT_TRUE(log->Messages().empty());
+        ASSERT_TRUE(Foghorn::HasInstance());
+        Foghorn* first = Foghorn::Instance();
+        EXPECT_EQ(first->gameObject().name(), "Foghorn A");
+        EXPECT_EQ(Engine::FindObjectsOfType<Foghorn>().size(), 1u);
 
-    Engine::GameObject* late = Engine::GameObject::Create("Foghorn B");
-    Foghorn* duplicate = late->AddComponent<Foghorn>();
-    Engine::Ref<Foghorn> duplicateRef(duplicate);
-    TestSupport::Step();
-    EXPECT_FALSE(duplicateRef);
-    EXPECT_FALSE(late->IsDestroyed());
-    EXPECT_EQ(late->GetComponent<Foghorn>(), nullptr);
-    EXPECT_EQ(Foghorn::Instance(), first);
+        Engine::GameObject* late = Engine::GameObject::Create("Foghorn late");
+        Foghorn* duplicate = late->AddComponent<Foghorn>();
+        Engine::Ref<Foghorn> duplicateRef(duplicate);
+        TestSupport::Step();
+        EXPECT_FALSE(duplicateRef);
+        EXPECT_FALSE(late->IsDestroyed());
+        EXPECT_EQ(late->GetComponent<Foghorn>(), nullptr);
+        EXPECT_EQ(Foghorn::Instance(), first);
+        EXPECT_TRUE(log->Messages().empty());
+    }
 }
 
 TEST_F(MonoSingletonTest, SimpleSingletonMakesItsInstanceWhenMissing) {

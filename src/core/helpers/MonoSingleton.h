@@ -23,11 +23,38 @@ public:
 
     // Adopts the first T of the loaded scenes, or makes one on a new object named after the class, then
     // runs Init. A failure in Init reaches the caller with the instance still set.
-    static T* CreateInstance(bool dontDestroyOnLoad) {
+    static T* CreateInstance(bool dontDestroyOnLoad) { return Settle(nullptr, dontDestroyOnLoad); }
+
+    virtual void Init() {}
+
+protected:
+    void OnDestroy() override {
+        if (instance_ == static_cast<T*>(this)) instance_.Reset();
+    }
+    void OnApplicationQuit() override { instance_.Reset(); }
+
+    // Creation guard of singletons placed in scenes that may be loaded twice; call it from Awake. A late
+    // duplicate destroys itself (the component only) and gets false; otherwise it is the instance.
+    bool GuardInstance() {
+        if (instance_ && instance_ != static_cast<T*>(this)) {
+            Engine::Destroy(this);
+            return false;
+        }
+        // Adopting itself: no scene search, which would find this very component and report it as a
+        // duplicate (or adopt another placed copy first and leave this one unguarded).
+        Settle(static_cast<T*>(this), false);
+        return true;
+    }
+
+private:
+    // When no instance is set: takes `own`, else the first T of the loaded scenes, else a new one, and runs
+    // Init on it.
+    static T* Settle(T* own, bool dontDestroyOnLoad) {
         std::lock_guard<std::recursive_mutex> lock(LockObject());
         if (instance_) return instance_.Get();
-        const std::vector<T*> found = Engine::FindObjectsOfType<T>();
-        if (found.empty()) {
+        if (own) {
+            instance_ = own;
+        } else if (const std::vector<T*> found = Engine::FindObjectsOfType<T>(); found.empty()) {
             instance_ = Engine::GameObject::Create(T::kClassName)->template AddComponent<T>();
         } else {
             instance_ = found.front();
@@ -45,26 +72,6 @@ public:
         return instance_.Get();
     }
 
-    virtual void Init() {}
-
-protected:
-    void OnDestroy() override {
-        if (instance_ == static_cast<T*>(this)) instance_.Reset();
-    }
-    void OnApplicationQuit() override { instance_.Reset(); }
-
-    // Creation guard of singletons placed in scenes that may be loaded twice; call it from Awake. A late
-    // duplicate destroys itself (the component only) and gets false; otherwise the instance is found or made.
-    bool GuardInstance() {
-        if (instance_ && instance_ != static_cast<T*>(this)) {
-            Engine::Destroy(this);
-            return false;
-        }
-        instance_ = CreateInstance(false);
-        return true;
-    }
-
-private:
     static std::recursive_mutex& LockObject() {
         static std::recursive_mutex lock;
         return lock;
