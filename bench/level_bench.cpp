@@ -22,9 +22,10 @@
 // A whole turn is timed frame by frame: a shot of colour 3 aimed straight up through the gun's aim, its
 // flight, its landing under the lowest line, the wave through the lower half with every kind in it, the fall
 // of what is left hanging and the scroll; the worst frame is the turn's time, with the worst of each phase.
-// A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines. A bandit's move is
-// timed on 24 and 96 full lines with a bandit three lines above the lowest: every cell marked to fall, the
-// bandit holding them all, then its colour step after the move.
+// A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines whose kinds are
+// counted from the lowest line, so that the shot meets the same ones and takes the same cells at both
+// sizes. A bandit's move is timed on 24 and 96 full lines with a bandit three lines above the lowest: every
+// cell marked to fall, the bandit holding them all, then its colour step after the move.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -100,8 +101,12 @@ FieldItemPtr MakeCell(FieldController& field, int line, int row, int color,
     return item;
 }
 
+// Where the turn of special kinds starts: at line 0's first slot, or at the lowest line's, so that the
+// lowest lines hold the same kinds whatever the field's size.
+enum class KindsFrom { Top, LowestLine };
+
 // The layers of a slot: every fifth slot of the lower half holds one of the special kinds in turn.
-std::vector<std::string> KindsAt(int line, int row, int lines) {
+std::vector<std::string> KindsAt(int line, int row, int lines, KindsFrom from = KindsFrom::Top) {
     static const std::vector<std::vector<std::string>> kSpecial = {
         {"FogBubble", ""},      {"Ice", ""},
         {"StoneBubble"},        {"SpinyBubble"},
@@ -120,7 +125,7 @@ std::vector<std::string> KindsAt(int line, int row, int lines) {
         {"MagicAxes"},          {"MagicSpears"},
         {"Crow", ""},           {"GiftBubble"},
     };
-    const int slot = line * 11 + row;
+    const int slot = (from == KindsFrom::Top ? line : lines - 1 - line) * 11 + row;
     if (line <= lines / 2 || slot % 5 != 0) return {""};
     return kSpecial[(slot / 5) % kSpecial.size()];
 }
@@ -131,8 +136,9 @@ enum class Anchor { None, Vortex, Rope };
 // The field scene of the tests: field, gun, level controller, with `lines` full lines and one empty below.
 struct Level {
     // The gun's hand holds the colours of `queue` first.
-    explicit Level(int lines, Anchor anchor = Anchor::None, std::vector<int> queue = {})
-        : lines(lines), anchor(anchor) {
+    explicit Level(int lines, Anchor anchor = Anchor::None, std::vector<int> queue = {},
+                   KindsFrom kinds = KindsFrom::Top)
+        : lines(lines), anchor(anchor), kinds(kinds) {
         Engine::Application::Reset();
         Engine::Debug::SetConsoleOutput(false);
         field = &LevelScene::BuildField();
@@ -152,8 +158,8 @@ struct Level {
         for (int line = 0; line < lines; ++line)
             for (int row = 0; row < SlotCount(line); ++row)
                 if (line != kShot.line || row != kShot.row)
-                    field->AddItemToField(
-                        MakeCell(*field, line, row, ColorOfLine(line, lines), KindsAt(line, row, lines)));
+                    field->AddItemToField(MakeCell(*field, line, row, ColorOfLine(line, lines),
+                                                   KindsAt(line, row, lines, kinds)));
         if (anchor == Anchor::Vortex) {
             const auto logic = std::make_shared<Bubble::Mechanics::Logic::VortexBubble>();
             const FieldItemPtr held = field->GetItemPtr(lines / 2 + 1, 0);
@@ -189,6 +195,7 @@ struct Level {
 
     int lines;
     Anchor anchor;
+    KindsFrom kinds;
     FieldController* field = nullptr;
     GunController* gun = nullptr;
 };
@@ -533,15 +540,16 @@ void BM_LevelSceneFrame(benchmark::State& state) {
 
 // One frame of a booster's blast (arg 0: the BoosterType) fired at the lower half, three lines above the
 // lowest: the flight is stepped untimed, then each frame until the shot has ended (the blast of its pattern,
-// the kinds it sets off, the wait for opened gifts, the field's punch). The items are the cells the shots
-// took from the grid (blasted, set off or dropped), so the time per item is the time per cell; the counter
-// cells is their number per shot and idle_frame_us a frame of the same field before the shot, once its
-// colliders are built.
+// the kinds it sets off, the wait for opened gifts, the field's punch). The kinds are counted from the lowest
+// line, so the shot meets the same ones at both sizes. The items are the cells the shots took from the grid
+// (blasted, set off or dropped), so the time per item is the time per cell; the counters cells and frames
+// are their number per shot and idle_frame_us a frame of the same field before the shot, once its colliders
+// are built.
 void BM_BoosterBlastFrame(benchmark::State& state) {
     // The straight flight's 0.25 s.
     constexpr int kFlightFrames = 15;
     const auto type = static_cast<BoosterType>(state.range(0));
-    Level level(static_cast<int>(state.range(1)));
+    Level level(static_cast<int>(state.range(1)), Anchor::None, {}, KindsFrom::LowestLine);
     const ItemPosition target{level.lines - 3, 5};
     const auto fire = [&] {
         const std::shared_ptr<BoosterBase> booster = level.field->BC->InitBooster(type);
@@ -576,6 +584,7 @@ void BM_BoosterBlastFrame(benchmark::State& state) {
     taken += full - level.Cells();
     state.SetItemsProcessed(taken);
     state.counters["cells"] = static_cast<double>(taken) / static_cast<double>(shots);
+    state.counters["frames"] = static_cast<double>(state.iterations()) / static_cast<double>(shots);
 }
 
 // The level file of LevelFile with the goal of beating one bandit of seven cells centred at (centre line,
