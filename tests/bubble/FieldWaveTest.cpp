@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,15 +156,172 @@ TEST_F(Wave, DepthsAreStepsFromTheShotThroughTheChainNotTheOrderOfTheSearch) {
     EXPECT_EQ(StepToEnd(cells), (std::vector<int>{5, 9, 9, 13, 13}));
 }
 
-TEST_F(Wave, TheDepthPassesGiveUpAfterTwoThousandVisits) {
-    const FieldItemPtr start = AddBubble(4, 0, 1);
-    const FieldItemPtr apart = AddBubble(4, 8, 1);
-    Bubble::ChainMap chain{{start, start->Mechanics()}, {apart, apart->Mechanics()}};
+TEST_F(Wave, DepthsOfChainShapesInTheOrderOfTheirMaps) {
+    struct Place {
+        int line, row;
+        float depth = 0;  // held before the depths are set
+    };
+    struct Case {
+        const char* name;
+        std::vector<Place> cells;   // the first is the start
+        std::vector<int> order;     // the map: indices into cells, repeats allowed
+        std::vector<float> depths;  // of each cell afterwards
+        bool givesUp;
+    };
+    const std::vector<Place> line{{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}};
+    const auto withHeld = [&](std::vector<std::pair<int, float>> held) {
+        std::vector<Place> cells = line;
+        for (auto [at, depth] : held) cells[at].depth = depth;
+        return cells;
+    };
+    // Every pass visits the start's copies; the line's cells come in one pass at a time.
+    std::vector<int> manyStarts{5, 4, 3, 2, 1};
+    manyStarts.insert(manyStarts.end(), 500, 0);
+    const std::vector<Case> cases{
+        {"a line in the fill's order", line, {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}, false},
+        {"a line listed far to near", line, {5, 4, 3, 2, 1, 0}, {1, 2, 3, 4, 5, 6}, false},
+        {"a ring reached the long way round",
+         {{4, 4}, {4, 3}, {4, 2}, {3, 2}, {3, 3}},
+         {0, 1, 2, 3, 4},
+         {1, 2, 3, 3, 2},
+         false},
+        {"a fork over three lines listed out of order",
+         {{4, 4}, {4, 5}, {4, 6}, {3, 6}, {2, 6}, {2, 7}},
+         {5, 4, 0, 3, 1, 2},
+         {1, 2, 3, 4, 5, 5},
+         false},
+        {"depths held from an earlier wave lead where they are lower",
+         withHeld({{5, 2}, {3, 9}}),
+         {0, 1, 2, 3, 4, 5},
+         {1, 2, 3, 4, 3, 2},
+         false},
+        {"a cell apart keeps 0 and the passes give up", {{4, 0}, {4, 8}}, {0, 1}, {1, 0}, true},
+        {"a long map is cut short before its far end", line, manyStarts, {1, 2, 3, 4, 5, 0}, true},
+        // The start raises the middle cell again in every pass.
+        {"a depth of -1 lowers its neighbour to 0 in every pass",
+         {{4, 0}, {4, 1}, {4, 2, -1}},
+         {2, 0, 1},
+         {1, 2, -1},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->ClearAll();
+        log->Clear();
+        std::vector<FieldItemPtr> cells;
+        for (const Place& place : c.cells) {
+            cells.push_back(AddBubble(place.line, place.row, 1));
+            cells.back()->waveDepth = place.depth;
+        }
+        Bubble::ChainMap chain;
+        for (int at : c.order) chain.push_back({cells[at], cells[at]->Mechanics()});
 
-    field->SetChainWave(*start, chain, 1);
-    EXPECT_TRUE(log->Contains(kLoopError));
-    EXPECT_EQ(start->waveDepth, 1);
-    EXPECT_EQ(apart->waveDepth, 0);
+        field->SetChainWave(*cells[0], chain, 1);
+        std::vector<float> depths;
+        for (const FieldItemPtr& cell : cells) depths.push_back(cell->waveDepth);
+        EXPECT_EQ(depths, c.depths);
+        EXPECT_EQ(log->Contains(kLoopError), c.givesUp);
+    }
+}
+
+// The depth passes as the field's documentation gives them, over the map as it stands: each pass walks the
+// map, an entry at depth 0 is passed over, every other one counts a visit and lowers its neighbours in the
+// map to its depth + 1; the passes stop when one visits nothing, lowers nothing and passes nothing over, or
+// once they have made 2000 visits.
+struct PlainPasses {
+    std::vector<float> depths;  // by entry
+    bool settled = false;
+    bool givesUp = false;
+};
+PlainPasses RunPlainPasses(const FieldController& field, const FieldItem& start,
+                           const Bubble::ChainMap& chain, float depth) {
+    std::vector<const FieldItem*> cells;
+    std::vector<float> depths;
+    const auto at = [&](const FieldItem* cell) {
+        return static_cast<std::size_t>(std::find(cells.begin(), cells.end(), cell) - cells.begin());
+    };
+    for (const auto& entry : chain)
+        if (at(entry.first.get()) == cells.size()) {
+            cells.push_back(entry.first.get());
+            depths.push_back(entry.first.get() == &start ? depth : entry.first->waveDepth);
+        }
+    int visits = 0;
+    bool visited = false;
+    bool settled = false;
+    do {
+        visited = false;
+        settled = true;
+        for (const auto& entry : chain) {
+            const float own = depths[at(entry.first.get())];
+            if (own == 0) {
+                settled = false;
+                continue;
+            }
+            ++visits;
+            visited = true;
+            for (const auto& [line, row] : NeighbourPlaces(entry.first->line, entry.first->row)) {
+                const std::size_t n = at(field.GetItemByIds(line, row));
+                if (n == cells.size() || !(depths[n] == 0 || depths[n] > own + 1)) continue;
+                depths[n] = own + 1;
+                settled = false;
+            }
+        }
+    } while (visited && !settled && visits < 2000);
+    PlainPasses result{{}, settled, visits >= 2000};
+    for (const auto& entry : chain) result.depths.push_back(depths[at(entry.first.get())]);
+    return result;
+}
+
+TEST_F(Wave, DepthsAreThoseOfThePlainPassesOnMapsOfAnyShapeOrderAndLength) {
+    std::mt19937 random(51);
+    const auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // Held depths from earlier waves, mostly none; -1 writes the mark of a depth not yet known.
+    const std::vector<float> held{0, 0, 0, 0, 0, 0, 1, 2, 3.5f, -0.5f, -1, -2};
+    int givingUp = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        field->ClearAll();
+        log->Clear();
+        std::vector<FieldItemPtr> cells;
+        for (int line = 0; line < 6; ++line)
+            for (int row = 0; row < 10; ++row)
+                if (below(3) != 0) cells.push_back(AddBubble(line, row, 1));
+        std::shuffle(cells.begin(), cells.end(), random);
+        if (below(2) == 0) {
+            // The cells joined to the first, in the order a fill from it reaches them.
+            Bubble::ChainMap joined{{cells[0], cells[0]->Mechanics()}};
+            field->GetItemNeighbors(*cells[0], joined);
+            cells.clear();
+            for (const auto& entry : joined) cells.push_back(entry.first);
+        } else {
+            cells.resize(1 + below(static_cast<int>(cells.size())));
+        }
+        // Short maps of distinct cells, and long ones listing cells again.
+        Bubble::ChainMap chain;
+        const std::size_t length = below(4) == 0 ? 100 + below(900) : cells.size();
+        for (std::size_t i = 0; i < length; ++i) {
+            const FieldItemPtr& cell =
+                i < cells.size() ? cells[i] : cells[below(static_cast<int>(cells.size()))];
+            chain.push_back({cell, cell->Mechanics()});
+        }
+        const bool landing = below(2) == 0;
+        for (const FieldItemPtr& cell : cells)
+            cell->waveDepth = landing ? 0 : held[below(static_cast<int>(held.size()))];
+        // Mostly from a cell of the map, now and then from one outside it.
+        const FieldItemPtr start = below(8) == 0 ? AddBubble(7, below(10), 1) : cells[0];
+
+        const PlainPasses expected = RunPlainPasses(*field, *start, chain, 1);
+        field->SetChainWave(*start, chain, 1);
+        std::vector<float> depths;
+        for (const auto& entry : chain) depths.push_back(entry.first->waveDepth);
+        ASSERT_EQ(depths, expected.depths);
+        ASSERT_EQ(field->exitFlag, expected.settled);
+        ASSERT_EQ(log->Contains(kLoopError), expected.givesUp);
+        givingUp += expected.givesUp;
+    }
+    // Both ends of the passes are met often.
+    EXPECT_GT(givingUp, 40);
+    EXPECT_LT(givingUp, 360);
 }
 
 TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {
