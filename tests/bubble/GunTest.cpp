@@ -210,6 +210,18 @@ TEST_F(Gun, AHandBubbleWhoseColourLeftTakesAnyColourOfTheBag) {
     EXPECT_EQ(Hand(), (std::vector<int>{3, 3}));
 }
 
+TEST_F(Gun, TheHandDrawnAfterAShotTakesOnlyColoursLeftOnTheField) {
+    StartLevel({1, 2, 3}, 20);
+    gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
+    RemoveColor(1);
+    gun->VisibleElements = {std::make_shared<RegularBubbles>(2, -1), std::make_shared<RegularBubbles>(3, -1)};
+    gun->shootQueue.clear();
+    for (int color : {1, 1, 2}) gun->shootQueue.push_back(std::make_shared<RegularBubbles>(color, -1));
+    gun->NextBubble();
+    EXPECT_EQ(Hand(), (std::vector<int>{3, 2}));
+    EXPECT_EQ(gun->avaliableColors, (std::vector<int>{2, 3}));
+}
+
 TEST_F(Gun, AHudBoosterShotSpendsNoMoveTheLastMoveCutsTheHand) {
     StartLevel({1, 2}, 3);
     gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});

@@ -172,15 +172,19 @@ void GunController::InitShootQueue() {
     }
     for (int color : gunQueueColors) startShootQueue.push_back(NewBubble(color));
     GetItemToVisible();
-    GetItemToVisible();
+    TakeItemToVisible();
     // A field without a colour bubble deals from the level's colours from the start.
     RefillDryHand();
     UpdateCurrentUISprite(true);
 }
 
 void GunController::GetItemToVisible() {
-    const bool fromStart = !startShootQueue.empty();
     FC->GetUpdatedColors(avaliableColors);
+    TakeItemToVisible();
+}
+
+void GunController::TakeItemToVisible() {
+    const bool fromStart = !startShootQueue.empty();
     auto unavailable = [this](const Shootable& item) { return !item || !IsAvailable(ColorOf(item)); };
     if (fromStart) {
         std::erase_if(startShootQueue, unavailable);
@@ -299,9 +303,10 @@ void GunController::NextBubble() {
         if (!VisibleElements.empty()) VisibleElements.erase(VisibleElements.begin());
         std::erase(VisibleElements, nullptr);
         const int target = std::min(BoosterInHand() ? 3 : 2, StepsCount());
+        // The field's colours were read above.
         for (int draw = 0; target > 1 && draw < 2 && static_cast<int>(VisibleElements.size()) < target;
              ++draw)
-            GetItemToVisible();
+            TakeItemToVisible();
         switch (VisibleElements.size()) {
             case 0:
                 // No colour left on the field: with moves left the refresh refills the hand from the level's

@@ -48,7 +48,7 @@ public:
 
     void Init(FieldController& field);
     void InitShootQueue();
-    // Draws one shootable into the hand.
+    // Draws one shootable into the hand, from the field's colours as they stand.
     void GetItemToVisible();
     void UpdateCurrentUISprite(bool isFromNextBubble);
     // Turns every hand image back to no rotation.
@@ -173,6 +173,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // GetItemToVisible by the colours last read from the field.
+    void TakeItemToVisible();
     std::shared_ptr<IShootable> NewBubble(int color) const;
     static int ColorOf(const Shootable& item);
     bool IsAvailable(int color) const;
