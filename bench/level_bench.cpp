@@ -59,6 +59,7 @@
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/render/View.h"
@@ -342,6 +343,8 @@ void BM_TurnWorstFrame(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     FieldController& field = OpenLevelScene();
     GunController& gun = *field.gun;
+    // Seeded, so that a run's turns (the falls' pushes, the relocations) are the same from run to run.
+    Engine::Random::Seed(1);
     const std::string file = KindsLevelFile(lines);
     // The field of the turn before goes the way a retry clears it.
     const auto load = [&] {
@@ -398,6 +401,7 @@ void BM_TurnWorstFrame(benchmark::State& state) {
     for (int phase = 0; phase < kPhases; ++phase)
         state.counters[kPhaseNames[phase]] = total[phase] / turns * 1e6;
     state.counters["frames"] = frames / turns;
+    Engine::Random::SetSource(nullptr);
     Engine::Application::Reset();
 }
 

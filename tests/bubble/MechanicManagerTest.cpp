@@ -187,6 +187,8 @@ TEST_F(Manager, NeighboursOfAPoppedChainReactInOfferedOrder) {
                                                right->mech()->shared_from_this()}));
     EXPECT_EQ(covered->activator, activator);
     EXPECT_EQ(doomed->activator, nullptr);
+    // A later pop offers them again.
+    EXPECT_EQ(MM().GetActivatableChainNeighbors(chain, activator), added);
 }
 
 TEST_F(Manager, NormaliserCellsNextToTheLandingAreCollectedOnce) {

@@ -55,6 +55,20 @@ TEST_F(MechanicModel, KindsComeFromTheClassName) {
     EXPECT_EQ(MechanicBase::Create("RegularBubbles")->ClassName(), "RegularBubbles");
 }
 
+TEST_F(MechanicModel, ALayerTakesItsRolesFromTheLogicItIsBoundTo) {
+    using Bubble::Mechanics::Base::IActivatableByNeighbor;
+    using Bubble::Mechanics::Base::IColorizable;
+    const auto layer = Mechanic::Create(nullptr, MechanicBase::Create("DuplicateBubble"));
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->LogicAs<IActivatableByNeighbor>(),
+              dynamic_cast<IActivatableByNeighbor*>(layer->Logic()));
+    EXPECT_NE(layer->LogicAs<IActivatableByNeighbor>(), nullptr);
+
+    ASSERT_TRUE(layer->SetLogic(std::make_shared<RegularBubbles>(2, -1)));
+    EXPECT_EQ(layer->LogicAs<IActivatableByNeighbor>(), nullptr);
+    EXPECT_EQ(layer->LogicAs<IColorizable>()->Color(), 2);
+}
+
 TEST_F(MechanicModel, ALayerActivatesOnce) {
     auto logic = Make("Turtles");  // kept: the layer lets go of its logic when it is destroyed
     FieldItemPtr item = AddCell(0, 0, {Make("Ice"), logic});

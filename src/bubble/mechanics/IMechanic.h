@@ -10,6 +10,7 @@
 namespace Bubble::Mechanics::Base {
 
 class Mechanic;
+class IActivatableByNeighbor;
 class IColorizable;
 class IRelocatable;
 using MechanicPtr = std::shared_ptr<Mechanic>;
@@ -40,10 +41,12 @@ public:
     // The same for a layer that falls off the field.
     virtual void Destroy(std::function<void()> OnComplete, bool fromFall) = 0;
 
-    // The logic's colour and relocation roles, or null; each looked up once (comparisons ask for the colour
-    // on every neighbour, the support check for the relocation on every unsupported layer).
+    // The logic's colour, relocation and neighbour-reaction roles, or null; each looked up once (comparisons
+    // ask for the colour on every neighbour, the support check for the relocation on every unsupported layer,
+    // a popped chain for the reaction on every layer around it).
     IColorizable* AsColorizable();
     IRelocatable* AsRelocatable();
+    IActivatableByNeighbor* AsNeighborReactor();
 
 private:
     template <class Role>
@@ -56,6 +59,7 @@ private:
 
     CachedRole<IColorizable> colorizable_;
     CachedRole<IRelocatable> relocatable_;
+    CachedRole<IActivatableByNeighbor> neighborReactor_;
 };
 
 // Role interfaces: which rules of the mechanic manager apply to a layer.

@@ -42,6 +42,7 @@ bool Mechanic::Bind(std::shared_ptr<IMechanic> logic) {
     _mechanic = std::move(logic);
     relocatable_ = _mechanic->AsRelocatable();
     colorizable_ = _mechanic->AsColorizable();
+    neighborReactor_ = _mechanic->AsNeighborReactor();
     mechanicId_ = *kind;
     return true;
 }
@@ -130,6 +131,10 @@ IColorizable* IMechanic::AsColorizable() {
 
 IRelocatable* IMechanic::AsRelocatable() {
     return Cached(relocatable_);
+}
+
+IActivatableByNeighbor* IMechanic::AsNeighborReactor() {
+    return Cached(neighborReactor_);
 }
 
 bool Mechanic::CompareMechanics(const Mechanic* activator) const {

@@ -57,11 +57,14 @@ public:
     // The bound logic; null once the layer has been destroyed.
     IMechanic* Logic() const { return _mechanic.get(); }
     const std::shared_ptr<IMechanic>& LogicPtr() const { return _mechanic; }
-    // The colour role, asked for all the time, is cast once, when the logic is bound.
+    // The colour and neighbour-reaction roles, asked for all the time, are cast once, when the logic is
+    // bound.
     template <class T>
     T* LogicAs() const {
         if constexpr (std::is_same_v<std::remove_const_t<T>, IColorizable>)
             return _mechanic ? colorizable_ : nullptr;
+        else if constexpr (std::is_same_v<std::remove_const_t<T>, IActivatableByNeighbor>)
+            return _mechanic ? neighborReactor_ : nullptr;
         else
             return dynamic_cast<T*>(_mechanic.get());
     }
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<IMechanic> _mechanic;
     IRelocatable* relocatable_ = nullptr;
     IColorizable* colorizable_ = nullptr;
+    IActivatableByNeighbor* neighborReactor_ = nullptr;
 
 public:
     Engine::Event<Mechanic*> OnDestroyed;

@@ -188,6 +188,8 @@ std::vector<MechanicPtr> MechanicManager::GetActivatableChainNeighbors(
     const std::vector<FieldItem*>& chainCells, Mechanic* activator) {
     std::vector<MechanicPtr> result;
     if (chainCells.size() <= 2) return result;
+    ++_offerPass;
+    _offered.resize(std::max(_offered.size(), static_cast<std::size_t>(FC->LinesCount()) * SlotCount(0)));
     std::vector<FieldItem*> cells;
     for (const FieldItem* chained : chainCells) {
         if (!chained) continue;
@@ -211,10 +213,18 @@ std::vector<MechanicPtr> MechanicManager::GetActivatableChainNeighbors(
     return result;
 }
 
-void MechanicManager::TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row) const {
+void MechanicManager::TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row) {
     FieldItem* cell = FC->GetItemByIds(line, row);
     if (!cell || cell->waitForDestroy) return;
-    if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+    // A cell is marked on its own slot; one away from its slot is looked for in the list.
+    if (FC->GetItemByIds(cell->line, cell->row) != cell) {
+        if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        return;
+    }
+    unsigned& offered = _offered[static_cast<std::size_t>(cell->line) * SlotCount(0) + cell->row];
+    if (offered == _offerPass) return;
+    offered = _offerPass;
+    cells.push_back(cell);
 }
 
 void MechanicManager::GetNormalBubbles(const FieldItem& landing) {

@@ -56,7 +56,6 @@ public:
     // The layers that the neighbours of a popped chain (more than 2 cells) add to the wave.
     std::vector<MechanicPtr> GetActivatableChainNeighbors(const std::vector<FieldItem*>& chainCells,
                                                           Mechanic* activator);
-    void TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row) const;
     // Files the normaliser cells next to the landing cell in the field's normBubbles.
     void GetNormalBubbles(const FieldItem& landing);
     // What the landing shot's touch does to the layers of the cells around it.
@@ -72,6 +71,9 @@ public:
     std::vector<MechanicPtr> touchChainMech;
 
 private:
+    // Lists the cell at (line, row) once per call of GetActivatableChainNeighbors.
+    void TryAddNeighbor(std::vector<FieldItem*>& cells, int line, int row);
+
     // Kinds in the order they were first filed.
     std::vector<std::pair<MechType, std::vector<MechanicPtr>>> _randomizableDict;
     std::vector<MechanicPtr> _colorizableList;
@@ -79,6 +81,9 @@ private:
     std::vector<std::pair<std::string, PriorityTable>> _mechanicsPriorities;
     // Cells around the landing cell while the touch and normaliser rules run.
     std::vector<FieldItemPtr> _neighbors;
+    // The call of GetActivatableChainNeighbors that last listed the cell of each slot (line * 11 + row).
+    std::vector<unsigned> _offered;
+    unsigned _offerPass = 0;
 };
 
 }  // namespace Bubble
