@@ -99,6 +99,9 @@ TEST_F(FieldFall, AnIslandBelowAGapFallsWhileTheRestStays) {
     for (auto [line, row] : {std::pair{2, 6}, {2, 7}, {2, 8}, {3, 6}, {3, 7}})
         island.emplace_back(field->GetItemPtr(line, row));
     const float startY = island[0]->Position().y;
+    // A layer's own collider below the cell goes with the cell's.
+    auto* layerCollider = Engine::GameObject::Create("Layer", &island[0]->TR()->transform())
+                              ->AddComponent<Engine::CircleCollider2D>();
 
     int calls = 0;
     field->FreeItemsFall([&] {
@@ -117,6 +120,7 @@ TEST_F(FieldFall, AnIslandBelowAGapFallsWhileTheRestStays) {
         // Detached from the field, so a scroll does not carry it.
         EXPECT_EQ(ref->TR()->transform().parent(), nullptr);
     }
+    EXPECT_FALSE(layerCollider->enabled());
 
     Step(1.0f / 60, 30);
     ASSERT_TRUE(island[0]);

@@ -247,12 +247,12 @@ Engine::Routine FieldController::FallingRoutine(FieldItemRef ref) {
     FieldItem* item = ref.Get();
     if (!item) co_return;
     if (Engine::GameObject* object = item->TR()) {
-        if (auto* own = object->GetComponent<Engine::CircleCollider2D>()) own->SetEnabled(false);
+        // Its colliders (its own first) leave the world before its body comes, which then finds none to take.
+        for (auto* collider : object->GetComponentsInChildren<Engine::CircleCollider2D>(true))
+            collider->SetEnabled(false);
         if (!object->GetComponent<Engine::Rigidbody2D>())
             object->AddComponent<Engine::Rigidbody2D>()->AddForce(
                 FallPush(object->transform(), minForce, maxForce), Engine::ForceMode2D::Impulse);
-        for (auto* collider : object->GetComponentsInChildren<Engine::CircleCollider2D>(true))
-            collider->SetEnabled(false);
     }
     while (true) {
         item = ref.Get();
