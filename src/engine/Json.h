@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -48,7 +49,8 @@ std::string DumpJson(const Json& json);
 // elsewhere). Read only: std::shared_ptr<const T> of a class with a static T::FromJson(const Json&) giving
 // the shared value (null when it fails, which it reports itself), so that copies of a record read once share
 // what it made. Reading starts from the record's defaults: absent or null members keep them, unknown
-// members are ignored, and a member of the wrong kind (or an integer out of range) fails the whole read.
+// members are ignored, and a member of the wrong kind (or an integer or float out of range) fails the whole
+// read.
 template <class T>
 Json ToJson(const T& value);
 // The text DumpJson(ToJson(value)) gives, written straight from the value without building a tree.
@@ -287,7 +289,12 @@ void Read(const Json& in, T& value) {
         value = ReadInteger<T>(in);
     } else if constexpr (std::is_same_v<T, float>) {
         if (!in.is_number()) ThrowMappingError(in, "a number");
-        value = Text::NarrowToFloat(in.get<double>());
+        // One beyond the float's range would read as an infinity, which writes back as null; a double
+        // under FLT_MAX plus half its step rounds to FLT_MAX (its shortest text reads above FLT_MAX).
+        const double number = in.get<double>();
+        if (!(std::abs(number) < static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103))
+            ThrowMappingError(in, "a number in float range");
+        value = Text::NarrowToFloat(number);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!in.is_number()) ThrowMappingError(in, "a number");
         value = in.get<double>();

@@ -145,6 +145,8 @@ TEST_F(JsonTest, MembersOfTheWrongKindFailTheReadWithTheirPath) {
         {"{\"currentDay\":\"5\"}", "currentDay"},
         {"{\"currentDay\":1.5}", "currentDay"},
         {"{\"currentDay\":3000000000}", "currentDay"},
+        {"{\"ratio\":1e39}", "ratio"},
+        {"{\"ratio\":-1e300}", "ratio"},
         {"{\"saveDate\":true}", "saveDate"},
         {"{\"quests\":{}}", "quests"},
         {"{\"quests\":[{\"Name\":\"a\"},{\"State\":\"Complete\"}]}", "quests[1].State"},
