@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -21,7 +22,17 @@ class Scene;
 class GameObject;
 namespace detail {
 class World2D;
+
+// The component as a T, or nullptr. A final class has no subclasses, so its exact type is compared: cheaper
+// than a cast.
+template <typename T, typename C>
+T* As(C* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
 }
+}  // namespace detail
 
 // Rect-transform data of UI objects.
 struct RectData {
@@ -182,15 +193,13 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (!c->destroyQueued_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::As<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (!c->destroyQueued_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        CollectHere(out);
         return out;
     }
     // This object and its descendants, depth first; inactive ones only when asked.
@@ -234,9 +243,15 @@ private:
 
     explicit GameObject(std::string name);
     template <typename T>
+    void CollectHere(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (!c->destroyQueued_)
+                if (auto* t = detail::As<T>(c.get())) out.push_back(t);
+    }
+    template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
+        CollectHere(out);
         for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
 
@@ -277,7 +292,7 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
     for (Component* c : AllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = detail::As<T>(c)) out.push_back(t);
     return out;
 }
 namespace detail {
@@ -306,11 +321,11 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     if (!includeInactive) {
         static detail::ActiveSearch& search =
-            detail::ActiveSearch::Of([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
-        return dynamic_cast<T*>(search.Find());
+            detail::ActiveSearch::Of([](const Component* c) { return detail::As<const T>(c) != nullptr; });
+        return detail::As<T>(search.Find());
     }
     for (Component* c : AllComponents(includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = detail::As<T>(c)) return t;
     return nullptr;
 }
 

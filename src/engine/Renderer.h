@@ -28,7 +28,7 @@ private:
 };
 
 // A sprite, by name, tinted by its colour; a sprite of a texture loads that texture when it is drawn.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer final : public Renderer {
 public:
     static constexpr std::string_view ClassName = "SpriteRenderer";
     // What an object template sets.

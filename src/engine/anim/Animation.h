@@ -20,7 +20,7 @@ struct AnimationClip {
 
 // The simple clip player: named clips, one playing at a time, advanced in scaled time. A clip played once
 // stops at its end and raises OnClipEnd; a looping clip plays until stopped.
-class Animation : public Component {
+class Animation final : public Component {
 public:
     // Adds or replaces the clip of that name; the first clip added becomes the default clip.
     void AddClip(AnimationClip clip);

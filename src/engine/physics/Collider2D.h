@@ -64,7 +64,7 @@ private:
     float ownAngle_ = 0;
 };
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
 public:
     CircleCollider2D() = default;
     float radius() const { return radius_; }
@@ -76,7 +76,7 @@ private:
     float radius_ = 0.5f;
 };
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
 public:
     BoxCollider2D() = default;
     Vector2 size() const { return size_; }
@@ -89,7 +89,7 @@ private:
 };
 
 // An open chain of two-sided segments through the points.
-class EdgeCollider2D : public Collider2D {
+class EdgeCollider2D final : public Collider2D {
 public:
     EdgeCollider2D() = default;
     const std::vector<Vector2>& points() const { return points_; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/World2D.h"
 
@@ -27,7 +28,8 @@ std::unique_ptr<Component> Rigidbody2D::Clone() const {
 }
 
 void Rigidbody2D::Awake() {
-    World2D::BodyChanged(*this);
+    // A body that joins the simulation in the OnEnable that follows has the colliders look it up there.
+    if (!(enabled() && simulated_ && gameObject().activeInHierarchy())) World2D::BodyChanged(*this);
 }
 
 void Rigidbody2D::OnDestroy() {

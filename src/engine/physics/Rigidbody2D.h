@@ -23,7 +23,7 @@ enum class RigidbodySleepMode2D { StartAwake, NeverSleep };
 // A 2D body. The colliders on its object and below it move with it. Before each step the body takes the
 // object's transform when that was changed; after each step a moving body writes its position and z rotation
 // back to the transform. Disabled or not simulated, it takes no part in the simulation, nor do its colliders.
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
 public:
     Rigidbody2D() = default;
     ~Rigidbody2D() override;

@@ -204,6 +204,27 @@ TEST_F(Lifecycle, LookupsByTypePathAndName) {
 }
 
 class Marker : public Component {};
+class Leaf final : public Marker {};
+class OtherLeaf final : public Marker {};
+
+// A final class's lookups compare its type; those of its base still take every kind under it.
+TEST_F(Lifecycle, LookupsOfAFinalClassTakeOnlyThatClass) {
+    auto* root = GameObject::Create("root");
+    auto* other = root->AddComponent<OtherLeaf>();
+    auto* leaf = root->AddComponent<Leaf>();
+    auto* child = GameObject::Create("child", &root->transform());
+    auto* childLeaf = child->AddComponent<Leaf>();
+    EXPECT_EQ(root->GetComponent<Leaf>(), leaf);
+    EXPECT_EQ(root->GetComponent<Marker>(), other);
+    EXPECT_EQ(child->GetComponentInParent<OtherLeaf>(), other);
+    EXPECT_EQ(root->GetComponentsInChildren<Leaf>(), (std::vector<Leaf*>{leaf, childLeaf}));
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{other, leaf, childLeaf}));
+    EXPECT_EQ(FindObjectOfType<OtherLeaf>(), other);
+    EXPECT_EQ(FindObjectsOfType<Leaf>(), (std::vector<Leaf*>{leaf, childLeaf}));
+    Destroy(leaf);
+    EXPECT_EQ(root->GetComponent<Leaf>(), nullptr) << "a component to be destroyed is not found";
+    EXPECT_EQ(root->GetComponentsInChildren<Leaf>(), (std::vector<Leaf*>{childLeaf}));
+}
 
 // The search keeps its answer between calls; it still sees components come, go, wake and sleep.
 TEST_F(Lifecycle, FindObjectOfTypeFollowsComponentsThatComeAndGo) {
