@@ -12,6 +12,7 @@
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/PoolAllocator.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void FieldController::RemoveAllNullItems() {
 }
 
 FieldItemPtr FieldController::CreateEmptyFieldItem(Engine::GameObject* object) const {
-    return std::make_shared<FieldItem>(object);
+    return std::allocate_shared<FieldItem>(Engine::PoolAllocator<FieldItem>{}, object);
 }
 
 void FieldController::Init(int trick, int number, std::function<void()> onComplete, bool advanced,
