@@ -108,6 +108,12 @@ TEST_F(FieldQueriesTest, FreePlacesAroundCellsAndBelowTheField) {
     ASSERT_EQ(around.size(), 4u);
     EXPECT_EQ(around[2].first, &At(1, 4));
     EXPECT_EQ(around[2].second, (Places{{0, 4}, {1, 3}, {1, 5}, {2, 5}}));
+
+    AddBubble(2, 7, 1);
+    AddBubble(3, 0, 1);
+    EXPECT_EQ(field->GetItemEmptyNeighbors(At(2, 7)),
+              (Places{{1, 6}, {1, 7}, {2, 6}, {2, 8}, {3, 6}, {3, 7}}))
+        << "all six free";
 }
 
 }  // namespace

@@ -64,8 +64,11 @@ TEST_F(Gun, ColoursOnTheFieldSkipCoveredAndDoomedCells) {
     AddBubble(0, 3, 3);
     AddBubble(1, 0, 4)->waitForDestroy = true;
     AddBubble(1, 1, 1);
+    AddBubble(1, 2, 70);
+    AddBubble(1, 3, 3);
+    AddBubble(1, 4, 70);
     field->GetUpdatedColors(colors);
-    EXPECT_EQ(colors, (std::vector<int>{3, 5, 1}));
+    EXPECT_EQ(colors, (std::vector<int>{3, 5, 1, 70})) << "each once, however large";
 }
 
 TEST_F(Gun, ColoursOnTheFieldFollowEachKindOnTopOrUnderACover) {

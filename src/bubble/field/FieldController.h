@@ -113,11 +113,11 @@ public:
     // The colour of the most colourable cells in view; ties go to the lowest, an empty view gives 0.
     int GetMosteOnFieldColor();
     // The cells in view (or of the lowest 20 lines when none is) with their free neighbour positions.
-    std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>> GetItemsEmptyPositions();
+    std::vector<std::pair<FieldItem*, FreePlaces>> GetItemsEmptyPositions();
     // Free positions among the six neighbours on existing lines: up-left, up-right, left, right, down-left,
     // down-right.
-    std::vector<ItemPosition> GetItemEmptyNeighbors(const FieldItem& item) const;
-    void AddToEmptyNeighbors(int line, int row, std::vector<ItemPosition>& list) const;
+    FreePlaces GetItemEmptyNeighbors(const FieldItem& item) const;
+    void AddToEmptyNeighbors(int line, int row, FreePlaces& list) const;
     // Empty rows by line, plus every row of the line just below the field.
     std::map<int, std::vector<int>> FieldEmptyPositions() const;
     // Free places around the cell for new bubbles; a cell of line 0 also offers line 1 before it exists.

@@ -69,13 +69,13 @@ int FieldController::GetMosteOnFieldColor() {
     return most;
 }
 
-void FieldController::AddToEmptyNeighbors(int line, int row, std::vector<ItemPosition>& list) const {
+void FieldController::AddToEmptyNeighbors(int line, int row, FreePlaces& list) const {
     if (line < 0 || line >= LinesCount() || row < 0 || row >= SlotCount(line)) return;
     if (!GetItemByIds(line, row)) list.push_back({line, row});
 }
 
-std::vector<ItemPosition> FieldController::GetItemEmptyNeighbors(const FieldItem& item) const {
-    std::vector<ItemPosition> list;
+FreePlaces FieldController::GetItemEmptyNeighbors(const FieldItem& item) const {
+    FreePlaces list;
     const auto [left, right] = DiagonalRows(item.line, item.row);
     AddToEmptyNeighbors(item.line - 1, left, list);
     AddToEmptyNeighbors(item.line - 1, right, list);
@@ -86,17 +86,16 @@ std::vector<ItemPosition> FieldController::GetItemEmptyNeighbors(const FieldItem
     return list;
 }
 
-std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>> FieldController::GetItemsEmptyPositions() {
+std::vector<std::pair<FieldItem*, FreePlaces>> FieldController::GetItemsEmptyPositions() {
     std::vector<FieldItem*> sources = GetVisibleRectItems();
     if (sources.empty()) {
         if (LinesCount() <= 0) return {};
         sources = GetItemsRect();
     }
-    std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>> result;
-    for (FieldItem* item : sources) {
-        std::vector<ItemPosition> free = GetItemEmptyNeighbors(*item);
-        if (!free.empty()) result.emplace_back(item, std::move(free));
-    }
+    std::vector<std::pair<FieldItem*, FreePlaces>> result;
+    for (FieldItem* item : sources)
+        if (const FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
+            result.emplace_back(item, free);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
@@ -30,26 +31,43 @@ bool IsLeaves(const FieldItem* item) {
     return item && item->CurrentMech() && item->CurrentMech()->MechanicId() == MechType::Leaves;
 }
 
-// A colour the gun can deal (0 and below are none), once.
-void AddColor(std::vector<int>& colors, int color) {
-    if (color > 0 && std::find(colors.begin(), colors.end(), color) == colors.end()) colors.push_back(color);
-}
+// The colours the gun can deal (0 and below are none), once each in the order found. Colours below 64 are
+// marked as found, so that the many repeats of a field cost a bit test.
+class FoundColors {
+public:
+    void Add(int color) {
+        if (color <= 0) return;
+        if (color < 64) {
+            const std::uint64_t bit = std::uint64_t{1} << color;
+            if (marked_ & bit) return;
+            marked_ |= bit;
+        } else if (std::find(list_.begin(), list_.end(), color) != list_.end()) {
+            return;
+        }
+        list_.push_back(color);
+    }
+    std::vector<int> Take() { return std::move(list_); }
+
+private:
+    std::vector<int> list_;
+    std::uint64_t marked_ = 0;
+};
 
 // The colours a layer shows for a match: a colour bubble's, a bandit's, both halves of a two-colour bubble.
 // A group of spirits keeps the colour of what set it off and shows none. The two-colour and bandit logics are
 // the only classes of their kinds.
-void AddLayerColors(std::vector<int>& colors, const Bubble::Mechanics::Base::Mechanic& layer) {
+void AddLayerColors(FoundColors& colors, const Bubble::Mechanics::Base::Mechanic& layer) {
     using namespace Bubble::Mechanics::Logic;
     if (layer.MechanicId() == MechType::DoubleBubble) {
         if (const auto* twoColour = layer.LogicAs<DoubleBubble>()) {
-            AddColor(colors, twoColour->color1);
-            AddColor(colors, twoColour->color2);
+            colors.Add(twoColour->color1);
+            colors.Add(twoColour->color2);
         }
     } else if (layer.MechanicId() == MechType::BanditBubbles) {
-        if (const auto* bandit = layer.LogicAs<BanditBubbles>()) AddColor(colors, bandit->color);
+        if (const auto* bandit = layer.LogicAs<BanditBubbles>()) colors.Add(bandit->color);
     } else if (const auto* colorizable = layer.LogicAs<IColorizable>();
                colorizable && layer.MechanicId() != MechType::GroupOfSpirits) {
-        AddColor(colors, colorizable->Color());
+        colors.Add(colorizable->Color());
     }
 }
 
@@ -101,7 +119,7 @@ Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete,
 }  // namespace
 
 bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
-    std::vector<int> found;
+    FoundColors found;
     for (const auto& slots : _itemsDict)
         for (const auto& item : slots) {
             if (!item || item->waitForDestroy) continue;
@@ -115,7 +133,7 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
                 AddLayerColors(found, *top);
             }
         }
-    colors = std::move(found);
+    colors = found.Take();
     return true;
 }
 

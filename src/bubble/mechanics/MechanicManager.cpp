@@ -217,7 +217,7 @@ void MechanicManager::TryAddNeighbor(std::vector<FieldItem*>& cells, int line, i
     FieldItem* cell = FC->GetItemByIds(line, row);
     if (!cell || cell->waitForDestroy) return;
     // A cell is marked on its own slot; one away from its slot is looked for in the list.
-    if (FC->GetItemByIds(cell->line, cell->row) != cell) {
+    if ((cell->line != line || cell->row != row) && FC->GetItemByIds(cell->line, cell->row) != cell) {
         if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
         return;
     }

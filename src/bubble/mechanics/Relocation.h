@@ -23,7 +23,7 @@ class FieldItem;
 namespace Bubble::Mechanics::Logic {
 
 // The field's occupied cells in view with their free neighbour positions, in the field's order.
-using EmptyPositions = std::vector<std::pair<FieldItem*, std::vector<ItemPosition>>>;
+using EmptyPositions = std::vector<std::pair<FieldItem*, FreePlaces>>;
 
 // The manager's weighted draw over the level's priorities for the class, anew on every call; "random"
 // without a manager.
