@@ -12,7 +12,6 @@
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/PoolAllocator.h"
 
 namespace {
 
@@ -160,7 +159,7 @@ void FieldController::RemoveAllNullItems() {
 }
 
 FieldItemPtr FieldController::CreateEmptyFieldItem(Engine::GameObject* object) const {
-    return std::allocate_shared<FieldItem>(Engine::PoolAllocator<FieldItem>{}, object);
+    return std::make_shared<FieldItem>(object);
 }
 
 void FieldController::Init(int trick, int number, std::function<void()> onComplete, bool advanced,

@@ -4,19 +4,17 @@
 
 #include "bubble/field/FieldItem.h"
 #include "engine/Log.h"
-#include "engine/PoolAllocator.h"
 
 namespace Bubble::Mechanics::Base {
 
 MechanicPtr Mechanic::Create(const FieldItemPtr& item, std::shared_ptr<IMechanic> logic) {
-    const MechanicPtr layer = std::allocate_shared<Mechanic>(Engine::PoolAllocator<Mechanic>{}, Key{}, item);
+    const MechanicPtr layer = std::make_shared<Mechanic>(Key{}, item);
     if (!layer->SetLogic(std::move(logic))) return nullptr;
     return layer;
 }
 
 MechanicPtr Mechanic::Around(std::shared_ptr<IMechanic> logic) {
-    const MechanicPtr layer =
-        std::allocate_shared<Mechanic>(Engine::PoolAllocator<Mechanic>{}, Key{}, nullptr);
+    const MechanicPtr layer = std::make_shared<Mechanic>(Key{}, nullptr);
     if (!layer->Bind(std::move(logic))) return nullptr;
     return layer;
 }
