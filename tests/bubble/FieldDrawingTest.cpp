@@ -54,7 +54,7 @@ TEST_F(FieldDrawingTest, EachBubbleIsACircleOfItsColourAtItsCell) {
     field->MM->InitColorizable();
     view->Draw();
     for (const FieldItemPtr& cell : cells) {
-        const int color = cell->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->color;
+        const int color = cell->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->Color();
         EXPECT_TRUE(Near(AtCell(*cell), Game::BubbleColor(color))) << cell->ToString();
     }
     // A circle stays within its cell: the empty slot beside it is background.

@@ -69,10 +69,8 @@ TEST_F(FieldCell, DestroyingTheCoverReleasesTheLockRemovingItSilentlyDoesNot) {
     ASSERT_EQ(first->Mechanics().size(), 1u);
     EXPECT_FALSE(first->CurrentMech()->IsLocked);
 
-    const auto ice = second->Mechanics()[0];
-    std::erase(second->Mechanics(), ice);
-    ice->DestroyImmidiate();
-    EXPECT_TRUE(second->CurrentMech()->IsLocked);
+    second->Mechanics()[0]->DestroyImmidiate();
+    EXPECT_TRUE(second->Mechanics()[1]->IsLocked);
 }
 
 TEST_F(FieldCell, TouchReachesUnlockedLayersAndALockedSprout) {

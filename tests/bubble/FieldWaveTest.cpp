@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -322,6 +323,130 @@ TEST_F(Wave, DepthsAreThoseOfThePlainPassesOnMapsOfAnyShapeOrderAndLength) {
     // Both ends of the passes are met often.
     EXPECT_GT(givingUp, 40);
     EXPECT_LT(givingUp, 360);
+}
+
+// The field keeps each slot's chain key as the slot's cell changes: after every change the next fill takes
+// the cell (with the layers it matches) or passes it over as the cell then is, and every slot's key is its
+// cell's.
+TEST_F(Wave, EachFillTakesANeighbourAsItIsThen) {
+    using Bubble::Mechanics::Base::IColorizable;
+    using Bubble::Mechanics::Base::Mechanic;
+    using Bubble::Mechanics::Logic::MechanicBase;
+    constexpr ItemPosition kPlace{4, 4};
+    struct Step {
+        const char* change;
+        std::function<void(FieldItem&)> apply;
+        std::size_t taken;  // layers the next fill takes of the cell in kPlace (0: it passes it over)
+    };
+    const auto bubble = [](FieldItem& cell, int color) {
+        return Mechanic::Create(cell.shared_from_this(), std::make_shared<RegularBubbles>(color, -1));
+    };
+    const auto recolor = [](int color) {
+        return [color](FieldItem& cell) { cell.CurrentMech()->LogicAs<IColorizable>()->Color(color); };
+    };
+    const auto generated = [this](int color) {
+        return [this, color](FieldItem& cell) {
+            field->LevelSettings.allowedColors = {color};
+            gun->avaliableColors.clear();
+            cell.CurrentMech()->LogicAs<RegularBubbles>()->SetColor();
+        };
+    };
+    const auto doomed = [](bool doomed) {
+        return [doomed](FieldItem& cell) { cell.waitForDestroy = doomed; };
+    };
+    const auto replaced = [&](int color) {
+        return [&, color](FieldItem& cell) { cell.DeleteAndChange(bubble(cell, color)); };
+    };
+    std::shared_ptr<Mechanic> ice;
+    const std::vector<std::pair<const char*, std::vector<Step>>> cases{
+        {"its colour changes", {{"blue", recolor(3), 0}, {"red again", recolor(1), 1}}},
+        {"it takes a generated colour",
+         {{"a red bubble of a group",
+           [&](FieldItem& cell) {
+               cell.DeleteAndChange(
+                   Mechanic::Create(cell.shared_from_this(), std::make_shared<RegularBubbles>(1, 1)));
+           },
+           1},
+          {"generated blue", generated(3), 0},
+          {"generated red", generated(1), 1}}},
+        {"it is locked",
+         {{"locked", [](FieldItem& cell) { cell.CurrentMech()->IsLocked = true; }, 0},
+          {"unlocked", [](FieldItem& cell) { cell.CurrentMech()->IsLocked = false; }, 1}}},
+        {"it is doomed", {{"doomed", doomed(true), 0}, {"kept", doomed(false), 1}}},
+        {"a cover comes and goes",
+         {{"iced",
+           [&](FieldItem& cell) {
+               ice = Mechanic::Create(cell.shared_from_this(), MechanicBase::Create("Ice"));
+               cell.InsertMechanic(ice);
+               field->UpdateLocks();
+           },
+           0},
+          {"thawed",
+           [&](FieldItem& cell) {
+               ice->Destroy();
+               ASSERT_EQ(cell.Mechanics().size(), 1u);
+               field->UpdateLocks();
+           },
+           1}}},
+        {"a second bubble goes under it",
+         {{"under it", [&](FieldItem& cell) { cell.AddMechanic(bubble(cell, 1)); }, 2},
+          {"the top goes", [](FieldItem& cell) { cell.CurrentMech()->Destroy(); }, 1}}},
+        {"its layers are replaced", {{"a blue bubble", replaced(3), 0}, {"a red bubble", replaced(1), 1}}},
+        {"its layer is replaced in place",
+         {{"by a blue bubble",
+           [&](FieldItem& cell) { cell.ChangeMechanic(cell.CurrentMech(), bubble(cell, 3)); }, 0},
+          {"by a red bubble",
+           [&](FieldItem& cell) { cell.ChangeMechanic(cell.CurrentMech(), bubble(cell, 1)); }, 1}}},
+        {"its layer's logic goes without an event",
+         {{"gone", [](FieldItem& cell) { cell.CurrentMech()->DestroyImmidiate(); }, 0},
+          {"a red bubble again", replaced(1), 1}}},
+        {"it moves away and back",
+         {{"away",
+           [this](FieldItem& cell) { field->ChangeFieldItemPosition(cell.shared_from_this(), 6, 0, false); },
+           0},
+          {"back",
+           [this](FieldItem& cell) { field->ChangeFieldItemPosition(cell.shared_from_this(), 4, 4, false); },
+           1}}},
+        {"it leaves the grid and comes back",
+         {{"removed", [this](FieldItem& cell) { field->RemoveItemFromField(cell); }, 0},
+          {"added", [this](FieldItem& cell) { field->AddItemToField(cell.shared_from_this()); }, 1}}},
+        {"its line is trimmed and made again",
+         {{"trimmed",
+           [this](FieldItem& cell) {
+               cell.waitForDestroy = true;
+               field->RemoveAllNullItems();
+               ASSERT_EQ(field->LinesCount(), 4);
+           },
+           0},
+          {"made again", [this](FieldItem&) { field->TryCreateNewFieldLine(5); }, 0},
+          {"the cell back",
+           [this](FieldItem& cell) {
+               cell.waitForDestroy = false;
+               field->AddItemToField(cell.shared_from_this());
+           },
+           1}}},
+        {"it is destroyed and another takes its place",
+         {{"destroyed", [](FieldItem& cell) { cell.DestroyImmidiate(false); }, 0},
+          {"a red bubble in its place", [this](FieldItem&) { AddBubble(4, 4, 1); }, 1}}},
+    };
+    for (const auto& [name, steps] : cases) {
+        SCOPED_TRACE(name);
+        field->ClearAll();
+        const FieldItemPtr from = AddBubble(3, 3, 1);
+        const FieldItemPtr cell = AddBubble(kPlace.line, kPlace.row, 1);
+        EXPECT_EQ(TestSupport::StaleChainKeys(*field), std::vector<std::string>{});
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.change);
+            step.apply(*cell);
+            EXPECT_EQ(TestSupport::StaleChainKeys(*field), std::vector<std::string>{});
+            Bubble::ChainMap chain{{from, from->Mechanics()}};
+            field->GetItemNeighbors(*from, chain);
+            std::size_t taken = 0;
+            for (const auto& [taker, layers] : chain)
+                if (taker != from && taker->Address() == kPlace) taken = layers.size();
+            EXPECT_EQ(taken, step.taken);
+        }
+    }
 }
 
 TEST_F(Wave, ShotsThatCompleteNoChainPopNothing) {

@@ -48,7 +48,8 @@ protected:
     void RemoveColor(int color) {
         for (int row = 0; row < 11; ++row)
             if (FieldItem* item = field->GetItemByIds(0, row);
-                item && item->CurrentMech() && item->CurrentMech()->LogicAs<RegularBubbles>()->color == color)
+                item && item->CurrentMech() &&
+                item->CurrentMech()->LogicAs<RegularBubbles>()->Color() == color)
                 item->DestroyImmidiate(false);
     }
 };

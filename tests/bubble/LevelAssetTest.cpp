@@ -38,7 +38,7 @@ protected:
         field->Init(trick, number, {}, advanced, type, 1);
         const FieldItem* item = field->GetItemByIds(0, 0);
         if (!item) return 0;
-        return item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->color;
+        return item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::RegularBubbles>()->Color();
     }
     void Group(const std::string& id) {
         core->StorageController()->LocalSaves()->Block<ABTestData>().groupId = id;

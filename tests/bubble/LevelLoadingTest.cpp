@@ -84,18 +84,18 @@ TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
     ASSERT_EQ(covered->Mechanics().size(), 2u);
     EXPECT_EQ(covered->Mechanics()[0]->MechanicId(), MechType::Ice);
     ASSERT_NE(Bubble(0, 0, 1), nullptr);
-    EXPECT_EQ(Bubble(0, 0, 1)->color, 4);
+    EXPECT_EQ(Bubble(0, 0, 1)->Color(), 4);
     EXPECT_TRUE(covered->Mechanics()[1]->IsLocked);
 
     ASSERT_NE(Bubble(0, 1), nullptr);
-    EXPECT_EQ(Bubble(0, 1)->color, 5) << "a null inside the data is no reason to drop it";
+    EXPECT_EQ(Bubble(0, 1)->Color(), 5) << "a null inside the data is no reason to drop it";
     const auto* spear =
         field->GetItemByIds(0, 4)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::MagicSpears>();
     ASSERT_NE(spear, nullptr);
     EXPECT_EQ(spear->Index(), 2) << "the spear keeps its directions";
     EXPECT_EQ(field->GetItemByIds(0, 2), nullptr) << "a rope knot makes no layer";
     EXPECT_EQ(field->GetItemByIds(0, 3), nullptr);
-    EXPECT_EQ(Bubble(1, 0)->color, 2);
+    EXPECT_EQ(Bubble(1, 0)->Color(), 2);
 
     const auto& ropes = field->RopeController->Ropes();
     ASSERT_EQ(ropes.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(LevelLoadingTest, UncolouredCellsDrawFromTheLevelsColoursNotTheLastDealt)
                                    R"({"allowedColors": [3], "minGroupSize": 1, "maxGroupSize": 1})");
     gun->avaliableColors = {5};  // what the gun dealt in the level before
     ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
-    for (int row = 0; row < 11; ++row) EXPECT_EQ(Bubble(0, row)->color, 3) << row;
+    for (int row = 0; row < 11; ++row) EXPECT_EQ(Bubble(0, row)->Color(), 3) << row;
 }
 
 TEST_F(LevelLoadingTest, BuildsTheColourKindsAndLineBlasts) {
@@ -202,7 +202,7 @@ TEST_F(LevelLoadingTest, BuildsTheColourKindsAndLineBlasts) {
         R"({"row": 5, "mechanics": [{"id": "VerticalLineBlast", "data": null}]}]}])";
     ASSERT_EQ(Load(Level(cells, R"({"allowedColors": [2, 3], "minGroupSize": 3, "maxGroupSize": 3})")),
               LevelLoadResult::Loaded);
-    const int group = Bubble(0, 0)->color;
+    const int group = Bubble(0, 0)->Color();
     const auto* twoColour =
         field->GetItemByIds(0, 1)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::DoubleBubble>();
     ASSERT_TRUE(twoColour);

@@ -61,11 +61,22 @@ protected:
         ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
         TestSupport::Step(kStep, 30);
     }
+    // Plays the level by the scripted aim; after every frame the field's chain keys are its cells'.
     AutoPlayer::Result Play(bool playFreeBooster = false) {
         player = SessionAssistant::Instance()->gameObject().AddComponent<AutoPlayer>();
         player->playFreeBooster = playFreeBooster;
-        TestSupport::StepUntil([this] { return player->result() != AutoPlayer::Result::Playing; },
-                               kLevelFrames, kStep);
+        std::vector<std::string> stale;
+        int frame = 0;
+        TestSupport::StepUntil(
+            [&] {
+                if (stale.empty()) {
+                    ++frame;
+                    stale = TestSupport::StaleChainKeys(*field);
+                }
+                return player->result() != AutoPlayer::Result::Playing;
+            },
+            kLevelFrames, kStep);
+        EXPECT_EQ(stale, std::vector<std::string>{}) << "stale chain keys after frame " << frame;
         return player->result();
     }
 

@@ -50,7 +50,7 @@ TEST_F(MechanicModel, KindsComeFromTheClassName) {
     ASSERT_TRUE(bubble);
     auto layer = Mechanic::Create(nullptr, bubble);
     EXPECT_EQ(layer->MechanicId(), MechType::RegularBubbles);
-    EXPECT_EQ(layer->LogicAs<RegularBubbles>()->color, 4);
+    EXPECT_EQ(layer->LogicAs<RegularBubbles>()->Color(), 4);
     EXPECT_EQ(layer->LogicAs<MechanicBase>()->mech(), layer.get());
     EXPECT_EQ(MechanicBase::Create("RegularBubbles")->ClassName(), "RegularBubbles");
 }
@@ -166,7 +166,7 @@ TEST_F(MechanicModel, RegularBubblesTakeTheirColour) {
     field->MM->InitColorizable();
 
     auto colorOf = [](const FieldItemPtr& item) {
-        return item->CurrentMech()->LogicAs<RegularBubbles>()->color;
+        return item->CurrentMech()->LogicAs<RegularBubbles>()->Color();
     };
     EXPECT_EQ(colorOf(fixed), 4);
     EXPECT_EQ(colorOf(generated), 5);

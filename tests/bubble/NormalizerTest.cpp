@@ -59,7 +59,7 @@ protected:
         const FieldItem* cell = field->GetItemByIds(line, row);
         const auto* bubble =
             cell && cell->CurrentMech() ? cell->CurrentMech()->LogicAs<RegularBubbles>() : nullptr;
-        return bubble ? bubble->color : -1;
+        return bubble ? bubble->Color() : -1;
     }
     // Stones on every slot of lines 0 to lastLine but the normalizer's.
     void FillWithStones(int lastLine, int skipLine, int skipRow) {

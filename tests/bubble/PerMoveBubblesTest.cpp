@@ -212,7 +212,7 @@ TEST_F(PerMoveBubbles, AnExtraMovesBubbleBelowZeroTurnsIntoABubbleOfAnAllowedCol
     ASSERT_EQ(cell->Mechanics().size(), 1u);
     const auto* bubble = cell->CurrentMech()->LogicAs<RegularBubbles>();
     ASSERT_NE(bubble, nullptr);
-    EXPECT_EQ(bubble->color, 3);
+    EXPECT_EQ(bubble->Color(), 3);
     EXPECT_TRUE(bubble->graphics);
     EXPECT_FALSE(plus->graphics);
 

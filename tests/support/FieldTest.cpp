@@ -134,6 +134,17 @@ void FieldTest::HangColumn(int row, int lastLine, int color) {
     for (int line = 0; line <= lastLine; ++line) AddBubble(line, row, color);
 }
 
+std::vector<std::string> StaleChainKeys(const FieldController& field) {
+    std::vector<std::string> stale;
+    for (int line = 0; line < field.LinesCount(); ++line)
+        for (int row = 0; row < 11; ++row) {
+            const FieldItem* cell = field.GetItemByIds(line, row);
+            if (field.ChainKeyAt(line, row) != (cell ? cell->GetChainKey() : ChainKey{}))
+                stale.push_back(std::to_string(line) + ":" + std::to_string(row));
+        }
+    return stale;
+}
+
 FieldItemPtr FieldTest::Shot(int line, int row, std::shared_ptr<Bubble::Mechanics::Base::IMechanic> layer) {
     FieldItemPtr shot = field->CreateEmptyFieldItem(Engine::Instantiate(field->itemPrefab));
     shot->AddMechanic(Bubble::Mechanics::Base::Mechanic::Create(shot, std::move(layer)));

@@ -79,6 +79,10 @@ void RegisterEffects(std::initializer_list<Bubble::EffectsEnum> effects);
 // Copies of the effect playing now.
 int Playing(Bubble::EffectsEnum effect);
 
+// The slots whose kept chain key is not the one their cell's layers give (Empty for an empty slot), as
+// "line:row"; none while the field's keys follow its cells.
+std::vector<std::string> StaleChainKeys(const FieldController& field);
+
 // The value of Engine::Random::Value() that makes Random::Range(0, count) draw `pick`.
 inline double DrawOf(int pick, int count) {
     return (pick + 0.5) / count;

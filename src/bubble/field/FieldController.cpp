@@ -91,6 +91,7 @@ int FieldController::TryCreateNewFieldLine(int line) {
         return 0;
     }
     while (LinesCount() <= line) _itemsDict.emplace_back(SlotCount(LinesCount()));
+    _chainKeys.resize(_itemsDict.size() * kRowsPerLine);
     return static_cast<int>(_itemsDict[line].size());
 }
 
@@ -108,8 +109,24 @@ bool FieldController::ClearSlotFor(const FieldItem& item, int line, int row) {
         return false;
     }
     occupant->DestroyMechanics();
-    if (*slot == occupant) *slot = nullptr;  // a leaves layer that lingers gives up its slot all the same
+    if (*slot == occupant)
+        Occupy(line, row, nullptr);  // a leaves layer that lingers gives up its slot all the same
     return true;
+}
+
+void FieldController::Occupy(int line, int row, FieldItemPtr item) {
+    _chainKeys[static_cast<std::size_t>(line) * kRowsPerLine + row] = item ? item->GetChainKey() : ChainKey{};
+    *Slot(line, row) = std::move(item);
+}
+
+ChainKey FieldController::ChainKeyAt(int line, int row) const {
+    if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return {};
+    return _chainKeys[static_cast<std::size_t>(line) * kRowsPerLine + row];
+}
+
+void FieldController::UpdateChainKey(const FieldItem& cell) {
+    if (GetItemByIds(cell.line, cell.row) == &cell)
+        _chainKeys[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row] = cell.GetChainKey();
 }
 
 bool FieldController::AddItemToField(const FieldItemPtr& item) {
@@ -117,7 +134,7 @@ bool FieldController::AddItemToField(const FieldItemPtr& item) {
     if (item->line >= 0) TryCreateNewFieldLine(item->line);
     if (!ClearSlotFor(*item, item->line, item->row)) return false;
     item->SetParent(&TR());
-    *Slot(item->line, item->row) = item;
+    Occupy(item->line, item->row, item);
     return true;
 }
 
@@ -126,7 +143,7 @@ bool FieldController::ChangeFieldItemPosition(const FieldItemPtr& item, int line
     if (line >= 0) TryCreateNewFieldLine(line);
     if (!ClearSlotFor(*item, line, row)) return false;
     RemoveItemFromField(*item);
-    *Slot(line, row) = item;
+    Occupy(line, row, item);
     if (auto* top = item->CurrentMech()) top->SetItem(item);
     item->SetPosition(line, row, false, isWinged);
     return true;
@@ -139,7 +156,7 @@ void FieldController::RemoveItemFromDictionary(const FieldItem& item) {
 }
 
 void FieldController::RemoveItemFromField(const FieldItem& item) {
-    if (FieldItemPtr* slot = Slot(item.line, item.row); slot && slot->get() == &item) *slot = nullptr;
+    if (GetItemByIds(item.line, item.row) == &item) Occupy(item.line, item.row, nullptr);
     // A falling cell leaves freeItems by its recorded place; the last one takes that place.
     const std::size_t at = item.freeIndex;
     if (at >= freeItems.size() || freeItems[at].get() != &item) return;
@@ -155,6 +172,7 @@ void FieldController::RemoveAllNullItems() {
         const auto& last = _itemsDict.back();
         if (std::any_of(last.begin(), last.end(), IsLive)) return;
         _itemsDict.pop_back();
+        _chainKeys.resize(_itemsDict.size() * kRowsPerLine);
     }
 }
 
@@ -187,6 +205,7 @@ void FieldController::DestroyAllItems() {
     const std::vector<FieldItemPtr> doomed = freeItems;
     for (const auto& item : doomed) item->DestroyImmidiate(true);
     _itemsDict.clear();
+    _chainKeys.clear();
     freeItems.clear();
     if (MM) MM->Reset();
     if (Target) Target->Destroy();

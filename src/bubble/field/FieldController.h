@@ -86,6 +86,11 @@ public:
     int GetItemColor(int line, int row) const;
     // The slot lists by line (line 0 first); slots hold null when empty.
     const std::vector<std::vector<FieldItemPtr>>& Lines() const { return _itemsDict; }
+    // The chain key the field keeps for the slot (Empty outside the grid): its cell's, as the cell's layers
+    // give it.
+    ChainKey ChainKeyAt(int line, int row) const;
+    // The cell's key again, when the cell lies in its slot.
+    void UpdateChainKey(const FieldItem& cell);
 
     // Changes to the grid.
     // Creates the line (and any missing one above it) with empty slots; the line's slot count either way.
@@ -393,6 +398,8 @@ private:
 
     // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
     bool ClearSlotFor(const FieldItem& item, int line, int row);
+    // Puts the cell (or none) into the slot of the grid, with its key.
+    void Occupy(int line, int row, FieldItemPtr item);
 
     // Pop wave steps.
     // One frame of the wave: the chain, else the touch list, else the wave's end.
@@ -404,28 +411,33 @@ private:
     void Cheer();
     // A shot that cannot join the grid goes, and the turn ends.
     void DropShot(const FieldItemPtr& item);
-    void FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark);
-    Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
-    // The fill and the depths find the map's cells by slot: each slot holds the mark of the last pass that
-    // put a cell of its map there, that cell and the last entry of the map that holds it.
-    struct ChainSlot {
-        unsigned mark = 0;
-        FieldItem* cell = nullptr;
-        std::uint32_t entry = 0;
+    // The top layer a fill goes on from, and how it matches a cell of one regular bubble: by colour when it
+    // is of a colour kind.
+    struct FillTop {
+        const Bubble::Mechanics::Base::Mechanic* layer = nullptr;
+        bool byColor = false;
+        int color = 0;
+        bool ignoresLocks = false;
     };
-    // Marks the slots of the map's cells that lie in the grid with a new mark and returns it.
+    static FillTop TopOf(const FieldItem& item);
+    // The fill from the cell at (line, row) whose top is `top`.
+    void FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain, unsigned mark);
+    Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
+    // The fill's marks by slot (indexed as the passes' slot lists): the mark of the last fill that put a cell
+    // of its map there. MarkChain marks the slots of the map's cells that lie in their slots with a new mark
+    // and returns it.
     unsigned MarkChain(const Bubble::ChainMap& chain);
-    // The chain slot of (line, row), or null outside the grid's lines and rows.
-    ChainSlot* ChainSlotAt(int line, int row);
     unsigned _chainMark = 0;
-    std::vector<ChainSlot> _chainSlots;
-    // SetChainWave's scratch, by entry of the map: the depth of each distinct cell (at the index of one entry
-    // holding it), the index each entry reads it from, and the chain neighbours of each entry, flat, with
-    // where each entry's list begins.
+    std::vector<unsigned> _chainMarks;
+    // SetChainWave's scratch. The depths by padded slot: lines -2 to LinesCount() + 2 and rows -1 to 11, so
+    // that every neighbour place of a cell on the lines -1 to LinesCount() and rows -1 to 11 is one (a place
+    // beyond a line's end is the next line's first); NaN where no cell of the map lies in its slot. After
+    // them the depths of the map's cells away from their slots. By entry of the map: where its cell's depth
+    // is, and its padded slot doubled plus its line's shift (-1 when none of its neighbour places lies in the
+    // grid).
     std::vector<float> _waveDepths;
-    std::vector<std::uint32_t> _waveCell;
-    std::vector<std::uint32_t> _waveNeighbours;
-    std::vector<std::uint32_t> _waveNeighboursBegin;
+    std::vector<std::uint32_t> _waveAt;
+    std::vector<std::int32_t> _waveAround;
 
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.
@@ -448,6 +460,8 @@ private:
     std::vector<bool> _heldSlots;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
+    // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.
+    std::vector<ChainKey> _chainKeys;
     mutable int _bubblesCount = 0;
     int _attempt = 0;
     static inline Engine::Ref<FieldController> _instance;

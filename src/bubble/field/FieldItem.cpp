@@ -9,6 +9,7 @@
 #include "bubble/field/PoolManager.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 
@@ -16,6 +17,7 @@ using Bubble::Mechanics::Base::IActivatableByNeighbor;
 using Bubble::Mechanics::Base::IActivatableByTouch;
 using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::MechanicBase;
+using Bubble::Mechanics::Logic::RegularBubbles;
 
 namespace {
 
@@ -102,18 +104,21 @@ void FieldItem::SetMechanics(std::vector<MechanicPtr> mechanics) {
     std::erase(mechanics, nullptr);
     _mechanics = std::move(mechanics);
     for (const auto& layer : _mechanics) Subscribe(layer);
+    UpdateChainKey();
 }
 
 void FieldItem::AddMechanic(const MechanicPtr& layer) {
     if (!layer) return;
     _mechanics.push_back(layer);
     Subscribe(layer);
+    UpdateChainKey();
 }
 
 void FieldItem::InsertMechanic(const MechanicPtr& layer) {
     if (!layer) return;
     _mechanics.insert(_mechanics.begin(), layer);
     Subscribe(layer);
+    UpdateChainKey();
 }
 
 void FieldItem::ChangeMechanic(Mechanic* from, const MechanicPtr& to) {
@@ -138,6 +143,7 @@ void FieldItem::ChangeMechanic(Mechanic* from, const MechanicPtr& to) {
         old->DestroyImmidiate();
     }
     Subscribe(to);
+    UpdateChainKey();
 }
 
 void FieldItem::DeleteAndChange(const MechanicPtr& to) {
@@ -154,11 +160,13 @@ void FieldItem::DeleteAndChange(const MechanicPtr& to) {
     _mechanics.push_back(to);
     if (manager) manager->SortMechanic(to.get());
     Subscribe(to);
+    UpdateChainKey();
 }
 
 void FieldItem::OnDestroyMechanic(Mechanic* layer) {
     const FieldItemPtr self = shared_from_this();
     std::erase_if(_mechanics, [layer](const MechanicPtr& m) { return m.get() == layer; });
+    UpdateChainKey();
     if (_mechanics.empty()) DestroyImmidiate(false);
 }
 
@@ -192,6 +200,19 @@ Bubble::ChainLayers FieldItem::GetCompatibleMechanics(const Mechanic* activator)
     for (const auto& layer : _mechanics)
         if (layer->CompareMechanics(activator)) found.push_back(layer);
     return found;
+}
+
+ChainKey FieldItem::GetChainKey() const {
+    if (_mechanics.empty()) return {ChainKey::None};
+    const Mechanic& top = *_mechanics.front();
+    if (_mechanics.size() == 1 && top.MechanicId() == MechType::RegularBubbles)
+        if (const auto* bubble = top.LogicAs<RegularBubbles>()) return {ChainKey::Bubble, bubble->Color()};
+    return {ChainKey::Layers};
+}
+
+void FieldItem::UpdateChainKey() const {
+    if (destroyed_) return;
+    if (FieldController* field = FieldController::Instance()) field->UpdateChainKey(*this);
 }
 
 std::vector<FieldItem::MechanicPtr> FieldItem::GetActivatableByTouchMechanics() const {

@@ -20,6 +20,16 @@ namespace Bubble::Mechanics::Base {
 class IActivatableByNeighbor;
 }
 
+// What the chain's fill reads of a slot without touching its cell: no cell, a cell nothing matches (no
+// layers), a cell of one regular bubble of a colour (its lock and doom are read when its colour matches), or
+// a cell whose layers must be asked.
+struct ChainKey {
+    enum Kind : std::uint8_t { Empty, None, Bubble, Layers };
+    Kind kind = Empty;
+    int color = 0;
+    bool operator==(const ChainKey&) const = default;
+};
+
 // One occupied place of the field (or the shot in flight): a stack of mechanic layers, the top one first, and
 // the scene object that shows them. A cell leaves the grid when its last layer is destroyed. Cells are
 // shared: the grid and a flight hold them; everything else keeps a FieldItemRef.
@@ -39,7 +49,7 @@ public:
     void SetLocalPos(Engine::Vector2 local);
     // The top layer, or null.
     Mechanic* CurrentMech() const { return _mechanics.empty() ? nullptr : _mechanics.front().get(); }
-    std::vector<MechanicPtr>& Mechanics() { return _mechanics; }
+    // The stack changes only through the calls below, which keep the field's chain key of the cell.
     const std::vector<MechanicPtr>& Mechanics() const { return _mechanics; }
     // One of the four destructions has run.
     bool IsDestroyed() const { return destroyed_; }
@@ -67,6 +77,10 @@ public:
 
     // Layers matching the activator, in stack order; empty for a doomed cell.
     Bubble::ChainLayers GetCompatibleMechanics(const Mechanic* activator) const;
+    // The cell's chain key, from its layers (never Empty).
+    ChainKey GetChainKey() const;
+    // A layer's logic, colour or the stack changed: the field's key of the cell's slot follows.
+    void UpdateChainKey() const;
     // Layers that a landing shot's touch activates.
     std::vector<MechanicPtr> GetActivatableByTouchMechanics() const;
     // Logics of the unlocked layers that react to a neighbouring pop.

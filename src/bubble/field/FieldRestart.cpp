@@ -161,6 +161,7 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
         return false;
     }
     _itemsDict.clear();
+    _chainKeys.clear();
     RopeController = std::make_unique<Bubble::Rope::RopeController>(*this);
     BanditController = std::make_unique<::BanditController>(*this);
     GiftController = std::make_unique<::GiftController>();

@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
@@ -7,6 +13,7 @@
 #include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -21,6 +28,7 @@ using Bubble::Mechanics::Base::IColorizable;
 using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::IsColorKind;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::Strikes::TopIs;
 
@@ -96,70 +104,88 @@ void FieldController::DropShot(const FieldItemPtr& item) {
 unsigned FieldController::MarkChain(const Bubble::ChainMap& chain) {
     const unsigned mark = ++_chainMark;
     const std::size_t slots = static_cast<std::size_t>(LinesCount()) * kRowsPerLine;
-    if (_chainSlots.size() < slots) _chainSlots.resize(slots);
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        FieldItem& cell = *chain[i].first;
+    if (_chainMarks.size() < slots) _chainMarks.resize(slots);
+    for (const auto& entry : chain) {
+        const FieldItem& cell = *entry.first;
         if (GetItemByIds(cell.line, cell.row) == &cell)
-            *ChainSlotAt(cell.line, cell.row) = {mark, &cell, static_cast<std::uint32_t>(i)};
+            _chainMarks[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row] = mark;
     }
     return mark;
 }
 
-FieldController::ChainSlot* FieldController::ChainSlotAt(int line, int row) {
-    if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return nullptr;
-    return &_chainSlots[static_cast<std::size_t>(line) * kRowsPerLine + row];
-}
-
 void FieldController::GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) {
-    FillFrom(item, chain, MarkChain(chain));
+    const unsigned mark = MarkChain(chain);
+    if (item.CurrentMech()) FillFrom(item.line, item.row, TopOf(item), chain, mark);
 }
 
-void FieldController::FillFrom(FieldItem& item, Bubble::ChainMap& chain, unsigned mark) {
+FieldController::FillTop FieldController::TopOf(const FieldItem& item) {
     const Mechanic* top = item.CurrentMech();
-    if (!top) return;
-    for (const auto& [line, row] : NeighbourPlaces(item.line, item.row)) {
-        ChainSlot* slot = ChainSlotAt(line, row);
-        if (!slot || slot->mark == mark) continue;
-        const FieldItemPtr* neighbour = Slot(line, row);
-        if (!neighbour || !*neighbour) continue;
-        Bubble::ChainLayers layers = (*neighbour)->GetCompatibleMechanics(top);
+    const auto* colorizable = top->LogicAs<IColorizable>();
+    return {top, colorizable && IsColorKind(top->MechanicId()), colorizable ? colorizable->Color() : 0,
+            top->IgonoreLocked()};
+}
+
+void FieldController::FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain,
+                               unsigned mark) {
+    for (const auto& [l, r] : NeighbourPlaces(line, row)) {
+        if (l < 0 || l >= LinesCount() || r < 0 || r >= kRowsPerLine) continue;
+        const std::size_t at = static_cast<std::size_t>(l) * kRowsPerLine + r;
+        const ChainKey key = _chainKeys[at];
+        if (key.kind < ChainKey::Bubble || _chainMarks[at] == mark) continue;
+        const bool byColor = key.kind == ChainKey::Bubble && top.byColor;
+        if (byColor && key.color != top.color) continue;
+        const FieldItemPtr& cell = _itemsDict[l][r];
+        if (byColor) {
+            // One regular bubble of the top's colour: its one layer matches unless the cell is doomed or the
+            // layer is locked against the top.
+            const MechanicPtr& layer = cell->Mechanics().front();
+            if (cell->waitForDestroy || (layer->IsLocked && !top.ignoresLocks)) continue;
+            _chainMarks[at] = mark;
+            chain.emplace_back(std::piecewise_construct, std::forward_as_tuple(cell),
+                               std::forward_as_tuple(layer));
+            // A regular bubble never ignores locks.
+            FillFrom(l, r, {layer.get(), true, key.color, false}, chain, mark);
+            continue;
+        }
+        Bubble::ChainLayers layers = cell->GetCompatibleMechanics(top.layer);
         if (layers.empty()) continue;
-        *slot = {mark, neighbour->get(), static_cast<std::uint32_t>(chain.size())};
-        chain.emplace_back(*neighbour, std::move(layers));
-        FillFrom(**neighbour, chain, mark);
+        _chainMarks[at] = mark;
+        chain.emplace_back(cell, std::move(layers));
+        FillFrom(l, r, TopOf(*cell), chain, mark);
     }
 }
 
 void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
     start.waveDepth = depth;
     // The map does not change while the depths are relaxed: they are relaxed on a flat copy, one per distinct
-    // cell, and each entry's neighbours in the map are found once.
-    const unsigned mark = MarkChain(chain);
+    // cell, each cell in its slot found at its padded slot and its neighbours around it.
+    constexpr int kPaddedRows = kRowsPerLine + 2;
+    const auto padded = [](int line, int row) { return (line + 2) * kPaddedRows + row + 1; };
+    const std::size_t grid = static_cast<std::size_t>(padded(LinesCount() + 3, -1));
+    if (_waveDepths.size() < grid) _waveDepths.resize(grid, std::numeric_limits<float>::quiet_NaN());
     const std::size_t count = chain.size();
-    _waveDepths.resize(count);
-    _waveCell.resize(count);
-    _waveNeighbours.clear();
-    _waveNeighboursBegin.clear();
+    _waveAt.resize(count);
+    _waveAround.resize(count);
+    std::vector<const FieldItem*> away;  // cells away from their slots, their depths after the grid's
     for (std::size_t i = 0; i < count; ++i) {
         const FieldItem& cell = *chain[i].first;
-        auto at = static_cast<std::uint32_t>(i);
-        if (const ChainSlot* own = ChainSlotAt(cell.line, cell.row);
-            own && own->mark == mark && own->cell == &cell)
-            at = own->entry;
-        else  // a cell away from its slot may be listed twice
-            for (std::size_t j = 0; j < i; ++j)
-                if (chain[j].first.get() == &cell) {
-                    at = _waveCell[j];
-                    break;
-                }
-        _waveCell[i] = at;
-        _waveDepths[at] = cell.waveDepth;
-        _waveNeighboursBegin.push_back(static_cast<std::uint32_t>(_waveNeighbours.size()));
-        for (const auto& [line, row] : NeighbourPlaces(cell.line, cell.row))
-            if (const ChainSlot* slot = ChainSlotAt(line, row); slot && slot->mark == mark)
-                _waveNeighbours.push_back(slot->entry);
+        std::size_t at = 0;
+        if (GetItemByIds(cell.line, cell.row) == &cell) {
+            at = static_cast<std::size_t>(padded(cell.line, cell.row));
+        } else {
+            const auto known = std::find(away.begin(), away.end(), &cell);
+            at = grid + static_cast<std::size_t>(known - away.begin());
+            if (known == away.end()) away.push_back(&cell);
+        }
+        _waveAt[i] = static_cast<std::uint32_t>(at);
+        const bool nearGrid =
+            cell.line >= -1 && cell.line <= LinesCount() && cell.row >= -1 && cell.row <= 11;
+        _waveAround[i] = nearGrid ? padded(cell.line, cell.row) * 2 + (cell.line % 2 != 0 ? 1 : 0) : -1;
     }
-    _waveNeighboursBegin.push_back(static_cast<std::uint32_t>(_waveNeighbours.size()));
+    _waveDepths.resize(grid + away.size());
+    for (std::size_t i = 0; i < count; ++i) _waveDepths[_waveAt[i]] = chain[i].first->waveDepth;
+
+    // A NaN neighbour (no cell of the map) is neither 0 nor deeper than any depth: it is never lowered.
     float* depths = _waveDepths.data();
     int visits = 0;
     bool visited = false;
@@ -168,19 +194,24 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
         settled = true;
         visited = false;
         for (std::size_t i = 0; i < count; ++i) {
-            const float own = depths[_waveCell[i]];
+            const float own = depths[_waveAt[i]];
             if (own == 0) {
                 settled = false;
                 continue;
             }
             ++visits;
             visited = true;
+            const std::int32_t around = _waveAround[i];
+            if (around < 0) continue;
             const float next = own + 1;
+            const int slot = around >> 1;
+            const int up = slot - kPaddedRows - 1 + (around & 1);
+            const int down = slot + kPaddedRows - 1 + (around & 1);
             bool lowered = false;
             // Without a branch per neighbour: which ones are lowered is hard to predict.
-            for (std::uint32_t n = _waveNeighboursBegin[i]; n < _waveNeighboursBegin[i + 1]; ++n) {
-                float& neighbour = depths[_waveNeighbours[n]];
-                const bool lower = neighbour == 0 || neighbour > next;
+            for (const int n : {slot - 1, slot + 1, up, up + 1, down, down + 1}) {
+                float& neighbour = depths[n];
+                const bool lower = (neighbour == 0) | (neighbour > next);
                 neighbour = lower ? next : neighbour;
                 lowered |= lower;
             }
@@ -188,7 +219,9 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
         }
     } while (visited && !settled && visits < kDepthVisitCap);
     exitFlag = settled;
-    for (std::size_t i = 0; i < count; ++i) chain[i].first->waveDepth = depths[_waveCell[i]];
+    for (std::size_t i = 0; i < count; ++i) chain[i].first->waveDepth = depths[_waveAt[i]];
+    for (std::size_t i = 0; i < count; ++i) depths[_waveAt[i]] = std::numeric_limits<float>::quiet_NaN();
+    _waveDepths.resize(grid);
     if (visits >= kDepthVisitCap) Engine::Debug::LogError("kvr.fIELDcONTROLLER.SetChainWave.loopERROR !!!");
 }
 

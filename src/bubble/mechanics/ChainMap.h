@@ -21,6 +21,7 @@ public:
     static constexpr std::size_t kInPlace = 3;
 
     ChainLayers() = default;
+    explicit ChainLayers(value_type layer) { push_back(std::move(layer)); }
     ChainLayers(std::initializer_list<value_type> layers) {
         for (const value_type& layer : layers) push_back(layer);
     }

@@ -26,6 +26,7 @@ Mechanic::~Mechanic() {
 bool Mechanic::SetLogic(std::shared_ptr<IMechanic> logic) {
     if (!Bind(std::move(logic))) return false;
     _mechanic->Init(*this);
+    LogicChanged();
     return true;
 }
 
@@ -91,11 +92,17 @@ void Mechanic::CompleteDestroy() {
     OnDestroyed.Raise(this);
     OnDestroyed.Clear();
     _mechanic.reset();
+    LogicChanged();
 }
 
 void Mechanic::DestroyImmidiate() {
     OnDestroyed.Clear();
     _mechanic.reset();
+    LogicChanged();
+}
+
+void Mechanic::LogicChanged() const {
+    if (const FieldItem* item = Item()) item->UpdateChainKey();
 }
 
 void Mechanic::Lock(Mechanic& locker) {

@@ -99,6 +99,8 @@ private:
     bool Bind(std::shared_ptr<IMechanic> logic);
     void DestroyWith(bool fromFall);
     void CompleteDestroy();
+    // The cell's chain key follows a logic bound or dropped.
+    void LogicChanged() const;
 
     FieldItemRef item_;
     std::weak_ptr<Mechanic> locker_;

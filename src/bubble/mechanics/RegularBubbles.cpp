@@ -41,15 +41,11 @@ bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
         if (!base) return std::nullopt;
         return base->ActivatorColor();
     };
+    if (IsColorKind(t)) {
+        const Base::IColorizable* colorizable = activator ? activator->AsColorizable() : nullptr;
+        return colorizable && colorizable->Color() == ownColor;
+    }
     switch (t) {
-        case RegularBubbles:
-        case Turtles:
-        case CapturedSpirits:
-        case WingedBubbles:
-        case JellyfishBubble: {
-            const Base::IColorizable* colorizable = activator ? activator->AsColorizable() : nullptr;
-            return colorizable && colorizable->Color() == ownColor;
-        }
         case DuplicateBubble: {
             const std::optional<int> color = activatorColor();
             return color && *color != 0 && *color == ownColor;
@@ -83,6 +79,12 @@ bool MatchesColor(int ownColor, MechType t, IMechanic* activator) {
     }
 }
 
+bool IsColorKind(MechType t) {
+    using enum MechType;
+    return t == RegularBubbles || t == Turtles || t == CapturedSpirits || t == WingedBubbles ||
+           t == JellyfishBubble;
+}
+
 void TurnIntoRegular(Mechanic& layer, int color) {
     const FieldItemPtr item = layer.ItemPtr();
     if (!item) return;
@@ -96,9 +98,22 @@ std::shared_ptr<IMechanic> RegularBubbles::FromData(const Engine::Json& data) {
     return std::make_shared<RegularBubbles>(node["color"].AsInt(), node["group"].AsInt());
 }
 
+void RegularBubbles::Color(int value) {
+    color = value;
+    ColorChanged();
+}
+
 void RegularBubbles::SetColor() {
-    if (group >= 0) color = GeneratedColor(mech());
+    if (group >= 0) {
+        color = GeneratedColor(mech());
+        ColorChanged();
+    }
     Instantiate();
+}
+
+void RegularBubbles::ColorChanged() const {
+    if (const Mechanic* wrapper = mech())
+        if (const FieldItem* item = wrapper->Item()) item->UpdateChainKey();
 }
 
 void RegularBubbles::SetColor(int /*color*/) {

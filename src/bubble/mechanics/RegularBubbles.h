@@ -7,8 +7,9 @@
 
 namespace Bubble::Mechanics::Logic {
 
-// The plain coloured bubble: most cells of a level and every bubble the gun fires. Matches by colour.
-class RegularBubbles : public MechanicBase, public Base::IColorizable, public IShootable {
+// The plain coloured bubble: most cells of a level and every bubble the gun fires. Matches by colour, never
+// ignores locks (the chain's fill relies on both: final).
+class RegularBubbles final : public MechanicBase, public Base::IColorizable, public IShootable {
 public:
     // group 0: colour left to the level's generator; 1 or more: the level's colour group; -1: keeps color.
     RegularBubbles(int color, int group) : color(color), group(group) {}
@@ -17,7 +18,7 @@ public:
 
     std::string_view ClassName() const override { return "RegularBubbles"; }
     int Color() const override { return color; }
-    void Color(int value) override { color = value; }
+    void Color(int value) override;
     int Group() const override { return group; }
     // Takes the cell's generated colour (or a random dealt colour when none was generated), unless the group
     // is below 0, and creates the graphics.
@@ -33,12 +34,18 @@ public:
     bool CompareData(MechType t, IMechanic* activator) override;
     void Activate(std::function<void()> OnComplete) override;
 
+private:
+    // The cell's chain key follows the colour.
+    void ColorChanged() const;
+
     int color;
     int group;
 };
 
 // The colour comparison of the coloured bubbles: does own colour match an activator of kind t.
 bool MatchesColor(int ownColor, MechType t, IMechanic* activator);
+// The kinds whose own colour (their colour role's) is all MatchesColor compares.
+bool IsColorKind(MechType t);
 // A colour drawn uniformly from the list; 0 (none) from an empty list.
 int DrawColor(const std::vector<int>& colors);
 // The colour a bubble of the generator's groups takes: its cell's generated colour, or a random colour still
