@@ -20,8 +20,14 @@ void CharacterAnimatorController::Awake() {
 }
 
 void CharacterAnimatorController::Update() {
-    if (!_movementAgent || !animator_ || !animator_->runtimeAnimatorController()) return;
-    animator_->SetFloat(FORWARD, _movementAgent->CurrentSpeed(), forwardDampTime, Engine::Time::deltaTime());
+    if (!_movementAgent || !animator_) return;
+    const auto& controller = animator_->runtimeAnimatorController();
+    if (!controller) return;
+    if (controller != forwardOf_) {
+        forwardOf_ = controller;
+        forward_ = animator_->ParameterIndex(FORWARD, ParamType::Float);
+    }
+    animator_->SetFloat(forward_, _movementAgent->CurrentSpeed(), forwardDampTime, Engine::Time::deltaTime());
 }
 
 bool CharacterAnimatorController::AnimatorReady() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,4 +60,7 @@ private:
 
     Engine::Ref<Engine::Animator> animator_;
     std::vector<Engine::AnimatorControllerParameter> parameters_;
+    // "forward" in the controller last played: its index is looked up once per controller.
+    std::shared_ptr<const Engine::AnimatorController> forwardOf_;
+    int forward_ = -1;
 };

@@ -135,6 +135,14 @@ TEST_F(CharacterRegistryTest, TheWalkingSpeedGoesIntoForwardDamped) {
     EXPECT_LT(first, 1);
     TestSupport::Step(0.02f, 50);
     EXPECT_NEAR(AnimatorOf(*wolf).GetFloat("forward"), 2, 0.05f);
+
+    // Another controller, "forward" at another place: it is looked up again.
+    AnimatorOf(*wolf).SetRuntimeAnimatorController(Engine::AnimatorController::Parse(R"({"parameters": [
+        {"name": "speed", "type": "Float"}, {"name": "forward", "type": "Float"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "Idle"}]}]})"));
+    TestSupport::Step(0.02f, 50);
+    EXPECT_NEAR(AnimatorOf(*wolf).GetFloat("forward"), 2, 0.05f);
+    EXPECT_EQ(AnimatorOf(*wolf).GetFloat("speed"), 0);
 }
 
 TEST_F(CharacterRegistryTest, EnterAndUpdateBehavioursEndTheirAnimationAndSetTheirParameters) {

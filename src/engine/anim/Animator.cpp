@@ -107,7 +107,7 @@ void Animator::Rebuild() {
                 layer.machines.push_back(std::move(machine));
             }
             for (const auto& stateData : layerData.states) {
-                State state{&stateData, {}, {}, {}, -1};
+                State state{&stateData, {}, {}, {}, -1, stateData.length, stateData.speed};
                 state.transitions.reserve(stateData.transitions.size());
                 state.behaviours.reserve(stateData.behaviours.size());
                 if (!stateData.stateMachine.empty()) {
@@ -162,8 +162,8 @@ bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const Ani
         Debug::LogError(where() + " leads to no state; it is left out");
         return false;
     }
-    Transition t{&data, destination, {}};
-    t.parameters.reserve(data.conditions.size());
+    Transition t{destination, {}, data.hasExitTime, data.exitTime, data.canTransitionToSelf};
+    t.conditions.reserve(data.conditions.size());
     for (const auto& condition : data.conditions) {
         const AnimatorControllerParameter* p = controller_->FindParameter(condition.parameter);
         if (!p || !ModeFits(condition.mode, p->type)) {
@@ -173,7 +173,8 @@ bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const Ani
                             "; it is left out");
             return false;
         }
-        t.parameters.push_back(static_cast<int>(p - controller_->parameters.data()));
+        t.conditions.push_back({static_cast<int>(p - controller_->parameters.data()), p->type, condition.mode,
+                                condition.threshold});
     }
     out.push_back(std::move(t));
     return true;
@@ -265,45 +266,50 @@ bool Animator::StepLayer(int layer, float dt) {
     }
 
     Layer& l = layers_[layer];
-    const AnimatorState& state = *l.states[l.current].data;
+    const State& state = l.states[l.current];
     const double from = l.time;
     const double to =
         state.length > 0 ? from + dt * state.speed * speed_ / state.length : std::max(from, 1.0);
     const bool inclusive = std::exchange(l.fresh, false);
     l.time = to;
     if (!FireEvents(layer, from, to, inclusive)) return false;
-    if (!ForBehaviours(layer, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
-            b.OnStateUpdate(*this, info, layer);
-        }))
-        return false;
+    if (state.updates && !UpdateBehaviours(layer)) return false;
 
     const Transition* t = PickTransition(layers_[layer], from, to, inclusive);
     if (!t) return true;
-    for (size_t c = 0; c < t->parameters.size(); ++c)
-        if (controller_->parameters[t->parameters[c]].type == ParamType::Trigger)
-            values_[t->parameters[c]].b = false;
+    for (const Condition& c : t->conditions)
+        if (c.type == ParamType::Trigger) values_[c.parameter].b = false;
     return SwitchTo(layer, t->destination, 0);
+}
+
+bool Animator::UpdateBehaviours(int layer) {
+    if (!ForBehaviours(layer, [&](StateMachineBehaviour& b, const AnimatorStateInfo& info) {
+            if (b.updates_) b.OnStateUpdate(*this, info, layer);
+        }))
+        return false;
+    State& state = layers_[layer].states[layers_[layer].current];
+    state.updates = std::any_of(state.behaviours.begin(), state.behaviours.end(),
+                                [](const auto& b) { return b->updates_; });
+    return true;
 }
 
 const Animator::Transition* Animator::PickTransition(const Layer& layer, double from, double to,
                                                      bool inclusive) const {
     auto fires = [&](const Transition& t) {
         return ConditionsHold(t) &&
-               (!t.data->hasExitTime || Passes(t.data->exitTime, t.data->exitTime < 1, from, to, inclusive));
+               (!t.hasExitTime || Passes(t.exitTime, t.exitTime < 1, from, to, inclusive));
     };
     for (const auto& t : layer.anyState)
-        if ((t.data->canTransitionToSelf || t.destination != layer.current) && fires(t)) return &t;
+        if ((t.canTransitionToSelf || t.destination != layer.current) && fires(t)) return &t;
     for (const auto& t : layer.states[layer.current].transitions)
         if (fires(t)) return &t;
     return nullptr;
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
-    for (size_t c = 0; c < t.parameters.size(); ++c) {
-        const AnimatorCondition& condition = t.data->conditions[c];
-        const Value& v = values_[t.parameters[c]];
-        const bool isInt = controller_->parameters[t.parameters[c]].type == ParamType::Int;
-        const float number = isInt ? static_cast<float>(v.i) : v.f;
+    for (const Condition& condition : t.conditions) {
+        const Value& v = values_[condition.parameter];
+        const float number = condition.type == ParamType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (condition.mode) {
             case AnimatorConditionMode::If:
@@ -348,7 +354,7 @@ bool Animator::FireEvents(int layer, double from, double to, bool inclusive) {
     return true;
 }
 
-int Animator::FindParameter(std::string_view name, ParamType type) const {
+int Animator::ParameterIndex(std::string_view name, ParamType type) const {
     const AnimatorControllerParameter* p = controller_ ? controller_->FindParameter(name) : nullptr;
     if (!p) {
         Debug::LogWarning(
@@ -366,46 +372,49 @@ int Animator::FindParameter(std::string_view name, ParamType type) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = FindParameter(name, ParamType::Bool); i >= 0) values_[i].b = value;
+    if (int i = ParameterIndex(name, ParamType::Bool); i >= 0) values_[i].b = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = FindParameter(name, ParamType::Int); i >= 0) values_[i].i = value;
+    if (int i = ParameterIndex(name, ParamType::Int); i >= 0) values_[i].i = value;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = FindParameter(name, ParamType::Float); i >= 0) values_[i].f = value;
+    if (int i = ParameterIndex(name, ParamType::Float); i >= 0) values_[i].f = value;
 }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-    const int i = FindParameter(name, ParamType::Float);
-    if (i < 0) return;
-    float& current = values_[i].f;
+    SetFloat(ParameterIndex(name, ParamType::Float), value, dampTime, deltaTime);
+}
+
+void Animator::SetFloat(int index, float value, float dampTime, float deltaTime) {
+    if (index < 0 || static_cast<size_t>(index) >= values_.size()) return;
+    float& current = values_[static_cast<size_t>(index)].f;
     current = dampTime > 0 ? current + (value - current) * (1 - std::exp(-deltaTime / dampTime)) : value;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = FindParameter(name, ParamType::Trigger); i >= 0) values_[i].b = true;
+    if (int i = ParameterIndex(name, ParamType::Trigger); i >= 0) values_[i].b = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = FindParameter(name, ParamType::Trigger); i >= 0) values_[i].b = false;
+    if (int i = ParameterIndex(name, ParamType::Trigger); i >= 0) values_[i].b = false;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     const AnimatorControllerParameter* p = controller_ ? controller_->FindParameter(name) : nullptr;
     const int i = p && p->type == ParamType::Trigger ? static_cast<int>(p - controller_->parameters.data())
-                                                     : FindParameter(name, ParamType::Bool);
+                                                     : ParameterIndex(name, ParamType::Bool);
     return i >= 0 && values_[i].b;
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int i = FindParameter(name, ParamType::Int);
+    const int i = ParameterIndex(name, ParamType::Int);
     return i >= 0 ? values_[i].i : 0;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    const int i = FindParameter(name, ParamType::Float);
+    const int i = ParameterIndex(name, ParamType::Float);
     return i >= 0 ? values_[i].f : 0.0f;
 }
 

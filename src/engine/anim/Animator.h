@@ -57,12 +57,17 @@ public:
     void SetFloat(std::string_view name, float value);
     // Moves the float toward value as a damper with time constant dampTime over deltaTime.
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
+    // The same by the parameter's index (ParameterIndex); -1 changes nothing.
+    void SetFloat(int index, float value, float dampTime, float deltaTime);
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool GetBool(std::string_view name) const;  // reads triggers too
     int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     const std::vector<AnimatorControllerParameter>& parameters() const;
+    // The index of the parameter of that name and type in the controller's parameters, or -1 (logged); it
+    // holds while the controller is the same.
+    int ParameterIndex(std::string_view name, AnimatorControllerParameterType type) const;
     int parameterCount() const { return static_cast<int>(parameters().size()); }
 
     // Switches the layer to the state at its next update (exit and enter callbacks then run). An unknown
@@ -83,10 +88,19 @@ private:
         int i = 0;
         bool b = false;
     };
+    // What a frame reads of the controller, copied next to the animator's own state.
+    struct Condition {
+        int parameter;  // index into the parameters
+        AnimatorControllerParameterType type;
+        AnimatorConditionMode mode;
+        float threshold;
+    };
     struct Transition {
-        const AnimatorStateTransition* data;
         int destination;
-        std::vector<int> parameters;  // index of each condition's parameter
+        std::vector<Condition> conditions;
+        bool hasExitTime;
+        float exitTime;
+        bool canTransitionToSelf;
     };
     struct State {
         const AnimatorState* data;
@@ -94,6 +108,9 @@ private:
         std::vector<int> eventOrder;  // indices of the events by time
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         int machine = -1;  // index into the layer's machines
+        float length = 1;
+        float speed = 1;
+        bool updates = true;  // a behaviour may override OnStateUpdate
     };
     struct Machine {
         const AnimatorStateMachine* data;
@@ -117,6 +134,8 @@ private:
     static void Tick();
     // Each returns false when a callback destroyed, disabled or restarted the animator.
     bool StepLayer(int layer, float dt);
+    // OnStateUpdate of the current state's behaviours that override it.
+    bool UpdateBehaviours(int layer);
     bool Enter(int layer, int state, float normalizedTime);
     bool Exit(int layer);
     // Leaves the current state (when entered), crosses sub-state machine borders and enters the target.
@@ -131,7 +150,6 @@ private:
     void Restart();
     bool ResolveTransition(const AnimatorControllerLayer& layer, const AnimatorStateTransition& data,
                            const std::string& from, std::vector<Transition>& out) const;
-    int FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
     int FindState(const Layer& layer, std::string_view name) const;
     AnimatorStateInfo Info(int layer) const;
 

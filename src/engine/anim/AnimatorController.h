@@ -56,8 +56,6 @@ public:
     virtual ~StateMachineBehaviour() = default;
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                               int /*layerIndex*/) {}
-    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                               int /*layerIndex*/) {}
     virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
                              int /*layerIndex*/) {}
     // For behaviours of a sub-state machine: the layer moved into it from a state outside it, or out of it.
@@ -71,6 +69,16 @@ public:
     // Behaviour classes that controller JSON names in "$type".
     static void Register(std::string typeName, JsonFactory factory);
     static bool IsRegistered(std::string_view typeName);
+
+private:
+    friend class Animator;
+    // The base version is private so that no override calls it: running it tells the animator that the
+    // behaviour has no OnStateUpdate, and the animator stops calling it.
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                               int /*layerIndex*/) {
+        updates_ = false;
+    }
+    bool updates_ = true;
 };
 
 struct AnimatorState {
