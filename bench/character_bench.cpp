@@ -73,9 +73,6 @@ public:
     Island(const Island&) = delete;
     Island& operator=(const Island&) = delete;
 
-    std::vector<CharacterData::SCharacter>& Saved() {
-        return storage.LocalSaves()->Block<CharacterData>().сharacters;
-    }
     void PlaceAll() {
         for (std::size_t i = 0; i < names.size(); ++i)
             model->CreateCharacterInScene(names[i],
@@ -87,7 +84,7 @@ public:
         for (auto& [name, character] : model->GetAllCharacters())
             if (character) Engine::DestroyImmediate(&character->gameObject());
         model->GetAllCharacters().clear();
-        Saved().clear();
+        storage.LocalSaves()->Block<CharacterData>().Clear();
     }
 
     std::vector<std::string> names;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Modules.h"
 #include "core/player_data/ABTestData.h"
@@ -94,14 +96,16 @@ void FillLateGameSave(SaveUserData& save) {
 
     for (int i = 0; i < 40; ++i)
         save.Block<BuildingData>().buildings.push_back({Id("Building_", i), 1 + i % 4, {1, 2, 3, 4}});
+    std::vector<CharacterData::SCharacter> characters;
     for (int i = 0; i < 30; ++i)
-        save.Block<CharacterData>().сharacters.push_back({Id("Character_", i),
-                                                          Id("CharacterPrefab_", i),
-                                                          i % 2 == 0,
-                                                          {12.5f + i, -3.25f * i, 0.0f},
-                                                          {0.0f, 180.0f, 0.0f},
-                                                          i % 3 == 0 ? "walk" : "idle",
-                                                          i % 4 == 0 ? "winter" : ""});
+        characters.push_back({Id("Character_", i),
+                              Id("CharacterPrefab_", i),
+                              i % 2 == 0,
+                              {12.5f + i, -3.25f * i, 0.0f},
+                              {0.0f, 180.0f, 0.0f},
+                              i % 3 == 0 ? "walk" : "idle",
+                              i % 4 == 0 ? "winter" : ""});
+    save.Block<CharacterData>() = CharacterData(std::move(characters));
     for (int i = 0; i < 15; ++i)
         save.Block<RequestData>().requests.push_back({Id("request_", i), Id("Friend ", i),
                                                       "https://graph.example/" + Id("picture_", i), i % 2, i,

@@ -395,10 +395,11 @@ void LocationController::RemoveCharacterFromScene(const std::string& characterNa
 void LocationController::LoadSavedCharacters() {
     ::StorageController* storage = Storage();
     if (!storage) return;
-    const std::size_t count = storage->LocalSaves()->Block<CharacterData>().сharacters.size();
+    const std::size_t count = storage->LocalSaves()->Block<CharacterData>().Characters().size();
     for (std::size_t i = 0; i < count; ++i) {
         // A copy: placing refreshes the list.
-        const CharacterData::SCharacter record = storage->LocalSaves()->Block<CharacterData>().сharacters[i];
+        const CharacterData::SCharacter record =
+            storage->LocalSaves()->Block<CharacterData>().Characters()[i];
         if (record.CharacterName.empty()) {
             Engine::Debug::LogError("Saved character " + std::to_string(i) + " has no name; it is skipped");
             continue;
@@ -427,16 +428,10 @@ void LocationController::LoadStartCharactersIdles() {
 void LocationController::SaveCharacters() {
     ::StorageController* storage = Storage();
     if (!storage) return;
-    for (CharacterData::SCharacter& record : storage->LocalSaves()->Block<CharacterData>().сharacters) {
-        BaseCharacter* character = GetCharacterByName(record.CharacterName);
-        if (!character) continue;
-        record.Position = character->GetPosition();
-        record.Rotation = character->GetRotation();
-        record.currentAnim = character->currentAnim;
-        record.IdleEnabled = character->CharacterAI && character->CharacterAI->IsEnabled;
-        record.PrefabName = character->gameObject().name();
-        record.CharacterName = character->characterName;
-    }
+    CharacterData& block = storage->LocalSaves()->Block<CharacterData>();
+    for (std::size_t i = 0; i < block.Characters().size(); ++i)
+        if (BaseCharacter* character = GetCharacterByName(block.Characters()[i].CharacterName))
+            block.SaveCharacter(i, *character);
 }
 
 void LocationController::UpdateSave() {

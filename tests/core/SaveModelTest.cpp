@@ -69,7 +69,7 @@ TEST_F(SaveModelTest, LateGameSaveReadsAndWritesBackByteForByte) {
     ASSERT_TRUE(fixture);
     const SaveUserData save = Read(*fixture);
     EXPECT_EQ(save.Block<ProgressData>().BubblesLevel, 187);
-    EXPECT_EQ(save.Block<CharacterData>().сharacters.size(), 3u);
+    EXPECT_EQ(save.Block<CharacterData>().Characters().size(), 3u);
     EXPECT_EQ(save.ToString(), *fixture);
 }
 
@@ -108,8 +108,8 @@ TEST_F(SaveModelTest, FullSaveRoundTrips) {
     p.Currencys = {{SoftCurrencyType::Runes, 12}, {SoftCurrencyType::Coins, 450}};
     save.Block<QuestData>().quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
     save.Block<BuildingData>().buildings = {{"Mill", 2, {1, 2}}};
-    save.Block<CharacterData>().сharacters = {
-        {"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", "winter"}};
+    save.Block<CharacterData>() =
+        CharacterData({{"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", "winter"}});
     save.Block<RequestData>().requests = {{"r1", "Astrid", "http://pic/", 1, 2, "pack1"}};
     save.Block<UserData>().userInputs = {{"name", "Бьорн"}, {"namedragon", "Toothy"}};
     save.Block<IAPData>().IAPHistory.itemsList = {{"coins_small", 2, 1700000500, 1, "Norvane(locastions)"}};
@@ -139,8 +139,8 @@ TEST_F(SaveModelTest, FullSaveRoundTrips) {
     const SaveUserData read = Read(changed);
     EXPECT_EQ(read.ToString(), changed);
     EXPECT_EQ(read.Block<ProgressData>().Boosters.size(), 4u);
-    ASSERT_EQ(read.Block<CharacterData>().сharacters.size(), 1u);
-    EXPECT_NE(read.Block<CharacterData>().сharacters[0].Position.x, 1.5f);
+    ASSERT_EQ(read.Block<CharacterData>().Characters().size(), 1u);
+    EXPECT_NE(read.Block<CharacterData>().Characters()[0].Position.x, 1.5f);
     EXPECT_NE(read.Block<IAPData>().IAPHistory.TotalMoneySpent, 0.0f);
 }
 
@@ -158,14 +158,14 @@ TEST_F(SaveModelTest, ReadingKeepsDefaultsOfMissingMembersAndIgnoresUnknownOnes)
     EXPECT_EQ(p.SaveTime, 1'700'000'000);
     EXPECT_EQ(partial.Block<QuestData>().currentChapter, "training");
     EXPECT_EQ(partial.Block<QuestData>().currentDay, 3);
-    EXPECT_TRUE(partial.Block<CharacterData>().сharacters.empty());  // a key with a Latin c is not the list
+    EXPECT_TRUE(partial.Block<CharacterData>().Characters().empty());  // a key with a Latin c is not the list
 
     const SaveUserData withoutProgress = Read(
         "{\"characterData\":{\"\xD1\x81haracters\":[{\"CharacterName\":\"Olaf\",\"Position\":{\"y\":2}}]}}");
     EXPECT_EQ(withoutProgress.Block<ProgressData>().Hearts, 5);
     EXPECT_EQ(withoutProgress.Block<ProgressData>().BubblesLevel, 1);
-    ASSERT_EQ(withoutProgress.Block<CharacterData>().сharacters.size(), 1u);
-    const auto& olaf = withoutProgress.Block<CharacterData>().сharacters[0];
+    ASSERT_EQ(withoutProgress.Block<CharacterData>().Characters().size(), 1u);
+    const auto& olaf = withoutProgress.Block<CharacterData>().Characters()[0];
     EXPECT_EQ(olaf.CharacterName, "Olaf");
     EXPECT_EQ(olaf.currentAnim, "idle");
     EXPECT_EQ(olaf.Position, Engine::Vector3(0, 2, 0));

@@ -90,8 +90,8 @@ TEST_F(StorageControllerTest, WriteThenReadGivesTheSameJson) {
     save.Block<ProgressData>().Currencys = {{SoftCurrencyType::Runes, 7}, {SoftCurrencyType::Coins, 1250}};
     save.Block<QuestData>().quests = {{"L1D1Q1_Start", 3}, {"L1D2Q1_Bridge", 2}};
     save.Block<BuildingData>().buildings = {{"Mill", 2, {1, 2}}};
-    save.Block<CharacterData>().сharacters = {
-        {"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", ""}};
+    save.Block<CharacterData>() =
+        CharacterData({{"Olaf", "OlafPrefab", true, {1.5f, -2.25f, 0.1f}, {0, 90, 0}, "walk", ""}});
     save.Block<UserData>().userInputs = {{"name", "Бьорн \"Ironside\"\n"}};
     LocalStorage writer;
     ASSERT_TRUE(writer.WriteLocalSaves(save));

@@ -164,7 +164,7 @@ TEST_F(CharacterIslandTest, TheShippedRepairPlacesTheCharactersOfCompletedQuests
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->GetPosition(), (Engine::Vector3{2, 0, 1}));
     EXPECT_EQ(Model().GetCharacterByName("Pig"), nullptr) << "its quest is not complete";
-    const auto& saved = core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters;
+    const auto& saved = core->StorageController()->LocalSaves()->Block<CharacterData>().Characters();
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].CharacterName, "Zodev");
 }

@@ -34,9 +34,8 @@ constexpr const char* kNoCharacter = R"({"name": "Rock", "components": [{"$type"
 // makes no character).
 class CharacterRegistryTest : public StartedIslandFixture {
 protected:
-    std::vector<Record>& Saved() {
-        return core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters;
-    }
+    CharacterData& Block() { return core->StorageController()->LocalSaves()->Block<CharacterData>(); }
+    const std::vector<Record>& Saved() { return Block().Characters(); }
     const Record* SavedRecord(const std::string& name) {
         for (const Record& record : Saved())
             if (record.CharacterName == name) return &record;
@@ -214,7 +213,7 @@ TEST_F(CharacterRegistryTest,
 // --- skins ---
 
 TEST_F(CharacterRegistryTest, SkinsFollowTheRecordOrDefaultAndIgnoreUnknownOrEmptyNames) {
-    Saved() = {{"Wolf", "Wolf", true, {}, {}, "idle", "winter"}};
+    Block() = CharacterData({{"Wolf", "Wolf", true, {}, {}, "idle", "winter"}});
     Model().LoadSavedCharacters();
     const auto wolf = Model().GetCharacterByName("Wolf");
     ASSERT_NE(wolf, nullptr);
@@ -378,10 +377,10 @@ TEST_F(CharacterRegistryTest, AGluttonLeavesRegistryAndSaveAtOnceAndItsObjectLat
 }
 
 TEST_F(CharacterRegistryTest, SavedCharactersArePlacedOnceWithTheirPoseAndUnplaceableRecordsAreKept) {
-    Saved() = {{"Wolf", "Wolf", true, {9, 0, 9}, {}, "idle", ""},
-               {"Zodev", "", false, {2, 0, 3}, {0, 45, 0}, "walk", ""},
-               {"Casper", "Ghost", true, {}, {}, "idle", ""},
-               {"", "Bear", true, {}, {}, "idle", ""}};
+    Block() = CharacterData({{"Wolf", "Wolf", true, {9, 0, 9}, {}, "idle", ""},
+                             {"Zodev", "", false, {2, 0, 3}, {0, 45, 0}, "walk", ""},
+                             {"Casper", "Ghost", true, {}, {}, "idle", ""},
+                             {"", "Bear", true, {}, {}, "idle", ""}});
     // Placed earlier in the same start.
     const auto wolf = Place("Wolf", {1, 0, 1});
     const std::vector<Record> before = Saved();
@@ -407,8 +406,10 @@ TEST_F(CharacterRegistryTest, SavedCharactersArePlacedOnceWithTheirPoseAndUnplac
 
 TEST_F(CharacterRegistryTest, EveryLocalSaveRefreshesTheLiveCharactersRecordsAndLeavesTheOthers) {
     const auto wolf = Place("Wolf", {1, 0, 1});
-    Saved().push_back({"Casper", "Ghost", true, {7, 0, 7}, {}, "sleep", "old"});
-    const Record casper = Saved().back();
+    const Record casper{"Casper", "Ghost", true, {7, 0, 7}, {}, "sleep", "old"};
+    std::vector<Record> records = Saved();
+    records.push_back(casper);
+    Block() = CharacterData(records);
     wolf->SetPosition({3, 0, 4});
     wolf->currentAnim = "wave";
     wolf->CharacterAI->Enable(false);
@@ -444,13 +445,44 @@ TEST_F(CharacterRegistryTest, AroundALevelTheCharactersFreezeAndComeBackWithThei
 // --- the save block ---
 
 TEST_F(CharacterRegistryTest, TheBlockWritesItsCyrillicKeyItsMembersInOrderAndEmptyStrings) {
-    CharacterData block;
-    block.сharacters = {{"Olaf", "", true, {1.5f, 0, -2}, {0, 90, 0}, "idle", ""}};
+    const CharacterData block({{"Olaf", "", true, {1.5f, 0, -2}, {0, 90, 0}, "idle", ""}});
     EXPECT_EQ(Engine::ToJsonText(block),
               "{\"\xD1\x81haracters\":[{\"CharacterName\":\"Olaf\",\"PrefabName\":\"\",\"IdleEnabled\":true,"
               "\"Position\":{\"x\":1.5,\"y\":0.0,\"z\":-2.0},\"Rotation\":{\"x\":0.0,\"y\":90.0,\"z\":0.0},"
               "\"currentAnim\":\"idle\",\"skin\":\"\"}]}");
     EXPECT_EQ(std::string("\xD1\x81", 2), std::string("с")) << "the key's first letter is the Cyrillic es";
+}
+
+TEST_F(CharacterRegistryTest, RecordsAreFoundByNameAfterTheReadARemovalAndARename) {
+    const auto names = [this] {
+        std::vector<std::string> out;
+        for (const Record& record : Saved()) out.push_back(record.CharacterName);
+        return out;
+    };
+    Block() = CharacterData::Read(*Engine::ParseJson(
+        R"({"сharacters": [{"CharacterName": "Wolf"}, {"CharacterName": "Zodev"}, {"CharacterName": "Wolf"}]})"));
+    const auto zodev = Place("Zodev", {2, 0, 2});
+    const auto wolf = Place("Wolf", {1, 0, 1});
+    ASSERT_EQ(names(), (std::vector<std::string>{"Wolf", "Zodev", "Wolf"})) << "read records are found";
+    EXPECT_EQ(Saved()[1].Position, (Engine::Vector3{2, 0, 2}));
+    EXPECT_EQ(Saved()[0].Position, (Engine::Vector3{1, 0, 1})) << "the first of a name";
+    EXPECT_EQ(Block().Find("Wolf"), &Saved()[0]);
+
+    Model().RemoveCharacter(*wolf);
+    ASSERT_EQ(names(), (std::vector<std::string>{"Zodev", "Wolf"}));
+    zodev->SetPosition({3, 0, 3});
+    Block().AddCharactersInCache(*zodev);
+    EXPECT_EQ(Saved()[0].Position, (Engine::Vector3{3, 0, 3})) << "the records after the removed one moved";
+    EXPECT_EQ(Block().Find("Wolf"), &Saved()[1]) << "the next record of the name is the first";
+
+    zodev->characterName = "Zed";
+    Model().SaveCharacters();
+    ASSERT_EQ(names(), (std::vector<std::string>{"Zed", "Wolf"})) << "the save renames the record";
+    EXPECT_EQ(Block().Find("Zodev"), nullptr);
+    zodev->SetPosition({4, 0, 4});
+    Block().AddCharactersInCache(*zodev);
+    ASSERT_EQ(names(), (std::vector<std::string>{"Zed", "Wolf"})) << "the renamed record is not doubled";
+    EXPECT_EQ(Saved()[0].Position, (Engine::Vector3{4, 0, 4}));
 }
 
 TEST_F(CharacterRegistryTest, EntriesOfTheWrongShapeAreLoggedAndSkippedAndTheSaveStaysReadable) {
@@ -473,7 +505,7 @@ TEST_F(CharacterRegistryTest, EntriesOfTheWrongShapeAreLoggedAndSkippedAndTheSav
         ASSERT_TRUE(save) << "the save stays readable";
         EXPECT_EQ(save->Block<ProgressData>().Hearts, 3);
         std::vector<std::string> names;
-        for (const Record& record : save->Block<CharacterData>().сharacters)
+        for (const Record& record : save->Block<CharacterData>().Characters())
             names.push_back(record.CharacterName);
         EXPECT_EQ(names, c.names);
     }

@@ -86,7 +86,7 @@ TEST_F(IslandRootTest, TheDirectStartPlacesTheChosenCharactersAtTheChaptersPosit
     };
     for (const auto& c : cases) {
         log->Clear();
-        core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters.clear();  // a new save
+        core->StorageController()->LocalSaves()->Block<CharacterData>().Clear();  // a new save
         Locations* root = IslandLayout::Make({});
         DirectStarter* starter = MakeStarter(root);
         starter->isDirStart = true;

@@ -73,7 +73,8 @@ protected:
     }
     std::size_t OnIsland() { return Model().GetAllCharacters().size(); }
     bool Saved(const std::string& name) {
-        for (const auto& record : core->StorageController()->LocalSaves()->Block<CharacterData>().сharacters)
+        for (const auto& record :
+             core->StorageController()->LocalSaves()->Block<CharacterData>().Characters())
             if (record.CharacterName == name) return true;
         return false;
     }

@@ -168,7 +168,7 @@ TEST_F(RepairSaveTest, MissingCharactersOfCompletedQuestsArePlacedAndRecorded) {
     EXPECT_TRUE(log->Contains("Not found point NoSuchPoint"));
     EXPECT_EQ(island->GetCharacterByName("Erik"), nullptr) << "its quest is not complete";
     std::vector<std::string> recorded;
-    for (const auto& record : storage->LocalSaves()->Block<CharacterData>().сharacters)
+    for (const auto& record : storage->LocalSaves()->Block<CharacterData>().Characters())
         recorded.push_back(record.CharacterName);
     EXPECT_EQ(recorded, (std::vector<std::string>{"Ingrid", "Olaf", "Astrid"}));
     EXPECT_TRUE(log->Contains("Quest not found NotInTheStory"));
