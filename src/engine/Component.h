@@ -101,7 +101,6 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool startQueued_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
     bool dying_ = false;
@@ -109,6 +108,7 @@ private:
     std::size_t updateSlot_ = SIZE_MAX;
     std::size_t lateUpdateSlot_ = SIZE_MAX;
     std::size_t fixedUpdateSlot_ = SIZE_MAX;
+    std::size_t startSlot_ = SIZE_MAX;  // in the start queue
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 

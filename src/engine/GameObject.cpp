@@ -343,6 +343,9 @@ void GameObject::operator delete(void* memory, std::size_t /*size*/) {
 
 GameObject::~GameObject() {
     for (auto& c : components_) World::UnregisterComponent(*c);
+    // The components go first, then the children, while the transform, name and tag are still there.
+    components_.clear();
+    children_.clear();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {

@@ -255,20 +255,21 @@ private:
         for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
     }
 
-    std::string name_;
+    // What a walk over the hierarchy reads comes first, next to the liveness record.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
     bool dying_ = false;
     bool suspended_ = false;  // under construction (template or scene build): not yet active
     int layer_ = 0;
-    std::string tag_ = "Untagged";
-    Transform transform_{*this};
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::size_t siblingSlot_ = 0;  // in the list that holds it (detail::ObjectList)
     detail::ObjectList children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::size_t siblingSlot_ = 0;  // in the list that holds it (detail::ObjectList)
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Transform transform_{*this};
 };
 
 template <typename T>

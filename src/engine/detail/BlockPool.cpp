@@ -20,7 +20,7 @@ void* BlockPool::Allocate() {
     }
     if (next_ == end_) {
         const std::size_t blocks = std::max<std::size_t>(1, kChunkBytes / size_);
-        chunks_.push_back(std::make_unique<std::byte[]>(blocks * size_));
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(blocks * size_));
         next_ = chunks_.back().get();
         end_ = next_ + blocks * size_;
     }

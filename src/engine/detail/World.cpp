@@ -146,6 +146,7 @@ void World::UnregisterComponent(Component& c) {
     s.updaters.Remove(c, &Component::updateSlot_);
     s.lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
     s.fixedUpdaters.Remove(c, &Component::fixedUpdateSlot_);
+    s.startQueue.Remove(c, &Component::startSlot_);
 }
 
 void World::DropUpdate(Component& c) {
@@ -161,9 +162,7 @@ void World::DropFixedUpdate(Component& c) {
 }
 
 void World::QueueStart(Component& c) {
-    if (c.startQueued_) return;
-    c.startQueued_ = true;
-    S().startQueue.emplace_back(&c);
+    if (c.startSlot_ == SIZE_MAX) S().startQueue.Add(c, &Component::startSlot_);
 }
 
 void World::QueueDestroy(Object& o) {
@@ -307,15 +306,16 @@ bool World::ListedBefore(const Component& a, const Component& b) {
 
 void World::RunStarts() {
     State& s = S();
-    for (size_t i = 0; i < s.startQueue.size(); ++i) {
-        Component* c = s.startQueue[i].Get();
+    // Components queued meanwhile start in this pass too.
+    for (size_t i = 0; i < s.startQueue.items.size(); ++i) {
+        Component* c = s.startQueue.items[i];
         if (!c) continue;
-        c->startQueued_ = false;
+        c->startSlot_ = SIZE_MAX;
         if (c->started_ || !c->onEnableCalled_ || c->dying_) continue;
         c->started_ = true;
         Guard(c, [&] { c->Start(); });
     }
-    s.startQueue.clear();
+    s.startQueue.Clear();
 }
 
 // Index loop over the list as it was when the phase began: components added meanwhile wait for the next
@@ -555,7 +555,7 @@ void World::Reset() {
     s.updaters.Clear();
     s.lateUpdaters.Clear();
     s.fixedUpdaters.Clear();
-    s.startQueue.clear();
+    s.startQueue.Clear();
     s.destroyQueue.clear();
     s.loads.clear();
     s.sceneBuilders.clear();

@@ -108,7 +108,7 @@ public:
         SlotList<Component> updaters;  // the components whose Update is not the base one (as far as known)
         SlotList<Component> lateUpdaters;   // the same for LateUpdate
         SlotList<Component> fixedUpdaters;  // and for FixedUpdate
-        std::vector<Ref<Component>> startQueue;
+        SlotList<Component> startQueue;     // enabled, not yet started; a component leaves it when it goes
         std::vector<Ref<Object>> destroyQueue;
         std::vector<PendingLoad> loads;
         std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;

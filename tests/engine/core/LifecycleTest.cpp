@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,21 @@ TEST_F(Lifecycle, ObjectsCreatedAndDestroyedDuringAFrame) {
                          "a.OnDestroy"}));
     Step();
     EXPECT_EQ(Take(), (V{"b.Start", "b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AComponentGoneBeforeItsStartLeavesTheStartQueue) {
+    auto* a = GameObject::Create("a")->AddComponent<Probe>("a");
+    GameObject* b = GameObject::Create("b");
+    b->AddComponent<Probe>("b");
+    auto* c = GameObject::Create("c");
+    const std::weak_ptr<ObjectLife> life = c->AddComponent<Probe>("c")->Life();
+    DestroyImmediate(c);
+    EXPECT_TRUE(life.expired()) << "nothing holds on to it";
+    a->onStart = [b] { DestroyImmediate(b); };
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (V{"a.Start", "b.OnDisable", "b.OnDestroy", "a.Update", "a.LateUpdate"}))
+        << "one destroyed by an earlier Start is not started";
 }
 
 TEST_F(Lifecycle, HandlesReadEmptyOnlyAfterTheDeferredDestroy) {
