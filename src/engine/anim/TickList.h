@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/Object.h"
@@ -15,8 +16,14 @@ template <typename T>
 class TickList {
 public:
     void Add(T& component) { items_.emplace_back(&component); }
+    // During a walk the entry is emptied in place, so that the walk's places stay; the walk's end drops it.
     void Remove(T& component) {
-        std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.Get() == &component; });
+        if (walks_ == 0) {
+            std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.Get() == &component; });
+            return;
+        }
+        for (Ref<T>& r : items_)
+            if (r.Get() == &component) r.Reset();
     }
     void Clear() { items_.clear(); }
 
@@ -24,14 +31,21 @@ public:
     // the next one.
     template <typename F>
     void ForEach(F&& fn) {
-        std::erase_if(items_, [](const Ref<T>& r) { return !r; });
-        const std::vector<Ref<T>> snapshot = items_;
-        for (const auto& ref : snapshot)
-            if (T* c = ref.Get(); c && c->isActiveAndEnabled()) fn(*c);
+        struct Walk {
+            TickList& list;
+            explicit Walk(TickList& l) : list(l) { ++list.walks_; }
+            ~Walk() {
+                if (--list.walks_ == 0) std::erase_if(list.items_, [](const Ref<T>& r) { return !r; });
+            }
+        } walk(*this);
+        const std::size_t count = items_.size();
+        for (std::size_t i = 0; i < count && i < items_.size(); ++i)
+            if (T* c = items_[i].Get(); c && c->isActiveAndEnabled()) fn(*c);
     }
 
 private:
     std::vector<Ref<T>> items_;
+    int walks_ = 0;  // walks under way
 };
 
 }  // namespace Engine::detail
