@@ -137,7 +137,7 @@ TEST_F(FieldGrid, DestroyAllItemsKeepsTheFixedChildren) {
     std::vector<std::string> names;
     for (int i = 0; i < field->TR().childCount(); ++i)
         names.push_back(field->TR().GetChild(i)->gameObject().name());
-    EXPECT_EQ(names, (std::vector<std::string>{"TopBorder", "col", "PoolManager"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Border", "Border", "TopBorder", "col", "PoolManager"}));
 }
 
 TEST_F(FieldGrid, ClearAllEndsTheLevel) {

@@ -31,8 +31,9 @@ namespace LevelScene {
 
 namespace {
 
-// Walls reach far above and below anything a level shows.
-constexpr float kWallBottom = -50.0f;
+// The walls lie in the field root's space, so that they stay put in the physics' moving frame. Wherever the
+// root stands with a field of up to 999 lines, they reach from y = -50 to 500 of the world and beyond.
+constexpr float kWallBottom = -1000.0f;
 constexpr float kWallTop = 500.0f;
 constexpr float kBorderLineWidth = 0.05f;
 constexpr int kIgnoreRaycastLayer = 2;
@@ -198,8 +199,10 @@ void AddBorderLine(Engine::Transform& border, Engine::Vector2 from, Engine::Vect
     line->AddComponent<Engine::SpriteRenderer>()->SetSprite(kBorderSprite);
 }
 
-void AddWall(Engine::Transform* parent, float x) {
-    Engine::GameObject* wall = Engine::GameObject::Create("Border", parent);
+// A wall at world x on the root, which never moves sideways.
+void AddWall(Engine::Transform& root, float worldX) {
+    const float x = worldX - kFieldRootStart.x;
+    Engine::GameObject* wall = Engine::GameObject::Create("Border", &root);
     wall->SetLayer(kFieldLayerIndex);
     wall->AddComponent<Engine::EdgeCollider2D>()->SetPoints({{x, kWallBottom}, {x, kWallTop}});
     AddBorderLine(wall->transform(), {x, kWallBottom}, {x, kWallTop});
@@ -287,11 +290,10 @@ void RegisterTemplates() {
 
 FieldController& BuildField(Engine::Transform* parent) {
     RegisterTemplates();
-    AddWall(parent, -kBorderX);
-    AddWall(parent, kBorderX);
-
     Engine::GameObject* root = Engine::GameObject::Create("Field", parent);
     root->transform().SetPosition(kFieldRootStart);
+    AddWall(root->transform(), -kBorderX);
+    AddWall(root->transform(), kBorderX);
     // The field scrolls: the physics keeps the cells' colliders where they lie in it.
     Engine::Physics2D::SetMovingFrame(&root->transform());
     auto* field = root->AddComponent<FieldController>();

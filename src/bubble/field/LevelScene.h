@@ -8,8 +8,9 @@ class GunController;
 
 // The level scene's field geometry, decided here once: a row is 1 unit wide and a line 0.875 high, odd lines
 // shifted half a row right; the field root starts at (-5, 16, 1); a cell's collider is a circle of radius
-// 0.5; the side walls are colliders named "Border" at x = -5.5 and x = 5.5; the ceiling ("TopBorder") runs
-// along the top edge of line 0; the shot starts at (0, 2); falling cells are done below y = -1.
+// 0.5; the side walls are colliders named "Border" under the root at x = -5.5 and x = 5.5; the ceiling
+// ("TopBorder") runs along the top edge of line 0; the shot starts at (0, 2); falling cells are done below
+// y = -1.
 namespace LevelScene {
 
 constexpr float kRowWidth = 1.0f;
