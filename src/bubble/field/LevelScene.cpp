@@ -95,9 +95,9 @@ void AddPassTrigger(Engine::GameObject& object) {
 
 void BuildLeaves(Engine::GameObject& leaves) {
     AddPassTrigger(leaves);
+    // A body, so that the trigger hears the shot and the projectiles, which have none.
     auto* body = leaves.AddComponent<Engine::Rigidbody2D>();
     body->SetGravityScale(0);
-    body->SetSleepMode(Engine::RigidbodySleepMode2D::NeverSleep);
     leaves.AddComponent<Bubble::Mechanics::Logic::LeaveMech>();
 }
 

@@ -39,7 +39,7 @@ constexpr const char* kKiteNodeTemplate = "KitePathNode";
 
 // Registers the cell template (a bubble object with its circle collider and a first child shown on landing),
 // the kite path node template, the regular bubbles' templates (a trigger the size of the bubble), the
-// leaves' template (a trigger with its LeaveMech, on a body that stays awake where it hangs), the plain
+// leaves' template (a trigger with its LeaveMech, on a weightless body), the plain
 // templates of the covers, blockers and vortexes, the turtles' (each with its hidden "FlyParticles") with
 // the pictures of their flight, the orc's two looks, the kettle's steam and the extra-moves bubble's energy.
 void RegisterTemplates();

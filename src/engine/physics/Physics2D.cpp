@@ -347,7 +347,6 @@ void World2D::AddBody(Rigidbody2D& rb) {
     def.position = ToB2(pose.position);
     def.angle = pose.angle * Mathf::Deg2Rad;
     def.gravityScale = rb.gravityScale_;
-    def.allowSleep = rb.sleepMode_ != RigidbodySleepMode2D::NeverSleep;
     def.linearVelocity = ToB2(rb.velocity_);
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     Unsettle();
@@ -539,6 +538,7 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     b2Body* target = nullptr;
     Pose2D pose;
     const bool owned = c.ownBody_;
+    bool moved = false;  // its own body
     // A collider that moved may have been moved under another object; one that comes back may have too.
     if (bodiesChanged || c.shapeDirty_ || c.bodyStale_ || !t.physicsKnown_) {
         c.rigidbody_ = FindRigidbody(c);
@@ -571,6 +571,7 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
         } else if (!(own.position == c.ownPosition_ && own.angle == c.ownAngle_)) {
             c.ownBody_->SetTransform(ToB2(own.position), own.angle * Mathf::Deg2Rad);
             Unsettle();
+            moved = true;
         }
         c.ownPosition_ = own.position;
         c.ownAngle_ = own.angle;
@@ -578,10 +579,14 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
         pose = ScalePose(t);
     }
     if ((c.ownBody_ != nullptr) != owned) S().owningStale = true;
-    if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) return;
+    if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) {
+        if (moved) WakeAround(c);
+        return;
+    }
     const float built[6] = {pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
     if (target && target == c.body_ && !c.shapeDirty_ && !RigidbodyOf(target) && Reshape(c, pose)) {
         std::copy(built, built + 6, c.builtPose_);
+        WakeAround(c);
         return;
     }
     DestroyFixtures(c);
@@ -594,6 +599,32 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     if (Rigidbody2D* rb = RigidbodyOf(target)) {
         rb->massDirty_ = true;
         S().massesChanged = true;
+        target->SetAwake(true);  // so that its new fixtures' contacts are updated
+    } else {
+        WakeAround(c);
+    }
+}
+
+void World2D::WakeAround(const Collider2D& c) {
+    struct Query : b2QueryCallback {
+        const b2Fixture* self = nullptr;
+        bool ReportFixture(b2Fixture* other) override {
+            b2Body& body = *other->GetBody();
+            if (!body.IsAwake() && body.GetType() != b2_staticBody &&
+                b2TestOverlap(self->GetShape(), 0, other->GetShape(), 0, self->GetBody()->GetTransform(),
+                              body.GetTransform()))
+                body.SetAwake(true);
+            return true;
+        }
+    } query;
+    for (b2Fixture* f : c.fixtures_) {
+        // Moved off a sleeping body, it would be left touching it.
+        for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next)
+            if (edge->contact->IsTouching() &&
+                (edge->contact->GetFixtureA() == f || edge->contact->GetFixtureB() == f))
+                edge->other->SetAwake(true);
+        query.self = f;
+        S().world->QueryAABB(&query, f->GetAABB(0));
     }
 }
 
@@ -625,8 +656,7 @@ void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::v
 }
 
 bool World2D::AtRest(const b2Body& body) {
-    if (body.IsSleepingAllowed() || body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0)
-        return false;
+    if (body.GetLinearVelocity() != b2Vec2_zero || body.GetAngularVelocity() != 0) return false;
     if (body.GetType() == b2_dynamicBody && body.GetGravityScale() != 0 &&
         S().world->GetGravity() != b2Vec2_zero)
         return false;
@@ -640,37 +670,40 @@ bool World2D::AtRest(const b2Body& body) {
 
 bool World2D::Resting() {
     for (const Rigidbody2D* rb : S().bodies.items)
-        if (rb && rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody && !AtRest(*rb->body_))
-            return false;
+        if (rb && rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody) return false;
     return true;
 }
 
 void World2D::Step(float dt) {
     Sync();
     State& s = S();
-    // Nothing changed since a step that found every awake body at rest: this one would find the same
-    // contacts, move nothing and tell nothing.
+    // Nothing changed since a step that found every body asleep: this one would find the same contacts, move
+    // nothing and tell nothing.
     if (!s.world || s.settled) return;
-    const bool resting = Resting();
     // Without a moving body awake a step moves nothing, and Box2D would still walk every body. What was moved
     // still has its contacts found, which empties Box2D's list of moved shapes (a world's contact manager is
     // only handed out read-only, the world itself is not).
-    if (std::any_of(s.bodies.items.begin(), s.bodies.items.end(), [](const Rigidbody2D* rb) {
-            return rb && rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody;
-        })) {
+    const bool resting = Resting();
+    if (!resting) {
         s.world->Step(dt, kVelocityIterations, kPositionIterations);
         WriteBack();
     } else {
         const_cast<b2ContactManager&>(s.world->GetContactManager()).FindNewContacts();
     }
     // Handlers that change the world unsettle it.
-    s.settled = resting && Resting();
+    s.settled = resting;
     Dispatch();
 }
 
 void World2D::WriteBack() {
     for (Rigidbody2D* rb : S().bodies.items) {
         if (!rb || rb->bodyType_ == RigidbodyType2D::Static || !rb->body_->IsAwake()) continue;
+        // A body at rest did not move in the step, nor would it in the next: it sleeps at once, until
+        // something that can move or touch it wakes it.
+        if (AtRest(*rb->body_)) {
+            rb->body_->SetAwake(false);
+            continue;
+        }
         Transform& t = rb->transform();
         const Vector2 p = FromBox(rb->body_->GetPosition());
         const Vector3 e = t.eulerAngles();
@@ -743,8 +776,12 @@ void World2D::Shift(Vector2 offset, bool outsideOnly) {
         body.SetTransform(body.GetPosition() + d, body.GetAngle());
         matched = matched + offset;
     };
+    // What lies outside the frame moves against what lies in it, and wakes as if moved.
     for (Rigidbody2D* rb : s.bodies.items)
-        if (rb && (!outsideOnly || !rb->inFrame_)) move(*rb->body_, rb->syncedPosition_);
+        if (rb && (!outsideOnly || !rb->inFrame_)) {
+            move(*rb->body_, rb->syncedPosition_);
+            if (outsideOnly) rb->body_->SetAwake(true);
+        }
     // Static colliders in the frame have no body of their own.
     if (s.owningStale) {
         s.owning.clear();
@@ -752,7 +789,10 @@ void World2D::Shift(Vector2 offset, bool outsideOnly) {
             if (c && c->ownBody_) s.owning.push_back(c);
         s.owningStale = false;
     }
-    for (Collider2D* c : s.owning) move(*c->ownBody_, c->ownPosition_);
+    for (Collider2D* c : s.owning) {
+        move(*c->ownBody_, c->ownPosition_);
+        if (outsideOnly) WakeAround(*c);
+    }
 }
 
 void World2D::FollowFrame() {

@@ -16,7 +16,6 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       gravityScale_(other.gravityScale_),
       mass_(other.mass_),
       simulated_(other.simulated_),
-      sleepMode_(other.sleepMode_),
       velocity_(other.velocity_) {}
 
 Rigidbody2D::~Rigidbody2D() {
@@ -85,13 +84,6 @@ void Rigidbody2D::SetMass(float mass) {
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
     UpdateSimulation();
-}
-
-void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
-    sleepMode_ = mode;
-    if (!body_) return;
-    body_->SetSleepingAllowed(mode != RigidbodySleepMode2D::NeverSleep);
-    World2D::Unsettle();
 }
 
 Vector2 Rigidbody2D::velocity() const {

@@ -17,12 +17,13 @@ class World2D;
 }
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
-// NeverSleep keeps a resting body awake, so that it still hears colliders that are moved onto it.
-enum class RigidbodySleepMode2D { StartAwake, NeverSleep };
 
 // A 2D body. The colliders on its object and below it move with it. Before each step the body takes the
 // object's transform when that was changed; after each step a moving body writes its position and z rotation
 // back to the transform. Disabled or not simulated, it takes no part in the simulation, nor do its colliders.
+// A body at rest falls asleep, at once when nothing could move it (no speed, no gravity, no solid contact);
+// it wakes when it is moved or set going, when its colliders change, when an awake body meets it, or when a
+// collider without a body is made, moved or reshaped onto or off it.
 class Rigidbody2D final : public Component {
 public:
     Rigidbody2D() = default;
@@ -39,8 +40,6 @@ public:
     void SetMass(float mass);
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
-    RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
-    void SetSleepMode(RigidbodySleepMode2D mode);
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -66,7 +65,6 @@ private:
     float gravityScale_ = 1;
     float mass_ = 1;
     bool simulated_ = true;
-    RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
     Vector2 velocity_;   // kept while there is no Box2D body
     bool live_ = false;  // enabled on an active object
     b2Body* body_ = nullptr;

@@ -96,10 +96,12 @@ private:
     static bool Reshape(Collider2D& collider, const Pose2D& pose);
     static void DestroyFixtures(Collider2D& collider);
     static void DestroyOwnBody(Collider2D& collider);
-    // The body cannot move in a step: it never sleeps, stands still, feels no gravity and touches nothing
-    // solid.
+    // The collider without a rigidbody was made, moved or reshaped: the sleeping bodies it touched and those
+    // it overlaps now wake, since Box2D updates no contact between a sleeping body and a static one.
+    static void WakeAround(const Collider2D& collider);
+    // The body cannot move in a step: it stands still, feels no gravity and touches nothing solid.
     static bool AtRest(const b2Body& body);
-    // Every awake body is at rest.
+    // No body that can move is awake.
     static bool Resting();
     static void Step(float dt);
     static void WriteBack();

@@ -79,7 +79,6 @@ std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
     leaves->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
     auto* leavesBody = leaves->AddComponent<Rigidbody2D>();
     leavesBody->SetGravityScale(0);
-    leavesBody->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
     leaves->AddComponent<Listener>();
     GameObject* shelf = GameObject::Create("Shelf", &field->transform());
     shelf->transform().SetLocalPosition({-2.5f, -3.5f, 0});

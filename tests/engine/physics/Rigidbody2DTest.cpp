@@ -59,8 +59,9 @@ TEST_F(Rigidbody2DSim, DroppedBodyFallsUnderGravityAndAnImpulseMovesIt) {
     EXPECT_NEAR(pushed->velocity().y, 10 / 2.0f * kStep, 1e-5f);
 }
 
-TEST_F(Rigidbody2DSim, AWeightlessBodyThatNeverSleepsMovesAgainAfterStandingStill) {
-    // Each way of setting a body going, after two seconds of standing still.
+TEST_F(Rigidbody2DSim, AWeightlessBodyMovesAgainAfterSleeping) {
+    // Each way of setting a body going, after two seconds of standing still: it fell asleep after half a
+    // second.
     struct Case {
         const char* name;
         std::function<void(Rigidbody2D&)> start;
@@ -83,13 +84,18 @@ TEST_F(Rigidbody2DSim, AWeightlessBodyThatNeverSleepsMovesAgainAfterStandingStil
          [](Rigidbody2D&) {
              Physics2D::SetGravity({0, -20});
          }},
-        {"ground moved into it", [](Rigidbody2D& b) { Ground(b.transform().position().y - 0.8f); }},
+        {"ground made under it", [](Rigidbody2D& b) { Ground(b.transform().position().y - 0.8f); }},
+        {"ground moved into it",
+         [](Rigidbody2D& b) {
+             GameObject* ground = GameObject::Find("Ground");
+             ground->transform().SetPosition({0, b.transform().position().y - 0.8f});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Application::Reset();
         Rigidbody2D* body = Ball({0, 0});
-        body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        Ground(-10);
         if (std::string(c.name) != "world gravity")
             body->SetGravityScale(0);
         else

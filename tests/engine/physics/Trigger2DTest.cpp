@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -102,27 +101,80 @@ TEST_F(Triggers2D, DisablingAColliderInsideATriggerReportsTheExit) {
     EXPECT_EQ(Take(), (V{"Zone.Enter:Ball", "Ball.Enter:Zone"}));
 }
 
-TEST_F(Triggers2D, ARestingTriggerBodyHearsAMovedColliderOnlyWhileAwake) {
-    // Two resting triggers on weightless bodies, one allowed to sleep; after two seconds a plain collider is
-    // moved onto each.
-    for (const auto& [name, x, mode] : {std::tuple{"Sleeper", -3.0f, RigidbodySleepMode2D::StartAwake},
-                                        std::tuple{"Watcher", 3.0f, RigidbodySleepMode2D::NeverSleep}}) {
-        GameObject* zone = Zone(name, {x, 0}, {1, 1});
-        auto* body = zone->AddComponent<Rigidbody2D>();
-        body->SetGravityScale(0);
-        body->SetSleepMode(mode);
+TEST_F(Triggers2D, ASleepingTriggerBodyHearsABodylessColliderComeAndGoInTheStepItDoes) {
+    // A trigger on a weightless body under a root, asleep after two seconds; a collider without a body comes
+    // onto it and, after two more seconds, goes off it.
+    struct Case {
+        const char* name;
+        bool movingFrame;   // the root is the physics' moving frame
+        bool shotInRoot;    // the collider lies under the root
+        Vector2 shotStart;  // local to its parent
+        std::function<void(GameObject& shot, Transform& root, bool onto)> move;
+    };
+    const Case cases[] = {
+        {"moved",
+         false,
+         false,
+         {0, 5},
+         [](GameObject& shot, Transform&, bool onto) {
+             shot.transform().SetPosition(Vector2{0, onto ? 0.0f : 5.0f});
+         }},
+        {"scaled",
+         false,
+         false,
+         {1, 0},
+         [](GameObject& shot, Transform&, bool onto) {
+             shot.transform().SetLocalScale(Vector3::one() * (onto ? 3.0f : 1.0f));
+         }},
+        {"made, then moved",
+         false,
+         false,
+         {0, 0},
+         [](GameObject& shot, Transform&, bool onto) {
+             if (onto)
+                 shot.GetComponent<Collider2D>()->SetEnabled(true);
+             else
+                 shot.transform().SetPosition(Vector2{0, 5});
+         }},
+        {"moved in the frame",
+         true,
+         true,
+         {0, 5},
+         [](GameObject& shot, Transform&, bool onto) {
+             shot.transform().SetLocalPosition(Vector2{0, onto ? 0.0f : 5.0f});
+         }},
+        {"the frame moved under it",
+         true,
+         false,
+         {0, 5},
+         [](GameObject&, Transform& root, bool onto) {
+             root.SetPosition(Vector2{0, onto ? 5.0f : 0.0f});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        events.clear();
+        GameObject* root = GameObject::Create("Root");
+        GameObject* zone = Zone("Zone", {0, 0}, {1, 1});
+        zone->transform().SetParent(&root->transform());
+        zone->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        if (c.movingFrame) Physics2D::SetMovingFrame(&root->transform());
+        GameObject* shot = GameObject::Create("Shot", c.shotInRoot ? &root->transform() : nullptr);
+        shot->transform().SetLocalPosition(c.shotStart);
+        auto* circle = shot->AddComponent<CircleCollider2D>();
+        circle->SetRadius(0.25f);
+        circle->SetEnabled(c.shotStart != Vector2{0, 0});  // one made on the zone waits
+        Step(0.02f, 100);
+        ASSERT_EQ(Take(), V{});
+        c.move(*shot, root->transform(), true);
+        Step(0.02f, 1);
+        EXPECT_EQ(Take(), V{"Zone.Enter:Shot"});
+        Step(0.02f, 100);
+        c.move(*shot, root->transform(), false);
+        Step(0.02f, 1);
+        EXPECT_EQ(Take(), V{"Zone.Exit:Shot"});
     }
-    GameObject* left = GameObject::Create("Left");
-    left->transform().SetPosition(Vector2{-3, 5});
-    left->AddComponent<CircleCollider2D>();
-    GameObject* right = Instantiate(*left);
-    right->SetName("Right");
-    right->transform().SetPosition(Vector2{3, 5});
-    Step(0.02f, 100);
-    left->transform().SetPosition(Vector2{-3, 0});
-    right->transform().SetPosition(Vector2{3, 0});
-    Step(0.02f, 2);
-    EXPECT_EQ(Take(), (V{"Watcher.Enter:Right"}));
 }
 
 TEST_F(Triggers2D, DestroyingObjectsInsideTheCallbackIsSafe) {
