@@ -23,12 +23,12 @@ class GameObject;
 namespace detail {
 class World2D;
 
-// The component as a T, or nullptr. A final class has no subclasses, so its exact type is compared: cheaper
-// than a cast.
+// The component (or none) as a T, or nullptr. A final class has no subclasses, so its exact type is compared:
+// cheaper than a cast.
 template <typename T, typename C>
 T* As(C* c) {
     if constexpr (std::is_final_v<T>)
-        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
     else
         return dynamic_cast<T*>(c);
 }

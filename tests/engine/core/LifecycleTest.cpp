@@ -225,6 +225,7 @@ class OtherLeaf final : public Marker {};
 
 // A final class's lookups compare its type; those of its base still take every kind under it.
 TEST_F(Lifecycle, LookupsOfAFinalClassTakeOnlyThatClass) {
+    EXPECT_EQ(FindObjectOfType<Leaf>(), nullptr) << "none yet";
     auto* root = GameObject::Create("root");
     auto* other = root->AddComponent<OtherLeaf>();
     auto* leaf = root->AddComponent<Leaf>();
