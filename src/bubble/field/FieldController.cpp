@@ -115,18 +115,18 @@ bool FieldController::ClearSlotFor(const FieldItem& item, int line, int row) {
 }
 
 void FieldController::Occupy(int line, int row, FieldItemPtr item) {
-    _chainKeys[static_cast<std::size_t>(line) * kRowsPerLine + row] = item ? item->GetChainKey() : ChainKey{};
+    _chainKeys[SlotIndex(line, row)] = item ? item->GetChainKey() : ChainKey{};
     *Slot(line, row) = std::move(item);
 }
 
 ChainKey FieldController::ChainKeyAt(int line, int row) const {
     if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return {};
-    return _chainKeys[static_cast<std::size_t>(line) * kRowsPerLine + row];
+    return _chainKeys[SlotIndex(line, row)];
 }
 
 void FieldController::UpdateChainKey(const FieldItem& cell) {
     if (GetItemByIds(cell.line, cell.row) == &cell)
-        _chainKeys[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row] = cell.GetChainKey();
+        _chainKeys[SlotIndex(cell.line, cell.row)] = cell.GetChainKey();
 }
 
 bool FieldController::AddItemToField(const FieldItemPtr& item) {

@@ -319,7 +319,7 @@ public:
     std::vector<FieldItemPtr> freeItems;
     // The last fall check's top-down pass found the cell in this slot supported.
     bool FoundSupported(int line, int row) const {
-        const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
+        const std::size_t slot = SlotIndex(line, row);
         return row >= 0 && row < kRowsPerLine && slot < _connectedSlots.size() && _connectedSlots[slot];
     }
     // Cells whose normaliser the pop wave triggers at its end.
@@ -454,6 +454,9 @@ private:
     void EndFall(FieldItem& item);
     // Slot lists of the passes are indexed line * kRowsPerLine + row.
     static constexpr int kRowsPerLine = 11;
+    static std::size_t SlotIndex(int line, int row) {
+        return static_cast<std::size_t>(line) * kRowsPerLine + row;
+    }
     // Slots whose cells the fall check found supported.
     std::vector<bool> _connectedSlots;
     // Slots HoldConnected has reached.

@@ -49,7 +49,7 @@ Engine::Vector2 FallPush(const Engine::Transform& transform, float minForce, flo
 bool FieldController::AddToConnected(int line, int row) {
     const FieldItemPtr* slotted = Slot(line, row);
     if (!slotted || !*slotted || (*slotted)->waitForDestroy) return false;
-    const std::size_t slot = static_cast<std::size_t>(line) * kRowsPerLine + row;
+    const std::size_t slot = SlotIndex(line, row);
     if (slot >= _connectedSlots.size())
         _connectedSlots.resize(static_cast<std::size_t>(LinesCount()) * kRowsPerLine);
     _connectedSlots[slot] = true;
@@ -164,7 +164,7 @@ void FieldController::HoldConnected(FieldItem& anchor) {
     _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
     // Only cells in their slots are walked, so each neighbour's slot is on the list.
     const auto claim = [this](const FieldItem& cell) {
-        auto seen = _heldSlots[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row];
+        auto seen = _heldSlots[SlotIndex(cell.line, cell.row)];
         if (seen) return false;
         seen = true;
         return true;

@@ -107,8 +107,7 @@ unsigned FieldController::MarkChain(const Bubble::ChainMap& chain) {
     if (_chainMarks.size() < slots) _chainMarks.resize(slots);
     for (const auto& entry : chain) {
         const FieldItem& cell = *entry.first;
-        if (GetItemByIds(cell.line, cell.row) == &cell)
-            _chainMarks[static_cast<std::size_t>(cell.line) * kRowsPerLine + cell.row] = mark;
+        if (GetItemByIds(cell.line, cell.row) == &cell) _chainMarks[SlotIndex(cell.line, cell.row)] = mark;
     }
     return mark;
 }
@@ -129,7 +128,7 @@ void FieldController::FillFrom(int line, int row, const FillTop& top, Bubble::Ch
                                unsigned mark) {
     for (const auto& [l, r] : NeighbourPlaces(line, row)) {
         if (l < 0 || l >= LinesCount() || r < 0 || r >= kRowsPerLine) continue;
-        const std::size_t at = static_cast<std::size_t>(l) * kRowsPerLine + r;
+        const std::size_t at = SlotIndex(l, r);
         const ChainKey key = _chainKeys[at];
         if (key.kind < ChainKey::Bubble || _chainMarks[at] == mark) continue;
         const bool byColor = key.kind == ChainKey::Bubble && top.byColor;
@@ -179,7 +178,7 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
         }
         _waveAt[i] = static_cast<std::uint32_t>(at);
         const bool nearGrid =
-            cell.line >= -1 && cell.line <= LinesCount() && cell.row >= -1 && cell.row <= 11;
+            cell.line >= -1 && cell.line <= LinesCount() && cell.row >= -1 && cell.row <= kRowsPerLine;
         _waveAround[i] = nearGrid ? padded(cell.line, cell.row) * 2 + (cell.line % 2 != 0 ? 1 : 0) : -1;
     }
     _waveDepths.resize(grid + away.size());
