@@ -34,6 +34,9 @@ namespace {
 constexpr float kMaxCastLength = 100000.0f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// Up to this many sleeping bodies, a changed collider is tested against each of them rather than looked
+// up in Box2D's tree of every fixture.
+constexpr std::size_t kFewSleepers = 32;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -505,9 +508,10 @@ void World2D::Sync() {
     s.lookUpAll = false;
 
     for (Rigidbody2D* rb : bodies) SyncBody(*rb);
+    Sleepers sleepers;
     for (Collider2D* c : colliders)
         if (bodiesChanged || c->shapeDirty_ || c->bodyStale_ || !c->transform().physicsKnown_)
-            SyncCollider(*c, world, bodiesChanged);
+            SyncCollider(*c, world, bodiesChanged, sleepers);
     if (s.massesChanged)
         for (Rigidbody2D* rb : s.bodies.items)
             if (rb && rb->massDirty_) ApplyMass(*rb);
@@ -533,7 +537,7 @@ void World2D::SyncBody(Rigidbody2D& rb) {
     rb.syncedAngle_ = pose.angle;
 }
 
-void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
+void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged, Sleepers& sleepers) {
     const Transform& t = c.transform();
     b2Body* target = nullptr;
     Pose2D pose;
@@ -580,13 +584,13 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
     }
     if ((c.ownBody_ != nullptr) != owned) S().owningStale = true;
     if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) {
-        if (moved) WakeAround(c);
+        if (moved) WakeAround(c, sleepers);
         return;
     }
     const float built[6] = {pose.a, pose.b, pose.c, pose.d, pose.tx, pose.ty};
     if (target && target == c.body_ && !c.shapeDirty_ && !RigidbodyOf(target) && Reshape(c, pose)) {
         std::copy(built, built + 6, c.builtPose_);
-        WakeAround(c);
+        WakeAround(c, sleepers);
         return;
     }
     DestroyFixtures(c);
@@ -601,11 +605,24 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged) {
         S().massesChanged = true;
         target->SetAwake(true);  // so that its new fixtures' contacts are updated
     } else {
-        WakeAround(c);
+        WakeAround(c, sleepers);
     }
 }
 
-void World2D::WakeAround(const Collider2D& c) {
+void World2D::Sleepers::Find() {
+    found = true;
+    bodies.clear();
+    for (const Rigidbody2D* rb : S().bodies.items)
+        if (rb && !rb->body_->IsAwake() && rb->body_->GetType() != b2_staticBody) {
+            if (bodies.size() == kFewSleepers) {
+                many = true;
+                return;
+            }
+            bodies.push_back(rb->body_);
+        }
+}
+
+void World2D::WakeAround(const Collider2D& c, Sleepers& sleepers) {
     struct Query : b2QueryCallback {
         const b2Fixture* self = nullptr;
         bool ReportFixture(b2Fixture* other) override {
@@ -623,8 +640,22 @@ void World2D::WakeAround(const Collider2D& c) {
             if (edge->contact->IsTouching() &&
                 (edge->contact->GetFixtureA() == f || edge->contact->GetFixtureB() == f))
                 edge->other->SetAwake(true);
-        query.self = f;
-        S().world->QueryAABB(&query, f->GetAABB(0));
+        if (!sleepers.found) sleepers.Find();
+        if (sleepers.many) {
+            query.self = f;
+            S().world->QueryAABB(&query, f->GetAABB(0));
+            continue;
+        }
+        for (b2Body* body : sleepers.bodies) {
+            if (body->IsAwake()) continue;
+            for (b2Fixture* other = body->GetFixtureList(); other; other = other->GetNext())
+                if (b2TestOverlap(f->GetAABB(0), other->GetAABB(0)) &&
+                    b2TestOverlap(f->GetShape(), 0, other->GetShape(), 0, f->GetBody()->GetTransform(),
+                                  body->GetTransform())) {
+                    body->SetAwake(true);
+                    break;
+                }
+        }
     }
 }
 
@@ -789,9 +820,10 @@ void World2D::Shift(Vector2 offset, bool outsideOnly) {
             if (c && c->ownBody_) s.owning.push_back(c);
         s.owningStale = false;
     }
+    Sleepers sleepers;
     for (Collider2D* c : s.owning) {
         move(*c->ownBody_, c->ownPosition_);
-        if (outsideOnly) WakeAround(*c);
+        if (outsideOnly) WakeAround(*c, sleepers);
     }
 }
 

@@ -90,7 +90,15 @@ private:
     static void Shift(Vector2 offset, bool outsideOnly);
     static bool InFrame(const Transform& transform);
     static void SyncBody(Rigidbody2D& body);
-    static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged);
+    // The sleeping bodies that can move, found at the first wake of a batch of changed colliders: during it
+    // bodies only wake. Many of them are left to Box2D's tree.
+    struct Sleepers {
+        void Find();
+        std::vector<b2Body*> bodies;
+        bool found = false;
+        bool many = false;
+    };
+    static void SyncCollider(Collider2D& collider, b2World& world, bool bodiesChanged, Sleepers& sleepers);
     // The collider's fixtures on a body without a rigidbody take a new pose in place; false when its shapes
     // no longer match them.
     static bool Reshape(Collider2D& collider, const Pose2D& pose);
@@ -98,7 +106,7 @@ private:
     static void DestroyOwnBody(Collider2D& collider);
     // The collider without a rigidbody was made, moved or reshaped: the sleeping bodies it touched and those
     // it overlaps now wake, since Box2D updates no contact between a sleeping body and a static one.
-    static void WakeAround(const Collider2D& collider);
+    static void WakeAround(const Collider2D& collider, Sleepers& sleepers);
     // The body cannot move in a step: it stands still, feels no gravity and touches nothing solid.
     static bool AtRest(const b2Body& body);
     // No body that can move is awake.

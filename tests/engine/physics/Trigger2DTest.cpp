@@ -151,30 +151,36 @@ TEST_F(Triggers2D, ASleepingTriggerBodyHearsABodylessColliderComeAndGoInTheStepI
              root.SetPosition(Vector2{0, onto ? 5.0f : 0.0f});
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Application::Reset();
-        events.clear();
-        GameObject* root = GameObject::Create("Root");
-        GameObject* zone = Zone("Zone", {0, 0}, {1, 1});
-        zone->transform().SetParent(&root->transform());
-        zone->AddComponent<Rigidbody2D>()->SetGravityScale(0);
-        if (c.movingFrame) Physics2D::SetMovingFrame(&root->transform());
-        GameObject* shot = GameObject::Create("Shot", c.shotInRoot ? &root->transform() : nullptr);
-        shot->transform().SetLocalPosition(c.shotStart);
-        auto* circle = shot->AddComponent<CircleCollider2D>();
-        circle->SetRadius(0.25f);
-        circle->SetEnabled(c.shotStart != Vector2{0, 0});  // one made on the zone waits
-        Step(0.02f, 100);
-        ASSERT_EQ(Take(), V{});
-        c.move(*shot, root->transform(), true);
-        Step(0.02f, 1);
-        EXPECT_EQ(Take(), V{"Zone.Enter:Shot"});
-        Step(0.02f, 100);
-        c.move(*shot, root->transform(), false);
-        Step(0.02f, 1);
-        EXPECT_EQ(Take(), V{"Zone.Exit:Shot"});
-    }
+    // Alone, or with a crowd of other sleepers far off.
+    for (const Case& c : cases)
+        for (const int others : {0, 40}) {
+            SCOPED_TRACE(std::string(c.name) + ", others " + std::to_string(others));
+            Application::Reset();
+            events.clear();
+            GameObject* root = GameObject::Create("Root");
+            GameObject* zone = Zone("Zone", {0, 0}, {1, 1});
+            zone->transform().SetParent(&root->transform());
+            zone->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+            for (int i = 0; i < others; ++i) {
+                GameObject* other = Zone("Other", {20.0f + 2.0f * static_cast<float>(i), 0}, {1, 1});
+                other->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+            }
+            if (c.movingFrame) Physics2D::SetMovingFrame(&root->transform());
+            GameObject* shot = GameObject::Create("Shot", c.shotInRoot ? &root->transform() : nullptr);
+            shot->transform().SetLocalPosition(c.shotStart);
+            auto* circle = shot->AddComponent<CircleCollider2D>();
+            circle->SetRadius(0.25f);
+            circle->SetEnabled(c.shotStart != Vector2{0, 0});  // one made on the zone waits
+            Step(0.02f, 100);
+            ASSERT_EQ(Take(), V{});
+            c.move(*shot, root->transform(), true);
+            Step(0.02f, 1);
+            EXPECT_EQ(Take(), V{"Zone.Enter:Shot"});
+            Step(0.02f, 100);
+            c.move(*shot, root->transform(), false);
+            Step(0.02f, 1);
+            EXPECT_EQ(Take(), V{"Zone.Exit:Shot"});
+        }
 }
 
 TEST_F(Triggers2D, DestroyingObjectsInsideTheCallbackIsSafe) {
