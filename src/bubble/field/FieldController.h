@@ -431,10 +431,10 @@ private:
     std::vector<unsigned> _chainMarks;
     // SetChainWave's scratch. The depths by padded slot: lines -2 to LinesCount() + 2 and rows -1 to 11, so
     // that every neighbour place of a cell on the lines -1 to LinesCount() and rows -1 to 11 is one (a place
-    // beyond a line's end is the next line's first); NaN where no cell of the map lies in its slot. After
-    // them the depths of the map's cells away from their slots. By entry of the map: where its cell's depth
-    // is, and its padded slot doubled plus its line's shift (-1 when none of its neighbour places lies in the
-    // grid).
+    // beyond a line's end is the next line's first); minus infinity where no cell of the map lies in its
+    // slot. After them the depths of the map's cells away from their slots. By entry of the map: where its
+    // cell's depth is, and its padded slot doubled plus its line's shift (-1 when none of its neighbour
+    // places lies in the grid).
     std::vector<float> _waveDepths;
     std::vector<std::uint32_t> _waveAt;
     std::vector<std::int32_t> _waveAround;

@@ -61,7 +61,7 @@ bool FieldController::DropUnsupported() {
     // listed (and owned) until they land.
     std::vector<FieldItemPtr> offGrid;
     for (const FieldItemPtr& cell : freeItems)
-        if (!cell->IsDestroyed() && GetItemByIds(cell->line, cell->row) != cell.get())
+        if (GetItemByIds(cell->line, cell->row) != cell.get() && !cell->IsDestroyed())
             offGrid.push_back(cell);
     const bool dropped = FindAndDrop();
     freeItems.insert(freeItems.end(), offGrid.begin(), offGrid.end());

@@ -34,6 +34,10 @@ using Bubble::Mechanics::Logic::Strikes::TopIs;
 
 // Entry visits after which the depth passes give up.
 constexpr int kDepthVisitCap = 2000;
+// The depth passes' marks, held depths being finite: a cell of depth 0 (not known yet), a place without a
+// cell of the map.
+constexpr float kUnknown = std::numeric_limits<float>::infinity();
+constexpr float kNoCell = -std::numeric_limits<float>::infinity();
 // A chain of more cells makes the HUD cheer.
 constexpr std::size_t kCheerCells = 5;
 // Destroyed bubbles of a turn that show the wow effect.
@@ -161,7 +165,7 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
     constexpr int kPaddedRows = kRowsPerLine + 2;
     const auto padded = [](int line, int row) { return (line + 2) * kPaddedRows + row + 1; };
     const std::size_t grid = static_cast<std::size_t>(padded(LinesCount() + 3, -1));
-    if (_waveDepths.size() < grid) _waveDepths.resize(grid, std::numeric_limits<float>::quiet_NaN());
+    if (_waveDepths.size() < grid) _waveDepths.resize(grid, kNoCell);
     const std::size_t count = chain.size();
     _waveAt.resize(count);
     _waveAround.resize(count);
@@ -182,9 +186,13 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
         _waveAround[i] = nearGrid ? padded(cell.line, cell.row) * 2 + (cell.line % 2 != 0 ? 1 : 0) : -1;
     }
     _waveDepths.resize(grid + away.size());
-    for (std::size_t i = 0; i < count; ++i) _waveDepths[_waveAt[i]] = chain[i].first->waveDepth;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float held = chain[i].first->waveDepth;
+        _waveDepths[_waveAt[i]] = held == 0 ? kUnknown : held;
+    }
 
-    // A NaN neighbour (no cell of the map) is neither 0 nor deeper than any depth: it is never lowered.
+    // A neighbour is lowered exactly when it lies above own + 1: a cell not yet known lies above every depth
+    // and a place without a cell of the map below every one.
     float* depths = _waveDepths.data();
     int visits = 0;
     bool visited = false;
@@ -194,7 +202,7 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
         visited = false;
         for (std::size_t i = 0; i < count; ++i) {
             const float own = depths[_waveAt[i]];
-            if (own == 0) {
+            if (own == kUnknown) {
                 settled = false;
                 continue;
             }
@@ -206,20 +214,26 @@ void FieldController::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, fl
             const int slot = around >> 1;
             const int up = slot - kPaddedRows - 1 + (around & 1);
             const int down = slot + kPaddedRows - 1 + (around & 1);
-            bool lowered = false;
+            float* const places[] = {depths + slot - 1, depths + slot + 1, depths + up,
+                                     depths + up + 1,   depths + down,     depths + down + 1};
+            const float left = *places[0], right = *places[1], upLeft = *places[2], upRight = *places[3],
+                        downLeft = *places[4], downRight = *places[5];
+            const float highest = std::max(std::max(std::max(left, right), std::max(upLeft, upRight)),
+                                           std::max(downLeft, downRight));
+            if (!(highest > next)) continue;
+            settled = false;
+            // Lowered to 0 a depth is not known again (a held depth of -1 does that in every pass).
+            const float lowered = next == 0 ? kUnknown : next;
             // Without a branch per neighbour: which ones are lowered is hard to predict.
-            for (const int n : {slot - 1, slot + 1, up, up + 1, down, down + 1}) {
-                float& neighbour = depths[n];
-                const bool lower = (neighbour == 0) | (neighbour > next);
-                neighbour = lower ? next : neighbour;
-                lowered |= lower;
-            }
-            if (lowered) settled = false;
+            for (float* place : places) *place = *place > next ? lowered : *place;
         }
     } while (visited && !settled && visits < kDepthVisitCap);
     exitFlag = settled;
-    for (std::size_t i = 0; i < count; ++i) chain[i].first->waveDepth = depths[_waveAt[i]];
-    for (std::size_t i = 0; i < count; ++i) depths[_waveAt[i]] = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float relaxed = depths[_waveAt[i]];
+        chain[i].first->waveDepth = relaxed == kUnknown ? 0 : relaxed;
+    }
+    for (std::size_t i = 0; i < count; ++i) depths[_waveAt[i]] = kNoCell;
     _waveDepths.resize(grid);
     if (visits >= kDepthVisitCap) Engine::Debug::LogError("kvr.fIELDcONTROLLER.SetChainWave.loopERROR !!!");
 }
