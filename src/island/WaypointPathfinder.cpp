@@ -164,14 +164,21 @@ std::optional<std::pair<int, int>> WaypointPathfinder::FindClosestNode(Vector3 s
 
 bool WaypointPathfinder::CheckEndPosition(Vector3 end) const {
     if (DisallowedTags.empty()) return true;
+    const auto disallowed = [this](const Engine::Component& collider) {
+        const std::string& tag = collider.gameObject().tag();
+        return std::find(DisallowedTags.begin(), DisallowedTags.end(), tag) != DisallowedTags.end();
+    };
+    const Vector3 origin = end + Vector3::up();
+    // Only a disallowed box can refuse the end: when the cast touches none, the other boxes (the walking
+    // characters' among them) need not be placed.
+    if (Engine::Physics::SphereCastAll(origin, 0.5f, Vector3::down(), 1.5f,
+                                       Engine::LayerMask::DefaultRaycastLayers, disallowed)
+            .empty())
+        return true;
     constexpr std::size_t kMaxHits = 64;
-    const auto hits = Engine::Physics::SphereCastAll(end + Vector3::up(), 0.5f, Vector3::down(), 1.5f);
-    for (std::size_t i = 0; i < hits.size() && i < kMaxHits; ++i) {
-        if (!hits[i].collider) continue;
-        const std::string& tag = hits[i].collider->gameObject().tag();
-        if (std::find(DisallowedTags.begin(), DisallowedTags.end(), tag) != DisallowedTags.end())
-            return false;
-    }
+    const auto hits = Engine::Physics::SphereCastAll(origin, 0.5f, Vector3::down(), 1.5f);
+    for (std::size_t i = 0; i < hits.size() && i < kMaxHits; ++i)
+        if (hits[i].collider && disallowed(*hits[i].collider)) return false;
     return true;
 }
 

@@ -181,6 +181,30 @@ TEST_F(WaypointPathfinderTest, AnEndOnADisallowedColliderEndsAtTheClosestWaypoin
         << "a tag not disallowed leaves the end free";
 }
 
+TEST_F(WaypointPathfinderTest, ADisallowedColliderCountsAmongTheFirst64BoxesTheEndProbeTouches) {
+    MakeWaypoints({{Line(3), WaypointMethod::ExactPosition, {"House"}}});
+    // The probe touches the small boxes around its start first (distance 0), the house below them later.
+    Engine::GameObject* house = Engine::GameObject::Create("House");
+    house->SetTag("House");
+    house->transform().SetPosition({2.4f, -0.5f, 0});
+    house->AddComponent<Engine::BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+    const auto addTree = [] {
+        Engine::GameObject* tree = Engine::GameObject::Create("Tree");
+        tree->SetTag("Tree");
+        tree->transform().SetPosition({2.4f, 1, 0});
+        tree->AddComponent<Engine::BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    };
+    const auto endsAtTheHouse = [] {
+        const Points path = Request(TestSupport::Zone(), {0, 0, 0}, {2.4f, 0, 0}).path;
+        return !path.empty() && path.back() == Vector3{2.4f, 0, 0};
+    };
+    EXPECT_FALSE(endsAtTheHouse());
+    for (int i = 0; i < 63; ++i) addTree();
+    EXPECT_FALSE(endsAtTheHouse()) << "the house is the 64th box touched";
+    addTree();
+    EXPECT_TRUE(endsAtTheHouse()) << "the house is the 65th box touched";
+}
+
 TEST_F(WaypointPathfinderTest, ASearchIsNotSwayedByTheSearchesBeforeIt) {
     // A 4 x 4 grid, its rows bent so that the costs differ, with one node reached only from below.
     std::vector<GraphNode> nodes;

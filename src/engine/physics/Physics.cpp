@@ -150,8 +150,9 @@ struct CastBounds {
     }
 };
 
+// Among the boxes that `take` accepts, or all when it is empty.
 std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                int layerMask) {
+                                int layerMask, const std::function<bool(const BoxCollider&)>& take = {}) {
     std::vector<RaycastHit> hits;
     const Vector3 dir = direction.Normalized();
     if (dir == Vector3::zero() || !(maxDistance >= 0)) return hits;
@@ -159,6 +160,7 @@ std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction,
     const CastBounds bounds(origin, radius, dir, maxDistance);
     for (BoxCollider* box : Boxes()) {
         if (!LayerMask::Contains(layerMask, box->gameObject().layer())) continue;
+        if (take && !take(*box)) continue;
         const Matrix4x4 w = box->transform().localToWorldMatrix();
         if (!bounds.Reaches(*box, w)) continue;
         const auto world = ToWorld(*box, w);
@@ -235,6 +237,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                float maxDistance, int layerMask) {
     return CastAll(origin, radius, direction, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                               float maxDistance, int layerMask,
+                                               const std::function<bool(const BoxCollider&)>& take) {
+    return CastAll(origin, radius, direction, maxDistance, layerMask, take);
 }
 
 }  // namespace Engine

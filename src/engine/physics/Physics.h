@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -74,6 +75,10 @@ public:
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance = Infinity,
                                                  int layerMask = LayerMask::DefaultRaycastLayers);
+    // The same among the boxes that `take` accepts; the others are not looked at.
+    static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                 float maxDistance, int layerMask,
+                                                 const std::function<bool(const BoxCollider&)>& take);
 };
 
 }  // namespace Engine

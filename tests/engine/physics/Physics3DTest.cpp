@@ -60,6 +60,14 @@ TEST_F(Physics3D, DownwardSphereCastReportsTheBoxesItTouchesWithTheirTags) {
     EXPECT_NEAR(hits[2].distance, 1 + 0.5f - 0.5f, kTol);
     ExpectNear(hits[2].normal, {0, 1, 0});
 
+    // Among the boxes a filter takes, the same hits of those.
+    const auto notFence = [](const BoxCollider& box) { return !box.gameObject().CompareTag("Fence"); };
+    const auto taken = Physics::SphereCastAll(end + Vector3{0, 1, 0}, 0.5f, Vector3::down(), 1.5f,
+                                              LayerMask::DefaultRaycastLayers, notFence);
+    EXPECT_EQ(Tags(taken), (V{"Bush", "Ground"}));
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].distance, hits[2].distance);
+
     // Switched off, a box is no longer found.
     GameObject::Find("Fence")->GetComponent<BoxCollider>()->SetEnabled(false);
     EXPECT_EQ(Tags(Physics::SphereCastAll(end + Vector3{0, 1, 0}, 0.5f, Vector3::down(), 1.5f)),
