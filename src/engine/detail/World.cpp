@@ -176,39 +176,50 @@ void World::QueueDestroy(Object& o) {
     S().destroyQueue.emplace_back(&o);
 }
 
+void World::CollectDying(GameObject& o, std::vector<Ref<GameObject>>& out) {
+    o.dying_ = true;
+    out.emplace_back(&o);
+    for (auto& child : o.children_)
+        if (!child->dying_) CollectDying(*child, out);
+}
+
 void World::DestroyNow(GameObject& go) {
     if (go.dying_) return;
-    // Pre-order list of the subtree, all marked dying so nested destroys leave them alone.
-    std::vector<Ref<GameObject>> objects;
-    std::function<void(GameObject&)> collect = [&](GameObject& o) {
-        o.dying_ = true;
-        objects.emplace_back(&o);
-        for (auto& child : o.children_)
-            if (!child->dying_) collect(*child);
-    };
-    collect(go);
+    // The subtree in pre-order, all marked dying so nested destroys leave them alone. The lists are shared:
+    // each call takes the range past the end and gives it back, so a nested destroy works above it.
+    State& s = S();
+    std::vector<Ref<GameObject>>& objects = s.dyingObjects;
+    std::vector<Ref<Component>>& comps = s.dyingComponents;
+    const std::size_t first = objects.size();
+    CollectDying(go, objects);
+    const std::size_t last = objects.size();
     Ref<GameObject> root(&go);
 
-    auto forEachComponent = [&](const std::function<void(Component&)>& fn) {
-        for (auto& ref : objects) {
-            GameObject* o = ref.Get();
+    // Each object's components as they are when its turn comes, taken by handle since callbacks may destroy
+    // or add some.
+    const auto forEachComponent = [&](auto fn) {
+        for (std::size_t i = first; i < last; ++i) {
+            GameObject* o = objects[i].Get();
             if (!o) continue;
-            std::vector<Ref<Component>> comps;
+            const std::size_t from = comps.size();
             for (auto& c : o->components_) comps.emplace_back(c.get());
-            for (auto& cr : comps)
-                if (Component* c = cr.Get()) fn(*c);
+            const std::size_t to = comps.size();
+            for (std::size_t k = from; k < to; ++k)
+                if (Component* c = comps[k].Get()) fn(*c);
+            comps.resize(from);
         }
     };
     forEachComponent([](Component& c) {
         if (!c.dying_) DeactivateComponent(c, true);
     });
-    for (auto& ref : objects)
-        if (GameObject* o = ref.Get()) o->activeInHierarchy_ = false;
+    for (std::size_t i = first; i < last; ++i)
+        if (GameObject* o = objects[i].Get()) o->activeInHierarchy_ = false;
     forEachComponent([](Component& c) {
         if (c.dying_) return;
         c.dying_ = true;
         if (c.awoken_) Guard(&c, [&] { c.OnDestroy(); });
     });
+    objects.resize(first);
     if (GameObject* g = root.Get()) {
         std::unique_ptr<GameObject> owned = Detach(*g);
         owned.reset();  // ~GameObject unregisters components; ~Object marks every handle empty

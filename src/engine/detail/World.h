@@ -110,6 +110,10 @@ public:
         SlotList<Component> fixedUpdaters;  // and for FixedUpdate
         SlotList<Component> startQueue;     // enabled, not yet started; a component leaves it when it goes
         std::vector<Ref<Object>> destroyQueue;
+        // The objects and components an immediate destroy is working through; nested ones use the range
+        // above their caller's.
+        std::vector<Ref<GameObject>> dyingObjects;
+        std::vector<Ref<Component>> dyingComponents;
         std::vector<PendingLoad> loads;
         std::map<std::string, SceneManager::Builder, std::less<>> sceneBuilders;
         std::map<std::string, Templates::Builder, std::less<>> templates;
@@ -128,6 +132,8 @@ public:
     static State& S();
 
 private:
+    // Marks the subtree dying and appends it to `out` in pre-order.
+    static void CollectDying(GameObject& o, std::vector<Ref<GameObject>>& out);
     template <typename Call>
     static void RunEach(const SlotList<Component>& list, Call call);
 };

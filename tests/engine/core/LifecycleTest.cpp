@@ -23,6 +23,7 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onAwake;
     std::function<void()> onStart;
+    std::function<void()> onDestroy;
 
 protected:
     void Awake() override {
@@ -40,7 +41,10 @@ protected:
     }
     void LateUpdate() override { calls.push_back(tag_ + ".LateUpdate"); }
     void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
-    void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
+    void OnDestroy() override {
+        calls.push_back(tag_ + ".OnDestroy");
+        if (onDestroy) onDestroy();
+    }
     void OnApplicationPause(bool p) override { calls.push_back(tag_ + (p ? ".Pause" : ".Resume")); }
     void OnApplicationQuit() override { calls.push_back(tag_ + ".Quit"); }
 
@@ -481,6 +485,30 @@ TEST_F(Lifecycle, DestroyImmediateDuringUpdateIsSafe) {
     Take();
     Step();
     EXPECT_EQ(Take(), (V{"a.Start", "b.Start", "a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}
+
+// An OnDestroy that destroys another tree at once, and one that destroys part of its own dying tree.
+TEST_F(Lifecycle, DestroyImmediateFromOnDestroyFinishesBothTrees) {
+    GameObject* p = GameObject::Create("p");
+    Probe* pp = p->AddComponent<Probe>("p");
+    GameObject* c1 = GameObject::Create("c1", &p->transform());
+    Probe* c1p = c1->AddComponent<Probe>("c1");
+    GameObject* c2 = GameObject::Create("c2", &p->transform());
+    c2->AddComponent<Probe>("c2");
+    GameObject* q = GameObject::Create("q");
+    q->AddComponent<Probe>("q");
+    q->AddComponent<Probe>("q.second");
+    GameObject::Create("q1", &q->transform())->AddComponent<Probe>("q1");
+    pp->onDestroy = [c2] { DestroyImmediate(c2); };
+    c1p->onDestroy = [q] { DestroyImmediate(q); };
+    const Ref<GameObject> refs[] = {p, c1, c2, q};
+    Take();
+    DestroyImmediate(p);
+    EXPECT_EQ(Take(), (V{"p.OnDisable", "c1.OnDisable", "c2.OnDisable", "p.OnDestroy", "c1.OnDestroy",
+                         "q.OnDisable", "q.second.OnDisable", "q1.OnDisable", "q.OnDestroy",
+                         "q.second.OnDestroy", "q1.OnDestroy", "c2.OnDestroy"}));
+    for (const Ref<GameObject>& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(GameObject::Find("q1"), nullptr);
 }
 
 }  // namespace
