@@ -206,6 +206,13 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return world_;
 }
 
+Matrix4x4 Transform::PeekWorldMatrix() const {
+    if (worldKnown_ || physicsFrame_) return localToWorldMatrix();
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localEuler_, localScale_);
+    const Transform* p = parent();
+    return p ? p->PeekWorldMatrix() * local : local;
+}
+
 Transform::~Transform() {
     if (physicsFrame_ && World::S().physicsFrame == this) World::S().physicsFrame = nullptr;
 }

@@ -89,6 +89,9 @@ public:
     Vector3 lossyScale() const;
 
     Matrix4x4 localToWorldMatrix() const;
+    // The same matrix, kept only where it is already known and at the physics frame and above: the physics
+    // reads what lies below the frame this way, so that a move of the frame has nothing of it to forget.
+    Matrix4x4 PeekWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }

@@ -195,7 +195,7 @@ Pose2D ScalePose(const Transform& t) {
 
 // The collider object's local space in the frame of a body with the given pose (in Box2D's coordinates).
 Pose2D RelativePose(const Transform& t, const Pose& body) {
-    const Matrix4x4 w = t.localToWorldMatrix();
+    const Matrix4x4 w = t.PeekWorldMatrix();
     const float cs = std::cos(body.angle * Mathf::Deg2Rad), sn = std::sin(body.angle * Mathf::Deg2Rad);
     const Vector2 origin = S().origin;
     const float dx = w.at(0, 3) - origin.x - body.position.x, dy = w.at(1, 3) - origin.y - body.position.y;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
+#include "engine/physics/Physics2D.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -334,6 +336,39 @@ TEST_F(Lifecycle, ChildrenReadBetweenMovesFollowEveryMove) {
     EXPECT_EQ(leaf.position(), (Vector3{4, 0, 0}));
     a.SetLocalPosition({1, 0, 0});
     EXPECT_EQ(leaf.position(), (Vector3{5, 0, 0}));
+}
+
+// A peek at the world matrix gives the bits of localToWorldMatrix, above and below the physics frame, and
+// keeps nothing below the frame: what is read after the frame's next move follows it, as a twin never peeked
+// at does.
+TEST_F(Lifecycle, PeekedWorldMatricesMatchAndFollowTheFrame) {
+    Transform& top = GameObject::Create("top")->transform();
+    top.SetLocalPosition({0.3f, -1.7f, 0});
+    top.SetLocalEulerAngles({0, 0, 17});
+    Transform& frame = GameObject::Create("frame", &top)->transform();
+    frame.SetLocalPosition({-5, 15.25f, 1});
+    const auto chain = [&frame](const std::string& name) -> Transform& {
+        Transform& cell = GameObject::Create(name, &frame)->transform();
+        cell.SetLocalPosition({1.5f, -0.875f * 7, 0});
+        cell.SetLocalScale({0.9f, 1.1f, 1});
+        Transform& layer = GameObject::Create(name + ".layer", &cell)->transform();
+        layer.SetLocalPosition({0.1f, 0.2f, 0});
+        layer.SetLocalEulerAngles({0, 0, 33});
+        return layer;
+    };
+    Transform& layer = chain("cell");
+    Transform& twin = chain("twin");
+    const auto bits = [](const Matrix4x4& m) { return std::vector<float>(std::begin(m.m), std::end(m.m)); };
+    const std::vector<float> unframed = bits(layer.PeekWorldMatrix());
+    EXPECT_EQ(unframed, bits(layer.localToWorldMatrix()));
+    Physics2D::SetMovingFrame(&frame);
+    frame.SetLocalPosition({-5, 16, 1});
+    const std::vector<float> peeked = bits(layer.PeekWorldMatrix());
+    EXPECT_EQ(peeked, bits(twin.localToWorldMatrix()));
+    frame.SetLocalPosition({-5, 17, 1});
+    EXPECT_EQ(bits(layer.localToWorldMatrix()), bits(twin.localToWorldMatrix()));
+    EXPECT_NE(bits(layer.localToWorldMatrix()), peeked);
+    EXPECT_EQ(bits(layer.PeekWorldMatrix()), bits(layer.localToWorldMatrix()));
 }
 
 // Children read and then gone from their parent (destroyed, moved under another) leave its moves; the
