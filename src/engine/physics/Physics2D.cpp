@@ -103,6 +103,9 @@ struct State {
     SlotList<Rigidbody2D> bodies;
     SlotList<Collider2D> colliders;
     std::uint64_t joined = 0;  // bodies and colliders that joined the world so far
+    // The bodies outside the moving frame as last looked up, in registration order: those a move of the
+    // frame moves.
+    std::vector<Rigidbody2D*> outside;
     // The bodies and colliders in the world by the transform they sit on, so that a moved transform is read
     // without a look at its other components.
     struct Carried {
@@ -127,9 +130,8 @@ struct State {
     // The static colliders in the frame share these bodies at Box2D's origin: few bodies for Box2D to walk
     // on every step, few fixtures for it to search when one goes.
     std::array<b2Body*, 64> frameBodies{};
-    // The colliders with a body of their own; rebuilt when stale.
+    // The colliders with a body of their own, in registration order.
     std::vector<Collider2D*> owning;
-    bool owningStale = false;
     // The last step found every awake body at rest, and nothing in Box2D's world changed since: another
     // step would find the same contacts and move nothing.
     bool settled = false;
@@ -247,6 +249,7 @@ void World2D::DestroyOwnBody(Collider2D& c) {
     Unsettle();
     S().world->DestroyBody(c.ownBody_);
     c.ownBody_ = nullptr;
+    std::erase(S().owning, &c);
 }
 
 ShapeBuilder2D::ShapeBuilder2D(b2Body& body, const Pose2D& pose, Collider2D& collider, bool reshape)
@@ -344,7 +347,6 @@ b2World& World2D::World() {
 void World2D::AddBody(Rigidbody2D& rb) {
     FollowFrame();  // so that the origin is the frame's position now
     const Pose pose = BoxPose(rb.transform());
-    rb.inFrame_ = InFrame(rb.transform());
     b2BodyDef def;
     def.type = ToB2(rb.bodyType_);
     def.position = ToB2(pose.position);
@@ -359,6 +361,8 @@ void World2D::AddBody(Rigidbody2D& rb) {
     ApplyMass(rb);
     rb.order_ = S().joined++;
     S().bodies.Add(rb, &Rigidbody2D::listSlot_);
+    rb.inFrame_ = true;
+    LookUpFrame(rb);
     S().carried[&rb.transform()].bodies.push_back(&rb);
     Uses(rb.transform());
     rb.transform().QueueForPhysics();
@@ -416,6 +420,7 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
     Unsettle();
     rb.body_ = nullptr;
     s.bodies.Remove(rb, &Rigidbody2D::listSlot_);
+    if (!rb.inFrame_) std::erase(s.outside, &rb);
     Uncarry(rb.transform(), &State::Carried::bodies, &rb);
     Leaves(rb.transform());
     BodyChanged(rb);
@@ -451,7 +456,6 @@ void World2D::AddCollider(Collider2D& c) {
 
 void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
-    if (c.ownBody_) s.owningStale = true;
     DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
     s.colliders.Remove(c, &Collider2D::listSlot_);
@@ -527,7 +531,7 @@ void World2D::Sync() {
 
 void World2D::SyncBody(Rigidbody2D& rb) {
     if (rb.transform().physicsKnown_) return;
-    rb.inFrame_ = InFrame(rb.transform());
+    LookUpFrame(rb);
     const Pose pose = BoxPose(rb.transform());
     if (pose.position == rb.syncedPosition_ && pose.angle == rb.syncedAngle_) return;
     rb.body_->SetTransform(ToB2(pose.position), pose.angle * Mathf::Deg2Rad);
@@ -541,7 +545,6 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged, Sl
     const Transform& t = c.transform();
     b2Body* target = nullptr;
     Pose2D pose;
-    const bool owned = c.ownBody_;
     bool moved = false;  // its own body
     // A collider that moved may have been moved under another object; one that comes back may have too.
     if (bodiesChanged || c.shapeDirty_ || c.bodyStale_ || !t.physicsKnown_) {
@@ -572,6 +575,7 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged, Sl
             def.position = ToB2(own.position);
             def.angle = own.angle * Mathf::Deg2Rad;
             c.ownBody_ = world.CreateBody(&def);
+            InsertJoined(S().owning, c);
         } else if (!(own.position == c.ownPosition_ && own.angle == c.ownAngle_)) {
             c.ownBody_->SetTransform(ToB2(own.position), own.angle * Mathf::Deg2Rad);
             Unsettle();
@@ -582,7 +586,6 @@ void World2D::SyncCollider(Collider2D& c, b2World& world, bool bodiesChanged, Sl
         target = c.ownBody_;
         pose = ScalePose(t);
     }
-    if ((c.ownBody_ != nullptr) != owned) S().owningStale = true;
     if (target == c.body_ && !c.shapeDirty_ && Near(pose, c.builtPose_)) {
         if (moved) WakeAround(c, sleepers);
         return;
@@ -797,6 +800,23 @@ bool World2D::InFrame(const Transform& t) {
     return false;
 }
 
+template <class T>
+void World2D::InsertJoined(std::vector<T*>& list, T& item) {
+    const auto joined = [](const T* x, const T* y) { return x->order_ < y->order_; };
+    list.insert(std::upper_bound(list.begin(), list.end(), &item, joined), &item);
+}
+
+void World2D::LookUpFrame(Rigidbody2D& rb) {
+    const bool in = InFrame(rb.transform());
+    if (in == rb.inFrame_) return;
+    rb.inFrame_ = in;
+    std::vector<Rigidbody2D*>& outside = S().outside;
+    if (in)
+        std::erase(outside, &rb);
+    else
+        InsertJoined(outside, rb);
+}
+
 void World2D::Shift(Vector2 offset, bool outsideOnly) {
     State& s = S();
     if (offset == Vector2::zero()) return;
@@ -808,18 +828,16 @@ void World2D::Shift(Vector2 offset, bool outsideOnly) {
         matched = matched + offset;
     };
     // What lies outside the frame moves against what lies in it, and wakes as if moved.
-    for (Rigidbody2D* rb : s.bodies.items)
-        if (rb && (!outsideOnly || !rb->inFrame_)) {
+    if (outsideOnly) {
+        for (Rigidbody2D* rb : s.outside) {
             move(*rb->body_, rb->syncedPosition_);
-            if (outsideOnly) rb->body_->SetAwake(true);
+            rb->body_->SetAwake(true);
         }
-    // Static colliders in the frame have no body of their own.
-    if (s.owningStale) {
-        s.owning.clear();
-        for (Collider2D* c : s.colliders.items)
-            if (c && c->ownBody_) s.owning.push_back(c);
-        s.owningStale = false;
+    } else {
+        for (Rigidbody2D* rb : s.bodies.items)
+            if (rb) move(*rb->body_, rb->syncedPosition_);
     }
+    // Static colliders in the frame have no body of their own.
     Sleepers sleepers;
     for (Collider2D* c : s.owning) {
         move(*c->ownBody_, c->ownPosition_);
@@ -870,8 +888,9 @@ void World2D::UseFrame(Transform* frame) {
     s.origin = at;
     s.frame = frame;
     World::S().physicsFrame = frame;
+    s.outside.clear();
     for (Rigidbody2D* rb : s.bodies.items)
-        if (rb) rb->inFrame_ = InFrame(rb->transform());
+        if (rb && !(rb->inFrame_ = InFrame(rb->transform()))) s.outside.push_back(rb);
     // Static colliders move between their own bodies and the frame's.
     for (Collider2D* c : s.colliders.items)
         if (c) c->inFrame_ = InFrame(c->transform());
@@ -932,9 +951,9 @@ void World2D::Reset() {
     s.frameAxes[1] = s.frameAxes[2] = 0;
     s.frameBodies.fill(nullptr);
     s.owning.clear();
-    s.owningStale = false;
     Unsettle();
     s.bodies.Clear();
+    s.outside.clear();
     s.colliders.Clear();
     s.pairs.clear();
     s.world.reset();

@@ -89,6 +89,11 @@ private:
     // Moves bodies by the offset in Box2D's coordinates: those outside the frame, or all of them.
     static void Shift(Vector2 offset, bool outsideOnly);
     static bool InFrame(const Transform& transform);
+    // Into a list of bodies or colliders kept in registration order.
+    template <class T>
+    static void InsertJoined(std::vector<T*>& list, T& item);
+    // Looks up whether the body lies in the frame, keeping the list of those outside it.
+    static void LookUpFrame(Rigidbody2D& body);
     static void SyncBody(Rigidbody2D& body);
     // The sleeping bodies that can move, found at the first wake of a batch of changed colliders: during it
     // bodies only wake. Many of them are left to Box2D's tree.

@@ -62,7 +62,8 @@ void Add(std::vector<Sample>& out, const Collider2D* found) {
 // A scrolling field: a grid of static circles, a shelf and a trigger on a body of its own under a root that
 // moves every step; outside it a wall, a static trigger sweeping through the grid and a ball falling onto the
 // shelf. On the way the level above the root moves, a cell moves in it, a cell leaves it, a loose circle
-// joins it, a body joins it, the root turns, and at the end it is destroyed. One cell swells and shrinks back
+// joins it, a body joins it, the root turns, the body leaves it and then loses its rigidbody outside it, and
+// at the end the root is destroyed. One cell swells and shrinks back
 // (by its scale, or by its radius) into the trigger and out again. Queries are asked at every step.
 std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
     Application::Reset();
@@ -96,6 +97,7 @@ std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
     if (movingFrame) Physics2D::SetMovingFrame(&field->transform());
     std::vector<Sample> out;
     const Ref<GameObject> fieldRef(field);
+    Ref<GameObject> sprout;
     for (int step = 0; step < kSteps; ++step) {
         field = fieldRef.Get();
         if (step == 20) {
@@ -106,10 +108,12 @@ std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
         }
         if (step == 25) {
             // A body joins the frame after the frame moved and before anything was asked.
-            GameObject* sprout = Circle("Sprout", &field->transform(), {1, -5}, 0.3f);
+            sprout = Circle("Sprout", &field->transform(), {1, -5}, 0.3f);
             sprout->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
             sprout->AddComponent<Rigidbody2D>()->SetGravityScale(0);
         }
+        if (step == 40) sprout->transform().SetParent(nullptr);
+        if (step == 55) Destroy(sprout->GetComponent<Rigidbody2D>());
         if (step == 30) {
             Transform& cell = *field->transform().Find("c1_1");
             cell.SetLocalPosition(cell.localPosition() + Vector3{0.2f, 0, 0});
@@ -151,10 +155,14 @@ std::vector<Sample> Play(bool movingFrame, bool swellByRadius = false) {
         if (fieldRef) {
             const Vector3 q = leaves->transform().position();
             out.push_back({"leaves", {q.x, q.y}, 0});
-            if (const Transform* sprout = field->transform().Find("Sprout")) {
-                const Vector3 r = sprout->position();
-                out.push_back({"sprout", {r.x, r.y}, 0});
-            }
+        }
+        if (sprout) {
+            // Where its transform is, in the frame or out of it, so is its shape.
+            const Vector3 r = sprout->transform().position();
+            out.push_back({"sprout", {r.x, r.y}, 0});
+            Physics2D::SetQueriesHitTriggers(true);
+            Add(out, Physics2D::OverlapPoint({r.x, r.y}));
+            Physics2D::SetQueriesHitTriggers(false);
         }
     }
     return out;
