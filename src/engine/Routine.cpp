@@ -27,20 +27,21 @@ struct WaitEntry {
 
 // States are pooled: an ended routine's state is reused by a later routine, and its waitSeq keeps counting
 // up, so that entries left from its earlier lives never match.
-struct RoutineState {
+// What a resumption reads lies in the first cache line.
+struct alignas(64) RoutineState {
     std::uint64_t id = 0;  // 0 once ended
+    std::uint64_t waitSeq = 0;
     Component* host = nullptr;
     std::shared_ptr<ObjectLife> hostLife;
-    std::string name;
     Routine::Handle root;
     std::coroutine_handle<Routine::promise_type> current;
-    std::uint64_t waitSeq = 0;
+    bool running = false;
+    bool stopRequested = false;
+    std::string name;
     std::function<bool()> predicate;
     std::vector<WaitEntry> waiters;  // routines waiting for this one to end
     RoutineState* prevOnHost = nullptr;
     RoutineState* nextOnHost = nullptr;
-    bool running = false;
-    bool stopRequested = false;
 };
 
 namespace {

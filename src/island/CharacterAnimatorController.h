@@ -39,10 +39,19 @@ public:
     // Switches the animator on or off; an awaited animation counts as ended.
     void AnimatorActivate(bool enable);
 
+    // What a frame reads comes first, with the animator and "forward" below.
     Engine::Ref<MovementController> _movementAgent;
     float forwardDampTime = 0.1f;
     bool isSetAnimationEnd = false;
     bool isWaitEndAnimation = false;
+
+private:
+    Engine::Ref<Engine::Animator> animator_;
+    // "forward" in the controller last played: its index is looked up once per controller.
+    std::shared_ptr<const Engine::AnimatorController> forwardOf_;
+    int forward_ = -1;
+
+public:
     std::string currentAnimation;
     std::string _lastBoolAnim;
 
@@ -58,9 +67,5 @@ private:
     bool AnimatorReady() const;
     const Engine::AnimatorControllerParameter* Parameter(const std::string& name) const;
 
-    Engine::Ref<Engine::Animator> animator_;
     std::vector<Engine::AnimatorControllerParameter> parameters_;
-    // "forward" in the controller last played: its index is looked up once per controller.
-    std::shared_ptr<const Engine::AnimatorController> forwardOf_;
-    int forward_ = -1;
 };

@@ -65,17 +65,27 @@ public:
     // Queues a copy of one available stage drawn by weight (at most 10 each); none when all weigh 0.
     void AddRandomActionToQueue();
 
+    // What a frame reads comes first.
+    // Queued stages are copies of available ones.
+    std::vector<std::shared_ptr<ActionStage>> ActionQueue;
+    bool AiIsRunning = false;
+    bool IsEnabled = true;
+    bool isDefActionsLoaded = false;
+
+private:
+    bool _isPaused = false;
+    bool _ClearAfterRun = false;
+    float _conditionTimer = 0;
+
+public:
     // Stays paused when a quest's cut-scene ends.
     bool ignoreQuestUnpause = false;
     // A passer-by's kind: its default idle is drawn from the kind's actions.
     std::shared_ptr<const Passers::PassersData> passerData;
-    // The stages the character may choose, by name; queued stages are copies.
+    // The stages the character may choose, by name.
     std::map<std::string, std::shared_ptr<ActionStage>> AvailableActions;
-    std::vector<std::shared_ptr<ActionStage>> ActionQueue;
     // The island's hero, on whom the camera rests and who reacts to the last level.
     bool MainCharacter = false;
-    bool AiIsRunning = false;
-    bool IsEnabled = true;
     // Graph names carry no chapter.
     bool IgnoreChapter = false;
     std::string characterName;
@@ -83,7 +93,6 @@ public:
     std::string idleChapter;
     // The pig has been found on this AI.
     bool isCharacterClicked = false;
-    bool isDefActionsLoaded = false;
     std::string currentChapterName;
 
     ENGINE_JSON_FIELDS(characterName, MainCharacter, IgnoreChapter, idleChapter)
@@ -99,8 +108,5 @@ private:
     void OnPigClick();
     void OnDragonClick(const std::string& animation);
 
-    bool _isPaused = false;
-    float _conditionTimer = 0;
-    bool _ClearAfterRun = false;
     std::vector<std::string> _keys;
 };

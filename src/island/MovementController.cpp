@@ -192,7 +192,7 @@ void MovementController::MoveMethod() {
     if (_deltaPos.SqrMagnitude() > 0) {
         if (!oldRotation)
             _deltaPos = Vector3::Lerp(_nextPos, _targetPos, 2 * _deltaPos.Magnitude()) - position;
-        if (gameObject().name() == "Bird" || Path.size() >= 5)
+        if (Path.size() >= 5 || gameObject().name() == "Bird")
             ApplyRotation(static_cast<float>(std::atan2(_deltaPos.x, _deltaPos.z) * kDegrees));
     }
     const bool offScreen = extraSpeedMovement.useExtraSpeedMovement && !extraSpeedMovement.active;

@@ -61,21 +61,19 @@ void ActionStage::Update() {
         Call(*node, "Update", &ActionNode::Update);
     }
     for (size_t i = 0; i < ActionQueue.size(); ++i) {
-        const auto node = ActionQueue[i];
-        const auto remove = [&] {
-            const auto at = std::find(ActionQueue.begin(), ActionQueue.end(), node);
-            if (at != ActionQueue.end()) ActionQueue.erase(at);
-        };
-        if (node->CurrentState == State::Completed) {
-            remove();
+        const State state = ActionQueue[i]->CurrentState;
+        if (state == State::Completed || state == State::RunningDetached) {
+            ActionQueue.erase(ActionQueue.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
-        if (node->CurrentState == State::Waiting && !anyRunning) {
-            Call(*node, "Start", &ActionNode::Start);
-            if (!ActionQueue.empty() && !node->DoNotWaitForFinish) return;
-        }
+        if (state != State::Waiting || anyRunning) continue;
+        // Held: the start may change the queue.
+        const auto node = ActionQueue[i];
+        Call(*node, "Start", &ActionNode::Start);
+        if (!ActionQueue.empty() && !node->DoNotWaitForFinish) return;
         if (node->CurrentState == State::RunningDetached) {
-            remove();
+            const auto at = std::find(ActionQueue.begin(), ActionQueue.end(), node);
+            if (at != ActionQueue.end()) ActionQueue.erase(at);
             return;
         }
     }

@@ -90,12 +90,13 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 
 void Animator::Rebuild() {
     layers_.clear();
+    transitions_.clear();
+    conditions_.clear();
     if (controller_) {
         layers_.reserve(controller_->layers.size());
         for (const auto& layerData : controller_->layers) {
             Layer layer{&layerData, {}, {}, {}};
             layer.states.reserve(layerData.states.size());
-            layer.anyState.reserve(layerData.anyStateTransitions.size());
             layer.machines.reserve(layerData.stateMachines.size());
             for (const auto& machineData : layerData.stateMachines) {
                 Machine machine{&machineData, {}};
@@ -108,7 +109,6 @@ void Animator::Rebuild() {
             }
             for (const auto& stateData : layerData.states) {
                 State state{&stateData, {}, {}, {}, -1, stateData.length, stateData.speed};
-                state.transitions.reserve(stateData.transitions.size());
                 state.behaviours.reserve(stateData.behaviours.size());
                 if (!stateData.stateMachine.empty()) {
                     for (size_t m = 0; m < layerData.stateMachines.size() && state.machine < 0; ++m)
@@ -119,6 +119,7 @@ void Animator::Rebuild() {
                                         stateData.name + "' names unknown state machine '" +
                                         stateData.stateMachine + "'");
                 }
+                state.transitions.first = static_cast<int>(transitions_.size());
                 for (const auto& t : stateData.transitions)
                     ResolveTransition(layerData, t, stateData.name, state.transitions);
                 state.eventOrder.resize(stateData.events.size());
@@ -132,6 +133,7 @@ void Animator::Rebuild() {
                     });
                 layer.states.push_back(std::move(state));
             }
+            layer.anyState.first = static_cast<int>(transitions_.size());
             for (const auto& t : layerData.anyStateTransitions)
                 ResolveTransition(layerData, t, "Any State", layer.anyState);
             if (!layer.states.empty()) {
@@ -150,7 +152,7 @@ void Animator::Rebuild() {
 }
 
 bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const AnimatorStateTransition& data,
-                                 const std::string& from, std::vector<Transition>& out) const {
+                                 const std::string& from, Span& out) {
     const auto where = [&] {
         return "Animator controller '" + controller_->name + "': transition from '" + from + "' to '" +
                data.destinationState + "'";
@@ -162,8 +164,11 @@ bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const Ani
         Debug::LogError(where() + " leads to no state; it is left out");
         return false;
     }
-    Transition t{destination, {}, data.hasExitTime, data.exitTime, data.canTransitionToSelf};
-    t.conditions.reserve(data.conditions.size());
+    Transition t{destination,
+                 {static_cast<int>(conditions_.size()), 0},
+                 data.hasExitTime,
+                 data.exitTime,
+                 data.canTransitionToSelf};
     for (const auto& condition : data.conditions) {
         const AnimatorControllerParameter* p = controller_->FindParameter(condition.parameter);
         if (!p || !ModeFits(condition.mode, p->type)) {
@@ -171,12 +176,15 @@ bool Animator::ResolveTransition(const AnimatorControllerLayer& layer, const Ani
                             (p ? " tests parameter '" + condition.parameter + "' of the wrong type"
                                : " tests unknown parameter '" + condition.parameter + "'") +
                             "; it is left out");
+            conditions_.resize(static_cast<size_t>(t.conditions.first));
             return false;
         }
-        t.conditions.push_back({static_cast<int>(p - controller_->parameters.data()), p->type, condition.mode,
-                                condition.threshold});
+        conditions_.push_back({static_cast<int>(p - controller_->parameters.data()), p->type, condition.mode,
+                               condition.threshold});
+        ++t.conditions.count;
     }
-    out.push_back(std::move(t));
+    transitions_.push_back(t);
+    ++out.count;
     return true;
 }
 
@@ -277,7 +285,7 @@ bool Animator::StepLayer(int layer, float dt) {
 
     const Transition* t = PickTransition(layers_[layer], from, to, inclusive);
     if (!t) return true;
-    for (const Condition& c : t->conditions)
+    for (const Condition& c : Conditions(*t))
         if (c.type == ParamType::Trigger) values_[c.parameter].b = false;
     return SwitchTo(layer, t->destination, 0);
 }
@@ -299,15 +307,15 @@ const Animator::Transition* Animator::PickTransition(const Layer& layer, double 
         return ConditionsHold(t) &&
                (!t.hasExitTime || Passes(t.exitTime, t.exitTime < 1, from, to, inclusive));
     };
-    for (const auto& t : layer.anyState)
+    for (const auto& t : Transitions(layer.anyState))
         if ((t.canTransitionToSelf || t.destination != layer.current) && fires(t)) return &t;
-    for (const auto& t : layer.states[layer.current].transitions)
+    for (const auto& t : Transitions(layer.states[layer.current].transitions))
         if (fires(t)) return &t;
     return nullptr;
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
-    for (const Condition& condition : t.conditions) {
+    for (const Condition& condition : Conditions(t)) {
         const Value& v = values_[condition.parameter];
         const float number = condition.type == ParamType::Int ? static_cast<float>(v.i) : v.f;
         bool holds = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,16 +96,21 @@ private:
         AnimatorConditionMode mode;
         float threshold;
     };
+    // A run of the animator's transitions or conditions.
+    struct Span {
+        int first = 0;
+        int count = 0;
+    };
     struct Transition {
         int destination;
-        std::vector<Condition> conditions;
+        Span conditions;
         bool hasExitTime;
         float exitTime;
         bool canTransitionToSelf;
     };
     struct State {
         const AnimatorState* data;
-        std::vector<Transition> transitions;
+        Span transitions;
         std::vector<int> eventOrder;  // indices of the events by time
         std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
         int machine = -1;  // index into the layer's machines
@@ -119,7 +125,7 @@ private:
     struct Layer {
         const AnimatorControllerLayer* data;
         std::vector<State> states;
-        std::vector<Transition> anyState;
+        Span anyState;
         std::vector<Machine> machines;
         int defaultState = -1;
         int current = -1;
@@ -146,20 +152,30 @@ private:
     bool ForBehaviours(int layer, F&& call);
     const Transition* PickTransition(const Layer& layer, double from, double to, bool inclusive) const;
     bool ConditionsHold(const Transition& t) const;
+    std::span<const Transition> Transitions(Span span) const {
+        return {transitions_.data() + span.first, static_cast<size_t>(span.count)};
+    }
+    std::span<const Condition> Conditions(const Transition& t) const {
+        return {conditions_.data() + t.conditions.first, static_cast<size_t>(t.conditions.count)};
+    }
     void Rebuild();
     void Restart();
     bool ResolveTransition(const AnimatorControllerLayer& layer, const AnimatorStateTransition& data,
-                           const std::string& from, std::vector<Transition>& out) const;
+                           const std::string& from, Span& out);
     int FindState(const Layer& layer, std::string_view name) const;
     AnimatorStateInfo Info(int layer) const;
 
+    // What a frame reads comes first.
     std::shared_ptr<const AnimatorController> controller_;
-    std::shared_ptr<const AnimatorController> authoredController_;
     std::vector<Layer> layers_;
+    // Every layer's transitions and their conditions, in one place each.
+    std::vector<Transition> transitions_;
+    std::vector<Condition> conditions_;
     std::vector<Value> values_;
     float speed_ = 1;
     unsigned generation_ = 0;  // bumped by every restart
     bool stopped_ = false;     // disabled since it last played
+    std::shared_ptr<const AnimatorController> authoredController_;
 };
 
 }  // namespace Engine

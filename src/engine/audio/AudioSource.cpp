@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -20,13 +21,22 @@ void AudioSource::ClearPlayed() {
 }
 
 void AudioSource::OnEnable() {
-    detail::Audio().sources.Add(*this);
     if (playOnAwake_ && clip_) Play();
 }
 
 void AudioSource::OnDisable() {
-    detail::Audio().sources.Remove(*this);
+    Unlisten();
     Stop();
+}
+
+void AudioSource::Listen() {
+    if (listed_ || !isActiveAndEnabled() || !isPlaying()) return;
+    listed_ = true;
+    detail::Audio().sources.Add(*this);
+}
+
+void AudioSource::Unlisten() {
+    if (std::exchange(listed_, false)) detail::Audio().sources.Remove(*this);
 }
 
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
@@ -61,6 +71,7 @@ void AudioSource::Play() {
     paused_ = false;
     time_ = 0;
     Record(*clip_, 1, false);
+    Listen();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -72,6 +83,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Record(*clip, volumeScale, true);
     oneShots_.push_back({std::move(clip), 0});
     oneShots_.back().left = oneShots_.back().clip->length();
+    Listen();
 }
 
 void AudioSource::Stop() {
@@ -87,6 +99,7 @@ void AudioSource::Pause() {
 
 void AudioSource::UnPause() {
     paused_ = false;
+    Listen();
 }
 
 bool AudioSource::isPlaying() const {

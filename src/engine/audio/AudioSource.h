@@ -90,6 +90,9 @@ private:
     bool CanPlay(const char* call);
     void Record(const AudioClip& clip, float volumeScale, bool oneShot);
     void Advance(float scaledDelta, float unscaledDelta);
+    // Joins the sources the audio ticks when it sounds while enabled; the tick drops it once it is silent.
+    void Listen();
+    void Unlisten();
 
     std::shared_ptr<const AudioClip> clip_;
     bool playing_ = false;  // the clip, not the one-shots
@@ -102,6 +105,7 @@ private:
     bool mute_ = false;
     bool playOnAwake_ = true;
     bool useScaledTime_ = false;
+    bool listed_ = false;  // among the sources the audio ticks
 };
 
 }  // namespace Engine

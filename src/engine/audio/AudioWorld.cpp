@@ -19,7 +19,10 @@ void AudioWorld::Tick() {
     AudioWorld& w = Audio();
     for (const auto& [name, mixer] : w.mixers) mixer->Advance(Time::deltaTime());
     if (w.paused) return;
-    w.sources.ForEach([](AudioSource& s) { s.Advance(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    w.sources.ForEach([](AudioSource& s) {
+        s.Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+        if (!s.isPlaying()) s.Unlisten();
+    });
 }
 
 }  // namespace Engine::detail

@@ -17,6 +17,7 @@ namespace Engine::detail {
 struct AudioWorld {
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
     std::map<std::string, std::shared_ptr<AudioMixer>, std::less<>> mixers;
+    // The enabled sources that sounded at their last tick or have begun to since.
     TickList<AudioSource> sources;
     std::vector<AudioPlayRecord> played;
     bool paused = false;

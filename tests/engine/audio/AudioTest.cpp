@@ -118,6 +118,26 @@ TEST_F(AudioTest, PausesFreezePlayback) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// Stopping, pausing or disabling a source and playing it again within a frame advances it once a frame.
+TEST_F(AudioTest, APlayAgainAdvancesTheSourceOnce) {
+    source->SetLoop(true);
+    source->Play();
+    Step(0.25f);
+    source->Stop();
+    source->Play();
+    source->Pause();
+    source->UnPause();
+    source->SetEnabled(false);
+    source->SetEnabled(true);
+    source->Play();
+    source->PlayOneShot(click);
+    Step(0.1f);
+    EXPECT_NEAR(source->time(), 0.1f, 1e-4f);
+    Step(0.25f, 3);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.85f, 1e-4f);
+}
+
 TEST_F(AudioTest, EnablingPlaysOnAwakeAndDisablingStops) {
     source->gameObject().SetActive(false);
     source->gameObject().SetActive(true);
