@@ -349,6 +349,7 @@ void GameObject::operator delete(void* memory, std::size_t /*size*/) {
 #endif
 
 GameObject::~GameObject() {
+    if (World::S().refreshing > 0) World::S().freedInRefresh.insert(GetInstanceID());
     for (auto& c : components_) World::UnregisterComponent(*c);
     // The components go first, then the children, while the transform, name and tag are still there.
     components_.clear();

@@ -61,13 +61,17 @@ void World::RefreshActive(GameObject& go) {
 void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     // First every object of the trees takes its new state, then components hear of it in hierarchy order, so
     // an Awake or OnEnable already sees the whole tree (and the whole loaded scene) active.
-    std::vector<Ref<GameObject>> changed;
+    struct Changed {
+        GameObject* object;
+        std::int64_t id;
+    };
+    std::vector<Changed> changed;
     std::function<void(GameObject&)> mark = [&](GameObject& o) {
         const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
         const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
         if (now != o.activeInHierarchy_) {
             o.activeInHierarchy_ = now;
-            changed.emplace_back(&o);
+            changed.push_back({&o, o.GetInstanceID()});
             if (now)
                 for (const auto& c : o.components_) Appeared(*c);
         } else if (!now) {
@@ -77,17 +81,28 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     };
     for (const auto& root : roots)
         if (GameObject* go = root.Get()) mark(*go);
-    // Callbacks may change the hierarchy: each object is taken as it is when its turn comes.
-    for (const auto& ref : changed) {
-        GameObject* o = ref.Get();
-        for (size_t i = 0; o && i < o->components_.size(); ++i) {
+    // Callbacks may change the hierarchy: each object is taken as it is when its turn comes, and one freed
+    // meanwhile is passed over.
+    State& s = S();
+    struct Calling {
+        State& s;
+        explicit Calling(State& state) : s(state) { ++s.refreshing; }
+        ~Calling() {
+            if (--s.refreshing == 0) s.freedInRefresh.clear();
+        }
+    } calling(s);
+    const auto freed = [&](const Changed& e) {
+        return !s.freedInRefresh.empty() && s.freedInRefresh.contains(e.id);
+    };
+    for (const Changed& e : changed) {
+        GameObject* o = e.object;
+        for (size_t i = 0; !freed(e) && i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.dying_) continue;
             if (o->activeInHierarchy_)
                 ActivateComponent(c);
             else
                 DeactivateComponent(c, true);
-            o = ref.Get();
         }
     }
 }

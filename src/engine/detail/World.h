@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Application.h"
@@ -122,6 +123,9 @@ public:
         Event<std::string, LoadSceneMode> sceneLoaded;
         Event<std::string> sceneUnloaded;
         std::vector<ActiveSearch*> searches;  // one per type FindObjectOfType was asked for
+        // While the passes of RefreshActive call back (refreshing > 0), the ids of the game objects freed.
+        int refreshing = 0;
+        std::unordered_set<std::int64_t> freedInRefresh;
         // The transforms of colliders and bodies whose placement changed since the physics read it
         // (Transform::Moved); null where one left the physics.
         std::vector<Transform*> physicsMoved;

@@ -546,6 +546,27 @@ TEST_F(Lifecycle, DestroyImmediateFromOnDestroyFinishesBothTrees) {
     EXPECT_EQ(GameObject::Find("q1"), nullptr);
 }
 
+// An Awake that destroys objects of the tree being activated, and makes a new one in their place: the
+// destroyed ones hear nothing more, the new one and the rest of the tree wake once each.
+TEST_F(Lifecycle, AnAwakeMayDestroyAndMakeObjectsOfTheTreeItWakes) {
+    auto* root = GameObject::Create("root");
+    root->SetActive(false);
+    auto* a = GameObject::Create("a", &root->transform())->AddComponent<Probe>("a");
+    auto* b = GameObject::Create("b", &root->transform());
+    b->AddComponent<Probe>("b");
+    GameObject::Create("b1", &b->transform())->AddComponent<Probe>("b1");
+    GameObject::Create("c", &root->transform())->AddComponent<Probe>("c");
+    a->onAwake = [root, b] {
+        DestroyImmediate(b);
+        GameObject::Create("d", &root->transform())->AddComponent<Probe>("d");
+    };
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (V{"a.Awake", "d.Awake", "d.OnEnable", "a.OnEnable", "c.Awake", "c.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"d.Start", "a.Start", "c.Start", "a.Update", "c.Update", "d.Update", "a.LateUpdate",
+                         "c.LateUpdate", "d.LateUpdate"}));
+}
+
 }  // namespace
 
 TEST_F(Lifecycle, FixedUpdateRunsOncePerFixedStepBeforeUpdate) {
