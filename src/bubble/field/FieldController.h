@@ -461,6 +461,8 @@ private:
     std::vector<bool> _connectedSlots;
     // Slots HoldConnected has reached.
     std::vector<bool> _heldSlots;
+    // FindAndDrop's scratch: the cells it has marked to fall, in the order they were marked.
+    std::vector<FieldItem*> _markedCells;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.

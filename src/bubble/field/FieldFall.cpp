@@ -28,7 +28,7 @@ bool IsDestroyedCell(const FieldItemPtr& cell) {
     return cell->IsDestroyed();
 }
 
-bool IsUnmarked(const FieldItemPtr& cell) {
+bool IsUnmarked(const FieldItem* cell) {
     return !cell->waitForDestroy;
 }
 
@@ -71,6 +71,10 @@ bool FieldController::DropUnsupported() {
 
 bool FieldController::FindAndDrop() {
     freeItems.clear();
+    // The marked cells stay in their slots while the passes and the anchors run: they are listed unowned
+    // until then.
+    std::vector<FieldItem*>& marked = _markedCells;
+    marked.clear();
     _connectedSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
     if (LinesCount() == 0) return false;
     for (int row = 0; row < static_cast<int>(_itemsDict[0].size()); ++row) AddToConnected(0, row);
@@ -83,7 +87,7 @@ bool FieldController::FindAndDrop() {
             for (const FieldItemPtr& cell : slots)
                 if (cell) {
                     cell->waitForDestroy = true;
-                    freeItems.push_back(cell);
+                    marked.push_back(cell.get());
                 }
             continue;
         }
@@ -102,24 +106,24 @@ bool FieldController::FindAndDrop() {
                                    AddToConnected(line - 1, row + shift);
             if (!supported) {
                 cell->waitForDestroy = true;
-                freeItems.push_back(cell);
+                marked.push_back(cell.get());
                 continue;
             }
             AddToConnected(line, row);
             // The run left of a supported cell hangs from it.
             for (int left = row - 1; left >= 0 && slots[left]; --left) {
                 _connectedSlots[lineStart + left] = true;
-                if (slots[left]->waitForDestroy && std::erase(freeItems, slots[left]) > 0)
+                if (slots[left]->waitForDestroy && std::erase(marked, slots[left].get()) > 0)
                     slots[left]->waitForDestroy = false;
             }
         }
     }
-    if (freeItems.empty()) return false;
+    if (marked.empty()) return false;
 
     // Cells touching a supported cell from the side or from below are held too.
     for (int pass = 0; pass < kReattachPasses; ++pass) {
         bool reattached = false;
-        for (const FieldItemPtr& cell : freeItems) {
+        for (FieldItem* cell : marked) {
             bool held = false;
             ForEachNeighbour(*cell, [&held](const FieldItem* n) { held = held || !n->waitForDestroy; });
             if (held) {
@@ -127,12 +131,14 @@ bool FieldController::FindAndDrop() {
                 reattached = true;
             }
         }
-        std::erase_if(freeItems, IsUnmarked);
+        std::erase_if(marked, IsUnmarked);
         if (!reattached) break;
     }
 
     UpdateAnchors();
-    std::erase_if(freeItems, IsUnmarked);
+    std::erase_if(marked, IsUnmarked);
+    freeItems.reserve(marked.size());
+    for (FieldItem* cell : marked) freeItems.push_back(cell->shared_from_this());
     std::vector<FieldItemPtr> unsupported = freeItems;
     MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
     freeItems = std::move(unsupported);
@@ -162,23 +168,22 @@ void FieldController::HoldOnField(FieldItem& anchor) {
 
 void FieldController::HoldConnected(FieldItem& anchor) {
     _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
-    // Only cells in their slots are walked, so each neighbour's slot is on the list.
-    const auto claim = [this](const FieldItem& cell) {
-        auto seen = _heldSlots[SlotIndex(cell.line, cell.row)];
-        if (seen) return false;
-        seen = true;
-        return true;
-    };
-    std::vector<FieldItem*> todo;
-    if (GetItemByIds(anchor.line, anchor.row) == &anchor) claim(anchor);
-    todo.push_back(&anchor);
+    // Only cells in their slots are walked, so each neighbour is claimed by its place, unread.
+    if (GetItemByIds(anchor.line, anchor.row) == &anchor)
+        _heldSlots[SlotIndex(anchor.line, anchor.row)] = true;
+    std::vector<FieldItem*> todo{&anchor};
     while (!todo.empty()) {
         FieldItem* cell = todo.back();
         todo.pop_back();
         cell->waitForDestroy = false;
-        ForEachNeighbour(*cell, [&](FieldItem* next) {
-            if (claim(*next)) todo.push_back(next);
-        });
+        for (const auto& [line, row] : NeighbourPlaces(cell->line, cell->row)) {
+            FieldItem* next = GetItemByIds(line, row);
+            if (!next) continue;
+            auto seen = _heldSlots[SlotIndex(line, row)];
+            if (seen) continue;
+            seen = true;
+            todo.push_back(next);
+        }
     }
 }
 
