@@ -168,7 +168,8 @@ void FieldController::HoldOnField(FieldItem& anchor) {
 
 void FieldController::HoldConnected(FieldItem& anchor) {
     _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
-    // Only cells in their slots are walked, so each neighbour is claimed by its place, unread.
+    // Only cells in their slots are walked, so each neighbour is claimed by its place, found occupied by the
+    // place's chain key.
     if (GetItemByIds(anchor.line, anchor.row) == &anchor)
         _heldSlots[SlotIndex(anchor.line, anchor.row)] = true;
     std::vector<FieldItem*> todo{&anchor};
@@ -177,12 +178,13 @@ void FieldController::HoldConnected(FieldItem& anchor) {
         todo.pop_back();
         cell->waitForDestroy = false;
         for (const auto& [line, row] : NeighbourPlaces(cell->line, cell->row)) {
-            FieldItem* next = GetItemByIds(line, row);
-            if (!next) continue;
-            auto seen = _heldSlots[SlotIndex(line, row)];
+            if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) continue;
+            const std::size_t at = SlotIndex(line, row);
+            if (_chainKeys[at].kind == ChainKey::Empty) continue;
+            auto seen = _heldSlots[at];
             if (seen) continue;
             seen = true;
-            todo.push_back(next);
+            todo.push_back(_itemsDict[line][row].get());
         }
     }
 }
