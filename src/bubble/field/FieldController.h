@@ -227,8 +227,6 @@ public:
     void FallDownFromKite(FieldItem& item);
     void FallAllItems(std::function<void()> onComplete);
     void FallAllItemsFromKite();
-    // An anchor holds what hangs on it: the cell and every marked cell connected to it lose their mark.
-    void HoldOnField(FieldItem& anchor);
     // A holding cell (a rope's knot, a vortex) keeps its whole cluster: the cell and every cell connected to
     // it through occupied cells lose their mark.
     void HoldConnected(FieldItem& anchor);

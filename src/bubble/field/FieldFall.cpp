@@ -152,20 +152,6 @@ void FieldController::NumberFreeItems() {
     for (std::size_t i = 0; i < freeItems.size(); ++i) freeItems[i]->freeIndex = i;
 }
 
-void FieldController::HoldOnField(FieldItem& anchor) {
-    anchor.waitForDestroy = false;
-    std::vector<FieldItem*> reached{&anchor};
-    while (!reached.empty()) {
-        FieldItem* cell = reached.back();
-        reached.pop_back();
-        for (FieldItem* next : GetItemsUnitRadius(*cell))
-            if (next->waitForDestroy) {
-                next->waitForDestroy = false;
-                reached.push_back(next);
-            }
-    }
-}
-
 void FieldController::HoldConnected(FieldItem& anchor) {
     _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
     // Only cells in their slots are walked, so each neighbour is claimed by its place, found occupied by the
