@@ -164,9 +164,8 @@ void FieldController::HoldConnected(FieldItem& anchor) {
         todo.pop_back();
         cell->waitForDestroy = false;
         for (const auto& [line, row] : NeighbourPlaces(cell->line, cell->row)) {
-            if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) continue;
+            if (ChainKeyAt(line, row).kind == ChainKey::Empty) continue;
             const std::size_t at = SlotIndex(line, row);
-            if (_chainKeys[at].kind == ChainKey::Empty) continue;
             auto seen = _heldSlots[at];
             if (seen) continue;
             seen = true;

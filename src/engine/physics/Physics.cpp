@@ -235,11 +235,6 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 }
 
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                               float maxDistance, int layerMask) {
-    return CastAll(origin, radius, direction, maxDistance, layerMask);
-}
-
-std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                float maxDistance, int layerMask,
                                                const std::function<bool(const BoxCollider&)>& take) {
     return CastAll(origin, radius, direction, maxDistance, layerMask, take);

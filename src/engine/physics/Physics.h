@@ -72,13 +72,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = LayerMask::DefaultRaycastLayers);
     // Every box that a sphere moved from the origin along the direction touches, nearest first.
+    // Among the boxes that `take` accepts, when given; the others are not looked at.
     static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                  float maxDistance = Infinity,
-                                                 int layerMask = LayerMask::DefaultRaycastLayers);
-    // The same among the boxes that `take` accepts; the others are not looked at.
-    static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                                 float maxDistance, int layerMask,
-                                                 const std::function<bool(const BoxCollider&)>& take);
+                                                 int layerMask = LayerMask::DefaultRaycastLayers,
+                                                 const std::function<bool(const BoxCollider&)>& take = {});
 };
 
 }  // namespace Engine
