@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -20,10 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsInsideFolder(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(path))
+bool IsInsideFolder(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view part = path.substr(at, end - at);
         if (part == ".." || part == ".") return false;
+        at = end + 1;
+    }
     return true;
 }
 
@@ -47,21 +52,21 @@ struct Kept {
 };
 
 const Listing& Files(const fs::path& folder, Listing& fresh) {
-    static std::map<fs::path, Kept> kept;
+    static std::map<std::string, Kept, std::less<>> kept;  // by the folder's path as written
     std::error_code ec;
     const fs::file_time_type stamp = fs::last_write_time(folder, ec);
     if (ec) {
         fresh.clear();
         return fresh;
     }
-    const auto found = kept.find(folder);
+    const auto found = kept.find(folder.native());
     if (found != kept.end() && found->second.stamp == stamp) return found->second.files;
     if (fs::file_time_type::clock::now() - stamp < std::chrono::seconds(2)) {
         if (found != kept.end()) kept.erase(found);
         fresh = List(folder);
         return fresh;
     }
-    Kept& entry = kept[folder];
+    Kept& entry = kept[folder.native()];
     entry = {stamp, List(folder)};
     return entry.files;
 }
@@ -70,10 +75,13 @@ const Listing& Files(const fs::path& folder, Listing& fresh) {
 // extension is the resource's last path segment.
 std::optional<fs::path> Find(const std::string& path) {
     if (!IsInsideFolder(path)) return std::nullopt;
-    const fs::path relative(path);
-    const std::string stem = relative.filename().string();
+    const std::size_t slash = path.rfind('/');
+    const std::string_view stem =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    fs::path folder = Application::ResourcesPath();
+    if (slash != std::string::npos) folder /= std::string_view(path).substr(0, slash);
     Listing fresh;
-    for (const auto& [file, fileStem] : Files(Application::ResourcesPath() / relative.parent_path(), fresh))
+    for (const auto& [file, fileStem] : Files(folder, fresh))
         if (fileStem == stem) return file;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,41 @@ TEST_F(AnimatorBehavioursTest, WaitingBehavioursActAfterTheirWait) {
     EXPECT_EQ(trigger->GetCurrentAnimatorStateInfo().name, "Busy");
     Step(0.25f, 2);
     EXPECT_EQ(trigger->GetCurrentAnimatorStateInfo().name, "Idle");
+}
+
+// The fields are read once with the controller: every animator of it waits on its own, and fields that do
+// not fit are logged for every animator.
+TEST_F(AnimatorBehavioursTest, AnimatorsOfOneControllerHaveBehavioursOfTheirOwn) {
+    const auto controller = Engine::AnimatorController::Parse(R"({"name": "Shared",
+      "parameters": [{"name": "go", "type": "Trigger"}, {"name": "back", "type": "Trigger"}],
+      "layers": [{"states": [
+        {"name": "Idle", "transitions": [{"to": "Busy", "conditions": [{"parameter": "go"}]}]},
+        {"name": "Busy", "length": 100,
+         "behaviours": [{"$type": "WaitAndSetTrigger", "waitingTime": 1, "trigger": "back"},
+                        {"$type": "SetBoolOnEnter", "variableName": 5}],
+         "transitions": [{"to": "Idle", "conditions": [{"parameter": "back"}]}]}]}]})");
+    ASSERT_TRUE(controller);
+    std::vector<Engine::Animator*> animators;
+    for (int i = 0; i < 2; ++i) {
+        animators.push_back(Engine::GameObject::Create("Animated")->AddComponent<Engine::Animator>());
+        animators.back()->SetRuntimeAnimatorController(controller);
+    }
+    const auto messages = log->Messages();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& m) {
+                                return m.starts_with("State behaviour SetBoolOnEnter could not be read");
+                            }),
+              2);
+    Step(0.1f);
+    animators[0]->SetTrigger("go");
+    Step(0.5f);  // the first enters Busy
+    animators[1]->SetTrigger("go");
+    Step(0.5f);  // the second enters Busy
+    Step(0.5f);  // the first's second has passed
+    EXPECT_EQ(animators[0]->GetCurrentAnimatorStateInfo().name, "Idle");
+    EXPECT_EQ(animators[1]->GetCurrentAnimatorStateInfo().name, "Busy");
+    Step(0.5f);
+    EXPECT_EQ(animators[1]->GetCurrentAnimatorStateInfo().name, "Idle");
 }
 
 TEST_F(AnimatorBehavioursTest, SpawnBoxAnswersItsAnimationEvents) {

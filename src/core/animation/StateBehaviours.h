@@ -15,19 +15,22 @@
 namespace StateBehaviours {
 void Register();
 
-// Makes the behaviour class T (ENGINE_JSON_FIELDS) known under the name; a file that does not fit it is
-// logged.
+// Makes the behaviour class T (ENGINE_JSON_FIELDS) known under the name. The fields are read once, and each
+// animator gets a copy of what they give; fields that do not fit T are logged whenever an animator would get
+// its behaviour.
 template <class T>
 void Add(std::string typeName) {
     Engine::StateMachineBehaviour::Register(
-        typeName, [typeName](const Engine::Json& fields) -> std::unique_ptr<Engine::StateMachineBehaviour> {
+        typeName, [typeName](const Engine::Json& fields) -> Engine::StateMachineBehaviour::Factory {
             std::string error;
             auto behaviour = Engine::FromJson<T>(fields, &error);
-            if (!behaviour) {
-                Engine::Debug::LogError("State behaviour " + typeName + " could not be read: " + error);
-                return nullptr;
-            }
-            return std::make_unique<T>(std::move(*behaviour));
+            if (!behaviour)
+                return [message = "State behaviour " + typeName + " could not be read: " +
+                                  error]() -> std::unique_ptr<Engine::StateMachineBehaviour> {
+                    Engine::Debug::LogError(message);
+                    return nullptr;
+                };
+            return [read = std::move(*behaviour)] { return std::make_unique<T>(read); };
         });
 }
 }  // namespace StateBehaviours

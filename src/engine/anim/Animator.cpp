@@ -94,6 +94,18 @@ void Animator::Rebuild() {
     conditions_.clear();
     if (controller_) {
         layers_.reserve(controller_->layers.size());
+        // Room for every transition and condition the controller names, resolved or not.
+        std::size_t transitions = 0, conditions = 0;
+        const auto count = [&](const std::vector<AnimatorStateTransition>& list) {
+            transitions += list.size();
+            for (const auto& t : list) conditions += t.conditions.size();
+        };
+        for (const auto& layerData : controller_->layers) {
+            count(layerData.anyStateTransitions);
+            for (const auto& stateData : layerData.states) count(stateData.transitions);
+        }
+        transitions_.reserve(transitions);
+        conditions_.reserve(conditions);
         for (const auto& layerData : controller_->layers) {
             Layer layer{&layerData, {}, {}, {}};
             layer.states.reserve(layerData.states.size());
@@ -199,6 +211,7 @@ void Animator::Restart() {
     }
     values_.clear();
     if (!controller_) return;
+    values_.reserve(controller_->parameters.size());
     for (const auto& p : controller_->parameters)
         values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
 }

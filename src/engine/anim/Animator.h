@@ -34,7 +34,7 @@ struct AnimatorStateInfo {
 // machine calls its behaviours' OnStateMachineExit after the old state's OnStateExit, and one that enters a
 // sub-state machine calls OnStateMachineEnter before the new state's OnStateEnter. A disabled animator stops;
 // enabled again it restarts from the default states with the parameters at their defaults.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     static constexpr std::string_view ClassName = "Animator";
     // What an object template sets: the controller as AnimatorController::FromJson reads it, read once with

@@ -60,7 +60,7 @@ std::vector<StateMachineBehaviour::Factory> ReadBehaviours(const Json& j, const 
             Debug::LogError(where + ": unknown state behaviour '" + type + "' in " + owner);
             continue;
         }
-        behaviours.push_back([make = it->second, fields = b] { return make(fields); });
+        behaviours.push_back(it->second(b));
     }
     return behaviours;
 }

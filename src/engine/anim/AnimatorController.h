@@ -63,8 +63,9 @@ public:
     virtual void OnStateMachineExit(Animator& /*animator*/, std::string_view /*stateMachine*/) {}
 
     using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
-    // Makes a behaviour from its JSON object (the fields besides "$type").
-    using JsonFactory = std::function<std::unique_ptr<StateMachineBehaviour>(const Json& fields)>;
+    // Reads a behaviour's JSON object (the fields besides "$type") once, with the controller: what it gives
+    // makes every animator's instance.
+    using JsonFactory = std::function<Factory(const Json& fields)>;
 
     // Behaviour classes that controller JSON names in "$type".
     static void Register(std::string typeName, JsonFactory factory);

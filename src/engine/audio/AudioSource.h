@@ -28,7 +28,7 @@ struct AudioPlayRecord {
 // advances in unscaled time (sound ignores the time scale) unless useScaledTime is set, times the pitch, and
 // stands still while the source or the listener is paused. A source that is not enabled and active plays
 // nothing; disabling it stops it; enabling it plays its clip when playOnAwake is set.
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     static constexpr std::string_view ClassName = "AudioSource";
     // What an object template sets.

@@ -15,7 +15,7 @@ namespace Engine {
 
 // A box in the object's space (centre and size, scaled, rotated and placed by the object's world transform)
 // that the 3D queries find. Nothing is simulated: triggers and solid boxes are found alike.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     static constexpr std::string_view ClassName = "BoxCollider";
     // What an object template sets.

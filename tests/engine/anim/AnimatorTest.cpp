@@ -71,10 +71,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         calls.clear();
-        StateMachineBehaviour::Register("Recording",
-                                        [](const Json&) { return std::make_unique<RecordingBehaviour>(); });
-        StateMachineBehaviour::Register(
-            "SetLanded", [](const Json&) { return std::make_unique<SetBoolOnEnter>("landed"); });
+        StateMachineBehaviour::Register("Recording", [](const Json&) -> StateMachineBehaviour::Factory {
+            return [] { return std::make_unique<RecordingBehaviour>(); };
+        });
+        StateMachineBehaviour::Register("SetLanded", [](const Json&) -> StateMachineBehaviour::Factory {
+            return [] { return std::make_unique<SetBoolOnEnter>("landed"); };
+        });
     }
 
     Animator* MakeAnimator(const char* json) {
