@@ -67,15 +67,14 @@ void CharacterAnimatorController::PlayAnimation(const std::string& animName, flo
     animator_->SetBool(animName, true);
     _lastBoolAnim = animName;
     currentAnimation = animName;
-    // Bound to the character: once the island lets it go, the reset does nothing.
-    Engine::Ref<CharacterAnimatorController> self(this);
+    // Bound to the character: once the island lets it go, the reset does nothing. The call is skipped once
+    // this controller is gone, so the action may hold it by pointer.
     InvokeHelper::Invoke(
         this,
-        [self] {
-            const BaseCharacter* character = self->GetComponent<BaseCharacter>();
+        [this] {
+            const BaseCharacter* character = GetComponent<BaseCharacter>();
             if (character && character->IsRemoved()) return;
-            if (self->animator_ && self->Parameter(self->currentAnimation))
-                self->animator_->SetBool(self->currentAnimation, false);
+            if (animator_ && Parameter(currentAnimation)) animator_->SetBool(currentAnimation, false);
         },
         animTime);
 }

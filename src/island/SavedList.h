@@ -21,6 +21,7 @@ std::vector<Record> ReadSavedList(const Engine::Json& json, const char* key, con
         return records;
     }
     if (list == json.end() || list->is_null()) return records;
+    records.reserve(list->size());
     for (std::size_t i = 0; i < list->size(); ++i) {
         std::string error;
         std::optional<Record> record = Engine::FromJson<Record>((*list)[i], &error);
