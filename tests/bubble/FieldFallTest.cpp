@@ -160,6 +160,20 @@ TEST_F(FieldFall, AUShapedGroupIsBroughtBackByTheReattachPasses) {
     EXPECT_EQ(arm->TR()->GetComponent<Engine::Rigidbody2D>(), nullptr);
 }
 
+TEST_F(FieldFall, ADoomedCellStillInItsSlotHoldsNothingBelowIt) {
+    Build({"o",  //
+           "o",  //
+           "o"});
+    const FieldItemPtr doomed = field->GetItemPtr(1, 0);
+    const FieldItemPtr below = field->GetItemPtr(2, 0);
+    doomed->waitForDestroy = true;
+    field->FreeItemsFall({});
+    EXPECT_EQ(Marks(), (std::vector<std::string>{"o", "x", "x"}));
+    // Only what the check itself marked falls.
+    EXPECT_TRUE(InFreeItems(below));
+    EXPECT_FALSE(InFreeItems(doomed));
+}
+
 // A column at row 8 hanging upwards from a bottom line that is held by a column at row 0: the passes bring it
 // back one cell each, and a cell they do not reach in 41 passes falls.
 class ReattachCap : public FieldFall, public ::testing::WithParamInterface<int> {};

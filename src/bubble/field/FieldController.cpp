@@ -119,11 +119,6 @@ void FieldController::Occupy(int line, int row, FieldItemPtr item) {
     *Slot(line, row) = std::move(item);
 }
 
-ChainKey FieldController::ChainKeyAt(int line, int row) const {
-    if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return {};
-    return _chainKeys[SlotIndex(line, row)];
-}
-
 void FieldController::UpdateChainKey(const FieldItem& cell) {
     if (GetItemByIds(cell.line, cell.row) == &cell)
         _chainKeys[SlotIndex(cell.line, cell.row)] = cell.GetChainKey();

@@ -88,7 +88,10 @@ public:
     const std::vector<std::vector<FieldItemPtr>>& Lines() const { return _itemsDict; }
     // The chain key the field keeps for the slot (Empty outside the grid): its cell's, as the cell's layers
     // give it.
-    ChainKey ChainKeyAt(int line, int row) const;
+    ChainKey ChainKeyAt(int line, int row) const {
+        if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return {};
+        return _chainKeys[SlotIndex(line, row)];
+    }
     // The cell's key again, when the cell lies in its slot.
     void UpdateChainKey(const FieldItem& cell);
 
@@ -457,10 +460,19 @@ private:
     }
     // Slots whose cells the fall check found supported.
     std::vector<bool> _connectedSlots;
-    // Slots HoldConnected has reached.
-    std::vector<bool> _heldSlots;
-    // FindAndDrop's scratch: the cells it has marked to fall, in the order they were marked.
-    std::vector<FieldItem*> _markedCells;
+    // The mark of the last HoldConnected that reached each slot; every call takes a new mark.
+    unsigned _holdMark = 0;
+    std::vector<unsigned> _heldSlots;
+    // HoldConnected's scratch: the slots still to walk from.
+    std::vector<std::uint32_t> _holdQueue;
+    // FindAndDrop's scratch: the cells it has marked to fall with their slots, in the order they were
+    // marked, and by slot whether the pass has the slot's cell marked.
+    struct MarkedCell {
+        FieldItem* cell;
+        std::uint32_t slot;
+    };
+    std::vector<MarkedCell> _markedCells;
+    std::vector<std::uint8_t> _markedSlots;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.

@@ -28,10 +28,6 @@ bool IsDestroyedCell(const FieldItemPtr& cell) {
     return cell->IsDestroyed();
 }
 
-bool IsUnmarked(const FieldItem* cell) {
-    return !cell->waitForDestroy;
-}
-
 // The cell's up vector turned by a whole number of degrees in [-45, 45], scaled by a force in [min, max].
 Engine::Vector2 FallPush(const Engine::Transform& transform, float minForce, float maxForce) {
     const Engine::Vector3 up = transform.TransformDirection({0, 1, 0});
@@ -72,23 +68,29 @@ bool FieldController::DropUnsupported() {
 bool FieldController::FindAndDrop() {
     freeItems.clear();
     // The marked cells stay in their slots while the passes and the anchors run: they are listed unowned
-    // until then.
-    std::vector<FieldItem*>& marked = _markedCells;
+    // until then, and the passes know a marked cell by its slot without reading it.
+    std::vector<MarkedCell>& marked = _markedCells;
     marked.clear();
-    _connectedSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
+    const std::size_t slotCount = static_cast<std::size_t>(LinesCount()) * kRowsPerLine;
+    _connectedSlots.assign(slotCount, false);
+    _markedSlots.assign(slotCount, 0);
     if (LinesCount() == 0) return false;
+    const auto mark = [&](FieldItem& cell, std::size_t slot) {
+        cell.waitForDestroy = true;
+        _markedSlots[slot] = 1;
+        marked.push_back({&cell, static_cast<std::uint32_t>(slot)});
+    };
+    const auto unmarked = [this](const MarkedCell& cell) { return _markedSlots[cell.slot] == 0; };
     for (int row = 0; row < static_cast<int>(_itemsDict[0].size()); ++row) AddToConnected(0, row);
 
     // Top-down: a cell hangs from its left neighbour or from one of the two cells above it.
     bool cutOff = false;
     for (int line = 1; line < LinesCount(); ++line) {
         const std::vector<FieldItemPtr>& slots = _itemsDict[line];
+        const std::size_t lineStart = SlotIndex(line, 0);
         if (cutOff) {
-            for (const FieldItemPtr& cell : slots)
-                if (cell) {
-                    cell->waitForDestroy = true;
-                    marked.push_back(cell.get());
-                }
+            for (int row = 0; row < static_cast<int>(slots.size()); ++row)
+                if (slots[row]) mark(*slots[row], lineStart + row);
             continue;
         }
         if (std::none_of(slots.begin(), slots.end(),
@@ -97,7 +99,6 @@ bool FieldController::FindAndDrop() {
             continue;
         }
         const int shift = line % 2 != 0 ? 1 : 0;
-        const std::size_t lineStart = static_cast<std::size_t>(line) * kRowsPerLine;
         for (int row = 0; row < static_cast<int>(slots.size()); ++row) {
             const FieldItemPtr& cell = slots[row];
             if (!cell) continue;
@@ -105,40 +106,50 @@ bool FieldController::FindAndDrop() {
                                    AddToConnected(line - 1, row - 1 + shift) ||
                                    AddToConnected(line - 1, row + shift);
             if (!supported) {
-                cell->waitForDestroy = true;
-                marked.push_back(cell.get());
+                mark(*cell, lineStart + row);
                 continue;
             }
             AddToConnected(line, row);
             // The run left of a supported cell hangs from it.
             for (int left = row - 1; left >= 0 && slots[left]; --left) {
-                _connectedSlots[lineStart + left] = true;
-                if (slots[left]->waitForDestroy && std::erase(marked, slots[left].get()) > 0)
-                    slots[left]->waitForDestroy = false;
+                const std::size_t slot = lineStart + left;
+                _connectedSlots[slot] = true;
+                if (!_markedSlots[slot]) continue;
+                std::erase_if(marked, [slot](const MarkedCell& m) { return m.slot == slot; });
+                slots[left]->waitForDestroy = false;
+                _markedSlots[slot] = 0;
             }
         }
     }
     if (marked.empty()) return false;
 
-    // Cells touching a supported cell from the side or from below are held too.
+    // Cells touching a supported cell from the side or from below are held too: a marked neighbour is known
+    // doomed by its slot, any other is asked.
+    const auto held = [this](std::uint32_t slot) {
+        const int line = static_cast<int>(slot) / kRowsPerLine, row = static_cast<int>(slot) % kRowsPerLine;
+        for (const auto& [l, r] : NeighbourPlaces(line, row))
+            if (ChainKeyAt(l, r).kind != ChainKey::Empty && !_markedSlots[SlotIndex(l, r)] &&
+                !_itemsDict[l][r]->waitForDestroy)
+                return true;
+        return false;
+    };
     for (int pass = 0; pass < kReattachPasses; ++pass) {
         bool reattached = false;
-        for (FieldItem* cell : marked) {
-            bool held = false;
-            ForEachNeighbour(*cell, [&held](const FieldItem* n) { held = held || !n->waitForDestroy; });
-            if (held) {
-                cell->waitForDestroy = false;
+        for (const MarkedCell& cell : marked)
+            if (held(cell.slot)) {
+                cell.cell->waitForDestroy = false;
+                _markedSlots[cell.slot] = 0;
                 reattached = true;
             }
-        }
-        std::erase_if(marked, IsUnmarked);
+        std::erase_if(marked, unmarked);
         if (!reattached) break;
     }
 
+    // The anchors hold through HoldConnected, which unmarks the slots it reaches.
     UpdateAnchors();
-    std::erase_if(marked, IsUnmarked);
+    std::erase_if(marked, unmarked);
     freeItems.reserve(marked.size());
-    for (FieldItem* cell : marked) freeItems.push_back(cell->shared_from_this());
+    for (const MarkedCell& cell : marked) freeItems.push_back(cell.cell->shared_from_this());
     std::vector<FieldItemPtr> unsupported = freeItems;
     MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
     freeItems = std::move(unsupported);
@@ -153,24 +164,40 @@ void FieldController::NumberFreeItems() {
 }
 
 void FieldController::HoldConnected(FieldItem& anchor) {
-    _heldSlots.assign(static_cast<std::size_t>(LinesCount()) * kRowsPerLine, false);
-    // Only cells in their slots are walked, so each neighbour is claimed by its place, found occupied by the
-    // place's chain key.
-    if (GetItemByIds(anchor.line, anchor.row) == &anchor)
-        _heldSlots[SlotIndex(anchor.line, anchor.row)] = true;
-    std::vector<FieldItem*> todo{&anchor};
-    while (!todo.empty()) {
-        FieldItem* cell = todo.back();
-        todo.pop_back();
-        cell->waitForDestroy = false;
-        for (const auto& [line, row] : NeighbourPlaces(cell->line, cell->row)) {
-            if (ChainKeyAt(line, row).kind == ChainKey::Empty) continue;
-            const std::size_t at = SlotIndex(line, row);
-            auto seen = _heldSlots[at];
-            if (seen) continue;
-            seen = true;
-            todo.push_back(_itemsDict[line][row].get());
+    const std::size_t slotCount = static_cast<std::size_t>(LinesCount()) * kRowsPerLine;
+    if (_heldSlots.size() < slotCount) _heldSlots.resize(slotCount);
+    const unsigned mark = ++_holdMark;
+    // Only cells in their slots are walked, by slot: each neighbour is claimed by its place, found occupied
+    // by the place's chain key. A cell the running fall check marked loses its slot's mark too.
+    std::vector<std::uint32_t>& todo = _holdQueue;
+    todo.clear();
+    const auto release = [this](FieldItem& cell, std::size_t slot) {
+        cell.waitForDestroy = false;
+        if (slot < _markedSlots.size()) _markedSlots[slot] = 0;
+    };
+    const auto walkFrom = [&](int line, int row) {
+        for (const auto& [l, r] : NeighbourPlaces(line, row)) {
+            if (ChainKeyAt(l, r).kind == ChainKey::Empty) continue;
+            const std::size_t at = SlotIndex(l, r);
+            if (_heldSlots[at] == mark) continue;
+            _heldSlots[at] = mark;
+            todo.push_back(static_cast<std::uint32_t>(at));
         }
+    };
+    if (GetItemByIds(anchor.line, anchor.row) == &anchor) {
+        const std::size_t at = SlotIndex(anchor.line, anchor.row);
+        _heldSlots[at] = mark;
+        release(anchor, at);
+    } else {
+        anchor.waitForDestroy = false;
+    }
+    walkFrom(anchor.line, anchor.row);
+    while (!todo.empty()) {
+        const std::uint32_t at = todo.back();
+        todo.pop_back();
+        const int line = static_cast<int>(at) / kRowsPerLine, row = static_cast<int>(at) % kRowsPerLine;
+        release(*_itemsDict[line][row], at);
+        walkFrom(line, row);
     }
 }
 
