@@ -482,16 +482,19 @@ private:
     static inline Engine::Ref<FieldController> _instance;
 };
 
-// The six places around (line, row) in the field's order: left, right, the two above, the two below (odd
-// lines sit half a row right).
+// Place `i` (0 to 5) of the six around (line, row) in the field's order: left, right, the two above, the two
+// below (odd lines sit half a row right).
+inline ItemPosition NeighbourPlace(int line, int row, int i) {
+    static constexpr int kLine[6] = {0, 0, -1, -1, 1, 1};
+    static constexpr int kRow[6] = {-1, 1, -1, 0, -1, 0};
+    const int shift = line % 2 != 0 && kLine[i] != 0 ? 1 : 0;
+    return {line + kLine[i], row + kRow[i] + shift};
+}
+
+// The six places around (line, row) in the field's order.
 inline std::array<ItemPosition, 6> NeighbourPlaces(int line, int row) {
-    const int shift = line % 2 != 0 ? 1 : 0;
-    return {{{line, row - 1},
-             {line, row + 1},
-             {line - 1, row - 1 + shift},
-             {line - 1, row + shift},
-             {line + 1, row - 1 + shift},
-             {line + 1, row + shift}}};
+    return {{NeighbourPlace(line, row, 0), NeighbourPlace(line, row, 1), NeighbourPlace(line, row, 2),
+             NeighbourPlace(line, row, 3), NeighbourPlace(line, row, 4), NeighbourPlace(line, row, 5)}};
 }
 
 // Looked up everywhere, many times a frame: inline.

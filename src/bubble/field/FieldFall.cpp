@@ -83,8 +83,11 @@ bool FieldController::FindAndDrop() {
     const auto unmarked = [this](const MarkedCell& cell) { return _markedSlots[cell.slot] == 0; };
     for (int row = 0; row < static_cast<int>(_itemsDict[0].size()); ++row) AddToConnected(0, row);
 
-    // Top-down: a cell hangs from its left neighbour or from one of the two cells above it.
+    // Top-down: a cell hangs from its left neighbour or from one of the two cells above it. Cells below an
+    // empty line touch only each other, all marked: they are listed after the others, which alone the
+    // reattach passes can bring back.
     bool cutOff = false;
+    std::size_t reattachable = 0;
     for (int line = 1; line < LinesCount(); ++line) {
         const std::vector<FieldItemPtr>& slots = _itemsDict[line];
         const std::size_t lineStart = SlotIndex(line, 0);
@@ -96,6 +99,7 @@ bool FieldController::FindAndDrop() {
         if (std::none_of(slots.begin(), slots.end(),
                          [](const FieldItemPtr& cell) { return cell != nullptr; })) {
             cutOff = true;
+            reattachable = marked.size();
             continue;
         }
         const int shift = line % 2 != 0 ? 1 : 0;
@@ -122,6 +126,7 @@ bool FieldController::FindAndDrop() {
         }
     }
     if (marked.empty()) return false;
+    if (!cutOff) reattachable = marked.size();
 
     // Cells touching a supported cell from the side or from below are held too: a marked neighbour is known
     // doomed by its slot, any other is asked.
@@ -135,13 +140,16 @@ bool FieldController::FindAndDrop() {
     };
     for (int pass = 0; pass < kReattachPasses; ++pass) {
         bool reattached = false;
-        for (const MarkedCell& cell : marked)
-            if (held(cell.slot)) {
-                cell.cell->waitForDestroy = false;
-                _markedSlots[cell.slot] = 0;
+        for (std::size_t i = 0; i < reattachable; ++i)
+            if (held(marked[i].slot)) {
+                marked[i].cell->waitForDestroy = false;
+                _markedSlots[marked[i].slot] = 0;
                 reattached = true;
             }
-        std::erase_if(marked, unmarked);
+        const auto kept = std::remove_if(marked.begin(), marked.begin() + reattachable, unmarked);
+        const auto dropped = marked.begin() + reattachable;
+        reattachable = static_cast<std::size_t>(kept - marked.begin());
+        marked.erase(kept, dropped);
         if (!reattached) break;
     }
 

@@ -130,31 +130,46 @@ FieldController::FillTop FieldController::TopOf(const FieldItem& item) {
 
 void FieldController::FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain,
                                unsigned mark) {
-    for (const auto& [l, r] : NeighbourPlaces(line, row)) {
+    // Depth-first without recursion, which a long chain would take deep: the cells the fill stands on, each
+    // with the top it goes on from and its next neighbour place to try.
+    struct Standing {
+        int line;
+        int row;
+        FillTop top;
+        int next;
+    };
+    std::vector<Standing> path{{line, row, top, 0}};
+    while (!path.empty()) {
+        Standing& at = path.back();
+        if (at.next == 6) {
+            path.pop_back();
+            continue;
+        }
+        const auto [l, r] = NeighbourPlace(at.line, at.row, at.next++);
         if (l < 0 || l >= LinesCount() || r < 0 || r >= kRowsPerLine) continue;
-        const std::size_t at = SlotIndex(l, r);
-        const ChainKey key = _chainKeys[at];
-        if (key.kind < ChainKey::Bubble || _chainMarks[at] == mark) continue;
-        const bool byColor = key.kind == ChainKey::Bubble && top.byColor;
-        if (byColor && key.color != top.color) continue;
+        const std::size_t slot = SlotIndex(l, r);
+        const ChainKey key = _chainKeys[slot];
+        if (key.kind < ChainKey::Bubble || _chainMarks[slot] == mark) continue;
+        const bool byColor = key.kind == ChainKey::Bubble && at.top.byColor;
+        if (byColor && key.color != at.top.color) continue;
         const FieldItemPtr& cell = _itemsDict[l][r];
         if (byColor) {
             // One regular bubble of the top's colour: its one layer matches unless the cell is doomed or the
             // layer is locked against the top.
             const MechanicPtr& layer = cell->Mechanics().front();
-            if (cell->waitForDestroy || (layer->IsLocked && !top.ignoresLocks)) continue;
-            _chainMarks[at] = mark;
+            if (cell->waitForDestroy || (layer->IsLocked && !at.top.ignoresLocks)) continue;
+            _chainMarks[slot] = mark;
             chain.emplace_back(std::piecewise_construct, std::forward_as_tuple(cell),
                                std::forward_as_tuple(layer));
             // A regular bubble never ignores locks.
-            FillFrom(l, r, {layer.get(), true, key.color, false}, chain, mark);
+            path.push_back({l, r, {layer.get(), true, key.color, false}, 0});
             continue;
         }
-        Bubble::ChainLayers layers = cell->GetCompatibleMechanics(top.layer);
+        Bubble::ChainLayers layers = cell->GetCompatibleMechanics(at.top.layer);
         if (layers.empty()) continue;
-        _chainMarks[at] = mark;
+        _chainMarks[slot] = mark;
         chain.emplace_back(cell, std::move(layers));
-        FillFrom(l, r, TopOf(*cell), chain, mark);
+        path.push_back({l, r, TopOf(*cell), 0});
     }
 }
 
