@@ -181,9 +181,11 @@ struct Level {
         // Where the turn's scroll keeps it: the lowest lines in view.
         field->TR().SetPosition({-5, field->ScrollTarget(false), 1});
     }
-    // A fresh field after a turn: every routine and tween of the old one stopped, the grid refilled.
+    // A fresh field after a turn: every routine and tween of the old one stopped, the grid refilled. The old
+    // cells are gone before the new ones come, as when a level opens after the field was cleared.
     void Refill() {
         field->ClearAll();
+        Engine::Application::Frame(kFrame);
         field->MM = std::make_unique<Bubble::MechanicManager>(*field);
         Fill();
         field->isFieldReady = true;

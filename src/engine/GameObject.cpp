@@ -37,11 +37,11 @@ GameObject* ObjectList::at(std::size_t index) const {
 
 std::size_t ObjectList::IndexOf(const GameObject& go) const {
     Close();
-    return go.siblingSlot_;
+    return go.siblingSlot_ - base_;
 }
 
 void ObjectList::push_back(Owned go) {
-    go->siblingSlot_ = slots_.size();
+    go->siblingSlot_ = base_ + slots_.size();
     slots_.push_back(std::move(go));
 }
 
@@ -53,7 +53,7 @@ void ObjectList::insert(std::size_t index, Owned go) {
 }
 
 ObjectList::Owned ObjectList::Remove(GameObject& go) {
-    const std::size_t slot = go.siblingSlot_;
+    const std::size_t slot = go.siblingSlot_ - base_;  // wraps past the end for a number below the base
     if (slot >= slots_.size() || slots_[slot].get() != &go) return nullptr;
     Owned owned = std::move(slots_[slot]);
     if (slot + 1 == slots_.size())
@@ -80,19 +80,17 @@ void ObjectList::Move(std::size_t from, std::size_t to) {
 void ObjectList::clear() {
     slots_.clear();
     holes_ = 0;
+    base_ = 0;
 }
 
 void ObjectList::Close() const {
     if (holes_ == 0) return;
-    std::size_t first = 0;
-    while (slots_[first]) ++first;
-    std::erase(slots_, nullptr);
+    CloseSlots(slots_, base_, [](GameObject& go, std::size_t number) { go.siblingSlot_ = number; });
     holes_ = 0;
-    Renumber(first);
 }
 
 void ObjectList::Renumber(std::size_t from) const {
-    for (std::size_t i = from; i < slots_.size(); ++i) slots_[i]->siblingSlot_ = i;
+    for (std::size_t i = from; i < slots_.size(); ++i) slots_[i]->siblingSlot_ = base_ + i;
 }
 
 }  // namespace detail

@@ -64,6 +64,7 @@ private:
 
     mutable std::vector<Owned> slots_;
     mutable std::size_t holes_ = 0;
+    mutable std::size_t base_ = 0;  // the number of slots_[0] (GameObject::siblingSlot_)
 };
 
 }  // namespace Engine::detail

@@ -99,7 +99,8 @@ struct State {
     int maxSteps = 8;
     bool queriesHitTriggers = false;
     double accumulator = 0;
-    // Registration order, which keeps stepping deterministic; null where one left. Closed up at a sync.
+    // Registration order, which keeps stepping deterministic; null where one left. The bodies are closed up
+    // at a sync, the colliders as one leaves.
     SlotList<Rigidbody2D> bodies;
     SlotList<Collider2D> colliders;
     std::uint64_t joined = 0;  // bodies and colliders that joined the world so far
@@ -458,7 +459,10 @@ void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
     DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
+    // No walk over the colliders calls out, so the list closes up as soon as its holes are many: a field
+    // cleared in one frame leaves none for a later one.
     s.colliders.Remove(c, &Collider2D::listSlot_);
+    s.colliders.Close(&Collider2D::listSlot_);
     if (c.pendingSlot_ >= 0) {
         const auto slot = static_cast<std::size_t>(c.pendingSlot_);
         if (slot < s.pending.size() && s.pending[slot] == &c) s.pending[slot] = nullptr;
@@ -477,7 +481,6 @@ void World2D::Sync() {
     if (moved.empty() && s.pending.empty() && !bodiesChanged && !s.massesChanged) return;
     b2World& world = World();
     s.bodies.Close(&Rigidbody2D::listSlot_);
-    s.colliders.Close(&Collider2D::listSlot_);
     // After a frame change every collider looks its body and frame up again; otherwise only what moved,
     // changed its shape or may have another body is looked at.
     auto& bodies = s.syncBodies;

@@ -485,6 +485,31 @@ TEST_F(Lifecycle, ChildrenStayInOrderAcrossRemovals) {
     EXPECT_EQ(parent->transform().GetChild(2)->gameObject().name(), "7");
 }
 
+// A parent whose old children leave after new ones came (a field filled again): the new ones stay in order
+// and indexable as more of them leave and one moves to the front.
+TEST_F(Lifecycle, ChildrenStayInOrderWhenTheOldOnesLeaveAfterNewOnesCame) {
+    auto* parent = GameObject::Create("p");
+    std::vector<GameObject*> old, fresh;
+    for (int i = 0; i < 40; ++i) old.push_back(GameObject::Create("old", &parent->transform()));
+    for (int i = 0; i < 40; ++i) fresh.push_back(GameObject::Create(std::to_string(i), &parent->transform()));
+    for (GameObject* child : old) Destroy(child);
+    Step();
+    Destroy(fresh[5]);
+    Destroy(fresh[30]);
+    Step();
+    fresh[39]->transform().SetSiblingIndex(0);
+    std::vector<std::string> names;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+        Transform* child = parent->transform().GetChild(i);
+        EXPECT_EQ(child->GetSiblingIndex(), i);
+        names.push_back(child->gameObject().name());
+    }
+    std::vector<std::string> expected{"39"};
+    for (int i = 0; i < 39; ++i)
+        if (i != 5 && i != 30) expected.push_back(std::to_string(i));
+    EXPECT_EQ(names, expected);
+}
+
 // Only components with an Update or LateUpdate of their own are called, in the order they were added, also
 // when some are destroyed, disabled or added during the frame.
 TEST_F(Lifecycle, UpdatesReachOnlyComponentsThatHaveThem) {
