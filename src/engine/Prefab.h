@@ -43,10 +43,14 @@ public:
         std::function<std::unique_ptr<Component>()> make;  // a detached instance, for checking a file
         std::function<Component*(GameObject&)> add;
         std::function<bool(const Json&, Component&, std::string&)> read;
-        // Which of the class's authored fields, in the order of its field list, the JSON sets.
-        std::function<std::vector<bool>(const Json&, Component&)> named;
-        // Copies those of the fields of `from` into `to`, a component of the same class.
-        std::function<void(const Component& from, Component& to, const std::vector<bool>& named)> copy;
+        // Appends, for each of the class's authored fields in the order of its field list, whether the JSON
+        // sets it.
+        std::function<void(const Json&, Component&, std::vector<bool>& named)> named;
+        // Copies the fields of `from` that `named` marks from `first` on into `to`, a component of the same
+        // class.
+        std::function<void(const Component& from, Component& to, const std::vector<bool>& named,
+                           std::size_t first)>
+            copy;
         std::function<std::vector<PrefabRef>(Component&)> refs;
         // Points the component's reference at index `ref` (of `refs`) at the object, or at `target` when the
         // reference takes a component; a list appends it. Both are null for an empty list entry.
@@ -64,18 +68,16 @@ public:
                       else
                           return true;
                   },
-                  [](const Json& json, Component& c) {
-                      std::vector<bool> named;
+                  [](const Json& json, Component& c, std::vector<bool>& named) {
                       if constexpr (detail::JsonRecord<T>)
                           T::JsonVisit(static_cast<T&>(c), [&](const char* key, auto&) {
                               const auto found = json.find(key);
                               named.push_back(found != json.end() && !found->is_null());
                           });
-                      return named;
                   },
-                  [](const Component& from, Component& to, const std::vector<bool>& named) {
+                  [](const Component& from, Component& to, const std::vector<bool>& named, size_t first) {
                       if constexpr (detail::JsonRecord<T>)
-                          CopyFields(static_cast<const T&>(from), static_cast<T&>(to), named);
+                          CopyFields(static_cast<const T&>(from), static_cast<T&>(to), named, first);
                   },
                   [](Component& c) {
                       std::vector<PrefabRef> refs;
@@ -105,11 +107,11 @@ private:
 
     // The field list has no member pointers, so the source's k-th field is found by walking its list again.
     template <class T>
-    static void CopyFields(const T& from, T& to, const std::vector<bool>& named) {
+    static void CopyFields(const T& from, T& to, const std::vector<bool>& named, std::size_t first) {
         std::size_t k = 0;
         T::JsonVisit(to, [&](const char*, auto& member) {
             const std::size_t at = k++;
-            if (!named[at]) return;
+            if (!named[first + at]) return;
             std::size_t j = 0;
             T::JsonVisit(from, [&](const char*, const auto& value) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::decay_t<decltype(member)>>)
@@ -175,17 +177,19 @@ public:
     // Objects in the tree, the root included.
     size_t ObjectCount() const { return nodes_.size(); }
 
-    static constexpr size_t kNoNode = static_cast<size_t>(-1);
+    // The template as flat tables: its objects, parents before their children, and all their components
+    // and references in the same order.
+    static constexpr size_t kNone = static_cast<size_t>(-1);
     struct Link {
-        size_t ref;          // index in the component's references
-        size_t node;         // the object pointed at; kNoNode for an empty list entry
-        int component = -1;  // its component pointed at; -1 for the object itself
+        size_t part;            // the component whose reference it sets
+        size_t ref;             // index in the component's references
+        size_t node = kNone;    // the object pointed at; kNone for an empty list entry
+        size_t target = kNone;  // its component pointed at; kNone for the object itself
     };
     struct Part {
         std::shared_ptr<const ComponentTypes::Entry> type;
         std::unique_ptr<Component> sample;  // read from the file; each instance copies its named fields
-        std::vector<bool> named;
-        std::vector<Link> links;
+        size_t firstNamed = 0;              // its class's fields' flags in named_
     };
     struct Node {
         std::string name = "GameObject";
@@ -197,14 +201,16 @@ public:
         Vector3 scale{1, 1, 1};
         ENGINE_JSON_FIELDS(name, active, layer, tag, position, eulerAngles, scale)
 
-        size_t parent = 0;     // the root is its own parent
-        size_t firstPart = 0;  // its parts' place among all the tree's parts, in node order
-        std::vector<Part> parts;
+        size_t parent = 0;  // the root is its own parent
+        size_t firstPart = 0;
+        size_t partCount = 0;
     };
 
 private:
-    std::vector<Node> nodes_;  // parents before their children
-    size_t partCount_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<Part> parts_;
+    std::vector<bool> named_;  // which fields of each part the file sets
+    std::vector<Link> links_;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -125,37 +126,50 @@ TEST_F(PrefabTest, EachInstanceReferencesItsOwnTreeAndTakesItsParent) {
 }
 
 TEST_F(PrefabTest, AnUnsoundFileIsOneLoggedErrorAndNoTemplate) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"not JSON", "{\"name\": "},
-        {"not an object", "[1, 2]"},
-        {"a child not an object", R"({"children": [3]})"},
-        {"children not an array", R"({"children": {}})"},
-        {"components not an array", R"({"components": 1})"},
-        {"an object field of the wrong kind", R"({"position": "here"})"},
-        {"a component without $type", R"({"components": [{"speed": 1}]})"},
-        {"an unknown class", R"({"components": [{"$type": "Test.Nothing"}]})"},
+    // What, the file, and what the message says of where and why.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"not JSON", "{\"name\": ", ""},
+        {"not an object", "[1, 2]", "object under '' is not a JSON object"},
+        {"a child not an object", R"({"children": [3]})", "object under 'GameObject' is not a JSON object"},
+        {"children not an array", R"({"children": {}})", "'GameObject': children is not an array"},
+        {"components not an array", R"({"components": 1})", "'GameObject': components is not an array"},
+        {"an object field of the wrong kind", R"({"position": "here"})", "object under '': "},
+        {"a component without $type", R"({"components": [{"speed": 1}]})",
+         "GameObject component 0 has no \"$type\""},
+        {"an unknown class",
+         R"({"name": "R", "components": [{"$type": "Test.Marker"}, {"$type": "Test.Nothing"}]})",
+         "R component 1 names the unknown component class Test.Nothing"},
         {"a field of the wrong kind deep down",
-         R"({"children": [{"children": [{"components": [{"$type": "Test.Probe", "steps": [1, "x"]}]}]}]})"},
-        {"a reference that is no $ref", R"({"components": [{"$type": "Test.Wiring", "target": "A"}]})"},
+         R"({"children": [{"name": "A"}, {"name": "B", "children": [{"components": [{"$type": "Test.Probe",
+                                                                                     "steps": [1, "x"]}]}]}]})",
+         "GameObject/B/GameObject component 0 (Test.Probe): "},
+        {"a reference that is no $ref", R"({"components": [{"$type": "Test.Wiring", "target": "A"}]})",
+         "GameObject component 0 (Test.Wiring): target is not a {\"$ref\": path}"},
         {"a reference to no object",
-         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/B"}}]})"},
+         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/B"}}]})",
+         "Test.Wiring.target names no object at 'A/B'"},
         {"a path with a trailing slash",
-         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/"}}], "children": [{"name": "A"}]})"},
-        {"a list that is no array", R"({"components": [{"$type": "Test.Wiring", "probes": {"$ref": ""}}]})"},
+         R"({"components": [{"$type": "Test.Wiring", "target": {"$ref": "A/"}}], "children": [{"name": "A"}]})",
+         "Test.Wiring.target names no object at 'A/'"},
+        {"a list that is no array", R"({"components": [{"$type": "Test.Wiring", "probes": {"$ref": ""}}]})",
+         "GameObject component 0 (Test.Wiring): probes is not an array"},
         {"a list entry that is no $ref",
-         R"({"components": [{"$type": "Test.Wiring", "targets": [null, 1]}]})"},
+         R"({"components": [{"$type": "Test.Wiring", "targets": [null, 1]}]})",
+         "GameObject component 0 (Test.Wiring): an entry of targets is neither null nor a {\"$ref\": path}"},
         {"a list entry to an object without the class",
-         R"({"components": [{"$type": "Test.Wiring", "probes": [{"$ref": ""}]}]})"},
+         R"({"components": [{"$type": "Test.Wiring", "probes": [{"$ref": ""}]}]})",
+         "Test.Wiring.probes: the object at '' has no component it takes"},
         {"a reference to an object without the class",
          R"({"components": [{"$type": "Test.Wiring", "probe": {"$ref": "A"}}],
-             "children": [{"name": "A", "components": [{"$type": "Test.Marker"}]}]})"},
+             "children": [{"name": "A", "components": [{"$type": "Test.Marker"}]}]})",
+         "Test.Wiring.probe: the object at 'A' has no component it takes"},
     };
-    for (const auto& [what, text] : cases) {
+    for (const auto& [what, text, message] : cases) {
         SCOPED_TRACE(what);
         log->Clear();
         EXPECT_EQ(Make(text), nullptr);
         EXPECT_EQ(log->Count(LogType::Error), 1u);
-        EXPECT_TRUE(log->ContainsSubstring("Prefab test cannot be read: "));
+        EXPECT_TRUE(log->ContainsSubstring("Prefab test cannot be read: " + std::string(message)));
     }
     EXPECT_EQ(Wiring::awakened, 0);
 }
