@@ -58,6 +58,10 @@ struct SlotList {
         }
         item.*slot = SIZE_MAX;
     }
+    // Drops the empty slots at the end, so that a list whose last items go shrinks without moving any.
+    void Trim() {
+        for (; !items.empty() && !items.back(); --holes) items.pop_back();
+    }
     void Close(std::size_t T::*slot) {
         if (holes <= 64 || holes * 2 <= items.size()) return;
         CloseSlots(items, base, [slot](T& item, std::size_t number) { item.*slot = number; });

@@ -66,21 +66,23 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
         std::int64_t id;
     };
     std::vector<Changed> changed;
-    std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    // Components that appear matter only to a search that found none of its type.
+    const bool searching = std::ranges::any_of(S().searches, [](const ActiveSearch* s) { return s->none_; });
+    const auto mark = [&](const auto& self, GameObject& o) -> void {
         const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
         const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
         if (now != o.activeInHierarchy_) {
             o.activeInHierarchy_ = now;
             changed.push_back({&o, o.GetInstanceID()});
-            if (now)
+            if (now && searching)
                 for (const auto& c : o.components_) Appeared(*c);
         } else if (!now) {
             return;  // inactive before and after: so is its subtree
         }
-        for (auto& child : o.children_) mark(*child);
+        for (auto& child : o.children_) self(self, *child);
     };
     for (const auto& root : roots)
-        if (GameObject* go = root.Get()) mark(*go);
+        if (GameObject* go = root.Get()) mark(mark, *go);
     // Callbacks may change the hierarchy: each object is taken as it is when its turn comes, and one freed
     // meanwhile is passed over.
     State& s = S();
@@ -162,6 +164,12 @@ void World::UnregisterComponent(Component& c) {
     s.lateUpdaters.Remove(c, &Component::lateUpdateSlot_);
     s.fixedUpdaters.Remove(c, &Component::fixedUpdateSlot_);
     s.startQueue.Remove(c, &Component::startSlot_);
+    // Between frames nothing closes the lists up: a tree made and destroyed then leaves no slots behind.
+    s.components.Trim();
+    s.updaters.Trim();
+    s.lateUpdaters.Trim();
+    s.fixedUpdaters.Trim();
+    s.startQueue.Trim();
 }
 
 void World::DropUpdate(Component& c) {
@@ -345,11 +353,11 @@ void World::RunStarts() {
 }
 
 // Index loop over the list as it was when the phase began: components added meanwhile wait for the next
-// frame, and the list is closed up only between frames.
+// frame (they have not started), and the list is closed up only between frames (a removal may trim its end).
 template <typename Call>
 void World::RunEach(const SlotList<Component>& list, Call call) {
     const size_t n = list.items.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && i < list.items.size(); ++i) {
         Component* c = list.items[i];
         if (c && c->started_ && c->onEnableCalled_) Guard(c, [&] { call(*c); });
     }
