@@ -1,7 +1,7 @@
-// Placing, saving and loading 50 and 500 island characters (time per character): each character is its own
-// template, the shipped "Granddad" renamed, so every one is a new object with its animator, walk, AI, sounds,
-// skins and tap box. Saving refreshes every record from its live character and writes the block; loading
-// reads the block and places every record.
+// Placing, clearing, saving and loading 50 and 500 island characters (time per character): each character is
+// its own template, the shipped "Granddad" renamed, so every one is a new object with its animator, walk, AI,
+// sounds, skins and tap box. Saving refreshes every record from its live character and writes the block;
+// loading reads the block and places every record.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -108,6 +108,18 @@ void BM_PlaceCharacters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlaceCharacters)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void BM_ClearCharacters(benchmark::State& state) {
+    Island island(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        island.PlaceAll();
+        state.ResumeTiming();
+        island.Clear();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ClearCharacters)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveCharacters(benchmark::State& state) {
     Island island(static_cast<int>(state.range(0)));

@@ -21,6 +21,8 @@ class Transform;
 namespace detail {
 class World;
 class BlockPool;
+template <typename T>
+class TickList;
 }  // namespace detail
 
 using MessageArg = std::any;
@@ -89,6 +91,8 @@ protected:
 private:
     friend class detail::World;
     friend class GameObject;
+    template <typename T>
+    friend class detail::TickList;
 
     // Overrides may sit in any section of a subclass; the base versions are private so that no override
     // calls them: running one tells the engine that the component has no Update (LateUpdate, FixedUpdate),
@@ -109,6 +113,7 @@ private:
     std::size_t lateUpdateSlot_ = SIZE_MAX;
     std::size_t fixedUpdateSlot_ = SIZE_MAX;
     std::size_t startSlot_ = SIZE_MAX;  // in the start queue
+    std::size_t tickSlot_ = SIZE_MAX;   // in the tick list of its kind, if any
     std::map<std::string, MessageHandler, std::less<>> messages_;
 };
 

@@ -27,6 +27,10 @@ detail::FrameSystem detail::AnimationFrameSystem() {
     return {FramePhase::Animation, "Animations", &Animation::Tick, [] { Players().Clear(); }};
 }
 
+Animation::~Animation() {
+    Players().Remove(*this);
+}
+
 void Animation::OnEnable() {
     Players().Add(*this);
     if (playAutomatically_ && default_ >= 0) Play();

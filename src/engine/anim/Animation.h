@@ -22,6 +22,8 @@ struct AnimationClip {
 // stops at its end and raises OnClipEnd; a looping clip plays until stopped.
 class Animation final : public Component {
 public:
+    ~Animation() override;
+
     // Adds or replaces the clip of that name; the first clip added becomes the default clip.
     void AddClip(AnimationClip clip);
     const AnimationClip* GetClip(std::string_view name) const;

@@ -67,6 +67,10 @@ detail::FrameSystem detail::AnimatorFrameSystem() {
     return {FramePhase::Animation, "Animators", &Animator::Tick, [] { Animators().Clear(); }};
 }
 
+Animator::~Animator() {
+    Animators().Remove(*this);
+}
+
 void Animator::Awake() {
     if (controller_ || !authoredController_) return;
     SetRuntimeAnimatorController(std::move(authoredController_));

@@ -45,6 +45,8 @@ public:
         visit("controller", self.authoredController_);
     }
 
+    ~Animator() override;
+
     const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
     // Starts the new controller from its default states, parameters at their defaults; nullptr stops playing.
     void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);

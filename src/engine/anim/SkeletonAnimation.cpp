@@ -32,7 +32,9 @@ bool Skeleton::SetSkin(std::string_view skinName) {
 
 SkeletonAnimation::SkeletonAnimation() : state_(std::make_unique<AnimationState>()) {}
 
-SkeletonAnimation::~SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() {
+    Skeletons().Remove(*this);
+}
 
 void SkeletonAnimation::Tick() {
     Skeletons().ForEach(

@@ -20,6 +20,10 @@ void AudioSource::ClearPlayed() {
     detail::Audio().played.clear();
 }
 
+AudioSource::~AudioSource() {
+    Unlisten();
+}
+
 void AudioSource::OnEnable() {
     if (playOnAwake_ && clip_) Play();
 }

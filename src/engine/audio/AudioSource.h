@@ -38,6 +38,8 @@ public:
         visit("playOnAwake", self.playOnAwake_);
     }
 
+    ~AudioSource() override;
+
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // Stops what the clip was playing.
     void SetClip(std::shared_ptr<const AudioClip> clip);

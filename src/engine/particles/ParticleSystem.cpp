@@ -29,6 +29,10 @@ detail::FrameSystem detail::ParticleFrameSystem() {
     return {FramePhase::Animation, "ParticleSystems", &ParticleSystem::Tick, [] { Systems().Clear(); }};
 }
 
+ParticleSystem::~ParticleSystem() {
+    Systems().Remove(*this);
+}
+
 void ParticleSystem::OnEnable() {
     Systems().Add(*this);
     if (playOnAwake_) PlaySelf();

@@ -20,6 +20,8 @@ enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // its stop action. Stopping by disabling the object clears it and runs no stop action.
 class ParticleSystem : public Component {
 public:
+    ~ParticleSystem() override;
+
     // Starts emitting (resumes when paused). withChildren: the systems of the object's active descendants
     // too.
     void Play(bool withChildren = true);

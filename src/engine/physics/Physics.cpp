@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/GameObject.h"
+#include "engine/anim/TickList.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -13,8 +14,8 @@ namespace Engine {
 namespace {
 
 // Enabled boxes in enabling order.
-std::vector<BoxCollider*>& Boxes() {
-    static detail::NoDestructor<std::vector<BoxCollider*>> boxes;
+detail::TickList<BoxCollider>& Boxes() {
+    static detail::NoDestructor<detail::TickList<BoxCollider>> boxes;
     return *boxes;
 }
 
@@ -158,13 +159,13 @@ std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction,
     if (dir == Vector3::zero() || !(maxDistance >= 0)) return hits;
     radius = std::max(radius, 0.0f);
     const CastBounds bounds(origin, radius, dir, maxDistance);
-    for (BoxCollider* box : Boxes()) {
-        if (!LayerMask::Contains(layerMask, box->gameObject().layer())) continue;
-        if (take && !take(*box)) continue;
-        const Matrix4x4 w = box->transform().localToWorldMatrix();
-        if (!bounds.Reaches(*box, w)) continue;
-        const auto world = ToWorld(*box, w);
-        if (!world) continue;
+    Boxes().ForEach([&](BoxCollider& box) {
+        if (!LayerMask::Contains(layerMask, box.gameObject().layer())) return;
+        if (take && !take(box)) return;
+        const Matrix4x4 w = box.transform().localToWorldMatrix();
+        if (!bounds.Reaches(box, w)) return;
+        const auto world = ToWorld(box, w);
+        if (!world) return;
         Vector3 o, d;
         for (int i = 0; i < 3; ++i) {
             At(o, i) = Vector3::Dot(origin - world->center, world->axis[i]);
@@ -176,7 +177,7 @@ std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction,
             if (out > 0) gap += out * out;
         }
         RaycastHit hit;
-        hit.collider = box;
+        hit.collider = &box;
         if (gap <= radius * radius) {
             hit.point = origin;
             hit.normal = -dir;
@@ -185,10 +186,10 @@ std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction,
             for (int i = 0; i < 3; ++i) hit.normal += world->axis[i] * At(local->normal, i);
             hit.point = origin + dir * local->t - hit.normal * radius;
         } else {
-            continue;
+            return;
         }
         hits.push_back(hit);
-    }
+    });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -200,7 +201,7 @@ std::vector<RaycastHit> CastAll(Vector3 origin, float radius, Vector3 direction,
 
 namespace detail {
 void ResetPhysics3D() {
-    Boxes().clear();
+    Boxes().Clear();
 }
 }  // namespace detail
 
@@ -208,7 +209,7 @@ BoxCollider::BoxCollider(const BoxCollider& other)
     : Component(other), center_(other.center_), size_(other.size_), isTrigger_(other.isTrigger_) {}
 
 BoxCollider::~BoxCollider() {
-    if (registered_) std::erase(Boxes(), this);
+    Boxes().Remove(*this);
 }
 
 std::unique_ptr<Component> BoxCollider::Clone() const {
@@ -216,13 +217,11 @@ std::unique_ptr<Component> BoxCollider::Clone() const {
 }
 
 void BoxCollider::OnEnable() {
-    Boxes().push_back(this);
-    registered_ = true;
+    Boxes().Add(*this);
 }
 
 void BoxCollider::OnDisable() {
-    std::erase(Boxes(), this);
-    registered_ = false;
+    Boxes().Remove(*this);
 }
 
 RaycastHit Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {

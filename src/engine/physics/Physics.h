@@ -47,7 +47,6 @@ private:
     Vector3 center_;
     Vector3 size_{1, 1, 1};
     bool isTrigger_ = false;
-    bool registered_ = false;
 };
 
 // Result of a 3D cast; reads false when nothing was hit.

@@ -100,6 +100,25 @@ TEST_F(AudioTest, OneShotsAndLoopsKeepTheSourcePlaying) {
     EXPECT_NEAR(source->time(), 0.75f, 1e-4f);
 }
 
+// Sources whose clips end leave the audio's walk as it goes; the others are still advanced once.
+TEST_F(AudioTest, ManySourcesEndingInOneFrameLeaveTheOthersPlaying) {
+    std::vector<AudioSource*> loops;
+    for (int i = 0; i < 200; ++i) {
+        auto* s = GameObject::Create("Source" + std::to_string(i))->AddComponent<AudioSource>();
+        s->SetClip(i % 4 == 3 ? music : click);
+        s->SetLoop(i % 4 == 3);
+        s->Play();
+        if (s->loop()) loops.push_back(s);
+    }
+    for (int frame = 1; frame <= 2; ++frame) {
+        Step(0.25f);
+        for (AudioSource* s : loops) {
+            EXPECT_TRUE(s->isPlaying());
+            EXPECT_NEAR(s->time(), 0.25f * static_cast<float>(frame), 1e-4f) << s->gameObject().name();
+        }
+    }
+}
+
 TEST_F(AudioTest, PausesFreezePlayback) {
     source->Play();
     source->Pause();

@@ -74,6 +74,29 @@ TEST_F(Physics3D, DownwardSphereCastReportsTheBoxesItTouchesWithTheirTags) {
               (V{"Bush", "Ground"}));
 }
 
+// A box that a cast's filter switches off is left out of that cast unless the cast has already taken it.
+TEST_F(Physics3D, BoxesSwitchedOffDuringACastAreLeftOutOfItsRest) {
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 200; ++i)
+        boxes.push_back(
+            Box(std::to_string(i), {0, -1.0f - static_cast<float>(i), 0})->GetComponent<BoxCollider>());
+    const auto switchOff = [&](const BoxCollider& box) {
+        if (&box == boxes[100])
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                if (i % 4 != 0) boxes[i]->SetEnabled(false);
+        return true;
+    };
+    V taken, kept;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i <= 100 || i % 4 == 0) taken.push_back(std::to_string(i));
+        if (i % 4 == 0) kept.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(Tags(Physics::SphereCastAll({0, 0, 0}, 0, Vector3::down(), 1000,
+                                          LayerMask::DefaultRaycastLayers, switchOff)),
+              taken);
+    EXPECT_EQ(Tags(Physics::RaycastAll({{0, 0, 0}, Vector3::down()}, 1000)), kept);
+}
+
 TEST_F(Physics3D, SphereCastMeetsFacesEdgesAndCorners) {
     Box("Cube", {0, 0, 0});
     struct Case {
