@@ -119,20 +119,41 @@ Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete,
 }  // namespace
 
 bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
-    FoundColors found;
+    // Every cell is read, and on a large field most are cold: each cell, its layer list, its top layer and
+    // that layer's logic are fetched a few cells ahead, one step of that chain per distance, so that the
+    // reads overlap instead of waiting in turn.
+    constexpr std::size_t kStep = 4;
+    std::vector<const FieldItem*> cells;
+    cells.reserve(_itemsDict.size() * kRowsPerLine);
     for (const auto& slots : _itemsDict)
-        for (const auto& item : slots) {
-            if (!item || item->waitForDestroy) continue;
-            const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
-            if (!top || !top->Logic()) continue;
-            const MechType kind = top->MechanicId();
-            if (kind == MechType::OrcBubble || kind == MechType::Ice) {
-                // A cover shows the colours of the layer under it.
-                if (item->Mechanics().size() >= 2) AddLayerColors(found, *item->Mechanics()[1]);
-            } else {
-                AddLayerColors(found, *top);
-            }
+        for (const auto& item : slots)
+            if (item) cells.push_back(item.get());
+    const auto ahead = [&cells](std::size_t at) { return at < cells.size() ? cells[at] : nullptr; };
+    FoundColors found;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (const FieldItem* cell = ahead(i + 4 * kStep)) {
+            __builtin_prefetch(&cell->waitForDestroy);
+            __builtin_prefetch(&cell->Mechanics());
         }
+        if (const FieldItem* cell = ahead(i + 3 * kStep); cell && !cell->Mechanics().empty())
+            __builtin_prefetch(cell->Mechanics().data());
+        if (const FieldItem* cell = ahead(i + 2 * kStep))
+            if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech()) __builtin_prefetch(top);
+        if (const FieldItem* cell = ahead(i + kStep))
+            if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech())
+                if (const void* logic = top->Logic()) __builtin_prefetch(logic);
+        const FieldItem* item = cells[i];
+        if (item->waitForDestroy) continue;
+        const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
+        if (!top || !top->Logic()) continue;
+        const MechType kind = top->MechanicId();
+        if (kind == MechType::OrcBubble || kind == MechType::Ice) {
+            // A cover shows the colours of the layer under it.
+            if (item->Mechanics().size() >= 2) AddLayerColors(found, *item->Mechanics()[1]);
+        } else {
+            AddLayerColors(found, *top);
+        }
+    }
     colors = found.Take();
     return true;
 }
