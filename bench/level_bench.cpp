@@ -241,16 +241,21 @@ void BM_FallFrame(benchmark::State& state) {
 
 // The fill of the shot's chain and its depths, then the support check once the chain has gone. The falls
 // themselves are not started (the goal counts as complete), so the check alone is timed. With a vortex
-// (second argument 1) or a rope (2) the check ends by holding the lower half on it.
+// (second argument 1) or a rope (2) the check ends by holding the lower half on it. Each pass starts from a
+// refilled field, untimed: a check drops the lower lines it lets go and moves or saves their turtles and
+// winged bubbles. The refill takes far longer than the pass, hence the shorter minimum time.
 void BM_FieldPopAndFall(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)), static_cast<Anchor>(state.range(1)));
     FieldController& field = *level.field;
     const int cells = level.Cells();
-    const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
-    field.isFieldReady = false;
-    field.AddItemToField(shot);
-    level.gun->isCompleteTarget = true;
     for (auto _ : state) {
+        state.PauseTiming();
+        level.Refill();
+        const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
+        field.isFieldReady = false;
+        field.AddItemToField(shot);
+        level.gun->isCompleteTarget = true;
+        state.ResumeTiming();
         field.chain.clear();
         field.chain.push_back({shot, {shot->CurrentMech()->shared_from_this()}});
         field.GetItemNeighbors(*shot, field.chain);
@@ -260,13 +265,6 @@ void BM_FieldPopAndFall(benchmark::State& state) {
         for (const auto& entry : field.chain) field.RemoveItemFromField(*entry.first);
         state.ResumeTiming();
         field.FreeItemsFall(nullptr);
-        state.PauseTiming();
-        field.StopAllRoutines();
-        for (const auto& entry : field.chain) field.AddItemToField(entry.first);
-        for (const auto& slots : field.Lines())
-            for (const auto& cell : slots)
-                if (cell) cell->waitForDestroy = false;
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * cells);
     state.counters["chain"] = static_cast<double>(field.chain.size());
@@ -642,6 +640,7 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Args({96, 1})
     ->Args({24, 2})
     ->Args({96, 2})
+    ->MinTime(0.05)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnWorstFrame)->Arg(24)->Arg(96)->UseManualTime()->Unit(benchmark::kMicrosecond);
