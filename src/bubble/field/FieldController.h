@@ -423,6 +423,15 @@ private:
     static FillTop TopOf(const FieldItem& item);
     // The fill from the cell at (line, row) whose top is `top`.
     void FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain, unsigned mark);
+    // FillFrom's scratch: the cells the fill stands on, each with the top it goes on from and its next
+    // neighbour place to try.
+    struct FillStanding {
+        int line;
+        int row;
+        FillTop top;
+        int next;
+    };
+    std::vector<FillStanding> _fillPath;
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
     // The fill's marks by slot (indexed as the passes' slot lists): the mark of the last fill that put a cell
     // of its map there. MarkChain marks the slots of the map's cells that lie in their slots with a new mark

@@ -183,12 +183,16 @@ void FieldController::HoldConnected(FieldItem& anchor) {
         cell.waitForDestroy = false;
         if (slot < _markedSlots.size()) _markedSlots[slot] = 0;
     };
+    // The walk does not change the grid: its lists are read through plain pointers.
+    const auto lines = static_cast<unsigned>(LinesCount());
+    const ChainKey* const keys = _chainKeys.data();
+    unsigned* const held = _heldSlots.data();
     const auto walkFrom = [&](int line, int row) {
         for (const auto& [l, r] : NeighbourPlaces(line, row)) {
-            if (ChainKeyAt(l, r).kind == ChainKey::Empty) continue;
+            if (static_cast<unsigned>(l) >= lines || static_cast<unsigned>(r) >= kRowsPerLine) continue;
             const std::size_t at = SlotIndex(l, r);
-            if (_heldSlots[at] == mark) continue;
-            _heldSlots[at] = mark;
+            if (keys[at].kind == ChainKey::Empty || held[at] == mark) continue;
+            held[at] = mark;
             todo.push_back(static_cast<std::uint32_t>(at));
         }
     };

@@ -130,35 +130,34 @@ FieldController::FillTop FieldController::TopOf(const FieldItem& item) {
 
 void FieldController::FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain,
                                unsigned mark) {
-    // Depth-first without recursion, which a long chain would take deep: the cells the fill stands on, each
-    // with the top it goes on from and its next neighbour place to try.
-    struct Standing {
-        int line;
-        int row;
-        FillTop top;
-        int next;
-    };
-    std::vector<Standing> path{{line, row, top, 0}};
+    // Depth-first without recursion, which a long chain would take deep. The grid does not change while the
+    // fill runs, so its lists are read through plain pointers.
+    std::vector<FillStanding>& path = _fillPath;
+    path.assign(1, {line, row, top, 0});
+    const auto lines = static_cast<unsigned>(LinesCount());
+    const ChainKey* const keys = _chainKeys.data();
+    unsigned* const marks = _chainMarks.data();
+    const std::vector<FieldItemPtr>* const grid = _itemsDict.data();
     while (!path.empty()) {
-        Standing& at = path.back();
+        FillStanding& at = path.back();
         if (at.next == 6) {
             path.pop_back();
             continue;
         }
         const auto [l, r] = NeighbourPlace(at.line, at.row, at.next++);
-        if (l < 0 || l >= LinesCount() || r < 0 || r >= kRowsPerLine) continue;
+        if (static_cast<unsigned>(l) >= lines || static_cast<unsigned>(r) >= kRowsPerLine) continue;
         const std::size_t slot = SlotIndex(l, r);
-        const ChainKey key = _chainKeys[slot];
-        if (key.kind < ChainKey::Bubble || _chainMarks[slot] == mark) continue;
+        const ChainKey key = keys[slot];
+        if (key.kind < ChainKey::Bubble || marks[slot] == mark) continue;
         const bool byColor = key.kind == ChainKey::Bubble && at.top.byColor;
         if (byColor && key.color != at.top.color) continue;
-        const FieldItemPtr& cell = _itemsDict[l][r];
+        const FieldItemPtr& cell = grid[l][r];
         if (byColor) {
             // One regular bubble of the top's colour: its one layer matches unless the cell is doomed or the
             // layer is locked against the top.
             const MechanicPtr& layer = cell->Mechanics().front();
             if (cell->waitForDestroy || (layer->IsLocked && !at.top.ignoresLocks)) continue;
-            _chainMarks[slot] = mark;
+            marks[slot] = mark;
             chain.emplace_back(std::piecewise_construct, std::forward_as_tuple(cell),
                                std::forward_as_tuple(layer));
             // A regular bubble never ignores locks.
@@ -167,7 +166,7 @@ void FieldController::FillFrom(int line, int row, const FillTop& top, Bubble::Ch
         }
         Bubble::ChainLayers layers = cell->GetCompatibleMechanics(at.top.layer);
         if (layers.empty()) continue;
-        _chainMarks[slot] = mark;
+        marks[slot] = mark;
         chain.emplace_back(cell, std::move(layers));
         path.push_back({l, r, TopOf(*cell), 0});
     }
