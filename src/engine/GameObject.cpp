@@ -438,15 +438,15 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
         });
         return found;
     }
-    std::function<void(GameObject&)> visit = [&](GameObject& go) {
+    const auto visit = [&](const auto& self, GameObject& go) -> void {
         if (found || !go.activeInHierarchy_ || go.dying_) return;
         if (go.name_ == nameOrPath) {
             found = &go;
             return;
         }
-        for (auto& child : go.children_) visit(*child);
+        for (auto& child : go.children_) self(self, *child);
     };
-    World::ForEachRoot(visit);
+    World::ForEachRoot([&](GameObject& root) { visit(visit, root); });
     return found;
 }
 
