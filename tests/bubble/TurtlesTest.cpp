@@ -98,6 +98,21 @@ TEST_F(TurtlesTest, APoppedTurtleCountsAtOnceAndReachesTheHudTwoSecondsLater) {
     EXPECT_EQ(FlyingTurtle(2), nullptr);
 }
 
+TEST_F(TurtlesTest, ATurtleSavedAfterTheGoalImageWasReplacedFliesToTheNewOne) {
+    AddTurtle(0, 4, 2);
+    AddTurtle(0, 6, 3);
+    TurtleGoal();
+    field->GetItemByIds(0, 4)->Mechanics()[0]->Activate();
+    Engine::DestroyImmediate(Engine::GameObject::Find(Turtles::kGoalImage));
+    const Engine::Vector3 moved{3, 12, 0};
+    Engine::GameObject::Create(Turtles::kGoalImage)->transform().SetPosition(moved);
+    field->GetItemByIds(0, 6)->Mechanics()[0]->Activate();
+    TestSupport::Step(kFrame, 118);
+    ASSERT_NE(FlyingTurtle(3), nullptr);
+    EXPECT_NEAR(FlyingTurtle(3)->transform().position().x, moved.x, 0.2f);
+    EXPECT_NEAR(FlyingTurtle(3)->transform().position().y, moved.y, 0.2f);
+}
+
 TEST_F(TurtlesTest, FourTurtlesSavedInOneMoveSoundTheCollectThreeTimes) {
     std::vector<MechanicPtr> layers;
     for (int row = 0; row < 4; ++row) {

@@ -288,6 +288,8 @@ public:
     std::string itemPrefab;
     // The aim's landing marker, parked at (0, -10, 0) when no cell is targeted.
     Engine::Ref<Engine::GameObject> target;
+    // The HUD's goal image, where saved turtles fly, once looked up.
+    Engine::Ref<Engine::GameObject> goalImage;
     // Ray target moved onto the struck cell while snapping.
     Engine::Ref<Engine::GameObject> _collider;
     Engine::RaycastHit2D _hit;

@@ -18,6 +18,15 @@ namespace Bubble::Mechanics::Logic {
 
 namespace {
 
+// Where a saved turtle flies: the HUD's goal image, found by name once and again when it is gone or hidden (a
+// search walks the whole field before the HUD), or the origin without one.
+Engine::Vector3 GoalImagePosition(FieldController& field) {
+    Engine::GameObject* image = field.goalImage.Get();
+    if (!image || !image->activeInHierarchy())
+        field.goalImage = image = Engine::GameObject::Find(Turtles::kGoalImage);
+    return image ? image->transform().position() : Engine::Vector3{};
+}
+
 // The flight's pictures; whatever is left of them goes when the flight ends or is stopped.
 struct FlightPictures {
     FlightPictures() = default;
@@ -119,7 +128,8 @@ void Turtles::Destroy(std::function<void()> OnComplete) {
         const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
         std::optional<Engine::Vector3> start;
         if (item && item->TR()) start = item->TR()->transform().position();
-        fly = field->StartRoutine(Fly(color, start, field->ForAttempt([field] { ReachHud(*field); })));
+        fly = field->StartRoutine(
+            Fly(color, start, GoalImagePosition(*field), field->ForAttempt([field] { ReachHud(*field); })));
     }
     if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("TurtleDestroy", 2.0f);
     if (field) ++field->turtlesReached;
@@ -130,11 +140,9 @@ void Turtles::Destroy(std::function<void()> OnComplete) {
     MechanicBase::Destroy(std::move(OnComplete));
 }
 
-Engine::Routine Turtles::Fly(int color, std::optional<Engine::Vector3> start,
+Engine::Routine Turtles::Fly(int color, std::optional<Engine::Vector3> start, Engine::Vector3 end,
                              std::function<void()> reachHud) {
     FlightPictures pictures;
-    const Engine::GameObject* goal = Engine::GameObject::Find(kGoalImage);
-    const Engine::Vector3 end = goal ? goal->transform().position() : Engine::Vector3{};
     PoolManager* pool = PoolManager::Instance();
     if (start && pool) {
         pictures.turtle = pool->GetTurtle(color, *start);

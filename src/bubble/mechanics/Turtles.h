@@ -82,9 +82,9 @@ private:
     std::vector<ItemPosition> Candidates(const EmptyPositions& map, Strategy strategy) const;
     void AttachToRandom(const std::vector<ItemPosition>& candidates);
 
-    // Runs on the field after the layer is gone; its pictures go with it, finished or stopped, and the HUD
-    // hears of the save only while the attempt that saved the turtle is still the current one.
-    static Engine::Routine Fly(int color, std::optional<Engine::Vector3> start,
+    // Runs on the field after the layer is gone, towards `end`; its pictures go with it, finished or stopped,
+    // and the HUD hears of the save only while the attempt that saved the turtle is still the current one.
+    static Engine::Routine Fly(int color, std::optional<Engine::Vector3> start, Engine::Vector3 end,
                                std::function<void()> reachHud);
     static Engine::Routine WaitForRelocate(std::weak_ptr<IMechanic> logic);
 };
