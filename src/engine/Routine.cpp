@@ -58,7 +58,33 @@ struct LaterOrder {
     bool operator()(const WaitEntry& a, const WaitEntry& b) const { return a.order > b.order; }
 };
 
-using TimedQueue = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>>;
+bool Live(const WaitEntry& w) {
+    return w.state->id != 0 && w.state->waitSeq == w.seq;
+}
+
+// Queues keep the entries of ended routines and of waits moved on until a pass reaches them. Before a full
+// queue grows it drops them, keeping the order, and it grows only when they were fewer than half: routines
+// started and stopped between frames leave it no longer. True when it dropped some.
+template <class Entry, class WaitOf>
+bool DropEnded(std::vector<Entry>& queue, WaitOf waitOf) {
+    if (queue.size() < queue.capacity()) return false;
+    const std::size_t dropped = std::erase_if(queue, [&](const Entry& e) { return !Live(waitOf(e)); });
+    if (queue.size() * 2 > queue.capacity()) queue.reserve(queue.capacity() * 2);
+    return dropped > 0;
+}
+
+const WaitEntry& Itself(const WaitEntry& w) {
+    return w;
+}
+
+class TimedQueue : public std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>> {
+public:
+    void Add(const TimedEntry& entry) {
+        if (DropEnded(c, [](const TimedEntry& e) -> const WaitEntry& { return e.wait; }))
+            std::make_heap(c.begin(), c.end(), comp);
+        push(entry);
+    }
+};
 
 // A host's routines in the order they started.
 struct HostRoutines {
@@ -74,6 +100,7 @@ struct Scheduler {
     std::uint64_t nextId = 0;
     std::uint64_t nextOrder = 0;
     std::vector<WaitEntry> polled;  // next frame and predicates, in the order they began waiting
+    bool polling = false;           // Tick's pass over `polled` is under way
     std::vector<WaitEntry> endOfFrame;
     TimedQueue scaled;
     TimedQueue realtime;
@@ -94,10 +121,6 @@ RoutineState* Find(std::uint64_t id) {
     auto& r = Sched().running;
     auto it = r.find(id);
     return it == r.end() ? nullptr : it->second;
-}
-
-bool Live(const WaitEntry& w) {
-    return w.state->id != 0 && w.state->waitSeq == w.seq;
 }
 
 WaitEntry Entry(RoutineState& state) {
@@ -229,16 +252,18 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, doub
     switch (kind) {
         case WaitKind::NextFrame:
         case WaitKind::Predicate:
+            if (!s.polling) DropEnded(s.polled, Itself);
             s.polled.push_back(entry);
             break;
         case WaitKind::EndOfFrame:
+            DropEnded(s.endOfFrame, Itself);
             s.endOfFrame.push_back(entry);
             break;
         case WaitKind::ScaledSeconds:
-            s.scaled.push({Time::time() + seconds, entry});
+            s.scaled.Add({Time::time() + seconds, entry});
             break;
         case WaitKind::RealSeconds:
-            s.realtime.push({Time::unscaledTime() + seconds, entry});
+            s.realtime.Add({Time::unscaledTime() + seconds, entry});
             break;
     }
 }
@@ -269,6 +294,7 @@ void Tick() {
     const size_t count = s.polled.size();
     size_t next = 0, kept = 0;
     std::uint64_t passed = 0;
+    s.polling = true;
     while (true) {
         while (!s.woken.empty() && s.woken.top().order < passed) {
             s.deferred.push_back(s.woken.top());
@@ -298,6 +324,7 @@ void Tick() {
             break;
         }
     }
+    s.polling = false;
     s.polled.erase(s.polled.begin() + static_cast<std::ptrdiff_t>(kept),
                    s.polled.begin() + static_cast<std::ptrdiff_t>(count));
     for (const WaitEntry& w : s.deferred) s.woken.push(w);

@@ -63,10 +63,6 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float step) {
 
 }  // namespace
 
-MovementController::MovementController() {
-    Path.reserve(64);
-}
-
 float MovementController::GetAngleFromDirection(int direction) {
     static constexpr std::array<float, 8> kAngles{180, 225, 270, 315, 360, 45, 90, 135};
     return direction >= 0 && direction < static_cast<int>(kAngles.size())
@@ -124,6 +120,7 @@ void MovementController::FindPath(Vector3 start, Vector3 end) {
         SmoothPathPositions(false);
         return;
     }
+    Path.reserve(64);  // room for a usual path, taken by the first walk
     pathfinder->InsertInQueue(
         start, end, Path, [this](bool successful) { SmoothPathPositions(successful); },
         ignoreLockedWaypoints);

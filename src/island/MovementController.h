@@ -48,8 +48,6 @@ public:
 
     ENGINE_JSON_FIELDS(extraSpeedMovement, rotateSpeed, Zone, offset, smoothPathIterations, oldRotation)
 
-    MovementController();
-
     // Walks from the object's position to the target at speed (units a second), then faces directionAfter
     // (-1 keeps the facing) and, with deleteObj, the island removes the character.
     void MoveToTarget(Engine::Vector3 target, float speed, int directionAfter, bool deleteObj);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -286,6 +290,69 @@ TEST_F(Routines, StoppingSomeOfManyWaitingRoutinesLeavesTheOthersOnTime) {
     for (int i = 3; i < 40; i += 2) expected.push_back(std::to_string(i) + "@2");
     EXPECT_EQ(trace, expected);
     EXPECT_FALSE(sleepers[39].IsRunning());
+}
+
+Routine Tagged(std::vector<std::string>& t, std::string tag, detail::WaitAwaiter wait) {
+    co_await wait;
+    t.push_back(tag);
+}
+
+// Stopped routines leave their waits behind in the queues, which drop them as they grow: the others still
+// resume in the order they are due, and began waiting among the equally due.
+TEST_F(Routines, ManyStoppedWaitsLeaveTheOthersInOrder) {
+    struct Kind {
+        const char* name;
+        std::function<detail::WaitAwaiter(double)> wait;
+        bool timed;
+    };
+    const std::vector<Kind> kinds{{"next frame", [](double) { return NextFrame(); }, false},
+                                  {"end of frame", [](double) { return EndOfFrame(); }, false},
+                                  {"scaled seconds", [](double s) { return WaitForSeconds(s); }, true},
+                                  {"real seconds", [](double s) { return WaitForSecondsRealtime(s); }, true}};
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        trace.clear();
+        std::vector<std::pair<double, std::string>> kept;
+        for (int round = 0; round < 2; ++round) {  // the second round finds the first's stopped waits
+            std::vector<RoutineHandle> started;
+            for (int i = 0; i < 300; ++i) {
+                const double seconds = (i * 37 % 10) * 0.01;  // all due in the first frame, in mixed order
+                const std::string tag = std::to_string(round) + "." + std::to_string(i);
+                started.push_back(host->StartRoutine(Tagged(trace, tag, kind.wait(seconds))));
+                if (i % 7 == 0) kept.emplace_back(kind.timed ? seconds : 0, tag);
+            }
+            for (int i = 0; i < 300; ++i)
+                if (i % 7 != 0) host->StopRoutine(started[static_cast<size_t>(i)]);
+        }
+        std::stable_sort(kept.begin(), kept.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> expected;
+        for (const auto& [seconds, tag] : kept) expected.push_back(tag);
+        Step(0.1f);
+        EXPECT_EQ(trace, expected);
+    }
+}
+
+Routine Spawner(Host& host, std::vector<std::string>& t, std::vector<std::string>& expected) {
+    co_await NextFrame();
+    for (int i = 0; i < 300; ++i) {
+        const std::string tag = "late " + std::to_string(i);
+        const RoutineHandle h = host.StartRoutine(Tagged(t, tag, NextFrame()));
+        if (i % 7 == 0)
+            expected.push_back(tag);
+        else
+            host.StopRoutine(h);
+    }
+}
+
+// Waits that begin and end while a frame's pass is under way leave the pass's own waits in place.
+TEST_F(Routines, WaitsStoppedDuringAFramesPassLeaveItsWaitsInPlace) {
+    std::vector<std::string> expected{"before", "after"};
+    host->StartRoutine(Tagged(trace, "before", NextFrame()));
+    host->StartRoutine(Spawner(*host, trace, expected));
+    host->StartRoutine(Tagged(trace, "after", NextFrame()));
+    Step(0.1f, 2);
+    EXPECT_EQ(trace, expected);
 }
 
 }  // namespace
