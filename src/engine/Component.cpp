@@ -42,6 +42,7 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 
 Component::~Component() {
     if (slot_ != SIZE_MAX) World::UnregisterComponent(*this);
+    if (firstRoutine_) detail::Routines::Orphan(*this);
 }
 
 Transform& Component::transform() const {

@@ -21,6 +21,8 @@ class Transform;
 namespace detail {
 class World;
 class BlockPool;
+class RoutineList;
+struct RoutineState;
 template <typename T>
 class TickList;
 }  // namespace detail
@@ -90,6 +92,7 @@ protected:
 
 private:
     friend class detail::World;
+    friend class detail::RoutineList;
     friend class GameObject;
     template <typename T>
     friend class detail::TickList;
@@ -115,6 +118,9 @@ private:
     std::size_t startSlot_ = SIZE_MAX;  // in the start queue
     std::size_t tickSlot_ = SIZE_MAX;   // in the tick list of its kind, if any
     std::map<std::string, MessageHandler, std::less<>> messages_;
+    // The routines it hosts, in the order they started (Routine.cpp).
+    detail::RoutineState* firstRoutine_ = nullptr;
+    detail::RoutineState* lastRoutine_ = nullptr;
 };
 
 }  // namespace Engine

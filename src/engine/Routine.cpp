@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <queue>
-#include <unordered_map>
 
 #include "engine/Application.h"
 #include "engine/Component.h"
@@ -37,11 +36,41 @@ struct alignas(64) RoutineState {
     std::coroutine_handle<Routine::promise_type> current;
     bool running = false;
     bool stopRequested = false;
+    std::uint32_t index = 0;  // in the pool
     std::string name;
     std::function<bool()> predicate;
     std::vector<WaitEntry> waiters;  // routines waiting for this one to end
     RoutineState* prevOnHost = nullptr;
     RoutineState* nextOnHost = nullptr;
+};
+
+// The routines of each host, linked through their states from the host's first and last.
+class RoutineList {
+public:
+    static const RoutineState* First(const Component& host) { return host.firstRoutine_; }
+    static void Link(RoutineState& state) {
+        Component& host = *state.host;
+        state.prevOnHost = host.lastRoutine_;
+        state.nextOnHost = nullptr;
+        (host.lastRoutine_ ? host.lastRoutine_->nextOnHost : host.firstRoutine_) = &state;
+        host.lastRoutine_ = &state;
+    }
+    static void Unlink(RoutineState& state) {
+        if (!state.host) return;
+        Component& host = *state.host;
+        (state.prevOnHost ? state.prevOnHost->nextOnHost : host.firstRoutine_) = state.nextOnHost;
+        (state.nextOnHost ? state.nextOnHost->prevOnHost : host.lastRoutine_) = state.prevOnHost;
+        state.prevOnHost = state.nextOnHost = nullptr;
+    }
+    static void Orphan(Component& host) {
+        for (RoutineState* st = host.firstRoutine_; st;) {
+            RoutineState* next = st->nextOnHost;
+            st->host = nullptr;
+            st->prevOnHost = st->nextOnHost = nullptr;
+            st = next;
+        }
+        host.firstRoutine_ = host.lastRoutine_ = nullptr;
+    }
 };
 
 namespace {
@@ -86,18 +115,10 @@ public:
     }
 };
 
-// A host's routines in the order they started.
-struct HostRoutines {
-    RoutineState* first = nullptr;
-    RoutineState* last = nullptr;
-};
-
 struct Scheduler {
     std::vector<std::unique_ptr<RoutineState>> pool;
     std::vector<RoutineState*> idle;
-    std::unordered_map<std::uint64_t, RoutineState*> running;  // by id
-    std::unordered_map<const Component*, HostRoutines> byHost;
-    std::uint64_t nextId = 0;
+    std::uint32_t starts = 0;  // routines started, for the ids
     std::uint64_t nextOrder = 0;
     std::vector<WaitEntry> polled;  // next frame and predicates, in the order they began waiting
     bool polling = false;           // Tick's pass over `polled` is under way
@@ -117,10 +138,11 @@ Scheduler& Sched() {
     return *s;
 }
 
+// An id holds its state's place in the pool in its low half and the count of starts in its high half.
 RoutineState* Find(std::uint64_t id) {
-    auto& r = Sched().running;
-    auto it = r.find(id);
-    return it == r.end() ? nullptr : it->second;
+    const auto& pool = Sched().pool;
+    const std::uint64_t index = id & 0xffffffffu;
+    return index < pool.size() && id != 0 && pool[index]->id == id ? pool[index].get() : nullptr;
 }
 
 WaitEntry Entry(RoutineState& state) {
@@ -131,6 +153,7 @@ RoutineState& Acquire() {
     auto& s = Sched();
     if (s.idle.empty()) {
         s.pool.push_back(std::make_unique<RoutineState>());
+        s.pool.back()->index = static_cast<std::uint32_t>(s.pool.size() - 1);
         return *s.pool.back();
     }
     RoutineState* state = s.idle.back();
@@ -138,30 +161,10 @@ RoutineState& Acquire() {
     return *state;
 }
 
-void LinkToHost(RoutineState& state) {
-    HostRoutines& list = Sched().byHost[state.host];
-    state.prevOnHost = list.last;
-    state.nextOnHost = nullptr;
-    (list.last ? list.last->nextOnHost : list.first) = &state;
-    list.last = &state;
-}
-
-void UnlinkFromHost(RoutineState& state) {
-    auto& s = Sched();
-    const auto it = s.byHost.find(state.host);
-    if (it == s.byHost.end()) return;
-    HostRoutines& list = it->second;
-    (state.prevOnHost ? state.prevOnHost->nextOnHost : list.first) = state.nextOnHost;
-    (state.nextOnHost ? state.nextOnHost->prevOnHost : list.last) = state.prevOnHost;
-    state.prevOnHost = state.nextOnHost = nullptr;
-    if (!list.first) s.byHost.erase(it);
-}
-
 void Finish(RoutineState& state) {
     if (state.id == 0) return;
     auto& s = Sched();
-    UnlinkFromHost(state);
-    s.running.erase(state.id);
+    RoutineList::Unlink(state);
     state.id = 0;
     ++state.waitSeq;
     // Destroying the frames and the predicate may run destructors that use the scheduler.
@@ -341,9 +344,7 @@ void RunEndOfFrame() {
 
 std::vector<std::uint64_t> On(const Component& host) {
     std::vector<std::uint64_t> ids;
-    auto& s = Sched();
-    if (const auto it = s.byHost.find(&host); it != s.byHost.end())
-        for (const RoutineState* st = it->second.first; st; st = st->nextOnHost) ids.push_back(st->id);
+    for (const RoutineState* st = RoutineList::First(host); st; st = st->nextOnHost) ids.push_back(st->id);
     return ids;
 }
 
@@ -352,14 +353,17 @@ void StopAllOn(Component& host) {
         if (RoutineState* st = Find(id)) Stop(*st);
 }
 
+void Orphan(Component& host) {
+    RoutineList::Orphan(host);
+}
+
 void Reset() {
     auto& s = Sched();
     // A routine that is running now ends when its step returns.
     std::vector<RoutineState*> live;
-    for (auto& [id, st] : s.running) live.push_back(st);
+    for (const auto& st : s.pool)
+        if (st->id != 0) live.push_back(st.get());
     for (RoutineState* st : live) Stop(*st);
-    s.byHost.clear();
-    s.running.clear();
     s.polled.clear();
     s.endOfFrame.clear();
     s.scaled = {};
@@ -428,7 +432,8 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     if (!h) return {};
     auto& s = detail::Sched();
     detail::RoutineState& state = detail::Acquire();
-    state.id = ++s.nextId;
+    if (++s.starts == 0) s.starts = 1;  // else the first state's id would be 0, which names none
+    state.id = std::uint64_t{s.starts} << 32 | state.index;
     state.host = this;
     state.hostLife = Life();
     state.name = std::move(name);
@@ -436,8 +441,7 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     state.current = h;
     h.promise().state = &state;
     const std::uint64_t id = state.id;
-    detail::LinkToHost(state);
-    s.running.emplace(id, &state);
+    detail::RoutineList::Link(state);
     detail::Resume(state);
     return RoutineHandle(id);
 }

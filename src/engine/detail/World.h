@@ -147,6 +147,8 @@ namespace Routines {
 void Tick();
 void RunEndOfFrame();
 void StopAllOn(Component& host);
+// The host is going while some of its routines are yet to end: they end on their next turn, no longer on it.
+void Orphan(Component& host);
 std::vector<std::uint64_t> On(const Component& host);
 void Reset();
 }  // namespace Routines

@@ -152,6 +152,33 @@ TEST_F(Routines, StopByHandleNameAndWithTheHost) {
     EXPECT_FALSE(hd.IsRunning());
 }
 
+Routine DestroysItsHost(Component& host, int& steps) {
+    ++steps;
+    co_await NextFrame();
+    ++steps;
+    DestroyImmediate(&host.gameObject());
+    co_await NextFrame();
+    ++steps;
+}
+
+// A routine that destroys its own host ends with its step, the host's other routines at once; the routines
+// of other hosts go on.
+TEST_F(Routines, ARoutineThatDestroysItsHostEndsWithIt) {
+    int steps = 0, sibling = 0, elsewhere = 0;
+    Host* other = GameObject::Create("other")->AddComponent<Host>();
+    other->StartRoutine(Forever(elsewhere));
+    const RoutineHandle self = host->StartRoutine(DestroysItsHost(*host, steps));
+    const RoutineHandle next = host->StartRoutine(Forever(sibling));
+    Step(1.0f / 60, 3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(sibling, 1);
+    EXPECT_FALSE(self.IsRunning());
+    EXPECT_FALSE(next.IsRunning());
+    EXPECT_EQ(elsewhere, 4);
+    const RoutineHandle later = other->StartRoutine(Forever(elsewhere));
+    EXPECT_TRUE(later.IsRunning());
+}
+
 TEST_F(Routines, InactiveHostRefusesToStart) {
     int n = 0;
     host->gameObject().SetActive(false);
