@@ -58,8 +58,8 @@ public:
 
     // Starts a routine hosted on this component and runs its first step at once. Fails (logged, empty handle)
     // when the component's object is inactive. The routine stops when this component is destroyed or its
-    // object is deactivated.
-    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    // object is deactivated, and, given `bound`, once that object is destroyed (before its next step).
+    RoutineHandle StartRoutine(Routine routine, std::string name = {}, const Object* bound = nullptr);
     void StopRoutine(RoutineHandle handle);
     void StopRoutine(std::string_view name);
     void StopAllRoutines();

@@ -36,7 +36,8 @@ struct alignas(64) RoutineState {
     std::coroutine_handle<Routine::promise_type> current;
     bool running = false;
     bool stopRequested = false;
-    std::uint32_t index = 0;  // in the pool
+    std::uint32_t index = 0;                // in the pool
+    std::shared_ptr<ObjectLife> boundLife;  // the object whose end ends the routine too, if any
     std::string name;
     std::function<bool()> predicate;
     std::vector<WaitEntry> waiters;  // routines waiting for this one to end
@@ -91,12 +92,25 @@ bool Live(const WaitEntry& w) {
     return w.state->id != 0 && w.state->waitSeq == w.seq;
 }
 
+// Whether the routine's host, or the object it is bound to, is gone.
+bool Orphaned(const RoutineState& state) {
+    return !state.hostLife || !state.hostLife->alive || (state.boundLife && !state.boundLife->alive);
+}
+
+void Stop(RoutineState& state);
+
 // Queues keep the entries of ended routines and of waits moved on until a pass reaches them. Before a full
 // queue grows it drops them, keeping the order, and it grows only when they were fewer than half: routines
 // started and stopped between frames leave it no longer. True when it dropped some.
 template <class Entry, class WaitOf>
 bool DropEnded(std::vector<Entry>& queue, WaitOf waitOf) {
     if (queue.size() < queue.capacity()) return false;
+    // Routines whose host or bound object is gone end here rather than when due; ending one runs
+    // destructors, which may wait on this queue, so they are found first.
+    std::vector<RoutineState*> orphans;
+    for (const Entry& e : queue)
+        if (const WaitEntry& w = waitOf(e); Live(w) && Orphaned(*w.state)) orphans.push_back(w.state);
+    for (RoutineState* state : orphans) Stop(*state);
     const std::size_t dropped = std::erase_if(queue, [&](const Entry& e) { return !Live(waitOf(e)); });
     if (queue.size() * 2 > queue.capacity()) queue.reserve(queue.capacity() * 2);
     return dropped > 0;
@@ -176,6 +190,7 @@ void Finish(RoutineState& state) {
     for (const WaitEntry& w : waiters) s.woken.push(w);
     state.host = nullptr;
     state.hostLife.reset();
+    state.boundLife.reset();
     state.name.clear();
     state.current = {};
     state.stopRequested = false;
@@ -184,7 +199,7 @@ void Finish(RoutineState& state) {
 
 // Runs the routine until it next suspends; ends it when it finishes, throws or was stopped meanwhile.
 void Resume(RoutineState& state) {
-    if (!state.hostLife || !state.hostLife->alive) {
+    if (Orphaned(state)) {
         Finish(state);
         return;
     }
@@ -421,7 +436,7 @@ void RoutineHandle::await_suspend(std::coroutine_handle<Routine::promise_type> h
 
 // ---- Component's routine API ----
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string name, const Object* bound) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || dying_) {
         Debug::LogError("Coroutine couldn't be started because the the game object '" +
                             (gameObject_ ? gameObject_->name() : std::string()) + "' is inactive!",
@@ -436,6 +451,7 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
     state.id = std::uint64_t{s.starts} << 32 | state.index;
     state.host = this;
     state.hostLife = Life();
+    if (bound) state.boundLife = bound->Life();
     state.name = std::move(name);
     state.root = h;
     state.current = h;

@@ -5,7 +5,8 @@ void InvokeHelper::Invoke(const Engine::Object* target, std::function<void()> ac
 }
 
 void InvokeHelper::Invoke(const Engine::Object* target, std::function<void()> action, Wait wait) {
-    Host().StartRoutine(Deferred(target, target != nullptr, std::move(action), std::move(wait)));
+    // Bound to the target: a call whose target is gone is dropped without waiting for its time.
+    Host().StartRoutine(Deferred(std::move(action), std::move(wait)), {}, target);
 }
 
 void InvokeHelper::Invoke(Engine::Routine routine) {
@@ -17,9 +18,7 @@ InvokeHelper& InvokeHelper::Host() {
     return *Instance();
 }
 
-Engine::Routine InvokeHelper::Deferred(Engine::Ref<const Engine::Object> target, bool hasTarget,
-                                       std::function<void()> action, Wait wait) {
+Engine::Routine InvokeHelper::Deferred(std::function<void()> action, Wait wait) {
     co_await wait;
-    if (hasTarget && !target) co_return;
     EventHelper::SafeCall(action);
 }

@@ -44,6 +44,5 @@ private:
         };
     }
     static InvokeHelper& Host();
-    static Engine::Routine Deferred(Engine::Ref<const Engine::Object> target, bool hasTarget,
-                                    std::function<void()> action, Wait wait);
+    static Engine::Routine Deferred(std::function<void()> action, Wait wait);
 };

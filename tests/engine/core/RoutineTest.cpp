@@ -382,4 +382,20 @@ TEST_F(Routines, WaitsStoppedDuringAFramesPassLeaveItsWaitsInPlace) {
     EXPECT_EQ(trace, expected);
 }
 
+// A routine bound to another object ends once that object is destroyed: at its turn, or sooner when its
+// queue makes room.
+TEST_F(Routines, ABoundRoutineEndsWithItsObject) {
+    GameObject* target = GameObject::Create("target");
+    const RoutineHandle soon = host->StartRoutine(Tagged(trace, "soon", NextFrame()), {}, target);
+    const RoutineHandle late = host->StartRoutine(Tagged(trace, "late", WaitForSeconds(10)), {}, target);
+    const RoutineHandle free = host->StartRoutine(Tagged(trace, "free", NextFrame()));
+    DestroyImmediate(target);
+    for (int i = 0; i < 100; ++i) host->StartRoutine(Tagged(trace, "filler", WaitForSeconds(20)));
+    EXPECT_FALSE(late.IsRunning());
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"free"}));
+    EXPECT_FALSE(soon.IsRunning());
+    EXPECT_FALSE(free.IsRunning());
+}
+
 }  // namespace
