@@ -26,7 +26,7 @@ struct WaitEntry {
 
 // States are pooled: an ended routine's state is reused by a later routine, and its waitSeq keeps counting
 // up, so that entries left from its earlier lives never match.
-// What a resumption reads lies in the first cache line.
+// What a resumption reads lies in the first cache line, but for the life of the object it is bound to.
 struct alignas(64) RoutineState {
     std::uint64_t id = 0;  // 0 once ended
     std::uint64_t waitSeq = 0;
