@@ -79,7 +79,8 @@ void Component::FixedUpdate() {
 }
 
 void Component::RegisterMessage(std::string message, MessageHandler handler) {
-    messages_[std::move(message)] = std::move(handler);
+    if (!messages_) messages_ = std::make_unique<std::map<std::string, MessageHandler, std::less<>>>();
+    (*messages_)[std::move(message)] = std::move(handler);
 }
 
 }  // namespace Engine

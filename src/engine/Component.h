@@ -117,7 +117,8 @@ private:
     std::size_t fixedUpdateSlot_ = SIZE_MAX;
     std::size_t startSlot_ = SIZE_MAX;  // in the start queue
     std::size_t tickSlot_ = SIZE_MAX;   // in the tick list of its kind, if any
-    std::map<std::string, MessageHandler, std::less<>> messages_;
+    // Made by the first RegisterMessage: most components take no messages.
+    std::unique_ptr<std::map<std::string, MessageHandler, std::less<>>> messages_;
     // The routines it hosts, in the order they started (Routine.cpp).
     detail::RoutineState* firstRoutine_ = nullptr;
     detail::RoutineState* lastRoutine_ = nullptr;

@@ -304,7 +304,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 RectData& Transform::MakeRect() {
-    if (!rect_) rect_.emplace();
+    if (!rect_) rect_ = std::make_unique<RectData>();
     return *rect_;
 }
 
@@ -364,7 +364,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     } else {
         World::AddRoot(World::SceneForNewObject(), std::move(owned));
     }
-    World::RefreshActive(*go);
+    // Under an inactive parent the new object stays inactive: there is nothing to tell.
+    if (!go->parent_ || go->parent_->activeInHierarchy_) World::RefreshActive(*go);
     return go;
 }
 
@@ -395,12 +396,12 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SendMessage(std::string_view message, const MessageArg& arg) {
     std::vector<Ref<Component>> receivers;
     for (const auto& c : components_)
-        if (!c->dying_ && c->messages_.count(message)) receivers.emplace_back(c.get());
+        if (!c->dying_ && c->messages_ && c->messages_->count(message)) receivers.emplace_back(c.get());
     for (auto& r : receivers) {
         Component* c = r.Get();
         if (!c) continue;
-        auto it = c->messages_.find(message);
-        if (it == c->messages_.end()) continue;
+        auto it = c->messages_->find(message);
+        if (it == c->messages_->end()) continue;
         MessageHandler handler = it->second;
         World::Guard(c, [&] { handler(arg); });
     }

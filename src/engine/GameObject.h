@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/detail/BlockPool.h"
+#include "engine/detail/ComponentList.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/ObjectList.h"
 
@@ -98,7 +99,7 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
 
     // Rect-transform variant: present on UI objects (MakeRect or any rect setter adds it).
-    bool IsRect() const { return rect_.has_value(); }
+    bool IsRect() const { return rect_ != nullptr; }
     RectData& MakeRect();
     const RectData& rect() const;
     Vector2 anchoredPosition() const { return rect().anchoredPosition; }
@@ -133,7 +134,7 @@ private:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
-    std::optional<RectData> rect_;
+    std::unique_ptr<RectData> rect_;  // UI objects only
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
@@ -226,7 +227,7 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const {
+    const detail::ComponentList& components() const {
         return components_;
     }
 
@@ -268,7 +269,7 @@ private:
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     detail::ObjectList children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    detail::ComponentList components_;
     std::size_t siblingSlot_ = 0;  // in the list that holds it (detail::ObjectList)
     std::string name_;
     std::string tag_ = "Untagged";

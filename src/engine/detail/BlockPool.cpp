@@ -10,12 +10,12 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 }  // namespace
 
 BlockPool::BlockPool(std::size_t size)
-    : size_((std::max(size, sizeof(FreeBlock)) + kAlign - 1) / kAlign * kAlign) {}
+    : size_((std::max<std::size_t>(size, 1) + kAlign - 1) / kAlign * kAlign) {}
 
 void* BlockPool::Allocate() {
-    if (free_) {
-        FreeBlock* block = free_;
-        free_ = block->next;
+    if (!free_.empty()) {
+        void* block = free_.back();
+        free_.pop_back();
         return block;
     }
     if (next_ == end_) {
@@ -30,7 +30,7 @@ void* BlockPool::Allocate() {
 }
 
 void BlockPool::Free(void* block) {
-    free_ = new (block) FreeBlock{free_};
+    free_.push_back(block);
 }
 
 }  // namespace Engine::detail

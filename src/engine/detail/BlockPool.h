@@ -18,7 +18,9 @@
 namespace Engine::detail {
 
 // Blocks of one size carved one after another from large chunks, a freed block reused first: objects of one
-// type made in turn lie together. Never gives memory back; made and used on the main thread only.
+// type made in turn lie together. The freed blocks are kept in a list of their own, so that taking one reads
+// the list, not the block (whose memory the next taker would otherwise wait for). Never gives memory back;
+// made and used on the main thread only.
 class BlockPool {
 public:
     explicit BlockPool(std::size_t size);
@@ -29,11 +31,8 @@ public:
     void Free(void* block);
 
 private:
-    struct FreeBlock {
-        FreeBlock* next;
-    };
     std::size_t size_;
-    FreeBlock* free_ = nullptr;
+    std::vector<void*> free_;  // the last freed at the back
     std::byte* next_ = nullptr;
     std::byte* end_ = nullptr;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;

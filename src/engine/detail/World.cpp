@@ -61,13 +61,18 @@ void World::RefreshActive(GameObject& go) {
 void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     // First every object of the trees takes its new state, then components hear of it in hierarchy order, so
     // an Awake or OnEnable already sees the whole tree (and the whole loaded scene) active.
-    struct Changed {
-        GameObject* object;
-        std::int64_t id;
-    };
-    std::vector<Changed> changed;
+    // The list is shared: each call takes the range past the end and gives it back, so that a nested
+    // refresh works above it.
+    State& s = S();
+    std::vector<State::ActiveChange>& changed = s.activeChanged;
+    const std::size_t first = changed.size();
+    struct GiveBack {
+        std::vector<State::ActiveChange>& list;
+        std::size_t first;
+        ~GiveBack() { list.resize(first); }
+    } giveBack{changed, first};
     // Components that appear matter only to a search that found none of its type.
-    const bool searching = std::ranges::any_of(S().searches, [](const ActiveSearch* s) { return s->none_; });
+    const bool searching = std::ranges::any_of(s.searches, [](const ActiveSearch* s) { return s->none_; });
     const auto mark = [&](const auto& self, GameObject& o) -> void {
         const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
         const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
@@ -85,7 +90,7 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
         if (GameObject* go = root.Get()) mark(mark, *go);
     // Callbacks may change the hierarchy: each object is taken as it is when its turn comes, and one freed
     // meanwhile is passed over.
-    State& s = S();
+    const std::size_t last = changed.size();
     struct Calling {
         State& s;
         explicit Calling(State& state) : s(state) { ++s.refreshing; }
@@ -93,10 +98,11 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
             if (--s.refreshing == 0) s.freedInRefresh.clear();
         }
     } calling(s);
-    const auto freed = [&](const Changed& e) {
+    const auto freed = [&](const State::ActiveChange& e) {
         return !s.freedInRefresh.empty() && s.freedInRefresh.contains(e.id);
     };
-    for (const Changed& e : changed) {
+    for (std::size_t k = first; k < last; ++k) {
+        const State::ActiveChange e = changed[k];  // a nested refresh may grow the list
         GameObject* o = e.object;
         for (size_t i = 0; !freed(e) && i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -558,7 +564,8 @@ GameObject* World::CloneTree(const GameObject& original, Transform* parent) {
     copy->transform_.localEuler_ = original.transform_.localEuler_;
     copy->transform_.localScale_ = original.transform_.localScale_;
     copy->transform_.Moved();
-    copy->transform_.rect_ = original.transform_.rect_;
+    if (original.transform_.rect_)
+        copy->transform_.rect_ = std::make_unique<RectData>(*original.transform_.rect_);
     RefreshActive(*copy);
     for (const auto& c : original.components_) {
         if (c->dying_) continue;

@@ -123,6 +123,13 @@ public:
         Event<std::string, LoadSceneMode> sceneLoaded;
         Event<std::string> sceneUnloaded;
         std::vector<ActiveSearch*> searches;  // one per type FindObjectOfType was asked for
+        // The objects whose activeInHierarchy RefreshActive changed, for its calls; nested ones use the range
+        // above their caller's.
+        struct ActiveChange {
+            GameObject* object;
+            std::int64_t id;
+        };
+        std::vector<ActiveChange> activeChanged;
         // While the passes of RefreshActive call back (refreshing > 0), the ids of the game objects freed.
         int refreshing = 0;
         std::unordered_set<std::int64_t> freedInRefresh;

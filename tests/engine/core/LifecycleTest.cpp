@@ -179,6 +179,22 @@ TEST_F(Lifecycle, DestroyOneComponent) {
                          "a.OnDestroy"}));
 }
 
+TEST_F(Lifecycle, ComponentsKeepTheirOrderPastTheFirstFewAndAcrossRemovals) {
+    auto* go = GameObject::Create("a");
+    std::vector<Probe*> probes;
+    for (const char* tag : {"p0", "p1", "p2", "p3", "p4"}) probes.push_back(go->AddComponent<Probe>(tag));
+    DestroyImmediate(probes[1]);
+    DestroyImmediate(probes[3]);
+    std::vector<Component*> left;
+    for (const auto& c : go->components()) left.push_back(c.get());
+    EXPECT_EQ(left, (std::vector<Component*>{probes[0], probes[2], probes[4]}));
+    EXPECT_EQ(go->GetComponents<Probe>(), (std::vector<Probe*>{probes[0], probes[2], probes[4]}));
+    Take();
+    DestroyImmediate(go);
+    EXPECT_EQ(Take(), (V{"p0.OnDisable", "p2.OnDisable", "p4.OnDisable", "p0.OnDestroy", "p2.OnDestroy",
+                         "p4.OnDestroy"}));
+}
+
 TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     auto* a = GameObject::Create("a")->AddComponent<Probe>("a");
     GameObject::Create("b")->AddComponent<Probe>("b");
