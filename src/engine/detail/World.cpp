@@ -101,7 +101,12 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     const auto freed = [&](const State::ActiveChange& e) {
         return !s.freedInRefresh.empty() && s.freedInRefresh.contains(e.id);
     };
+    // The calls are long, so a large tree would wait for each object's components in turn: those of an
+    // object a few turns ahead are fetched meanwhile.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t k = first; k < last; ++k) {
+        if (k + kAhead < last && !freed(changed[k + kAhead]))
+            for (const auto& c : changed[k + kAhead].object->components_) __builtin_prefetch(c.get());
         const State::ActiveChange e = changed[k];  // a nested refresh may grow the list
         GameObject* o = e.object;
         for (size_t i = 0; !freed(e) && i < o->components_.size(); ++i) {
