@@ -70,6 +70,14 @@ TEST_F(Gun, ColoursOnTheFieldSkipCoveredAndDoomedCells) {
     AddBubble(1, 4, 70);
     field->GetUpdatedColors(colors);
     EXPECT_EQ(colors, (std::vector<int>{3, 5, 1, 70})) << "each once, however large";
+
+    // A bubble's new colour counts from then on, and one that lost its colour layer no longer counts.
+    field->GetItemByIds(0, 3)->CurrentMech()->LogicAs<RegularBubbles>()->Color(6);
+    field->GetItemByIds(0, 0)->CurrentMech()->LogicAs<RegularBubbles>()->Color(2);
+    field->GetItemByIds(1, 1)->DeleteAndChange(
+        Bubble::Mechanics::Base::Mechanic::Create(field->GetItemPtr(1, 1), TestLogics::Make("StoneBubble")));
+    field->GetUpdatedColors(colors);
+    EXPECT_EQ(colors, (std::vector<int>{2, 5, 6, 70, 3}));
 }
 
 TEST_F(Gun, ColoursOnTheFieldFollowEachKindOnTopOrUnderACover) {

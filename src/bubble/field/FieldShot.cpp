@@ -119,31 +119,42 @@ Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete,
 }  // namespace
 
 bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
-    // Every cell is read, and on a large field most are cold: each cell, its layer list, its top layer and
-    // that layer's logic are fetched a few cells ahead, one step of that chain per distance, so that the
-    // reads overlap instead of waiting in turn.
+    // Every cell is read, and on a large field most are cold. A slot's chain key gives a plain bubble's
+    // colour without its layers, so only its doom is read from the cell; the other cells are read whole. Each
+    // cell, and for those its layer list, top layer and that layer's logic, is fetched a few cells ahead, one
+    // step of that chain per distance, so that the reads overlap instead of waiting in turn.
     constexpr std::size_t kStep = 4;
-    std::vector<const FieldItem*> cells;
-    cells.reserve(_itemsDict.size() * kRowsPerLine);
-    for (const auto& slots : _itemsDict)
-        for (const auto& item : slots)
-            if (item) cells.push_back(item.get());
-    const auto ahead = [&cells](std::size_t at) { return at < cells.size() ? cells[at] : nullptr; };
+    struct Slot {
+        const FieldItem* cell;
+        ChainKey key;
+    };
+    std::vector<Slot> slots;
+    slots.reserve(_itemsDict.size() * kRowsPerLine);
+    for (int line = 0; line < LinesCount(); ++line)
+        for (int row = 0; row < static_cast<int>(_itemsDict[line].size()); ++row)
+            if (const FieldItem* cell = _itemsDict[line][row].get())
+                slots.push_back({cell, _chainKeys[SlotIndex(line, row)]});
+    // The cell `at` slots ahead when its layers are read, or null.
+    const auto layered = [&slots](std::size_t at) {
+        return at < slots.size() && slots[at].key.kind != ChainKey::Bubble ? slots[at].cell : nullptr;
+    };
     FoundColors found;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (const FieldItem* cell = ahead(i + 4 * kStep)) {
-            __builtin_prefetch(&cell->waitForDestroy);
-            __builtin_prefetch(&cell->Mechanics());
-        }
-        if (const FieldItem* cell = ahead(i + 3 * kStep); cell && !cell->Mechanics().empty())
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (i + 4 * kStep < slots.size()) __builtin_prefetch(&slots[i + 4 * kStep].cell->waitForDestroy);
+        if (const FieldItem* cell = layered(i + 4 * kStep)) __builtin_prefetch(&cell->Mechanics());
+        if (const FieldItem* cell = layered(i + 3 * kStep); cell && !cell->Mechanics().empty())
             __builtin_prefetch(cell->Mechanics().data());
-        if (const FieldItem* cell = ahead(i + 2 * kStep))
+        if (const FieldItem* cell = layered(i + 2 * kStep))
             if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech()) __builtin_prefetch(top);
-        if (const FieldItem* cell = ahead(i + kStep))
+        if (const FieldItem* cell = layered(i + kStep))
             if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech())
                 if (const void* logic = top->Logic()) __builtin_prefetch(logic);
-        const FieldItem* item = cells[i];
+        const auto& [item, key] = slots[i];
         if (item->waitForDestroy) continue;
+        if (key.kind == ChainKey::Bubble) {
+            found.Add(key.color);
+            continue;
+        }
         const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
         if (!top || !top->Logic()) continue;
         const MechType kind = top->MechanicId();
