@@ -47,6 +47,10 @@ public:
             return *this;
         }
         bool operator!=(Sentinel) const { return slot_ < list_->slots_.size(); }
+        // The object `n` slots on, or nullptr past the end or at a hole: for fetching ahead of a walk.
+        const GameObject* Ahead(std::size_t n) const {
+            return slot_ + n < list_->slots_.size() ? list_->slots_[slot_ + n].get() : nullptr;
+        }
 
     private:
         void Skip() {

@@ -84,7 +84,11 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
         } else if (!now) {
             return;  // inactive before and after: so is its subtree
         }
-        for (auto& child : o.children_) self(self, *child);
+        // Children lie apart in memory: the one a few turns on is fetched while this one's subtree is marked.
+        for (auto child = o.children_.begin(); child != o.children_.end(); ++child) {
+            __builtin_prefetch(child.Ahead(4));
+            self(self, **child);
+        }
     };
     for (const auto& root : roots)
         if (GameObject* go = root.Get()) mark(mark, *go);
