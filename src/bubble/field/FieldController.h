@@ -384,6 +384,8 @@ private:
     Engine::Tween ScrollTo(float target, std::function<void()> onComplete);
     void InitialMoveMethod(std::function<void()> onComplete);
     Engine::Routine WaitForSkip(std::function<void()> onComplete, float target);
+    // At the end of the level's first scroll.
+    void SettleHeap();
     // The slot of (line, row), or null outside the grid.
     FieldItemPtr* Slot(int line, int row);
     enum class Side { Left, Right };
@@ -434,6 +436,12 @@ private:
         int next;
     };
     std::vector<FillStanding> _fillPath;
+    // GetUpdatedColors' scratch: each cell of the grid with its slot's chain key.
+    struct ColorSlot {
+        const FieldItem* cell;
+        ChainKey key;
+    };
+    mutable std::vector<ColorSlot> _colorSlots;
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
     // The fill's marks by slot (indexed as the passes' slot lists): the mark of the last fill that put a cell
     // of its map there. MarkChain marks the slots of the map's cells that lie in their slots with a new mark

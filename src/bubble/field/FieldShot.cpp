@@ -124,12 +124,8 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
     // cell, and for those its layer list, top layer and that layer's logic, is fetched a few cells ahead, one
     // step of that chain per distance, so that the reads overlap instead of waiting in turn.
     constexpr std::size_t kStep = 4;
-    struct Slot {
-        const FieldItem* cell;
-        ChainKey key;
-    };
-    std::vector<Slot> slots;
-    slots.reserve(_itemsDict.size() * kRowsPerLine);
+    std::vector<ColorSlot>& slots = _colorSlots;
+    slots.clear();
     for (int line = 0; line < LinesCount(); ++line)
         for (int row = 0; row < static_cast<int>(_itemsDict[line].size()); ++row)
             if (const FieldItem* cell = _itemsDict[line][row].get())

@@ -7,6 +7,7 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "engine/Heap.h"
 #include "engine/Input.h"
 
 // The end of a turn after the pop wave, the field's scrolling and the initial scroll of a level start.
@@ -222,6 +223,7 @@ void FieldController::InitialMove(std::function<void()> onComplete) {
 
 void FieldController::InitialMoveMethod(std::function<void()> onComplete) {
     auto finish = [this, onComplete = std::move(onComplete)] {
+        SettleHeap();
         if (isFromRetry) isFieldReady = true;
         onComplete();
         isFieldUpdated = true;
@@ -235,6 +237,12 @@ void FieldController::InitialMoveMethod(std::function<void()> onComplete) {
         Engine::Tweens::MoveY(transform(), ScrollTarget(false), seconds).OnComplete(ForAttempt(finish));
 }
 
+void FieldController::SettleHeap() {
+    // The level before is freed and this one made by now: the allocator merges the freed blocks here rather
+    // than in the first shot's frame.
+    Engine::Heap::Settle();
+}
+
 Engine::Routine FieldController::WaitForSkip(std::function<void()> onComplete, float target) {
     while (!isFieldUpdated) {
         co_await Engine::NextFrame();
@@ -244,6 +252,7 @@ Engine::Routine FieldController::WaitForSkip(std::function<void()> onComplete, f
         isFieldUpdated = true;
         moveTween = Engine::Tweens::MoveY(transform(), target, kSkipSeconds)
                         .OnComplete(ForAttempt([this, onComplete = std::move(onComplete)] {
+                            SettleHeap();
                             if (onComplete) onComplete();
                             isFieldUpdated = true;
                             if (isFromRetry) isFieldReady = true;
