@@ -126,6 +126,7 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
     constexpr std::size_t kStep = 4;
     std::vector<ColorSlot>& slots = _colorSlots;
     slots.clear();
+    slots.reserve(_itemsDict.size() * kRowsPerLine);
     for (int line = 0; line < LinesCount(); ++line)
         for (int row = 0; row < static_cast<int>(_itemsDict[line].size()); ++row)
             if (const FieldItem* cell = _itemsDict[line][row].get())

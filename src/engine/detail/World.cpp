@@ -73,6 +73,8 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     } giveBack{changed, first};
     // Components that appear matter only to a search that found none of its type.
     const bool searching = std::ranges::any_of(s.searches, [](const ActiveSearch* s) { return s->none_; });
+    // Children lie apart in memory: the one this many turns on is fetched while this one's subtree is marked.
+    constexpr std::size_t kChildAhead = 4;
     const auto mark = [&](const auto& self, GameObject& o) -> void {
         const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
         const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
@@ -84,9 +86,8 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
         } else if (!now) {
             return;  // inactive before and after: so is its subtree
         }
-        // Children lie apart in memory: the one a few turns on is fetched while this one's subtree is marked.
         for (auto child = o.children_.begin(); child != o.children_.end(); ++child) {
-            __builtin_prefetch(child.Ahead(4));
+            __builtin_prefetch(child.Ahead(kChildAhead));
             self(self, **child);
         }
     };
