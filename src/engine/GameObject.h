@@ -137,9 +137,10 @@ private:
     mutable Matrix4x4 world_;
     mutable bool worldKnown_ = false;
     bool physicsKnown_ = false;
-    bool physicsFrame_ = false;       // the physics frame
-    std::uint16_t physicsUsers_ = 0;  // colliders and bodies in the physics world on this object
-    std::int32_t physicsSlot_ = -1;   // in World::State::physicsMoved, or -1
+    bool physicsFrame_ = false;         // the physics frame
+    std::uint16_t physicsUsers_ = 0;    // colliders and bodies in the physics world on this object
+    std::int32_t physicsSlot_ = -1;     // in World::State::physicsMoved, or -1
+    std::int32_t physicsCarried_ = -1;  // see World2D::CarriedSlot
     // The children that may have their matrix, or what the physics read of them, known since the last move:
     // a move visits only these. A child is listed when it becomes known and stays listed until the next move
     // or until it leaves; its slot in the list is kept, or -1.
@@ -315,6 +316,8 @@ private:
     Test isA_;
     Ref<Component> found_;
     bool none_ = false;
+    // The type of the last component that came while there was none and was not one: its kind comes often.
+    const std::type_info* lastMiss_ = nullptr;
 };
 }  // namespace detail
 

@@ -1,5 +1,6 @@
 #include "bubble/field/FieldController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bubble/field/LevelScene.h"
@@ -39,10 +40,10 @@ void FieldController::Update() {
 }
 
 int FieldController::BubblesCount() const {
-    int count = 0;
-    for (const auto& slots : _itemsDict)
-        for (const auto& item : slots)
-            if (item && item->CurrentMech()) ++count;
+    // A slot's key tells whether its cell has a layer, without reading the cell.
+    const auto count = static_cast<int>(std::count_if(_chainKeys.begin(), _chainKeys.end(), [](ChainKey key) {
+        return key.kind == ChainKey::Bubble || key.kind == ChainKey::Layers;
+    }));
     _bubblesCount = count;
     return count;
 }

@@ -492,6 +492,7 @@ private:
     };
     std::vector<MarkedCell> _markedCells;
     std::vector<std::uint8_t> _markedSlots;
+    std::vector<FieldItemPtr> _unsupported;  // its storage for the cells to relocate or drop
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
@@ -158,9 +159,14 @@ bool FieldController::FindAndDrop() {
     std::erase_if(marked, unmarked);
     freeItems.reserve(marked.size());
     for (const MarkedCell& cell : marked) freeItems.push_back(cell.cell->shared_from_this());
-    std::vector<FieldItemPtr> unsupported = freeItems;
+    // The relocations and falls may change freeItems: they work on a copy, in storage kept from the last
+    // check (a check run meanwhile takes its own).
+    std::vector<FieldItemPtr> unsupported = std::exchange(_unsupported, {});
+    unsupported.assign(freeItems.begin(), freeItems.end());
     MM->RelocateOrFall(unsupported, [this](FieldItem& cell) { FallDown(cell); });
-    freeItems = std::move(unsupported);
+    freeItems.swap(unsupported);
+    unsupported.clear();
+    _unsupported = std::move(unsupported);
     // A cell whose fall ended at once has already left the field.
     std::erase_if(freeItems, IsDestroyedCell);
     StartRoutine(WaitForFalling({}), "WaitForFalling");

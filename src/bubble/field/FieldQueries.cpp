@@ -71,7 +71,7 @@ int FieldController::GetMosteOnFieldColor() {
 
 void FieldController::AddToEmptyNeighbors(int line, int row, FreePlaces& list) const {
     if (line < 0 || line >= LinesCount() || row < 0 || row >= SlotCount(line)) return;
-    if (!GetItemByIds(line, row)) list.push_back({line, row});
+    if (_chainKeys[SlotIndex(line, row)].kind == ChainKey::Empty) list.push_back({line, row});
 }
 
 FreePlaces FieldController::GetItemEmptyNeighbors(const FieldItem& item) const {

@@ -316,8 +316,7 @@ void MechanicManager::ActivateTouchItems(FieldItem& landing) {
 std::vector<FieldItemPtr>& MechanicManager::RelocateOrFall(std::vector<FieldItemPtr>& cells,
                                                            const std::function<void(FieldItem&)>& fallDown) {
     std::vector<FieldItemPtr> relocated;
-    const std::vector<FieldItemPtr> given = cells;  // a fall may change the caller's list
-    for (const FieldItemPtr& cell : given) {
+    for (const FieldItemPtr& cell : cells) {
         if (!cell || cell->Mechanics().empty()) continue;
         const auto& layers = cell->Mechanics();
         const auto first = std::find_if(layers.begin(), layers.end(),

@@ -61,7 +61,8 @@ public:
     // What the landing shot's touch does to the layers of the cells around it.
     void ActivateTouchItems(FieldItem& landing);
     // Relocatable lone layers leave the unsupported cells; the others are handed to fallDown (a cell with
-    // only plain layers is detached from the field first). Returns the cells that fall.
+    // only plain layers is detached from the field first). Returns the cells that fall. The list is the
+    // caller's own: nothing the relocations and falls do may change it.
     std::vector<FieldItemPtr>& RelocateOrFall(std::vector<FieldItemPtr>& cells,
                                               const std::function<void(FieldItem&)>& fallDown);
 

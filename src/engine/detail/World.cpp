@@ -161,8 +161,14 @@ Component* World::Find(ActiveSearch& search) {
 }
 
 void World::Appeared(Component& c) {
-    for (ActiveSearch* search : S().searches)
-        if (search->none_ && search->isA_(&c)) search->none_ = false;
+    const std::type_info& type = typeid(c);
+    for (ActiveSearch* search : S().searches) {
+        if (!search->none_ || search->lastMiss_ == &type) continue;
+        if (search->isA_(&c))
+            search->none_ = false;
+        else
+            search->lastMiss_ = &type;
+    }
 }
 
 void World::RegisterComponent(Component& c) {

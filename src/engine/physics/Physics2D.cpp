@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Application.h"
@@ -37,6 +36,9 @@ constexpr int kPositionIterations = 3;
 // Up to this many sleeping bodies, a changed collider is tested against each of them rather than looked
 // up in Box2D's tree of every fixture.
 constexpr std::size_t kFewSleepers = 32;
+// Taking a fixture out of Box2D's tree rebalances the tree up to its root: a field dropping hundreds of
+// cells in one frame leaves their fixtures to the frames after it, this many a frame.
+constexpr std::size_t kParkedPerFrame = 32;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -91,9 +93,18 @@ private:
     static void Count(b2Contact* contact, int delta);
 };
 
+// A fixture left for later (World2D::Park) names no collider and meets nothing.
+class ContactFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return a->GetUserData().pointer && b->GetUserData().pointer && b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
 struct State {
     std::unique_ptr<b2World> world;
     ContactListener listener;
+    ContactFilter filter;
     Vector2 gravity{0, -9.81f};
     float fixedDeltaTime = 0.02f;
     int maxSteps = 8;
@@ -108,12 +119,15 @@ struct State {
     // frame moves.
     std::vector<Rigidbody2D*> outside;
     // The bodies and colliders in the world by the transform they sit on, so that a moved transform is read
-    // without a look at its other components.
+    // without a look at its other components. A transform holds the index of its entry
+    // (World2D::CarriedSlot); a free entry has no transform.
     struct Carried {
+        const Transform* transform = nullptr;
         std::vector<Rigidbody2D*> bodies;
         std::vector<Collider2D*> colliders;
     };
-    std::unordered_map<const Transform*, Carried> carried;
+    std::vector<Carried> carried;
+    std::vector<std::int32_t> freeCarried;
     // Colliders whose shape is to be built again; null where one left.
     std::vector<Collider2D*> pending;
     // What a sync looks at, in registration order.
@@ -133,6 +147,9 @@ struct State {
     std::array<b2Body*, 64> frameBodies{};
     // The colliders with a body of their own, in registration order.
     std::vector<Collider2D*> owning;
+    // Fixtures of colliders that left a shared body touching nothing, still in Box2D's tree: a few are
+    // freed each frame (kParkedPerFrame).
+    std::vector<b2Fixture*> parked;
     // The last step found every awake body at rest, and nothing in Box2D's world changed since: another
     // step would find the same contacts and move nothing.
     bool settled = false;
@@ -159,13 +176,41 @@ Pose BoxPose(const Transform& t) {
     return pose;
 }
 
-template <class T>
-void Uncarry(const Transform& t, std::vector<T*> State::Carried::*list, T* item) {
+// What the transform carries; null when nothing. A slot left from before a reset names another transform
+// or none.
+State::Carried* CarriedBy(Transform& t) {
     auto& carried = S().carried;
-    const auto it = carried.find(&t);
-    if (it == carried.end()) return;
-    std::erase(it->second.*list, item);
-    if (it->second.bodies.empty() && it->second.colliders.empty()) carried.erase(it);
+    const std::int32_t slot = World2D::CarriedSlot(t);
+    if (slot < 0 || static_cast<std::size_t>(slot) >= carried.size() || carried[slot].transform != &t)
+        return nullptr;
+    return &carried[slot];
+}
+
+State::Carried& Carry(Transform& t) {
+    if (State::Carried* entry = CarriedBy(t)) return *entry;
+    State& s = S();
+    std::int32_t slot;
+    if (s.freeCarried.empty()) {
+        slot = static_cast<std::int32_t>(s.carried.size());
+        s.carried.emplace_back();
+    } else {
+        slot = s.freeCarried.back();
+        s.freeCarried.pop_back();
+    }
+    World2D::CarriedSlot(t) = slot;
+    s.carried[slot].transform = &t;
+    return s.carried[slot];
+}
+
+template <class T>
+void Uncarry(Transform& t, std::vector<T*> State::Carried::*list, T* item) {
+    State::Carried* entry = CarriedBy(t);
+    if (!entry) return;
+    std::erase(entry->*list, item);
+    if (!entry->bodies.empty() || !entry->colliders.empty()) return;
+    entry->transform = nullptr;
+    S().freeCarried.push_back(World2D::CarriedSlot(t));
+    World2D::CarriedSlot(t) = -1;
 }
 
 void ContactListener::Count(b2Contact* contact, int delta) {
@@ -236,6 +281,33 @@ void World2D::DestroyFixtures(Collider2D& c) {
     }
     c.fixtures_.clear();
     c.body_ = nullptr;
+}
+
+bool World2D::Park(Collider2D& c) {
+    b2Body* body = c.body_;
+    if (!body || body == c.ownBody_ || RigidbodyOf(body)) return false;
+    const auto own = [&c](const b2Fixture* f) {
+        return std::ranges::find(c.fixtures_, f) != c.fixtures_.end();
+    };
+    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+        if (own(edge->contact->GetFixtureA()) || own(edge->contact->GetFixtureB())) return false;
+    Unsettle();
+    for (b2Fixture* f : c.fixtures_) {
+        f->GetUserData().pointer = 0;
+        S().parked.push_back(f);
+    }
+    c.fixtures_.clear();
+    c.body_ = nullptr;
+    return true;
+}
+
+void World2D::ReleaseParked(std::size_t count) {
+    auto& parked = S().parked;
+    for (; count > 0 && !parked.empty(); --count) {
+        b2Fixture* f = parked.back();
+        parked.pop_back();
+        f->GetBody()->DestroyFixture(f);
+    }
 }
 
 bool World2D::Reshape(Collider2D& c, const Pose2D& pose) {
@@ -341,6 +413,7 @@ b2World& World2D::World() {
     if (!s.world) {
         s.world = std::make_unique<b2World>(ToB2(s.gravity));
         s.world->SetContactListener(&s.listener);
+        s.world->SetContactFilter(&s.filter);
     }
     return *s.world;
 }
@@ -364,10 +437,14 @@ void World2D::AddBody(Rigidbody2D& rb) {
     S().bodies.Add(rb, &Rigidbody2D::listSlot_);
     rb.inFrame_ = true;
     LookUpFrame(rb);
-    S().carried[&rb.transform()].bodies.push_back(&rb);
+    Carry(rb.transform()).bodies.push_back(&rb);
     Uses(rb.transform());
     rb.transform().QueueForPhysics();
     BodyChanged(rb);
+}
+
+std::int32_t& World2D::CarriedSlot(Transform& t) {
+    return t.physicsCarried_;
 }
 
 void World2D::BodyChanged(Rigidbody2D& rb) {
@@ -376,8 +453,8 @@ void World2D::BodyChanged(Rigidbody2D& rb) {
 
 void World2D::LookUpBodiesFrom(Transform& t) {
     if (t.physicsUsers_)
-        if (const auto it = S().carried.find(&t); it != S().carried.end())
-            for (Collider2D* c : it->second.colliders) {
+        if (const State::Carried* entry = CarriedBy(t))
+            for (Collider2D* c : entry->colliders) {
                 c->bodyStale_ = true;
                 Pend(*c);
             }
@@ -450,14 +527,14 @@ void World2D::AddCollider(Collider2D& c) {
     c.shapeDirty_ = true;
     c.order_ = s.joined++;
     s.colliders.Add(c, &Collider2D::listSlot_);
-    s.carried[&c.transform()].colliders.push_back(&c);
+    Carry(c.transform()).colliders.push_back(&c);
     Uses(c.transform());
     ShapeChanged(c);
 }
 
 void World2D::RemoveCollider(Collider2D& c) {
     State& s = S();
-    DestroyFixtures(c);  // the body it leaves takes its mass again
+    if (!Park(c)) DestroyFixtures(c);  // the body it leaves takes its mass again
     DestroyOwnBody(c);
     // No walk over the colliders calls out, so the list closes up as soon as its holes are many: a field
     // cleared in one frame leaves none for a later one.
@@ -493,11 +570,11 @@ void World2D::Sync() {
         std::copy_if(s.colliders.items.begin(), s.colliders.items.end(), std::back_inserter(colliders),
                      [](const Collider2D* c) { return c; });
     } else {
-        for (const Transform* t : moved) {
-            const auto it = t ? s.carried.find(t) : s.carried.end();
-            if (it == s.carried.end()) continue;
-            bodies.insert(bodies.end(), it->second.bodies.begin(), it->second.bodies.end());
-            colliders.insert(colliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+        for (Transform* t : moved) {
+            const State::Carried* entry = t ? CarriedBy(*t) : nullptr;
+            if (!entry) continue;
+            bodies.insert(bodies.end(), entry->bodies.begin(), entry->bodies.end());
+            colliders.insert(colliders.end(), entry->colliders.begin(), entry->colliders.end());
         }
         for (Collider2D* c : s.pending)
             if (c) colliders.push_back(c);
@@ -676,7 +753,7 @@ void World2D::CollidersAt(Vector2 point, int layerMask, bool hitTriggers, std::v
         std::vector<Collider2D*>* out;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if ((triggers || !f->IsSensor()) && LayerMask::Contains(mask, c->gameObject().layer()) &&
+            if (c && (triggers || !f->IsSensor()) && LayerMask::Contains(mask, c->gameObject().layer()) &&
                 f->TestPoint(p) && std::find(out->begin(), out->end(), c) == out->end())
                 out->push_back(c);
             return true;
@@ -912,6 +989,7 @@ void World2D::WakeAll() {
 
 void World2D::Tick() {
     State& s = S();
+    ReleaseParked(kParkedPerFrame);
     const double step = s.fixedDeltaTime;
     s.accumulator += Time::deltaTime();
     for (int steps = 0; s.accumulator + step * 1e-6 >= step; ++steps) {
@@ -942,6 +1020,7 @@ void World2D::Reset() {
         if (c) c->pendingSlot_ = -1;
     s.pending.clear();
     s.carried.clear();
+    s.freeCarried.clear();
     s.massesChanged = false;
     s.reshaped = false;
     if (s.frame && World::S().physicsFrame == s.frame) {
@@ -954,6 +1033,7 @@ void World2D::Reset() {
     s.frameAxes[1] = s.frameAxes[2] = 0;
     s.frameBodies.fill(nullptr);
     s.owning.clear();
+    s.parked.clear();  // freed with the world
     Unsettle();
     s.bodies.Clear();
     s.outside.clear();
@@ -998,8 +1078,9 @@ bool Overlaps(const b2Fixture& f, const QueryCircle& circle) {
 }
 
 bool Accepts(const b2Fixture& f, int layerMask) {
-    return (S().queriesHitTriggers || !f.IsSensor()) &&
-           LayerMask::Contains(layerMask, ColliderOf(&f)->gameObject().layer());
+    const Collider2D* c = ColliderOf(&f);
+    return c && (S().queriesHitTriggers || !f.IsSensor()) &&
+           LayerMask::Contains(layerMask, c->gameObject().layer());
 }
 
 bool NearerHit(const RaycastHit2D& x, const RaycastHit2D& y) {

@@ -61,6 +61,9 @@ public:
     static void AddCollider(Collider2D& collider);
     static void RemoveCollider(Collider2D& collider);
 
+    // The transform's entry in the list of what each transform carries into the world, or -1.
+    static std::int32_t& CarriedSlot(Transform& transform);
+
     // Brings Box2D up to date with the transforms and the components' settings.
     static void Sync();
     // Colliders containing the point, in the mask, triggers when asked.
@@ -108,6 +111,10 @@ private:
     // no longer match them.
     static bool Reshape(Collider2D& collider, const Pose2D& pose);
     static void DestroyFixtures(Collider2D& collider);
+    // The collider leaves a shared static body touching nothing: its fixtures stay in Box2D, named by no
+    // collider, until ReleaseParked frees them. False, and nothing done, otherwise.
+    static bool Park(Collider2D& collider);
+    static void ReleaseParked(std::size_t count);
     static void DestroyOwnBody(Collider2D& collider);
     // The collider without a rigidbody was made, moved or reshaped: the sleeping bodies it touched and those
     // it overlaps now wake, since Box2D updates no contact between a sleeping body and a static one.

@@ -218,4 +218,79 @@ TEST(MovingFrame2D, ACellSwellingByItsScaleIsSeenAsOneSwellingByItsRadius) {
                             [](const Sample& s) { return s.name == "c2_3"; }));
 }
 
+// A field of 80 cells under a root, and a trigger ball passing down through it. At once every cell's
+// collider goes off, more than the world frees in one frame: the three the ball touches and the 77 that touch
+// nothing. Two frames later two of them come back, one in the ball's way. Queries are asked at every step.
+Recording PlayDrop(bool movingFrame) {
+    Application::Reset();
+    events.clear();
+    GameObject* field = GameObject::Create("Field");
+    field->transform().SetPosition({-4, 4, 0});
+    std::vector<CircleCollider2D*> cells;
+    for (int line = 0; line < 10; ++line)
+        for (int row = 0; row < 8; ++row)
+            cells.push_back(Circle("c" + std::to_string(line) + "_" + std::to_string(row),
+                                   &field->transform(), {row + (line % 2) * 0.5f, -0.875f * line}, 0.5f)
+                                ->GetComponent<CircleCollider2D>());
+    GameObject* ball = Circle("Ball", nullptr, {0.05f, 3.9f}, 0.3f);
+    ball->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+    auto* body = ball->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetVelocity({0, -10});
+    ball->AddComponent<Listener>();
+
+    Physics2D::SetFixedDeltaTime(kStep);
+    TestSupport::Step(kStep);
+    if (movingFrame) Physics2D::SetMovingFrame(&field->transform());
+    std::vector<Sample> out;
+    for (int step = 0; step < 40; ++step) {
+        if (step == 5)
+            for (CircleCollider2D* cell : cells) cell->SetEnabled(false);
+        if (step == 7) {
+            cells[5 * 8 + 4]->SetEnabled(true);
+            cells[0]->SetEnabled(true);
+        }
+        Add(out, Physics2D::Raycast({0.1f, -6}, {0, 1}));
+        Add(out, Physics2D::Raycast({-6, -0.4f}, {1, 0}));
+        Add(out, Physics2D::CircleCast({-2, -5}, 0.2f, {0.3f, 1}));
+        Add(out, Physics2D::OverlapPoint({-1, 0.5f}));
+        Add(out, Physics2D::OverlapCircle({0.5f, -0.375f}, 0.1f));
+        std::string all = "all";
+        for (const RaycastHit2D& hit : Physics2D::RaycastAll({-3.8f, -6}, {0, 1}))
+            all += " " + hit.collider->gameObject().name();
+        out.push_back({all, {}, 0});
+        TestSupport::Step(kStep);
+    }
+    Recording run{out, events};
+    Application::Reset();
+    return run;
+}
+
+TEST(MovingFrame2D, CellsDroppedTogetherAreGoneFromQueriesAndContactsAtOnceAndMetAgainWhenBack) {
+    const Recording plain = PlayDrop(false);
+    ExpectSame(PlayDrop(true), plain);
+    // The ball leaves the cells it touched as they go and enters only the one that came back in its way.
+    const auto told = [&](const std::string& what) {
+        return std::count_if(plain.events.begin(), plain.events.end(),
+                             [&](const std::string& e) { return e.ends_with(what); });
+    };
+    for (const std::string cell : {"c1_3", "c1_4", "c2_4"}) {
+        EXPECT_EQ(told("Ball.Enter:" + cell), 1) << cell;
+        EXPECT_EQ(told("Ball.Exit:" + cell), 1) << cell;
+    }
+    EXPECT_TRUE(Has(plain.events, "Ball.Enter:c5_4"));
+    EXPECT_FALSE(Has(plain.events, "Ball.Enter:c6_"));
+    ASSERT_EQ(plain.samples.size(), 40u * 6);
+    const auto at = [&](int step) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 6; ++i) names.push_back(plain.samples[step * 6 + i].name);
+        return names;
+    };
+    const std::string column = "all c9_0 c8_0 c7_0 c6_0 c5_0 c4_0 c3_0 c2_0 c1_0 c0_0";
+    EXPECT_EQ(at(4), (std::vector<std::string>{"c9_4", "c5_0", "c9_2", "c4_3", "c5_4", column}));
+    EXPECT_EQ(at(5), (std::vector<std::string>{"none", "none", "none", "none", "none", "all"}));
+    EXPECT_EQ(at(6), at(5));
+    EXPECT_EQ(at(7), (std::vector<std::string>{"c5_4", "c5_4", "none", "none", "c5_4", "all c0_0"}));
+}
+
 }  // namespace
