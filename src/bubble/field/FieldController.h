@@ -125,7 +125,6 @@ public:
     // Free positions among the six neighbours on existing lines: up-left, up-right, left, right, down-left,
     // down-right.
     FreePlaces GetItemEmptyNeighbors(const FieldItem& item) const;
-    void AddToEmptyNeighbors(int line, int row, FreePlaces& list) const;
     // Empty rows by line, plus every row of the line just below the field.
     std::map<int, std::vector<int>> FieldEmptyPositions() const;
     // Free places around the cell for new bubbles; a cell of line 0 also offers line 1 before it exists.

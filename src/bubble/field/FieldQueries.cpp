@@ -69,20 +69,20 @@ int FieldController::GetMosteOnFieldColor() {
     return most;
 }
 
-void FieldController::AddToEmptyNeighbors(int line, int row, FreePlaces& list) const {
-    if (line < 0 || line >= LinesCount() || row < 0 || row >= SlotCount(line)) return;
-    if (_chainKeys[SlotIndex(line, row)].kind == ChainKey::Empty) list.push_back({line, row});
-}
-
 FreePlaces FieldController::GetItemEmptyNeighbors(const FieldItem& item) const {
     FreePlaces list;
+    const int lines = LinesCount();
+    const auto add = [&](int line, int row) {
+        if (line < 0 || line >= lines || row < 0 || row >= SlotCount(line)) return;
+        if (_chainKeys[SlotIndex(line, row)].kind == ChainKey::Empty) list.push_back({line, row});
+    };
     const auto [left, right] = DiagonalRows(item.line, item.row);
-    AddToEmptyNeighbors(item.line - 1, left, list);
-    AddToEmptyNeighbors(item.line - 1, right, list);
-    AddToEmptyNeighbors(item.line, item.row - 1, list);
-    AddToEmptyNeighbors(item.line, item.row + 1, list);
-    AddToEmptyNeighbors(item.line + 1, left, list);
-    AddToEmptyNeighbors(item.line + 1, right, list);
+    add(item.line - 1, left);
+    add(item.line - 1, right);
+    add(item.line, item.row - 1);
+    add(item.line, item.row + 1);
+    add(item.line + 1, left);
+    add(item.line + 1, right);
     return list;
 }
 
@@ -93,9 +93,10 @@ std::vector<std::pair<FieldItem*, FreePlaces>> FieldController::GetItemsEmptyPos
         sources = GetItemsRect();
     }
     std::vector<std::pair<FieldItem*, FreePlaces>> result;
+    result.reserve(sources.size());
     for (FieldItem* item : sources)
-        if (const FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
-            result.emplace_back(item, free);
+        if (FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
+            result.emplace_back(item, std::move(free));
     return result;
 }
 
