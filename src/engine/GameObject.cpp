@@ -317,7 +317,7 @@ const RectData& Transform::rect() const {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
-#if ENGINE_POOLED_COMPONENTS
+#if ENGINE_POOLED_BLOCKS
 namespace {
 detail::BlockPool& ObjectPool() {
     static detail::NoDestructor<detail::BlockPool> pool(sizeof(GameObject));

@@ -182,7 +182,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-#if ENGINE_POOLED_COMPONENTS
+#if ENGINE_POOLED_BLOCKS
         static detail::NoDestructor<detail::BlockPool> pool(sizeof(T) + Component::kPoolHeader);
         return static_cast<T*>(
             Attach(std::unique_ptr<Component>(new (*pool) T(std::forward<Args>(args)...))));
@@ -220,6 +220,11 @@ public:
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
+    }
+    // The same, appended to `out`.
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        CollectInChildren(out, includeInactive);
     }
     template <typename T>
     T* GetComponentInParent() const {

@@ -23,11 +23,11 @@ struct LifeAllocator {
         return *pool;
     }
     T* allocate(std::size_t n) {
-        if (ENGINE_POOLED_COMPONENTS && n == 1) return static_cast<T*>(Pool().Allocate());
+        if (ENGINE_POOLED_BLOCKS && n == 1) return static_cast<T*>(Pool().Allocate());
         return std::allocator<T>().allocate(n);
     }
     void deallocate(T* p, std::size_t n) {
-        if (ENGINE_POOLED_COMPONENTS && n == 1)
+        if (ENGINE_POOLED_BLOCKS && n == 1)
             Pool().Free(p);
         else
             std::allocator<T>().deallocate(p, n);

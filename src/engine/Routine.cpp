@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <queue>
 
@@ -8,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/detail/BlockPool.h"
 #include "engine/detail/NoDestructor.h"
 #include "engine/detail/World.h"
 
@@ -391,6 +393,40 @@ void Reset() {
 }  // namespace detail
 
 // ---- Routine ----
+
+namespace {
+
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kPooledFrameSizes = 16;
+
+detail::BlockPool& FramePool(std::size_t size) {
+    struct Pools {
+        std::array<std::unique_ptr<detail::BlockPool>, kPooledFrameSizes> bySize;
+        Pools() {
+            for (std::size_t i = 0; i < kPooledFrameSizes; ++i)
+                bySize[i] = std::make_unique<detail::BlockPool>((i + 1) * kFrameStep);
+        }
+    };
+    static detail::NoDestructor<Pools> pools;
+    return *pools->bySize[(size - 1) / kFrameStep];
+}
+
+bool Pooled(std::size_t size) {
+    return ENGINE_POOLED_BLOCKS && size > 0 && size <= kFrameStep * kPooledFrameSizes;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return Pooled(size) ? FramePool(size).Allocate() : ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (Pooled(size))
+        FramePool(size).Free(frame);
+    else
+        ::operator delete(frame, size);
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -34,6 +35,10 @@ public:
         detail::RoutineState* state = nullptr;
         std::coroutine_handle<promise_type> parent;
         std::exception_ptr error;
+
+        // Frames of up to 1 KiB come from pools by size: routines start by the hundred in one frame.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -30,6 +30,9 @@
 namespace Bubble {
 class MechanicManager;
 }
+namespace Engine {
+class CircleCollider2D;
+}
 namespace Engine::UI {
 class Image;
 }
@@ -491,7 +494,8 @@ private:
     };
     std::vector<MarkedCell> _markedCells;
     std::vector<std::uint8_t> _markedSlots;
-    std::vector<FieldItemPtr> _unsupported;  // its storage for the cells to relocate or drop
+    std::vector<FieldItemPtr> _unsupported;                 // its storage for the cells to relocate or drop
+    std::vector<Engine::CircleCollider2D*> _fallColliders;  // a falling cell's colliders, while they leave
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.

@@ -285,8 +285,12 @@ Engine::Routine FieldController::FallingRoutine(FieldItemRef ref) {
     if (!item) co_return;
     if (Engine::GameObject* object = item->TR()) {
         // Its colliders (its own first) leave the world before its body comes, which then finds none to take.
-        for (auto* collider : object->GetComponentsInChildren<Engine::CircleCollider2D>(true))
-            collider->SetEnabled(false);
+        // The list's storage is kept from the last fall (a fall started meanwhile takes its own).
+        std::vector<Engine::CircleCollider2D*> colliders = std::exchange(_fallColliders, {});
+        colliders.clear();
+        object->GetComponentsInChildren(colliders, true);
+        for (Engine::CircleCollider2D* collider : colliders) collider->SetEnabled(false);
+        _fallColliders = std::move(colliders);
         if (!object->GetComponent<Engine::Rigidbody2D>())
             object->AddComponent<Engine::Rigidbody2D>()->AddForce(
                 FallPush(object->transform(), minForce, maxForce), Engine::ForceMode2D::Impulse);

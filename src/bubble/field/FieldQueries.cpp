@@ -93,7 +93,6 @@ std::vector<std::pair<FieldItem*, FreePlaces>> FieldController::GetItemsEmptyPos
         sources = GetItemsRect();
     }
     std::vector<std::pair<FieldItem*, FreePlaces>> result;
-    result.reserve(sources.size());
     for (FieldItem* item : sources)
         if (FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
             result.emplace_back(item, std::move(free));

@@ -5,14 +5,14 @@
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_POOLED_COMPONENTS 0
+#define ENGINE_POOLED_BLOCKS 0
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_POOLED_COMPONENTS 0
+#define ENGINE_POOLED_BLOCKS 0
 #endif
 #endif
-#ifndef ENGINE_POOLED_COMPONENTS
-#define ENGINE_POOLED_COMPONENTS 1
+#ifndef ENGINE_POOLED_BLOCKS
+#define ENGINE_POOLED_BLOCKS 1
 #endif
 
 namespace Engine::detail {

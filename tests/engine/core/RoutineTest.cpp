@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -398,4 +399,32 @@ TEST_F(Routines, ABoundRoutineEndsWithItsObject) {
     EXPECT_FALSE(free.IsRunning());
 }
 
+// Each routine keeps its own locals however many of one frame size are alive, and whether its frame is
+// new, reused after another routine ended or too large to be pooled.
+template <std::size_t N>
+Routine Holds(std::vector<std::string>& t, unsigned char tag, int frames) {
+    std::array<unsigned char, N> local;
+    local.fill(tag);
+    for (int i = 0; i < frames; ++i) co_await NextFrame();
+    const bool kept = std::all_of(local.begin(), local.end(), [tag](unsigned char b) { return b == tag; });
+    t.push_back(std::to_string(tag) + (kept ? " kept" : " lost"));
+}
+
+TEST_F(Routines, RoutinesOfEveryFrameSizeKeepTheirOwnLocals) {
+    const auto startAll = [&](unsigned char first, int frames) {
+        for (unsigned char i = 0; i < 3; ++i) {
+            host->StartRoutine(Holds<8>(trace, first + i, frames + i));
+            host->StartRoutine(Holds<200>(trace, first + 10 + i, frames + i));
+            host->StartRoutine(Holds<900>(trace, first + 20 + i, frames + i));
+            host->StartRoutine(Holds<4000>(trace, first + 30 + i, frames + i));
+        }
+    };
+    startAll(1, 1);
+    Step();
+    // The first of each size has ended; new routines take their frames while the others still wait.
+    startAll(101, 2);
+    Step(0.1f, 5);
+    ASSERT_EQ(trace.size(), 24u);
+    for (const std::string& entry : trace) EXPECT_TRUE(entry.ends_with(" kept")) << entry;
+}
 }  // namespace
