@@ -346,8 +346,9 @@ void BM_TurnWorstFrame(benchmark::State& state) {
     // Seeded, so that a run's turns (the falls' pushes, the relocations) are the same from run to run.
     Engine::Random::Seed(1);
     const std::string file = KindsLevelFile(lines);
-    // The field of the turn before goes the way a retry clears it.
+    // The field of the turn before goes the way a retry clears it, its per-move handlers with it.
     const auto load = [&] {
+        field.ResetLevelState();
         field.DestroyAllItems();
         if (field.LoadLevel(file, "bench level", nullptr) != LevelLoadResult::Loaded) return false;
         for (int frame = 0; frame < 3000 && !(field.isFieldUpdated && !field.moveTween.IsPlaying()); ++frame)

@@ -170,6 +170,8 @@ public:
                                                            const std::vector<MarketItem_Data>& markets);
     void UpdateLocks();
     void DestroyAllItems();
+    // Gun flags, readiness, saved turtles, the skip tap and the per-move subscribers, as a level ends.
+    void ResetLevelState();
     void ClearAll();
 
     Engine::Transform& TR() { return transform(); }
@@ -370,8 +372,6 @@ protected:
     void Update() override;
 
 private:
-    // Gun flags, readiness, saved turtles, the skip tap and the per-move subscribers, as a level ends.
-    void ResetLevelState();
     // Ends the current attempt: stops the routines of the field and the gun and the tweens of the field and
     // its cells, drops the cells still falling and resets the turn's state.
     void EndAttempt();
