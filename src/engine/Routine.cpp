@@ -425,7 +425,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     if (Pooled(size))
         FramePool(size).Free(frame);
     else
-        ::operator delete(frame, size);
+        ::operator delete(frame);
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
