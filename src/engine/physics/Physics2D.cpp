@@ -39,6 +39,9 @@ constexpr std::size_t kFewSleepers = 32;
 // Taking a fixture out of Box2D's tree rebalances the tree up to its root: a field dropping hundreds of
 // cells in one frame leaves their fixtures to the frames after it, this many a frame.
 constexpr std::size_t kParkedPerFrame = 32;
+// Parked fixtures still cost every query and every move of their body: past this many, a leaving collider's
+// fixtures go at once, so that a field cleared again and again does not pile them up.
+constexpr std::size_t kMaxParked = 256;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -148,7 +151,7 @@ struct State {
     // The colliders with a body of their own, in registration order.
     std::vector<Collider2D*> owning;
     // Fixtures of colliders that left a shared body touching nothing, still in Box2D's tree: a few are
-    // freed each frame (kParkedPerFrame).
+    // freed each frame (kParkedPerFrame), and never more than kMaxParked wait.
     std::vector<b2Fixture*> parked;
     // The last step found every awake body at rest, and nothing in Box2D's world changed since: another
     // step would find the same contacts and move nothing.
@@ -286,6 +289,7 @@ void World2D::DestroyFixtures(Collider2D& c) {
 bool World2D::Park(Collider2D& c) {
     b2Body* body = c.body_;
     if (!body || body == c.ownBody_ || RigidbodyOf(body)) return false;
+    if (S().parked.size() + c.fixtures_.size() > kMaxParked) return false;
     const auto own = [&c](const b2Fixture* f) {
         return std::ranges::find(c.fixtures_, f) != c.fixtures_.end();
     };
