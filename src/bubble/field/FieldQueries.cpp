@@ -94,8 +94,8 @@ std::vector<std::pair<FieldItem*, FreePlaces>> FieldController::GetItemsEmptyPos
     }
     std::vector<std::pair<FieldItem*, FreePlaces>> result;
     for (FieldItem* item : sources)
-        if (FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
-            result.emplace_back(item, std::move(free));
+        if (const FreePlaces free = GetItemEmptyNeighbors(*item); !free.empty())
+            result.emplace_back(item, free);
     return result;
 }
 
