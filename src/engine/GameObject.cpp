@@ -128,15 +128,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         World::AddRoot(keepScene ? *keepScene : World::SceneForNewObject(), std::move(owned));
     }
-    Moved();
     if (worldPositionStays) {
-        SetPosition(worldPos);
-        SetEulerAngles(worldEuler);
-        const Vector3 ps = target ? target->transform_.lossyScale() : Vector3::one();
+        const Transform* p = target ? &target->transform_ : nullptr;
+        localPosition_ = p ? p->InverseTransformPoint(worldPos) : worldPos;
+        localEuler_ = p ? worldEuler - p->eulerAngles() : worldEuler;
+        const Vector3 ps = p ? p->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
-        Moved();
     }
+    Moved();
     World::RefreshActive(go);
 }
 

@@ -53,7 +53,13 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
     return owned;
 }
 
+bool World::ActiveNow(const GameObject& o) {
+    const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
+    return o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
+}
+
 void World::RefreshActive(GameObject& go) {
+    if (ActiveNow(go) == go.activeInHierarchy_) return;  // nothing changes, here or below
     const Ref<GameObject> root(&go);
     RefreshActive(std::span(&root, 1));
 }
@@ -76,15 +82,15 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     // Children lie apart in memory: the one this many turns on is fetched while this one's subtree is marked.
     constexpr std::size_t kChildAhead = 4;
     const auto mark = [&](const auto& self, GameObject& o) -> void {
-        const bool parentActive = o.parent_ ? o.parent_->activeInHierarchy_ : (o.scene_ && o.scene_->loaded_);
-        const bool now = o.activeSelf_ && !o.suspended_ && !o.dying_ && parentActive;
+        const bool now = ActiveNow(o);
         if (now != o.activeInHierarchy_) {
             o.activeInHierarchy_ = now;
             changed.push_back({&o, o.GetInstanceID()});
             if (now && searching)
                 for (const auto& c : o.components_) Appeared(*c);
-        } else if (!now) {
-            return;  // inactive before and after: so is its subtree
+        } else {
+            // Unchanged: every object below already holds the state its own flags and this one give it.
+            return;
         }
         for (auto child = o.children_.begin(); child != o.children_.end(); ++child) {
             __builtin_prefetch(child.Ahead(kChildAhead));

@@ -40,6 +40,8 @@ public:
     static std::unique_ptr<GameObject> Detach(GameObject& go);
     // The list that holds the object: its parent's children or its scene's roots.
     static ObjectList& Siblings(GameObject& go);
+    // What the object's activeInHierarchy is to be by its own flags and its parent's state.
+    static bool ActiveNow(const GameObject& o);
     static void RefreshActive(GameObject& go);
     static void RefreshActive(std::span<const Ref<GameObject>> roots);
     static void ActivateComponent(Component& c);

@@ -103,6 +103,39 @@ TEST_F(Lifecycle, ParentDeactivationReachesChildren) {
     EXPECT_TRUE(Take().empty());
 }
 
+// A subtree moved between parents hears only of the changes the move makes; a child switched off itself
+// stays off throughout.
+TEST_F(Lifecycle, MovingATreeTellsOnlyWhatChanges) {
+    auto* on = GameObject::Create("on");
+    auto* alsoOn = GameObject::Create("alsoOn");
+    auto* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* moved = GameObject::Create("m", &on->transform());
+    moved->AddComponent<Probe>("m");
+    auto* child = GameObject::Create("c", &moved->transform());
+    child->AddComponent<Probe>("c");
+    auto* quiet = GameObject::Create("q", &moved->transform());
+    quiet->SetActive(false);
+    quiet->AddComponent<Probe>("q");
+    Take();
+    const struct {
+        GameObject* to;
+        V heard;
+        bool active;
+    } moves[] = {
+        {alsoOn, {}, true},
+        {nullptr, {}, true},
+        {off, {"m.OnDisable", "c.OnDisable"}, false},
+        {on, {"m.OnEnable", "c.OnEnable"}, true},
+    };
+    for (const auto& move : moves) {
+        moved->transform().SetParent(move.to ? &move.to->transform() : nullptr, true);
+        EXPECT_EQ(Take(), move.heard) << (move.to ? move.to->name() : "root");
+        EXPECT_EQ(child->activeInHierarchy(), move.active);
+        EXPECT_FALSE(quiet->activeInHierarchy());
+    }
+}
+
 TEST_F(Lifecycle, DisabledComponentWaitsForStart) {
     auto* go = GameObject::Create("a");
     auto* p = go->AddComponent<Probe>("a");
