@@ -83,15 +83,12 @@ void World::RefreshActive(std::span<const Ref<GameObject>> roots) {
     constexpr std::size_t kChildAhead = 4;
     const auto mark = [&](const auto& self, GameObject& o) -> void {
         const bool now = ActiveNow(o);
-        if (now != o.activeInHierarchy_) {
-            o.activeInHierarchy_ = now;
-            changed.push_back({&o, o.GetInstanceID()});
-            if (now && searching)
-                for (const auto& c : o.components_) Appeared(*c);
-        } else {
-            // Unchanged: every object below already holds the state its own flags and this one give it.
-            return;
-        }
+        // Unchanged: every object below already holds the state its own flags and this one give it.
+        if (now == o.activeInHierarchy_) return;
+        o.activeInHierarchy_ = now;
+        changed.push_back({&o, o.GetInstanceID()});
+        if (now && searching)
+            for (const auto& c : o.components_) Appeared(*c);
         for (auto child = o.children_.begin(); child != o.children_.end(); ++child) {
             __builtin_prefetch(child.Ahead(kChildAhead));
             self(self, **child);
