@@ -1,10 +1,12 @@
 // An object template file: checked whole by the template reader, then made; the made tree has one object per
 // object of the file, and components of each sort with fields and references stand in for the game's, beside
-// the engine's animator, whose controller is read with the template.
+// the engine's animator, whose controller is read with the template. The reader streams the file; the same
+// file read through its whole tree is refused or made alike.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -47,6 +49,54 @@ void Register() {
     (void)done;
 }
 
+// The file with its root naming "children" and "components" first, null, so that the file's own ones stand:
+// a reader that cannot stream that order reads it through the whole tree. Empty when the text is no object.
+std::string Whole(std::string_view text) {
+    const size_t open = text.find_first_not_of(" \t\r\n");
+    if (open == std::string_view::npos || text[open] != '{') return {};
+    const size_t next = text.find_first_not_of(" \t\r\n", open + 1);
+    const bool empty = next != std::string_view::npos && text[next] == '}';
+    return std::string(R"({"children": null, "components": null)") + (empty ? "" : ",") +
+           std::string(text.substr(open + 1));
+}
+
+std::string PathTo(const Engine::GameObject* object, const Engine::Transform& root) {
+    if (!object) return "-";
+    std::string path;
+    for (const Engine::Transform* t = &object->transform(); t && t != &root; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+// One made tree as text: each object's state and placement, and its components with what they hold.
+std::string Describe(const Engine::GameObject& object, const Engine::Transform& root) {
+    const Engine::Transform& t = object.transform();
+    const auto vector = [](const Engine::Vector3& v) {
+        return std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + " ";
+    };
+    std::string text = object.name() + (object.activeSelf() ? " on " : " off ") +
+                       std::to_string(object.layer()) + object.tag() + " " + vector(t.localPosition()) +
+                       vector(t.localEulerAngles()) + vector(t.localScale()) + "[";
+    for (const auto& component : object.components()) {
+        text += std::string(typeid(*component).name()) + " ";
+        if (const auto* fields = dynamic_cast<const Fields*>(component.get())) {
+            text += std::to_string(fields->speed) + "," + std::to_string(fields->count) + "," +
+                    (fields->flag ? "1" : "0") + fields->label + "," + vector(fields->point);
+            for (float value : fields->values) text += std::to_string(value) + ",";
+        }
+        if (const auto* links = dynamic_cast<const Links*>(component.get())) {
+            text += PathTo(links->object.Get(), root) + " " +
+                    PathTo(links->fields ? &links->fields->gameObject() : nullptr, root) + " " +
+                    PathTo(links->links ? &links->links->gameObject() : nullptr, root) + " ";
+            for (const auto& fields : links->many)
+                text += PathTo(fields ? &fields->gameObject() : nullptr, root) + ",";
+        }
+    }
+    text += "] {";
+    for (int i = 0; i < t.childCount(); ++i) text += Describe(t.GetChild(i)->gameObject(), root) + ";";
+    return text + "}";
+}
+
 size_t CountTree(const Engine::Transform& t) {
     size_t count = 1;
     for (int i = 0; i < t.childCount(); ++i) count += CountTree(*t.GetChild(i));
@@ -58,10 +108,22 @@ size_t CountTree(const Engine::Transform& t) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Init();
     Register();
-    const auto asset =
-        Engine::AssetTypes::Make("Object.prefab", std::string(Fuzz::AsText(data, size)), "input");
+    const std::string_view text = Fuzz::AsText(data, size);
+    const auto asset = Engine::AssetTypes::Make("Object.prefab", std::string(text), "input");
     const auto prefab = std::dynamic_pointer_cast<Engine::Prefab>(asset);
     FUZZ_CHECK(asset == nullptr || prefab != nullptr);
+    if (const std::string whole = Whole(text); !whole.empty()) {
+        std::string error;
+        const auto read = Engine::Prefab::Read(whole, error);
+        FUZZ_CHECK((read == nullptr) == (prefab == nullptr));
+        if (read && prefab) {
+            Engine::GameObject* streamed = prefab->Instantiate();
+            Engine::GameObject* other = read->Instantiate();
+            FUZZ_CHECK(Describe(*streamed, streamed->transform()) == Describe(*other, other->transform()));
+            Engine::DestroyImmediate(streamed);
+            Engine::DestroyImmediate(other);
+        }
+    }
     if (!prefab) return 0;
     Engine::GameObject* root = prefab->Instantiate();
     FUZZ_CHECK(root != nullptr);

@@ -54,6 +54,15 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     return std::nullopt;
 }
 
+bool StreamJson(std::string_view text, nlohmann::json_sax<Json>& handler) {
+    if (TooDeep(text)) return false;
+    try {
+        return Json::sax_parse(text, &handler);
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
 std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -25,6 +25,9 @@ namespace Engine {
 // Parses JSON text. Failure gives nullopt and logs an error, or hands the parser's message to the caller
 // instead when it passes an error string. Arrays and objects nested deeper than 512 levels are refused.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// Hands the parser's events for the text to `handler`, within ParseJson's limits, building no tree. False
+// when the text is unsound or nested too deep, or the handler stopped.
+bool StreamJson(std::string_view text, nlohmann::json_sax<Json>& handler);
 // Compact text (no white space between tokens), UTF-8 as it stands; malformed UTF-8 in strings becomes
 // U+FFFD.
 std::string DumpJson(const Json& json);

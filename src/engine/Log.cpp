@@ -16,6 +16,7 @@ struct LogState {
     int nextHook = 0;
     bool enabled = true;
     bool console = true;
+    LogHold* hold = nullptr;  // the innermost
 };
 LogState& State() {
     static detail::NoDestructor<LogState> s;
@@ -83,19 +84,50 @@ void Debug::SetConsoleOutput(bool enabled) {
 void Debug::Write(LogType type, std::string_view message, const Object* context) {
     auto& s = State();
     if (!s.enabled) return;
-    const std::string text(message);
+    std::string text(message);
     std::string trace;
     if (context) trace = "context: instance " + std::to_string(context->GetInstanceID());
+    if (s.hold) {
+        s.hold->lines_.push_back({type, std::move(text), std::move(trace)});
+        return;
+    }
+    Emit(type, text, trace);
+}
+
+void Debug::Emit(LogType type, const std::string& message, const std::string& stackTrace) {
+    auto& s = State();
     if (s.console) {
         FILE* out = type == LogType::Log ? stdout : stderr;
         if (type == LogType::Log)
-            std::fprintf(out, "%s\n", text.c_str());
+            std::fprintf(out, "%s\n", message.c_str());
         else
-            std::fprintf(out, "[%s] %s\n", ToString(type), text.c_str());
+            std::fprintf(out, "[%s] %s\n", ToString(type), message.c_str());
     }
     // Copy: a hook may add or remove hooks.
     const auto hooks = s.hooks;
-    for (const auto& [id, hook] : hooks) hook(text, trace, type);
+    for (const auto& [id, hook] : hooks) hook(message, stackTrace, type);
+}
+
+LogHold::LogHold() : outer_(State().hold) {
+    State().hold = this;
+}
+
+LogHold::~LogHold() {
+    if (!released_) State().hold = outer_;
+}
+
+void LogHold::Release() {
+    if (released_) return;
+    released_ = true;
+    auto& s = State();
+    s.hold = outer_;
+    for (Line& line : lines_) {
+        if (outer_)
+            outer_->lines_.push_back(std::move(line));
+        else
+            Debug::Emit(line.type, line.message, line.stackTrace);
+    }
+    lines_.clear();
 }
 
 LogCapture::LogCapture()

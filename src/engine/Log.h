@@ -34,7 +34,31 @@ public:
     static void SetConsoleOutput(bool enabled);
 
 private:
+    friend class LogHold;
     static void Write(LogType type, std::string_view message, const Object* context);
+    static void Emit(LogType type, const std::string& message, const std::string& stackTrace);
+};
+
+// Holds back the lines written while it is alive: Release writes them as they came (to an outer hold, if
+// any); those still held when it ends are dropped. For work that may be undone and done again.
+class LogHold {
+public:
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    void Release();
+
+private:
+    friend class Debug;
+    struct Line {
+        LogType type;
+        std::string message, stackTrace;
+    };
+    LogHold* outer_;
+    std::vector<Line> lines_;
+    bool released_ = false;
 };
 
 struct LogEntry {

@@ -203,6 +203,67 @@ TEST_F(PrefabTest, ListsOfReferencesKeepTheirOrderAndEmptyEntries) {
     }
 }
 
+// An instance's tree as text: each object's name, placement, activity, layer and tag, and its components
+// with their fields and what their references point at.
+std::string Describe(const GameObject& object) {
+    const auto vector = [](const Vector3& v) {
+        return "(" + std::to_string(v.x) + "," + std::to_string(v.y) + "," + std::to_string(v.z) + ")";
+    };
+    const auto name = [](const GameObject* target) { return target ? target->name() : std::string("-"); };
+    std::string text = object.name() + vector(object.transform().localPosition()) +
+                       vector(object.transform().localScale()) + (object.activeSelf() ? "" : " off") + " " +
+                       std::to_string(object.layer()) + object.tag() + " [";
+    if (const auto* probe = object.GetComponent<Probe>()) {
+        text += " probe " + std::to_string(probe->speed) + probe->label;
+        for (int step : probe->steps) text += "," + std::to_string(step);
+    }
+    if (const auto* wiring = object.GetComponent<Wiring>())
+        text += " wiring " + name(wiring->target.Get()) + " " +
+                name(wiring->probe ? &wiring->probe->gameObject() : nullptr) + " " +
+                name(wiring->self ? &wiring->self->gameObject() : nullptr);
+    if (object.GetComponent<Marker>()) text += " marker";
+    text += " ] {";
+    for (int i = 0; i < object.transform().childCount(); ++i)
+        text += Describe(object.transform().GetChild(i)->gameObject()) + ";";
+    return text + "}";
+}
+
+TEST_F(PrefabTest, AnObjectsMembersMayComeInAnyOrder) {
+    const std::string expected = Describe(*Make(kTree)->Instantiate());
+    const std::string wiring = R"("components": [{"$type": "Test.Wiring", "target": {"$ref": "Ground/Sign"},
+                                                  "probe": {"$ref": "Ground/Sign"}, "self": {"$ref": ""}}])";
+    const std::string children = R"("children": [
+        {"name": "Ground", "scale": {"x": 2, "y": 2, "z": 1}, "layer": 3, "tag": "Floor",
+         "children": [{"name": "Sign", "active": false,
+                       "components": [{"$type": "Test.Marker"},
+                                      {"$type": "Test.Probe", "speed": 2.5, "label": "L1", "steps": [1, 2]}]}]},
+        {"name": "Ground", "components": [{"$type": "Test.Probe"}]}])";
+    const std::string place = R"("position": {"x": 1, "y": 2, "z": -10})";
+    // Own members after the lists, the lists the other way round, and members named twice (the last stands).
+    const std::string orders[] = {
+        "{" + wiring + R"(,
+            "children": [
+              {"children": [{"components": [{"$type": "Test.Marker"},
+                                            {"$type": "Test.Probe", "speed": 2.5, "label": "L1", "steps": [1, 2]}],
+                             "name": "Sign", "active": false}],
+               "name": "Ground", "scale": {"x": 2, "y": 2, "z": 1}, "layer": 3, "tag": "Floor"},
+              {"components": [{"$type": "Test.Probe"}], "name": "Ground"}],
+            "name": "Island", )" +
+            place + "}",
+        R"({"name": "Island", )" + children + ", " + wiring + ", " + place + "}",
+        R"({"name": "Isle", "position": {"x": 5, "y": 5, "z": 5}, )" + wiring + ", " + place + ", " +
+            children + R"(, "name": "Island"})",
+    };
+    for (const std::string& text : orders) {
+        SCOPED_TRACE(text);
+        const auto prefab = Make(text);
+        ASSERT_NE(prefab, nullptr);
+        EXPECT_EQ(prefab->ObjectCount(), 4u);
+        EXPECT_EQ(Describe(*prefab->Instantiate()), expected);
+    }
+    EXPECT_EQ(log->Count(LogType::Error), 0u);
+}
+
 TEST_F(PrefabTest, ReadsFromTheBuiltInResources) {
     TestSupport::TempDir temp;
     std::filesystem::create_directories(temp / "resources" / "Templates");
@@ -242,5 +303,12 @@ TEST_F(PrefabTest, InstancesShareTheControllerReadWithTheTemplate) {
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->Instantiate()->GetComponent<Animator>()->runtimeAnimatorController(), nullptr);
     EXPECT_EQ(broken->Instantiate()->GetComponent<Animator>()->layerCount(), 0);
+    EXPECT_EQ(log->Count(LogType::Error), 1u);
+    // Also when the file is read a second time, whole, for a member named on both sides of the components.
+    log->Clear();
+    const auto renamed = Make(
+        R"({"name": "A", "components": [{"$type": "Animator", "controller": {"layers": 3}}], "name": "B"})");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->Instantiate()->name(), "B(Clone)");
     EXPECT_EQ(log->Count(LogType::Error), 1u);
 }
