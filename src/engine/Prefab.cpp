@@ -77,10 +77,11 @@ private:
         return true;
     }
     void CloseParts(size_t index) { nodes_[index].partCount = parts_.size() - nodes_[index].firstPart; }
-    // More own members of the object at `index`, read after it was made.
+    // More own members of the object at `index`, read after it was made. A fault here is named by the
+    // reading of the whole file.
     bool ReadOwn(const Json& json, size_t index) {
         std::string error;
-        return ReadJson(json, nodes_[index], &error) || Fail("object '" + PathOf(index) + "': " + error);
+        return ReadJson(json, nodes_[index], &error);
     }
 
     bool ReadNode(const Json& json, size_t parent) {
@@ -248,7 +249,8 @@ public:
         if (capture_) return Open(open);
         switch (std::exchange(expect_, Expect::Element)) {
             case Expect::Own:
-                return BeginOwn() && Open(open);
+                BeginOwn();
+                return Open(open);
             case Expect::Components:
             case Expect::Children:
                 return false;
@@ -313,7 +315,8 @@ public:
         const Expect expected = std::exchange(expect_, Expect::Element);
         switch (expected) {
             case Expect::Own:
-                return BeginOwn() && Open(open);
+                BeginOwn();
+                return Open(open);
             case Expect::Components:
             case Expect::Children: {
                 const size_t node = frames_.back().node;
@@ -353,11 +356,10 @@ private:
     };
 
     // An own member's value is captured into its object's members.
-    bool BeginOwn() {
+    void BeginOwn() {
         Frame& node = frames_.back();
         capture_.emplace(node.made ? node.late[ownKey_] : node.own[ownKey_], false);
         capturingOwn_ = true;
-        return true;
     }
     // A value that is no array or object: inside a captured value, an own member's whole value, or the null
     // that stands for no list.
@@ -366,7 +368,8 @@ private:
         if (capture_) return event(*capture_);
         switch (std::exchange(expect_, Expect::Element)) {
             case Expect::Own:
-                return BeginOwn() && event(*capture_) && Finish();
+                BeginOwn();
+                return event(*capture_) && Finish();
             case Expect::Components:
             case Expect::Children:
                 return null;
