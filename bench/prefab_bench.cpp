@@ -2,6 +2,7 @@
 // has a component with fields, and every tenth one a component referencing a sibling's.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -66,14 +67,17 @@ void BM_InstantiateTemplate(benchmark::State& state) {
         state.SkipWithError("the template did not read");
         return;
     }
+    // Timed by hand: pausing the timer around the destruction would cost about a microsecond an iteration,
+    // charged mostly to the small tree.
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Engine::GameObject* root = prefab->Instantiate();
-        state.PauseTiming();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         Engine::DestroyImmediate(root);
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(BM_InstantiateTemplate)->Arg(100)->Arg(10000);
+BENCHMARK(BM_InstantiateTemplate)->Arg(100)->Arg(10000)->UseManualTime();
 
 }  // namespace
