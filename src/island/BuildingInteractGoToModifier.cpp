@@ -31,9 +31,11 @@ void BuildingInteractGoToModifier::Action() {
         using Assets::Scripts::Cutscene::GoToNamedPointNode;
         GoToNamedPointNode* walk = nullptr;
         for (const auto& node : stage->ActionQueue)
-            if (node && typeid(*node) == typeid(GoToNamedPointNode)) {
-                walk = static_cast<GoToNamedPointNode*>(node.get());
-                break;
+            if (node) {
+                if (const auto& queued = *node; typeid(queued) == typeid(GoToNamedPointNode)) {
+                    walk = static_cast<GoToNamedPointNode*>(node.get());
+                    break;
+                }
             }
         if (walk) {
             walk->pointName = pointName;

@@ -130,7 +130,7 @@ void ActionManager::FinishActionYetNotFoundType(const std::type_info& nodeClass)
     if (StageQueue.empty()) return;
     const auto nodes = StageQueue.front()->ActionQueue;
     for (const auto& node : nodes) {
-        if (typeid(*node) == nodeClass) break;
+        if (const auto& queued = *node; typeid(queued) == nodeClass) break;
         node->ForceFinish();
     }
 }
