@@ -31,11 +31,9 @@ void BuildingInteractGoToModifier::Action() {
         using Assets::Scripts::Cutscene::GoToNamedPointNode;
         GoToNamedPointNode* walk = nullptr;
         for (const auto& node : stage->ActionQueue)
-            if (node) {
-                if (const auto& queued = *node; typeid(queued) == typeid(GoToNamedPointNode)) {
-                    walk = static_cast<GoToNamedPointNode*>(node.get());
-                    break;
-                }
+            if (const auto* queued = node.get(); queued && typeid(*queued) == typeid(GoToNamedPointNode)) {
+                walk = static_cast<GoToNamedPointNode*>(node.get());
+                break;
             }
         if (walk) {
             walk->pointName = pointName;
