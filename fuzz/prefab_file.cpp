@@ -77,14 +77,15 @@ std::string Describe(const Engine::GameObject& object, const Engine::Transform& 
     std::string text = object.name() + (object.activeSelf() ? " on " : " off ") +
                        std::to_string(object.layer()) + object.tag() + " " + vector(t.localPosition()) +
                        vector(t.localEulerAngles()) + vector(t.localScale()) + "[";
-    for (const auto& component : object.components()) {
+    for (const auto& owned : object.components()) {
+        const Engine::Component* component = owned.get();
         text += std::string(typeid(*component).name()) + " ";
-        if (const auto* fields = dynamic_cast<const Fields*>(component.get())) {
+        if (const auto* fields = dynamic_cast<const Fields*>(component)) {
             text += std::to_string(fields->speed) + "," + std::to_string(fields->count) + "," +
                     (fields->flag ? "1" : "0") + fields->label + "," + vector(fields->point);
             for (float value : fields->values) text += std::to_string(value) + ",";
         }
-        if (const auto* links = dynamic_cast<const Links*>(component.get())) {
+        if (const auto* links = dynamic_cast<const Links*>(component)) {
             text += PathTo(links->object.Get(), root) + " " +
                     PathTo(links->fields ? &links->fields->gameObject() : nullptr, root) + " " +
                     PathTo(links->links ? &links->links->gameObject() : nullptr, root) + " ";
