@@ -1,8 +1,9 @@
 // A level of regular bubbles: a frame of the pop wave, of the fall and of the level scene; the pop-and-fall
 // computation of the field against a plain breadth-first fill and support pass over the same grid, and
 // against the floor of that computation over flat arrays; a frame's drawing of the field (offscreen, SDL's
-// software renderer at 1080x1920, the stand-in art); a frame of the game's level scene while the player aims
-// at a level of 12 or 96 lines.
+// software renderer at 1080x1920 on a surface of a window's format, the stand-in art), and a still one that
+// draws nothing new; frames of the field in a window on the display, paced as the game paces them; a frame
+// of the game's level scene while the player aims at a level of 12 or 96 lines.
 //
 // A level file holds at most 999 lines; the fields here are 24 and 96 full lines. Line 0 holds
 // colour 1, the upper half below it colour 2 and the lower half colour 3; a shot of colour 2 under line 0
@@ -490,21 +491,87 @@ void BM_FlatPopAndFall(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * level.Cells());
 }
 
+// The level's field with the stand-in art on a view: offscreen at 1080x1920, or a window of the size asked
+// for; null, with the benchmark skipped, where there is none.
+std::unique_ptr<Engine::Render::View> FieldView(benchmark::State& state, Level& level, int windowWidth = 0,
+                                                int windowHeight = 0) {
+    Game::RegisterStandIns();
+    level.field->MM->InitColorizable();
+    Engine::Application::Frame(kFrame);
+    std::string whyNot = "no offscreen renderer";
+    std::unique_ptr<Engine::Render::View> view =
+        windowWidth > 0 ? Engine::Render::View::OpenWindow("window bench", windowWidth, windowHeight, &whyNot)
+                        : Engine::Render::View::Offscreen(1080, 1920);
+    if (!view) {
+        state.SkipWithError(whyNot.c_str());
+        return nullptr;
+    }
+    view->scene().SetSpriteShapes(Game::StandInShape);
+    return view;
+}
+
 // Drawing one frame of the field offscreen with the stand-in art: the lines in view are drawn, the cells out
 // of view are passed over.
 void BM_DrawFrame(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
-    Game::RegisterStandIns();
-    level.field->MM->InitColorizable();
-    Engine::Application::Frame(kFrame);
-    const std::unique_ptr<Engine::Render::View> view = Engine::Render::View::Offscreen(1080, 1920);
-    if (!view) {
-        state.SkipWithError("no offscreen renderer");
-        return;
+    const std::unique_ptr<Engine::Render::View> view = FieldView(state, level);
+    if (!view) return;
+    for (auto _ : state) {
+        view->Invalidate();
+        view->Draw();
     }
-    view->scene().SetSpriteShapes(Game::StandInShape);
-    for (auto _ : state) view->Draw();
     state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
+// A frame of the same field that draws nothing new: what a still screen costs before the draw is skipped.
+void BM_DrawStillFrame(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    const std::unique_ptr<Engine::Render::View> view = FieldView(state, level);
+    if (!view) return;
+    view->Draw();
+    for (auto _ : state)
+        if (view->Draw()) state.SkipWithError("a still frame was drawn again");
+    state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
+// Frames of the field in a window of width x height on the display (a virtual one without a monitor), as the
+// game's paced window shows them: a frame's logic step, draw, present and the idle rest of the refresh
+// period, each a mean in milliseconds; the label names the renderer. A changing field (third argument 0) is
+// drawn every frame, a still one (1) once. Without a display the benchmark says so and is skipped.
+void BM_WindowFrame(benchmark::State& state) {
+    using Engine::Render::View;
+    Level level(24);
+    const std::unique_ptr<View> view =
+        FieldView(state, level, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!view) return;
+    const bool still = state.range(2) != 0;
+    double logic = 0, draw = 0, present = 0, idle = 0;
+    for (auto _ : state) {
+        const double start = View::Seconds();
+        view->PumpEvents();
+        Engine::Application::Frame(kFrame);
+        const double stepped = View::Seconds();
+        if (!still) view->Invalidate();
+        const bool drawn = view->Draw();
+        const double drawnAt = View::Seconds();
+        if (drawn) view->Present();
+        const double presented = View::Seconds();
+        view->WaitForRefresh(start);
+        const double end = View::Seconds();
+        logic += stepped - start;
+        draw += drawnAt - stepped;
+        present += presented - drawnAt;
+        idle += end - presented;
+    }
+    const auto perFrame = [&](double seconds) {
+        return seconds * 1000 / static_cast<double>(state.iterations());
+    };
+    state.counters["logic_ms"] = perFrame(logic);
+    state.counters["draw_ms"] = perFrame(draw);
+    state.counters["present_ms"] = perFrame(present);
+    state.counters["idle_ms"] = perFrame(idle);
+    state.SetLabel(view->rendererName() + ", " + std::to_string(view->pixelWidth()) + "x" +
+                   std::to_string(view->pixelHeight()));
 }
 
 // A level file of regular bubbles of generated colours, `lines` full lines.
@@ -649,6 +716,13 @@ BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlatPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSceneFrame)->Arg(12)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStillFrame)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowFrame)
+    ->Args({450, 800, 0})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_BoosterBlastFrame)
     ->ArgsProduct({{0, 1, 2, 3}, {24, 96}})
     ->ArgNames({"booster", "lines"})

@@ -20,8 +20,8 @@
 // game server's base address of the configured environment (the content server too), e.g.
 // http://127.0.0.1:8080/.
 // --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
-// --unpaced steps without waiting for real time: headless the network is polled without waiting, in a window
-// each drawn frame runs one step; the game still steps dt.
+// --unpaced steps without waiting for real time (but for the network's reply while a request is in flight,
+// at most dt a step): in a window each drawn frame runs one step; the game still steps dt.
 // --screens DIR walks through every screen in a window with the window's own input, saves each as a PNG into
 // DIR with an index page, and ends (exit status 1 when a screen did not come); it steps unpaced.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
@@ -409,8 +409,11 @@ int main(int argc, char** argv) {
     if (options.autoplay && options.level == 0) windowsAutoplay.emplace(options.lose);
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
-    // the frames.
+    // the frames. Unpaced, it waits only while requests are in flight: a game that waits on the network
+    // sleeps on its sockets instead of stepping through the wait.
+    const int stepMs = static_cast<int>(options.dt * 1000);
     const auto step = [&](int networkWaitMs) {
+        if (options.unpaced && WebRequest::InFlightCount() > 0) networkWaitMs = stepMs;
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, networkWaitMs, nullptr);
         if (!view) AcceptConsentWindow();
         DeclineProgressReset();
@@ -446,7 +449,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (!view) {
-            step(options.unpaced ? 0 : static_cast<int>(options.dt * 1000));
+            step(options.unpaced ? 0 : stepMs);
             continue;
         }
         const double now = Render::View::Seconds();
@@ -457,12 +460,14 @@ int main(int argc, char** argv) {
             for (int steps = fixedStep.Advance(now - shown); steps > 0 && running(); --steps) step(0);
             shown = now;
         }
-        view->Draw();
+        // A still screen is not drawn again; the tour saves every frame it draws, so it draws each.
+        if (tour) view->Invalidate();
+        const bool drawn = view->Draw();
         if (tour) {
             tour->AfterDraw();
             if (tour->finished()) Application::Quit();
         }
-        view->Present();
+        if (drawn) view->Present();
         if (!options.unpaced) view->WaitForRefresh(now);
     }
     if (!Application::IsQuitting()) Application::Quit();

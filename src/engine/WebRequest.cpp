@@ -178,6 +178,10 @@ CURLM* WebRequest::MultiHandle() {
     return WebRequestMulti::Get().multi;
 }
 
+std::size_t WebRequest::InFlightCount() {
+    return WebRequestMulti::Get().inFlight.size();
+}
+
 void WebRequest::Finish(CURLcode result) {
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
     if (replyTooLarge_)

@@ -66,6 +66,8 @@ public:
 
     // The shared multi handle, for a caller that waits for network activity between frames (tests, tools).
     static CURLM* MultiHandle();
+    // How many requests are in flight.
+    static std::size_t InFlightCount();
 
 private:
     enum class State { Created, InFlight, Done };

@@ -118,6 +118,21 @@ TEST_F(RunnerTest, WindowIfDisplayWithoutOneSaysSoOnceAndRunsHeadless) {
         << run.output;
 }
 
+// Unpaced, a start that waits on the server sleeps on the network's sockets instead of stepping through the
+// wait: the island comes after a few hundred frames, as in a paced start, not after tens of thousands.
+TEST_F(RunnerTest, AnUnpacedStartWaitsOnTheNetworkInsteadOfSteppingThroughIt) {
+    TestSupport::ContentServer server;
+    ASSERT_TRUE(server.Start());
+    const RunnerRun run = RunGame({"--data", data.Path().string(), "--server", server.BaseUrl(), "--headless",
+                                   "--frames", "3000", "--unpaced"},
+                                  DeadDisplay());
+    server.Stop();
+    const std::string handOver = "start-up hands over to the island at frame ";
+    const std::size_t at = run.output.find(handOver);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_LT(std::stoi(run.output.substr(at + handOver.size())), 600) << run.output;
+}
+
 // Piped, the log's lines come as they are written: in order with the errors between them.
 TEST_F(RunnerTest, ThePipedLogComesInOrderWithTheErrors) {
     const RunnerRun run = RunGame(Args({"--headless"}), DeadDisplay());

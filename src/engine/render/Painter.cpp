@@ -91,14 +91,15 @@ bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
     // SDL's software fills stream past the cache from 16-byte boundaries and blend through a per-pixel
     // format lookup, both several times dearer than plain loops on rects as narrow as a bubble's rows. The
     // rects are made whole pixels, at least one wide and high, and clipped, and translucent colours blend
-    // by SDL's formula for its "blend" mode on a surface of 8-bit channels with alpha.
+    // by SDL's formula for its "blend" mode on a surface of 8-bit channels, with alpha or without (a window's
+    // surface, whose fourth byte is left as it is).
     const SDL_Color c = ToSdl(color);
     if (!target_ || target_->format->BytesPerPixel != 4 || SDL_MUSTLOCK(target_)) return false;
     const SDL_PixelFormat& f = *target_->format;
     const bool opaque = c.a == 255;
     const bool bytes = SDL_BYTEORDER == SDL_LIL_ENDIAN && f.Rshift % 8 == 0 && f.Gshift % 8 == 0 &&
                        f.Bshift % 8 == 0 && f.Ashift % 8 == 0;
-    if (!opaque && (!f.Amask || f.Rloss || f.Gloss || f.Bloss || f.Aloss || !bytes)) return false;
+    if (!opaque && (f.Rloss || f.Gloss || f.Bloss || (f.Amask && f.Aloss) || !bytes)) return false;
     if (SDL_RenderFlush(renderer_) != 0) return false;
     SDL_Rect area{0, 0, target_->w, target_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) {
@@ -114,9 +115,9 @@ bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
     std::array<Uint8, 4> adds{};
     for (const auto& [shift, add] : {std::pair<Uint8, Uint32>{f.Rshift, mul(c.r, c.a)},
                                      {f.Gshift, mul(c.g, c.a)},
-                                     {f.Bshift, mul(c.b, c.a)},
-                                     {f.Ashift, c.a}})
+                                     {f.Bshift, mul(c.b, c.a)}})
         adds[shift / 8] = static_cast<Uint8>(add);
+    if (f.Amask) adds[f.Ashift / 8] = c.a;
     auto* const pixels = static_cast<Uint8*>(target_->pixels);
     for (int i = 0; i < count; ++i) {
         SDL_Rect rect{static_cast<int>(rects[i].x), static_cast<int>(rects[i].y),

@@ -88,7 +88,7 @@ float GroupAlpha(const GameObject& object) {
 
 class FrameDrawer {
 public:
-    FrameDrawer(const SceneRenderer& scene, Painter& painter) : scene_(scene), painter_(painter) {}
+    FrameDrawer(const SceneRenderer& scene, DrawList& list) : scene_(scene), list_(list) {}
 
     void Collect() {
         for (Component* c : AllComponents(false)) {
@@ -140,7 +140,7 @@ public:
             const GameObject& object = item.component->gameObject();
             const float alpha = GroupAlpha(object);
             if (alpha <= 0) continue;
-            painter_.SetClip(UI::ScrollRect::ClipOf(object));
+            list_.SetClip(UI::ScrollRect::ClipOf(object));
             const Transform& t = object.transform();
             if (auto* image = dynamic_cast<UI::Image*>(item.component))
                 DrawImage(*image, alpha);
@@ -149,9 +149,9 @@ public:
             else if (auto* slider = dynamic_cast<UI::Slider*>(item.component))
                 DrawSlider(*slider, UI::RectTransformUtility::ScreenRect(t), alpha);
             else if (auto* field = dynamic_cast<UI::InputField*>(item.component); field && field->isFocused())
-                painter_.OutlineRect(UI::RectTransformUtility::ScreenRect(t), Faded(kFocus, alpha), 3);
+                list_.OutlineRect(UI::RectTransformUtility::ScreenRect(t), Faded(kFocus, alpha), 3);
         }
-        painter_.SetClip(std::nullopt);
+        list_.SetClip(std::nullopt);
     }
 
 private:
@@ -192,28 +192,28 @@ private:
                 if (method == UI::FillMethod::Horizontal) part.width *= fill;
                 if (method == UI::FillMethod::Vertical) part.height *= fill;
                 if (fill < 1 && method != UI::FillMethod::Horizontal && method != UI::FillMethod::Vertical) {
-                    painter_.FillPie(r.center(), radius, fill, body);
+                    list_.FillPie(r.center(), radius, fill, body);
                     break;
                 }
-                painter_.FillRect(part, body);
-                painter_.OutlineRect(part, edge, std::max(1.0f, std::min(r.width, r.height) * 0.04f));
+                list_.FillRect(part, body);
+                list_.OutlineRect(part, edge, std::max(1.0f, std::min(r.width, r.height) * 0.04f));
                 break;
             }
             case SpriteShape::Kind::Circle:
                 if (fill < 1) {
-                    painter_.FillPie(r.center(), radius, fill, body);
-                    painter_.Ring(r.center(), radius, edgeWidth, edge);
+                    list_.FillPie(r.center(), radius, fill, body);
+                    list_.Ring(r.center(), radius, edgeWidth, edge);
                 } else {
-                    painter_.RingedCircle(r.center(), radius, edgeWidth, body, edge);
+                    list_.RingedCircle(r.center(), radius, edgeWidth, body, edge);
                 }
                 break;
             case SpriteShape::Kind::Ring:
-                painter_.RingedCircle(r.center(), radius, edgeWidth * 2, Faded(body, 0.35f), body);
+                list_.RingedCircle(r.center(), radius, edgeWidth * 2, Faded(body, 0.35f), body);
                 break;
         }
         if (!shape.mark.empty())
-            painter_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(kMark, tint.a), {0.5f, 0.5f},
-                          false);
+            list_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(kMark, tint.a), {0.5f, 0.5f},
+                       false);
     }
 
     void DrawSprite(const Camera& camera, float ppu, const SpriteRenderer& sprite) {
@@ -234,8 +234,8 @@ private:
     void DrawLine(const Camera& camera, float ppu, const LineRenderer& line) {
         const auto& points = line.positions();
         for (std::size_t i = 1; i < points.size(); ++i)
-            painter_.Line(ToScreen(camera, points[i - 1]), ToScreen(camera, points[i]),
-                          SceneRenderer::kLineWidth * ppu, line.color());
+            list_.Line(ToScreen(camera, points[i - 1]), ToScreen(camera, points[i]),
+                       SceneRenderer::kLineWidth * ppu, line.color());
     }
 
     // The model keeps no particle positions: each live particle is a dot on a spiral around the system.
@@ -246,8 +246,8 @@ private:
         for (int i = 0; i < count; ++i) {
             const float angle = static_cast<float>(i) * 2.39996f;
             const float distance = spread * std::sqrt((static_cast<float>(i) + 0.5f) / kMaxDots);
-            painter_.FillCircle(centre + Vector2{std::sin(angle), std::cos(angle)} * distance, 0.06f * ppu,
-                                kParticle);
+            list_.FillCircle(centre + Vector2{std::sin(angle), std::cos(angle)} * distance, 0.06f * ppu,
+                             kParticle);
         }
     }
 
@@ -262,7 +262,7 @@ private:
                 tint = Shaded(tint, 0.75f);
         }
         if (image.sprite().empty()) {
-            painter_.FillRect(r, tint);
+            list_.FillRect(r, tint);
             return;
         }
         const SpriteShape& shape = scene_.ShapeOf(image.sprite());
@@ -279,8 +279,8 @@ private:
         if (!selectable) return;
         const auto* field = dynamic_cast<const UI::InputField*>(selectable);
         if (field ? field->text().empty() : !image.gameObject().GetComponentInChildren<UI::Text>(true))
-            painter_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
-                          Faded(kMark, tint.a * (field ? 0.5f : 1)), {0.5f, 0.5f}, false);
+            list_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
+                       Faded(kMark, tint.a * (field ? 0.5f : 1)), {0.5f, 0.5f}, false);
     }
 
     // A toggle's state at the right end of its rect: a track, lit when on, with the knob at its end.
@@ -288,10 +288,10 @@ private:
         const float height = r.height * kSwitchHeight;
         const float width = std::min(height * 1.8f, r.width * kSwitchWidth);
         const Rect track{r.xMax() - width - r.height * 0.2f, r.center().y - height / 2, width, height};
-        painter_.FillRect(track, Faded(toggle.isOn() ? kSwitchOn : kTrack, alpha));
+        list_.FillRect(track, Faded(toggle.isOn() ? kSwitchOn : kTrack, alpha));
         const float knob = height * 0.4f;
         const float x = toggle.isOn() ? track.xMax() - height / 2 : track.x + height / 2;
-        painter_.FillCircle({x, track.center().y}, knob, Faded(Color::white(), alpha));
+        list_.FillCircle({x, track.center().y}, knob, Faded(Color::white(), alpha));
     }
 
     void DrawText(const UI::Text& text, float alpha) {
@@ -301,17 +301,17 @@ private:
         if (r.width < 1) return;  // wrapped to no width: nothing fits
         const float pixels =
             static_cast<float>(text.fontSize()) * UI::RectTransformUtility::PixelsPerUnit(t).y;
-        painter_.Text(PlainText(text.text()), r, static_cast<int>(std::lround(pixels)),
-                      Faded(text.color(), alpha), UI::AnchorFraction(text.alignment()), true);
+        list_.Text(PlainText(text.text()), r, static_cast<int>(std::lround(pixels)),
+                   Faded(text.color(), alpha), UI::AnchorFraction(text.alignment()), true);
     }
 
     void DrawSlider(const UI::Slider& slider, const Rect& r, float alpha) {
         const float y = r.center().y;
         const float knob = std::max(4.0f, r.height * 0.35f);
         const float x = r.x + r.width * slider.normalizedValue();
-        painter_.Line({r.x, y}, {r.xMax(), y}, std::max(2.0f, r.height * 0.15f), Faded(kTrack, alpha));
-        painter_.Line({r.x, y}, {x, y}, std::max(2.0f, r.height * 0.15f), Faded(kFocus, alpha));
-        painter_.FillCircle({x, y}, knob, Faded(Color::white(), alpha));
+        list_.Line({r.x, y}, {r.xMax(), y}, std::max(2.0f, r.height * 0.15f), Faded(kTrack, alpha));
+        list_.Line({r.x, y}, {x, y}, std::max(2.0f, r.height * 0.15f), Faded(kFocus, alpha));
+        list_.FillCircle({x, y}, knob, Faded(Color::white(), alpha));
     }
 
     static constexpr Color kParticle{1, 0.95f, 0.7f, 0.75f};
@@ -323,7 +323,7 @@ private:
     static constexpr int kMaxDots = 48;
 
     const SceneRenderer& scene_;
-    Painter& painter_;
+    DrawList& list_;
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvas_;
@@ -340,6 +340,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, int pixelWidth, int pixelHe
 void SceneRenderer::Resize(int pixelWidth, int pixelHeight) {
     Screen::SetResolution(pixelWidth, pixelHeight);
     painter_.SetPixelHeight(Screen::height());
+    stale_ = true;
 }
 
 SpriteShape SceneRenderer::ShapeOf(const std::string& sprite) const {
@@ -358,13 +359,19 @@ SpriteShape SceneRenderer::ShapeOf(const std::string& sprite) const {
     return shape;
 }
 
-void SceneRenderer::Draw() {
-    painter_.Clear(background_);
-    FrameDrawer frame(*this, painter_);
-    frame.Collect();
-    frame.DrawWorld();
-    frame.DrawCanvases();
+bool SceneRenderer::Draw() {
+    frame_.Reset();
+    frame_.Clear(background_);
+    FrameDrawer drawer(*this, frame_);
+    drawer.Collect();
+    drawer.DrawWorld();
+    drawer.DrawCanvases();
+    if (!stale_ && frame_ == shown_) return false;
+    frame_.DrawOn(painter_);
     painter_.EndFrame();
+    std::swap(frame_, shown_);
+    stale_ = false;
+    return true;
 }
 
 }  // namespace Engine::Render

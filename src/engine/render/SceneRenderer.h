@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 
 namespace Engine::Render {
@@ -38,8 +39,11 @@ public:
     void Resize(int pixelWidth, int pixelHeight);
     Painter& painter() { return painter_; }
 
-    // One frame into the renderer's target (not presented).
-    void Draw();
+    // One frame into the renderer's target (not presented), unless it would draw what the target holds from
+    // the last one: false then, and nothing is drawn.
+    bool Draw();
+    // The next Draw draws, though the target seems to hold its frame (it was shown over, or lost).
+    void Invalidate() { stale_ = true; }
 
     // The shape a sprite is drawn as: the shapes given, else a panel of a muted colour of the name's own.
     SpriteShape ShapeOf(const std::string& sprite) const;
@@ -48,6 +52,9 @@ private:
     Painter painter_;
     SpriteShapes shapes_;
     Color background_{0.08f, 0.1f, 0.14f, 1};
+    // The frame being made and the last one drawn.
+    DrawList frame_, shown_;
+    bool stale_ = true;
 };
 
 }  // namespace Engine::Render

@@ -21,7 +21,7 @@ public:
     // shows nothing: no display either) or SDL cannot open one, the reason in *whyNot, or logged without it.
     static std::unique_ptr<View> OpenWindow(const std::string& title, int width, int height,
                                             std::string* whyNot = nullptr);
-    // An image of that size drawn by SDL's software renderer; needs no display.
+    // An image of that size drawn by SDL's software renderer as a window without a GPU is; needs no display.
     static std::unique_ptr<View> Offscreen(int width, int height);
     ~View();
     View(const View&) = delete;
@@ -32,17 +32,21 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     // The display's refresh rate in Hz (60 when it does not say, or offscreen).
     int refreshRate() const { return refreshRate_; }
-    // Presenting waits for the display's refresh.
-    bool vsync() const { return vsync_; }
+    // The SDL renderer the view draws with ("software" on the window's surface where the display has no GPU).
+    const std::string& rendererName() const { return rendererName_; }
     SDL_Window* window() const { return window_; }
 
     // Hands the window's pending events to the engine's input (a window only).
     void PumpEvents();
-    // Draws the scene's current state.
-    void Draw();
+    // Draws the scene's current state, unless the view shows it already (false then: there is nothing new to
+    // present).
+    bool Draw();
+    // The next Draw draws whatever the view shows.
+    void Invalidate();
     // Shows the drawn frame (a window only).
     void Present();
-    // Without vsync, waits out the rest of the display's refresh period begun at `frameStart` (Seconds()).
+    // Waits out the rest of the display's refresh period begun at `frameStart` (Seconds()), if the present
+    // left any.
     void WaitForRefresh(double frameStart) const;
     // SDL's steady clock, in seconds.
     static double Seconds();
@@ -62,7 +66,9 @@ private:
     WindowInput input_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
     int refreshRate_ = 60;
-    bool vsync_ = false;
+    std::string rendererName_ = "software";
+    // The painter fills the window's own surface.
+    bool onWindowSurface_ = false;
     bool videoStarted_ = false;
 };
 

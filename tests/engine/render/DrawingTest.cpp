@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -353,6 +354,38 @@ TEST_F(DrawingTest, ASwitchShowsItsState) {
         EXPECT_EQ(track.g > track.r + 0.2f, on) << "lit when on";
         EXPECT_TRUE(Near(At(40, y), kBlue)) << "the panel";
     }
+}
+
+// A frame that would draw what the view holds is not drawn again; any change of what is drawn (a moved
+// sprite, a text, a colour) or an invalidated view draws the next one, with its pixels.
+TEST_F(DrawingTest, AStillFrameIsNotDrawnAgainAndAChangedOneIs) {
+    MakeCamera();
+    SpriteRenderer* sprite = MakeSprite("panel", {0, 0, 0}, kRed);
+    UI::Text* text = MakeGreenText();
+    EXPECT_TRUE(view->Draw()) << "the first frame";
+    EXPECT_FALSE(view->Draw()) << "nothing changed";
+    EXPECT_TRUE(Near(view->PixelAt(100, 150), kRed)) << "the view keeps the frame it holds";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a sprite moved",
+         [&] {
+             sprite->transform().SetPosition({2, 0, 0});
+         }},
+        {"a sprite's colour", [&] { sprite->SetColor(kBlue); }},
+        {"a text", [&] { text->SetText("Moves 12"); }},
+        {"an object hidden", [&] { text->gameObject().SetActive(false); }},
+        {"the view invalidated", [&] { view->Invalidate(); }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(view->Draw()) << change.what;
+        EXPECT_FALSE(view->Draw()) << change.what << ", then nothing";
+    }
+    EXPECT_TRUE(Near(view->PixelAt(160, 150), kBlue)) << "the moved sprite in its new colour";
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ constexpr Color kBackground{0.1f, 0.2f, 0.3f, 1};
 
 // A painter on a software renderer of its own surface.
 struct Canvas {
-    Canvas()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32)),
+    explicit Canvas(Uint32 format = SDL_PIXELFORMAT_RGBA32)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, format)),
           renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {
         if (renderer) painter = std::make_unique<Render::Painter>(renderer, kSize);
     }
@@ -71,7 +71,8 @@ TEST_F(PainterTest, ARingedCircleHasThePixelsOfItsFillAndThenItsRing) {
 }
 
 // Filled on the software target directly, shapes leave the pixels SDL's renderer leaves: opaque and
-// translucent, thin and wide, partly off the target, with and without a clip.
+// translucent, thin and wide, partly off the target, with and without a clip, on a surface with alpha and on
+// one without (a window's).
 TEST_F(PainterTest, FillsOnTheSoftwareTargetLeaveThePixelsOfTheRenderer) {
     const auto draw = [](Render::Painter& painter) {
         painter.Clear(kBackground);
@@ -88,12 +89,14 @@ TEST_F(PainterTest, FillsOnTheSoftwareTargetLeaveThePixelsOfTheRenderer) {
         painter.SetClip(std::nullopt);
         painter.OutlineRect({5, 5, 100, 30}, {1, 1, 1, 1}, 2);
     };
-    Canvas sdl, direct;
-    ASSERT_TRUE(sdl.painter && direct.painter);
-    direct.painter->SetSoftwareTarget(direct.surface);
-    draw(*sdl.painter);
-    draw(*direct.painter);
-    EXPECT_EQ(sdl.Pixels(), direct.Pixels());
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888}) {
+        Canvas sdl(format), direct(format);
+        ASSERT_TRUE(sdl.painter && direct.painter);
+        direct.painter->SetSoftwareTarget(direct.surface);
+        draw(*sdl.painter);
+        draw(*direct.painter);
+        EXPECT_EQ(sdl.Pixels(), direct.Pixels()) << SDL_GetPixelFormatName(format);
+    }
 }
 
 }  // namespace

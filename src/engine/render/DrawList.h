@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Rect.h"
+
+namespace Engine::Render {
+
+class Painter;
+
+// A frame's painter calls, kept so that a frame can be told from the one before it: two lists that compare
+// equal draw the same pixels, so a frame like the shown one need not be drawn again.
+class DrawList {
+public:
+    void Reset();
+    bool empty() const { return commands_.empty(); }
+    std::size_t size() const { return commands_.size(); }
+
+    void Clear(Color color);
+    void FillRect(const UI::Rect& rect, Color color);
+    void OutlineRect(const UI::Rect& rect, Color color, float thickness);
+    void FillCircle(Vector2 centre, float radius, Color color);
+    void Ring(Vector2 centre, float radius, float thickness, Color color);
+    void RingedCircle(Vector2 centre, float radius, float thickness, Color fill, Color edge);
+    void FillPie(Vector2 centre, float radius, float fraction, Color color);
+    void Line(Vector2 from, Vector2 to, float width, Color color);
+    void Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
+              bool wrap);
+    void SetClip(const std::optional<UI::Rect>& rect);
+
+    // Makes the calls on the painter, in order.
+    void DrawOn(Painter& painter) const;
+
+    bool operator==(const DrawList&) const = default;
+
+private:
+    enum class Op : std::uint8_t {
+        Clear,
+        FillRect,
+        OutlineRect,
+        FillCircle,
+        Ring,
+        RingedCircle,
+        FillPie,
+        Line,
+        Text,
+        Clip,
+        NoClip
+    };
+    // A call's numbers in the order of its parameters, colours last; a text's string is the next of texts_.
+    struct Command {
+        Op op;
+        bool flag = false;
+        int number = 0;
+        std::array<float, 7> values{};
+        Color color{};
+        Color second{};
+        bool operator==(const Command&) const = default;
+    };
+
+    Command& Add(Op op, Color color, std::initializer_list<float> values);
+
+    std::vector<Command> commands_;
+    std::vector<std::string> texts_;
+};
+
+}  // namespace Engine::Render
