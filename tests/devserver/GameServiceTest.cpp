@@ -1,6 +1,11 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -12,6 +17,7 @@
 #include "devserver/GameDatabase.h"
 #include "devserver/GameService.h"
 #include "engine/Crypto.h"
+#include "engine/IdentityToken.h"
 #include "engine/Json.h"
 #include "support/TempDir.h"
 
@@ -20,6 +26,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kKey = "k3y0fTheT3sts";
+const std::string kIdentityKey = "1dentity0fTheT3sts";
+constexpr std::int64_t kIdleMs = 30 * 60 * 1000;
+
+// The platform's identity token of the player.
+std::string Proof(const std::string& service, const std::string& player,
+                  const std::string& key = kIdentityKey) {
+    return Engine::IdentityToken::Issue(service, player, Engine::AsBytes(key));
+}
 
 std::string Sign(const std::string& body) {
     return Engine::Crypto::Base64Encode(
@@ -38,8 +52,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(StartServer()); }
 
     bool StartServer() {
-        server.emplace(temp / "content",
-                       GameServerOptions{temp / "game.db", {kKey.begin(), kKey.end()}, false});
+        GameServerOptions options;
+        options.database = temp / "game.db";
+        options.signingKey.assign(kKey.begin(), kKey.end());
+        options.identityKey.assign(kIdentityKey.begin(), kIdentityKey.end());
+        options.sessionIdleMs = kIdleMs;
+        options.clock = [this] { return now.load(); };
+        server.emplace(temp / "content", std::move(options));
         return server->Start(0);
     }
     void Restart() {
@@ -77,6 +96,61 @@ protected:
                         R"(}},"lang":"en","previous":)" + std::to_string(previous) + "}",
                     Session(login));
     }
+    // Sends a chunked POST of a JSON object padded to `total` bytes in 64 KiB chunks, stopping once the
+    // server answers or closes: the reply's status (0 without one) and the padding bytes the server let
+    // through.
+    std::pair<int, std::size_t> SendChunked(const std::string& op, const std::string& authorization,
+                                            std::size_t total) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {0, 0};
+        const std::string head =
+            "POST /v2/" + op + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + authorization +
+            "\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n{\"pad\":\"\r\n";
+        const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+        std::size_t sent = 0;
+        bool ok = ::send(socket, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+        for (pollfd poll{socket, POLLIN, 0}; ok && sent < total && ::poll(&poll, 1, 0) == 0;) {
+            ok = ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) ==
+                 static_cast<ssize_t>(chunk.size());
+            if (ok) sent += 0x10000;
+        }
+        const std::string end = "2\r\n\"}\r\n0\r\n\r\n";
+        if (ok && sent >= total) ::send(socket, end.data(), end.size(), MSG_NOSIGNAL);
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+        ::close(socket);
+        const int status = reply.starts_with("HTTP/1.1 ") ? std::atoi(reply.c_str() + 9) : 0;
+        return {status, sent};
+    }
+    // Every row of the player tables (a session's last use aside), as text.
+    std::string Tables() {
+        sqlite3* db = nullptr;
+        std::string rows;
+        if (sqlite3_open_v2((temp / "game.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            for (const char* sql :
+                 {"SELECT * FROM accounts ORDER BY id", "SELECT * FROM identities ORDER BY 1, 2",
+                  "SELECT session, account, created FROM sessions ORDER BY 1",
+                  "SELECT * FROM saves ORDER BY 1", "SELECT * FROM events ORDER BY id",
+                  "SELECT * FROM purchases ORDER BY id"}) {
+                sqlite3_exec(
+                    db, sql,
+                    [](void* out, int columns, char** values, char**) {
+                        for (int i = 0; i < columns; ++i)
+                            *static_cast<std::string*>(out) += values[i] ? values[i] : "-";
+                        *static_cast<std::string*>(out) += '\n';
+                        return 0;
+                    },
+                    &rows, nullptr);
+            }
+        }
+        sqlite3_close(db);
+        return rows;
+    }
     bool LogMentions(const std::string& part) {
         for (const auto& line : server->LogLines())
             if (line.find(part) != std::string::npos) return true;
@@ -84,6 +158,7 @@ protected:
     }
 
     TestSupport::TempDir temp;
+    std::atomic<std::int64_t> now{1'767'225'600'000};
     std::optional<DevServer> server;
 };
 
@@ -127,35 +202,37 @@ TEST_F(GameServiceTest, RefusesUnsignedAndUnauthorizedRequestsWithTheEnvelope) {
     for (const auto& secret : {login.Text("session"), login.Text("token")}) EXPECT_FALSE(LogMentions(secret));
 }
 
-TEST_F(GameServiceTest, LoginFindsTheTokenThenAnIdentityThenTheDeviceElseMakesAnAccount) {
-    ASSERT_TRUE(server->game().AddSocialUser("fb-token-1", "fb-user-1"));
-    const Answer first = Login("device-1", R"(,"facebook":"fb-token-1")");
+TEST_F(GameServiceTest, LoginFindsTheTokenThenAProvenIdentityThenTheDeviceElseMakesAnAccount) {
+    const Answer first = Login("device-1");
     ASSERT_EQ(first.json["status"], "ok");
     const std::string id = first.Text("id");
     EXPECT_FALSE(id.empty());
     EXPECT_TRUE(first.json["data"]["ab"].is_array());
 
-    EXPECT_EQ(Login("device-1").Text("id"), id) << "by device";
+    EXPECT_EQ(Login("device-1").Text("id"), id) << "by device, while the account is linked to nothing";
     EXPECT_EQ(Login("device-2", R"(,"token":")" + first.Text("token") + "\"").Text("id"), id) << "by token";
+    EXPECT_EQ(Login("device-1", R"(,"facebook":")" + Proof("facebook", "fb-user-1") + "\"").Text("id"), id)
+        << "the social network's access token binds its player to the device's account";
+    EXPECT_EQ(Login("device-1").status, 401) << "the device alone no longer reaches a linked account";
     const Answer other = Login("device-3");
     EXPECT_NE(other.Text("id"), id) << "a new device gets a new account";
     EXPECT_NE(other.Text("session"), first.Text("session"));
 
     // The other account's player logs in to the social network: the server names the first account.
-    const Answer conflict =
-        Login("device-3", R"(,"token":")" + other.Text("token") + R"(","facebook":"fb-token-1")");
+    const Answer conflict = Login("device-3", R"(,"token":")" + other.Text("token") + R"(","facebook":")" +
+                                                  Proof("facebook", "fb-user-1") + "\"");
     EXPECT_EQ(conflict.Text("id"), id);
     EXPECT_EQ(conflict.Text("token"), first.Text("token"));
     EXPECT_EQ(conflict.Text("reason"), "facebook");
 
     // Linking a games-services id to the other account makes it find that account from then on.
-    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":"g-9"})", "Bearer " + other.Text("token"))
+    const std::string bearer = "Bearer " + other.Text("token");
+    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":")" + Proof("gplay", "g-9") + "\"}", bearer)
                   .json["status"],
               "ok");
-    EXPECT_EQ(Login("device-9", R"(,"gplay":"g-9")").Text("id"), other.Text("id"));
-    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":""})", "Bearer " + other.Text("token"))
-                  .json["status"],
-              "error");
+    EXPECT_EQ(Login("device-9", R"(,"gplay":"g-9","gplayToken":")" + Proof("gplay", "g-9") + "\"").Text("id"),
+              other.Text("id"));
+    EXPECT_EQ(Call("link.service", R"({"service":"gplay","token":""})", bearer).json["status"], "error");
 }
 
 TEST_F(GameServiceTest, SaveChecksPreviousAndDatesRise) {
@@ -243,34 +320,32 @@ TEST_F(GameServiceTest, QuotesAndSemicolonsInIdsAreKeptAsText) {
     const Answer first = Login(device);
     ASSERT_EQ(first.json["status"], "ok");
     EXPECT_EQ(Login(device).Text("id"), first.Text("id"));
-    ASSERT_TRUE(server->game().AddSocialUser("fb-a", R"(a"; DELETE FROM gifts; --)"));
-    ASSERT_TRUE(server->game().AddSocialUser("fb-b", "b"));
-    EXPECT_EQ(Call("gifts.send", R"({"to":["b"]})", "Facebook fb-a", std::nullopt, false).json["status"],
-              "ok");
-    const Answer list = Call("gifts.list", "{}", "Facebook fb-b", std::nullopt, false);
+    const std::string sender = "Facebook " + Proof("facebook", R"(a"; DELETE FROM gifts; --)");
+    EXPECT_EQ(Call("gifts.send", R"({"to":["b"]})", sender, std::nullopt, false).json["status"], "ok");
+    const Answer list = Call("gifts.list", "{}", "Facebook " + Proof("facebook", "b"), std::nullopt, false);
     EXPECT_EQ(list.json["data"], Engine::Json::parse(R"([{"user":"a\"; DELETE FROM gifts; --"}])"));
 }
 
 TEST_F(GameServiceTest, GiftsRequestsAndTheStateCheck) {
-    ASSERT_TRUE(server->game().AddSocialUser("fb-a", "a"));
-    ASSERT_TRUE(server->game().AddSocialUser("fb-b", "b"));
-    const Answer bob = Login("device-b", R"(,"facebook":"fb-b")");
-    const auto call = [&](const char* op, const std::string& body, const char* who) {
+    const std::string fbA = "Facebook " + Proof("facebook", "a");
+    const std::string fbB = "Facebook " + Proof("facebook", "b");
+    const Answer bob = Login("device-b", R"(,"facebook":")" + Proof("facebook", "b") + "\"");
+    const auto call = [&](const char* op, const std::string& body, const std::string& who) {
         return Call(op, body, who, std::nullopt, false);
     };
-    call("gifts.send", R"({"to":["b"]})", "Facebook fb-a");
-    call("gifts.send", R"({"to":["b"],"requests":true})", "Facebook fb-a");
-    call("gifts.send", R"({"to":["b"],"requests":1})", "Facebook fb-a");
-    EXPECT_EQ(call("gifts.list", "{}", "Facebook fb-b").json["data"].size(), 1u);
-    EXPECT_EQ(call("gifts.list", R"({"requests":1})", "Facebook fb-b").json["data"].size(), 2u);
-    const Answer check = call("state.check", "{}", Session(bob).c_str());
+    call("gifts.send", R"({"to":["b"]})", fbA);
+    call("gifts.send", R"({"to":["b"],"requests":true})", fbA);
+    call("gifts.send", R"({"to":["b"],"requests":1})", fbA);
+    EXPECT_EQ(call("gifts.list", "{}", fbB).json["data"].size(), 1u);
+    EXPECT_EQ(call("gifts.list", R"({"requests":1})", fbB).json["data"].size(), 2u);
+    const Answer check = call("state.check", "{}", Session(bob));
     EXPECT_EQ(check.json["data"]["requests"], 2);
     EXPECT_EQ(check.json["data"]["gifts"], 1);
 
-    call("gifts.accept", R"({"from":["a"],"requests":true})", "Facebook fb-b");
-    EXPECT_TRUE(call("gifts.list", R"({"requests":true})", "Facebook fb-b").json["data"].empty());
-    EXPECT_EQ(call("gifts.list", "{}", "Facebook fb-b").json["data"].size(), 1u) << "gifts stay";
-    EXPECT_EQ(call("gifts.send", R"({"to":"b"})", "Facebook fb-a").status, 400);
+    call("gifts.accept", R"({"from":["a"],"requests":true})", fbB);
+    EXPECT_TRUE(call("gifts.list", R"({"requests":true})", fbB).json["data"].empty());
+    EXPECT_EQ(call("gifts.list", "{}", fbB).json["data"].size(), 1u) << "gifts stay";
+    EXPECT_EQ(call("gifts.send", R"({"to":"b"})", fbA).status, 400);
 }
 
 TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
@@ -293,7 +368,9 @@ TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
                    std::nullopt, false)
                   .json["status"],
               "ok");
-    EXPECT_EQ(Call("log", R"({"action":"payment","data":{}})", "", std::nullopt, false).json["status"], "ok");
+    EXPECT_EQ(Call("log", R"({"action":"payment","data":{}})", Session(current), std::nullopt, false)
+                  .json["status"],
+              "ok");
     EXPECT_EQ(Call("offers.list", R"({"platform":"android"})", "", std::nullopt, false).body, "")
         << "no content file";
     fs::create_directories(temp / "content" / "v2");
@@ -312,9 +389,119 @@ TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
 
 TEST_F(GameServiceTest, BodiesOverEightMegabytesGet413) {
     const Answer answer = Call("log", std::string(DevServer::kMaxBody + 1, ' '), "", std::nullopt, false);
+    // Refused before the credential is looked at.
     EXPECT_EQ(answer.status, 413);
     EXPECT_EQ(answer.json["status"], "error");
     EXPECT_TRUE(server->Requests().empty()) << "never read";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameServiceTest, AttacksAreRefusedAndChangeNothingWhileTheRightfulCallsGoOn) {
+    const std::string victimGplay =
+        R"(,"gplay":"g-victim","gplayToken":")" + Proof("gplay", "g-victim") + "\"";
+    const Answer stale = Login("victim-device", victimGplay);
+    now += kIdleMs + 1;
+    const Answer victim = Login("victim-device", victimGplay);
+    ASSERT_EQ(victim.Text("id"), stale.Text("id"));
+    ASSERT_EQ(Save(victim, 0, 40).json["status"], "ok");
+    const std::string victimDate = Call("state.load", "", Session(victim), std::nullopt, false).Text("date");
+    const Answer attacker = Login("attacker-device");
+    ASSERT_NE(attacker.Text("id"), victim.Text("id"));
+    const std::string gplayAs = R"(,"gplay":"g-victim","gplayToken":")";
+    const std::string linkVictim = R"({"service":"gplay","token":")" + Proof("gplay", "g-victim") + "\"}";
+    const std::string bearer = "Bearer " + attacker.Text("token");
+
+    struct Attack {
+        const char* name;
+        std::function<int()> attempt;
+        int status;
+    };
+    const Attack attacks[] = {
+        {"another device's login", [&] { return Login("victim-device").status; }, 401},
+        {"another player's games-services id without a token",
+         [&] { return Login("attacker-device", R"(,"gplay":"g-victim")").status; }, 401},
+        {"a token forged with another key",
+         [&] {
+             return Login("attacker-device", gplayAs + Proof("gplay", "g-victim", "guessed") + "\"").status;
+         },
+         401},
+        {"the attacker's own token under the victim's id",
+         [&] { return Login("attacker-device", gplayAs + Proof("gplay", "g-attacker") + "\"").status; }, 401},
+        {"another service's token",
+         [&] { return Login("attacker-device", gplayAs + Proof("gamecenter", "g-victim") + "\"").status; },
+         401},
+        {"a forged social access token",
+         [&] {
+             return Login("attacker-device", R"(,"facebook":")" + Proof("facebook", "fb-v", "guessed") + "\"")
+                 .status;
+         },
+         401},
+        {"a link with a forged token",
+         [&] {
+             return Call("link.service", R"({"service":"gplay","token":"Zy12aWN0aW0=.AAAA"})", bearer).status;
+         },
+         401},
+        {"a link stealing a bound id", [&] { return Call("link.service", linkVictim, bearer).status; }, 409},
+        {"the device credential of a linked account",
+         [&] { return Call("state.check", "{}", "Device victim-device", std::nullopt, false).status; }, 401},
+        {"a chunked body of 100 MB",
+         [&] {
+             const auto [status, sent] = SendChunked("log", Session(attacker), 100u << 20);
+             EXPECT_LT(sent, 4 * DevServer::kMaxBody) << "the server stopped reading";
+             return status;
+         },
+         413},
+        {"an expired session",
+         [&] { return Call("state.load", "", Session(stale), std::nullopt, false).status; }, 401},
+        {"an anonymous log",
+         [&] { return Call("log", R"({"action":"payment"})", "", std::nullopt, false).status; }, 401},
+        {"a far-future previous", [&] { return Save(victim, std::int64_t{1} << 62, 1).status; }, 400},
+    };
+    const std::string before = Tables();
+    for (const auto& attack : attacks) {
+        SCOPED_TRACE(attack.name);
+        EXPECT_EQ(attack.attempt(), attack.status);
+        EXPECT_EQ(Tables(), before) << "nothing changed";
+    }
+
+    // The same operations done rightly.
+    EXPECT_EQ(Login("victim-device", victimGplay).Text("id"), victim.Text("id"));
+    EXPECT_EQ(Login("attacker-device").Text("id"), attacker.Text("id")) << "an unlinked device's own account";
+    EXPECT_EQ(
+        Call("link.service", R"({"service":"gplay","token":")" + Proof("gplay", "g-attacker") + "\"}", bearer)
+            .json["status"],
+        "ok");
+    EXPECT_EQ(Call("link.service", linkVictim, "Bearer " + victim.Text("token")).json["status"], "ok")
+        << "binding an id again to its own account";
+    EXPECT_EQ(SendChunked("log", Session(victim), 1u << 20).first, 200);
+    const Answer load = Call("state.load", "", Session(victim), std::nullopt, false);
+    EXPECT_EQ(load.json["data"]["state"]["progressData"]["BubblesLevel"], 40);
+    EXPECT_EQ(Save(victim, std::stoll(victimDate), 41).json["status"], "ok");
+}
+
+TEST_F(GameServiceTest, SessionsEndAfterTheIdleTimeAndLogsAreCountedPerAccount) {
+    const Answer login = Login("device-1");
+    now += kIdleMs - 1;
+    ASSERT_EQ(Call("state.load", "", Session(login), std::nullopt, false).status, 200) << "in time";
+    now += kIdleMs - 1;
+    EXPECT_EQ(Call("state.load", "", Session(login), std::nullopt, false).status, 200) << "a use keeps it";
+    now += kIdleMs + 1;
+    EXPECT_EQ(Call("state.load", "", Session(login), std::nullopt, false).status, 401);
+    const Answer again = Login("device-1");
+    EXPECT_EQ(again.Text("id"), login.Text("id")) << "a new login gets a new session";
+
+    const Answer other = Login("device-2");
+    const auto log = [&](const Answer& who) {
+        return Call("log", R"({"action":"payment"})", Session(who), std::nullopt, false).status;
+    };
+    for (std::int64_t i = 0; i < GameService::kLogsPerMinute; ++i) ASSERT_EQ(log(again), 200);
+    EXPECT_EQ(log(again), 429);
+    EXPECT_EQ(log(other), 200) << "another account has its own count";
+    now += 60 * 1000;
+    EXPECT_EQ(log(again), 200) << "a minute on";
 }
 
 }  // namespace

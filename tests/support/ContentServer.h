@@ -24,12 +24,13 @@ inline void UseServerBaseUrl(const std::string& baseUrl) {
     settings.serverBaseUrls[index] = baseUrl;
 }
 
-// Game-server options with the build's signing key (the built-in build settings), so that signed requests
-// are taken; a temporary database unless a file is given.
+// Game-server options with the build's signing and identity keys (the built-in build settings), so that
+// signed requests and the platforms' identity tokens are taken; a temporary database unless a file is given.
 inline GameServerOptions SignedGame(std::filesystem::path database = {}) {
     GameServerOptions options;
     options.database = std::move(database);
     if (const auto* key = BuildSettings::Get().SKeyBytes()) options.signingKey = *key;
+    options.identityKey = BuildSettings::Get().IKeyBytes();
     return options;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <regex>
 #include <system_error>
 #include <utility>
 
@@ -70,8 +71,10 @@ bool DevServer::Start(int port) {
         Stop();
         return false;
     }
-    game_ = std::make_unique<GameService>(*database_, options_.signingKey, content_,
-                                          [this](const std::string& line) { Log(line); });
+    game_ = std::make_unique<GameService>(*database_,
+                                          GameService::Settings{options_.signingKey, options_.identityKey,
+                                                                options_.sessionIdleMs, options_.clock},
+                                          content_, [this](const std::string& line) { Log(line); });
     {
         std::lock_guard lock(hooksMutex_);
         stopping_ = false;
@@ -217,16 +220,35 @@ bool DevServer::ApplyScript(const std::string& op, httplib::Response& res) {
     return false;
 }
 
-void DevServer::ServeGame(const httplib::Request& req, httplib::Response& res) {
-    const std::string op = req.matches[1].str();
+bool DevServer::ReadBody(const httplib::Request& req, httplib::Response& res,
+                         const httplib::ContentReader& reader, std::string& body) {
+    bool over = false;
+    const bool read = reader([&](const char* data, size_t length) {
+        over = length > kMaxBody - body.size();
+        if (!over) body.append(data, length);
+        return !over;
+    });
+    // An announced length over the bound is refused by the reader itself, before any byte is read.
+    if (read && !over) return true;
+    Log("devserver: " + req.path + " refused (413): body over " + std::to_string(kMaxBody) + " bytes");
+    res.status = 413;
+    // The rest of the body stays unread, so the connection cannot carry another request.
+    res.set_header("Connection", "close");
+    res.set_content(R"({"status":"error","code":413,"gameErrorMessage":"body too large"})",
+                    "application/json");
+    return false;
+}
+
+void DevServer::ServeGame(const httplib::Request& req, const std::string& op, const std::string& body,
+                          httplib::Response& res) {
     {
         std::lock_guard lock(hooksMutex_);
-        RecordedRequest record{req.method, req.path, {}, req.body};
+        RecordedRequest record{req.method, req.path, {}, body};
         for (const auto& header : req.headers) record.headers.push_back(header);
         requests_.push_back(std::move(record));
     }
     if (ApplyScript(op, res)) return;
-    GameCall call{op, req.get_header_value("Authorization"), std::nullopt, req.body};
+    GameCall call{op, req.get_header_value("Authorization"), std::nullopt, body};
     if (req.has_header("X-Signature")) call.signature = req.get_header_value("X-Signature");
     const GameReply reply = game_->Handle(call);
     res.status = reply.status;
@@ -238,16 +260,27 @@ std::string DevServer::BaseUrl() const {
 }
 
 void DevServer::AddRoutes() {
-    server_->Post(R"(/v2/([a-z.]+))",
-                  [this](const httplib::Request& req, httplib::Response& res) { ServeGame(req, res); });
-    server_->Get(R"(/v2/(versions|gettime))",
-                 [this](const httplib::Request& req, httplib::Response& res) { ServeGame(req, res); });
-    // A body over the limit is refused before it is read.
-    server_->set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
-        if (res.status != 413) return;
-        Log("devserver: " + req.path + " refused (413): body over " + std::to_string(kMaxBody) + " bytes");
-        res.set_content(R"({"status":"error","code":413,"gameErrorMessage":"body too large"})",
-                        "application/json");
+    // httplib reads the whole body of a request that no reader route takes, however long its chunks run.
+    server_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "POST")
+            return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 405;
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    server_->Post(R"(.*)", [this](const httplib::Request& req, httplib::Response& res,
+                                  const httplib::ContentReader& reader) {
+        std::string body;
+        if (!ReadBody(req, res, reader, body)) return;
+        static const std::regex kOperation(R"(/v2/([a-z.]+))");
+        std::smatch operation;
+        if (std::regex_match(req.path, operation, kOperation))
+            ServeGame(req, operation[1].str(), body, res);
+        else
+            res.status = 404;
+    });
+    server_->Get(R"(/v2/(versions|gettime))", [this](const httplib::Request& req, httplib::Response& res) {
+        ServeGame(req, req.matches[1].str(), {}, res);
     });
 
     server_->Get(

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@ namespace httplib {
 class Server;
 struct Request;
 struct Response;
+class ContentReader;
 }  // namespace httplib
 
 // What the game server needs besides the content folder.
@@ -30,6 +32,12 @@ struct GameServerOptions {
     std::vector<std::uint8_t> signingKey;
     // Log lines also go to the standard error stream.
     bool echoLog = false;
+    // The platforms' identity-token key (from the build settings file); empty refuses every outside identity.
+    std::vector<std::uint8_t> identityKey;
+    // A session ends this long after its last use.
+    std::int64_t sessionIdleMs = 60 * 60 * 1000;
+    // Test hook: the server's clock in milliseconds since 1970; empty takes the system clock.
+    std::function<std::int64_t()> clock;
 };
 
 // The local content and game server on a loopback port, serving the content folder as the packer lays it out
@@ -37,7 +45,9 @@ struct GameServerOptions {
 //   GET  /v2/bundles/<platform>/<major>   (also with "//" after "bundles") v2/bundles/<platform>/<major>.json
 //   GET  /v2-bundles/<path>                                                 v2-bundles/<path>
 //   POST /v2/<operation>, GET /v2/versions, GET /v2/gettime                 GameService
-// Paths that would leave the content folder are refused; bodies over 8 MB get 413.
+// Paths that would leave the content folder are refused. Every body is read in pieces and bounded, whether
+// its length is announced or it comes in chunks: past 8 MB the request gets 413 and its connection closes,
+// and the rest is never read. Methods other than GET, HEAD and POST get 405 before any body is read.
 class DevServer {
 public:
     static constexpr std::size_t kMaxBody = 8u << 20;
@@ -104,7 +114,11 @@ public:
 
 private:
     void AddRoutes();
-    void ServeGame(const httplib::Request& req, httplib::Response& res);
+    // Reads the body of a POST, up to kMaxBody; false (answered with 413) past it.
+    bool ReadBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
+                  std::string& body);
+    void ServeGame(const httplib::Request& req, const std::string& op, const std::string& body,
+                   httplib::Response& res);
     // True when a script answered.
     bool ApplyScript(const std::string& op, httplib::Response& res);
     void Log(const std::string& line);

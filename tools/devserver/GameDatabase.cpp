@@ -31,6 +31,14 @@ constexpr std::array kMigrations = {
        CREATE INDEX gifts_receiver ON gifts (receiver, request, open);
        CREATE TABLE purchases (id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL,
                                time INTEGER NOT NULL);)",
+    // Sessions end after an idle time, purchase records name their account, and the social network's
+    // players are known by their identity tokens.
+    R"(ALTER TABLE sessions ADD COLUMN used INTEGER NOT NULL DEFAULT 0;
+       UPDATE sessions SET used = created;
+       ALTER TABLE purchases ADD COLUMN account TEXT NOT NULL DEFAULT '';
+       CREATE INDEX purchases_account ON purchases (account, time);
+       CREATE INDEX identities_account ON identities (account);
+       DROP TABLE social;)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {
@@ -90,12 +98,16 @@ sqlite3* GameDatabase::OpenConnection(std::string& error) const {
 }
 
 bool GameDatabase::Migrate(sqlite3* db, std::string& error) const {
-    Statement version(db, "PRAGMA user_version");
-    if (!version.Next()) {
-        error = "cannot read the schema version";
-        return false;
+    std::int64_t current = 0;
+    {
+        // Finalized before the migrations: a pending statement locks the tables a migration drops.
+        Statement version(db, "PRAGMA user_version");
+        if (!version.Next()) {
+            error = "cannot read the schema version";
+            return false;
+        }
+        current = version.Int(0);
     }
-    const auto current = version.Int(0);
     if (current > SchemaVersion()) {
         error = "the database is of schema version " + std::to_string(current) +
                 ", newer than this server's " + std::to_string(SchemaVersion());

@@ -10,17 +10,12 @@
 #include "devserver/GameDatabase.h"
 #include "engine/Crypto.h"
 #include "engine/Files.h"
+#include "engine/IdentityToken.h"
 #include "engine/Json.h"
 
 namespace {
 
 enum class Scheme { Session, Bearer, Facebook, Device };
-
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 // Random lower-case hex of `bytes` bytes.
 std::string RandomHex(int bytes) {
@@ -96,7 +91,10 @@ struct GameOperations {
         return {500,
                 Envelope(500, std::string("database error: ") + (db ? sqlite3_errmsg(db) : "no connection"))};
     }
-    static GameReply BadBody(const std::string& message) { return {400, Envelope(400, message)}; }
+    static GameReply Refused(int status, const std::string& message) {
+        return {status, Envelope(status, message)};
+    }
+    static GameReply BadBody(const std::string& message) { return Refused(400, message); }
     static GameReply GameError(int code, const std::string& message) {
         return {200, Envelope(code, message)};
     }
@@ -112,9 +110,6 @@ struct GameOperations {
         return Lookup(db, "SELECT account FROM identities WHERE service = ? AND credential = ?", service,
                       credential);
     }
-    static std::string SocialUser(sqlite3* db, const std::string& accessToken) {
-        return Lookup(db, "SELECT user FROM social WHERE token = ?", accessToken);
-    }
     static std::string AccountByToken(sqlite3* db, const std::string& token) {
         return Lookup(db, "SELECT id FROM accounts WHERE token = ?", token);
     }
@@ -122,25 +117,34 @@ struct GameOperations {
     static std::string AccountByDevice(sqlite3* db, const std::string& device) {
         return Lookup(db, "SELECT id FROM accounts WHERE device = ? ORDER BY created, rowid LIMIT 1", device);
     }
-    // The identities a body names, as (service, credential): the social network's token stands for its user.
-    static std::vector<std::pair<std::string, std::string>> Identities(sqlite3* db,
-                                                                       const Engine::Json& body) {
+    static bool Linked(sqlite3* db, const std::string& account) {
+        return !Lookup(db, "SELECT service FROM identities WHERE account = ? LIMIT 1", account).empty();
+    }
+    // The identities a login names, as (service, player); none when one of them lacks its proof. The social
+    // network's access token is its proof; a games-services id comes with "<service>Token".
+    static std::optional<std::vector<std::pair<std::string, std::string>>> Identities(
+        const GameService& service, const Engine::Json& body) {
         std::vector<std::pair<std::string, std::string>> identities;
-        for (const char* service : {"facebook", "gplay", "gamecenter"}) {
-            std::string credential = Text(body, service);
-            if (credential.empty()) continue;
-            if (std::string_view(service) == "facebook") credential = SocialUser(db, credential);
-            if (!credential.empty()) identities.emplace_back(service, std::move(credential));
+        for (const std::string name : {"facebook", "gplay", "gamecenter"}) {
+            const std::string named = Text(body, name.c_str());
+            if (named.empty()) continue;
+            const bool social = name == "facebook";
+            const std::string player =
+                service.Player(name, social ? named : Text(body, (name + "Token").c_str()));
+            if (player.empty() || (!social && player != named)) return std::nullopt;
+            identities.emplace_back(name, player);
         }
         return identities;
     }
 
-    static GameReply Login(GameService&, sqlite3* db, const Caller&, const Engine::Json& body) {
+    static GameReply Login(GameService& service, sqlite3* db, const Caller&, const Engine::Json& body) {
         const std::string device = Text(body, "device");
         const std::string token = Text(body, "token");
+        const auto proven = Identities(service, body);
+        if (!proven) return Refused(401, "an outside identity without a valid identity token");
+        const auto& identities = *proven;
         Transaction transaction(db, true);
         if (!transaction.Began()) return Fail(db);
-        const auto identities = Identities(db, body);
         std::string account;
         std::string reason;
         if (!token.empty()) account = AccountByToken(db, token);
@@ -153,11 +157,17 @@ struct GameOperations {
                 break;
             }
         }
-        if (account.empty() && !device.empty()) account = AccountByDevice(db, device);
+        // The device alone proves nothing of a linked account: its identity's proof is needed then.
+        if (account.empty() && !device.empty()) {
+            account = AccountByDevice(db, device);
+            if (!account.empty() && Linked(db, account))
+                return Refused(401, "the device's account is linked: a proof of its identity is needed");
+        }
         if (account.empty()) {
             account = RandomHex(8);
             Statement create(db, "INSERT INTO accounts (id, token, device, created) VALUES (?, ?, ?, ?)");
-            if (!create.Bind(account).Bind(RandomHex(32)).Bind(device).Bind(NowMs()).Run()) return Fail(db);
+            if (!create.Bind(account).Bind(RandomHex(32)).Bind(device).Bind(service.Now()).Run())
+                return Fail(db);
         }
         for (const auto& [service, credential] : identities) {
             Statement bind(
@@ -167,8 +177,10 @@ struct GameOperations {
         const std::string accountToken = Lookup(db, "SELECT token FROM accounts WHERE id = ?", account);
         if (accountToken.empty()) return Fail(db);
         const std::string session = RandomHex(16);
-        Statement open(db, "INSERT INTO sessions (session, account, created) VALUES (?, ?, ?)");
-        if (!open.Bind(session).Bind(account).Bind(NowMs()).Run() || !transaction.Commit()) return Fail(db);
+        Statement open(db, "INSERT INTO sessions (session, account, created, used) VALUES (?, ?, ?, ?)");
+        if (!open.Bind(session).Bind(account).Bind(service.Now()).Bind(service.Now()).Run() ||
+            !transaction.Commit())
+            return Fail(db);
         Engine::Json data = Engine::Json::object();
         data["id"] = account;
         data["token"] = accountToken;
@@ -178,32 +190,40 @@ struct GameOperations {
         return {200, Ok(Engine::DumpJson(data))};
     }
 
-    static GameReply LinkService(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+    // The token is the service's identity token (the social network's access token).
+    static GameReply LinkService(GameService& server, sqlite3* db, const Caller& caller,
+                                 const Engine::Json& body) {
         const std::string service = Text(body, "service");
-        Engine::Json identity = Engine::Json::object();
-        identity[service] = Text(body, "token");
+        const std::string token = Text(body, "token");
         if (service != "facebook" && service != "gplay" && service != "gamecenter")
             return GameError(1, "unknown service");
-        const auto identities = Identities(db, identity);
-        if (identities.empty()) return GameError(2, "no credential for the service");
-        Statement bind(db,
-                       "INSERT OR REPLACE INTO identities (service, credential, account) VALUES (?, ?, ?)");
-        if (!bind.Bind(service).Bind(identities[0].second).Bind(caller.account).Run()) return Fail(db);
+        if (token.empty()) return GameError(2, "no credential for the service");
+        const std::string player = server.Player(service, token);
+        if (player.empty()) return Refused(401, "no valid identity token for the service");
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        const std::string owner = Owner(db, service, player);
+        if (owner == caller.account) return {200, Ok()};
+        if (!owner.empty()) return Refused(409, "the identity is bound to another account");
+        Statement bind(db, "INSERT INTO identities (service, credential, account) VALUES (?, ?, ?)");
+        if (!bind.Bind(service).Bind(player).Bind(caller.account).Run() || !transaction.Commit())
+            return Fail(db);
         return {200, Ok()};
     }
 
-    static GameReply LoadState(GameService&, sqlite3* db, const Caller& caller, const Engine::Json&) {
+    static GameReply LoadState(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json&) {
         Statement save(db, "SELECT state, date FROM saves WHERE account = ?");
         save.Bind(caller.account);
         std::string data =
-            R"({"ts":")" + std::to_string(NowMs()) + R"(","uls":false,"debug":false,"qa":false)";
+            R"({"ts":")" + std::to_string(service.Now()) + R"(","uls":false,"debug":false,"qa":false)";
         if (save.Next())
             data += R"(,"state":)" + save.Text(0) + R"(,"date":")" + std::to_string(save.Int(1)) + "\"";
         if (save.Failed()) return Fail(db);
         return {200, Ok(data + "}")};
     }
 
-    static GameReply SaveState(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+    static GameReply SaveState(GameService& service, sqlite3* db, const Caller& caller,
+                               const Engine::Json& body) {
         const auto state = body.find("state");
         const auto previous = body.find("previous");
         if (state == body.end() || !state->is_object()) return BadBody("\"state\" must be an object");
@@ -214,14 +234,19 @@ struct GameOperations {
         if (!transaction.Began()) return Fail(db);
         Statement stored(db, "SELECT date FROM saves WHERE account = ?");
         stored.Bind(caller.account);
-        std::int64_t date = NowMs();
-        if (stored.Next()) {
-            const std::int64_t storedDate = stored.Int(0);
-            if (previous->get<std::int64_t>() < storedDate)
-                return GameError(100, "the server holds a newer state");
+        const std::int64_t now = service.Now();
+        const std::int64_t claimed = previous->get<std::int64_t>();
+        std::int64_t date = now;
+        const bool holds = stored.Next();
+        const std::int64_t storedDate = holds ? stored.Int(0) : 0;
+        if (stored.Failed()) return Fail(db);
+        // A date the server never gave.
+        if (claimed > std::max(now, storedDate) + GameService::kPreviousAheadMs)
+            return BadBody("\"previous\" lies ahead of the server's clock");
+        if (holds) {
+            if (claimed < storedDate) return GameError(100, "the server holds a newer state");
             date = std::max(date, storedDate + 1);
         }
-        if (stored.Failed()) return Fail(db);
         Statement write(
             db,
             "INSERT INTO saves (account, state, lang, date) VALUES (?, ?, ?, ?) ON CONFLICT (account) "
@@ -233,7 +258,7 @@ struct GameOperations {
                  .Run() ||
             !transaction.Commit())
             return Fail(db);
-        return {200, Ok(R"({"date":")" + std::to_string(date) + R"(","ts":")" + std::to_string(NowMs()) +
+        return {200, Ok(R"({"date":")" + std::to_string(date) + R"(","ts":")" + std::to_string(now) +
                         R"(","uls":false})")};
     }
 
@@ -249,34 +274,37 @@ struct GameOperations {
         return count.Next() ? count.Int(0) : 0;
     }
 
-    static GameReply Check(GameService&, sqlite3* db, const Caller& caller, const Engine::Json&) {
+    static GameReply Check(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json&) {
         const std::string user = SocialUserOf(db, caller);
         Engine::Json data = Engine::Json::object();
         data["requests"] = user.empty() ? 0 : OpenGifts(db, user, true);
         data["gifts"] = user.empty() ? 0 : OpenGifts(db, user, false);
         data["payments"] = Engine::Json::array();
-        data["ts"] = NowMs();
+        data["ts"] = service.Now();
         return {200, Ok(Engine::DumpJson(data))};
     }
 
-    static bool Record(sqlite3* db, const Caller& caller, const char* kind, const Engine::Json& body) {
+    static bool Record(const GameService& service, sqlite3* db, const Caller& caller, const char* kind,
+                       const Engine::Json& body) {
         Statement event(db, "INSERT INTO events (account, session, kind, body, time) VALUES (?, ?, ?, ?, ?)");
         return event.Bind(caller.account)
             .Bind(caller.session)
             .Bind(kind)
             .Bind(Engine::DumpJson(body))
-            .Bind(NowMs())
+            .Bind(service.Now())
             .Run();
     }
 
-    static GameReply Track(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
-        return Record(db, caller, "track", body) ? GameReply{200, Ok()} : Fail(db);
+    static GameReply Track(GameService& service, sqlite3* db, const Caller& caller,
+                           const Engine::Json& body) {
+        return Record(service, db, caller, "track", body) ? GameReply{200, Ok()} : Fail(db);
     }
 
-    static GameReply TrackOffline(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+    static GameReply TrackOffline(GameService& service, sqlite3* db, const Caller& caller,
+                                  const Engine::Json& body) {
         const auto actions = body.find("actions");
         if (actions == body.end() || !actions->is_array()) return BadBody("\"actions\" must be an array");
-        if (!Record(db, caller, "track.offline", body)) return Fail(db);
+        if (!Record(service, db, caller, "track.offline", body)) return Fail(db);
         // Events of an older session of the account are taken, and the current session is handed over.
         Statement newest(
             db, "SELECT session FROM sessions WHERE account = ? ORDER BY created DESC, rowid DESC LIMIT 1");
@@ -368,13 +396,21 @@ struct GameOperations {
     // The server's clock in milliseconds, unless the content folder holds "v2/gettime.json".
     static GameReply Time(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
         GameReply reply = service.ContentFile("v2/gettime.json");
-        if (reply.body.empty()) reply.body = R"({"data":)" + std::to_string(NowMs()) + "}";
+        if (reply.body.empty()) reply.body = R"({"data":)" + std::to_string(service.Now()) + "}";
         return reply;
     }
 
-    static GameReply Log(GameService&, sqlite3* db, const Caller&, const Engine::Json& body) {
-        Statement add(db, "INSERT INTO purchases (body, time) VALUES (?, ?)");
-        return add.Bind(Engine::DumpJson(body)).Bind(NowMs()).Run() ? GameReply{200, Ok()} : Fail(db);
+    static GameReply Log(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json& body) {
+        const std::int64_t now = service.Now();
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        Statement recent(db, "SELECT COUNT(*) FROM purchases WHERE account = ? AND time > ?");
+        if (!recent.Bind(caller.account).Bind(now - 60 * 1000).Next()) return Fail(db);
+        if (recent.Int(0) >= GameService::kLogsPerMinute) return Refused(429, "too many records this minute");
+        Statement add(db, "INSERT INTO purchases (account, body, time) VALUES (?, ?, ?)");
+        if (!add.Bind(caller.account).Bind(Engine::DumpJson(body)).Bind(now).Run() || !transaction.Commit())
+            return Fail(db);
+        return {200, Ok()};
     }
 };
 
@@ -403,17 +439,16 @@ const GameService::Operation* GameService::Find(const std::string& op) {
         {"events.list", false, {}, &G::Events},
         {"versions", false, {}, &G::Versions},
         {"gettime", false, {}, &G::Time},
-        {"log", false, {}, &G::Log},
+        {"log", false, {S::Session}, &G::Log},
     }};
     for (const auto& operation : kOperations)
         if (op == operation.name) return &operation;
     return nullptr;
 }
 
-GameService::GameService(GameDatabase& database, std::vector<std::uint8_t> signingKey,
-                         std::filesystem::path content, Log log)
+GameService::GameService(GameDatabase& database, Settings settings, std::filesystem::path content, Log log)
     : database_(database),
-      signingKey_(std::move(signingKey)),
+      settings_(std::move(settings)),
       content_(std::move(content)),
       log_(std::move(log)) {}
 
@@ -436,21 +471,28 @@ GameReply GameService::Handle(const GameCall& call) {
         caller = std::move(*authorized);
     }
     Engine::Json body = Engine::Json::object();
+    std::string error;  // given, so that the server's threads never write to the engine log
     if (!call.body.empty()) {
-        std::string error;  // given, so that the server's threads never write to the engine log
         auto parsed = Engine::ParseJson(call.body, &error);
         if (!parsed || !parsed->is_object()) return Refuse(call.op, 400, "the body is not a JSON object");
         body = std::move(*parsed);
     }
     GameReply reply = operation->handle(*this, db, caller, body);
-    if (reply.status != 200) log_("devserver: " + call.op + " failed (" + std::to_string(reply.status) + ")");
+    if (reply.status >= 500)
+        log_("devserver: " + call.op + " failed (" + std::to_string(reply.status) + ")");
+    else if (reply.status != 200)
+        log_("devserver: " + call.op + " refused (" + std::to_string(reply.status) + "): " +
+             Engine::JsonNode(
+                 Engine::ParseJson(reply.body, &error).value_or(Engine::Json()))["gameErrorMessage"]
+                 .AsString());
     return reply;
 }
 
 bool GameService::SignatureValid(const GameCall& call) const {
-    if (signingKey_.empty() || !call.signature) return false;
+    if (settings_.signingKey.empty() || !call.signature) return false;
     const std::optional<Engine::Bytes> sent = Engine::Crypto::Base64Decode(*call.signature);
-    const Engine::Sha1Digest expected = Engine::Crypto::HmacSha1(Engine::AsBytes(call.body), signingKey_);
+    const Engine::Sha1Digest expected =
+        Engine::Crypto::HmacSha1(Engine::AsBytes(call.body), settings_.signingKey);
     return sent && Engine::Crypto::ConstantTimeEquals(*sent, expected);
 }
 
@@ -474,21 +516,32 @@ std::optional<GameService::Caller> GameService::Authorize(const Operation& opera
     sqlite3* db = database_.Connection();
     Caller caller;
     switch (*scheme) {
-        case Scheme::Session:
-            caller.account = G::Lookup(db, "SELECT account FROM sessions WHERE session = ?", credential);
+        case Scheme::Session: {
+            // An idle session has ended; a used one lasts on from now.
+            {
+                // Finished before the write: a pending read would keep an old snapshot that cannot write.
+                Statement live(db, "SELECT account FROM sessions WHERE session = ? AND used >= ?");
+                if (!live.Bind(credential).Bind(Now() - settings_.sessionIdleMs).Next()) return std::nullopt;
+                caller.account = live.Text(0);
+            }
             caller.session = credential;
+            Statement use(db, "UPDATE sessions SET used = ? WHERE session = ?");
+            if (!use.Bind(Now()).Bind(credential).Run()) return std::nullopt;
             break;
+        }
         case Scheme::Bearer:
             caller.account = G::AccountByToken(db, credential);
             break;
         case Scheme::Facebook:
             // The social network's player may have no game account yet.
-            caller.socialUser = G::SocialUser(db, credential);
+            caller.socialUser = Player("facebook", credential);
             if (caller.socialUser.empty()) return std::nullopt;
             caller.account = G::Owner(db, "facebook", caller.socialUser);
             return caller;
         case Scheme::Device:
+            // As at the login: the device alone stands for no linked account.
             caller.account = G::AccountByDevice(db, credential);
+            if (!caller.account.empty() && G::Linked(db, caller.account)) return std::nullopt;
             break;
     }
     if (caller.account.empty()) return std::nullopt;
@@ -506,7 +559,13 @@ GameReply GameService::ContentFile(const char* name) const {
     return {200, text ? *text : std::string()};
 }
 
-bool GameService::AddSocialUser(const std::string& accessToken, const std::string& userId) {
-    Statement add(database_.Connection(), "INSERT OR REPLACE INTO social (token, user) VALUES (?, ?)");
-    return add.Bind(accessToken).Bind(userId).Run();
+std::int64_t GameService::Now() const {
+    if (settings_.clock) return settings_.clock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string GameService::Player(const std::string& service, const std::string& token) const {
+    return Engine::IdentityToken::Player(service, token, settings_.identityKey).value_or(std::string());
 }

@@ -24,24 +24,39 @@ struct GameReply {
 };
 
 // The game server's operations over its database. Signed operations ("link.*", "state.save", "track*") need
-// a valid "X-Signature", and any signature sent must match (403); a missing, unknown or wrong-kind credential
-// gives 401. Refusals carry the error envelope {"status":"error","code":N,"gameErrorMessage":...} and a log
-// line naming the operation, never a credential. Safe to call from several threads at once.
+// a valid "X-Signature", and any signature sent must match (403); a missing, unknown, expired or wrong-kind
+// credential gives 401. An outside identity counts only with its platform's identity token
+// (Engine::IdentityToken): the social network's access token is one, and a games-services id comes with
+// "<service>Token"; a login naming an id without a valid one is refused (401). A device alone logs in only
+// to an account without linked identities; an identity bound to one account is never bound to another
+// (409). Refusals carry the error envelope {"status":"error","code":N,"gameErrorMessage":...} and a log line
+// naming the operation, never a credential. Safe to call from several threads at once.
 class GameService {
 public:
     using Log = std::function<void(const std::string&)>;
 
-    // An empty key refuses every signed operation. Offers, events and versions come from files of the content
-    // folder when present.
-    GameService(GameDatabase& database, std::vector<std::uint8_t> signingKey, std::filesystem::path content,
-                Log log);
+    struct Settings {
+        // The request signing key; empty refuses every signed operation.
+        std::vector<std::uint8_t> signingKey;
+        // The platforms' identity-token key; empty refuses every outside identity.
+        std::vector<std::uint8_t> identityKey;
+        // A session ends this long after its last use.
+        std::int64_t sessionIdleMs = 60 * 60 * 1000;
+        // Milliseconds since 1970; empty takes the system clock.
+        std::function<std::int64_t()> clock;
+    };
+
+    // "log" records per account and minute.
+    static constexpr std::int64_t kLogsPerMinute = 30;
+    // How far a save's "previous" may lie ahead of both the server's clock and the stored date.
+    static constexpr std::int64_t kPreviousAheadMs = 60 * 1000;
+
+    // Offers, events and versions come from files of the content folder when present.
+    GameService(GameDatabase& database, Settings settings, std::filesystem::path content, Log log);
 
     // The operation names it serves.
     static bool Serves(const std::string& op);
     GameReply Handle(const GameCall& call);
-
-    // The social directory: the network's access token of a player and that player's id on the network.
-    bool AddSocialUser(const std::string& accessToken, const std::string& userId);
 
 private:
     struct Caller;
@@ -52,9 +67,12 @@ private:
     std::optional<Caller> Authorize(const Operation& operation, const std::string& authorization);
     GameReply Refuse(const std::string& op, int status, const std::string& message) const;
     GameReply ContentFile(const char* name) const;
+    std::int64_t Now() const;
+    // The player an identity token proves for the service; empty when it proves none.
+    std::string Player(const std::string& service, const std::string& token) const;
 
     GameDatabase& database_;
-    std::vector<std::uint8_t> signingKey_;
+    Settings settings_;
     std::filesystem::path content_;
     Log log_;
 

@@ -15,8 +15,9 @@ bool LettersAndDigits(const std::string& text) {
     return true;
 }
 
-// The signing key of the build settings file, which must hold the game's keys; only the path is ever printed.
-bool ReadSigningKey(const std::string& file, std::vector<std::uint8_t>& key) {
+// The signing key of the build settings file, which must hold the game's keys, and its identity-token key
+// when it has one; only the path is ever printed.
+bool ReadKeys(const std::string& file, GameServerOptions& options) {
     std::string error;
     const auto text = Engine::Files::ReadText(file, &error);
     const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
@@ -30,7 +31,13 @@ bool ReadSigningKey(const std::string& file, std::vector<std::uint8_t>& key) {
         std::cerr << "devserver: build setting SKEY in " << file << " must be 128 letters and digits\n";
         return false;
     }
-    key.assign(skey.begin(), skey.end());
+    options.signingKey.assign(skey.begin(), skey.end());
+    const std::string ikey = hasText("IKEY") ? (*json)["IKEY"].get<std::string>() : std::string();
+    if (ikey.size() == 128 && LettersAndDigits(ikey))
+        options.identityKey.assign(ikey.begin(), ikey.end());
+    else
+        std::cerr << "devserver: build setting IKEY in " << file
+                  << " is not 128 letters and digits: every outside identity is refused\n";
     std::cout << "devserver: build settings from " << file << std::endl;
     return true;
 }
@@ -63,7 +70,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!ReadSigningKey(buildSettings, options.signingKey)) return 2;
+    if (!ReadKeys(buildSettings, options)) return 2;
     char* end = nullptr;
     const long port = std::strtol(argv[1], &end, 10);
     if (*end != '\0' || port < 0 || port > 65535) {
