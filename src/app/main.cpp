@@ -1,8 +1,9 @@
 // The game: registers the scenes, opens "Entry" and steps the frame loop at a fixed step, headless or in a
 // window.
 //
-//   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--server URL]
-//            [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced] [--screens DIR]
+//   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
+//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced]
+//            [--screens DIR]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -24,6 +25,7 @@
 // at most dt a step): in a window each drawn frame runs one step; the game still steps dt.
 // --screens DIR walks through every screen in a window with the window's own input, saves each as a PNG into
 // DIR with an index page, and ends (exit status 1 when a screen did not come); it steps unpaced.
+// --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS.
 
@@ -65,6 +67,7 @@
 #include "engine/render/FixedStep.h"
 #include "engine/render/View.h"
 #include "engine/ui/Button.h"
+#include "platform/Platform.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "ui/UIGameController.h"
@@ -92,6 +95,7 @@ struct Options {
     WindowMode window = WindowMode::Headless;
     float dt = 1.0f / 60.0f;
     std::string dataPath;
+    std::string device;
     std::string serverUrl;
     std::string buildSettings;
     int level = 0;
@@ -147,6 +151,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.dt = std::stof(argv[++i]);
             else if (arg == "--data" && hasValue)
                 options.dataPath = argv[++i];
+            else if (arg == "--device" && hasValue)
+                options.device = argv[++i];
             else if (arg == "--server" && hasValue)
                 options.serverUrl = argv[++i];
             else if (arg == "--build-settings" && hasValue)
@@ -166,10 +172,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.window = WindowMode::Window;
                 options.unpaced = true;
             } else {
-                std::cerr
-                    << "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] "
-                       "[--data DIR] [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] "
-                       "[--seed N] [--unpaced] [--screens DIR]\n";
+                std::cerr << "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] "
+                             "[--data DIR] [--device ID] [--server URL] [--build-settings FILE] [--level N] "
+                             "[--autoplay[=lose]] "
+                             "[--seed N] [--unpaced] [--screens DIR]\n";
                 return false;
             }
         } catch (const std::exception&) {
@@ -365,6 +371,11 @@ int main(int argc, char** argv) {
     using namespace Engine;
     if (options.seed >= 0) Random::Seed(static_cast<std::uint32_t>(options.seed));
     if (!options.dataPath.empty()) Application::SetPersistentDataPath(options.dataPath);
+    if (!options.device.empty()) {
+        auto device = std::make_shared<Platform::DesktopSystemInfo>();
+        device->deviceUniqueIdentifier = options.device;
+        Platform::SetSystemInfo(std::move(device));
+    }
     if (!options.buildSettings.empty()) BuildSettings::SetFile(options.buildSettings);
     if (!options.serverUrl.empty()) {
         GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();

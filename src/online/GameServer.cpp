@@ -71,6 +71,7 @@ std::string GameServer::LoginBody() const {
     Engine::Json body = Engine::Json::object();
     if (_accountData.FBToken) body["facebook"] = *_accountData.FBToken;
     if (_accountData.GooglePlayId) body["gplay"] = *_accountData.GooglePlayId;
+    if (_accountData.GooglePlayToken) body["gplayToken"] = *_accountData.GooglePlayToken;
     if (_accountData.GameCenterId) body["gamecenter"] = *_accountData.GameCenterId;
     if (!_currentAccount->Token.empty()) body["token"] = _currentAccount->Token;
     body["device"] = AppUtils::GetDeviceId();
@@ -190,7 +191,7 @@ void GameServer::LinkService(const GameServerAccount&, const std::string& reason
     if (reason == "facebook")
         credential = _accountData.FBToken;
     else if (reason == "gplay")
-        credential = _accountData.GooglePlayId;
+        credential = _accountData.GooglePlayToken;
     else if (reason == "gamecenter")
         credential = _accountData.GameCenterId;
     if (!credential || credential->empty()) {

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kMaskedMembers = {
-    "token", "facebook", "gplay", "gamecenter", "receipt", "session", "Authorization"};
+constexpr std::array<std::string_view, 9> kMaskedMembers = {"token",      "facebook",   "gplay",
+                                                            "gplayToken", "gamecenter", "device",
+                                                            "receipt",    "session",    "Authorization"};
 
 void Mask(Engine::Json& json) {
     if (json.is_array()) {

@@ -17,5 +17,7 @@ public:
     static std::optional<std::string> LocalUserId() {
         return Platform::GamesServices().AuthenticatedUserId();
     }
+    // The platform's proof of that user for the game server.
+    static std::optional<std::string> IdentityToken() { return Platform::GamesServices().IdentityToken(); }
     static void InitAndConnect(bool /*isManually*/, std::function<void()> /*callback*/) {}
 };

@@ -11,6 +11,7 @@
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuildSettings.h"
 #include "engine/GameObject.h"
 #include "online/Achievements.h"
 #include "online/DeepLinkingManager.h"
@@ -24,6 +25,7 @@
 #include "online/RequestsManager.h"
 #include "online/Server.h"
 #include "online/UserAccountController.h"
+#include "platform/Platform.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
@@ -44,6 +46,8 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<UserAccountController>(
         "UserAccountController",
         [](ServiceRegistry& registry) {
+            // The platforms prove their players to the game server with the build's identity key.
+            Platform::SetIdentityKey(BuildSettings::Get().IKeyBytes());
             FacebookActions::InitFbSdk();
             registry.Trace("FacebookActions.InitFbSdk");
             return std::make_unique<UserAccountController>();

@@ -11,6 +11,7 @@ void UserAccountData::UpdateServicesData() {
         FBToken = token->token;
     }
     GooglePlayId = GplayServices::LocalUserId();
+    GooglePlayToken = GplayServices::IdentityToken();
 }
 
 bool UserAccountData::IsChanged(const UserAccountData& other) const {

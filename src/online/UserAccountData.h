@@ -12,8 +12,10 @@ public:
     // The social network's user id and access token, while logged in to it.
     std::optional<std::string> FBUserId;
     std::optional<std::string> FBToken;
-    // The games-services local user id, while that user is authenticated.
+    // The games-services local user id, while that user is authenticated, and the platform's identity token
+    // that proves it to the game server.
     std::optional<std::string> GooglePlayId;
+    std::optional<std::string> GooglePlayToken;
     // Nothing fills it on this platform.
     std::optional<std::string> GameCenterId;
 

@@ -18,6 +18,7 @@ struct Services {
     std::shared_ptr<IClipboard> clipboard;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IGamesServices> gamesServices;
+    Engine::Bytes identityKey;
 };
 
 Services& State() {
@@ -120,6 +121,13 @@ IGamesServices& GamesServices() {
 }
 void SetGamesServices(std::shared_ptr<IGamesServices> service) {
     State().gamesServices = std::move(service);
+}
+
+const Engine::Bytes& IdentityKey() {
+    return State().identityKey;
+}
+void SetIdentityKey(Engine::Bytes key) {
+    State().identityKey = std::move(key);
 }
 
 }  // namespace Platform

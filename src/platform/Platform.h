@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Bytes.h"
+
 #include "platform/AdMediation.h"
 #include "platform/AdvertisingId.h"
 #include "platform/Clipboard.h"
@@ -51,5 +53,10 @@ void SetSocialNetwork(std::shared_ptr<ISocialNetwork> service);
 
 IGamesServices& GamesServices();
 void SetGamesServices(std::shared_ptr<IGamesServices> service);
+
+// The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
+// with the game server); while it is empty they issue none.
+const Engine::Bytes& IdentityKey();
+void SetIdentityKey(Engine::Bytes key);
 
 }  // namespace Platform

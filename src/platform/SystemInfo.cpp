@@ -3,9 +3,33 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <filesystem>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace Platform {
+
+namespace {
+
+bool IsDeviceId(const std::string& text) {
+    if (text.size() != 32) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+std::string NewDeviceId() {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::random_device device;
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += kDigits[device() & 0xfu];
+    return id;
+}
+
+}  // namespace
 
 DesktopSystemInfo::DesktopSystemInfo() {
     utsname host{};
@@ -14,8 +38,27 @@ DesktopSystemInfo::DesktopSystemInfo() {
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     if (pages > 0 && pageSize > 0)
         systemMemorySize = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
-    std::ifstream machineId("/etc/machine-id");
-    std::getline(machineId, deviceUniqueIdentifier);
+}
+
+std::string DesktopSystemInfo::DeviceUniqueIdentifier() const {
+    if (!deviceUniqueIdentifier.empty()) return deviceUniqueIdentifier;
+    const std::filesystem::path file = Engine::Application::PersistentDataPath() / kDeviceIdFile;
+    std::string error;
+    if (const auto kept = Engine::Files::ReadText(file, &error); kept && IsDeviceId(*kept)) return *kept;
+    if (Engine::Files::Exists(file))
+        Engine::Debug::LogWarning("[x] SystemInfo >> " + file.string() +
+                                  " holds no device id; making a new one");
+    const std::string id = NewDeviceId();
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!Engine::Files::DurableReplace(file, Engine::AsBytes(id), &error)) {
+        Engine::Debug::LogError("[x] SystemInfo >> the device id cannot be kept in " + file.string() + ": " +
+                                error + "; this run plays as a new player");
+        return id;
+    }
+    std::filesystem::permissions(
+        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    return id;
 }
 
 }  // namespace Platform

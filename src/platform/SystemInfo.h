@@ -15,20 +15,26 @@ public:
     virtual std::string DeviceUniqueIdentifier() const = 0;
 };
 
-// Desktop stand-in: the host's values, each one replaceable by tests.
+// Desktop stand-in: the host's values, each one replaceable by tests. The device id is the data folder's
+// own unless one is set: 32 random hex digits made on the first ask and kept in the folder's file
+// kDeviceIdFile, readable by its owner only, so a new folder is a new player. It is a secret of the folder:
+// never logged.
 class DesktopSystemInfo : public ISystemInfo {
 public:
+    static constexpr const char* kDeviceIdFile = "device_id";
+
     DesktopSystemInfo();
 
     std::string operatingSystem;
     std::string deviceModel = "Desktop";
     int systemMemorySize = 0;
+    // Empty: the data folder's.
     std::string deviceUniqueIdentifier;
 
     std::string OperatingSystem() const override { return operatingSystem; }
     std::string DeviceModel() const override { return deviceModel; }
     int SystemMemorySize() const override { return systemMemorySize; }
-    std::string DeviceUniqueIdentifier() const override { return deviceUniqueIdentifier; }
+    std::string DeviceUniqueIdentifier() const override;
 };
 
 }  // namespace Platform

@@ -5,6 +5,11 @@
 
 #include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuildSettings.h"
+#include "devserver/GameService.h"
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
 #include "story/QuestData.h"
@@ -27,6 +32,10 @@ protected:
         DirectStarter::isDirectStart = false;
     }
 
+    // The desktop's own device id: the data folder's.
+    static void UseTheFoldersDevice() {
+        Platform::SetSystemInfo(std::make_shared<Platform::DesktopSystemInfo>());
+    }
     static void UseDevice() {
         auto device = std::make_shared<Platform::DesktopSystemInfo>();
         device->deviceUniqueIdentifier = "end-to-end-device";
@@ -80,6 +89,60 @@ TEST_F(CloudSaveEndToEndTest, ASecondDataFolderGetsTheSameAccountAndTakesTheServ
     EXPECT_EQ(core->StorageController()->Progress()->BubblesLevel, 17);
     EXPECT_EQ(core->StorageController()->LocalSaves()->Block<QuestData>().quests.size(), 1u);
     EXPECT_EQ(core->StorageController()->GameId(), id);
+}
+
+TEST_F(CloudSaveEndToEndTest, TwoDataFoldersAreTwoPlayersAndNeitherReachesTheOthersSave) {
+    UseTheFoldersDevice();
+    Core* core = StartEntry();
+    GameServer* first = core->GameServer();
+    ASSERT_TRUE(Uploaded(*first));
+    const std::string firstId = first->GetActualId();
+    const std::string firstSession = first->GetCurrentSessionId();
+    const std::string device = Platform::SystemInfo().DeviceUniqueIdentifier();
+    EXPECT_EQ(Engine::Files::ReadText(Engine::Application::PersistentDataPath() / "device_id"), device)
+        << "kept in the data folder";
+    core->StorageController()->Progress()->BubblesLevel = 17;
+    const std::string before = *first->GetAccount()->SaveDate;
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(StepUntilNetwork([&] { return *first->GetAccount()->SaveDate != before; }));
+
+    StartOverInANewDataFolder();
+    UseTheFoldersDevice();
+    core = StartEntry();
+    ASSERT_NE(core, nullptr);
+    GameServer* second = core->GameServer();
+    ASSERT_TRUE(Uploaded(*second));
+    EXPECT_NE(Platform::SystemInfo().DeviceUniqueIdentifier(), device);
+    EXPECT_NE(second->GetActualId(), firstId) << "a new folder is a new player";
+    EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> 4")) << "its server holds no save yet";
+    EXPECT_NE(core->StorageController()->Progress()->BubblesLevel, 17);
+    EXPECT_FALSE(log->ContainsSubstring(device)) << "the device id stays out of the log";
+
+    // The second player calls every operation with its own credentials and bodies that name the first.
+    GameService& game = content.server().game();
+    const auto load = [&](const std::string& session) {
+        return Engine::ParseJson(game.Handle({"state.load", "Session " + session, std::nullopt, ""}).body);
+    };
+    const std::string firstSave = Engine::DumpJson((*load(firstSession))["data"]["state"]);
+    Engine::Json body = Engine::Json::parse(R"({"state":{"progressData":{"BubblesLevel":99}},"previous":0,
+        "actions":[],"receipt":"r","template":"t","requests":0,"service":"gplay","lang":"en"})");
+    for (const char* member : {"id", "account", "device", "token", "to", "from"}) body[member] = firstId;
+    body["device"] = device.substr(0, 16);
+    const std::string text = Engine::DumpJson(body);
+    const std::string signature = Engine::Crypto::Base64Encode(
+        Engine::Crypto::HmacSha1(Engine::AsBytes(text), *BuildSettings::Get().SKeyBytes()));
+    const std::string credentials[] = {"Session " + second->GetCurrentSessionId(),
+                                       "Bearer " + core->StorageController()->GameToken(),
+                                       "Device " + firstId};
+    for (const char* op : {"link.login", "link.service", "state.load", "state.save", "state.check", "track",
+                           "track.offline", "track.deposit", "notifications.enqueue", "log"}) {
+        for (const auto& authorization : credentials) {
+            SCOPED_TRACE(std::string(op) + " with " + authorization.substr(0, authorization.find(' ')));
+            const GameReply reply = game.Handle({op, authorization, signature, text});
+            EXPECT_EQ(reply.body.find(firstSave), std::string::npos) << "the first player's save never shows";
+            EXPECT_EQ(Engine::DumpJson((*load(firstSession))["data"]["state"]), firstSave) << "nor changes";
+        }
+    }
 }
 
 }  // namespace

@@ -67,12 +67,14 @@ TEST_F(GameServerLoginTest, TheLoginBodyNamesTheKnownIdentitiesFirstAndGoesSigne
     const auto logins = Sent("link.login");
     ASSERT_EQ(logins.size(), 2u);
     EXPECT_EQ(Members(Body(logins[0])), device);
-    std::vector<std::string> full = {"facebook", "gplay", "token"};
+    std::vector<std::string> full = {"facebook", "gplay", "gplayToken", "token"};
     full.insert(full.end(), device.begin(), device.end());
     const Engine::Json second = Body(logins[1]);
     EXPECT_EQ(Members(second), full);
     EXPECT_EQ(second["facebook"], "fb-access");
     EXPECT_EQ(second["gplay"], "gp-player");
+    ASSERT_TRUE(games->IdentityToken());
+    EXPECT_EQ(second["gplayToken"], *games->IdentityToken()) << "the platform's proof of its player";
     EXPECT_EQ(second["token"], "stored-token");
     EXPECT_EQ(second["platform"], "android");
     EXPECT_EQ(second["params"], "AID=" + second["daid"].get<std::string>());
@@ -174,7 +176,7 @@ TEST_P(LoginBranchTest, EachReplyLeavesItsStateAndRunsItsCheckBeforeTheCallback)
         ASSERT_TRUE(StepUntilNetwork([&] { return !Sent("link.service").empty(); }));
         const Engine::Json link = Body(Sent("link.service")[0]);
         EXPECT_EQ(link["service"], "gplay");
-        EXPECT_EQ(link["token"], "gp-player");
+        EXPECT_EQ(link["token"], *games->IdentityToken()) << "the platform's proof, not the bare id";
     } else if (!c.online || name == "OkWithoutData") {
         EXPECT_EQ(server->GetCurrentSessionId(), "UNAUTH");
         EXPECT_TRUE(server->ABTestGroupIds().empty());

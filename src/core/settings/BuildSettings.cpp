@@ -126,6 +126,12 @@ BuildSettings BuildSettings::Load() {
     settings.MAIL_ISSUE_REPORT = text("MAIL_ISSUE_REPORT");
     settings.LEADERBOARD_LEVELS_ID_ANDROID = text("LEADERBOARD_LEVELS_ID_ANDROID");
 
+    const std::string iKey = text("IKEY");
+    if (iKey.size() == 128 && IsLettersAndDigits(iKey))
+        settings.iKeyBytes_.assign(iKey.begin(), iKey.end());
+    else
+        Engine::Debug::LogWarning("Build setting IKEY of " + name +
+                                  " is not 128 letters and digits: the platforms prove no identity");
     const std::string pp = text("PP");
     const std::string initVector = text("initVector");
     const std::string sKey = text("SKEY");

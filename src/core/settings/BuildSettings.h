@@ -33,6 +33,9 @@ public:
     std::optional<std::string_view> SKEY() const;
     // UTF-8 bytes of SKEY; null when the secrets are unavailable.
     const std::vector<std::uint8_t>* SKeyBytes() const;
+    // UTF-8 bytes of IKEY (128 letters and digits), the key the platform stand-ins sign their players'
+    // identity tokens with; empty when the file has none of that form (logged), so no identity is proven.
+    const std::vector<std::uint8_t>& IKeyBytes() const { return iKeyBytes_; }
 
     // Empty when absent.
     std::string LINK_RATE_US_GOOGLE_PLAY;
@@ -56,4 +59,5 @@ private:
     std::string initVector_;
     std::string sKey_;
     std::vector<std::uint8_t> sKeyBytes_;
+    std::vector<std::uint8_t> iKeyBytes_;
 };
