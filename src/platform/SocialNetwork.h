@@ -24,6 +24,10 @@ public:
 class DesktopSocialNetwork : public ISocialNetwork {
 public:
     std::optional<SocialAccessToken> CurrentAccessToken() const override { return token_; }
+    // The access token is the platform's identity token of the user as service "facebook", which the game
+    // server checks.
+    void LogIn(std::string userId);
+    // With an access token of the caller's choice.
     void LogIn(std::string userId, std::string token) { token_ = {std::move(userId), std::move(token)}; }
     void LogOut() { token_.reset(); }
 

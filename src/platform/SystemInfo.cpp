@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/Application.h"
@@ -51,13 +52,15 @@ std::string DesktopSystemInfo::DeviceUniqueIdentifier() const {
     const std::string id = NewDeviceId();
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (!Engine::Files::DurableReplace(file, Engine::AsBytes(id), &error)) {
-        Engine::Debug::LogError("[x] SystemInfo >> the device id cannot be kept in " + file.string() + ": " +
-                                error + "; this run plays as a new player");
-        return id;
-    }
+    // The temporary that the write goes through is made owner-only while it is still empty; the write keeps
+    // its mode, so the id is never readable by others.
+    const std::filesystem::path temp = Engine::Files::TempPath(file);
+    std::ofstream(temp).close();
     std::filesystem::permissions(
-        file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+        temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+    if (ec || !Engine::Files::DurableReplace(file, Engine::AsBytes(id), &error))
+        Engine::Debug::LogError("[x] SystemInfo >> the device id cannot be kept in " + file.string() + ": " +
+                                (ec ? ec.message() : error) + "; this run plays as a new player");
     return id;
 }
 

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "CoreFixture.h"
+#include "core/settings/Constants.h"
 #include "core/utils/AndroidUtils.h"
 #include "core/utils/AppUtils.h"
-#include "core/settings/Constants.h"
 #include "core/utils/IOSKeyChainStorage.h"
+#include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
@@ -83,6 +86,25 @@ TEST_F(PlatformUtilsTest, DeviceIdPrefersTheStoredFakeId) {
     EXPECT_EQ(AppUtils::GetDeviceId(), "device-42");
     Engine::PlayerPrefs::SetString(Constants::GetKeyGameFakeDeviceId(), "fake-7");
     EXPECT_EQ(AppUtils::GetDeviceId(), "fake-7");
+}
+
+TEST_F(PlatformUtilsTest, TheDesktopDeviceIdIsTheDataFoldersOwnAndAnUnreadableOneIsMadeAgain) {
+    const Platform::DesktopSystemInfo folders;
+    const auto file = Engine::Application::PersistentDataPath() / Platform::DesktopSystemInfo::kDeviceIdFile;
+    const std::string id = folders.DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(Engine::Files::ReadText(file), id);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(folders.DeviceUniqueIdentifier(), id) << "kept";
+    EXPECT_EQ(system->DeviceUniqueIdentifier(), "device-42") << "a set id comes first";
+
+    std::ofstream(file) << "not an id";
+    const std::string fresh = folders.DeviceUniqueIdentifier();
+    EXPECT_NE(fresh, id);
+    EXPECT_EQ(Engine::Files::ReadText(file), fresh);
+    EXPECT_TRUE(log->ContainsSubstring("holds no device id; making a new one"));
+    for (const auto& secret : {id, fresh}) EXPECT_FALSE(log->ContainsSubstring(secret));
 }
 
 TEST_F(PlatformUtilsTest, ReportIssueMailListsTheDeviceAndPlayer) {

@@ -145,4 +145,32 @@ TEST_F(CloudSaveEndToEndTest, TwoDataFoldersAreTwoPlayersAndNeitherReachesTheOth
     }
 }
 
+TEST_F(CloudSaveEndToEndTest, ThePlatformsPlayersGoToTheServerWithTheirProofs) {
+    Platform::SetIdentityKey(BuildSettings::Get().IKeyBytes());
+    auto games = std::make_shared<Platform::DesktopGamesServices>();
+    auto social = std::make_shared<Platform::DesktopSocialNetwork>();
+    games->SignIn("gp-1");
+    social->LogIn("fb-1");
+    Platform::SetGamesServices(games);
+    Platform::SetSocialNetwork(social);
+    Core* core = StartEntry();
+    ASSERT_TRUE(Uploaded(*core->GameServer()));
+    const std::string id = core->GameServer()->GetActualId();
+
+    // Another device that proves either player lands in the account; one that only names them is refused.
+    GameService& game = content.server().game();
+    const auto login = [&](const std::string& members) {
+        const std::string body = R"({"device":"another-device")" + members + "}";
+        const std::string signature = Engine::Crypto::Base64Encode(
+            Engine::Crypto::HmacSha1(Engine::AsBytes(body), *BuildSettings::Get().SKeyBytes()));
+        return game.Handle({"link.login", "", signature, body});
+    };
+    const auto idOf = [](const GameReply& reply) {
+        return (*Engine::ParseJson(reply.body))["data"]["id"].get<std::string>();
+    };
+    EXPECT_EQ(idOf(login(R"(,"gplay":"gp-1","gplayToken":")" + *games->IdentityToken() + "\"")), id);
+    EXPECT_EQ(idOf(login(R"(,"facebook":")" + social->CurrentAccessToken()->token + "\"")), id);
+    EXPECT_EQ(login(R"(,"gplay":"gp-1")").status, 401);
+}
+
 }  // namespace

@@ -181,14 +181,16 @@ TEST_F(GameServerAPITest, TheDebugLogMasksCredentialsAndNeverRunsInProduction) {
     settings._debugMode = true;
     Game().Script("link.login",
                   {Reply::Kind::Ok, R"({"id":"7","token":"server-token","session":"server-session"})"});
-    const std::string body = R"({"token":"local-token","gplay":"g-id","device":"d-1","receipt":{"r":1}})";
+    const std::string body =
+        R"({"token":"local-token","gplay":"g-id","gplayToken":"g-proof","device":"d-1","receipt":{"r":1}})";
     ASSERT_TRUE(PostAndWait<LoginResponse>("link.login", body, &credentials));
     EXPECT_TRUE(log->Contains(
         "url: " + server->BaseUrl() +
-        R"(v2/link.login; body: {"token":"***","gplay":"***","device":"d-1","receipt":"***"})"));
+        R"(v2/link.login; body: {"token":"***","gplay":"***","gplayToken":"***","device":"***","receipt":"***"})"));
     EXPECT_TRUE(log->Contains(
         R"(reply of link.login: {"status":"ok","data":{"id":"7","token":"***","session":"***"}})"));
-    for (const char* secret : {"local-token", "g-id", "server-token", "server-session", "s-1"})
+    for (const char* secret :
+         {"local-token", "g-id", "g-proof", "d-1", "server-token", "server-session", "s-1"})
         EXPECT_FALSE(log->ContainsSubstring(secret)) << secret;
 
     // Production: the server's debug flag does not switch the log on, and a plain-http address is refused.

@@ -123,24 +123,24 @@ struct GameOperations {
     // The identities a login names, as (service, player); none when one of them lacks its proof. The social
     // network's access token is its proof; a games-services id comes with "<service>Token".
     static std::optional<std::vector<std::pair<std::string, std::string>>> Identities(
-        const GameService& service, const Engine::Json& body) {
+        const GameService& server, const Engine::Json& body) {
         std::vector<std::pair<std::string, std::string>> identities;
         for (const std::string name : {"facebook", "gplay", "gamecenter"}) {
             const std::string named = Text(body, name.c_str());
             if (named.empty()) continue;
             const bool social = name == "facebook";
             const std::string player =
-                service.Player(name, social ? named : Text(body, (name + "Token").c_str()));
+                server.Player(name, social ? named : Text(body, (name + "Token").c_str()));
             if (player.empty() || (!social && player != named)) return std::nullopt;
             identities.emplace_back(name, player);
         }
         return identities;
     }
 
-    static GameReply Login(GameService& service, sqlite3* db, const Caller&, const Engine::Json& body) {
+    static GameReply Login(GameService& server, sqlite3* db, const Caller&, const Engine::Json& body) {
         const std::string device = Text(body, "device");
         const std::string token = Text(body, "token");
-        const auto proven = Identities(service, body);
+        const auto proven = Identities(server, body);
         if (!proven) return Refused(401, "an outside identity without a valid identity token");
         const auto& identities = *proven;
         Transaction transaction(db, true);
@@ -166,7 +166,7 @@ struct GameOperations {
         if (account.empty()) {
             account = RandomHex(8);
             Statement create(db, "INSERT INTO accounts (id, token, device, created) VALUES (?, ?, ?, ?)");
-            if (!create.Bind(account).Bind(RandomHex(32)).Bind(device).Bind(service.Now()).Run())
+            if (!create.Bind(account).Bind(RandomHex(32)).Bind(device).Bind(server.Now()).Run())
                 return Fail(db);
         }
         for (const auto& [service, credential] : identities) {
@@ -178,7 +178,7 @@ struct GameOperations {
         if (accountToken.empty()) return Fail(db);
         const std::string session = RandomHex(16);
         Statement open(db, "INSERT INTO sessions (session, account, created, used) VALUES (?, ?, ?, ?)");
-        if (!open.Bind(session).Bind(account).Bind(service.Now()).Bind(service.Now()).Run() ||
+        if (!open.Bind(session).Bind(account).Bind(server.Now()).Bind(server.Now()).Run() ||
             !transaction.Commit())
             return Fail(db);
         Engine::Json data = Engine::Json::object();
