@@ -320,6 +320,12 @@ TEST_F(GameServiceTest, QuotesAndSemicolonsInIdsAreKeptAsText) {
     const Answer first = Login(device);
     ASSERT_EQ(first.json["status"], "ok");
     EXPECT_EQ(Login(device).Text("id"), first.Text("id"));
+    const std::string player = R"(g'); DELETE FROM identities; --)";
+    const std::string proven =
+        R"(,"gplay":"g'); DELETE FROM identities; --","gplayToken":")" + Proof("gplay", player) + "\"";
+    const Answer linked = Login("device-2", proven);
+    ASSERT_EQ(linked.json["status"], "ok");
+    EXPECT_EQ(Login("device-3", proven).Text("id"), linked.Text("id")) << "the id was bound as it stands";
     const std::string sender = "Facebook " + Proof("facebook", R"(a"; DELETE FROM gifts; --)");
     EXPECT_EQ(Call("gifts.send", R"({"to":["b"]})", sender, std::nullopt, false).json["status"], "ok");
     const Answer list = Call("gifts.list", "{}", "Facebook " + Proof("facebook", "b"), std::nullopt, false);
