@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Modules.h"
 #include "core/player_data/SaveUserData.h"
@@ -33,8 +34,9 @@ DevServer& Server() {
     static std::unique_ptr<DevServer> server = [] {
         const auto folder = std::filesystem::temp_directory_path() / "norvanes_server_bench";
         std::filesystem::create_directories(folder);
-        auto started =
-            std::make_unique<DevServer>(folder, GameServerOptions{{}, {kKey.begin(), kKey.end()}, false});
+        GameServerOptions options;
+        options.signingKey.assign(kKey.begin(), kKey.end());
+        auto started = std::make_unique<DevServer>(folder, std::move(options));
         if (!started->Start(0)) std::abort();
         return started;
     }();
