@@ -1,5 +1,6 @@
 // A game-server reply into each reply record: whatever the bytes, the record's status follows its status
-// text exactly, and a text that is not a JSON object reads as a failed transfer without data.
+// text exactly, a text that is not a JSON object reads as a failed transfer without data, and a save reply's
+// state is either read or marked unreadable.
 
 #include <cstdint>
 
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadInto<GameServerResponse<>>(text, isObject);
     ReadInto<LoginResponse>(text, isObject);
     ReadInto<SaveResponce>(text, isObject);
+    // A state that does not read is marked, never half-kept.
+    if (const SaveResponce save = ServerReplies::Read<SaveResponce>(text); save.data)
+        FUZZ_CHECK(!(save.data->unreadableState && save.data->state));
     ReadInto<CheckResponce>(text, isObject);
     return 0;
 }

@@ -9,8 +9,9 @@
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
 // display (SDL's offscreen or dummy video driver is none) --window ends the run with an error; --window=auto
 // then says so once and runs headless. Headless is the default. In a window the player taps the consent
-// window's accept button; headless the runner accepts it as that tap would. Either way the runner declines
-// the progress reset offer.
+// window's accept button; headless the runner accepts it as that tap would, and answers the save-conflict
+// popup by keeping the newer progress. Either way the runner declines the progress reset offer, and at the
+// end a save upload in flight gets up to a second to arrive.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
 // scripted aim plays it and the run ends with the level (then --frames defaults to 0). --autoplay alone plays
@@ -42,6 +43,7 @@
 #include <utility>
 
 #include "app/GameScenes.h"
+#include "app/RunnerSteps.h"
 #include "app/ScreenTour.h"
 #include "app/StandIns.h"
 #include "bubble/field/AutoPlayer.h"
@@ -426,7 +428,10 @@ int main(int argc, char** argv) {
     const auto step = [&](int networkWaitMs) {
         if (options.unpaced && WebRequest::InFlightCount() > 0) networkWaitMs = stepMs;
         curl_multi_poll(WebRequest::MultiHandle(), nullptr, 0, networkWaitMs, nullptr);
-        if (!view) AcceptConsentWindow();
+        if (!view) {
+            AcceptConsentWindow();
+            Game::AnswerSavesConflict();
+        }
         DeclineProgressReset();
         Application::Frame(options.dt);
         ++frame;
@@ -482,6 +487,7 @@ int main(int argc, char** argv) {
         if (!options.unpaced) view->WaitForRefresh(now);
     }
     if (!Application::IsQuitting()) Application::Quit();
+    Game::FinishUploads(options.dt);
     Application::Reset();
     view.reset();
     Debug::Log("[x] norvanes >> stopped after " + std::to_string(frame) + " frames");

@@ -14,6 +14,7 @@
 #include "core/settings/BuyBooster_Balance_SO.h"
 #include "core/settings/FailDealsBalance_SO.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -90,21 +91,55 @@ void Core::Init() {
         });
 }
 
+// What the start waits for: the login with its save check, and the content.
+struct Core::StartProgress {
+    std::function<void()> onComplete;
+    bool loginEnded = false;
+    bool contentIn = false;
+    bool goneOn = false;
+};
+
 void Core::StartPlayGame(std::function<void()> onComplete) {
+    // The login and the bundle list go out together; past the deadline the start no longer waits for the
+    // login, and the list's request has failed by then, so the content comes from what is stored.
+    auto start = std::make_shared<StartProgress>();
+    start->onComplete = std::move(onComplete);
     Trace("GameServer.TryLogin");
-    Service<IOnlineServices>()->TryLogin([this, onComplete = std::move(onComplete)] {
-        ProgressData* progress = StorageController()->Progress();
-        if (!progress->Analytics_Is_pre_loader_start) {
-            Service<IGameAnalytics>()->BundleLoading("_start");
-            progress->Analytics_Is_pre_loader_start = true;
-        }
-        Service<IStartScreen>()->ShowLoadingHint();
-        Trace("Server.EnterGame");
-        Service<IOnlineServices>()->EnterGame([this, onComplete](bool) {
-            ContinueLoading();
-            if (onComplete) onComplete();
-        });
+    Service<IOnlineServices>()->TryLogin([this, start] {
+        start->loginEnded = true;
+        GoOnWithStart(*start);
     });
+    ProgressData* progress = StorageController()->Progress();
+    if (!progress->Analytics_Is_pre_loader_start) {
+        Service<IGameAnalytics>()->BundleLoading("_start");
+        progress->Analytics_Is_pre_loader_start = true;
+    }
+    Service<IStartScreen>()->ShowLoadingHint();
+    Trace("Server.EnterGame");
+    Service<IOnlineServices>()->EnterGame([this, start](bool) {
+        start->contentIn = true;
+        GoOnWithStart(*start);
+    });
+    if (!start->loginEnded) StartRoutine(StartDeadline(start), "start deadline");
+}
+
+Engine::Routine Core::StartDeadline(std::shared_ptr<StartProgress> start) {
+    const double started = Engine::DeviceClock::SteadySeconds();
+    while (!start->loginEnded && Engine::DeviceClock::SteadySeconds() - started < kStartDeadline)
+        co_await Engine::NextFrame();
+    if (start->loginEnded) co_return;
+    Engine::Debug::LogWarning("[x] Core >> the login has not ended within " +
+                              std::to_string(static_cast<int>(kStartDeadline)) +
+                              " s; the start goes on offline");
+    start->loginEnded = true;
+    GoOnWithStart(*start);
+}
+
+void Core::GoOnWithStart(StartProgress& start) {
+    if (!start.loginEnded || !start.contentIn || start.goneOn) return;
+    start.goneOn = true;
+    ContinueLoading();
+    if (start.onComplete) start.onComplete();
 }
 
 void Core::ContinueLoading() {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace Norvanes::Analytics {
 class AnalyticsController;
@@ -102,7 +103,12 @@ public:
 
     // Creates the first group of services and starts the login.
     void Init();
-    // Login, content list and initial bundles; then ContinueLoading, then the completion.
+    // Seconds of real time the start waits for the login and its save check; the bundle list's request
+    // fails at the same time.
+    static constexpr double kStartDeadline = 30;
+
+    // The login and, beside it, the content list and initial bundles; once both are done, or the content
+    // with the login past the deadline, ContinueLoading, then the completion.
     void StartPlayGame(std::function<void()> onComplete);
     // Creates the second group of services, loads the balance assets and hands over to the start screen.
     void ContinueLoading();
@@ -135,6 +141,9 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    struct StartProgress;
+    Engine::Routine StartDeadline(std::shared_ptr<StartProgress> start);
+    void GoOnWithStart(StartProgress& start);
     void Trace(std::string step) { services_.Trace(std::move(step)); }
     void OnBackKey();
     // In the level scene with the level's goal not reached.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -254,6 +256,8 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromCacheOrDownload(const s
         return request;
     }
     request->download_ = WebRequest::Get(url);
+    request->download_->SetMaxReplySize(static_cast<std::size_t>(
+        expectedSize > 0 ? expectedSize + kDownloadSizeMargin : kMaxUnsizedDownload));
     request->download_->Send();
     BundleSystem::Get().downloads.push_back(request);
     return request;
@@ -262,6 +266,23 @@ std::shared_ptr<AssetBundleRequest> AssetBundle::LoadFromCacheOrDownload(const s
 bool AssetBundle::IsCached(const std::string& url, int version) {
     const std::string fileName = CacheFileName(url);
     return !fileName.empty() && BundleSystem::OpenCached(CachedFile(fileName, version), BundleName(fileName));
+}
+
+std::optional<int> AssetBundle::CachedVersion(const std::string& url) {
+    const std::string fileName = CacheFileName(url);
+    if (fileName.empty()) return std::nullopt;
+    std::vector<int> versions;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(CacheFolder() / fileName, ec)) {
+        const std::string file = entry.path().filename().string();
+        int version = 0;
+        const auto [end, error] = std::from_chars(file.data(), file.data() + file.size(), version);
+        if (error == std::errc() && std::string_view(end) == ".bundle") versions.push_back(version);
+    }
+    std::sort(versions.rbegin(), versions.rend());
+    for (const int version : versions)
+        if (BundleSystem::OpenCached(CachedFile(fileName, version), BundleName(fileName))) return version;
+    return std::nullopt;
 }
 
 bool AssetBundle::ClearCache() {
@@ -279,6 +300,10 @@ fs::path AssetBundle::CacheFolder() {
 float AssetBundleRequest::Progress() const {
     if (done_) return 1.0f;
     return download_ ? download_->DownloadProgress() : 0.0f;
+}
+
+std::size_t AssetBundleRequest::DownloadedBytes() const {
+    return download_ ? download_->Data().size() : 0;
 }
 
 detail::FrameSystem detail::AssetBundleFrameSystem() {

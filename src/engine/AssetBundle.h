@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,22 @@ public:
     // they stay usable by whoever holds them.
     void Unload(bool unloadAllLoadedObjects);
 
+    // A download may run this far past its expected size before it is aborted.
+    static constexpr std::int64_t kDownloadSizeMargin = 64 * 1024;
+    // The most a download without an expected size may bring.
+    static constexpr std::int64_t kMaxUnsizedDownload = 256 * 1024 * 1024;
+
     // Done at once when cached; otherwise done when the download has ended. `expectedSize` (when above 0) is
-    // the bundle's size in bytes: a download of another size fails.
+    // the bundle's size in bytes: a download of another size fails, and one that grows past it by more than
+    // kDownloadSizeMargin (past kMaxUnsizedDownload without a size) fails at once.
     static std::shared_ptr<AssetBundleRequest> LoadFromCacheOrDownload(const std::string& url, int version,
                                                                        std::int64_t expectedSize = 0);
     // Whether the cache holds `url` at `version` as a readable bundle. An unreadable cached file is logged
     // as an error and removed.
     static bool IsCached(const std::string& url, int version);
+    // The newest version that the cache holds readable for the bundle file of `url`, whatever the version in
+    // the address; none when it holds none.
+    static std::optional<int> CachedVersion(const std::string& url);
     // Deletes every cached bundle. False, leaving the cache as it is, while a bundle is loaded (the cache is
     // in use) or when the folder cannot be removed.
     static bool ClearCache();
@@ -93,6 +103,8 @@ public:
     bool IsDone() const { return done_; }
     // 0..1: the download's progress, 1 once done.
     float Progress() const;
+    // The bytes the download has brought so far; 0 when served from the cache.
+    std::size_t DownloadedBytes() const;
     // Empty unless the request failed.
     const std::string& Error() const { return error_; }
     // The loaded bundle; null until done, and on failure.

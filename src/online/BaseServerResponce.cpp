@@ -16,7 +16,8 @@ std::optional<SaveResponceData> SaveResponceData::Read(const Engine::Json& json)
     if (const auto state = json.find("state"); state != json.end() && !state->is_null()) {
         std::string error;
         data.state = SaveUserData::Read(*state, &error);
-        if (!data.state)
+        data.unreadableState = !data.state;
+        if (data.unreadableState)
             Engine::Debug::LogError("Game server reply: the stored state does not read: " + error);
     }
     if (node["date"].IsString() || node["date"].IsNumber())

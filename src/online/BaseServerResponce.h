@@ -76,8 +76,11 @@ struct SaveResponceData {
     bool uls = false;
     bool debug = false;
     bool qa = false;
+    // The reply held a state that this build cannot read (a newer client's, or a damaged one).
+    bool unreadableState = false;
 
-    // A state that does not read is left out (logged); the other members read leniently.
+    // A state that does not read is left out (logged, unreadableState set); the other members read
+    // leniently.
     static std::optional<SaveResponceData> Read(const Engine::Json& json);
 };
 using SaveResponce = GameServerResponse<SaveResponceData>;

@@ -321,7 +321,10 @@ void GameServer::LoadSave(const GameServerAccount& account,
                     settings.serverDebugMode = reply.data->debug;
                     settings.serverTestMode = reply.data->qa;
                 }
-                if (_currentAccount->Id == id) PauseSaveCheck(*_currentAccount, reply.Status() != Status::Ok);
+                // A state this build cannot read pauses the checks as a failed load does.
+                const bool failed =
+                    reply.Status() != Status::Ok || (reply.data && reply.data->unreadableState);
+                if (_currentAccount->Id == id) PauseSaveCheck(*_currentAccount, failed);
                 callback(reply);
             }},
         &account, GameServerAuthType::Session);

@@ -29,6 +29,11 @@ std::string OnlineServices::ActualUserId() const {
     return services_.Get<GameServer>()->GetActualId();
 }
 
+bool OnlineServices::IsUploadingSave() const {
+    const GameServer* gameServer = services_.Get<GameServer>();
+    return gameServer && gameServer->GetAccount()->InProgressSaveRequestBody.has_value();
+}
+
 void OnlineServices::InitSocial() {
     SocialServices::Init();
 }

@@ -17,6 +17,7 @@ public:
     void EnterGame(std::function<void(bool)> done) override;
     const std::vector<std::string>& ABTestGroupIds() const override;
     std::string ActualUserId() const override;
+    bool IsUploadingSave() const override;
 
     void InitSocial() override;
     bool IsSocialLoggedIn() const override;

@@ -98,6 +98,16 @@ void SavesConflictResolver::OnServerSave(const std::shared_ptr<ConflictCase>& co
         Settle(conflictCase, ResolveResult::KeepLocalSaves);
         return;
     }
+    if (reply.data && reply.data->unreadableState) {
+        // Likely a newer build's progress: never overwritten from here. The account stays unsynchronised, so
+        // uploads wait for a save check that finds a state this build reads.
+        Engine::Debug::LogWarning(
+            "[x] ResolveSaveConflict >> the server's save does not read in this build: it is kept, and so is "
+            "the local save; nothing is uploaded");
+        _currentResolveStatus = ResolveStatus::Resolved;
+        if (conflictCase->callback) conflictCase->callback(ResolveResult::KeepLocalSaves);
+        return;
+    }
     if (!reply.data || !reply.data->state) {
         Engine::Debug::Log("[x] ResolveSaveConflict >> 4");
         Settle(conflictCase, ResolveResult::KeepLocalSaves);
@@ -192,6 +202,18 @@ void SavesConflictResolver::OnAccountConflictResolved(AccountsConflictCase& conf
         if (conflictCase.callback) conflictCase.callback(ResolveResult::GetServerSaves);
         if (!InEntry())
             if (ISceneLoader* loader = Core::Instance()->Service<ISceneLoader>()) loader->Load_Locations();
+        return;
+    }
+    if (conflictCase.reason.empty() && reply.Status() == GameServerResponseStatus::Ok && reply.data &&
+        !reply.data->state) {
+        // No service asked for the other account and it holds nothing (the server forgot the stored token):
+        // the device goes on as that account with its own save.
+        Engine::Debug::Log(
+            "[x] ResolveSaveConflict >> the server's new account for this device holds no save: "
+            "it is taken and the local save goes up");
+        _gameServer->ChangeAccount(conflictCase.conflictAccount);
+        _gameServer->UploadSavePublic(conflictCase.conflictAccount, *conflictCase.localState);
+        if (conflictCase.callback) conflictCase.callback(ResolveResult::KeepLocalSaves);
         return;
     }
     _gameServer->LinkService(*conflictCase.conflictAccount, conflictCase.reason);

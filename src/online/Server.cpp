@@ -100,7 +100,6 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
         if (error.empty() && !reply.empty()) {
             const Engine::ByteView bytes = Engine::AsBytes(reply);
             _bundleList.assign(bytes.begin(), bytes.end());
-            Core::Instance()->StorageController()->ProcessBundleList(_bundleList);
             Engine::Debug::Log("ERROR: " + error + " RESPONS: " + reply);
         }
         OnDownloadBundleList(onCompete);
@@ -109,10 +108,26 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
 
 void Server::OnDownloadBundleList(std::function<void(bool)> onCompete) {
     Core* core = Core::Instance();
-    if (core->StorageController()->ReadBundlesJson()) {
+    StorageController* storage = core->StorageController();
+    const bool downloaded = !_bundleList.empty() && storage->UseBundleList(_bundleList);
+    if (downloaded || storage->ReadBundlesJson()) {
         ShowConnecting(false);
         // The initial loader retries failed bundles itself and never reports a failure.
-        core->AssetBundlesLoader()->LoadInitialBundles(std::move(onCompete), {});
+        core->AssetBundlesLoader()->LoadInitialBundles(
+            [this, downloaded, onCompete = std::move(onCompete)](bool loaded) {
+                // Stored once the bundles it names for the start are cached, so that a later start, offline
+                // too, finds them.
+                if (downloaded) {
+                    if (Core::Instance()->AssetBundlesLoader()->InitialBundlesAtListedVersions())
+                        Core::Instance()->StorageController()->ProcessBundleList(_bundleList);
+                    else
+                        Engine::Debug::LogWarning(
+                            "The new bundle list is not stored: the start runs on cached versions of some "
+                            "of its bundles");
+                }
+                if (onCompete) onCompete(loaded);
+            },
+            {});
         return;
     }
     core->StartRoutine(OfferFirstLoadRetry(std::move(onCompete)));

@@ -23,7 +23,9 @@ public:
 
     // Binds the client to the account chooser.
     void Init(::UserAccountController* userAccountController);
-    // Downloads and stores the bundle list, then loads the initial bundles; onCompete runs once they are in.
+    // Downloads the bundle list (the stored one serves when none usable comes), then loads the initial
+    // bundles; onCompete runs once they are in. A downloaded list is stored once every initial bundle has
+    // arrived at the version it names; one that fell back to a cached version leaves the stored list.
     // Without any readable list the connection popup offers to start over; while that retry runs, and at
     // least a second, the start screen says it is connecting.
     void EnterGame(std::function<void(bool)> onCompete);

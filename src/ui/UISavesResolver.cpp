@@ -65,6 +65,8 @@ void UISavesResolver::AddTemplate(PopupsDatabase& database) {
 
 void UISavesResolver::OpenWindow(const SavesContainer& local, const SavesContainer& server) {
     UIPopupWindow::OpenWindow();
+    _local = local;
+    _server = server;
     if (_textLocalLevel) _textLocalLevel->SetText(std::to_string(local.Level));
     if (_textLocalCoins) _textLocalCoins->SetText(std::to_string(local.Coins));
     if (_textServerLevel) _textServerLevel->SetText(std::to_string(server.Level));

@@ -20,6 +20,9 @@ public:
     static void AddTemplate(PopupsDatabase& database);
 
     void OpenWindow(const SavesContainer& local, const SavesContainer& server);
+    // The saves the popup shows.
+    const SavesContainer& LocalSaves() const { return _local; }
+    const SavesContainer& ServerSaves() const { return _server; }
     void OnButtonClick_ApplyLocalSaves();
     void OnButtonClick_ApplyServerSaves();
     // Buttons off, the analytics wait started on Core, then the close, which destroys the popup.
@@ -39,6 +42,8 @@ public:
 private:
     void SetButtonsInteractable(bool value);
 
+    SavesContainer _local;
+    SavesContainer _server;
     int _levelLast = 0;
     int _currencyLast = 0;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RunnerSteps.h"
 #include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
@@ -41,13 +42,17 @@ protected:
         device->deviceUniqueIdentifier = "end-to-end-device";
         Platform::SetSystemInfo(device);
     }
-    // The game ends; the next start on the device finds a new data folder.
-    void StartOverInANewDataFolder() {
+    // The game ends; the next start on the device finds a new data folder, or the same one.
+    void StartOverInANewDataFolder(bool newFolder = true) {
         Engine::Application::Reset();
         log = std::make_unique<Engine::LogCapture>();
         Engine::DeviceClock::Set(clock);
-        dataFolder.reset();
-        dataFolder = std::make_unique<TestSupport::TempDir>();
+        if (newFolder) {
+            dataFolder.reset();
+            dataFolder = std::make_unique<TestSupport::TempDir>();
+        } else {
+            Engine::Application::SetPersistentDataPath(dataFolder->Path());
+        }
         GameModule::Install(Game::Modules());
         Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
         Game::RegisterScenes();
@@ -171,6 +176,62 @@ TEST_F(CloudSaveEndToEndTest, ThePlatformsPlayersGoToTheServerWithTheirProofs) {
     EXPECT_EQ(idOf(login(R"(,"gplay":"gp-1","gplayToken":")" + *games->IdentityToken() + "\"")), id);
     EXPECT_EQ(idOf(login(R"(,"facebook":")" + social->CurrentAccessToken()->token + "\"")), id);
     EXPECT_EQ(login(R"(,"gplay":"gp-1")").status, 401);
+}
+
+// Headless nobody taps the save-conflict popup: the runner keeps the newer progress, so the start goes on.
+TEST_F(CloudSaveEndToEndTest, HeadlessTheSavesConflictKeepsTheNewerProgress) {
+    Core* core = StartEntry();
+    ASSERT_TRUE(Uploaded(*core->GameServer()));
+    ProgressData* progress = core->StorageController()->Progress();
+    progress->BubblesLevel = 17;
+    core->StorageController()->LocalSaves()->Block<QuestData>().quests.push_back({"Q1", 3});
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(Uploaded(*core->GameServer()));
+    // The device falls behind, on its own file only.
+    progress->BubblesLevel = 3;
+    core->StorageController()->SaveAll();
+
+    StartOverInANewDataFolder(false);
+    TestSupport::UseServerBaseUrl(content.BaseUrl());
+    const TestSupport::HandOverCounter handOver;
+    TestSupport::StartEntryCore();
+    ASSERT_TRUE(StepUntilNetwork([&] {
+        Game::AnswerSavesConflict();
+        return handOver.HandedOver();
+    }));
+    EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> Other Cases >> Show Popup !"));
+    EXPECT_TRUE(
+        log->ContainsSubstring("[x] norvanes >> answering the saves conflict: keeping the newer progress, "
+                               "the server's (level 17, "));
+    EXPECT_EQ(Core::Instance()->StorageController()->Progress()->BubblesLevel, 17);
+}
+
+// The upload that the last frame started reaches the server before the process ends; a server that holds
+// its reply keeps the quit waiting a second of frames at most.
+TEST_F(CloudSaveEndToEndTest, AtQuitAnUploadInFlightGetsUpToASecond) {
+    Core* core = StartEntry();
+    GameServer* gameServer = core->GameServer();
+    ASSERT_TRUE(Uploaded(*gameServer));
+    const auto account = gameServer->GetAccount();
+    ProgressData* progress = core->StorageController()->Progress();
+    progress->BubblesLevel = 18;
+    const std::string before = *account->SaveDate;
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(account->InProgressSaveRequestBody);
+    Game::FinishUploads(1.0f / 60);
+    EXPECT_FALSE(account->InProgressSaveRequestBody);
+    EXPECT_NE(*account->SaveDate, before);
+
+    content.server().Script("state.save", DevServer::ScriptedReply::Kind::Hold);
+    progress->BubblesLevel = 19;
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(account->InProgressSaveRequestBody);
+    const auto frames = Engine::Time::frameCount();
+    Game::FinishUploads(1.0f / 60);
+    EXPECT_NEAR(static_cast<double>(Engine::Time::frameCount() - frames), 60, 1);
+    EXPECT_TRUE(account->InProgressSaveRequestBody);
+    EXPECT_TRUE(log->Contains("[x] norvanes >> quitting with a save upload unanswered"));
+    content.server().ReleaseHeld();
 }
 
 }  // namespace

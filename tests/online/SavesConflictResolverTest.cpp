@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -40,6 +41,16 @@ Reply ServerSave(int level, int coins, int quests = 3) {
     state.Block<ProgressData>().Update();  // the balances into their saved list
     return {Reply::Kind::Ok, R"({"date":"1767000000","state":)" + state.ToString() + "}"};
 }
+
+// A state whose level this build cannot read, as a newer client may store it.
+Reply UnreadableServerSave() {
+    return {Reply::Kind::Ok, R"({"date":"1767000000","state":{"progressData":{"BubblesLevel":"forty"}}})"};
+}
+
+constexpr const char* kUnreadableLine =
+    "[x] ResolveSaveConflict >> the server's save does not read in this build: it is kept, and so is the "
+    "local "
+    "save; nothing is uploaded";
 
 // Uploads are accepted unless a test scripts otherwise.
 class SavesConflictResolverTest : public GameServerFixture {
@@ -108,6 +119,8 @@ std::vector<RuleCase> RuleCases() {
              return Reply{Reply::Kind::Ok, R"({"date":"1767000000"})"};
          },
          "[x] ResolveSaveConflict >> 4", true, 30},
+        // A newer build's state: neither save is replaced.
+        {"UnreadableState", 30, 500, 2, [] { return UnreadableServerSave(); }, kUnreadableLine, false, 30},
     };
 }
 
@@ -233,6 +246,78 @@ TEST_F(SavesConflictResolverTest, ARefusedUploadRunsTheMismatchRules) {
               ResolveStatus::ResolvingSavesOnMismatch);
 }
 
+// Uploads wait while the server holds a state this build cannot read; the save checks that look again pause
+// as after a failed load, and the first readable state lets the local save go up.
+TEST_F(SavesConflictResolverTest, AnUnreadableServerStateIsNeverOverwritten) {
+    SetLocal(30, 500);
+    Game().Script("state.load", UnreadableServerSave());
+    EXPECT_EQ(Login(), 1);
+    EXPECT_TRUE(log->ContainsSubstring("Game server reply: the stored state does not read: "));
+    EXPECT_TRUE(log->Contains(kUnreadableLine));
+
+    for (int attempt = 0; attempt < 3; ++attempt) server->UploadSave(*storage->LocalSaves());
+    Step(1.0f, 5);
+    EXPECT_TRUE(log->Contains("[x] GameServer >> UploadSave() >> the save check waits after a failed load"));
+    EXPECT_EQ(LoadedFor().size(), 1u);
+    EXPECT_TRUE(UploadedLevels().empty());
+
+    // Past the pause the check looks again; still unreadable, still nothing goes up.
+    Game().Script("state.load", UnreadableServerSave());
+    Step(21.0f);
+    server->UploadSave(*storage->LocalSaves());
+    ASSERT_TRUE(StepUntilNetwork([&] {
+        const auto lines = log->Messages();
+        return std::count(lines.begin(), lines.end(), kUnreadableLine) == 2;
+    }));
+    EXPECT_EQ(LoadedFor().size(), 2u);
+    EXPECT_TRUE(UploadedLevels().empty());
+
+    // Once the server's state reads (behind the local one here), the local save goes up.
+    Game().Script("state.load", ServerSave(25, 400));
+    Step(41.0f);
+    server->UploadSave(*storage->LocalSaves());
+    ASSERT_TRUE(StepUntilUploads(1));
+    EXPECT_EQ(UploadedLevels()[0], 30);
+}
+
+// A stored token that the server no longer knows (its database restored): the login answers a new account
+// of the device with no save and no service behind it; the device takes it and its save goes up. An other
+// account that holds a save is not taken this way.
+TEST_F(SavesConflictResolverTest, AStaleTokenTakesTheFreshAccountOfTheDevice) {
+    SetLocal(30, 500);
+    Game().Script("link.login", LoginReply("fresh-id", "fresh-token"));
+    Game().Script("state.load", {Reply::Kind::Ok, R"({"date":"1767000000"})"});
+    int completions = 0;
+    server->TryLogin([&completions] { ++completions; });
+    ASSERT_TRUE(StepUntilNetwork([&] { return completions > 0; }));
+    EXPECT_TRUE(log->Contains("!ResolveAccountConflictOnStart"));
+    EXPECT_EQ(LoadedFor(), std::vector<std::string>{"fresh-id"});
+    EXPECT_EQ(storage->GameId(), "fresh-id");
+    EXPECT_EQ(storage->GameToken(), "fresh-token");
+    EXPECT_EQ(server->ConflictAccount(), nullptr);
+    EXPECT_EQ(server->GetAccount()->LinkingState, AccountLinkingState::Linked);
+    ASSERT_TRUE(StepUntilUploads(1));
+    EXPECT_EQ(UploadedLevels()[0], 30);
+    EXPECT_EQ(Sent("state.save")[0].Header("Authorization"), "Session session-fresh-id");
+
+    // Later saves go up too.
+    storage->Progress()->BubblesLevel = 31;
+    server->UploadSave(*storage->LocalSaves());
+    ASSERT_TRUE(StepUntilUploads(2));
+    EXPECT_EQ(UploadedLevels()[1], 31);
+
+    // The next login finds yet another account, one with a save: it is compared, not taken.
+    Game().ClearRequests();
+    server->GetAccount()->Unlink();
+    Game().Script("link.login", LoginReply("held-id", "held-token"));
+    Game().Script("state.load", ServerSave(20, 100));
+    server->TryLogin([] {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return LoadedFor().size() == 1; }));
+    Step(1.0f / 60, 10);
+    EXPECT_EQ(storage->GameToken(), "fresh-token");
+    EXPECT_TRUE(UploadedLevels().empty());
+}
+
 class SavesConflictOnTheIslandTest : public SavesConflictResolverTest {
 protected:
     bool DirectStart() const override { return false; }
@@ -280,6 +365,7 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     social->LogIn("fb-user", "fb-access");
     Game().Script("link.login", LoginReply("other-id", "other-token", "facebook"));
     Game().Script("state.load", ServerSave(40, 900));
+    const std::size_t logins = Sent("link.login").size();  // Core's own start logged in too
     server->UpdateAccountData();
     ASSERT_TRUE(StepUntilNetwork([&] { return OpenPopup() != nullptr; }));
     EXPECT_TRUE(log->Contains("!ResolveAccountConflictOnStart"));
@@ -295,7 +381,7 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
     EXPECT_EQ(storage->GameId(), "device-id");
     // The link's upload logs the account in again first (the devserver knows no key here: it stays offline).
     ASSERT_TRUE(StepUntilNetwork([&] {
-        return Sent("link.login").size() == 2 &&
+        return Sent("link.login").size() == logins + 2 &&
                server->GetAccount()->LinkingState == AccountLinkingState::NotLinked;
     }));
 

@@ -251,34 +251,99 @@ TEST_F(AssetBundlesLoaderTest, BundleMissingFromTheListFailsAndCanBeRequestedAga
     EXPECT_TRUE(loader->IsAssetBundleLoaded("ghost"));
 }
 
-TEST_F(AssetBundlesLoaderTest, DownloadOfTheWrongSizeFailsAndKeepsTheCachedCopy) {
+// A newer version that does not arrive whole leaves the bundle at the version the cache holds; without a
+// cached copy the necessary load goes to the connection popup.
+TEST_F(AssetBundlesLoaderTest, AFailedNewerDownloadFallsBackToTheCachedCopy) {
     const int size = Publish("a", {{"Assets/a.txt", "first"}});
     List("a", size);
     loader->LoadAssetBundle("a", true);
     ASSERT_TRUE(WaitFor([&] { return loader->IsAssetBundleLoaded("a"); }));
+    EXPECT_TRUE(loader->IsLoadedAtListedVersion("a"));
     loader->UnloadAssetBundle("a", false);
-    EXPECT_FALSE(loader->IsAssetBundleLoaded("a"));
 
     // A later list announces a new cache version whose download arrives at another size than listed.
     AssetBundlesLoader later;
     later.AddBundleParams({"a", BundleUrl("a"), 2, size + 1, "", FullVersion(2)});
     later.LoadAssetBundle("a", true);
-    ASSERT_TRUE(WaitFor([&] { return log->ContainsSubstring("WWW download a had an error: "); }));
-    EXPECT_FALSE(later.IsAssetBundleLoaded("a"));
-    ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return later.IsAssetBundleLoaded("a"); }));
+    EXPECT_TRUE(log->ContainsSubstring("WWW download a had an error: Downloaded "));
+    EXPECT_TRUE(log->ContainsSubstring("; the cached version " + std::to_string(FullVersion()) + " is used"));
+    EXPECT_FALSE(later.IsLoadedAtListedVersion("a"));
     EXPECT_FALSE(later.IsBundleCached("a"));
-    EXPECT_TRUE(Engine::AssetBundle::IsCached(BundleUrl("a"), FullVersion()));
+    EXPECT_EQ(later.GetBundleAsset<Engine::TextAsset>("a", "Assets/a.txt", false)->Text(), "first");
+    TestSupport::Step(1.0f / 60, 10);
+    EXPECT_FALSE(Popup()->IsWindowVisible());
 
-    // The retry downloads again and fails again.
-    Popup()->OnAcceptButtonClick();
-    ASSERT_TRUE(WaitFor([&] { return CountContaining(*log, "WWW download a had an error: ") == 2; }));
-
-    // The good copy still serves its version, with no server to reach (the cache knows it by file name).
+    // The good copy serves its version with no server to reach (the cache knows it by file name), and a
+    // bundle the cache never held goes to the popup.
+    later.UnloadAssetBundle("a", false);
     AssetBundlesLoader offline;
     offline.AddBundleParams({"a", TestSupport::UnusedLoopbackUrl() + "a.bundle", 1, size, "", FullVersion()});
+    offline.AddBundleParams({"b", TestSupport::UnusedLoopbackUrl() + "b.bundle", 1, size, "", FullVersion()});
     offline.LoadAssetBundle("a", true);
     EXPECT_TRUE(offline.IsAssetBundleLoaded("a"));
-    EXPECT_EQ(offline.GetBundleAsset<Engine::TextAsset>("a", "Assets/a.txt", false)->Text(), "first");
+    offline.LoadAssetBundle("b", true);
+    ASSERT_TRUE(WaitFor([&] { return Popup()->IsWindowVisible(); }));
+    EXPECT_FALSE(offline.IsAssetBundleLoaded("b"));
+}
+
+// A download is held to its listed size (with a small margin): a server that streams bytes without a
+// length is cut off once past it, with a logged line.
+TEST_F(AssetBundlesLoaderTest, AStreamedDownloadIsAbortedPastItsListedSize) {
+    TestSupport::FeedServer stream(0);
+    constexpr int kListed = 2000;
+    loader->AddBundleParams({"a", stream.BaseUrl() + "a.bundle", 1, kListed, "", FullVersion()});
+    loader->LoadAssetBundle("a", true);
+    constexpr std::size_t kChunk = 16 * 1024;
+    std::size_t fed = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        if (log->ContainsSubstring("WWW download a had an error")) return true;
+        stream.Feed(kChunk);
+        fed += kChunk;
+        return false;
+    }));
+    const auto limit = kListed + Engine::AssetBundle::kDownloadSizeMargin;
+    EXPECT_TRUE(
+        log->Contains("WWW download a had an error: Reply larger than " + std::to_string(limit) + " bytes"));
+    EXPECT_LE(fed, static_cast<std::size_t>(limit) + 8 * kChunk);
+    EXPECT_FALSE(loader->IsAssetBundleLoaded("a"));
+    EXPECT_TRUE(WaitFor([&] { return Popup()->IsWindowVisible(); }));
+}
+
+// Progress alone does not keep a download going: one that brings less than the minimum rate over a window
+// of real time fails, and so does one still running at the overall deadline.
+TEST_F(AssetBundlesLoaderTest, ATrickleOrAnEndlessDownloadFails) {
+    struct Case {
+        const char* name;
+        std::size_t bytesPerFrame;  // a frame every 2 s of real time
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a byte every two seconds", 1, "bytes in the last 30 s, below 512 a second"},
+        {"1 KB a second", 2048, "it has run 600 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        TestSupport::FeedServer trickle(64u << 20);
+        const std::string name = std::string("t") + std::to_string(c.bytesPerFrame);
+        loader->AddBundleParams({name, trickle.BaseUrl() + name + ".bundle", 1, 64 << 20, "", FullVersion()});
+        loader->LoadAssetBundle(name, false);
+        const double started = clock->SteadySeconds();
+        ASSERT_TRUE(TestSupport::StepUntilNetwork(
+            [&] {
+                if (log->ContainsSubstring("WWW download " + name + " had an error")) return true;
+                trickle.Feed(c.bytesPerFrame);
+                clock->AdvanceSeconds(2);
+                return false;
+            },
+            400));
+        EXPECT_TRUE(log->ContainsSubstring("The download of " + name + " is aborted: "));
+        EXPECT_TRUE(log->ContainsSubstring(c.line));
+        EXPECT_TRUE(log->Contains("WWW download " + name + " had an error: Timeout error"));
+        EXPECT_GT(clock->SteadySeconds() - started, 30.0);
+        EXPECT_FALSE(loader->IsAssetBundleLoaded(name));
+    }
 }
 
 TEST_F(AssetBundlesLoaderTest, SettingsGettersReadTheirPathsInBundleSettings) {

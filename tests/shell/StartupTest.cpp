@@ -12,6 +12,7 @@
 #include "core/content/AssetBundlesLoader.h"
 #include "core/localization/Language.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -91,6 +92,29 @@ protected:
     }
     UILostConnectionPopup* Popup() {
         return UIMainController::Instance()->GetWindow<UILostConnectionPopup>();
+    }
+    // From the start screen's reset offer on to the island.
+    bool GoOnToTheIsland() {
+        UIMainController::Instance()->startLoading->Deceline();
+        return TestSupport::StepUntil([] {
+            const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+            return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
+        });
+    }
+    // Serves a copy of the packed content from the folder and starts once against it.
+    void StartOnACopyOfTheContent(const std::filesystem::path& served) {
+        std::filesystem::copy(TestSupport::PackedContent(), served, std::filesystem::copy_options::recursive);
+        copyServer = std::make_unique<TestSupport::ContentServer>(served);
+        ASSERT_TRUE(copyServer->StartAndUse());
+        StartEntry();
+        ASSERT_TRUE(WaitForHandOver());
+    }
+    // A fresh engine whose next start asks the server at baseUrl, with the log cleared.
+    void Restart(const std::string& baseUrl) {
+        Engine::Application::Reset();
+        Prepare();
+        TestSupport::UseServerBaseUrl(baseUrl);
+        log->Clear();
     }
 
     std::unique_ptr<TestSupport::TempDir> dataFolder;
@@ -177,11 +201,7 @@ TEST_F(StartupTest, ALaterStartWithoutAServerUsesTheStoredListAndTheCachedBundle
 // nothing and shows the first-load popup.
 TEST_F(StartupTest, AnUnusableBundleListReplyKeepsTheStoredList) {
     const std::filesystem::path served = dataFolder->Path() / "served";
-    std::filesystem::copy(TestSupport::PackedContent(), served, std::filesystem::copy_options::recursive);
-    copyServer = std::make_unique<TestSupport::ContentServer>(served);
-    ASSERT_TRUE(copyServer->StartAndUse());
-    StartEntry();
-    ASSERT_TRUE(WaitForHandOver());
+    ASSERT_NO_FATAL_FAILURE(StartOnACopyOfTheContent(served));
     const std::filesystem::path listFile = dataFolder->Path() / "bundles_2.json";
     const std::string stored = *Engine::Files::ReadText(listFile);
 
@@ -214,10 +234,10 @@ TEST_F(StartupTest, AnUnusableBundleListReplyKeepsTheStoredList) {
     }
 }
 
-// A server that takes every request and never answers: each request of the start fails at its time-out in
-// real time, and the start goes on as without a server, from the stored list and the cached bundles, or
-// with the first-load popup when nothing is stored.
-TEST_F(StartupTest, AServerThatNeverAnswersTimesOutAndTheStartGoesOnFromWhatIsStored) {
+// A server that takes every request and never answers: the login and the bundle list go out together and
+// the start goes on at its one deadline in real time, as without a server, from the stored list and the
+// cached bundles, or with the first-load popup when nothing is stored.
+TEST_F(StartupTest, AServerThatNeverAnswersHoldsTheStartNoLongerThanItsDeadline) {
     ASSERT_TRUE(server.StartAndUse());
     StartEntry();
     ASSERT_TRUE(WaitForHandOver());
@@ -225,37 +245,123 @@ TEST_F(StartupTest, AServerThatNeverAnswersTimesOutAndTheStartGoesOnFromWhatIsSt
 
     for (const bool fresh : {false, true}) {
         SCOPED_TRACE(fresh ? "fresh data folder" : "stored list and cached bundles");
-        Engine::Application::Reset();
-        Prepare();
-        TestSupport::UseServerBaseUrl(silent.BaseUrl());
+        Restart(silent.BaseUrl());
         if (fresh) {
             ASSERT_TRUE(Engine::Files::Delete(dataFolder->Path() / "bundles_2.json"));
         }
-        log->Clear();
+        const double started = clock->SteadySeconds();
         Core* core = StartEntry();
         const auto goneOn = [&] { return handOver->HandedOver() || Popup()->IsWindowCompletelyOpen(); };
-        // The login fails first, at its own time-out; the start's requests go out after it.
-        clock->AdvanceSeconds(GameServerAPI::kRequestTimeout);
-        ASSERT_TRUE(WaitFor([&] { return log->Contains("[x] GameServer >> OnFirstLogin() >> no login"); }));
 
-        // Frames alone, however long, never end the wait; real time up to the time-out does not either.
+        // Frames alone, however long, never end the wait; real time short of the deadline does not either.
         EXPECT_FALSE(TestSupport::StepUntilNetwork(goneOn, 20, 30.0f));
-        clock->AdvanceSeconds(Server::kRequestTimeout - 1);
+        clock->AdvanceSeconds(Core::kStartDeadline - 1);
         EXPECT_FALSE(TestSupport::StepUntilNetwork(goneOn, 5));
         clock->AdvanceSeconds(1);
         ASSERT_TRUE(WaitFor(goneOn));
+        EXPECT_EQ(clock->SteadySeconds() - started, Core::kStartDeadline);
+        EXPECT_TRUE(log->Contains("[x] GameServer >> OnFirstLogin() >> no login"));
         if (fresh) {
             EXPECT_EQ(CountMessage(*log, "<<<<<<< OpenPopupFirstLoad"), 1u);
             EXPECT_FALSE(handOver->HandedOver());
         } else {
             ExpectInitialBundlesLoaded(core);
             EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
-            // On to the island.
-            UIMainController::Instance()->startLoading->Deceline();
-            ASSERT_TRUE(TestSupport::StepUntil([] {
-                const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-                return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
-            }));
+            ASSERT_TRUE(GoOnToTheIsland());
         }
     }
+}
+
+// A slow game server: the login answers after 20 s and its save check not at all, while the content comes at
+// once. The start waits for them up to its deadline and then goes on offline.
+TEST_F(StartupTest, ASlowGameServerHoldsTheStartNoLongerThanItsDeadline) {
+    copyServer =
+        std::make_unique<TestSupport::ContentServer>(TestSupport::PackedContent(), TestSupport::SignedGame());
+    ASSERT_TRUE(copyServer->StartAndUse());
+    StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
+    ASSERT_TRUE(log->Contains("[x] GameServer >> OnFirstLogin() >> Ok"));
+
+    Restart(copyServer->BaseUrl());
+    DevServer& game = copyServer->server();
+    game.Script("link.login", DevServer::ScriptedReply::Kind::Hold);
+    game.Script("state.load", DevServer::ScriptedReply::Kind::Hold);
+    game.ClearRequests();
+    Core* core = StartEntry();
+    const auto handedOver = [&] { return handOver->HandedOver(); };
+    EXPECT_FALSE(TestSupport::StepUntilNetwork(handedOver, 30));
+    ExpectInitialBundlesLoaded(core);  // the content is in; the start waits for the login
+
+    clock->AdvanceSeconds(20);
+    game.ReleaseHeld();
+    const auto saveCheckSent = [&] {
+        const auto requests = game.Requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [](const DevServer::RecordedRequest& r) { return r.path == "/v2/state.load"; });
+    };
+    ASSERT_TRUE(WaitFor(saveCheckSent));
+    ASSERT_TRUE(log->Contains("[x] GameServer >> OnFirstLogin() >> Ok"));
+    EXPECT_FALSE(TestSupport::StepUntilNetwork(handedOver, 10));
+    clock->AdvanceSeconds(Core::kStartDeadline - 20);
+    ASSERT_TRUE(WaitFor(handedOver));
+    EXPECT_TRUE(log->Contains("[x] Core >> the login has not ended within 30 s; the start goes on offline"));
+    ASSERT_TRUE(GoOnToTheIsland());
+    game.ReleaseHeld();
+}
+
+// A newer bundle list is stored only once the bundles it names for the start have arrived: a newer bundle
+// that does not come leaves the start to the cached version and the stored list as it was, and a later
+// start without a server reaches the island from the cache.
+TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
+    const std::filesystem::path served = dataFolder->Path() / "served";
+    ASSERT_NO_FATAL_FAILURE(StartOnACopyOfTheContent(served));
+    const std::filesystem::path listFile = dataFolder->Path() / "bundles_2.json";
+    const std::string stored = *Engine::Files::ReadText(listFile);
+
+    // The newer list: "settings" 27 is garbage of its listed size, "audio" 4 arrives whole.
+    const std::filesystem::path bundles = served / "v2-bundles/android/gv2";
+    const std::filesystem::path servedList = served / "v2/bundles/android/2.json";
+    std::filesystem::create_directories(bundles / "v27");
+    std::filesystem::create_directories(bundles / "v4");
+    std::ofstream(bundles / "v27/settings.bundle", std::ios::binary) << std::string(100, 'x');
+    std::filesystem::copy_file(bundles / "v3/audio.bundle", bundles / "v4/audio.bundle");
+    Engine::Json newer = *Engine::ParseJson(*Engine::Files::ReadText(servedList));
+    newer["data"]["settings"] = {{"v", 27}, {"fs", 100}};
+    newer["data"]["audio"]["v"] = 4;
+    std::ofstream(servedList, std::ios::trunc) << Engine::DumpJson(newer);
+
+    Restart(copyServer->BaseUrl());
+    Core* core = StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+    EXPECT_TRUE(
+        log->ContainsSubstring("WWW download settings had an error: The download is not a readable bundle"));
+    EXPECT_TRUE(log->ContainsSubstring("; the cached version 200026 is used"));
+    EXPECT_TRUE(core->AssetBundlesLoader()->IsLoadedAtListedVersion("audio"));
+    EXPECT_TRUE(log->Contains(
+        "The new bundle list is not stored: the start runs on cached versions of some of its bundles"));
+    EXPECT_EQ(Engine::Files::ReadText(listFile), stored);
+
+    // Offline, the stored list names "audio" 3, which the newer one replaced in the cache.
+    Restart(TestSupport::UnusedLoopbackUrl());
+    core = StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
+    ExpectInitialBundlesLoaded(core);
+    EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
+    EXPECT_TRUE(log->ContainsSubstring("WWW download audio had an error: "));
+    EXPECT_TRUE(log->ContainsSubstring("; the cached version 200004 is used"));
+    ASSERT_TRUE(GoOnToTheIsland());
+
+    // Once the newer bundles come whole, the newer list is stored.
+    std::filesystem::copy_file(bundles / "v26/settings.bundle", bundles / "v27/settings.bundle",
+                               std::filesystem::copy_options::overwrite_existing);
+    newer["data"]["settings"]["fs"] = std::filesystem::file_size(bundles / "v27/settings.bundle");
+    const std::string newerText = Engine::DumpJson(newer);
+    std::ofstream(servedList, std::ios::trunc) << newerText;
+    Restart(copyServer->BaseUrl());
+    core = StartEntry();
+    ASSERT_TRUE(WaitForHandOver());
+    EXPECT_TRUE(core->AssetBundlesLoader()->InitialBundlesAtListedVersions());
+    EXPECT_EQ(Engine::Files::ReadText(listFile), newerText);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace TestSupport {
 
@@ -47,6 +50,53 @@ public:
 private:
     int fd_ = -1;
     int port_ = 0;
+};
+
+// A loopback server whose reply to every request the test hands out a few bytes at a time: a 200 with the
+// announced Content-Length, or without one (the body then runs until the connection closes).
+class FeedServer {
+public:
+    // announcedLength 0: no Content-Length.
+    explicit FeedServer(std::size_t announcedLength) : announced_(announcedLength) {
+        fd_ = detail::BindLoopback(port_);
+        if (fd_ < 0 || ::listen(fd_, 64) != 0 || ::fcntl(fd_, F_SETFL, O_NONBLOCK) != 0)
+            throw std::runtime_error("FeedServer cannot listen");
+    }
+    ~FeedServer() {
+        for (const int client : clients_) ::close(client);
+        ::close(fd_);
+    }
+    FeedServer(const FeedServer&) = delete;
+    FeedServer& operator=(const FeedServer&) = delete;
+
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+    // Takes the connections that came, drops what they sent and writes `bytes` more body bytes to each
+    // (the reply's head first); a connection the client closed is left.
+    void Feed(std::size_t bytes) {
+        for (int client; (client = ::accept(fd_, nullptr, nullptr)) >= 0;) {
+            ::fcntl(client, F_SETFL, O_NONBLOCK);
+            const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+                                     (announced_ ? "Content-Length: " + std::to_string(announced_) + "\r\n"
+                                                 : std::string("Connection: close\r\n")) +
+                                     "\r\n";
+            ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+            clients_.push_back(client);
+        }
+        char drop[4096];
+        const std::string body(bytes, 'x');
+        for (const int client : clients_) {
+            while (::recv(client, drop, sizeof drop, 0) > 0) {
+            }
+            if (!body.empty()) ::send(client, body.data(), body.size(), MSG_NOSIGNAL);
+        }
+    }
+
+private:
+    std::size_t announced_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::vector<int> clients_;
 };
 
 // A loopback address where nothing listens, so connections are refused at once.

@@ -48,6 +48,7 @@
 #include "online/GameServer.h"
 #include "platform/Platform.h"
 #include "savesoak/SoakArguments.h"
+#include "savesoak/SoakProcesses.h"
 #include "story/QuestData.h"
 
 namespace {
@@ -73,18 +74,6 @@ void Send(int fd, Message kind, std::int64_t value) {
 
 int LevelOf(const SaveUserData& save) {
     return const_cast<SaveUserData&>(save).Block<ProgressData>().BubblesLevel;
-}
-
-// The server child: serves the database until killed; tells its port.
-[[noreturn]] void Serve(int fd, const fs::path& content, const fs::path& database) {
-    GameServerOptions options;
-    options.database = database;
-    if (const auto* key = BuildSettings::Get().SKeyBytes()) options.signingKey = *key;
-    DevServer server(content, options);
-    if (!server.Start(0)) ::_exit(5);
-    const std::int64_t port = server.port();
-    if (::write(fd, &port, sizeof port) != sizeof port) ::_exit(3);
-    for (;;) ::pause();
 }
 
 // One frame, waiting up to a millisecond for the loopback server.
@@ -170,50 +159,12 @@ std::optional<int> HeldByServer(const fs::path& database) {
     return held;
 }
 
-pid_t Fork(const std::function<void(int)>& child, int& readEnd) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        std::perror("syncsoak: pipe");
-        std::exit(2);
-    }
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        std::perror("syncsoak: fork");
-        std::exit(2);
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        child(fds[1]);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    readEnd = fds[0];
-    return pid;
-}
-
-void Kill(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
-
-struct ServerProcess {
-    pid_t pid = 0;
-    int port = 0;
-};
-
-ServerProcess StartServer(const fs::path& content, const fs::path& database) {
-    int fd = -1;
-    ServerProcess server;
-    server.pid = Fork([&](int out) { Serve(out, content, database); }, fd);
-    std::int64_t port = 0;
-    if (::read(fd, &port, sizeof port) != sizeof port) {
-        std::fprintf(stderr, "syncsoak: the server did not start\n");
-        std::exit(2);
-    }
-    ::close(fd);
-    server.port = static_cast<int>(port);
-    return server;
+// The server child over the database file, with the build's signing key.
+Soak::ServerProcess StartServer(const fs::path& content, const fs::path& database) {
+    GameServerOptions options;
+    options.database = database;
+    if (const auto* key = BuildSettings::Get().SKeyBytes()) options.signingKey = *key;
+    return Soak::StartServer("syncsoak", content, options);
 }
 
 // What a game's run told.
@@ -293,7 +244,7 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<long> delay(0, kMaxDelay.count());
     Figures figures;
     std::int64_t lastDone = 0, lastStored = 0;  // over all runs so far
-    ServerProcess server = StartServer(content, database);
+    Soak::ServerProcess server = StartServer(content, database);
     const auto started = std::chrono::steady_clock::now();
     const auto fail = [&](int k, const std::string& what) {
         ++figures.failures;
@@ -304,7 +255,8 @@ int main(int argc, char** argv) {
         const bool final = k > kills;
         int fd = -1;
         const int port = server.port;
-        const pid_t game = Fork([&](int out) { Play(out, data, port); }, fd);
+        const pid_t game = Soak::Fork(
+            "syncsoak", [&](int out) { Play(out, data, port); }, fd);
         Run run;
         bool serverDown = false;
         if (final) {
@@ -319,18 +271,18 @@ int main(int argc, char** argv) {
             if (::read(fd, &first, sizeof first) == sizeof first && first.kind == Read)
                 run.read = first.value;
             const bool synced = run.read && run.Take(fd, run.read);
-            Kill(game);
+            Soak::Kill(game);
             guard.join();
             if (!synced) fail(k, "the last start did not sync its save");
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
             if (std::bernoulli_distribution(0.5)(random)) {
-                Kill(server.pid);
+                Soak::Kill(server.pid);
                 serverDown = true;
                 ++figures.serverKills;
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay(random) / 4));
             }
-            Kill(game);
+            Soak::Kill(game);
             ++figures.kills;
             run.Take(fd);
         }
@@ -362,7 +314,7 @@ int main(int argc, char** argv) {
         // A killed server starts again over its file.
         if (serverDown) server = StartServer(content, database);
     }
-    Kill(server.pid);
+    Soak::Kill(server.pid);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::error_code ec;

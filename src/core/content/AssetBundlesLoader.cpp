@@ -85,26 +85,35 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         Engine::AssetBundle::LoadFromCacheOrDownload(params.fileName, params.fullVersion, params.filesize);
     _bundlesLoadingWWW[name] = request;
 
-    // The stall windows count real time, so frames that run faster or slower than real time do not move them.
+    // The windows count real time, so frames that run faster or slower than real time do not move them.
     std::string error;
     const double started = Engine::DeviceClock::SteadySeconds();
     double windowStart = started;
-    float progress = 0, stepProgress = 0;
+    std::size_t windowBytes = 0;
     int frameCount = 0;
     while (!request->IsDone() && error.empty()) {
         const double now = Engine::DeviceClock::SteadySeconds();
-        progress = request->Progress();
+        const std::size_t bytes = request->DownloadedBytes();
         ++frameCount;
-        if (now - windowStart >= CHECK_TIMEOUT_TIME) {
-            if (progress - stepProgress <= std::numeric_limits<float>::denorm_min() &&
-                frameCount > MIN_FRAME_COUNT)
+        if (now - started >= DOWNLOAD_DEADLINE) {
+            Engine::Debug::LogWarning(Engine::Text::Format("The download of {0} is aborted: it has run {1} s",
+                                                           name, static_cast<int>(DOWNLOAD_DEADLINE)));
+            error = TIMEOUT_ERROR;
+        } else if (now - windowStart >= CHECK_TIMEOUT_TIME) {
+            const double rate = static_cast<double>(bytes - windowBytes) / (now - windowStart);
+            if (rate < MIN_BYTES_PER_SECOND && frameCount > MIN_FRAME_COUNT) {
+                Engine::Debug::LogWarning(Engine::Text::Format(
+                    "The download of {0} is aborted: {1} bytes in the last {2} s, below {3} a second", name,
+                    bytes - windowBytes, static_cast<int>(now - windowStart),
+                    static_cast<int>(MIN_BYTES_PER_SECOND)));
                 error = TIMEOUT_ERROR;
+            }
             windowStart = now;
-            stepProgress = progress;
+            windowBytes = bytes;
             frameCount = 0;
         }
-        BundleLoadingProgress = progress;
-        if (IStartScreen* screen = StartScreen()) screen->ShowProgress(progress);
+        BundleLoadingProgress = request->Progress();
+        if (IStartScreen* screen = StartScreen()) screen->ShowProgress(BundleLoadingProgress);
         co_await Engine::NextFrame();
     }
     if (error == TIMEOUT_ERROR)
@@ -115,11 +124,22 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         Engine::Debug::Log(
             Engine::Text::Format("{0} {1}", Engine::DeviceClock::SteadySeconds() - started, name));
 
+    int version = params.fullVersion;
+    if (!error.empty()) {
+        // A newer version that does not come leaves the start to the one in the cache.
+        if (const std::optional<int> cached = Engine::AssetBundle::CachedVersion(params.fileName)) {
+            Engine::Debug::LogWarning(Engine::Text::Format(
+                "WWW download {0} had an error: {1}; the cached version {2} is used", name, error, *cached));
+            version = *cached;
+            request = Engine::AssetBundle::LoadFromCacheOrDownload(params.fileName, version);
+            error = request->Error();
+        }
+    }
     if (!error.empty()) {
         OnDownloadFailed(name, necessaryLoad, loadedCB, error);
         co_return;
     }
-    BundlesCache()[name] = AssetBundleCached{request->Bundle(), params.fullVersion};
+    BundlesCache()[name] = AssetBundleCached{request->Bundle(), version};
     _bundlesLoadingWWW.erase(name);
     if (loadedCB) loadedCB(name);
 }
@@ -169,6 +189,12 @@ Core* AssetBundlesLoader::RoutineHost(const std::string& what) {
 
 bool AssetBundlesLoader::IsAssetBundleLoaded(const std::string& name) const {
     return BundlesCache().contains(name);
+}
+
+bool AssetBundlesLoader::IsLoadedAtListedVersion(const std::string& name) const {
+    const auto found = BundlesCache().find(name);
+    return found != BundlesCache().end() && IsServerContainsBundle(name) &&
+           found->second.Version == Listed(name).fullVersion;
 }
 
 float AssetBundlesLoader::GetBundleLoadingProgress(const std::string& name) const {

@@ -57,9 +57,14 @@ public:
     enum class AssetBundlesVariant { GraphicsHD = 0, GraphicsSD = 1 };
     using LoadedCallback = std::function<void(const std::string& bundleName)>;
 
+    // A download fails with this error when it brings less than MIN_BYTES_PER_SECOND over a window of
+    // CHECK_TIMEOUT_TIME seconds of real time that spans more than MIN_FRAME_COUNT frames, or when it is
+    // still running DOWNLOAD_DEADLINE seconds after it started.
     static constexpr const char* TIMEOUT_ERROR = "Timeout error";
     static constexpr float CHECK_TIMEOUT_TIME = 30.0f;
     static constexpr int MIN_FRAME_COUNT = 5;
+    static constexpr double MIN_BYTES_PER_SECOND = 512;
+    static constexpr double DOWNLOAD_DEADLINE = 600;
 
     // Unloads the bundles an earlier loader left and chooses the graphics variant.
     AssetBundlesLoader();
@@ -73,7 +78,8 @@ public:
     // Downloads the initial set; onComplete gets true once all of it has arrived. A failed bundle is retried
     // through the connection popup, so onError is never called.
     void LoadInitialBundles(std::function<void(bool)> onComplete, std::function<void()> onError);
-    // Requests one bundle. A necessary load that fails opens the connection popup, whose result retries it.
+    // Requests one bundle. A download that fails falls back to the version the cache holds (logged); without
+    // one a necessary load opens the connection popup, whose result retries it.
     // loadedCB runs with the name once the bundle is loaded (at once when it already is); it is dropped when
     // the bundle is already downloading.
     void LoadAssetBundle(const std::string& name, bool necessaryLoad, LoadedCallback loadedCB = {});
@@ -81,6 +87,10 @@ public:
     void TryReloadFailesBundles(const PopupCallbackParameters& result);
 
     bool IsAssetBundleLoaded(const std::string& name) const;
+    // Loaded at the listed version, not from an older cached copy after a failed download.
+    bool IsLoadedAtListedVersion(const std::string& name) const;
+    // The same for every bundle of the last initial set.
+    bool InitialBundlesAtListedVersions() const { return _initialBundlesLoader.AllAtListedVersions(); }
     float GetBundleLoadingProgress(const std::string& name) const;
     AssetBundlesVariant GetAssetBundleVariant() const { return _variant; }
     // The name without its "~" ending, followed by "_map".

@@ -1,5 +1,6 @@
 #include "core/content/InitialBundlesLoader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/content/AssetBundlesLoader.h"
@@ -23,6 +24,8 @@ void InitialBundlesLoader::LoadInitialBundles(std::function<void(bool)> callback
         if (name.find("loc") != std::string::npos && (name.find("sd") != std::string::npos) == sd)
             _locBundlesNames.push_back(name);
     }
+    _initialSet = _locBundlesNames;
+    _initialSet.insert(_initialSet.end(), _bundlesNames.begin(), _bundlesNames.end());
     const auto loaded = [this](const std::string& name) { CheckAllBundlesLoaded(name); };
     // Over copies: a bundle already loaded reports at once.
     for (const auto& name : std::vector<std::string>(_locBundlesNames))
@@ -38,4 +41,9 @@ void InitialBundlesLoader::CheckAllBundlesLoaded(const std::string& bundleName) 
     // The language files now come from bundle "settings".
     Language::SwitchLanguage(Language::CurrentLanguage());
     std::exchange(_assetsLoadCallback, {})(true);
+}
+
+bool InitialBundlesLoader::AllAtListedVersions() const {
+    return std::all_of(_initialSet.begin(), _initialSet.end(),
+                       [this](const std::string& name) { return _abLoader->IsLoadedAtListedVersion(name); });
 }

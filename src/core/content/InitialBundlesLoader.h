@@ -18,10 +18,14 @@ public:
     void LoadInitialBundles(std::function<void(bool)> callback);
     // One initial bundle has arrived.
     void CheckAllBundlesLoaded(const std::string& bundleName);
+    // Every bundle of the last initial set is loaded at the version its list names, none from an older
+    // cached copy.
+    bool AllAtListedVersions() const;
 
 private:
     std::function<void(bool)> _assetsLoadCallback;
     std::vector<std::string> _bundlesNames;
     AssetBundlesLoader* _abLoader;
     std::vector<std::string> _locBundlesNames;
+    std::vector<std::string> _initialSet;
 };

@@ -17,6 +17,8 @@ public:
     // The login's A/B group ids; none before it answered.
     virtual const std::vector<std::string>& ABTestGroupIds() const = 0;
     virtual std::string ActualUserId() const = 0;
+    // A save upload has gone out and its reply has not come.
+    virtual bool IsUploadingSave() const = 0;
 
     virtual void InitSocial() = 0;
     virtual bool IsSocialLoggedIn() const = 0;

@@ -109,18 +109,27 @@ bool StorageController::SaveExists() const {
 }
 
 bool StorageController::ProcessBundleList(Engine::ByteView bytes) {
+    return UsableDownloadedList(bytes) && localStorage.WriteLocalSaves(bytes, BundlesFileName());
+}
+
+bool StorageController::UseBundleList(Engine::ByteView bytes) {
+    const auto list = UsableDownloadedList(bytes);
+    return list && RegisterBundles(*list);
+}
+
+std::optional<Engine::Json> StorageController::UsableDownloadedList(Engine::ByteView bytes) {
     if (BuiltInSettings::GetGeneralSettings().DebugMode())
         Engine::Debug::LogError("bytes.Length: " + std::to_string(bytes.size()));
-    if (bytes.empty()) return false;
+    if (bytes.empty()) return std::nullopt;
     std::string error;
-    const auto list = ParseBundleList(Engine::AsText(bytes), error);
+    auto list = ParseBundleList(Engine::AsText(bytes), error);
     if (!list || !UsableBundleList(*list, error)) {
         // A reply the start cannot use must not replace the list stored by an earlier run.
         Engine::Debug::LogError("The server's reply is not a usable bundle list (" + error +
                                 "); the stored list is used");
-        return false;
+        return std::nullopt;
     }
-    return localStorage.WriteLocalSaves(bytes, BundlesFileName());
+    return list;
 }
 
 std::optional<Engine::Json> StorageController::ParseBundleList(std::string_view text, std::string& error) {
@@ -183,10 +192,13 @@ bool StorageController::ReadBundlesJson() {
     const auto text = Engine::Files::ReadText(path, &error);
     const auto json = text ? ParseBundleList(*text, error) : std::nullopt;
     if (!json) return BundlesJsonError(error);
+    return RegisterBundles(*json);
+}
+
+bool StorageController::RegisterBundles(const Engine::Json& list) {
     ::AssetBundlesLoader* loader = _assetBundlesLoader;
     if (!loader) return BundlesJsonError("there is no asset bundle loader");
-
-    const std::vector<BundleParams> bundles = ListedBundles(*json);
+    const std::vector<BundleParams> bundles = ListedBundles(list);
     for (const BundleParams& bundle : bundles) loader->AddBundleParams(bundle);
     return !bundles.empty();
 }

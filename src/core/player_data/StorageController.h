@@ -87,6 +87,9 @@ public:
     // Registers every bundle of the stored list with the asset bundle loader; false (logged) when the file is
     // missing or unreadable or lists no bundle.
     bool ReadBundlesJson();
+    // Registers every bundle of a downloaded list with the asset bundle loader, storing nothing, when the
+    // start can use it (UsableBundleList); otherwise false, logged as ProcessBundleList does.
+    bool UseBundleList(Engine::ByteView bytes);
     // The cache version of a listed bundle version; nullopt when it does not fit an int.
     static std::optional<int> GetFullBundleVersion(int version);
 
@@ -94,6 +97,11 @@ public:
     void ClearKeyChain() { localStorage.ClearKeyChain(); }
 
 private:
+    // The parsed list when the start can use it; logged and none otherwise.
+    static std::optional<Engine::Json> UsableDownloadedList(Engine::ByteView bytes);
+    // False (logged) without a loader or when the list names no bundle.
+    bool RegisterBundles(const Engine::Json& list);
+
     LocalStorage localStorage;
     IGameServerSaves* _gameServer = nullptr;
     ::AssetBundlesLoader* _assetBundlesLoader = nullptr;
