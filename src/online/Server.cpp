@@ -112,6 +112,7 @@ void Server::OnDownloadBundleList(std::function<void(bool)> onCompete) {
     const bool downloaded = !_bundleList.empty() && storage->UseBundleList(_bundleList);
     if (downloaded || storage->ReadBundlesJson()) {
         ShowConnecting(false);
+        core->AssetBundlesLoader()->UseCachedVersionsFirst(!downloaded);
         // The initial loader retries failed bundles itself and never reports a failure.
         core->AssetBundlesLoader()->LoadInitialBundles(
             [this, downloaded, onCompete = std::move(onCompete)](bool loaded) {

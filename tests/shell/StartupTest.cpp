@@ -343,14 +343,19 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
         "The new bundle list is not stored: the start runs on cached versions of some of its bundles"));
     EXPECT_EQ(Engine::Files::ReadText(listFile), stored);
 
-    // Offline, the stored list names "audio" 3, which the newer one replaced in the cache.
-    Restart(TestSupport::UnusedLoopbackUrl());
+    // With a server that never answers, the stored list names "audio" 3, which the newer one replaced in the
+    // cache: the cached copy serves at once, and the start goes on at its deadline.
+    const TestSupport::SilentServer silent;
+    Restart(silent.BaseUrl());
     core = StartEntry();
+    clock->AdvanceSeconds(Core::kStartDeadline);
     ASSERT_TRUE(WaitForHandOver());
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
-    EXPECT_TRUE(log->ContainsSubstring("WWW download audio had an error: "));
-    EXPECT_TRUE(log->ContainsSubstring("; the cached version 200004 is used"));
+    EXPECT_FALSE(log->ContainsSubstring("WWW download"));
+    EXPECT_TRUE(
+        log->Contains("The bundle audio is taken from the cache at version 200004: the stored list's version "
+                      "is not there"));
     ASSERT_TRUE(GoOnToTheIsland());
 
     // Once the newer bundles come whole, the newer list is stored.

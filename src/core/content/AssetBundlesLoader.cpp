@@ -81,8 +81,17 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         co_return;
     }
     const BundleParams params = Listed(name);
-    auto request =
-        Engine::AssetBundle::LoadFromCacheOrDownload(params.fileName, params.fullVersion, params.filesize);
+    int version = params.fullVersion;
+    if (_cachedVersionsFirst && !Engine::AssetBundle::IsCached(params.fileName, version))
+        if (const std::optional<int> cached = Engine::AssetBundle::CachedVersion(params.fileName)) {
+            Engine::Debug::LogWarning(
+                Engine::Text::Format("The bundle {0} is taken from the cache at version {1}: the stored "
+                                     "list's version is not there",
+                                     name, *cached));
+            version = *cached;
+        }
+    auto request = Engine::AssetBundle::LoadFromCacheOrDownload(
+        params.fileName, version, version == params.fullVersion ? params.filesize : 0);
     _bundlesLoadingWWW[name] = request;
 
     // The windows count real time, so frames that run faster or slower than real time do not move them.
@@ -124,7 +133,6 @@ Engine::Routine AssetBundlesLoader::DownloadAssetBundle(std::string name, bool n
         Engine::Debug::Log(
             Engine::Text::Format("{0} {1}", Engine::DeviceClock::SteadySeconds() - started, name));
 
-    int version = params.fullVersion;
     if (!error.empty()) {
         // A newer version that does not come leaves the start to the one in the cache.
         if (const std::optional<int> cached = Engine::AssetBundle::CachedVersion(params.fileName)) {

@@ -83,6 +83,9 @@ public:
     // loadedCB runs with the name once the bundle is loaded (at once when it already is); it is dropped when
     // the bundle is already downloading.
     void LoadAssetBundle(const std::string& name, bool necessaryLoad, LoadedCallback loadedCB = {});
+    // With the stored list in use (none came from the server), a bundle whose listed version the cache lacks
+    // is taken at once in the version the cache holds, with no download to wait for.
+    void UseCachedVersionsFirst(bool value) { _cachedVersionsFirst = value; }
     // Requests every failed necessary bundle again, on the next frame.
     void TryReloadFailesBundles(const PopupCallbackParameters& result);
 
@@ -279,6 +282,7 @@ private:
     std::map<std::string, std::shared_ptr<Engine::AssetBundleRequest>> _bundlesLoadingWWW;
     std::vector<FailedBundle> _bundlesLoadFailed;
     AssetBundlesVariant _variant;
+    bool _cachedVersionsFirst = false;
     InitialBundlesLoader _initialBundlesLoader;
     std::function<void(bool)> _assetsCachedCallback;
     std::vector<std::string> _bundlesNames;
