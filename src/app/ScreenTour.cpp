@@ -73,10 +73,43 @@ struct Shot {
     std::vector<std::pair<std::string, Box>> texts;
     // Areas only the background may fill.
     std::vector<Box> clear;
+    // What the frame drew, read after it was drawn: its texts and the scenes of its world objects, and the
+    // scene that owned the screen.
+    std::vector<Render::DrawnText> drawn;
+    std::set<std::string> worldScenes;
+    std::string scene;
 };
 
 nlohmann::json ToJson(const Box& box) {
     return {box.x, box.y, box.width, box.height};
+}
+
+// A screen rect (pixels from the bottom left) in the picture's pixels, from the top left.
+Box BoxOf(const UI::Rect& r, int height) {
+    return {static_cast<int>(std::floor(r.x)), height - static_cast<int>(std::ceil(r.y + r.height)),
+            static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+}
+
+nlohmann::json ToJson(Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b)};
+}
+
+// The drawn texts, each with its box, the part its letters took, its colour (its alpha laid over what is
+// under it) and the colour under it.
+nlohmann::json DrawnJson(const std::vector<Render::DrawnText>& texts, int height) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Render::DrawnText& text : texts) {
+        const Color c = text.color, u = text.under;
+        const Color shown{c.r * c.a + u.r * (1 - c.a), c.g * c.a + u.g * (1 - c.a),
+                          c.b * c.a + u.b * (1 - c.a), 1};
+        list.push_back({{"text", text.text},
+                        {"box", ToJson(BoxOf(text.box, height))},
+                        {"drawn", ToJson(BoxOf(text.drawn, height))},
+                        {"color", ToJson(shown)},
+                        {"under", ToJson(u)}});
+    }
+    return list;
 }
 
 std::string HtmlEscaped(const std::string& text) {
@@ -167,12 +200,7 @@ private:
     Routine IslandWindows();
     Routine PlayLevel(bool win);
 
-    // A screen rect (pixels from the bottom left) in the picture's pixels.
-    Box BoxOf(const UI::Rect& r) const {
-        const int height = state->view->pixelHeight();
-        return {static_cast<int>(std::floor(r.x)), height - static_cast<int>(std::ceil(r.y + r.height)),
-                static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    }
+    Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
     std::pair<std::string, Box> TextPart(const UI::Text& text) const {
         return {text.text(), BoxOf(UI::RectTransformUtility::ScreenRect(text.transform()))};
     }
@@ -350,8 +378,13 @@ Routine TourGuide::Walk() {
             texts.push_back({{"text", text.first}, {"box", ToJson(text.second)}});
         nlohmann::json clear = nlohmann::json::array();
         for (const Box& box : shot.clear) clear.push_back(ToJson(box));
-        nlohmann::json entry = {
-            {"file", shot.file}, {"caption", shot.caption}, {"texts", texts}, {"clear", clear}};
+        nlohmann::json entry = {{"file", shot.file},
+                                {"caption", shot.caption},
+                                {"texts", texts},
+                                {"clear", clear},
+                                {"scene", shot.scene},
+                                {"worldScenes", shot.worldScenes},
+                                {"drawn", DrawnJson(shot.drawn, state->view->pixelHeight())}};
         if (!shot.window.empty()) {
             entry["window"] = {{"name", shot.window}, {"closeButton", shot.closeButton}};
             if (shot.title)
@@ -362,11 +395,9 @@ Routine TourGuide::Walk() {
                    std::to_string(state->view->pixelWidth() / 2) + "\"><figcaption>" +
                    HtmlEscaped(shot.caption) + "</figcaption></figure>\n";
     }
-    const Color background = state->view->scene().background();
-    const auto byte = [](float v) { return static_cast<int>(std::lround(v * 255)); };
     const nlohmann::json list = {{"width", state->view->pixelWidth()},
                                  {"height", state->view->pixelHeight()},
-                                 {"background", {byte(background.r), byte(background.g), byte(background.b)}},
+                                 {"background", ToJson(state->view->scene().background())},
                                  {"screens", screens}};
     std::ofstream(state->folder / "screens.json") << list.dump(2) << "\n";
     std::ofstream(state->folder / "index.html")
@@ -533,6 +564,7 @@ ScreenTour::ScreenTour(Render::View& view, std::filesystem::path folder) : state
     state_->folder = std::move(folder);
     std::error_code error;
     std::filesystem::create_directories(state_->folder, error);
+    view.scene().KeepDrawnTexts(true);
     GameObject* guide = GameObject::Create("ScreenTour");
     DontDestroyOnLoad(guide);
     guide->AddComponent<TourGuide>()->state = state_;
@@ -544,6 +576,9 @@ void ScreenTour::AfterDraw() {
     if (!state_->pending) return;
     Shot shot = std::move(*state_->pending);
     state_->pending.reset();
+    shot.drawn = state_->view->scene().drawnTexts();
+    shot.worldScenes = state_->view->scene().worldScenes();
+    if (const Scene* active = SceneManager::GetActiveScene()) shot.scene = active->name();
     std::string error;
     if (!state_->view->SavePng(state_->folder / shot.file, &error)) {
         Debug::LogError("[x] ScreenTour >> " + shot.file + ": " + error);

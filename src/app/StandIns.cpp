@@ -123,6 +123,19 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
                     {SpriteShape::Kind::Circle, {0.2f, 0.6f, 0.9f, 1}, kEdge, "\u2605"}}};
     for (const CounterIcon& icon : kCounterIcons)
         if (sprite == icon.sprite) return icon.shape;
+    // The level HUD's icons: the goals', the currencies' and the booster buttons' badges.
+    static const std::array kLevelIcons{
+        CounterIcon{"task_bubbles", {SpriteShape::Kind::Circle, BubbleColor(3), kEdge, ""}},
+        CounterIcon{"task_turtles", {SpriteShape::Kind::Circle, {0.25f, 0.65f, 0.35f, 1}, kEdge, "T"}},
+        CounterIcon{"task_kite", {SpriteShape::Kind::Panel, {0.9f, 0.45f, 0.6f, 1}, kEdge, "K"}},
+        CounterIcon{"task_bandit", {SpriteShape::Kind::Circle, {0.35f, 0.3f, 0.3f, 1}, kEdge, "B"}},
+        CounterIcon{"icon_coin", {SpriteShape::Kind::Circle, {0.95f, 0.75f, 0.15f, 1}, kEdge, "\u00A2"}},
+        CounterIcon{"icon_rune", {SpriteShape::Kind::Panel, {0.5f, 0.3f, 0.8f, 1}, kEdge, "\u25C6"}},
+        CounterIcon{"booster_plus", {SpriteShape::Kind::Circle, {0.3f, 0.7f, 0.35f, 1}, kEdge, "+"}},
+        CounterIcon{"booster_counter", {SpriteShape::Kind::Circle, {0.12f, 0.14f, 0.2f, 1}, kEdge, ""}},
+        CounterIcon{"booster_lock", {SpriteShape::Kind::Panel, {0.2f, 0.2f, 0.24f, 1}, kEdge, ""}}};
+    for (const CounterIcon& icon : kLevelIcons)
+        if (sprite == icon.sprite) return icon.shape;
     // The field's walls and ceiling are thin light lines, the aim's marker a white ring.
     if (sprite == LevelScene::kBorderSprite)
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};
@@ -146,8 +159,10 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         const bool centre = rest.ends_with("_0");
         return SpriteShape{SpriteShape::Kind::Circle, BubbleColor(color), kEdge, centre ? "BA" : ""};
     }
+    constexpr std::string_view kBoosterButton = "booster_";
     for (const BoosterLook& booster : kBoosters) {
-        if (sprite == booster.name)
+        if (sprite == booster.name ||
+            (sprite.starts_with(kBoosterButton) && sprite.substr(kBoosterButton.size()) == booster.name))
             return SpriteShape{SpriteShape::Kind::Circle, booster.color, kEdge, booster.mark};
         if (sprite.size() == booster.name.size() + kGlow.size() && sprite.starts_with(booster.name) &&
             sprite.ends_with(kGlow))

@@ -250,7 +250,7 @@ void Core::OnApplicationPause(bool paused) {
 }
 
 void Core::OnApplicationQuit() {
-    Engine::Debug::Log(ActiveSceneName() + (StorageController() ? "StorageController" : ""));
+    Engine::Debug::Log("[x] Core >> quitting in scene " + ActiveSceneName());
     if (!StorageController() || !StorageController()->Progress() || !Notifications()) return;
     Service<IOnlineServices>()->ScheduleAllLocalNotifications();
     GameController()->LevelHeartOnQuit(IsUnfinishedLevel(), isLifesSpended);

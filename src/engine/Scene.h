@@ -21,6 +21,8 @@ class Scene {
 public:
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
+    // The scene of the objects that survive every load.
+    bool isPersistent() const { return persistent_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
 

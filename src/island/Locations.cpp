@@ -16,7 +16,7 @@ void Locations::Awake() {
 
 void Locations::Init() {
     if (instance_) {
-        Engine::Debug::Log("Surprise mothfff");
+        Engine::Debug::Log("[x] Locations >> Init(): the island is already set up");
         return;
     }
     instance_ = this;

@@ -1,6 +1,5 @@
 #include "online/GameServerAPI.h"
 
-#include <array>
 #include <string_view>
 
 #include "core/Core.h"
@@ -8,44 +7,12 @@
 #include "core/settings/ConstantsNetwork.h"
 #include "engine/Crypto.h"
 #include "engine/GameObject.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
-
-namespace {
-
-constexpr std::array<std::string_view, 9> kMaskedMembers = {"token",      "facebook",   "gplay",
-                                                            "gplayToken", "gamecenter", "device",
-                                                            "receipt",    "session",    "Authorization"};
-
-void Mask(Engine::Json& json) {
-    if (json.is_array()) {
-        for (auto& element : json) Mask(element);
-    } else if (json.is_object()) {
-        for (auto& [key, value] : json.items()) {
-            bool masked = false;
-            for (const auto name : kMaskedMembers) masked = masked || key == name;
-            if (masked)
-                value = "***";
-            else
-                Mask(value);
-        }
-    }
-}
-
-}  // namespace
 
 std::string GameServerAPI::Signature(std::string_view body, Engine::ByteView key) {
     const Engine::Sha1Digest digest = Engine::Crypto::HmacSha1(Engine::AsBytes(body), key);
     return Engine::Crypto::Base64Encode(digest);
-}
-
-std::string GameServerAPI::MaskCredentials(std::string_view body) {
-    std::string error;
-    std::optional<Engine::Json> json = Engine::ParseJson(body, &error);
-    if (!json) return "(" + std::to_string(body.size()) + " bytes, not JSON)";
-    Mask(*json);
-    return Engine::DumpJson(*json);
 }
 
 bool GameServerAPI::IsDebugLogOn() {
@@ -86,7 +53,8 @@ Engine::Routine GameServerAPI::PostRoutine(std::string path, std::optional<std::
 
     const bool debugLog = IsDebugLogOn();
     const std::string text = body ? *body : std::string("{}");
-    if (debugLog) Engine::Debug::Log("url: " + url + "; body: " + MaskCredentials(text));
+    // Bodies and replies carry credentials and whole saves: only their sizes are logged.
+    if (debugLog) Engine::Debug::Log("url: " + url + "; body: " + std::to_string(text.size()) + " bytes");
     const auto request = Engine::WebRequest::Post(url, text);
     if (authorization) request->SetRequestHeader("Authorization", *authorization);
     if (body) request->SetRequestHeader("X-Signature", Signature(text, *key));
@@ -102,6 +70,8 @@ Engine::Routine GameServerAPI::PostRoutine(std::string path, std::optional<std::
         co_return;
     }
     const std::string reply = request->Text();
-    if (debugLog) Engine::Debug::Log("reply of " + path + ": " + MaskCredentials(reply));
+    if (debugLog)
+        Engine::Debug::Log("reply of " + path + ": status " + std::to_string(request->ResponseCode()) + ", " +
+                           std::to_string(reply.size()) + " bytes");
     done(reply);
 }

@@ -42,9 +42,6 @@ public:
 
     // Base64 of HMAC-SHA1 over the body bytes, keyed with the signing key's bytes.
     static std::string Signature(std::string_view body, Engine::ByteView key);
-    // The body with the values of credential members ("token", the identities, "receipt", "session",
-    // "Authorization") masked, for the debug log; a text that is not JSON gives only its length.
-    static std::string MaskCredentials(std::string_view body);
     // The request and reply log: the debug switch, and never in the Production environment.
     static bool IsDebugLogOn();
 

@@ -100,7 +100,8 @@ void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
         if (error.empty() && !reply.empty()) {
             const Engine::ByteView bytes = Engine::AsBytes(reply);
             _bundleList.assign(bytes.begin(), bytes.end());
-            Engine::Debug::Log("ERROR: " + error + " RESPONS: " + reply);
+            Engine::Debug::Log("[x] Server >> bundle list received: " + std::to_string(reply.size()) +
+                               " bytes");
         }
         OnDownloadBundleList(onCompete);
     });

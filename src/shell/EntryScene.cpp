@@ -98,9 +98,10 @@ void UIPrivacyPolicyPopup::TryShowPrivacyPolicy() {
     try {
         PrivacyPolicyNativePopUp::Present(accepted);
     } catch (const std::exception& e) {
-        Engine::Debug::LogError(
-            std::string("[ERROR] UIPrivacyPolicyPopup >> TryShowPrivacyPolicy(): the native "
-                        "consent dialog failed (") +
+        // Expected where the platform has no native dialog: the built-in window takes over.
+        Engine::Debug::LogWarning(
+            std::string(
+                "UIPrivacyPolicyPopup >> TryShowPrivacyPolicy(): the native consent dialog failed (") +
             e.what() + "); showing the built-in consent window");
         if (Engine::GameObject* native = Engine::GameObject::Find(PrivacyPolicyNativePopUp::kObjectName))
             Engine::Destroy(native);

@@ -219,8 +219,14 @@ void StartLoading::CheckShow_DailyBonus() {
 void StartLoading::DecideDailyBonus(int now, float delayAfterOneDay) {
     const int days = UIDailyBonusNewPopup::GetDeltaDays(now);
     const int shown = UIDailyBonusNewPopup::GetDelta_AutoShowedDays(now);
-    IslandChecks::LogStep(kOwner, "daily bonus: " + std::to_string(days) + " days since the last, shown " +
-                                      std::to_string(shown) + " days ago");
+    // A save that never had a bonus holds time 0: its count of days since 1970 says nothing.
+    const auto since = [](int saved, int count, const char* unit) {
+        return saved == 0 ? std::string("never") : std::to_string(count) + unit;
+    };
+    const ProgressData* progress = Progress();
+    IslandChecks::LogStep(
+        kOwner, "daily bonus: last given " + since(progress->dayBonus_LastSavedDay, days, " days ago") +
+                    ", last shown " + since(progress->dayBonus_AutoShowed_LastSavedTime, shown, " days ago"));
     if (days == 1 && shown >= 1)
         StartRoutine(Delayed_ShowDailyBonus(delayAfterOneDay));
     else if (days >= 2 && shown >= 1 && Progress()->dayBonus_IsCanShow)

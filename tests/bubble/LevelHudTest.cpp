@@ -190,22 +190,15 @@ TEST_F(LevelHudTest, ThePigsWarningPlaysThroughAndTheCheerWaitsForItsEnd) {
     EXPECT_EQ(Playing(pig), "pig_cheer_appear");
 }
 
-// Each character's stand-in panel names what it plays, or that it is hidden.
-TEST_F(LevelHudTest, TheCharacterPanelsShowWhatTheCharactersPlay) {
-    std::map<std::string, const LevelHud::CharacterPanel*> panels;
-    for (const auto* panel : hud->gameObject().GetComponentsInChildren<LevelHud::CharacterPanel>(true))
-        panels[panel->gameObject().name()] = panel;
-    ASSERT_EQ(panels.size(), 4u);
-    const auto label = [&](const std::string& name) { return panels.at(name + "Panel")->label->text(); };
-    EXPECT_EQ(label("pigAchtung"), "pigAchtung: hidden");
+// What the characters play is no text on the HUD.
+TEST_F(LevelHudTest, NoTextOfTheHudReadsOutTheCharacters) {
     hud->PlayHero("Excitement", false);
     hud->PlayBandit("Laugh", true);
     hud->ShowAchtungPig();
     Step(kFrame);
-    EXPECT_EQ(label("Zodev"), "Zodev: Excitement");
-    EXPECT_EQ(label("Bandit"), "Bandit: Laugh");
-    EXPECT_EQ(label("pigAchtung"), "pigAchtung: pig_warn_appear");
-    EXPECT_EQ(label("Kite"), "Kite: hidden");
+    for (const auto* text : hud->gameObject().GetComponentsInChildren<Engine::UI::Text>(true))
+        for (const char* name : {"Zodev", "Bandit", "Kite", "pigAchtung"})
+            EXPECT_EQ(text->text().find(name), std::string::npos) << text->gameObject().name();
 }
 
 }  // namespace

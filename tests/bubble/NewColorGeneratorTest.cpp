@@ -104,13 +104,22 @@ TEST_F(NewColorGeneratorTest, SingleCellGroupsOnThreeColoursNeverTouchTheirColou
     }
 }
 
-TEST_F(NewColorGeneratorTest, SingleColourMakesTouchingGroupsClashInEveryForcedPass) {
-    const ColorGrid input(kRows, 2, 0);
-    const ColorGrid colors = NewColorGenerator::GenerateColors(input, nullptr, 2, 2, {3});
-    for (int line = 0; line < 2; ++line)
-        for (int row = 0; row < RowsOf(line); ++row)
-            EXPECT_TRUE(colors(row, line) == 3 || colors(row, line) == 0);
-    EXPECT_GE(ForcedFixes(), 100u) << "every pass finds the clashes again";
+TEST_F(NewColorGeneratorTest, ClashesNoColourSettlesAreLeftWithoutAnError) {
+    // One colour cannot part touching groups; two cannot part three groups meeting at a corner, as on the
+    // first levels' open fields of groups of 3 to 4.
+    for (const std::vector<int>& allowed : {std::vector<int>{3}, std::vector<int>{1, 3}}) {
+        for (int seed = 1; seed <= 5; ++seed) {
+            Engine::Random::Seed(seed);
+            log->Clear();
+            const ColorGrid input(kRows, 3, 0);
+            const ColorGrid colors = NewColorGenerator::GenerateColors(input, nullptr, 3, 4, allowed);
+            for (int line = 0; line < 3; ++line)
+                for (int row = 0; row < RowsOf(line); ++row)
+                    EXPECT_NE(std::find(allowed.begin(), allowed.end(), colors(row, line)), allowed.end());
+            EXPECT_EQ(log->Count(Engine::LogType::Error), 0u) << "seed " << seed;
+            EXPECT_LT(ForcedFixes(), 40u) << "a clash is reported once it is changed, not in every pass";
+        }
+    }
 }
 
 struct Shape {

@@ -176,7 +176,7 @@ TEST_F(GameServerAPITest, RepliesAreBoundedByTheirOperation) {
     EXPECT_EQ(load->data->size(), 300u << 10);
 }
 
-TEST_F(GameServerAPITest, TheDebugLogMasksCredentialsAndNeverRunsInProduction) {
+TEST_F(GameServerAPITest, TheDebugLogGivesSizesOnlyAndNeverRunsInProduction) {
     GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
     settings._debugMode = true;
     Game().Script("link.login",
@@ -184,13 +184,10 @@ TEST_F(GameServerAPITest, TheDebugLogMasksCredentialsAndNeverRunsInProduction) {
     const std::string body =
         R"({"token":"local-token","gplay":"g-id","gplayToken":"g-proof","device":"d-1","receipt":{"r":1}})";
     ASSERT_TRUE(PostAndWait<LoginResponse>("link.login", body, &credentials));
-    EXPECT_TRUE(log->Contains(
-        "url: " + server->BaseUrl() +
-        R"(v2/link.login; body: {"token":"***","gplay":"***","gplayToken":"***","device":"***","receipt":"***"})"));
-    EXPECT_TRUE(log->Contains(
-        R"(reply of link.login: {"status":"ok","data":{"id":"7","token":"***","session":"***"}})"));
-    for (const char* secret :
-         {"local-token", "g-id", "g-proof", "d-1", "server-token", "server-session", "s-1"})
+    EXPECT_TRUE(log->Contains("url: " + server->BaseUrl() +
+                              "v2/link.login; body: " + std::to_string(body.size()) + " bytes"));
+    EXPECT_TRUE(log->ContainsSubstring("reply of link.login: status 200, "));
+    for (const char* secret : {"local-token", "g-id", "g-proof", "d-1", "server-token", "server-session"})
         EXPECT_FALSE(log->ContainsSubstring(secret)) << secret;
 
     // Production: the server's debug flag does not switch the log on, and a plain-http address is refused.

@@ -326,11 +326,12 @@ TEST_F(DailyBonusTest, WithTheServerTimeThePopupOpensASecondAfterTheReply) {
     ServeTime("{\"data\":" + std::to_string(static_cast<long long>(DateTimeUtils::GetCurrentTime()) * 1000) +
               "}");
     ASSERT_NO_FATAL_FAILURE(Arrive(true));
-    ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return log->ContainsSubstring("daily bonus: 1 days"); }));
+    ASSERT_TRUE(TestSupport::StepUntilNetwork(
+        [&] { return log->ContainsSubstring("daily bonus: last given 1 days ago"); }));
     // The decision comes after the first checks, with the reply.
     const auto order =
         Positions(*log, {"[x] StartLoading >> first checks done",
-                         "[x] StartLoading >> daily bonus: 1 days since the last, shown 1 days ago"});
+                         "[x] StartLoading >> daily bonus: last given 1 days ago, last shown 1 days ago"});
     EXPECT_LT(order[0], order[1]);
     EXPECT_FALSE(PopupOpensWithin(0.9f));
     EXPECT_TRUE(PopupOpensWithin(0.2f));

@@ -301,13 +301,16 @@ void NewColorGenerator::ForcedFix(Points& /*points*/, Lines& lines, int colorsCo
                 if (n && n->group != slot.group && InRange(n->color, colorsCount)) ++shown[n->color];
             const bool own = InRange(slot.color, colorsCount);
             if (own && shown[slot.color] == 0) return;
-            for (int c = 0; c < colorsCount; ++c) {
-                if (shown[c] == 0 && c != slot.color) {
-                    slot.color = c;
-                    break;
-                }
-            }
-            Engine::Debug::LogError("Forced Color Fix!");
+            // Too few colours (two cannot keep apart three groups meeting at a corner) leave a coloured clash
+            // as it is, since a further pass would find it again unchanged; a slot without a colour takes the
+            // first one anyway, so that it is a bubble of the level's colours.
+            int color = -1;
+            for (int c = 0; c < colorsCount && color < 0; ++c)
+                if (shown[c] == 0 && c != slot.color) color = c;
+            if (color < 0 && !own) color = 0;
+            if (color < 0) return;
+            slot.color = color;
+            Engine::Debug::LogWarning("Forced Color Fix!");
             fixed = true;
         });
         if (!fixed) break;

@@ -22,9 +22,7 @@ namespace LevelHud {
 
 namespace {
 
-// Canvas units: the panels' row under the header and the header's height.
-constexpr float kPanelTop = -160;
-constexpr float kPanelHeight = 90;
+// Canvas units: the header's height.
 constexpr float kHeaderHeight = 120;
 constexpr int kHudSortingOrder = 5;
 constexpr const char* kCanvasName = "HudCanvas";
@@ -32,6 +30,9 @@ constexpr int kLabelFontSize = 36;
 // The header's and the progress panel's shares of the top row, and the panel's counters' size.
 constexpr float kHeaderWidth = 0.6f;
 constexpr int kCounterFontSize = 56;
+// The counters' words over them: their size and the share of the panel's height under them.
+constexpr int kCaptionFontSize = 30;
+constexpr float kCaptionBottom = 0.62f;
 // The header's and top panel's slides, the complete window's button and icon tweens, the icons' grown scale
 // and the height of the hero's art above the window.
 constexpr float kSlideSeconds = 0.2f;
@@ -39,20 +40,6 @@ constexpr float kIconScale = 1.2f;
 constexpr float kHeroArtHeight = 360;
 // The header's currency icons, as a share of its width.
 constexpr float kHeaderIconWidth = 0.08f;
-
-// The character's panel, the index-th of the row under the header.
-void AddPanel(Engine::Transform& canvas, Engine::SkeletonAnimation& character, int index, int count) {
-    Engine::GameObject* panel = Engine::GameObject::Create(character.gameObject().name() + "Panel", &canvas);
-    const float width = 1.0f / static_cast<float>(count);
-    PopupTemplates::Place(panel->transform(), {width * index, 1}, {width * (index + 1), 1},
-                          {8, kPanelTop - kPanelHeight}, {-8, kPanelTop});
-    PopupTemplates::AddPanel(*panel, "panel_character")->SetRaycastTarget(false);
-    auto* stand = panel->AddComponent<CharacterPanel>();
-    stand->character = &character;
-    stand->label = PopupTemplates::Style(*PopupTemplates::AddLabel(*panel, "Label"), kLabelFontSize);
-    PopupTemplates::Fill(stand->label->transform());
-    stand->label->SetText(stand->Caption());
-}
 
 // The header's coins, runes and hearts across the top of the canvas, left of the progress panel.
 UICurencysHeader& AddHeader(Engine::Transform& canvas) {
@@ -87,22 +74,31 @@ UILevelProgressPanel& AddProgressPanel(Engine::Transform& canvas) {
     auto* panel = root->AddComponent<UILevelProgressPanel>();
     panel->groups.emplace_back(root->AddComponent<Engine::UI::CanvasGroup>());
     panel->coinsSprite = "icon_coin";
+    // Each counter under its word: "Moves" over the moves left, the goal's word over the goal's count.
+    PopupTemplates::Place(
+        PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(*root, "MovesCaption", "LevelHud.Moves"),
+                              kCaptionFontSize)
+            ->transform(),
+        {0, kCaptionBottom}, {0.4f, 1});
     panel->MovesCountLabel =
         PopupTemplates::Style(*PopupTemplates::AddLabel(*root, "Moves"), kCounterFontSize);
-    PopupTemplates::Place(panel->MovesCountLabel->transform(), {0, 0}, {0.4f, 1});
+    PopupTemplates::Place(panel->MovesCountLabel->transform(), {0, 0}, {0.4f, kCaptionBottom});
     Engine::GameObject* target = Engine::GameObject::Create("Target", &root->transform());
-    PopupTemplates::Place(target->transform(), {0.5f, 0}, {1, 1});
+    PopupTemplates::Place(target->transform(), {0.4f, 0}, {1, 1});
+    panel->targetCaption =
+        PopupTemplates::Style(*PopupTemplates::AddLabel(*target, "Caption"), kCaptionFontSize);
+    PopupTemplates::Place(panel->targetCaption->transform(), {0.35f, kCaptionBottom}, {1, 1});
     auto* info = target->AddComponent<UICollectTaskInfo>();
     info->Sprites = {"task_bubbles", "task_turtles", "task_kite", "task_bandit"};
     Engine::GameObject* icon = Engine::GameObject::Create("Icon", &target->transform());
-    PopupTemplates::Place(icon->transform(), {0, 0.1f}, {0.4f, 0.9f});
+    PopupTemplates::Place(icon->transform(), {0.05f, 0.15f}, {0.3f, 0.85f});
     info->Icon = icon->AddComponent<Engine::UI::Image>();
     info->Icon->SetRaycastTarget(false);
     panel->target = target;
     panel->targetImage = info->Icon;
     panel->targetLabel =
         PopupTemplates::Style(*PopupTemplates::AddLabel(*target, "Counter"), kCounterFontSize);
-    PopupTemplates::Place(panel->targetLabel->transform(), {0.4f, 0}, {1, 1});
+    PopupTemplates::Place(panel->targetLabel->transform(), {0.35f, 0}, {1, kCaptionBottom});
     Engine::GameObject* banner = Engine::GameObject::Create("Congratulation", &root->transform());
     PopupTemplates::Fill(banner->transform());
     PopupTemplates::AddPanel(*banner, "banner_congratulation")->SetRaycastTarget(false);
@@ -256,27 +252,12 @@ HUDController& Build(Engine::Transform* parent) {
     AddLoseWindows(*hud);
     AddTotem(*hud, canvas->transform());
     AddPauseWindows(*hud, canvas->transform());
-    Engine::SkeletonAnimation* characters[] = {hud->Zodev.Get(), hud->Bandit.Get(), hud->Kite.Get(),
-                                               hud->pigAchtung.Get()};
-    for (int i = 0; i < 4; ++i) AddPanel(canvas->transform(), *characters[i], i, 4);
     return *hud;
 }
 
 Engine::UI::CanvasGroup* Canvas(HUDController& hud) {
     Engine::Transform* canvas = hud.transform().Find(kCanvasName);
     return canvas ? canvas->gameObject().GetComponent<Engine::UI::CanvasGroup>() : nullptr;
-}
-
-std::string CharacterPanel::Caption() const {
-    if (!character) return "";
-    const std::string& name = character->gameObject().name();
-    if (!character->gameObject().activeInHierarchy()) return name + ": hidden";
-    const auto entry = character->animationState().GetCurrent(0);
-    return name + ": " + (entry ? entry->animationName() : std::string("-"));
-}
-
-void CharacterPanel::LateUpdate() {
-    if (label) label->SetText(Caption());
 }
 
 }  // namespace LevelHud

@@ -14,20 +14,6 @@ class HUDController;
 
 namespace LevelHud {
 
-// A character's stand-in panel: its label shows the character's name and what it plays on track 0, or that
-// it is hidden.
-class CharacterPanel : public Engine::Component {
-public:
-    // "Zodev: Idle", "pigAchtung: hidden".
-    std::string Caption() const;
-
-    Engine::Ref<Engine::SkeletonAnimation> character;
-    Engine::Ref<Engine::UI::Text> label;
-
-protected:
-    void LateUpdate() override;
-};
-
 // A label of the HUD's windows on a new child, with the text of `key` (sheet "UI") when one is given.
 Engine::UI::Text* Label(Engine::GameObject& root, const std::string& name, const std::string& key = {});
 // A labelled button of the window that runs `press` on it.
@@ -45,7 +31,7 @@ constexpr float kOneShotSeconds = 1.0f;
 constexpr float kLoopSeconds = 2.0f;
 
 // The level HUD under the parent: the hero, bandit, kite and pig with every animation the level plays on
-// them (the pig hidden), each with its labelled stand-in panel, the bottom line, the currency header and the
+// them (the pig hidden), the bottom line, the currency header and the
 // progress panel, the panels and the header on a canvas of their own.
 HUDController& Build(Engine::Transform* parent);
 // The booster buttons and the cancel button at the bottom of the HUD's canvas, the coin bank on it and the

@@ -25,6 +25,9 @@ constexpr float kRowHeight = 150;
 constexpr float kButtonWidth = 0.16f;
 constexpr int kCountFontSize = 40;
 constexpr int kTextFontSize = 36;
+// The name's size and the share of the button's height under it.
+constexpr int kNameFontSize = 26;
+constexpr float kNameBottom = 0.72f;
 
 struct ButtonSpec {
     BoosterType type;
@@ -61,7 +64,7 @@ UIBoosterElement& AddButton(HUDController& hud, Engine::Transform& canvas, const
     glow->SetActive(false);
     element->highlight = glow;
     Engine::GameObject* button = Engine::GameObject::Create("Button", &root->transform());
-    PopupTemplates::Fill(button->transform());
+    PopupTemplates::Place(button->transform(), {0, 0}, {1, kNameBottom});
     PopupTemplates::AddPanel(*button, "booster_" + name);
     PressButton(*button, hud, spec.press);
     element->boosterButton = button;
@@ -76,6 +79,21 @@ UIBoosterElement& AddButton(HUDController& hud, Engine::Transform& canvas, const
     element->countTextElement =
         PopupTemplates::Style(*PopupTemplates::AddLabel(*counter, "Count"), kCountFontSize);
     PopupTemplates::Fill(element->countTextElement->transform());
+    // The booster's name over its picture, and in the picture's place while it is locked, a lock that says
+    // so.
+    PopupTemplates::Place(
+        PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(*root, "Name", name), kNameFontSize)
+            ->transform(),
+        {0, kNameBottom}, {1, 1});
+    Engine::GameObject* lock = Engine::GameObject::Create("Lock", &root->transform());
+    PopupTemplates::Place(lock->transform(), {0, 0}, {1, kNameBottom});
+    PopupTemplates::AddPanel(*lock, "booster_lock")->SetRaycastTarget(false);
+    PopupTemplates::Fill(
+        PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(*lock, "Label", "LevelHud.Locked"),
+                              kNameFontSize)
+            ->transform());
+    lock->SetActive(false);
+    element->lockMark = lock;
     return *element;
 }
 

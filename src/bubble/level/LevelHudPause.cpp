@@ -21,6 +21,7 @@ namespace {
 constexpr float kPauseLeft = 0.03f;
 constexpr float kPauseBottom = 184;
 constexpr float kPauseSize = 120;
+constexpr int kPauseFont = 30;
 
 // The goal rows' place and their model, whose icons the rows take.
 void AddTaskRows(Engine::GameObject& root, Engine::Ref<Engine::GameObject>& container,
@@ -98,6 +99,10 @@ void AddPauseButton(HUDController& hud, Engine::Transform& canvas) {
     PopupTemplates::Place(button->transform(), {kPauseLeft, 0}, {kPauseLeft, 0}, {0, kPauseBottom},
                           {kPauseSize, kPauseBottom + kPauseSize});
     PopupTemplates::AddPanel(*button, "button_pause");
+    PopupTemplates::Fill(
+        PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(*button, "Label", "LevelHud.Pause"),
+                              kPauseFont)
+            ->transform());
     button->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
         [target = Engine::Ref<HUDController>(&hud)] {
             if (HUDController* h = target.Get()) h->OnPauseButtonClick();

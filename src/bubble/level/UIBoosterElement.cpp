@@ -20,6 +20,7 @@ void UIBoosterElement::UpdateElement() {
     GameController* game = Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
     if (!game) {
         isLocked = false;
+        Show(lockMark, false);
         return;
     }
     if (!IsBoosterFreeOnLevel(boosterType, game->GetBubblesLevel())) {
@@ -28,6 +29,7 @@ void UIBoosterElement::UpdateElement() {
     }
     count = kEndless;
     isLocked = false;
+    Show(lockMark, false);
     Show(boosterButton, true);
     Show(goPlus, false);
     Show(goCounter, true);
@@ -42,6 +44,7 @@ void UIBoosterElement::UpdateDefBooster() {
     count = game->GetBoosterCount(boosterType);
     isLocked = game->IsBoosterLocked(boosterType);
     Show(boosterButton, !isLocked);
+    Show(lockMark, isLocked);
     Show(goPlus, count <= 0);
     Show(goCounter, count > 0);
     if (countTextElement) {

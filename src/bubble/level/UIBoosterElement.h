@@ -31,6 +31,8 @@ public:
     Engine::Ref<Engine::GameObject> goPlus;
     Engine::Ref<Engine::GameObject> goCounter;
     Engine::Ref<Engine::GameObject> highlight;
+    // Shown instead of the button while the booster is locked.
+    Engine::Ref<Engine::GameObject> lockMark;
     int count = 0;
     bool isLocked = true;
 };

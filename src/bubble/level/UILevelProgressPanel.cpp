@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
@@ -15,12 +16,22 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/IGameAnalytics.h"
+#include "core/localization/Language.h"
 #include "engine/anim/Animation.h"
 #include "engine/tween/Tween.h"
 
 namespace {
 
 using Bubble::Target::TargetType;
+
+// The goals' words (sheet "UI"), by goal kind.
+constexpr const char* kGoalWords[] = {"LevelHud.Bubbles", "LevelHud.Turtles", "LevelHud.Kite",
+                                      "LevelHud.Bandits"};
+constexpr const char* kCoinsWord = "Hud.Coins";
+
+void SetCaption(Engine::UI::Text* caption, const char* key) {
+    if (caption) caption->SetText(Language::Get(key, "UI"));
+}
 
 HUDController* Hud() {
     return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
@@ -124,6 +135,8 @@ void UILevelProgressPanel::SetTargets(int count) {
 void UILevelProgressPanel::SetTaskPresetToContainer(int id, int count, int need) {
     UICollectTaskInfo* info = target ? target->GetComponent<UICollectTaskInfo>() : nullptr;
     if (!info) return;
+    if (id >= 0 && id < static_cast<int>(std::size(kGoalWords)))
+        SetCaption(targetCaption.Get(), kGoalWords[id]);
     info->SetIcon(id);
     info->SetData(count, need);
 }
@@ -198,6 +211,7 @@ void UILevelProgressPanel::Continue() {
     if (!isReached) return;
     if (HUDController* hud = Hud()) hud->PlayHero("Win_Idle", true);
     if (targetImage) targetImage->SetSprite(coinsSprite);
+    SetCaption(targetCaption.Get(), kCoinsWord);
     if (targetLabel) targetLabel->SetText(std::to_string(isNqInHand ? kTotemBaseCoins : kBaseCoins));
     if (convert.IsRunning()) StopRoutine(convert);
     if (congratulation) congratulation->SetActive(true);

@@ -57,6 +57,8 @@ public:
     Engine::Ref<Engine::UI::Text> MovesCountLabel;
     Engine::Ref<Engine::UI::Text> targetLabel;
     Engine::Ref<Engine::UI::Image> targetImage;
+    // The goal's word over its counter ("Bubbles", "Turtles", ...), the coins' once the goal is reached.
+    Engine::Ref<Engine::UI::Text> targetCaption;
     Engine::Ref<GunController> _hand;
     // Carries the goal's UICollectTaskInfo.
     Engine::Ref<Engine::GameObject> target;

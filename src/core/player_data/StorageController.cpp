@@ -119,7 +119,7 @@ bool StorageController::UseBundleList(Engine::ByteView bytes) {
 
 std::optional<Engine::Json> StorageController::UsableDownloadedList(Engine::ByteView bytes) {
     if (BuiltInSettings::GetGeneralSettings().DebugMode())
-        Engine::Debug::LogError("bytes.Length: " + std::to_string(bytes.size()));
+        Engine::Debug::Log("bytes.Length: " + std::to_string(bytes.size()));
     if (bytes.empty()) return std::nullopt;
     std::string error;
     auto list = ParseBundleList(Engine::AsText(bytes), error);

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Painter.h"
 
@@ -66,9 +67,49 @@ void DrawList::SetClip(const std::optional<UI::Rect>& rect) {
         Add(Op::NoClip, {}, {});
 }
 
-void DrawList::DrawOn(Painter& painter) const {
+Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
+    Color under = Color::black();
+    const auto over = [&under](Color c) {
+        under = {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a),
+                 c.b * c.a + under.b * (1 - c.a), 1};
+    };
+    std::optional<UI::Rect> clip;
+    for (std::size_t i = 0; i < end; ++i) {
+        const Command& c = commands_[i];
+        const auto& v = c.values;
+        const UI::Rect rect{v[0], v[1], v[2], v[3]};
+        const float distance = std::hypot(point.x - v[0], point.y - v[1]);
+        if (c.op == Op::Clip) clip = rect;
+        if (c.op == Op::NoClip) clip.reset();
+        if (clip && !clip->Contains(point)) continue;
+        switch (c.op) {
+            case Op::Clear:
+                under = c.color;
+                break;
+            case Op::FillRect:
+                if (rect.Contains(point)) over(c.color);
+                break;
+            case Op::FillCircle:
+            case Op::FillPie:
+                if (distance <= v[2]) over(c.color);
+                break;
+            case Op::RingedCircle:
+                if (distance <= v[2]) over(distance >= v[2] - v[3] ? c.second : c.color);
+                break;
+            case Op::Ring:
+                if (distance <= v[2] && distance >= v[2] - v[3]) over(c.color);
+                break;
+            default:
+                break;
+        }
+    }
+    return under;
+}
+
+void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
     auto text = texts_.begin();
-    for (const Command& c : commands_) {
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         const auto& v = c.values;
         const UI::Rect rect{v[0], v[1], v[2], v[3]};
         const Vector2 centre{v[0], v[1]};
@@ -97,9 +138,14 @@ void DrawList::DrawOn(Painter& painter) const {
             case Op::Line:
                 painter.Line(centre, {v[2], v[3]}, v[4], c.color);
                 break;
-            case Op::Text:
-                painter.Text(*text++, rect, c.number, c.color, {v[4], v[5]}, c.flag);
+            case Op::Text: {
+                const UI::Rect drawn = painter.Text(*text, rect, c.number, c.color, {v[4], v[5]}, c.flag);
+                if (texts)
+                    texts->push_back({*text, rect, drawn, c.color,
+                                      ColorAt(drawn.width > 0 ? drawn.center() : rect.center(), i)});
+                ++text;
                 break;
+            }
             case Op::Clip:
                 painter.SetClip(rect);
                 break;

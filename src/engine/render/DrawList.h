@@ -13,6 +13,16 @@ namespace Engine::Render {
 
 class Painter;
 
+// A text as the painter drew it: its box, the part its letters took (empty when nothing was drawn), its
+// colour and the colour of what lies under the middle of its letters.
+struct DrawnText {
+    std::string text;
+    UI::Rect box;
+    UI::Rect drawn;
+    Color color;
+    Color under;
+};
+
 // A frame's painter calls, kept so that a frame can be told from the one before it: two lists that compare
 // equal draw the same pixels, so a frame like the shown one need not be drawn again.
 class DrawList {
@@ -33,8 +43,8 @@ public:
               bool wrap);
     void SetClip(const std::optional<UI::Rect>& rect);
 
-    // Makes the calls on the painter, in order.
-    void DrawOn(Painter& painter) const;
+    // Makes the calls on the painter, in order; the texts as drawn go to `texts` when given.
+    void DrawOn(Painter& painter, std::vector<DrawnText>* texts = nullptr) const;
 
     bool operator==(const DrawList&) const = default;
 
@@ -64,6 +74,8 @@ private:
     };
 
     Command& Add(Op op, Color color, std::initializer_list<float> values);
+    // The colour the commands before `end` leave at the point, fills blended by their alpha.
+    Color ColorAt(Vector2 point, std::size_t end) const;
 
     std::vector<Command> commands_;
     std::vector<std::string> texts_;

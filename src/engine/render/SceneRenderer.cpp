@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
 #include "engine/particles/ParticleSystem.h"
@@ -69,8 +71,16 @@ Vector2 ToScreen(const Camera& camera, Vector3 world) {
     return {p.x, p.y};
 }
 
+// A camera draws the world of its own scene and of the objects that survive loads: a level loaded over the
+// island does not show the island through the level's camera.
+bool SameWorld(const Camera& camera, const GameObject& object) {
+    const Scene* own = camera.gameObject().scene();
+    const Scene* other = object.scene();
+    return !own || !other || own == other || own->isPersistent() || other->isPersistent();
+}
+
 bool Sees(const Camera& camera, const GameObject& object) {
-    return object.layer() >= 0 && object.layer() < 32 &&
+    return SameWorld(camera, object) && object.layer() >= 0 && object.layer() < 32 &&
            (static_cast<unsigned>(camera.cullingMask()) >> object.layer() & 1u);
 }
 
@@ -88,7 +98,8 @@ float GroupAlpha(const GameObject& object) {
 
 class FrameDrawer {
 public:
-    FrameDrawer(const SceneRenderer& scene, DrawList& list) : scene_(scene), list_(list) {}
+    FrameDrawer(const SceneRenderer& scene, DrawList& list, std::set<std::string>& worldScenes)
+        : scene_(scene), list_(list), worldScenes_(worldScenes) {}
 
     void Collect() {
         for (Component* c : AllComponents(false)) {
@@ -125,6 +136,8 @@ public:
             if (ppu <= 0) continue;
             for (const WorldItem& item : world_) {
                 if (!Sees(*camera, item.component->gameObject())) continue;
+                if (const Scene* scene = item.component->gameObject().scene())
+                    worldScenes_.insert(scene->name());
                 if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.component))
                     DrawSprite(*camera, ppu, *sprite);
                 else if (auto* line = dynamic_cast<LineRenderer*>(item.component))
@@ -324,6 +337,7 @@ private:
 
     const SceneRenderer& scene_;
     DrawList& list_;
+    std::set<std::string>& worldScenes_;
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvas_;
@@ -362,12 +376,15 @@ SpriteShape SceneRenderer::ShapeOf(const std::string& sprite) const {
 bool SceneRenderer::Draw() {
     frame_.Reset();
     frame_.Clear(background_);
-    FrameDrawer drawer(*this, frame_);
+    std::set<std::string> worldScenes;
+    FrameDrawer drawer(*this, frame_, worldScenes);
     drawer.Collect();
     drawer.DrawWorld();
     drawer.DrawCanvases();
     if (!stale_ && frame_ == shown_) return false;
-    frame_.DrawOn(painter_);
+    drawnTexts_.clear();
+    frame_.DrawOn(painter_, keepModel_ ? &drawnTexts_ : nullptr);
+    worldScenes_ = std::move(worldScenes);
     painter_.EndFrame();
     std::swap(frame_, shown_);
     stale_ = false;

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/render/DrawList.h"
@@ -23,9 +25,10 @@ struct SpriteShape {
 using SpriteShapes = std::function<std::optional<SpriteShape>(const std::string& sprite)>;
 
 // Draws the model of the loaded scenes: through each enabled camera (by depth) the sprite renderers, line
-// renderers and particle systems of the layers it sees, ordered by sorting order; then the canvases' images,
-// texts, sliders and focused input fields, canvas by canvas in sorting order and, within a canvas, in
-// hierarchy order, clipped to the scroll views they are in and faded by their canvas groups.
+// renderers and particle systems of the layers it sees, of its own scene and the surviving objects, ordered
+// by sorting order; then the canvases' images, texts, sliders and focused input fields, canvas by canvas in
+// sorting order and, within a canvas, in hierarchy order, clipped to the scroll views they are in and faded
+// by their canvas groups.
 class SceneRenderer {
 public:
     // A world sprite is one world unit across at scale 1; lines are this wide.
@@ -45,6 +48,12 @@ public:
     // The next Draw draws, though the target seems to hold its frame (it was shown over, or lost).
     void Invalidate() { stale_ = true; }
 
+    // What the last drawn frame showed, for checks of what a person sees: its texts as drawn (kept only
+    // once asked for) and the scenes its world objects belong to.
+    void KeepDrawnTexts(bool keep) { keepModel_ = keep; }
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+    const std::set<std::string>& worldScenes() const { return worldScenes_; }
+
     // The shape a sprite is drawn as: the shapes given, else a panel of a muted colour of the name's own.
     SpriteShape ShapeOf(const std::string& sprite) const;
 
@@ -55,6 +64,9 @@ private:
     // The frame being made and the last one drawn.
     DrawList frame_, shown_;
     bool stale_ = true;
+    bool keepModel_ = false;
+    std::vector<DrawnText> drawnTexts_;
+    std::set<std::string> worldScenes_;
 };
 
 }  // namespace Engine::Render

@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/render/View.h"
 #include "engine/ui/Button.h"
@@ -155,6 +156,20 @@ TEST_F(DrawingTest, ACameraDrawsOnlyTheLayersItSees) {
     MakeSprite("panel", {2, 0, 0}, kGreen);
     EXPECT_TRUE(Near(At(100, 150), kBackground));
     EXPECT_TRUE(Near(At(160, 150), kGreen));
+}
+
+// A level loaded over the island: its camera draws its own scene and what survives loads, not the island.
+TEST_F(DrawingTest, ACameraDrawsOnlyItsOwnScenesWorldAndTheSurvivingObjects) {
+    MakeSprite("panel", {0, 0, 0}, kRed);
+    DontDestroyOnLoad(&MakeSprite("panel", {-2, 0, 0}, kBlue)->gameObject());
+    SceneManager::Register("Level", [](Scene&) {
+        MakeCamera();
+        MakeSprite("panel", {2, 0, 0}, kGreen);
+    });
+    SceneManager::LoadScene("Level", LoadSceneMode::Additive);
+    EXPECT_TRUE(Near(At(100, 150), kBackground));
+    EXPECT_TRUE(Near(At(160, 150), kGreen));
+    EXPECT_TRUE(Near(At(40, 150), kBlue));
 }
 
 TEST_F(DrawingTest, NothingOfTheWorldIsDrawnWithoutACameraOrSprite) {
