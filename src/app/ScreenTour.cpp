@@ -107,6 +107,7 @@ nlohmann::json DrawnJson(const std::vector<Render::DrawnText>& texts, int height
                         {"box", ToJson(BoxOf(text.box, height))},
                         {"drawn", ToJson(BoxOf(text.drawn, height))},
                         {"color", ToJson(shown)},
+                        {"alpha", c.a},
                         {"under", ToJson(u)}});
     }
     return list;

@@ -13,10 +13,10 @@
 // popup by keeping the newer progress. Either way the runner declines the progress reset offer, and at the
 // end a save upload in flight gets up to a second to arrive.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
-// level (as the cheat menu's level field does) once the island is up and starts it; with --autoplay the
-// scripted aim plays it and the run ends with the level (then --frames defaults to 0). --autoplay alone plays
-// the player's level through the island's play button, the task window and the complete window, and the run
-// ends back on the island (or at a lost level's out-of-moves flow). --autoplay=lose loses that level on
+// level (as the cheat menu's level field does) once the island is up and starts it. --autoplay plays the
+// player's level (the one --level made so) through the island's play button, the task window and the
+// complete window, and the run ends back on the island (or at a lost level's out-of-moves flow; then
+// --frames defaults to 0). --autoplay=lose loses that level on
 // purpose: the aim pops nothing, the out-of-moves window's free moves are taken once, its deal declined, and
 // the try-again window left for the island. --server replaces the
 // game server's base address of the configured environment (the content server too), e.g.
@@ -28,7 +28,7 @@
 // DIR with an index page, and ends (exit status 1 when a screen did not come); it steps unpaced.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
-// so does the environment variable NORVANES_BUILD_SETTINGS.
+// so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
 
 #include <csignal>
 #include <cstddef>
@@ -106,7 +106,40 @@ struct Options {
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
     std::string screens;
+    bool help = false;
 };
+
+constexpr const char* kUsage =
+    "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
+    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N]\n"
+    "                [--unpaced] [--screens DIR] [--help]\n";
+constexpr const char* kHelp = R"(
+  --window           draw the game in a desktop window and take its mouse, touch and keys; without a
+                     display the run ends with an error
+  --window=auto      a window when a display is present, else headless (said once)
+  --headless         no window (the default): the runner accepts the consent window as a tap would
+  --frames N         stop after N frames; 0 runs until the game quits (SIGINT or SIGTERM asks it to).
+                     Default: 600 headless, no limit in a window or with --autoplay
+  --dt SECONDS       the fixed step of each frame (default 1/60)
+  --data DIR         the data folder: the save, the settings and the downloaded bundles (default: the
+                     platform's folder for the game)
+  --device ID        play as that device instead of the data folder's own (a new folder is a new player)
+  --server URL       the game and content server's base address, http:// or https:// ending in /
+  --build-settings FILE
+                     the build settings (keys, links) from FILE instead of the built-in development file;
+                     so does the environment variable NORVANES_BUILD_SETTINGS
+  --level N          make main level N (1 to 65) the player's level once the island is up and start it
+  --autoplay         play the player's level (or the one --level named) through the island's play button,
+                     the task window, the scripted aim and the complete window's Continue, with its rewards
+                     and the next level; the run ends back on the island
+  --autoplay=lose    lose that level on purpose: free moves taken once, the deal declined, the try-again
+                     window left with its heart; the run ends back on the island
+  --seed N           seed the game's random source, so that a run replays move for move
+  --unpaced          do not wait for real time (but for the network while a request is in flight)
+  --screens DIR      walk through every screen in a window, save each as a PNG into DIR with an index
+                     page and screens.json, and end (exit status 1 when a screen did not come)
+  --help, -h         this text
+)";
 
 bool IsServerUrl(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
@@ -173,11 +206,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
                 options.unpaced = true;
+            } else if (arg == "--help" || arg == "-h") {
+                std::cout << kUsage << kHelp;
+                options.help = true;
+                return true;
             } else {
-                std::cerr << "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] "
-                             "[--data DIR] [--device ID] [--server URL] [--build-settings FILE] [--level N] "
-                             "[--autoplay[=lose]] "
-                             "[--seed N] [--unpaced] [--screens DIR]\n";
+                std::cerr << kUsage;
                 return false;
             }
         } catch (const std::exception&) {
@@ -204,9 +238,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Makes the level the player's level and starts it as the island's play button would; false, logged, when
-// bundle "settings" has no such main level.
-bool StartLevel(int level) {
+// Makes the level the player's level, as the cheat menu's level field does; false, logged, when bundle
+// "settings" has no such main level.
+bool MakePlayersLevel(int level) {
     Core* core = Core::Instance();
     if (!core->AssetBundlesLoader()->GetTaskAsset("MainLevelTasks", std::to_string(level))) {
         Debug::LogError("[x] norvanes >> there is no main level " + std::to_string(level));
@@ -214,17 +248,13 @@ bool StartLevel(int level) {
     }
     core->StorageController()->Progress()->BubblesLevel = level;
     core->isAdvancedLevels = false;
-    Debug::Log("[x] norvanes >> starting level " + std::to_string(level));
-    core->GameController()->StartBubbleLevel();
     return true;
 }
 
-// Once the level scene's controller exists, the scripted aim plays the level; the run ends with it.
-void StartAutoplay(bool& levelEnded) {
-    SessionAssistant* session = SessionAssistant::Instance();
-    auto* player = session->gameObject().AddComponent<AutoPlayer>();
-    player->playFreeBooster = true;
-    player->OnLevelEnd.Subscribe([&levelEnded](AutoPlayer::Result) { levelEnded = true; });
+// Starts the player's level as the island's play button would.
+void StartLevel(int level) {
+    Debug::Log("[x] norvanes >> starting level " + std::to_string(level));
+    Core::Instance()->GameController()->StartBubbleLevel();
 }
 
 // Presses the button of that name under the object as a tap would; false when it has none.
@@ -367,6 +397,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) return 0;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -415,11 +446,9 @@ int main(int argc, char** argv) {
     if (!options.screens.empty()) tour = std::make_unique<Game::ScreenTour>(*view, options.screens);
 
     bool islandUp = false;
-    bool autoplayStarted = false;
     bool noSuchLevel = false;
-    bool levelEnded = false;
     std::optional<WindowsAutoplay> windowsAutoplay;
-    if (options.autoplay && options.level == 0) windowsAutoplay.emplace(options.lose);
+    if (options.autoplay) windowsAutoplay.emplace(options.lose);
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames. Unpaced, it waits only while requests are in flight: a game that waits on the network
@@ -442,20 +471,15 @@ int main(int argc, char** argv) {
                        ": hearts " +
                        (hud->heartsCountTextElement ? hud->heartsCountTextElement->text() : "") + ", level " +
                        (hud->bubblesLevelTextElement ? hud->bubblesLevelTextElement->text() : ""));
-            if (options.level > 0 && !StartLevel(options.level)) {
+            if (options.level > 0 && !MakePlayersLevel(options.level)) {
                 noSuchLevel = true;
                 Application::Quit();
+            } else if (options.level > 0 && !options.autoplay) {
+                StartLevel(options.level);
             }
         }
-        if (windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
-        if (options.autoplay && options.level > 0 && !autoplayStarted && SessionAssistant::Instance()) {
-            autoplayStarted = true;
-            StartAutoplay(levelEnded);
-        }
-        // A loss ends the run once the out-of-moves flow has asked for its window.
-        if (levelEnded &&
-            !(SessionAssistant::Instance() && SessionAssistant::Instance()->IsOutOfMovesFlowRunning()))
-            Application::Quit();
+        // The autoplayed level, the player's own or the one --level made so, goes through its windows.
+        if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
     };
     Render::FixedStep fixedStep(options.dt);
     double shown = view ? Render::View::Seconds() : 0;

@@ -50,11 +50,12 @@ void AddTaskRows(Engine::GameObject& root, UITaskWindowBase& window) {
     window._targetImage = goal->AddComponent<Engine::UI::Image>();
     window._targetSpritesNames = {"task_bubbles", "task_turtles", "task_kite", "task_bandit"};
     window._targetImage->SetSprite(window._targetSpritesNames[0]);
-    window.taskDescription = PopupTemplates::AddLabel(*goal, "Description");
+    // The confetti under the goal's text, which is drawn over it.
     Engine::GameObject* confetti = Engine::GameObject::Create("Confetti", &goal->transform());
     PopupTemplates::Fill(confetti->transform());
     window._confettiTargetImage = confetti->AddComponent<Engine::UI::Image>();
     window._confettiTargetImage->SetRaycastTarget(false);
+    window.taskDescription = PopupTemplates::AddLabel(*goal, "Description");
     window._confettiSpriteName = "confetti_target";
     window._hardText = PopupTemplates::AddLabel(root, "Hard");
     window._hardText->gameObject().SetActive(false);

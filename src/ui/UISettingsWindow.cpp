@@ -227,7 +227,7 @@ void UISettingsWindow::OnSwitchChangeName() {
 }
 
 void UISettingsWindow::OnChangeNameButtonClick() {
-    Engine::Debug::LogError("OnChangeNameButtonClick");
+    Engine::Debug::Log("OnChangeNameButtonClick");
     UIGameController* windows = UIGameController::Instance();
     auto* popup = windows ? windows->GetWindow<UIUserInputWindow>() : nullptr;
     if (!popup || !_gameController) return;
@@ -311,13 +311,25 @@ GameObject* Child(GameObject& parent, const std::string& name) {
     return GameObject::Create(name, &parent.transform());
 }
 
-// A button on a new child object whose click runs the action while the target lives.
+// A button on a new child object whose click runs the action while the target lives, labelled with the
+// text of `key` in `sheet` when one is given.
 template <class T>
-GameObject* Bind(GameObject& parent, const std::string& name, T& target, void (T::*action)()) {
+GameObject* Bind(GameObject& parent, const std::string& name, T& target, void (T::*action)(),
+                 const std::string& key = {}, const std::string& sheet = "UI") {
     GameObject* object = Child(parent, name);
     object->AddComponent<Engine::UI::Button>()->onClick().Subscribe([self = Engine::Ref<T>(&target), action] {
         if (self) (self.Get()->*action)();
     });
+    if (!key.empty()) PopupTemplates::AddLocalizedLabel(*object, "Label", key, sheet);
+    return object;
+}
+
+// A developer's control, labelled in English only: the test controls are no player's.
+template <class T>
+GameObject* BindTest(GameObject& parent, const std::string& name, T& target, void (T::*action)(),
+                     const char* label) {
+    GameObject* object = Bind(parent, name, target, action);
+    PopupTemplates::AddLabel(*object, "Label")->SetText(label);
     return object;
 }
 
@@ -333,9 +345,16 @@ Engine::UI::Toggle* Switch(GameObject& parent, const std::string& name, const st
     return toggle;
 }
 
-Engine::UI::InputField* Field(GameObject& parent, const std::string& name) {
+// An input field that says what it takes while it is empty.
+Engine::UI::InputField* Field(GameObject& parent, const std::string& name,
+                              const std::string& placeholder = {}) {
     auto* field = Child(parent, name)->AddComponent<Engine::UI::InputField>();
     field->SetTextComponent(PopupTemplates::AddLabel(field->gameObject(), "Text"));
+    if (!placeholder.empty()) {
+        Engine::UI::Text* hint = PopupTemplates::AddLabel(field->gameObject(), "Placeholder");
+        hint->SetText(placeholder);
+        field->SetPlaceholder(hint);
+    }
     return field;
 }
 
@@ -372,31 +391,36 @@ void BuildCheatMenu(GameObject& parent, UISettingsWindow& settings) {
     GameObject* object = Child(parent, "ChangeLevelMenu");
     auto* menu = object->AddComponent<UIChangeLevelMenu>();
     menu->settingsWindow = &settings;
-    menu->levelInput = Field(*object, "Level");
-    menu->BanditFolderInput = Field(*object, "BanditPack");
-    menu->BanditInput = Field(*object, "BanditLevel");
-    menu->DrakkarFolderInput = Field(*object, "DrakkarPack");
-    menu->DrakkarInput = Field(*object, "DrakkarLevel");
-    menu->MarketFolderInput = Field(*object, "Market");
-    menu->MarketLevel = Field(*object, "MarketLevel");
-    menu->MarketLevelToPlay = Field(*object, "MarketLevelToPlay");
-    menu->infinityLivesTimeInput = Field(*object, "EndlessHeartsSeconds");
-    menu->coinsInput = Field(*object, "Coins");
-    menu->currencyInput = Field(*object, "Runes");
-    const std::pair<const char*, void (UIChangeLevelMenu::*)()> actions[] = {
-        {"SetLevel", &UIChangeLevelMenu::SetLevel},
-        {"StartBanditLevel", &UIChangeLevelMenu::StartBanditLevel},
-        {"StartDrakkarLevel", &UIChangeLevelMenu::StartDrakkarLevel},
-        {"StartMarketLevel", &UIChangeLevelMenu::StartMarketLevel},
-        {"AddCoins", &UIChangeLevelMenu::AddCoins},
-        {"ResetCoins", &UIChangeLevelMenu::ResetCoins},
-        {"AddRunes", &UIChangeLevelMenu::AddCurrency},
-        {"ResetRunes", &UIChangeLevelMenu::ResetRunes},
-        {"RefillHearts", &UIChangeLevelMenu::RefillHearts},
-        {"ResetHearts", &UIChangeLevelMenu::ResetHearts},
-        {"AddEndlessHearts", &UIChangeLevelMenu::AddInfinityLives},
-        {"ResetEndlessHearts", &UIChangeLevelMenu::ResetInfinityLives}};
-    for (const auto& [name, action] : actions) Bind(*object, name, *menu, action);
+    menu->levelInput = Field(*object, "Level", "Level");
+    menu->BanditFolderInput = Field(*object, "BanditPack", "Bandit pack");
+    menu->BanditInput = Field(*object, "BanditLevel", "Bandit level");
+    menu->DrakkarFolderInput = Field(*object, "DrakkarPack", "Drakkar pack");
+    menu->DrakkarInput = Field(*object, "DrakkarLevel", "Drakkar level");
+    menu->MarketFolderInput = Field(*object, "Market", "Market");
+    menu->MarketLevel = Field(*object, "MarketLevel", "Market level");
+    menu->MarketLevelToPlay = Field(*object, "MarketLevelToPlay", "Market level to play");
+    menu->infinityLivesTimeInput = Field(*object, "EndlessHeartsSeconds", "Endless lives, seconds");
+    menu->coinsInput = Field(*object, "Coins", "Coins");
+    menu->currencyInput = Field(*object, "Runes", "Runes");
+    struct Action {
+        const char* name;
+        void (UIChangeLevelMenu::*action)();
+        const char* label;
+    };
+    const Action actions[] = {
+        {"SetLevel", &UIChangeLevelMenu::SetLevel, "Set the level"},
+        {"StartBanditLevel", &UIChangeLevelMenu::StartBanditLevel, "Play the bandit level"},
+        {"StartDrakkarLevel", &UIChangeLevelMenu::StartDrakkarLevel, "Play the drakkar level"},
+        {"StartMarketLevel", &UIChangeLevelMenu::StartMarketLevel, "Play the market level"},
+        {"AddCoins", &UIChangeLevelMenu::AddCoins, "Add coins"},
+        {"ResetCoins", &UIChangeLevelMenu::ResetCoins, "Reset coins"},
+        {"AddRunes", &UIChangeLevelMenu::AddCurrency, "Add runes"},
+        {"ResetRunes", &UIChangeLevelMenu::ResetRunes, "Reset runes"},
+        {"RefillHearts", &UIChangeLevelMenu::RefillHearts, "Refill lives"},
+        {"ResetHearts", &UIChangeLevelMenu::ResetHearts, "Reset lives"},
+        {"AddEndlessHearts", &UIChangeLevelMenu::AddInfinityLives, "Add endless lives"},
+        {"ResetEndlessHearts", &UIChangeLevelMenu::ResetInfinityLives, "End endless lives"}};
+    for (const Action& action : actions) BindTest(*object, action.name, *menu, action.action, action.label);
     settings.testButtons.emplace_back(object);
 }
 
@@ -429,16 +453,22 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
             Switch(common, "Sound", "SettingsWindow.Sound", settings, &UISettingsWindow::OnSwitchSound);
         settings._notificationsToggle =
             Switch(common, "Notifications", "SettingsWindow.Notifications", settings, nullptr);
-        Bind(common, "NotificationsButton", settings, &UISettingsWindow::OnButtonClick_Notifications);
+        Bind(common, "NotificationsButton", settings, &UISettingsWindow::OnButtonClick_Notifications,
+             "SettingsWindow.Btn.Notifications");
         settings._languageCodeTextElement = PopupTemplates::AddLabel(common, "LanguageCode");
-        Bind(common, "ChangeName", settings, &UISettingsWindow::OnSwitchChangeName);
-        Bind(common, "ChangeNameInput", settings, &UISettingsWindow::OnChangeNameButtonClick);
+        Bind(common, "ChangeName", settings, &UISettingsWindow::OnSwitchChangeName,
+             "SettingsWindow.Btn.Avatar");
+        Bind(common, "ChangeNameInput", settings, &UISettingsWindow::OnChangeNameButtonClick,
+             "SettingsWindow.Btn.ChangeName");
         settings._fbButtonText = PopupTemplates::AddLabel(
             *Bind(common, "SocialLogin", settings, &UISettingsWindow::ClickFbButtonAction), "Caption");
-        Bind(common, "PlayerId", settings, &UISettingsWindow::OnGetFbIdButtonClick);
-        Bind(common, "ReportIssue", settings, &UISettingsWindow::OnReportIssueButtonClick);
-        Bind(common, "RateUs", settings, &UISettingsWindow::OnRateUsButtonClick);
-        Bind(common, "PrivacyPolicy", settings, &UISettingsWindow::OnVisitPrivacyPolicyButtonClick);
+        Bind(common, "PlayerId", settings, &UISettingsWindow::OnGetFbIdButtonClick,
+             "SettingsWindow.Btn.PlayerId");
+        Bind(common, "ReportIssue", settings, &UISettingsWindow::OnReportIssueButtonClick,
+             "SettingsWindow.Btn.ReportIssue");
+        Bind(common, "RateUs", settings, &UISettingsWindow::OnRateUsButtonClick, "SettingsWindow.Btn.RateUs");
+        Bind(common, "PrivacyPolicy", settings, &UISettingsWindow::OnVisitPrivacyPolicyButtonClick,
+             "SettingsWindow.Btn.PrivacyPolicy");
         BuildCheatMenu(*Child(common, "TestControls"), settings);
 
         GameObject& community = *tabs->_communityTab;

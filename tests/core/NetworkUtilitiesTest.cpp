@@ -9,6 +9,7 @@
 #include "CoreFixture.h"
 #include "devserver/DevServer.h"
 #include "engine/WebRequest.h"
+#include "support/ContentServer.h"
 #include "support/SilentServer.h"
 
 class NetworkUtilitiesTest : public CoreFixture {
@@ -55,6 +56,17 @@ TEST_F(NetworkUtilitiesTest, AnswersTrueWhenTheProbePageLoads) {
     StepUntilAnswered(1.0f / 60, 300);
     EXPECT_EQ(answer, std::optional<bool>(false));
     EXPECT_EQ(calls, 1);
+    Engine::Application::Reset();  // closes the kept-alive connection before the server stops
+}
+
+// Without a page of its own the probe asks the game server: a game that reaches its server is online.
+TEST_F(NetworkUtilitiesTest, WithoutAPageTheGameServerAnswers) {
+    DevServer server(dataFolder->Path() / "content");
+    ASSERT_TRUE(server.Start(0));
+    TestSupport::UseServerBaseUrl(server.BaseUrl());
+    Probe("");
+    StepUntilAnswered(1.0f / 60, 300);
+    EXPECT_EQ(answer, std::optional<bool>(true));
     Engine::Application::Reset();  // closes the kept-alive connection before the server stops
 }
 

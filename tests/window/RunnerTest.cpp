@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +194,115 @@ int Ink(const Picture& picture, const nlohmann::json& box) {
     return ink;
 }
 
+// Relative luminance of an sRGB colour of 0..255 channels, as the legibility rule defines it.
+double Luminance(const nlohmann::json& rgb) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double v = rgb[i].get<double>() / 255;
+        sum += weights[i] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double Contrast(const nlohmann::json& a, const nlohmann::json& b) {
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+struct Area {
+    int x, y, width, height;
+    explicit Area(const nlohmann::json& box) : x(box[0]), y(box[1]), width(box[2]), height(box[3]) {}
+    bool Overlaps(const Area& o) const {
+        return std::min(x + width, o.x + o.width) - std::max(x, o.x) > 1 &&
+               std::min(y + height, o.y + o.height) - std::max(y, o.y) > 1;
+    }
+    bool Inside(const Area& o) const {
+        return x >= o.x - 1 && y >= o.y - 1 && x + width <= o.x + o.width + 1 &&
+               y + height <= o.y + o.height + 1;
+    }
+    int Gap(const Area& o) const {
+        return std::max(
+            {x - (o.x + o.width), o.x - (x + width), y - (o.y + o.height), o.y - (y + height), 0});
+    }
+};
+
+// What keeps a person from reading a screen, from the texts it drew: two texts over each other, a text
+// outside its box, a label that is an object's name ("PauseButton", "Change_Name"), a text of less than 4.5:1
+// contrast with what is under it (but while it fades), a world object of another scene than the one that
+// owns the screen, a window without a title and a number with no word beside it.
+std::vector<std::string> ReadingFaults(const nlohmann::json& screen) {
+    static const std::regex objectName("([A-Z][a-z0-9]+){2,}|\\w*_\\w*");
+    static const std::regex number("[+-]?[0-9][0-9 .,:/x%+]*");
+    static const std::regex word("[A-Za-z\\x80-\\xff]{2,}");
+    std::vector<std::string> faults;
+    std::vector<const nlohmann::json*> texts;
+    for (const nlohmann::json& text : screen["drawn"])
+        if (text["drawn"][2].get<int>() > 0) texts.push_back(&text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const nlohmann::json& text = *texts[i];
+        const std::string quoted = "\"" + text["text"].get<std::string>() + "\"";
+        const Area drawn(text["drawn"]);
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (drawn.Overlaps(Area((*texts[j])["drawn"])))
+                faults.push_back(quoted + " over \"" + (*texts[j])["text"].get<std::string>() + "\"");
+        if (!drawn.Inside(Area(text["box"]))) faults.push_back(quoted + " outside its box");
+        if (std::regex_match(text["text"].get<std::string>(), objectName))
+            faults.push_back(quoted + " is an object's name");
+        if (const double contrast = Contrast(text["color"], text["under"]);
+            text["alpha"].get<double>() >= 1 && contrast < 4.5) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.2f:1", contrast);
+            faults.push_back(quoted + " of contrast " + ratio);
+        }
+        if (std::regex_match(text["text"].get<std::string>(), number) &&
+            std::none_of(texts.begin(), texts.end(), [&](const nlohmann::json* other) {
+                return std::regex_search((*other)["text"].get<std::string>(), word) &&
+                       drawn.Gap(Area((*other)["drawn"])) <= 3 * drawn.height / 2;
+            }))
+            faults.push_back(quoted + " without its word");
+    }
+    for (const std::string scene : screen["worldScenes"])
+        if (scene != screen["scene"] && scene != "DontDestroyOnLoad")
+            faults.push_back("the world of " + scene + " under " + screen["scene"].get<std::string>());
+    if (screen.contains("window") && !screen["window"].contains("title"))
+        faults.push_back(screen["window"]["name"].get<std::string>() + " without a title");
+    return faults;
+}
+
+// A screen made wrong on purpose shows each fault once; the same screen made right shows none.
+TEST(ReadingFaultsTest, AScreenMadeWrongShowsEachFault) {
+    const auto text = [](const std::string& shown, std::array<int, 4> box, std::array<int, 4> drawn,
+                         std::array<int, 3> color = {255, 255, 255}, double alpha = 1) {
+        return nlohmann::json{{"text", shown},  {"box", box},     {"drawn", drawn},
+                              {"color", color}, {"alpha", alpha}, {"under", std::array<int, 3>{20, 25, 35}}};
+    };
+    nlohmann::json right = {
+        {"scene", "Level"},
+        {"worldScenes", {"Level", "DontDestroyOnLoad"}},
+        {"window", {{"name", "Won"}, {"title", {{"text", "Well done!"}}}}},
+        {"drawn",
+         {text("Moves", {0, 0, 100, 30}, {10, 5, 60, 20}), text("18", {0, 30, 100, 40}, {30, 32, 30, 30}),
+          text("Keep playing", {0, 100, 200, 40}, {20, 105, 150, 30}),
+          text("Pause", {0, 200, 80, 40}, {10, 205, 60, 30}),
+          text("faded", {0, 300, 80, 40}, {10, 305, 60, 30}, {60, 60, 60}, 0.5)}}};
+    EXPECT_EQ(ReadingFaults(right), std::vector<std::string>{});
+
+    nlohmann::json wrong = right;
+    wrong["worldScenes"].push_back("Island");
+    wrong["window"].erase("title");
+    wrong["drawn"][0]["drawn"] = {10, 5, 120, 20};                                // past its box
+    wrong["drawn"].push_back(text("300", {60, 100, 60, 40}, {70, 105, 40, 30}));  // over "Keep playing"
+    wrong["drawn"][3]["text"] = "PauseButton";
+    wrong["drawn"][4]["alpha"] = 1;                                             // dim once the fade is over
+    wrong["drawn"].push_back(text("28", {0, 500, 80, 40}, {10, 505, 40, 30}));  // far from every word
+    EXPECT_EQ(ReadingFaults(wrong),
+              (std::vector<std::string>{"\"Moves\" outside its box", "\"Keep playing\" over \"300\"",
+                                        "\"PauseButton\" is an object's name", "\"faded\" of contrast 1.60:1",
+                                        "\"28\" without its word", "the world of Island under Level",
+                                        "Won without a title"}));
+}
+
 // The screen tour under a virtual display against the packed content: every screen a player meets is saved,
 // listed and shown on the index page, and each picture holds what its list says: its texts drawn, and only
 // the background where the level's world must not show.
@@ -234,6 +346,7 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                 EXPECT_TRUE(window["closeButton"].get<bool>()) << window["name"].get<std::string>();
             }
         }
+        for (const std::string& fault : ReadingFaults(screen)) ADD_FAILURE() << fault;
         for (const nlohmann::json& box : screen["clear"]) {
             int drawn = 0;
             for (int y = box[1]; y < box[1].get<int>() + box[3].get<int>(); ++y)

@@ -48,9 +48,15 @@ UICurencysHeader& AddHeader(Engine::Transform& canvas) {
     auto* header = root->AddComponent<UICurencysHeader>();
     const char* values[] = {"Coins", "Runes", "Hearts"};
     for (int i = 0; i < 3; ++i) {
+        // Each count right of its icon, under its word.
+        const float left = i / 3.0f + kHeaderIconWidth, right = (i + 1) / 3.0f;
+        Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*root, std::string(values[i]) + "Word",
+                                                                   std::string("Hud.") + values[i]);
+        PopupTemplates::Place(PopupTemplates::Style(*word, kCaptionFontSize)->transform(),
+                              {left, kCaptionBottom}, {right, 1});
         Engine::UI::Text* text =
             PopupTemplates::Style(*PopupTemplates::AddLabel(*root, values[i]), kLabelFontSize);
-        PopupTemplates::Place(text->transform(), {i / 3.0f, 0}, {(i + 1) / 3.0f, 1});
+        PopupTemplates::Place(text->transform(), {left, 0}, {right, kCaptionBottom});
         header->texts.emplace_back(text);
         if (i < 2) {  // the coin's and the rune's icons, where their rewards fly
             Engine::GameObject* icon =
@@ -160,23 +166,31 @@ void AddCompleteWindow(HUDController& hud) {
     hud.popups.Add<UILevelCompleteWindow>(
         UILevelCompleteWindow::kWindowName, [](Engine::GameObject& root, UILevelCompleteWindow& window) {
             PopupTemplates::Dress(root, window, UILevelCompleteWindow::kWindowName);
+            PopupTemplates::AddLocalizedLabel(root, "Title", "LevelCompleteWindow.Title");
             const char* currencies[] = {"Coins", "Runes"};
             const char* sprites[] = {"icon_coin", "icon_rune"};
+            const char* words[] = {"LevelCompleteWindow.Coins", "LevelCompleteWindow.Runes"};
             for (int c = 0; c < 2; ++c) {
+                // A row of the reward: its icon at the left, its count and its word.
                 Engine::GameObject* row = Engine::GameObject::Create(currencies[c], &root.transform());
-                window.images.emplace_back(row->AddComponent<Engine::UI::Image>());
+                window.texts.emplace_back(row->AddComponent<Engine::UI::Text>());
+                Engine::GameObject* icon = Engine::GameObject::Create("Icon", &row->transform());
+                PopupTemplates::Place(icon->transform(), {0.1f, 0.05f}, {0.3f, 0.95f});
+                window.images.emplace_back(icon->AddComponent<Engine::UI::Image>());
                 window.images.back()->SetSprite(sprites[c]);
-                AddScaleTween(*row, "IncScale", kIconScale, false);
-                AddScaleTween(*row, "DecScale", 1, false);
-                AddTweens(*row);
-                window.texts.emplace_back(
-                    PopupTemplates::Style(*PopupTemplates::AddLabel(*row, "Count"), kLabelFontSize));
-                Engine::GameObject* element = Engine::GameObject::Create("Flying", &row->transform());
+                window.images.back()->SetPreserveAspect(true);
+                AddScaleTween(*icon, "IncScale", kIconScale, false);
+                AddScaleTween(*icon, "DecScale", 1, false);
+                AddTweens(*icon);
+                Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*row, "Word", words[c]);
+                PopupTemplates::Place(word->transform(), {0.62f, 0}, {0.95f, 1});
+                PopupTemplates::Style(*word, kLabelFontSize, Engine::UI::TextAnchor::MiddleLeft);
+                Engine::GameObject* element = Engine::GameObject::Create("Flying", &icon->transform());
                 element->AddComponent<Engine::UI::Image>()->SetSprite(sprites[c]);
                 element->SetActive(false);
                 window.ElementsTemplates.emplace_back(element);
             }
-            window.runesObject = &window.images[1]->gameObject();
+            window.runesObject = &window.texts[1]->gameObject();
             window._buttonContinue =
                 &PopupTemplates::AddButton(root, window, "Continue", [](UIBaseWindow& w) {
                      static_cast<UILevelCompleteWindow&>(w).ButtonContinueAction();

@@ -112,35 +112,46 @@ void AddBuyPopup(HUDController& hud) {
                 PopupTemplates::AddPanel(root, demonstration)->SetRaycastTarget(false);
             });
     }
-    hud.popups.Add<UIBuyBoosterPopup>(
-        UIBuyBoosterPopup::kWindowName, [](Engine::GameObject& root, UIBuyBoosterPopup& popup) {
-            PopupTemplates::Dress(root, popup, UIBuyBoosterPopup::kWindowName);
-            popup.title = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Title"), kTextFontSize);
-            Engine::GameObject* image = Engine::GameObject::Create("Booster", &root.transform());
-            popup.boosterImage = image->AddComponent<Engine::UI::Image>();
-            for (const ButtonSpec& button : kButtons) {
-                popup.boosterSprites.emplace_back(ToString(button.type));
-                popup._boosterAnimations.push_back(std::string(UIBuyBoosterPopup::kDemonstrationPrefix) +
-                                                   ToString(button.type));
-            }
-            popup._boosterAnimParent = Engine::GameObject::Create("Demonstration", &root.transform());
-            popup.description =
-                PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize);
-            popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Coins"), kTextFontSize);
-            popup.coast = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Price"), kTextFontSize);
-            PopupTemplates::AddButton(root, popup, "Buy", [](UIBaseWindow& window) {
-                static_cast<UIBuyBoosterPopup&>(window).BuyBooster();
-            });
-            PopupTemplates::AddButton(root, popup, "Close",
-                                      [](UIBaseWindow& window) { window.CloseWindowByButton(); });
-            PopupTemplates::LayOutWindow(root, "panel_window");
-            auto* slide = image->AddComponent<UITweenMoveAnimation>();
-            slide->TargetElement = image;
-            slide->duration = kPictureSlideSeconds;
-            slide->fromPosition = image->transform().anchoredPosition();
-            slide->toPosition = slide->fromPosition + Engine::Vector2{0, kPictureSlide};
-            popup.moveAnimation = slide;
+    hud.popups.Add<UIBuyBoosterPopup>(UIBuyBoosterPopup::kWindowName, [](Engine::GameObject& root,
+                                                                         UIBuyBoosterPopup& popup) {
+        PopupTemplates::Dress(root, popup, UIBuyBoosterPopup::kWindowName);
+        popup.title = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Title"), kTextFontSize);
+        Engine::GameObject* image = Engine::GameObject::Create("Booster", &root.transform());
+        popup.boosterImage = image->AddComponent<Engine::UI::Image>();
+        for (const ButtonSpec& button : kButtons) {
+            popup.boosterSprites.emplace_back(ToString(button.type));
+            popup._boosterAnimations.push_back(std::string(UIBuyBoosterPopup::kDemonstrationPrefix) +
+                                               ToString(button.type));
+        }
+        popup._boosterAnimParent = Engine::GameObject::Create("Demonstration", &root.transform());
+        popup.description =
+            PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize);
+        // The balance after its words; the price on the buy button, after its words.
+        popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Coins"), kTextFontSize);
+        Engine::UI::Text* balance =
+            PopupTemplates::AddLocalizedLabel(popup.coins->gameObject(), "Word", "BuyBoosterPopup.Balance");
+        Engine::UI::Button* buy = PopupTemplates::AddButton(root, popup, "Buy", [](UIBaseWindow& window) {
+            static_cast<UIBuyBoosterPopup&>(window).BuyBooster();
         });
+        Engine::UI::Text* buyWord =
+            PopupTemplates::AddLocalizedLabel(buy->gameObject(), "Label", "BuyBoosterPopup.Buy");
+        popup.coast = PopupTemplates::AddLabel(buy->gameObject(), "Price");
+        PopupTemplates::AddCloseButton(root, popup,
+                                       [](UIBaseWindow& window) { window.CloseWindowByButton(); });
+        PopupTemplates::LayOutWindow(root, "panel_window");
+        popup.coins->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
+        PopupTemplates::Place(
+            PopupTemplates::Style(*balance, kTextFontSize, Engine::UI::TextAnchor::MiddleLeft)->transform(),
+            {0, 0}, {0.7f, 1});
+        PopupTemplates::Place(buyWord->transform(), {0, 0}, {0.65f, 1});
+        PopupTemplates::Place(popup.coast->transform(), {0.65f, 0}, {0.95f, 1});
+        auto* slide = image->AddComponent<UITweenMoveAnimation>();
+        slide->TargetElement = image;
+        slide->duration = kPictureSlideSeconds;
+        slide->fromPosition = image->transform().anchoredPosition();
+        slide->toPosition = slide->fromPosition + Engine::Vector2{0, kPictureSlide};
+        popup.moveAnimation = slide;
+    });
 }
 
 // The connection-lost popup of the level: its close goes on with the level.

@@ -53,8 +53,14 @@ void AddOutOfMovesWindow(HUDController& hud) {
                 &Button(root, window, "Buy", "OutOfMovesPopup.Buy", &UIOutOfMovesWindow::ButtonPlayAction);
             window.CoinsCount = Label(*window.costButton, "Price");
             window.CoinsCount->SetText("0");
+            // What the deal gives, over its button.
+            window.offerText = Label(root, "Offer");
+            window.offerText->transform().SetSiblingIndex(window.costButton->transform().GetSiblingIndex());
             Button(root, window, "Close", "OutOfMovesPopup.Close", &UIOutOfMovesWindow::CloseWindowByButton);
             PopupTemplates::LayOutWindow(root, "panel_window");
+            // The buy button's words at its left, the price at its right.
+            PopupTemplates::Place(*window.costButton->transform().Find("Label"), {0, 0}, {0.7f, 1});
+            PopupTemplates::Place(window.CoinsCount->transform(), {0.7f, 0}, {0.95f, 1});
         });
 }
 

@@ -13,9 +13,11 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/IGameAnalytics.h"
+#include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "engine/ui/Image.h"
 #include "online/UIConnectionLostPopup.h"
 #include "store/IapController.h"
@@ -76,6 +78,9 @@ void UIOutOfMovesWindow::OpenWindow() {
     SetActive(costButton.Get(), hasDeal_);
     if (!hasDeal_) return;
     if (_actualDeal.price > 0 && CoinsCount) CoinsCount->SetText(std::to_string(_actualDeal.price));
+    if (offerText)
+        offerText->SetText(Engine::Text::Format(Language::Get("OutOfMovesPopup.Offer", "UI"),
+                                                _actualDeal.moves, _actualDeal.price));
     const bool later = session && session->failNumber > 1;
     SetActive(moreThenFirsDiel.Get(), later);
     SetActive(firstDiel.Get(), !later);

@@ -41,6 +41,8 @@ public:
 
     DealForFail _actualDeal;
     Engine::Ref<Engine::UI::Text> CoinsCount;
+    // What the deal gives for its price: "+5 moves for 300 coins".
+    Engine::Ref<Engine::UI::Text> offerText;
     Engine::Ref<Engine::GameObject> levelTasksContainer;
     // The goal rows' model (their icons).
     Engine::Ref<Engine::GameObject> levelTaskTemplate;

@@ -1,6 +1,7 @@
 #include "core/utils/NetworkUtilities.h"
 
 #include "core/Core.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "engine/Application.h"
 #include "engine/WebRequest.h"
 
@@ -19,5 +20,8 @@ Engine::Routine Probe(std::string url, std::function<void(bool)> callback) {
 }  // namespace
 
 void NetworkUtilities::CheckInternetConnection(std::function<void(bool)> callback) {
-    Core::Instance()->StartRoutine(Probe(probeUrl, std::move(callback)), "CheckInternetConnection");
+    std::string url = probeUrl;
+    if (url.empty())
+        url = ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + ConstantsNetwork::GET_TIME;
+    Core::Instance()->StartRoutine(Probe(std::move(url), std::move(callback)), "CheckInternetConnection");
 }

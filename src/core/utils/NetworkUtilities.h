@@ -12,6 +12,7 @@ public:
     // error within the time limit.
     void CheckInternetConnection(std::function<void(bool)> callback);
 
-    // The mobile home page of the social network.
-    std::string probeUrl = "https://m.facebook.com/";
+    // The page asked for; empty for the game server's time, so that a game that reaches its server is
+    // online whatever else the network reaches.
+    std::string probeUrl;
 };

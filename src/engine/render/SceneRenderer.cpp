@@ -38,6 +38,20 @@ Color Faded(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
 }
 
+// Relative luminance of a colour, as the legibility rule for text defines it.
+float Luminance(Color c) {
+    const auto linear = [](float v) {
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+// A shape's mark in black or white, whichever stands out more from the shape's colour.
+Color MarkOn(Color fill) {
+    const float l = Luminance(fill);
+    return (l + 0.05f) / 0.05f > 1.05f / (l + 0.05f) ? Color::black() : Color::white();
+}
+
 Color Shaded(Color c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
 }
@@ -225,8 +239,8 @@ private:
                 break;
         }
         if (!shape.mark.empty())
-            list_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(kMark, tint.a), {0.5f, 0.5f},
-                       false);
+            list_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(MarkOn(body), tint.a),
+                       {0.5f, 0.5f}, false);
     }
 
     void DrawSprite(const Camera& camera, float ppu, const SpriteRenderer& sprite) {
@@ -366,7 +380,7 @@ SpriteShape SceneRenderer::ShapeOf(const std::string& sprite) const {
     const float x = 1 - std::fabs(std::fmod(hue, 2.0f) - 1);
     const float rgb[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
     const float* c = rgb[static_cast<int>(hue) % 6];
-    const auto muted = [](float v) { return 0.22f + 0.25f * v; };
+    const auto muted = [](float v) { return 0.18f + 0.2f * v; };
     SpriteShape shape;
     shape.fill = {muted(c[0]), muted(c[1]), muted(c[2]), 1};
     shape.outline = {0.85f, 0.85f, 0.9f, 1};
