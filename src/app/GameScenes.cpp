@@ -80,6 +80,11 @@ void BuildStartScreen(GameObject& canvas, UIMainController& windows) {
     loadingText->AddComponent<UIContentLoading>()->_loadingProgressText =
         PopupTemplates::Style(*loadingText->AddComponent<Engine::UI::Text>(), kStartScreenFont);
     startLoading->_loadingTextTransform = loadingText;
+    // The percentage under its word.
+    Engine::UI::Text* caption =
+        PopupTemplates::AddLocalizedLabel(*startScreen, "LoadingCaption", "LoadingScreen.Loading", "Common");
+    Place(caption->transform(), {0.1f, 0.2f}, {0.9f, 0.2f}, {0, 160}, {0, 230});
+    PopupTemplates::Style(*caption, kStartScreenFont);
     GameObject* slider = GameObject::Create("LoadingSlider", &startScreen->transform());
     Place(slider->transform(), {0.1f, 0.2f}, {0.9f, 0.2f}, {0, -40}, {0, 40});
     startLoading->_loadingSlider = slider->AddComponent<Engine::UI::Slider>();

@@ -95,11 +95,12 @@ nlohmann::json ToJson(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b)};
 }
 
-// The drawn texts, each with its box, the part its letters took, its colour (its alpha laid over what is
-// under it) and the colour under it.
+// The drawn texts that can be seen, each with its box, the part its letters took, its colour (its alpha laid
+// over what is under it), the colour under it and whether it is an icon's mark.
 nlohmann::json DrawnJson(const std::vector<Render::DrawnText>& texts, int height) {
     nlohmann::json list = nlohmann::json::array();
     for (const Render::DrawnText& text : texts) {
+        if (text.hidden) continue;
         const Color c = text.color, u = text.under;
         const Color shown{c.r * c.a + u.r * (1 - c.a), c.g * c.a + u.g * (1 - c.a),
                           c.b * c.a + u.b * (1 - c.a), 1};
@@ -108,6 +109,7 @@ nlohmann::json DrawnJson(const std::vector<Render::DrawnText>& texts, int height
                         {"drawn", ToJson(BoxOf(text.drawn, height))},
                         {"color", ToJson(shown)},
                         {"alpha", c.a},
+                        {"mark", text.mark},
                         {"under", ToJson(u)}});
     }
     return list;

@@ -206,8 +206,8 @@ double Luminance(const nlohmann::json& rgb) {
 }
 
 double Contrast(const nlohmann::json& a, const nlohmann::json& b) {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = Luminance(a), second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 struct Area {
@@ -243,21 +243,24 @@ std::vector<std::string> ReadingFaults(const nlohmann::json& screen) {
         const nlohmann::json& text = *texts[i];
         const std::string quoted = "\"" + text["text"].get<std::string>() + "\"";
         const Area drawn(text["drawn"]);
+        const bool mark = text["mark"].get<bool>();
         for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (drawn.Overlaps(Area((*texts[j])["drawn"])))
+            if (!(mark && (*texts[j])["mark"].get<bool>()) && drawn.Overlaps(Area((*texts[j])["drawn"])))
                 faults.push_back(quoted + " over \"" + (*texts[j])["text"].get<std::string>() + "\"");
         if (!drawn.Inside(Area(text["box"]))) faults.push_back(quoted + " outside its box");
-        if (std::regex_match(text["text"].get<std::string>(), objectName))
-            faults.push_back(quoted + " is an object's name");
         if (const double contrast = Contrast(text["color"], text["under"]);
             text["alpha"].get<double>() >= 1 && contrast < 4.5) {
             char ratio[16];
             std::snprintf(ratio, sizeof ratio, "%.2f:1", contrast);
             faults.push_back(quoted + " of contrast " + ratio);
         }
+        if (mark) continue;  // an icon's letters: only what lies over it and its contrast count
+        if (std::regex_match(text["text"].get<std::string>(), objectName))
+            faults.push_back(quoted + " is an object's name");
         if (std::regex_match(text["text"].get<std::string>(), number) &&
             std::none_of(texts.begin(), texts.end(), [&](const nlohmann::json* other) {
-                return std::regex_search((*other)["text"].get<std::string>(), word) &&
+                return !(*other)["mark"].get<bool>() &&
+                       std::regex_search((*other)["text"].get<std::string>(), word) &&
                        drawn.Gap(Area((*other)["drawn"])) <= 3 * drawn.height / 2;
             }))
             faults.push_back(quoted + " without its word");
@@ -274,8 +277,13 @@ std::vector<std::string> ReadingFaults(const nlohmann::json& screen) {
 TEST(ReadingFaultsTest, AScreenMadeWrongShowsEachFault) {
     const auto text = [](const std::string& shown, std::array<int, 4> box, std::array<int, 4> drawn,
                          std::array<int, 3> color = {255, 255, 255}, double alpha = 1) {
-        return nlohmann::json{{"text", shown},  {"box", box},     {"drawn", drawn},
-                              {"color", color}, {"alpha", alpha}, {"under", std::array<int, 3>{20, 25, 35}}};
+        return nlohmann::json{{"text", shown},
+                              {"box", box},
+                              {"drawn", drawn},
+                              {"color", color},
+                              {"alpha", alpha},
+                              {"mark", false},
+                              {"under", std::array<int, 3>{20, 25, 35}}};
     };
     nlohmann::json right = {
         {"scene", "Level"},
@@ -285,7 +293,9 @@ TEST(ReadingFaultsTest, AScreenMadeWrongShowsEachFault) {
          {text("Moves", {0, 0, 100, 30}, {10, 5, 60, 20}), text("18", {0, 30, 100, 40}, {30, 32, 30, 30}),
           text("Keep playing", {0, 100, 200, 40}, {20, 105, 150, 30}),
           text("Pause", {0, 200, 80, 40}, {10, 205, 60, 30}),
-          text("faded", {0, 300, 80, 40}, {10, 305, 60, 30}, {60, 60, 60}, 0.5)}}};
+          text("faded", {0, 300, 80, 40}, {10, 305, 60, 30}, {60, 60, 60}, 0.5),
+          text("GU", {200, 0, 40, 40}, {205, 5, 30, 30}), text("GU", {210, 0, 40, 40}, {215, 5, 30, 30})}}};
+    right["drawn"][5]["mark"] = right["drawn"][6]["mark"] = true;  // two gulls' marks may pass each other
     EXPECT_EQ(ReadingFaults(right), std::vector<std::string>{});
 
     nlohmann::json wrong = right;
@@ -296,11 +306,12 @@ TEST(ReadingFaultsTest, AScreenMadeWrongShowsEachFault) {
     wrong["drawn"][3]["text"] = "PauseButton";
     wrong["drawn"][4]["alpha"] = 1;                                             // dim once the fade is over
     wrong["drawn"].push_back(text("28", {0, 500, 80, 40}, {10, 505, 40, 30}));  // far from every word
+    wrong["drawn"][5]["box"] = wrong["drawn"][5]["drawn"] = {15, 505, 30, 30};  // a gull's mark under "28"
     EXPECT_EQ(ReadingFaults(wrong),
               (std::vector<std::string>{"\"Moves\" outside its box", "\"Keep playing\" over \"300\"",
                                         "\"PauseButton\" is an object's name", "\"faded\" of contrast 1.60:1",
-                                        "\"28\" without its word", "the world of Island under Level",
-                                        "Won without a title"}));
+                                        "\"GU\" over \"28\"", "\"28\" without its word",
+                                        "the world of Island under Level", "Won without a title"}));
 }
 
 // The screen tour under a virtual display against the packed content: every screen a player meets is saved,

@@ -46,6 +46,7 @@ UICurencysHeader& AddHeader(Engine::Transform& canvas) {
     Engine::GameObject* root = Engine::GameObject::Create("Header", &canvas);
     PopupTemplates::Place(root->transform(), {0, 1}, {kHeaderWidth, 1}, {0, -kHeaderHeight}, {0, 0});
     auto* header = root->AddComponent<UICurencysHeader>();
+    PopupTemplates::AddPanel(*root, "panel_header")->SetRaycastTarget(false);
     const char* values[] = {"Coins", "Runes", "Hearts"};
     for (int i = 0; i < 3; ++i) {
         // Each count right of its icon, under its word.
@@ -183,7 +184,7 @@ void AddCompleteWindow(HUDController& hud) {
                 AddScaleTween(*icon, "DecScale", 1, false);
                 AddTweens(*icon);
                 Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*row, "Word", words[c]);
-                PopupTemplates::Place(word->transform(), {0.62f, 0}, {0.95f, 1});
+                PopupTemplates::Place(word->transform(), {0.57f, 0}, {0.95f, 1});
                 PopupTemplates::Style(*word, kLabelFontSize, Engine::UI::TextAnchor::MiddleLeft);
                 Engine::GameObject* element = Engine::GameObject::Create("Flying", &icon->transform());
                 element->AddComponent<Engine::UI::Image>()->SetSprite(sprites[c]);

@@ -59,8 +59,12 @@ void AddOutOfMovesWindow(HUDController& hud) {
             Button(root, window, "Close", "OutOfMovesPopup.Close", &UIOutOfMovesWindow::CloseWindowByButton);
             PopupTemplates::LayOutWindow(root, "panel_window");
             // The buy button's words at its left, the price at its right.
-            PopupTemplates::Place(*window.costButton->transform().Find("Label"), {0, 0}, {0.7f, 1});
-            PopupTemplates::Place(window.CoinsCount->transform(), {0.7f, 0}, {0.95f, 1});
+            Engine::Transform& words = *window.costButton->transform().Find("Label");
+            PopupTemplates::Place(words, {0, 0}, {0.62f, 1});
+            words.gameObject().GetComponent<Engine::UI::Text>()->SetAlignment(
+                Engine::UI::TextAnchor::MiddleRight);
+            PopupTemplates::Place(window.CoinsCount->transform(), {0.66f, 0}, {0.95f, 1});
+            window.CoinsCount->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
         });
 }
 

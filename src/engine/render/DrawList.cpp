@@ -53,10 +53,11 @@ void DrawList::Line(Vector2 from, Vector2 to, float width, Color color) {
 }
 
 void DrawList::Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
-                    bool wrap) {
+                    bool wrap, bool mark) {
     Command& command = Add(Op::Text, color, {rect.x, rect.y, rect.width, rect.height, anchor.x, anchor.y});
     command.number = pixelSize;
     command.flag = wrap;
+    command.mark = mark;
     texts_.push_back(text);
 }
 
@@ -106,8 +107,26 @@ Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
     return under;
 }
 
+bool DrawList::CoveredAfter(Vector2 point, std::size_t from) const {
+    std::optional<UI::Rect> clip;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        const auto& v = c.values;
+        if (c.op == Op::Clip) clip = UI::Rect{v[0], v[1], v[2], v[3]};
+        if (c.op == Op::NoClip) clip.reset();
+        if (i <= from || c.color.a < 0.99f || (clip && !clip->Contains(point))) continue;
+        const float distance = std::hypot(point.x - v[0], point.y - v[1]);
+        if ((c.op == Op::FillRect && UI::Rect{v[0], v[1], v[2], v[3]}.Contains(point)) ||
+            (c.op == Op::FillCircle && distance <= v[2]) ||
+            (c.op == Op::RingedCircle && distance <= v[2] && c.second.a >= 0.99f))
+            return true;
+    }
+    return false;
+}
+
 void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
     auto text = texts_.begin();
+    std::optional<UI::Rect> clip;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         const auto& v = c.values;
@@ -140,17 +159,22 @@ void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
                 break;
             case Op::Text: {
                 const UI::Rect drawn = painter.Text(*text, rect, c.number, c.color, {v[4], v[5]}, c.flag);
-                if (texts)
-                    texts->push_back({*text, rect, drawn, c.color,
-                                      ColorAt(drawn.width > 0 ? drawn.center() : rect.center(), i)});
+                if (texts) {
+                    const Vector2 middle = drawn.width > 0 ? drawn.center() : rect.center();
+                    const bool clipped = clip && !clip->Contains(middle);
+                    texts->push_back({*text, rect, drawn, c.color, ColorAt(middle, i),
+                                      clipped || CoveredAfter(middle, i), c.mark});
+                }
                 ++text;
                 break;
             }
             case Op::Clip:
                 painter.SetClip(rect);
+                clip = rect;
                 break;
             case Op::NoClip:
                 painter.SetClip(std::nullopt);
+                clip.reset();
                 break;
         }
     }

@@ -14,13 +14,17 @@ namespace Engine::Render {
 class Painter;
 
 // A text as the painter drew it: its box, the part its letters took (empty when nothing was drawn), its
-// colour and the colour of what lies under the middle of its letters.
+// colour, the colour of what lies under the middle of its letters and whether it cannot be seen: clipped
+// away, or covered by an opaque fill drawn later.
 struct DrawnText {
     std::string text;
     UI::Rect box;
     UI::Rect drawn;
     Color color;
     Color under;
+    bool hidden = false;
+    // A shape's mark (an icon's letters), not a text of the screen.
+    bool mark = false;
 };
 
 // A frame's painter calls, kept so that a frame can be told from the one before it: two lists that compare
@@ -40,7 +44,7 @@ public:
     void FillPie(Vector2 centre, float radius, float fraction, Color color);
     void Line(Vector2 from, Vector2 to, float width, Color color);
     void Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
-              bool wrap);
+              bool wrap, bool mark = false);
     void SetClip(const std::optional<UI::Rect>& rect);
 
     // Makes the calls on the painter, in order; the texts as drawn go to `texts` when given.
@@ -66,6 +70,7 @@ private:
     struct Command {
         Op op;
         bool flag = false;
+        bool mark = false;
         int number = 0;
         std::array<float, 7> values{};
         Color color{};
@@ -76,6 +81,8 @@ private:
     Command& Add(Op op, Color color, std::initializer_list<float> values);
     // The colour the commands before `end` leave at the point, fills blended by their alpha.
     Color ColorAt(Vector2 point, std::size_t end) const;
+    // Whether a command after `from` fills the point opaquely.
+    bool CoveredAfter(Vector2 point, std::size_t from) const;
 
     std::vector<Command> commands_;
     std::vector<std::string> texts_;

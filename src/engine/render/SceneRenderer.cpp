@@ -240,7 +240,7 @@ private:
         }
         if (!shape.mark.empty())
             list_.Text(shape.mark, r, static_cast<int>(radius * 0.9f), Faded(MarkOn(body), tint.a),
-                       {0.5f, 0.5f}, false);
+                       {0.5f, 0.5f}, false, true);
     }
 
     void DrawSprite(const Camera& camera, float ppu, const SpriteRenderer& sprite) {
@@ -302,10 +302,12 @@ private:
         }
         DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
         if (const auto* toggle = dynamic_cast<const UI::Toggle*>(selectable)) DrawSwitch(*toggle, r, tint.a);
-        // A button without a label of its own shows its object's name, an empty input field its name dimmed.
+        // A button without a label of its own shows its object's name, an empty input field without a
+        // placeholder its name dimmed.
         if (!selectable) return;
         const auto* field = dynamic_cast<const UI::InputField*>(selectable);
-        if (field ? field->text().empty() : !image.gameObject().GetComponentInChildren<UI::Text>(true))
+        if (field ? field->text().empty() && !field->placeholder()
+                  : !image.gameObject().GetComponentInChildren<UI::Text>(true))
             list_.Text(image.gameObject().name(), r, static_cast<int>(r.height * kNameHeight),
                        Faded(kMark, tint.a * (field ? 0.5f : 1)), {0.5f, 0.5f}, false);
     }
