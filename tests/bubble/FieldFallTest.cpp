@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,10 @@ struct FallAllCase {
     bool fromKite;
     bool falls;
 };
+// The case as its test name shows it.
+void PrintTo(const FallAllCase& c, std::ostream* os) {
+    *os << (c.complete ? "complete" : "running") << (c.fromKite ? "_fromTheKite" : "");
+}
 
 class FallAll : public FieldFall, public ::testing::WithParamInterface<FallAllCase> {};
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,10 @@ struct ScrollCase {
     bool afterFlyer;
     float target;
 };
+// The case as its test name shows it.
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+    *os << c.lines << "_lines" << (c.afterFlyer ? "_afterAFlyer" : "");
+}
 
 class FieldScroll : public FieldTurn, public ::testing::WithParamInterface<ScrollCase> {};
 
@@ -285,6 +290,10 @@ struct InitialCase {
     bool fromRetry;
     bool skipped;
 };
+// The case as its test name shows it.
+void PrintTo(const InitialCase& c, std::ostream* os) {
+    *os << (c.fromRetry ? "retry" : "first") << (c.skipped ? "_skipped" : "");
+}
 
 class InitialScroll : public FieldTurn, public ::testing::WithParamInterface<InitialCase> {
 protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct IdCase {
     TargetType type;
     const char* className;  // the goal object's class
 };
+// The case as its test name shows it.
+void PrintTo(const IdCase& c, std::ostream* os) {
+    *os << '"' << c.id << '"';
+}
 
 class GoalIds : public LevelGoals, public ::testing::WithParamInterface<IdCase> {};
 
@@ -86,6 +91,10 @@ struct OutOfStepsCase {
     bool raised;
     bool boosterAfter;
 };
+// The case as its test name shows it.
+void PrintTo(const OutOfStepsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OutOfSteps : public LevelGoals, public ::testing::WithParamInterface<OutOfStepsCase> {};
 

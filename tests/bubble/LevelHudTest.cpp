@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct PauseCase {
     bool direct, fieldReady, aiming, won;
     bool paused;
 };
+// The case as its test name shows it.
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PauseButton : public LevelHudTest, public ::testing::WithParamInterface<PauseCase> {};
 

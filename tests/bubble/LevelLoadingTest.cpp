@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,10 @@ struct Malformed {
     std::string text;
     const char* fault;  // part of the logged error
 };
+// The case as its test name shows it.
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LevelLoadingMalformedTest : public LevelLoadingTest, public ::testing::WithParamInterface<Malformed> {};
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -382,6 +383,10 @@ struct QuitCase {
     int heartsAfter;
     int losingStreakAfter;
 };
+// The case as its test name shows it.
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuitLevel : public PauseWindow, public testing::WithParamInterface<QuitCase> {};
 
@@ -439,7 +444,16 @@ TEST_F(PauseWindow, RestartHandsOverToTheTryAgainWindowWhichTakesTheHeart) {
     EXPECT_EQ(game->GetHearts(), 2);
 }
 
-class BelowZeroHearts : public PauseWindow, public testing::WithParamInterface<void (UIPauseWindow::*)()> {};
+// A button of the pause window by its name.
+struct PauseAction {
+    const char* name;
+    void (UIPauseWindow::*press)();
+};
+void PrintTo(const PauseAction& action, std::ostream* os) {
+    *os << action.name;
+}
+
+class BelowZeroHearts : public PauseWindow, public testing::WithParamInterface<PauseAction> {};
 
 // The island loads at once and takes the level's objects: only what is found then is looked at.
 TEST_P(BelowZeroHearts, RestartAndHomeLeaveForTheIsland) {
@@ -447,7 +461,7 @@ TEST_P(BelowZeroHearts, RestartAndHomeLeaveForTheIsland) {
     UIPauseWindow* pause = Pause();
     ASSERT_TRUE(pause);
     ForgetSaves();
-    (pause->*GetParam())();
+    (pause->*GetParam().press)();
     EXPECT_TRUE(Saved());
     Step(0.5f, 2);
     EXPECT_FALSE(Engine::FindObjectOfType<UITryLevelAgainWindow>(true));
@@ -456,7 +470,8 @@ TEST_P(BelowZeroHearts, RestartAndHomeLeaveForTheIsland) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, BelowZeroHearts,
-                         testing::Values(&UIPauseWindow::RestartLevel, &UIPauseWindow::GoToLocation));
+                         testing::Values(PauseAction{"Restart", &UIPauseWindow::RestartLevel},
+                                         PauseAction{"Home", &UIPauseWindow::GoToLocation}));
 
 struct TestButtonCase {
     const char* name;
@@ -465,6 +480,10 @@ struct TestButtonCase {
     bool serverTestMode;
     bool shown;
 };
+// The case as its test name shows it.
+void PrintTo(const TestButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PauseTestButton : public PauseWindow, public testing::WithParamInterface<TestButtonCase> {};
 

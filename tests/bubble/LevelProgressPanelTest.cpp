@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,10 @@ struct ConversionCase {
     bool totemInHand;
     int coins;
 };
+// The case as its test name shows it.
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Conversion : public LevelProgressPanelTest, public ::testing::WithParamInterface<ConversionCase> {};
 

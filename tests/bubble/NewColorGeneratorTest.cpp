@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -130,6 +131,10 @@ struct Shape {
     std::vector<int> allowed;
     int largestGroup;  // no group comes out larger
 };
+// The case as its test name shows it.
+void PrintTo(const Shape& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NewColorGeneratorShapeTest : public NewColorGeneratorTest,
                                    public ::testing::WithParamInterface<Shape> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "bubble/level/HUDController.h"
@@ -59,6 +60,10 @@ struct ScreenCase {
     bool narrow;
     const char* coeff;
 };
+// The case as its test name shows it.
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << "width_" << c.width;
+}
 
 class NarrowScreen : public TestSupport::FieldTest, public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -182,6 +187,10 @@ struct GoodsCase {
     int boosters;
     bool noBoosterTemplate = false;
 };
+// The case as its test name shows it.
+void PrintTo(const GoodsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExtraGoods : public OutOfMovesFlow, public ::testing::WithParamInterface<GoodsCase> {};
 

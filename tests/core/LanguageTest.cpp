@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -115,6 +116,10 @@ struct StartCase {
     const char* defaultCode;
     LanguageCode expected;
 };
+// The case as its test name shows it.
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartLanguageTest : public LanguageTest, public ::testing::WithParamInterface<StartCase> {};
 
