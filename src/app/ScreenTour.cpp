@@ -558,6 +558,13 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await NextFrame();
     }
     co_await Until(OnIsland, "the island after the level", 3 * kWait);
+    if (win) {
+        // Back from the won level: the island draws its own world again, under its HUD.
+        co_await CloseAll();
+        Shot shot;
+        shot.caption = "the island after a won level";
+        co_await Capture("island-after-win", std::move(shot));
+    }
 }
 
 }  // namespace

@@ -374,9 +374,9 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                 islandTexts += text["text"].get<std::string>() + "|";
     for (const char* label : {"Lives|", "Runes|", "Coins|", "Level|"})
         EXPECT_NE(islandTexts.find(label), std::string::npos) << label << " in " << islandTexts;
-    for (const char* name :
-         {"logo", "consent", "start", "island", "hud-Settings", "hud-Journal", "task-window", "curtain",
-          "task-panel", "level-start", "pause", "aiming", "mid-wave", "won", "out-of-moves", "try-again"})
+    for (const char* name : {"logo", "consent", "start", "island", "hud-Settings", "hud-Journal",
+                             "task-window", "curtain", "task-panel", "level-start", "pause", "aiming",
+                             "mid-wave", "won", "island-after-win", "out-of-moves", "try-again"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
