@@ -1,5 +1,7 @@
 #include "ui/UISettingsWindow.h"
 
+#include <vector>
+
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "core/Core.h"
@@ -55,6 +57,21 @@ void Band(Engine::Transform& t, float bottom, float top, float from = 0, float t
     PopupTemplates::Place(t, {0, 0}, {0, 0}, {kMargin + inner * from, bottom}, {kMargin + inner * to, top});
 }
 
+// The buttons of the tabs not shown share the tab bar under the title, so that no slot of it stays empty.
+void BandTabButtons(UISettingsWindowTabs& tabs) {
+    const float barTop = kHeight - kMargin - kHeaderRow - kGap;
+    std::vector<Engine::GameObject*> shown;
+    for (Engine::GameObject* button :
+         {tabs._commonButton.Get(), tabs._moreGamesButton.Get(), tabs._communityButton.Get()})
+        if (button && button->activeSelf()) shown.push_back(button);
+    const auto count = static_cast<float>(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto at = static_cast<float>(i);
+        Band(shown[i]->transform(), barTop - kHeaderRow, barTop, at / count + (i ? 0.01f : 0),
+             (at + 1) / count - (i + 1 < shown.size() ? 0.01f : 0));
+    }
+}
+
 // The common tab's rows stacked under its top, as tall as they are, so that its scroll view moves them.
 void StackCommonRows(UISettingsWindowTabs& tabs) {
     if (!tabs._commonTab) return;
@@ -80,14 +97,10 @@ void LayOut(Engine::GameObject& root, UISettingsWindow& settings) {
     Band(title, titleTop - kHeaderRow, titleTop);
     PopupTemplates::Style(*title.gameObject().GetComponent<Engine::UI::Text>(), kTitleFont);
     UISettingsWindowTabs& tabs = *settings.windowTabs;
-    const Engine::Ref<Engine::GameObject> buttons[] = {tabs._commonButton, tabs._moreGamesButton,
-                                                       tabs._communityButton};
-    for (int i = 0; i < 3; ++i) {
-        Band(buttons[i]->transform(), barTop - kHeaderRow, barTop,
-             static_cast<float>(i) / 3 + (i ? 0.01f : 0),
-             static_cast<float>(i + 1) / 3 - (i < 2 ? 0.01f : 0));
-        PopupTemplates::DressRow(*buttons[i]);
-    }
+    for (Engine::GameObject* button :
+         {tabs._commonButton.Get(), tabs._moreGamesButton.Get(), tabs._communityButton.Get()})
+        PopupTemplates::DressRow(*button);
+    BandTabButtons(tabs);
     for (Engine::GameObject* area : {tabs._commonTab.Get(), tabs._moreGamesTab.Get(),
                                      tabs._communityTab.Get(), &settings.ChangeNameMenu->gameObject()})
         Band(area->transform(), areaBottom, areaTop);
@@ -118,6 +131,7 @@ void UISettingsWindowTabs::Show(int tab) {
         if (contents[i]) contents[i]->SetActive(i == tab);
         if (buttons[i]) buttons[i]->SetActive(i != tab);
     }
+    BandTabButtons(*this);
 }
 
 void UISettingsWindowTabs::OnClickCommonButton() {

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "island/CameraController.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
@@ -180,6 +181,14 @@ TEST_F(SettingsWindowTest, TabsShowTheirContentAndHideTheirButton) {
     EXPECT_FALSE(tabs._commonTab->activeSelf());
     EXPECT_FALSE(tabs._communityButton->activeSelf());
     EXPECT_TRUE(tabs._commonButton->activeSelf());
+    // The two buttons left share the bar: the first starts at its left, the second ends at its right.
+    using Engine::UI::RectTransformUtility;
+    const Engine::UI::Rect bar = RectTransformUtility::ScreenRect(tabs._communityTab->transform());
+    const Engine::UI::Rect first = RectTransformUtility::ScreenRect(tabs._commonButton->transform());
+    const Engine::UI::Rect second = RectTransformUtility::ScreenRect(tabs._moreGamesButton->transform());
+    EXPECT_NEAR(first.x, bar.x, 0.5f);
+    EXPECT_NEAR(second.xMax(), bar.xMax(), 0.5f);
+    EXPECT_LT(first.xMax(), second.x);
     CloseAndForget();
     Open();  // every opening starts on the common tab
     EXPECT_TRUE(settings->windowTabs->_commonTab->activeSelf());
