@@ -366,6 +366,7 @@ Engine::UI::InputField* Field(GameObject& parent, const std::string& name,
     field->SetTextComponent(PopupTemplates::AddLabel(field->gameObject(), "Text"));
     if (!placeholder.empty()) {
         Engine::UI::Text* hint = PopupTemplates::AddLabel(field->gameObject(), "Placeholder");
+        PopupTemplates::Fill(hint->transform());
         hint->SetText(placeholder);
         field->SetPlaceholder(hint);
     }
