@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "bubble/field/LevelScene.h"
@@ -64,6 +67,36 @@ constexpr std::array kBoosters{BoosterLook{"NorvanesPower", {1, 0.78f, 0.2f, 1},
                                BoosterLook{"NorvanesBolt", {0.55f, 0.8f, 1, 1}, "NB"},
                                BoosterLook{"WindFlow", {0.4f, 0.9f, 0.8f, 1}, "WF"}};
 constexpr std::string_view kGlow = "Glow";
+
+// A building's skin sprite, "L<location>_<Name>_<skin>": its name in words ("TownHall": "Town hall") and the
+// skin's number; nothing for another sprite, a building's part among them.
+struct BuildingSkin {
+    std::string name;
+    int skin = 0;
+};
+std::optional<BuildingSkin> BuildingSkinOf(std::string_view sprite) {
+    if (sprite.size() < 5 || sprite[0] != 'L' || !std::isdigit(static_cast<unsigned char>(sprite[1])))
+        return std::nullopt;
+    const std::size_t first = sprite.find('_'), last = sprite.rfind('_');
+    if (first == std::string_view::npos || first == last) return std::nullopt;
+    const std::string_view name = sprite.substr(first + 1, last - first - 1);
+    const std::string_view digits = sprite.substr(last + 1);
+    BuildingSkin skin;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), skin.skin);
+    if (error != std::errc() || end != digits.data() + digits.size() || skin.skin < 1 || name.empty() ||
+        !std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    for (const char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !skin.name.empty()) {
+            skin.name += ' ';
+            skin.name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else {
+            skin.name += c;
+        }
+    }
+    return skin;
+}
 
 template <std::size_t N>
 bool Has(const std::array<MechType, N>& kinds, MechType kind) {
@@ -136,6 +169,22 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"booster_lock", {SpriteShape::Kind::Panel, {0.2f, 0.2f, 0.24f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kLevelIcons)
         if (sprite == icon.sprite) return icon.shape;
+    // The island's sea, cliffs and forest in their own colours; a building's skin, "L<n>_<Name>_<skin>",
+    // a warm panel of its skin's shade marked with its name ("L2_TownHall_1": "Town hall"), so that a
+    // building says what it is and a new skin shows; its parts ("_Flag", "_Ribbon", ...) are not marked.
+    static const std::array kExterior{
+        CounterIcon{"Ext_Sea_1",
+                    {SpriteShape::Kind::Panel, {0.12f, 0.3f, 0.52f, 1}, Engine::Color::clear(), ""}},
+        CounterIcon{"Ext_Cliffs_1", {SpriteShape::Kind::Panel, {0.42f, 0.4f, 0.38f, 1}, kEdge, ""}},
+        CounterIcon{"Ext_Forest_1", {SpriteShape::Kind::Panel, {0.16f, 0.36f, 0.18f, 1}, kEdge, ""}}};
+    for (const CounterIcon& part : kExterior)
+        if (sprite == part.sprite) return part.shape;
+    if (const std::optional<BuildingSkin> skin = BuildingSkinOf(sprite)) {
+        static constexpr std::array<Engine::Color, 3> kShades{
+            {{0.62f, 0.42f, 0.24f, 1}, {0.72f, 0.3f, 0.22f, 1}, {0.78f, 0.62f, 0.3f, 1}}};
+        return SpriteShape{SpriteShape::Kind::Panel, kShades[static_cast<std::size_t>(skin->skin - 1) % 3],
+                           kEdge, skin->name};
+    }
     // The field's walls and ceiling are thin light lines, the aim's marker a white ring.
     if (sprite == LevelScene::kBorderSprite)
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};

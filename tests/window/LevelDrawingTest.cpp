@@ -19,6 +19,23 @@ using namespace Engine;
 
 namespace {
 
+// A building's skin says what the building is, a new skin shows in another shade, its parts are unmarked,
+// and none of them takes the sea's colour.
+TEST(StandInsTest, ABuildingSkinIsMarkedWithItsNameInItsSkinsShade) {
+    const auto hall = Game::StandInShape("L2_TownHall_1");
+    const auto rebuilt = Game::StandInShape("L2_TownHall_2");
+    const auto sea = Game::StandInShape("Ext_Sea_1");
+    ASSERT_TRUE(hall && rebuilt && sea);
+    EXPECT_EQ(hall->mark, "Town hall");
+    EXPECT_EQ(Game::StandInShape("L1_MysteriousChest_1")->mark, "Mysterious chest");
+    EXPECT_FALSE(hall->fill == rebuilt->fill);
+    for (const auto& skin : {hall, rebuilt}) {
+        const Color a = skin->fill, b = sea->fill;
+        EXPECT_GT(std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}), 0.3f);
+    }
+    EXPECT_FALSE(Game::StandInShape("L2_TownHall_1_Flag"));
+}
+
 constexpr int kWidth = 450;
 constexpr int kHeight = 800;
 constexpr float kStep = 1.0f / 30;
