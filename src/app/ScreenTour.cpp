@@ -27,14 +27,19 @@
 #include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "economy/UICurrencyController.h"
+#include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "island/BuildingGameObject.h"
+#include "island/CameraController.h"
+#include "island/Locations.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -56,6 +61,8 @@ constexpr int kLevelFrames = 30000;
 constexpr int kHold = 10;
 // The pop wave's picture is taken this many frames into it.
 constexpr int kIntoWave = 8;
+// Frames for the island's camera to glide to a building.
+constexpr int kSettle = 120;
 
 // A part of a picture in its pixels, from the top left.
 struct Box {
@@ -201,6 +208,7 @@ protected:
 private:
     Routine Walk();
     Routine IslandWindows();
+    Routine DailyBonus();
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -369,6 +377,7 @@ Routine TourGuide::Walk() {
         co_await Capture("island", std::move(shot));
     }
     co_await IslandWindows();
+    co_await DailyBonus();
     co_await PlayLevel(true);
     co_await PlayLevel(false);
 
@@ -450,6 +459,37 @@ Routine TourGuide::IslandWindows() {
         co_await CaptureWindow("hud-" + name, *opened);
         co_await CloseAll();
     }
+}
+
+// The daily board tapped on the island opens the daily bonus; the camera is first aimed at the board, as a
+// quest aims it at a building.
+Routine TourGuide::DailyBonus() {
+    BuildingGameObject* board = Locations::FindBuildingByName("L1_DailyBoard");
+    const SkinObject* skin = board ? board->GetCurrentBuildingSkin() : nullptr;
+    if (!skin || skin->data.spriteRenderersList.empty() || !CameraController::Instance()) {
+        Debug::Log("[x] ScreenTour >> no daily board on the island");
+        co_return;
+    }
+    const Ref<SpriteRenderer> sprite(skin->data.spriteRenderersList.front().Get());
+    board->AimCamera();
+    for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+    const Camera* camera = CameraController::Instance()->MainCamera();
+    if (!sprite || !camera) co_return;
+    const Vector3 at = camera->WorldToScreenPoint(sprite->transform().position());
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    co_await NextFrame();
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    UIDailyBonusNewPopup* popup = nullptr;
+    for (int i = 0; i < 120 && !popup; ++i) {
+        popup = OpenWindowOf<UIDailyBonusNewPopup>();
+        if (!popup) co_await NextFrame();
+    }
+    if (!popup) {
+        Debug::Log("[x] ScreenTour >> the daily board opens no window");
+        co_return;
+    }
+    co_await CaptureWindow("daily-bonus", *popup);
+    co_await CloseAll();
 }
 
 // A level from the island's play button, through its task window, played with the mouse to its end: won with

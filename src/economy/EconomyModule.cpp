@@ -31,7 +31,12 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>();
-    windows.AddIslandWindow<UIDailyBonusNewPopup>();
+    // Until its day rewards come, the daily bonus says what it is and closes.
+    windows.AddIslandWindow<UIDailyBonusNewPopup>([](Engine::GameObject& root, UIDailyBonusNewPopup& popup) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "DailyBonusPopup.Title");
+        PopupTemplates::AddCloseButton(root, popup,
+                                       [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
+    });
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UIReceiveCurrencyPopup>();
     windows.AddIslandWindow<UIMoreLivesPopUp>([](Engine::GameObject& root, UIMoreLivesPopUp& popup) {

@@ -375,12 +375,14 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
     for (const char* label : {"Lives|", "Runes|", "Coins|", "Level|"})
         EXPECT_NE(islandTexts.find(label), std::string::npos) << label << " in " << islandTexts;
     // Against its reachable server the game is online: the coins open the bank, not the connection popup.
-    for (const nlohmann::json& screen : list["screens"])
-        if (screen["file"].get<std::string>().ends_with("-hud-Coins.png"))
+    for (const nlohmann::json& screen : list["screens"]) {
+        if (screen["file"].get<std::string>().ends_with("-hud-Coins.png")) {
             EXPECT_EQ(screen["window"]["name"], "UIPackBankPopup");
+        }
+    }
     for (const char* name : {"logo", "consent", "start", "island", "hud-Settings", "hud-Journal",
-                             "task-window", "curtain", "task-panel", "level-start", "pause", "aiming",
-                             "mid-wave", "won", "island-after-win", "out-of-moves", "try-again"})
+                             "daily-bonus", "task-window", "curtain", "task-panel", "level-start", "pause",
+                             "aiming", "mid-wave", "won", "island-after-win", "out-of-moves", "try-again"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 

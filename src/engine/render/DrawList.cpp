@@ -68,21 +68,29 @@ void DrawList::SetClip(const std::optional<UI::Rect>& rect) {
         Add(Op::NoClip, {}, {});
 }
 
+void DrawList::Clip::Follow(const Command& c) {
+    if (c.op == Op::Clip) {
+        on = true;
+        rect = {c.values[0], c.values[1], c.values[2], c.values[3]};
+    } else if (c.op == Op::NoClip) {
+        on = false;
+    }
+}
+
 Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
     Color under = Color::black();
     const auto over = [&under](Color c) {
         under = {c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a),
                  c.b * c.a + under.b * (1 - c.a), 1};
     };
-    std::optional<UI::Rect> clip;
+    Clip clip;
     for (std::size_t i = 0; i < end; ++i) {
         const Command& c = commands_[i];
         const auto& v = c.values;
         const UI::Rect rect{v[0], v[1], v[2], v[3]};
         const float distance = std::hypot(point.x - v[0], point.y - v[1]);
-        if (c.op == Op::Clip) clip = rect;
-        if (c.op == Op::NoClip) clip.reset();
-        if (clip && !clip->Contains(point)) continue;
+        clip.Follow(c);
+        if (!clip.Shows(point)) continue;
         switch (c.op) {
             case Op::Clear:
                 under = c.color;
@@ -108,13 +116,12 @@ Color DrawList::ColorAt(Vector2 point, std::size_t end) const {
 }
 
 bool DrawList::CoveredAfter(Vector2 point, std::size_t from) const {
-    std::optional<UI::Rect> clip;
+    Clip clip;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         const auto& v = c.values;
-        if (c.op == Op::Clip) clip = UI::Rect{v[0], v[1], v[2], v[3]};
-        if (c.op == Op::NoClip) clip.reset();
-        if (i <= from || c.color.a < 0.99f || (clip && !clip->Contains(point))) continue;
+        clip.Follow(c);
+        if (i <= from || c.color.a < 0.99f || !clip.Shows(point)) continue;
         const float distance = std::hypot(point.x - v[0], point.y - v[1]);
         if ((c.op == Op::FillRect && UI::Rect{v[0], v[1], v[2], v[3]}.Contains(point)) ||
             (c.op == Op::FillCircle && distance <= v[2]) ||
@@ -126,7 +133,7 @@ bool DrawList::CoveredAfter(Vector2 point, std::size_t from) const {
 
 void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
     auto text = texts_.begin();
-    std::optional<UI::Rect> clip;
+    Clip clip;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         const auto& v = c.values;
@@ -161,7 +168,7 @@ void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
                 const UI::Rect drawn = painter.Text(*text, rect, c.number, c.color, {v[4], v[5]}, c.flag);
                 if (texts) {
                     const Vector2 middle = drawn.width > 0 ? drawn.center() : rect.center();
-                    const bool clipped = clip && !clip->Contains(middle);
+                    const bool clipped = !clip.Shows(middle);
                     texts->push_back({*text, rect, drawn, c.color, ColorAt(middle, i),
                                       clipped || CoveredAfter(middle, i), c.mark});
                 }
@@ -170,11 +177,11 @@ void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
             }
             case Op::Clip:
                 painter.SetClip(rect);
-                clip = rect;
+                clip.Follow(c);
                 break;
             case Op::NoClip:
                 painter.SetClip(std::nullopt);
-                clip.reset();
+                clip.Follow(c);
                 break;
         }
     }

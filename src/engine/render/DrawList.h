@@ -78,6 +78,14 @@ private:
         bool operator==(const Command&) const = default;
     };
 
+    // The clip the commands so far leave: none, or a rect outside which nothing shows.
+    struct Clip {
+        bool on = false;
+        UI::Rect rect;
+        void Follow(const Command& c);
+        bool Shows(Vector2 point) const { return !on || rect.Contains(point); }
+    };
+
     Command& Add(Op op, Color color, std::initializer_list<float> values);
     // The colour the commands before `end` leave at the point, fills blended by their alpha.
     Color ColorAt(Vector2 point, std::size_t end) const;
