@@ -16,7 +16,7 @@ void Locations::Awake() {
 
 void Locations::Init() {
     if (instance_) {
-        Engine::Debug::Log("[x] Locations >> Init(): the island is already set up");
+        Engine::Debug::Log("Surprise mothfff");
         return;
     }
     instance_ = this;

@@ -310,8 +310,7 @@ TEST_F(CustomizeBuildingWindowTest, AHeldTentFillsTheArrowOpensTheWindowAndItsNe
 
     tent = nullptr;
     core->SceneLoader()->Load_Locations();
-    ASSERT_TRUE(TestSupport::StepUntil(
-        [this] { return log->Contains("[x] Locations >> Init(): the island is already set up"); }));
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return log->Contains("Surprise mothfff"); }));
     BuildingGameObject* reloaded = Locations::FindBuildingByName("L1_Tent");
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->currentSkinId, 1);

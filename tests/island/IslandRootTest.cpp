@@ -48,7 +48,7 @@ TEST_F(IslandRootTest, AStartWritesOneSurpriseLineAndBuildsTheModelOnce) {
     ASSERT_EQ(Locations::Instance(), root);
     LocationController* seenByTheStart = root->LC.get();
     ASSERT_NE(seenByTheStart, nullptr);
-    EXPECT_EQ(Count(*log, "[x] Locations >> Init(): the island is already set up"), 1);
+    EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
     root->Init();
     EXPECT_EQ(root->LC.get(), seenByTheStart) << "a later Init changes nothing";
     EXPECT_EQ(Locations::FindBuildingByName("Hall"), root->bgoDict.at("Hall").Get());

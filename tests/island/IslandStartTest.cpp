@@ -45,7 +45,7 @@ TEST_F(IslandStartTest, TheShippedLayoutBuildsBothLocationsWithTheirBuildingsAnd
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     Locations* root = Locations::Instance();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(Count(*log, "[x] Locations >> Init(): the island is already set up"), 1);
+    EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
     ASSERT_EQ(root->locs.size(), 2u);
     EXPECT_EQ(root->locs[0]->BundleName(), "loc1");
     EXPECT_EQ(root->locs[1]->BundleName(), "loc2");
@@ -86,12 +86,11 @@ TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesT
     log->Clear();
 
     core->SceneLoader()->Load_Locations();
-    ASSERT_TRUE(TestSupport::StepUntil(
-        [this] { return log->Contains("[x] Locations >> Init(): the island is already set up"); }));
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return log->Contains("Surprise mothfff"); }));
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
     EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
     EXPECT_FALSE(log->Contains("[x] LocationController >> the day's autostart quests run"));
-    EXPECT_EQ(Count(*log, "[x] Locations >> Init(): the island is already set up"), 1);
+    EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
 }
 
 TEST_F(IslandStartTest, TapsOpenTheDailyBonusOnTheBoardAndTheChestOnTheChestAndTheCameraAimsAtABuilding) {
