@@ -60,6 +60,15 @@ GameServer::GameServer(::GameServerAPI* api, ::StorageController* storageControl
     const std::string token = _storage ? _storage->GameToken() : std::string();
     _currentAccount = std::make_shared<GameServerAccount>(id, token, std::string());
     _conflictResolver = std::make_unique<::SavesConflictResolver>(this, _storage);
+    if (_API)
+        _API->SetSessionEndedHandler(
+            [this, alive = std::weak_ptr<int>(_alive)](const IGameServerCredentials* credentials) {
+                if (alive.expired() || credentials != _currentAccount.get() ||
+                    _currentAccount->LinkingState != AccountLinkingState::Linked)
+                    return;
+                Engine::Debug::Log("[x] GameServer >> the session has ended; the next call logs in again");
+                _currentAccount->Unlink();
+            });
 }
 
 std::string GameServer::GetCurrentSessionId() const {

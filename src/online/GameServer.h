@@ -120,6 +120,8 @@ private:
     std::shared_ptr<GameServerAccount> _currentAccount;
     std::shared_ptr<GameServerAccount> _conflictAccount;
     std::unique_ptr<::SavesConflictResolver> _conflictResolver;
+    // Held while this client lives, for the handlers it leaves with the transport.
+    std::shared_ptr<int> _alive = std::make_shared<int>();
     ::SessionTracker _sessionTracker;
     bool _isOnline = false;
 };

@@ -10,6 +10,12 @@
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
 
+namespace {
+
+constexpr long kUnauthorized = 401;
+
+}  // namespace
+
 std::string GameServerAPI::Signature(std::string_view body, Engine::ByteView key) {
     const Engine::Sha1Digest digest = Engine::Crypto::HmacSha1(Engine::AsBytes(body), key);
     return Engine::Crypto::Base64Encode(digest);
@@ -21,7 +27,7 @@ bool GameServerAPI::IsDebugLogOn() {
 }
 
 void GameServerAPI::Send(std::string path, std::optional<std::string> body,
-                         std::optional<std::string> authorization, Done done) {
+                         std::optional<std::string> authorization, Done done, Refused refused) {
     // Core starts the login from its own creation, before the engine switches this child object on.
     Engine::Component* host = this;
     if (!gameObject().activeInHierarchy() && Core::HasInstance()) host = Core::Instance();
@@ -30,12 +36,13 @@ void GameServerAPI::Send(std::string path, std::optional<std::string> body,
         done(std::nullopt);
         return;
     }
-    host->StartRoutine(
-        PostRoutine(std::move(path), std::move(body), std::move(authorization), std::move(done)));
+    host->StartRoutine(PostRoutine(std::move(path), std::move(body), std::move(authorization),
+                                   std::move(done), std::move(refused)));
 }
 
 Engine::Routine GameServerAPI::PostRoutine(std::string path, std::optional<std::string> body,
-                                           std::optional<std::string> authorization, Done done) {
+                                           std::optional<std::string> authorization, Done done,
+                                           Refused refused) {
     const std::string url = ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path;
     const bool production = BuiltInSettings::GetGeneralSettings().IsProductionBuild();
     const std::vector<std::uint8_t>* key = body ? ConstantsNetwork::GetServerKeyBytes() : nullptr;
@@ -66,6 +73,7 @@ Engine::Routine GameServerAPI::PostRoutine(std::string path, std::optional<std::
 
     if (!request->Succeeded()) {
         Engine::Debug::LogWarning("GameServerAPI >> " + path + " failed: " + request->Error());
+        if (refused && request->ResponseCode() == kUnauthorized) refused();
         done(std::nullopt);
         co_return;
     }

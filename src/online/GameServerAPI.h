@@ -40,6 +40,12 @@ public:
     void Post(GameServerPostRequest<TRequest, TReply> request, const IGameServerCredentials* credentials,
               GameServerAuthType authType);
 
+    // Called when the server answers a request under a session with 401, the session having ended (sessions
+    // end after a time without use), with the credentials the request was sent with (only to compare: they
+    // may be gone by then); their owner logs in again on its next call.
+    using SessionEnded = std::function<void(const IGameServerCredentials* credentials)>;
+    void SetSessionEndedHandler(SessionEnded handler) { sessionEnded_ = std::move(handler); }
+
     // Base64 of HMAC-SHA1 over the body bytes, keyed with the signing key's bytes.
     static std::string Signature(std::string_view body, Engine::ByteView key);
     // The request and reply log: the debug switch, and never in the Production environment.
@@ -48,11 +54,15 @@ public:
 private:
     // The reply text; none when the transfer failed.
     using Done = std::function<void(const std::optional<std::string>& reply)>;
+    // Called, before Done, when the server refused the request's credentials with 401.
+    using Refused = std::function<void()>;
 
     void Send(std::string path, std::optional<std::string> body, std::optional<std::string> authorization,
-              Done done);
+              Done done, Refused refused);
     static Engine::Routine PostRoutine(std::string path, std::optional<std::string> body,
-                                       std::optional<std::string> authorization, Done done);
+                                       std::optional<std::string> authorization, Done done, Refused refused);
+
+    SessionEnded sessionEnded_;
 
     template <class TRequest>
     static std::string BodyText(const TRequest& body) {
@@ -70,10 +80,15 @@ void GameServerAPI::Post(GameServerPostRequest<TRequest, TReply> request,
     if (credentials) authorization = credentials->GetAuthorizationString(authType);
     std::optional<std::string> body;
     if (request.postData) body = BodyText(*request.postData);
-    Send(std::move(request.path), std::move(body), std::move(authorization),
-         [callback = std::move(request.callback)](const std::optional<std::string>& reply) {
-             if (!callback) return;
-             callback(reply ? ServerReplies::Read<TReply>(*reply)
-                            : BaseServerResponce::TransportFailure<TReply>());
-         });
+    Refused refused;
+    if (credentials && authType == GameServerAuthType::Session && sessionEnded_)
+        refused = [handler = sessionEnded_, credentials] { handler(credentials); };
+    Send(
+        std::move(request.path), std::move(body), std::move(authorization),
+        [callback = std::move(request.callback)](const std::optional<std::string>& reply) {
+            if (!callback) return;
+            callback(reply ? ServerReplies::Read<TReply>(*reply)
+                           : BaseServerResponce::TransportFailure<TReply>());
+        },
+        std::move(refused));
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -232,6 +235,43 @@ TEST_F(CloudSaveEndToEndTest, AtQuitAnUploadInFlightGetsUpToASecond) {
     EXPECT_TRUE(account->InProgressSaveRequestBody);
     EXPECT_TRUE(log->Contains("[x] norvanes >> quitting with a save upload unanswered"));
     content.server().ReleaseHeld();
+}
+
+// The server ends a session left unused too long and refuses it with 401: the client logs in again, and the
+// next upload goes up under the new session.
+TEST_F(CloudSaveEndToEndTest, AnEndedSessionLogsInAgainAndTheNextUploadGoesUp) {
+    std::atomic<std::int64_t> serverNow = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count();
+    content.Stop();
+    GameServerOptions options = TestSupport::SignedGame();
+    options.clock = [&serverNow] { return serverNow.load(); };
+    content.server().SetGameOptions(std::move(options));
+    ASSERT_TRUE(content.Start());
+    Core* core = StartEntry();
+    GameServer* gameServer = core->GameServer();
+    ASSERT_TRUE(Uploaded(*gameServer));
+    const std::string session = gameServer->GetAccount()->Session;
+
+    serverNow += 2 * GameServerOptions{}.sessionIdleMs;
+    ProgressData* progress = core->StorageController()->Progress();
+    progress->BubblesLevel = 18;
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(StepUntilNetwork([&] {
+        return log->Contains("[x] GameServer >> the session has ended; the next call logs in again");
+    }));
+    progress->BubblesLevel = 19;
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(StepUntilNetwork([&] {
+        return gameServer->GetAccount()->LinkingState == AccountLinkingState::Linked &&
+               gameServer->GetAccount()->Session != session;
+    })) << "logged in again";
+    progress->BubblesLevel = 20;
+    log->Clear();
+    core->StorageController()->SaveGlobal();
+    ASSERT_TRUE(Uploaded(*gameServer));
+    EXPECT_TRUE(log->ContainsSubstring("[x] GameServer >> OnUploadSave() >> Ok")) << "uploaded";
+    content.Stop();
 }
 
 }  // namespace
