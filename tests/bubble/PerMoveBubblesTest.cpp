@@ -326,6 +326,22 @@ TEST_F(PerMoveBubbles, ASnakeBitingLeftConvertsOnlyTheCellsItsCountReachesAndSpa
     EXPECT_EQ(Playing(EffectsEnum::MagicSpear_Destroy), 2);
 }
 
+TEST_F(PerMoveBubbles, ACellOfTheBiteThatTheClearedFogsTookIsNotBitten) {
+    // The bite of the bubble clears the lone fog next to it, the bite's second cell.
+    auto snake = std::make_shared<SnakeBubble>(1, 2, 2);
+    AddCell(0, 0, {snake});
+    AddBubble(0, 1, 1);
+    AddCell(0, 2, {std::make_shared<FogBubble>()});
+    for (int row = 0; row < 4; ++row) AddBubble(1, row, 2);
+    field->UpdateLocks();
+
+    field->OnFieldMoveComplete.Raise();
+    EXPECT_EQ(KindAt(0, 0), MechType::RandomBlocker);
+    EXPECT_EQ(KindAt(0, 1), MechType::RandomBlocker);
+    EXPECT_EQ(KindAt(0, 2), MechType{}) << "the fog went and nothing took its slot";
+    EXPECT_EQ(KindAt(1, 2), MechType::RegularBubbles);
+}
+
 TEST_F(PerMoveBubbles, ASnakeFacingNoDirectionBecomesABlockerAndBitesNothing) {
     auto snake = std::make_shared<SnakeBubble>(1, 6, 3);
     AddCell(2, 3, {snake});

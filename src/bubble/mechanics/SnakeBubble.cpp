@@ -89,8 +89,12 @@ void SnakeBubble::DoMove() {
     TurnIntoBlocker(*item, *wrapper);
     const std::optional<LineRun> bite = BiteLine(*field, *item, direction, bubblesCount);
     if (!bite) return;
+    // Clearing the fogs of one cell may destroy a later cell of the bite: that one is skipped.
+    std::vector<FieldItemRef> cells;
     for (FieldItem* cell : bite->cells)
-        if (cell) BiteCell(*field, *cell);
+        if (cell) cells.emplace_back(cell->shared_from_this());
+    for (const FieldItemRef& cell : cells)
+        if (const FieldItemPtr live = cell.Lock()) BiteCell(*field, *live);
     if (PoolManager* pool = PoolManager::Instance()) {
         const Engine::Vector2 at = item->Position();
         pool->Activate(EffectsEnum::MagicSpear_Destroy, {at.x, at.y, 0}, bite->angle);
