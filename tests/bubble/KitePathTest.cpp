@@ -88,7 +88,7 @@ protected:
             grid += items + "]}";
         }
         const std::string text =
-            R"({"levelSettings": {"allowedColors": [1]}, "target": {"id": "Kite"}, "mechanicsSettings": [],)"
+            R"({"levelSettings": {"stepsCount": 5, "allowedColors": [1]}, "target": {"id": "Kite"}, "mechanicsSettings": [],)"
             R"( "field": )" +
             grid + "]}";
         ASSERT_EQ(field->LoadLevel(text, "fixture", nullptr), LevelLoadResult::Loaded);

@@ -81,9 +81,10 @@ protected:
         }
         field->DestroyAllItems();
         field->nodes.clear();
-        const std::string text = R"({"levelSettings": {"allowedColors": [1]}, "target": {"id": "Kite"},)"
-                                 R"( "mechanicsSettings": [], "field": [)" +
-                                 grid + "]}";
+        const std::string text =
+            R"({"levelSettings": {"stepsCount": 5, "allowedColors": [1]}, "target": {"id": "Kite"},)"
+            R"( "mechanicsSettings": [], "field": [)" +
+            grid + "]}";
         EXPECT_EQ(field->LoadLevel(text, "fixture", nullptr), LevelLoadResult::Loaded);
         goal = dynamic_cast<Bubble::Target::KiteTarget*>(field->Target->targetLogic.get());
         kite = goal->kite;

@@ -15,7 +15,7 @@ namespace {
 // A level asset whose one bubble has the given colour, so that tests tell the assets apart.
 std::string LevelAsset(int color) {
     const std::string level =
-        R"({"levelSettings": {"allowedColors": [1, 2, 3, 4, 5]}, "target": {"id": "DestroyAllBubbles"},
+        R"({"levelSettings": {"stepsCount": 5, "allowedColors": [1, 2, 3, 4, 5]}, "target": {"id": "DestroyAllBubbles"},
         "mechanicsSettings": [], "field": [{"line": 0, "items": [{"row": 0, "mechanics": [
         {"id": "RegularBubbles", "data": {"color": )" +
         std::to_string(color) + R"(, "group": -1}}]}]}]})";

@@ -25,7 +25,8 @@ using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::RegularBubbles;
 
 // A level file with these members (JSON texts); the field's lines in the order given.
-std::string Level(const std::string& field, const std::string& settings = R"({"allowedColors": [1, 2, 3]})",
+std::string Level(const std::string& field,
+                  const std::string& settings = R"({"stepsCount": 5, "allowedColors": [1, 2, 3]})",
                   const std::string& target = R"({"id": "DestroyAllBubbles"})",
                   const std::string& mechanicsSettings = "[]") {
     return R"({"levelSettings": )" + settings + R"(, "target": )" + target + R"(, "mechanicsSettings": )" +
@@ -73,7 +74,7 @@ TEST_F(LevelLoadingTest, BuildsCellStacksRopesAndBanditsLineByLine) {
             {"row": 0, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 2, "group": -1}}]},
             {"row": 1, "mechanics": [{"id": "Rope", "data": {"id": 7}}, {"id": "RegularBubbles", "data": {"color": 3, "group": -1}}]},
             {"row": 4, "mechanics": [{"id": "Bandit", "data": {"id": 1, "type": 2, "color": 5}}]}]}])",
-                                   R"({"allowedColors": [1, 2]})");
+                                   R"({"stepsCount": 5, "allowedColors": [1, 2]})");
     ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
     EXPECT_EQ(completions, 1);
 
@@ -155,7 +156,7 @@ TEST_F(LevelLoadingTest, KeepsSettingsGoalPrioritiesAndGiftSets) {
 }
 
 TEST_F(LevelLoadingTest, KiteLevelLaysPathNodesOverEveryLineAndOneMore) {
-    ASSERT_EQ(Load(Level(OpenLines(8), R"({"allowedColors": [1]})", R"({"id": "Kite"})")),
+    ASSERT_EQ(Load(Level(OpenLines(8), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})")),
               LevelLoadResult::Loaded);
     EXPECT_EQ(field->LinesCount(), 9);
     ASSERT_EQ(field->nodes.size(), 5u * 11 + 5u * 10);
@@ -183,8 +184,9 @@ TEST_F(LevelLoadingTest, UncolouredCellsDrawFromTheLevelsColoursNotTheLastDealt)
     for (int row = 0; row < 11; ++row)
         cells += std::string(row ? ", " : "") + R"({"row": )" + std::to_string(row) +
                  R"(, "mechanics": [{"id": "RegularBubbles", "data": {"color": 0}}]})";
-    const std::string text = Level(R"([{"line": 0, "items": [)" + cells + "]}]",
-                                   R"({"allowedColors": [3], "minGroupSize": 1, "maxGroupSize": 1})");
+    const std::string text =
+        Level(R"([{"line": 0, "items": [)" + cells + "]}]",
+              R"({"stepsCount": 5, "allowedColors": [3], "minGroupSize": 1, "maxGroupSize": 1})");
     gun->avaliableColors = {5};  // what the gun dealt in the level before
     ASSERT_EQ(Load(text), LevelLoadResult::Loaded);
     for (int row = 0; row < 11; ++row) EXPECT_EQ(Bubble(0, row)->Color(), 3) << row;
@@ -201,8 +203,10 @@ TEST_F(LevelLoadingTest, BuildsTheColourKindsAndLineBlasts) {
         R"({"row": 3, "mechanics": [{"id": "DuplicateBubble", "data": {"color": 4}}]}, )"
         R"({"row": 4, "mechanics": [{"id": "HorizontalLineBlast"}]}, )"
         R"({"row": 5, "mechanics": [{"id": "VerticalLineBlast", "data": null}]}]}])";
-    ASSERT_EQ(Load(Level(cells, R"({"allowedColors": [2, 3], "minGroupSize": 3, "maxGroupSize": 3})")),
-              LevelLoadResult::Loaded);
+    ASSERT_EQ(
+        Load(Level(cells,
+                   R"({"stepsCount": 5, "allowedColors": [2, 3], "minGroupSize": 3, "maxGroupSize": 3})")),
+        LevelLoadResult::Loaded);
     const int group = Bubble(0, 0)->Color();
     const auto* twoColour =
         field->GetItemByIds(0, 1)->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::DoubleBubble>();
@@ -274,29 +278,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "no \"levelSettings\""},
         Malformed{
             "NoField",
-            R"({"levelSettings": {"allowedColors": [1]}, "target": {"id": "Kite"}, "mechanicsSettings": []})",
+            R"({"levelSettings": {"stepsCount": 5, "allowedColors": [1]}, "target": {"id": "Kite"}, "mechanicsSettings": []})",
             "no \"field\""},
-        Malformed{"UnknownGoal", Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Win"})"),
+        Malformed{"UnknownGoal",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Win"})"),
                   "unknown goal \"Win\""},
         Malformed{"UnknownKind", Level(OneCell(R"({"id": "Banana"})")), "unknown kind \"Banana\""},
         Malformed{"UnknownPriorityKind",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                         R"([{"id": "Banana", "data": {}}])"),
                   "unknown kind \"Banana\""},
         Malformed{
             "UnknownGiftKind",
             Level(
-                OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                 R"([{"id": "GiftBubble", "data": {"setsData": [{"giftKey": "a", "mechanicsData": [{"id": "Rope"}]}]}}])"),
             "unknown kind \"Rope\""},
         Malformed{"GiftDataNotAnObject",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                         R"([{"id": "GiftBubble", "data": [1]}])"),
                   "mechanicsSettings[0].data: not an object"},
         Malformed{
             "GiftEntryCountAsWord",
             Level(
-                OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                 R"([{"id": "GiftBubble", "data": {"setsData": [{"giftKey": "a", "mechanicsData": [{"id": "PlusMoves", "data": {"movesCount": "three"}}]}]}}])"),
             "mechanicsData[0].data.movesCount: not a whole number"},
         Malformed{"GiftKeyNotAText", Level(OneCell(R"({"id": "GiftBubble", "data": {"giftKey": 3}})")),
@@ -321,12 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
             Level(R"([{"line": 0, "items": [{"row": 3, "mechanics": []}, {"row": 3, "mechanics": []}]}])"),
             "row 3 twice"},
         Malformed{"NoItems", Level(R"([{"line": 0}])"), "no \"items\""},
-        Malformed{"NoAllowedColour", Level(OneCell(kBubble), R"({"allowedColors": []})"),
+        Malformed{"NoAllowedColour", Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": []})"),
                   "no colour allowed"},
-        Malformed{"AllowedColourOutOfRange", Level(OneCell(kBubble), R"({"allowedColors": [1, 6]})"),
+        Malformed{"AllowedColourOutOfRange",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1, 6]})"),
                   "colour 6 is not 1 to 5"},
         Malformed{"GunQueueColourOutOfRange",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1], "gunQueue": [0]})"),
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1], "gunQueue": [0]})"),
                   "colour 0 is not 1 to 5"},
         Malformed{"MovesAsText", Level(OneCell(kBubble), R"({"allowedColors": [1], "stepsCount": "20"})"),
                   "levelSettings"},
@@ -347,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"LayerDataNotAnObject", Level(OneCell(R"({"id": "RegularBubbles", "data": 5})")),
                   "not an object"},
         Malformed{"WeightAsWord",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                         R"([{"id": "RegularBubbles", "data": {"random": "ten"}}])"),
                   "not a whole number"},
         Malformed{"SpearOfSevenDirections",
@@ -367,11 +373,16 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"SproutWithoutLayers", Level(OneCell(R"({"id": "SproutBubble", "data": {"layers": 0}})")),
                   "data.layers: 0 is not 1 to 2"},
         // Numbers beyond what the game uses are refused before anything adds to them.
-        Malformed{"GroupSizeAtTheLimit",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1], "maxGroupSize": 2147483647})"),
-                  "levelSettings.maxGroupSize: 2147483647 is not 0 to 999"},
+        Malformed{
+            "GroupSizeAtTheLimit",
+            Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1], "maxGroupSize": 2147483647})"),
+            "levelSettings.maxGroupSize: 2147483647 is not 0 to 999"},
         Malformed{"MovesBelowZero", Level(OneCell(kBubble), R"({"allowedColors": [1], "stepsCount": -1})"),
                   "levelSettings.stepsCount: -1 is not 0 to 999"},
+        Malformed{"NoMoves", Level(OneCell(kBubble), R"({"allowedColors": [1], "stepsCount": 0})"),
+                  "levelSettings.stepsCount: no move"},
+        Malformed{"MovesMissing", Level(OneCell(kBubble), R"({"allowedColors": [1]})"),
+                  "levelSettings.stepsCount: no move"},
         Malformed{
             "SnakeBiteAtTheLimit",
             Level(OneCell(R"({"id": "SnakeBubble", "data": {"timer": 2, "bubblesCount": 2147483647}})")),
@@ -386,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Level(OneCell(R"({"id": "Turtles", "data": {"number": 1, "group": 2147483647}})")),
                   "data.group: 2147483647 is not -1 to 999"},
         Malformed{"WeightAtTheLimit",
-                  Level(OneCell(kBubble), R"({"allowedColors": [1]})", R"({"id": "Kite"})",
+                  Level(OneCell(kBubble), R"({"stepsCount": 5, "allowedColors": [1]})", R"({"id": "Kite"})",
                         R"([{"id": "Turtles", "data": {"single": 2147483647, "group": "2147483647"}}])"),
                   "mechanicsSettings[0].data.single: 2147483647 is not 0 to 100"},
         Malformed{"RopeIdAtTheLimit", Level(OneCell(R"({"id": "Rope", "data": {"id": 2147483647}})")),

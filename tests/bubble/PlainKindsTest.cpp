@@ -80,7 +80,7 @@ TEST_F(PlainKinds, ClassesWithoutAKindAreMadeButNeverBound) {
 
 TEST_F(PlainKinds, TheLevelReaderFillsTheLevelsRegistries) {
     const std::string text =
-        R"({"levelSettings": {"allowedColors": [1, 2]}, "target": {"id": "DestroyAllBubbles"},
+        R"({"levelSettings": {"stepsCount": 5, "allowedColors": [1, 2]}, "target": {"id": "DestroyAllBubbles"},
         "mechanicsSettings": [{"id": "GiftBubble", "data": {"setsData": [
             {"giftKey": "a", "mechanicsData": [{"id": "VortexBubble", "data": null}, {"id": "Ice"}]},
             {"giftKey": "a", "mechanicsData": [{"id": "StoneBubble"}]}]}}],

@@ -217,6 +217,9 @@ LevelSettings ReadSettings(const Json& doc) {
     if (settings.allowedColors.empty()) Fail("levelSettings.allowedColors", "no colour allowed");
     CheckColors(settings.allowedColors, "levelSettings.allowedColors");
     CheckColors(settings.gunQueue, "levelSettings.gunQueue");
+    // Without a move no shot is taken, and the out-of-moves flow waits for the shot that spends the last one.
+    if (settings.stepsCount == 0)
+        Fail("levelSettings.stepsCount", "no move, so the level can be neither won nor lost");
     return settings;
 }
 
