@@ -203,6 +203,35 @@ TEST_F(LoseLevel, TheFreeMovesAreOfferedOncePerSave) {
     EXPECT_TRUE(Shown(window->costButton));
 }
 
+TEST_F(LoseLevel, AShotOnTheFreeMovesBeforeTheWindowsResumeKeepsTheFieldBusyUntilItsTurnEnds) {
+    progress->isFreeAddMoves = true;
+    UIOutOfMovesWindow* window = RunOutOfMoves();
+    ASSERT_TRUE(window);
+    const Engine::Ref<UIOutOfMovesWindow> open(window);
+    window->ButtonPlayAction();
+    EXPECT_TRUE(field->isFieldReady) << "the free moves resume play at once";
+    // The window closes; its resume step comes half a second later, while this shot flies.
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !open; }, 300));
+    Step(kFrame, 20);
+    ASSERT_TRUE(field->isFieldReady);
+    gun->isAIMing = true;
+    gun->AIM({0, 10});
+    ASSERT_TRUE(gun->targetItemPos);
+    gun->RegularInput();
+    ASSERT_TRUE(field->isTurnRunning);
+    bool readyInTurn = false;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] {
+            readyInTurn = readyInTurn || (field->isTurnRunning && field->isFieldReady);
+            return !field->isTurnRunning;
+        },
+        600));
+    EXPECT_FALSE(readyInTurn) << "a second shot could be fired into a slot the first one takes";
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 600));
+    EXPECT_FALSE(session->isOutOfMoves);
+    EXPECT_EQ(gun->StepsCount(), 4);
+}
+
 TEST_F(LoseLevel, ADirectStartOnlyAddsFreeMovesAndCannotBeDeclined) {
     session->IsDirectStart = true;
     UIOutOfMovesWindow* window = RunOutOfMoves();

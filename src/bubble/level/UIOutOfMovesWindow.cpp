@@ -207,7 +207,9 @@ void UIOutOfMovesWindow::CloseWindow() {
         if (!self) return;
         if (SessionAssistant* session = SessionAssistant::Instance())
             session->SetLightMagicBubbles(self->bundle.get(), [self] {
-                if (FieldController* field = FieldController::Instance()) {
+                // Free moves resume play at once: a shot fired since then makes the field ready when its turn
+                // ends.
+                if (FieldController* field = FieldController::Instance(); field && !field->isTurnRunning) {
                     field->isFieldUpdated = true;
                     field->isFieldReady = true;
                 }
