@@ -7,6 +7,7 @@
 #include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "support/FieldTest.h"
 
@@ -130,7 +131,9 @@ TEST_F(AutoPlayerTest, ChoosesTheLargestPopWithItsFallAndSwapsTheHandForIt) {
     EXPECT_GE(shot->outcome.touching, 1);
 }
 
-TEST_F(AutoPlayerTest, PlaysTheShotThroughThePointerAfterSwappingTheHand) {
+TEST_F(AutoPlayerTest, PlaysTheShotThroughThePointerAfterSwappingTheHandAndLogsWhatItLeft) {
+    field->Target = TargetHandler::Create(*field, {"DestroyAllBubbles"});
+    field->Target->Init([this] { field->MoveField(); });
     const auto planned = ScriptedAim::Choose(*field, *gun);
     ASSERT_TRUE(planned);
     auto* player = session->gameObject().AddComponent<AutoPlayer>();
@@ -141,9 +144,13 @@ TEST_F(AutoPlayerTest, PlaysTheShotThroughThePointerAfterSwappingTheHand) {
     EXPECT_EQ(gun->StepsCount(), 9);
     EXPECT_EQ(player->moves(), 1);
     EXPECT_EQ(player->result(), AutoPlayer::Result::Playing);
-    EXPECT_TRUE(log->ContainsSubstring("[x] AutoPlayer >> level 1 shot 1: colour 2 to line " +
-                                       std::to_string(planned->slot.line) + " row " +
-                                       std::to_string(planned->slot.row) + ", 4 pop, 2 fall"));
+    // The line comes once the turn is over, with the count the shot left: 17 less the 3 popped and 2 fallen.
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 600));
+    TestSupport::Step();
+    EXPECT_TRUE(log->ContainsSubstring(
+        "[x] AutoPlayer >> level 1 shot 1: colour 2 to line " + std::to_string(planned->slot.line) + " row " +
+        std::to_string(planned->slot.row) + ", 4 pop, 2 fall; 12 bubbles left"))
+        << log->Messages().back();
 }
 
 TEST_F(AutoPlayerTest, TheLevelEndsLostWhenTheMovesRunOut) {

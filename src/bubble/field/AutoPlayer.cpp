@@ -281,8 +281,17 @@ int AutoPlayer::LevelNumber() const {
     return field ? field->levelNumber : 0;
 }
 
+void AutoPlayer::LogShot() {
+    if (pendingShot_.empty()) return;
+    const FieldController* field = FieldController::Instance();
+    Engine::Debug::Log(pendingShot_ +
+                       (field && field->Target ? "; " + field->Target->Counter() : std::string()));
+    pendingShot_.clear();
+}
+
 void AutoPlayer::End(Result result) {
     if (result_ != Result::Playing) return;
+    LogShot();
     result_ = result;
     const std::string level = "level " + std::to_string(LevelNumber());
     Engine::Debug::Log("[x] AutoPlayer >> " + level +
@@ -294,6 +303,7 @@ Engine::Routine AutoPlayer::Play() {
     while (result_ == Result::Playing) {
         FieldController* field = FieldController::Instance();
         GunController* gun = field ? field->gun.Get() : nullptr;
+        if (field && field->isFieldReady) LogShot();
         if (!field || !gun || !field->isFieldReady || gun->isAIMing || gun->StepsCount() <= 0 ||
             gun->VisibleElements.empty()) {
             co_await Engine::NextFrame();
@@ -332,15 +342,13 @@ Engine::Routine AutoPlayer::Play() {
                                std::to_string(blast->slot.line) + " row " + std::to_string(blast->slot.row) +
                                ", " + std::to_string(blast->blasted) + " blasted");
         } else {
-            Engine::Debug::Log(shotLine +
-                               (shot ? ": colour " + std::to_string(shot->color) + " to line " +
-                                           std::to_string(shot->slot.line) + " row " +
-                                           std::to_string(shot->slot.row) + ", " +
-                                           std::to_string(shot->outcome.popped) + " pop, " +
-                                           std::to_string(shot->outcome.fallen) + " fall" +
-                                           (shot->outcome.hitsBandit ? ", a bandit hit" : "")
-                                     : ": nothing in reach, straight up") +
-                               (field->Target ? "; " + field->Target->Counter() : std::string()));
+            pendingShot_ = shotLine + (shot ? ": colour " + std::to_string(shot->color) + " to line " +
+                                                  std::to_string(shot->slot.line) + " row " +
+                                                  std::to_string(shot->slot.row) + ", " +
+                                                  std::to_string(shot->outcome.popped) + " pop, " +
+                                                  std::to_string(shot->outcome.fallen) + " fall" +
+                                                  (shot->outcome.hitsBandit ? ", a bandit hit" : "")
+                                            : ": nothing in reach, straight up");
         }
         // The release fires on the next frame; the field is not ready from then until the turn ends.
         co_await Engine::NextFrame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -102,12 +103,15 @@ private:
     // would pop and drop; where to fire it. None when it was not armed.
     std::optional<ScriptedAim::BlastShot> ArmFreeBooster(FieldController& field, GunController& gun,
                                                          const std::optional<ScriptedAim::Shot>& shot);
+    // The last shot's line, with the goal's counter once its turn is over.
+    void LogShot();
     void End(Result result);
     int LevelNumber() const;
 
     Result result_ = Result::Playing;
     int moves_ = 0;
     bool boosterUsed_ = false;
+    std::string pendingShot_;
     Engine::Ref<GunController> watchedGun_;
     const Bubble::Target::ITarget* watchedTarget_ = nullptr;
 };
