@@ -1,8 +1,9 @@
 // The level file: read whole and checked as the level loading reads it (from a level asset when the bytes are
 // one), then played. A file the reader accepts is built; one it refuses builds nothing, and a level of random
 // kinds and data is made from the bytes instead. The level is played for a handful of shots through the
-// gun's aim, the flight, the pop wave, the falls and the end of the turn, with a fixed step: every turn must
-// end within a bounded number of frames and the counts the goal reads must never go negative.
+// gun's aim, the flight, the pop wave, the falls and the end of the turn, with a fixed step; out of moves,
+// the player may take the free moves or a deal and play on. Every turn must end within a bounded number of
+// frames, the counts the goal reads must never go negative and every shot must land in a free slot.
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@
 #include "bubble/mechanics/MechType.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "economy/Goods.h"
 #include "engine/Asset.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -33,7 +35,9 @@ namespace {
 using Engine::Json;
 
 constexpr float kStep = 1.0f / 30;
-constexpr int kShots = 4;
+constexpr int kShots = 6;
+// Times the player takes more moves once out of them.
+constexpr int kExtraMoves = 2;
 // A turn of a small field, its flights, wave, falls and scroll included, ends well within this.
 constexpr int kTurnFrames = 30 * 60;
 constexpr float kMaxAngle = 66.0f;
@@ -276,14 +280,39 @@ void Fire(const Scene& scene, float degrees) {
     Engine::Application::Frame(kStep);
 }
 
+// Out of moves, the player takes the free moves or a deal, as the out-of-moves window's buttons do; false
+// when the level stays lost.
+bool TakeMoreMoves(const Scene& scene, Choices& in, int& taken) {
+    if (!scene.session->isOutOfMoves || taken >= kExtraMoves || in.Below(4) == 0) return false;
+    ++taken;
+    SessionAssistant& session = *scene.session;
+    // The window's close places the deal's light magic bubbles, then resumes; free moves resume play at once.
+    std::shared_ptr<ExtraBundle> deal;
+    if (in.Flag()) {
+        session.AddMovesDirectly();
+    } else {
+        deal = std::make_shared<ExtraBundle>();
+        deal->MovesCount = in.Between(1, 5);
+        deal->LightMagicalBubble = in.Between(0, 2);
+        deal->NorvanesPower = in.Between(0, 1);
+        session.ApplyGoods(deal.get());
+    }
+    session.SetLightMagicBubbles(deal.get(), [deal, &session] { session.ResumeAfterExtraMoves(); });
+    FUZZ_CHECK(StepUntil(scene, [&] { return !session.isOutOfMoves && scene.field->isFieldReady; }));
+    return true;
+}
+
 void Play(const Scene& scene, const std::string& text, const LevelFileData& level, Choices& in) {
     FieldController& field = *scene.field;
     FUZZ_CHECK(field.LoadLevel(text, "fuzz", {}) == LevelLoadResult::Loaded);
     FUZZ_CHECK(field.LinesCount() == static_cast<int>(level.field.size()) + 1);
+    // A level that could be neither won nor lost is refused.
+    FUZZ_CHECK(scene.gun->StepsCount() > 0);
     // Standing in for the level run: the field is ready once its first scroll is over.
     FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldUpdated && !field.moveTween.IsPlaying(); }));
     field.isFieldReady = true;
-    for (int shot = 0; shot < kShots && !LevelOver(scene); ++shot) {
+    int extras = 0;
+    for (int shot = 0; shot < kShots && (!LevelOver(scene) || TakeMoreMoves(scene, in, extras)); ++shot) {
         if (in.Below(4) == 0) {
             scene.gun->SwitchBubble();
             FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldReady; }));
@@ -296,10 +325,20 @@ void Play(const Scene& scene, const std::string& text, const LevelFileData& leve
     }
 }
 
+// A shot the snap sent into a taken slot is logged where it lands.
+void CheckLandings() {
+    static const int hook =
+        Engine::Debug::AddHook([](const std::string& message, const std::string&, Engine::LogType) {
+            FUZZ_CHECK(message.find("cannot take the slot") == std::string::npos);
+        });
+    (void)hook;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Init();
+    CheckLandings();
     const std::string text = LevelText(std::string(Fuzz::AsText(data, size)));
     std::string fault;
     const auto level = ReadLevelFile(text, fault);

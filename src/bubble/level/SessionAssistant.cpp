@@ -296,6 +296,13 @@ void SessionAssistant::AddMovesDirectly() {
     if (gun->shotBubble) gun->shotBubble->SetActive(true);
 }
 
+void SessionAssistant::ResumeAfterExtraMoves() {
+    isOutOfMoves = false;
+    if (!FC || FC->isTurnRunning) return;
+    FC->isFieldUpdated = true;
+    FC->isFieldReady = true;
+}
+
 void SessionAssistant::ApplyGoods(const Goods* goods) {
     GunController* gun = FC ? FC->gun.Get() : nullptr;
     if (!gun) return;

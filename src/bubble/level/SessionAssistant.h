@@ -95,6 +95,10 @@ public:
     // Puts the bundle's light magic bubbles on the visible field, 0.15 s apart, and calls OnComlpete 0.5 s
     // after the last (after 0.5 s with no bundle or none to place).
     void SetLightMagicBubbles(const ExtraBundle* bundle, std::function<void()> OnComlpete);
+    // Once the extra moves' window has closed and their light magic bubbles are placed: the level is no
+    // longer out of moves and the field is ready, unless a turn runs (free moves resume play at once), which
+    // makes it ready as it ends.
+    void ResumeAfterExtraMoves();
     // A lost exit: the winning streak ends, then the level ends as lost (saved, back to the island).
     static void QuitLostLevel();
     // Wins the level at once (a control of the level scene); nothing for a direct start.

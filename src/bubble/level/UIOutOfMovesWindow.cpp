@@ -207,13 +207,8 @@ void UIOutOfMovesWindow::CloseWindow() {
         if (!self) return;
         if (SessionAssistant* session = SessionAssistant::Instance())
             session->SetLightMagicBubbles(self->bundle.get(), [self] {
-                // Free moves resume play at once: a shot fired since then makes the field ready when its turn
-                // ends.
-                if (FieldController* field = FieldController::Instance(); field && !field->isTurnRunning) {
-                    field->isFieldUpdated = true;
-                    field->isFieldReady = true;
-                }
-                if (SessionAssistant* session = SessionAssistant::Instance()) session->isOutOfMoves = false;
+                if (SessionAssistant* session = SessionAssistant::Instance())
+                    session->ResumeAfterExtraMoves();
                 if (self) self->bundle = nullptr;
             });
         self->DestroyWhenClosed();
