@@ -361,4 +361,17 @@ TEST_F(VortexInPlay, AGroupCutOffInOneTurnHangsOnItsVortexAndFallsInTheTurnTheVo
     ASSERT_TRUE(TestSupport::StepUntil([&] { return held->IsDestroyed(); }, 600));
 }
 
+TEST_F(VortexInPlay, AVortexSkipsANeighbourThatTheVortexItSetOffTookAlong) {
+    // Three vortices touching each other, outside a wave: the first sets off the second, which sets off the
+    // third before the first reaches it. Only the grid holds the cells.
+    std::vector<std::weak_ptr<FieldItem>> cells;
+    for (const auto& [line, row] : {std::pair{2, 3}, {2, 4}, {3, 3}}) cells.push_back(AddVortex(line, row));
+    field->GetItemByIds(2, 3)->CurrentMech()->Activate();
+    for (const auto& weak : cells) {
+        const FieldItemPtr cell = weak.lock();
+        EXPECT_TRUE(!cell || cell->IsDestroyed() || cell->waitForDestroy);
+    }
+    EXPECT_TRUE(field->VortexController->vortexes.empty());
+}
+
 }  // namespace

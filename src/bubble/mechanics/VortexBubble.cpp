@@ -3,6 +3,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/Strikes.h"
 #include "bubble/mechanics/VortexController.h"
 
 namespace Bubble::Mechanics::Logic {
@@ -49,7 +50,9 @@ void VortexBubble::Activate(std::function<void()> OnComplete) {
     if (cell && cell->Mechanics().size() > 1 && cell->CurrentMech() != wrapper)
         cell->CurrentMech()->Destroy();
     if (cell && field) {
-        for (FieldItem* neighbour : field->GetItemsUnitRadius(*cell)) {
+        // A neighbouring vortex set off at once may take a later neighbour with it: that one is skipped.
+        for (const FieldItemPtr& neighbour : Strikes::Around(*cell)) {
+            if (neighbour->IsDestroyed()) continue;
             const Base::MechanicPtr vortex = VortexOf(*neighbour);
             if (!vortex || vortex->IsActivated) continue;
             if (field->waveFlag && field->MM) {
