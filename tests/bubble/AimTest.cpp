@@ -76,6 +76,9 @@ TEST_F(Aim, SnappingTakesTheFreeSlotOnTheStruckSide) {
     field->GetItemByIds(2, 5)->DestroyImmidiate(false);
     AddCell(2, 5, {TestLogics::Make("Leaves")});
     EXPECT_EQ(Snap({2, 4}, 30, 1), ItemPosition::Create(2, 5));
+    field->GetItemByIds(2, 5)->DestroyImmidiate(false);
+    AddCell(2, 5, {TestLogics::Make("Leaves"), TestLogics::Make("RegularBubbles")});
+    EXPECT_EQ(Snap({2, 4}, 30, 1), ItemPosition::Create(3, 3)) << "leaves over a bubble are no free slot";
 
     // Above: the upper left of an odd-line cell, or beside it when the line above is taken.
     field->GetItemByIds(2, 3)->DestroyImmidiate(false);
@@ -107,6 +110,9 @@ TEST_F(Aim, CandidatesOutsideTheirLineArePulledBack) {
     EXPECT_EQ(gun->AdjustCandidate({3, 9}), std::nullopt);
     AddCell(2, 2, {TestLogics::Make("Leaves")});
     EXPECT_EQ(gun->AdjustCandidate({2, 2}), ItemPosition::Create(2, 2));
+    // Leaves over a bubble: the passing shot takes the leaves and the bubble keeps the slot.
+    AddCell(2, 4, {TestLogics::Make("Leaves"), TestLogics::Make("RegularBubbles")});
+    EXPECT_EQ(gun->AdjustCandidate({2, 4}), std::nullopt);
 }
 
 TEST_F(Aim, TheAimBouncesOffEitherWall) {

@@ -27,8 +27,10 @@ constexpr float kOffFieldWait = 0.3f;
 // A first bounce above this height is too high to show the ricochet of a shot that leaves the field.
 constexpr float kHighBounce = 15.5f;
 
+// Leaves alone: a shot passing them takes them away and frees the slot.
 bool IsLeaves(const FieldItem* item) {
-    return item && item->CurrentMech() && item->CurrentMech()->MechanicId() == MechType::Leaves;
+    return item && item->Mechanics().size() == 1 && item->CurrentMech() &&
+           item->CurrentMech()->MechanicId() == MechType::Leaves;
 }
 
 // The colours the gun can deal (0 and below are none), once each in the order found. Colours below 64 are

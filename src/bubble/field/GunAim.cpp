@@ -47,10 +47,12 @@ float AngleFromUp(Vector2 direction) {
     return std::acos(std::clamp(direction.y / length, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
 }
 
-// Free for a landing: no cell there (outside the grid included), or leaves on top.
+// Free for a landing: no cell there (outside the grid included), or leaves alone, which the shot takes away
+// as it passes; leaves over another layer leave that layer in the slot.
 bool FreeOrLeaves(const FieldController& field, int line, int row) {
     const FieldItem* item = field.GetItemByIds(line, row);
-    return !item || (item->CurrentMech() && item->CurrentMech()->MechanicId() == MechType::Leaves);
+    return !item || (item->Mechanics().size() == 1 && item->CurrentMech() &&
+                     item->CurrentMech()->MechanicId() == MechType::Leaves);
 }
 
 }  // namespace
