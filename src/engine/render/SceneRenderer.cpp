@@ -112,7 +112,8 @@ float GroupAlpha(const GameObject& object) {
 
 class FrameDrawer {
 public:
-    FrameDrawer(const SceneRenderer& scene, DrawList& list, std::set<std::string>& worldScenes)
+    // The scenes of the drawn world objects go into worldScenes when one is given.
+    FrameDrawer(const SceneRenderer& scene, DrawList& list, std::set<std::string>* worldScenes)
         : scene_(scene), list_(list), worldScenes_(worldScenes) {}
 
     void Collect() {
@@ -150,8 +151,8 @@ public:
             if (ppu <= 0) continue;
             for (const WorldItem& item : world_) {
                 if (!Sees(*camera, item.component->gameObject())) continue;
-                if (const Scene* scene = item.component->gameObject().scene())
-                    worldScenes_.insert(scene->name());
+                if (const Scene* scene = item.component->gameObject().scene(); scene && worldScenes_)
+                    worldScenes_->insert(scene->name());
                 if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.component))
                     DrawSprite(*camera, ppu, *sprite);
                 else if (auto* line = dynamic_cast<LineRenderer*>(item.component))
@@ -353,7 +354,7 @@ private:
 
     const SceneRenderer& scene_;
     DrawList& list_;
-    std::set<std::string>& worldScenes_;
+    std::set<std::string>* worldScenes_;
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> world_;
     std::vector<CanvasItem> canvas_;
@@ -393,7 +394,7 @@ bool SceneRenderer::Draw() {
     frame_.Reset();
     frame_.Clear(background_);
     std::set<std::string> worldScenes;
-    FrameDrawer drawer(*this, frame_, worldScenes);
+    FrameDrawer drawer(*this, frame_, keepModel_ ? &worldScenes : nullptr);
     drawer.Collect();
     drawer.DrawWorld();
     drawer.DrawCanvases();

@@ -48,8 +48,8 @@ public:
     // The next Draw draws, though the target seems to hold its frame (it was shown over, or lost).
     void Invalidate() { stale_ = true; }
 
-    // What the last drawn frame showed, for checks of what a person sees: its texts as drawn (kept only
-    // once asked for) and the scenes its world objects belong to.
+    // What the last drawn frame showed, for checks of what a person sees, kept only once asked for: its texts
+    // as drawn and the scenes its world objects belong to.
     void KeepDrawnTexts(bool keep) { keepModel_ = keep; }
     const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
     const std::set<std::string>& worldScenes() const { return worldScenes_; }
