@@ -238,6 +238,29 @@ TEST_F(TurtlesTest, ATurtleMarkedRelocatingNeverMovesAndIsNotSaved) {
     EXPECT_EQ(field->turtlesReached, 0);
 }
 
+// A shot that strikes away the last neighbour of a turtle on its way (leaves) makes the turtle hop while the
+// shot still flies: it must not take the slot the shot lands in.
+TEST_F(TurtlesTest, ALoneTurtleNeverHopsIntoTheSlotOfTheShotInFlight) {
+    field->MM->AddPriority("Turtles", {{"group", 100}});
+    const FieldItemPtr corner = AddBubble(0, 4, 1);
+    AddTurtle(4, 2, 2);
+    const FieldItemPtr cell = field->GetItemByIds(4, 2)->shared_from_this();
+    const FreePlaces free = field->GetItemEmptyNeighbors(*corner);
+    const std::vector<ItemPosition> around(free.begin(), free.end());
+    ASSERT_GE(around.size(), 2u);
+    const FieldItemPtr shot = Shot(around[0].line, around[0].row, std::make_shared<RegularBubbles>(3, -1));
+    shot->MoveToTagetPos(around[0], [] {});
+    ASSERT_TRUE(field->ShotFlying());
+    EXPECT_EQ(field->GetItemEmptyNeighbors(*corner),
+              std::vector<ItemPosition>(around.begin() + 1, around.end()));
+
+    // The first free slot is drawn, as the landing slot would have been.
+    ScriptedRandom::Install({DrawOf(0, 100), DrawOf(0, static_cast<int>(around.size()) - 1)});
+    TestSupport::Step(kFrame);
+    EXPECT_EQ(field->GetItemByIds(around[1].line, around[1].row), cell.get());
+    EXPECT_EQ(field->GetItemByIds(around[0].line, around[0].row), nullptr);
+}
+
 TEST_F(TurtlesTest, WhenOnlyTheNeededTurtlesAreLeftALoneTurtleIsSavedInsteadOfMoving) {
     field->MM->AddPriority("Turtles", {{"group", 100}});
     AddTurtle(0, 0, 1);

@@ -266,6 +266,9 @@ public:
     int Attempt() const { return _attempt; }
     // The last fired cell is still on its way (not yet a cell of the grid).
     bool ShotFlying() const;
+    // The slot the shot in flight lands in: the empty-slot queries leave it out, so that no cell is put
+    // there.
+    bool AwaitsShot(int line, int row) const;
 
     // The HUD's cheer: the hero's "Successful Match_" 1 to 3 while the goal is open, the bandit's anger on a
     // bandit goal.
@@ -356,6 +359,8 @@ public:
     Engine::Tween moveTween;
     // The object of the last fired cell; it goes with its attempt while it still flies.
     Engine::Ref<Engine::GameObject> shotInFlight;
+    // The slot that shot lands in.
+    ItemPosition shotLanding{-1, -1};
     // A shot or booster was fired and its move has not completed yet.
     bool isTurnRunning = false;
 

@@ -73,7 +73,7 @@ FreePlaces FieldController::GetItemEmptyNeighbors(const FieldItem& item) const {
     FreePlaces list;
     const int lines = LinesCount();
     const auto add = [&](int line, int row) {
-        if (line < 0 || line >= lines || row < 0 || row >= SlotCount(line)) return;
+        if (line < 0 || line >= lines || row < 0 || row >= SlotCount(line) || AwaitsShot(line, row)) return;
         if (_chainKeys[SlotIndex(line, row)].kind == ChainKey::Empty) list.push_back({line, row});
     };
     const auto [left, right] = DiagonalRows(item.line, item.row);
@@ -115,7 +115,7 @@ std::map<int, std::vector<int>> FieldController::FieldEmptyPositions() const {
 std::vector<ItemPosition> FieldController::GetItemsUnitRadiusEmptyPos(const FieldItem& item) const {
     std::vector<ItemPosition> list;
     const auto add = [&](int line, int row) {
-        if (row < 0 || row >= SlotCount(line) || GetItemByIds(line, row)) return;
+        if (row < 0 || row >= SlotCount(line) || GetItemByIds(line, row) || AwaitsShot(line, row)) return;
         const ItemPosition position{line, row};
         if (std::find(list.begin(), list.end(), position) == list.end()) list.push_back(position);
     };

@@ -237,6 +237,7 @@ void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onCom
     if (!field || !TR_) return;
     field->isFieldReady = false;
     field->shotInFlight = TR_;
+    field->shotLanding = address;
     SetLocalPos(LevelScene::kShotStart);
     if (_move.IsRunning()) field->StopRoutine(_move);
     const Engine::GameObject* marker = field->target.Get();
@@ -252,6 +253,7 @@ void FieldItem::MoveToTagetPos(Vector2 /*start*/, std::function<void()> onComple
     if (!field || !TR_) return;
     field->isFieldReady = false;
     field->shotInFlight = TR_;
+    field->shotLanding = {-1, -1};
     SetLocalPos(LevelScene::kShotStart);
     if (_move.IsRunning()) field->StopRoutine(_move);
     std::vector<Vector3> path = field->gun ? field->gun->ShootPositions : std::vector<Vector3>{};

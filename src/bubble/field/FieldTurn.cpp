@@ -44,6 +44,10 @@ bool FieldController::ShotFlying() const {
     return shotInFlight && shotInFlight->transform().parent() != &transform();
 }
 
+bool FieldController::AwaitsShot(int line, int row) const {
+    return shotLanding == ItemPosition{line, row} && ShotFlying();
+}
+
 void FieldController::EndAttempt() {
     ++_attempt;
     StopAllRoutines();
