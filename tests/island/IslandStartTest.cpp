@@ -105,15 +105,23 @@ TEST_F(IslandStartTest, TapsOpenTheDailyBonusOnTheBoardAndTheChestOnTheChestAndT
     Locations::FindBuildingByName("L1_DailyBoard")->OnBuildingClick();
     EXPECT_TRUE(dailyBonus->IsWindowVisible());
 
+    // Every shipped building has the point its icon and the camera's aim take, above it.
+    for (const char* name : {"L1_DailyBoard", "L1_MysteriousChest", "L1_Tent", "L1_Boat", "L2_TownHall",
+                             "L2_Well", "L2_Stall"}) {
+        BuildingGameObject* building = Locations::FindBuildingByName(name);
+        ASSERT_NE(building, nullptr) << name;
+        ASSERT_NE(building->GetIconAttachPoint(), nullptr) << name;
+        EXPECT_GT(building->GetIconAttachPoint()->position().y, building->transform().position().y) << name;
+    }
     BuildingGameObject* well = Locations::FindBuildingByName("L2_Well");
-    well->AimCamera();
-    EXPECT_TRUE(log->Contains("IconAttachPoint is null in building object: L2_Well"));
     const Engine::Vector2 before = CameraController::Instance()->GetPosition();
-    Engine::GameObject* point = Engine::GameObject::Create("IconPoint", &well->transform());
-    well->iconAttachPoint = point;
     well->AimCamera();
     EXPECT_FALSE(CameraController::Instance()->GetPosition() == before)
         << "the camera heads for the building";
+    EXPECT_FALSE(log->Contains("IconAttachPoint is null"));
+    well->iconAttachPoint = nullptr;
+    well->AimCamera();
+    EXPECT_TRUE(log->Contains("IconAttachPoint is null in building object: L2_Well"));
 }
 
 TEST_F(IslandStartTest, OnASmallScreenTheBuildingsTakeTheSdSpriteSets) {
