@@ -190,6 +190,13 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};
     if (sprite == LevelScene::kTargetSprite)
         return SpriteShape{SpriteShape::Kind::Ring, Engine::Color::white(), Engine::Color::clear(), ""};
+    // The won window's hero art, "zodev_win_<goal>" and "zodev_dragon_win_<goal>": the hero in gold, with the
+    // dragon in green, marked with their initials.
+    constexpr std::string_view kDragonWin = "zodev_dragon_win_", kHeroWin = "zodev_win_";
+    if (sprite.starts_with(kDragonWin))
+        return SpriteShape{SpriteShape::Kind::Circle, {0.35f, 0.7f, 0.4f, 1}, kEdge, "ZO DR"};
+    if (sprite.starts_with(kHeroWin))
+        return SpriteShape{SpriteShape::Kind::Circle, {0.95f, 0.75f, 0.3f, 1}, kEdge, "ZO"};
     // An island character's skin, "Character/<initials>/<skin>": a white circle (tinted by the renderer's
     // colour, the character's) marked with the initials.
     constexpr std::string_view kCharacter = "Character/";
