@@ -38,8 +38,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "island/BuildingGameObject.h"
+#include "island/BuildingInteract.h"
 #include "island/CameraController.h"
 #include "island/Locations.h"
+#include "island/UIBuildingIconsContainer.h"
+#include "island/UICustomizeBuildingWindow.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -209,6 +212,7 @@ private:
     Routine Walk();
     Routine IslandWindows();
     Routine DailyBonus();
+    Routine CustomiseBuilding();
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -378,6 +382,7 @@ Routine TourGuide::Walk() {
     }
     co_await IslandWindows();
     co_await DailyBonus();
+    co_await CustomiseBuilding();
     co_await PlayLevel(true);
     co_await PlayLevel(false);
 
@@ -489,6 +494,53 @@ Routine TourGuide::DailyBonus() {
         co_return;
     }
     co_await CaptureWindow("daily-bonus", *popup);
+    co_await CloseAll();
+}
+
+// A long press on the first customisable building: the press arrow shows where the finger is held, then the
+// customisation window opens.
+Routine TourGuide::CustomiseBuilding() {
+    co_await CloseAll();
+    BuildingInteract* part = nullptr;
+    for (BuildingInteract* candidate : FindObjectsOfType<BuildingInteract>()) {
+        const BuildingGameObject* building = candidate->targetBuilding.Get();
+        if (building && building->buildingType == BuildingGameObject::BuildingType::Customizable &&
+            candidate->gameObject().activeInHierarchy() && !candidate->sprites.empty() &&
+            candidate->sprites[0]) {
+            part = candidate;
+            break;
+        }
+    }
+    if (!part || !CameraController::Instance()) {
+        Debug::Log("[x] ScreenTour >> no customisable building on the island");
+        co_return;
+    }
+    const Ref<SpriteRenderer> sprite(part->sprites[0].Get());
+    part->targetBuilding->AimCamera();
+    for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+    const Camera* camera = CameraController::Instance()->MainCamera();
+    if (!sprite || !camera) co_return;
+    const Vector3 at = camera->WorldToScreenPoint(sprite->transform().position());
+    Mouse(SDL_MOUSEBUTTONDOWN, {at.x, at.y});
+    const auto arrow = [] {
+        const UIBuildingIconsContainer* icons =
+            UIBuildingIconsContainer::HasInstance() ? UIBuildingIconsContainer::Instance() : nullptr;
+        const UIBuildingArrowIcon* shown = icons ? icons->buildingArrowIcon.Get() : nullptr;
+        return shown && shown->gameObject().activeInHierarchy() && !shown->_images.empty() &&
+               shown->_images.back() && shown->_images.back()->activeSelf();
+    };
+    // The arrow fills a segment at a time while the press is held.
+    co_await Until(arrow, "the filled press arrow");
+    {
+        Shot shot;
+        shot.caption = "a long press on a building: the arrow where it is held";
+        co_await Capture("press-hint", std::move(shot));
+    }
+    co_await Until([] { return OpenWindowOf<UICustomizeBuildingWindow>() != nullptr; },
+                   "the customisation window");
+    Mouse(SDL_MOUSEBUTTONUP, {at.x, at.y});
+    co_await NextFrame();
+    co_await CaptureWindow("customise", *OpenWindowOf<UICustomizeBuildingWindow>());
     co_await CloseAll();
 }
 

@@ -190,6 +190,9 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};
     if (sprite == LevelScene::kTargetSprite)
         return SpriteShape{SpriteShape::Kind::Ring, Engine::Color::white(), Engine::Color::clear(), ""};
+    // The island's press arrow, filled a segment at a time over the held building.
+    if (sprite == "PressArrowSegment")
+        return SpriteShape{SpriteShape::Kind::Panel, {1, 0.85f, 0.25f, 1}, kEdge, ""};
     // The won window's hero art, "zodev_win_<goal>" and "zodev_dragon_win_<goal>": the hero in gold, with the
     // dragon in green, marked with their initials.
     constexpr std::string_view kDragonWin = "zodev_dragon_win_", kHeroWin = "zodev_win_";

@@ -77,11 +77,16 @@ void UICustomizeBuildingWindow::BuildTemplate(GameObject& root, UICustomizeBuild
     // Along the bottom of the screen, so that the building stays in sight above it.
     PopupTemplates::Place(root.transform(), {0, 0}, {1, 0}, {0, 0}, {0, kPanelHeight});
     PopupTemplates::AddPanel(root, kWindowName);
-    Label(*Placed(root, "Title", {0, 1}, {1, 1}, {40, -120}, {-320, -20}), Text("Title"), kTitleFont);
-    GameObject* coins = Placed(root, "Coins", {1, 1}, {1, 1}, {-300, -120}, {-40, -20});
-    PopupTemplates::AddPanel(*Placed(*coins, "Coin", {0, 0.1f}, {0.3f, 0.9f}), "CoinIcon")
-        ->SetRaycastTarget(false);
-    window._coinsCount = Label(*Placed(*coins, "Count", {0.3f, 0}, {1, 1}), "", kFont);
+    Label(*Placed(root, "Title", {0, 1}, {1, 1}, {40, -120}, {-460, -20}), Text("Title"), kTitleFont);
+    // The player's coins: the coin, the count and its word.
+    GameObject* coins = Placed(root, "Coins", {1, 1}, {1, 1}, {-440, -120}, {-40, -20});
+    auto* coin = Placed(*coins, "Coin", {0, 0.1f}, {0.2f, 0.9f})->AddComponent<Engine::UI::Image>();
+    coin->SetSprite("icon_coin");
+    coin->SetPreserveAspect(true);
+    coin->SetRaycastTarget(false);
+    window._coinsCount = Label(*Placed(*coins, "Count", {0.2f, 0}, {0.5f, 1}), "", kFont);
+    Label(*Placed(*coins, "Word", {0.52f, 0}, {1, 1}), Text("Coins"), kFont)
+        ->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
 
     GameObject* elements = Placed(root, "Elements", {0, 0}, {1, 1}, {40, 190}, {-40, -130});
     auto* row = elements->AddComponent<Engine::UI::HorizontalLayoutGroup>();

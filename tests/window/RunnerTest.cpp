@@ -380,9 +380,11 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
             EXPECT_EQ(screen["window"]["name"], "UIPackBankPopup");
         }
     }
-    for (const char* name : {"logo", "consent", "start", "island", "hud-Settings", "hud-Journal",
-                             "daily-bonus", "task-window", "curtain", "task-panel", "level-start", "pause",
-                             "aiming", "mid-wave", "won", "island-after-win", "out-of-moves", "try-again"})
+    for (const char* name :
+         {"logo",         "consent",    "start",     "island",      "hud-Settings", "hud-Journal",
+          "daily-bonus",  "press-hint", "customise", "task-window", "curtain",      "task-panel",
+          "level-start",  "pause",      "aiming",    "mid-wave",    "won",          "island-after-win",
+          "out-of-moves", "try-again"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
