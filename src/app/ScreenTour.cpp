@@ -20,12 +20,16 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
+#include "bubble/level/UIBuyBoosterPopup.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "bubble/level/UIPauseWindow.h"
 #include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
+#include "core/Core.h"
+#include "core/player_data/StorageController.h"
 #include "economy/UICurrencyController.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
@@ -66,6 +70,8 @@ constexpr int kHold = 10;
 constexpr int kIntoWave = 8;
 // Frames for the island's camera to glide to a building.
 constexpr int kSettle = 120;
+// A level at which Norvane's bolt and the dragon's breath are open and neither is free.
+constexpr int kBoostersOpenLevel = 12;
 
 // A part of a picture in its pixels, from the top left.
 struct Box {
@@ -384,6 +390,11 @@ Routine TourGuide::Walk() {
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await PlayLevel(true);
+    // The losing level is played further on, where the first two boosters are open but none is held.
+    if (StorageController* storage = Core::Instance()->StorageController()) {
+        storage->Progress()->BubblesLevel = kBoostersOpenLevel;
+        storage->SaveAll();
+    }
     co_await PlayLevel(false);
 
     // The gallery.
@@ -593,6 +604,20 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await Until([] { return OpenWindowOf<UIPauseWindow>() != nullptr; }, "the pause window");
         co_await CaptureWindow("pause", *OpenWindowOf<UIPauseWindow>());
         co_await Close(*OpenWindowOf<UIPauseWindow>());
+    }
+    if (!win) {
+        // A booster button without a booster offers to buy one.
+        GameObject* button = nullptr;
+        for (const UIBoosterElement* booster : FindObjectsOfType<UIBoosterElement>())
+            if (booster->boosterType == BoosterType::NorvanesBolt)
+                button = ButtonNamed(booster->gameObject(), "Button");
+        if (!button) co_await Until([] { return false; }, "Norvane's bolt's button");
+        co_await Tap(*button);
+        co_await Until([] { return OpenWindowOf<UIBuyBoosterPopup>() != nullptr; },
+                       "the booster's buy popup");
+        co_await CaptureWindow("booster-buy", *OpenWindowOf<UIBuyBoosterPopup>());
+        co_await Close(*OpenWindowOf<UIBuyBoosterPopup>());
+        co_await Until(ready, "the level's field after the popup");
     }
     bool aimShown = !win, waveShown = !win;
     for (int frame = 0;; ++frame) {

@@ -126,10 +126,12 @@ void AddBuyPopup(HUDController& hud) {
         popup._boosterAnimParent = Engine::GameObject::Create("Demonstration", &root.transform());
         popup.description =
             PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Description"), kTextFontSize);
-        // The balance after its words; the price on the buy button, after its words.
-        popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Coins"), kTextFontSize);
+        // The balance right after its words, right of the picture; the price on the buy button, right after
+        // its words.
+        Engine::GameObject& coinsRow = PopupTemplates::AddLabel(root, "CoinsRow")->gameObject();
         Engine::UI::Text* balance =
-            PopupTemplates::AddLocalizedLabel(popup.coins->gameObject(), "Word", "BuyBoosterPopup.Balance");
+            PopupTemplates::AddLocalizedLabel(coinsRow, "Word", "BuyBoosterPopup.Balance");
+        popup.coins = PopupTemplates::Style(*PopupTemplates::AddLabel(coinsRow, "Coins"), kTextFontSize);
         Engine::UI::Button* buy = PopupTemplates::AddButton(root, popup, "Buy", [](UIBaseWindow& window) {
             static_cast<UIBuyBoosterPopup&>(window).BuyBooster();
         });
@@ -139,12 +141,15 @@ void AddBuyPopup(HUDController& hud) {
         PopupTemplates::AddCloseButton(root, popup,
                                        [](UIBaseWindow& window) { window.CloseWindowByButton(); });
         PopupTemplates::LayOutWindow(root, "panel_window");
-        popup.coins->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
         PopupTemplates::Place(
-            PopupTemplates::Style(*balance, kTextFontSize, Engine::UI::TextAnchor::MiddleLeft)->transform(),
-            {0, 0}, {0.7f, 1});
-        PopupTemplates::Place(buyWord->transform(), {0, 0}, {0.65f, 1});
-        PopupTemplates::Place(popup.coast->transform(), {0.65f, 0}, {0.95f, 1});
+            PopupTemplates::Style(*balance, kTextFontSize, Engine::UI::TextAnchor::MiddleRight)->transform(),
+            {0.45f, 0}, {0.78f, 1});
+        PopupTemplates::Place(popup.coins->transform(), {0.8f, 0}, {1, 1});
+        popup.coins->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
+        PopupTemplates::Place(buyWord->transform(), {0, 0}, {0.6f, 1});
+        buyWord->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
+        PopupTemplates::Place(popup.coast->transform(), {0.63f, 0}, {0.95f, 1});
+        popup.coast->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
         auto* slide = image->AddComponent<UITweenMoveAnimation>();
         slide->TargetElement = image;
         slide->duration = kPictureSlideSeconds;

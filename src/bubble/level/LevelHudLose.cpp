@@ -91,12 +91,18 @@ void AddTryAgainWindow(HUDController& hud) {
                     *boosters, window, std::string("Booster") + ToString(type), [type](UIBaseWindow& w) {
                         static_cast<UITryLevelAgainWindow&>(w).OnBoosterButtonClick(type);
                     });
-                press->gameObject().AddComponent<Engine::UI::Image>()->SetSprite(std::string("booster_") +
-                                                                                 ToString(type));
-                auto* element = press->gameObject().AddComponent<UIBoosterElement>();
+                // A row of the booster: its picture, its name and how many the player holds.
+                Engine::GameObject& row = press->gameObject();
+                Engine::GameObject* icon = Engine::GameObject::Create("Icon", &row.transform());
+                PopupTemplates::Place(icon->transform(), {0.05f, 0.05f}, {0.3f, 0.95f});
+                auto* picture = icon->AddComponent<Engine::UI::Image>();
+                picture->SetSprite(std::string("booster_") + ToString(type));
+                picture->SetPreserveAspect(true);
+                Label(row, "Name", ToString(type));
+                auto* element = row.AddComponent<UIBoosterElement>();
                 element->boosterType = type;
-                element->boosterButton = &press->gameObject();
-                element->countTextElement = Label(press->gameObject(), "Count");
+                element->boosterButton = &row;
+                element->countTextElement = Label(row, "Count");
                 window.boosterElements.emplace_back(element);
             }
             window._objectHeartAndButton = &Button(root, window, "WatchVideo", "LosePopup.WatchVideo",
@@ -110,6 +116,14 @@ void AddTryAgainWindow(HUDController& hud) {
             pig->gameObject().SetActive(false);
             window.pigAnimation = pig;
             PopupTemplates::LayOutWindow(root, "panel_window");
+            // Each booster row: the name after the picture, the count at the right.
+            for (const Engine::Ref<UIBoosterElement>& element : window.boosterElements) {
+                Engine::Transform& row = element->gameObject().transform();
+                PopupTemplates::Place(*row.Find("Name"), {0.33f, 0}, {0.8f, 1});
+                row.Find("Name")->gameObject().GetComponent<Engine::UI::Text>()->SetAlignment(
+                    Engine::UI::TextAnchor::MiddleLeft);
+                PopupTemplates::Place(element->countTextElement->transform(), {0.8f, 0}, {0.95f, 1});
+            }
         });
 }
 
