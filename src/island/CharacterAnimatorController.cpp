@@ -52,13 +52,15 @@ void CharacterAnimatorController::PlayAnimation(const std::string& animName, flo
         isWaitEndAnimation = false;
         return;
     }
-    if (!Parameter(animName)) {
+    const Engine::AnimatorControllerParameter* parameter = Parameter(animName);
+    if (!parameter) {
         if (!animName.empty()) isSetAnimationEnd = true;
         return;
     }
     isSetAnimationEnd = false;
     isWaitEndAnimation = true;
-    if (playCount != 0) {
+    // A trigger cannot be held: one saved as the running animation and played again fires once.
+    if (playCount != 0 || parameter->type == ParamType::Trigger) {
         animator_->SetTrigger(animName);
         return;
     }

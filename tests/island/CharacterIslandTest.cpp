@@ -120,6 +120,19 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
         << "every behaviour of the controllers is known";
 }
 
+// A cut-scene's one-shot "lookCamera" is kept as the hero's running animation; placing the hero with it again
+// (from the save) fires it once instead of holding it as a flag.
+TEST_F(CharacterIslandTest, AHeroPlacedWithASavedOneShotAnimationFiresIt) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    log->Clear();
+    Model().CreateCharacterInScene("Zodev", {2, 0, 1}, {}, false, "lookCamera");
+    const Engine::Ref<BaseCharacter> hero = Model().GetCharacterByName("Zodev");
+    ASSERT_TRUE(hero && hero->AnimController);
+    EXPECT_FALSE(hero->AnimController->isSetAnimationEnd) << "it waits for the animation's end";
+    TestSupport::Step(1.0f / 60, 2);
+    EXPECT_FALSE(log->ContainsSubstring("is not of type"));
+}
+
 TEST_F(CharacterIslandTest, AShippedCharacterAtANamedPointWalksToAnotherAcrossBothLocations) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     Model().CreateCharacterInSceneByPointName(-1, "Granddad", "L1_Tent", {}, false, "idle");
