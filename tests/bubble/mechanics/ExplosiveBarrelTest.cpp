@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/ExplosiveBarrel.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
 #include "engine/Json.h"
 #include "engine/audio/AudioSource.h"
 #include "support/ScriptedRandom.h"

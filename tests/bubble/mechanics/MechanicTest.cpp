@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/Templates.h"
 #include "engine/anim/Animation.h"
 #include "support/FieldTest.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/FlowerBubble.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/SoapBubble.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "bubble/mechanics/VineBubble.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"

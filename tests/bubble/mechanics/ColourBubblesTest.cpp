@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/TargetHandler.h"
@@ -14,6 +13,7 @@
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "support/FieldTest.h"

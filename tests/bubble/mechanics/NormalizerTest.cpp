@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "StrikeTest.h"
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
 #include "support/ScriptedRandom.h"

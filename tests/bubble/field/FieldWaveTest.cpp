@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/HUDController.h"
@@ -17,6 +16,7 @@
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/ui/Image.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"

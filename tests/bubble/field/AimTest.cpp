@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "support/FieldTest.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "bubble/mechanics/WingedBubbles.h"
 #include "engine/Json.h"
 #include "engine/audio/AudioSource.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/DoubleBubble.h"
@@ -14,6 +12,8 @@
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "support/FieldTest.h"
 
 namespace {

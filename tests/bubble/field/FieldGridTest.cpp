@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/GameObject.h"
 #include "support/FieldTest.h"
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BanditController.h"
@@ -19,6 +18,7 @@
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/anim/Animation.h"
 #include "support/FieldTest.h"
 

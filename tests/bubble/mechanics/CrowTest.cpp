@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/Covers.h"
@@ -15,6 +14,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "bubble/mechanics/StrikeTest.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "support/FieldTest.h"
 
 // A field for the blasting kinds: recording layers that journal what is done to them, and the stacks left.

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/Covers.h"
@@ -14,6 +13,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/PlainKinds.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "support/ScriptedRandom.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/LineBlast.h"
@@ -14,6 +12,8 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "bubble/mechanics/StrikeTest.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"

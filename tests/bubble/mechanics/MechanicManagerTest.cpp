@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 

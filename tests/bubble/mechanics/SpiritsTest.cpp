@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/CapturedSpirits.h"
@@ -14,6 +13,7 @@
 #include "bubble/mechanics/GroupOfSpirits.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

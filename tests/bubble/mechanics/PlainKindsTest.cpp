@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/mechanics/GiftController.h"
@@ -12,6 +11,7 @@
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
 #include "engine/Templates.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "bubble/mechanics/VortexBubble.h"
 #include "bubble/mechanics/VortexController.h"
 #include "engine/physics/Collider2D.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "StrikeTest.h"
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/RingBlast.h"
+#include "bubble/mechanics/StrikeTest.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/audio/AudioSource.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/level/TargetHandler.h"
@@ -16,6 +15,7 @@
 #include "bubble/mechanics/PlusMoves.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/SnakeBubble.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "engine/GameObject.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"

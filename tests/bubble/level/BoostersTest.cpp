@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "StrikeTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BoosterBase.h"
@@ -23,6 +22,7 @@
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/StrikeTest.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
 #include "engine/anim/SkeletonAnimation.h"

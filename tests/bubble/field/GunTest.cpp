@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "TestLogics.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/BanditController.h"
@@ -18,6 +17,7 @@
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/OrcBubble.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TestLogics.h"
 #include "support/FieldTest.h"
 #include "support/ScriptedRandom.h"
 
