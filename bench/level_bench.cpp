@@ -189,7 +189,7 @@ struct Level {
         Engine::Application::Frame(kFrame);
         field->MM = std::make_unique<Bubble::MechanicManager>(*field);
         Fill();
-        field->isFieldReady = true;
+        field->OpenPlay();
         Engine::Application::Frame(kFrame);
     }
     // A shot of colour 2 landing in the free slot of line 1 as the shot's flight ends.
@@ -209,7 +209,7 @@ void BM_PopWaveFrame(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
     level.Land();
     for (auto _ : state) {
-        if (!level.field->waveFlag) {
+        if (!level.field->waveFlag()) {
             state.PauseTiming();
             level.Refill();
             level.Land();
@@ -222,7 +222,7 @@ void BM_PopWaveFrame(benchmark::State& state) {
 // One frame while cells fall: the wave and the rest of the turn are stepped untimed.
 void BM_FallFrame(benchmark::State& state) {
     Level level(static_cast<int>(state.range(0)));
-    const auto falling = [&] { return !level.field->waveFlag && !level.field->freeItems.empty(); };
+    const auto falling = [&] { return !level.field->waveFlag() && !level.field->freeItems.empty(); };
     const auto untilFalling = [&] {
         for (int frame = 0; frame < 2000 && !falling(); ++frame) Engine::Application::Frame(kFrame);
     };
@@ -253,9 +253,9 @@ void BM_FieldPopAndFall(benchmark::State& state) {
         state.PauseTiming();
         level.Refill();
         const FieldItemPtr shot = MakeCell(field, kShot.line, kShot.row, 2);
-        field.isFieldReady = false;
         field.AddItemToField(shot);
         level.gun->isCompleteTarget = true;
+        field.EndPlay();
         state.ResumeTiming();
         field.chain.clear();
         field.chain.push_back({shot, {shot->CurrentMech()->shared_from_this()}});
@@ -354,7 +354,6 @@ void BM_TurnWorstFrame(benchmark::State& state) {
         if (field.LoadLevel(file, "bench level", nullptr) != LevelLoadResult::Loaded) return false;
         for (int frame = 0; frame < 3000 && !(field.isFieldUpdated && !field.moveTween.IsPlaying()); ++frame)
             Engine::Application::Frame(kFrame);
-        field.isFieldReady = true;
         return true;
     };
     if (!load()) {
@@ -372,7 +371,7 @@ void BM_TurnWorstFrame(benchmark::State& state) {
         const double seconds = ThreadSeconds() - start;
         if (shooting && !gun.isShoot)
             phase = kLanding;
-        else if (field.waveFlag)
+        else if (field.waveFlag())
             phase = kWave;
         else if (!field.freeItems.empty())
             phase = std::min(phase, kFall);
@@ -393,7 +392,7 @@ void BM_TurnWorstFrame(benchmark::State& state) {
         step(kAim);
         Engine::Input::InjectPointerUp({aim.x, aim.y});
         step(kFlight);
-        for (int frame = 0; frame < 3000 && !(field.isFieldReady && !field.isTurnRunning); ++frame)
+        for (int frame = 0; frame < 3000 && !(field.isFieldReady() && !field.isTurnRunning); ++frame)
             step(kRest);
         state.SetIterationTime(*std::max_element(worst.begin(), worst.end()));
         for (int phase = 0; phase < kPhases; ++phase) total[phase] += worst[phase];
@@ -601,7 +600,7 @@ void BM_LevelSceneFrame(benchmark::State& state) {
         return;
     }
     field->TR().SetPosition({-5, 15 + LevelScene::kLineHeight * static_cast<float>(lines - 12), 1});
-    field->isFieldReady = true;
+    field->OpenPlay();
     const Engine::Vector3 aim = field->gun->cam->WorldToScreenPoint({1.5f, 9, 0});
     Engine::Input::InjectPointerDown({aim.x, aim.y});
     for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);

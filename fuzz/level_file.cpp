@@ -298,7 +298,7 @@ bool TakeMoreMoves(const Scene& scene, Choices& in, int& taken) {
         session.ApplyGoods(deal.get());
     }
     session.SetLightMagicBubbles(deal.get(), [deal, &session] { session.ResumeAfterExtraMoves(); });
-    FUZZ_CHECK(StepUntil(scene, [&] { return !session.isOutOfMoves && scene.field->isFieldReady; }));
+    FUZZ_CHECK(StepUntil(scene, [&] { return !session.isOutOfMoves && scene.field->isFieldReady(); }));
     return true;
 }
 
@@ -308,19 +308,19 @@ void Play(const Scene& scene, const std::string& text, const LevelFileData& leve
     FUZZ_CHECK(field.LinesCount() == static_cast<int>(level.field.size()) + 1);
     // A level that could be neither won nor lost is refused.
     FUZZ_CHECK(scene.gun->StepsCount() > 0);
-    // Standing in for the level run: the field is ready once its first scroll is over.
+    // Without the level run's task panel the field is ready once its first scroll is over.
     FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldUpdated && !field.moveTween.IsPlaying(); }));
-    field.isFieldReady = true;
+    FUZZ_CHECK(field.isFieldReady());
     int extras = 0;
     for (int shot = 0; shot < kShots && (!LevelOver(scene) || TakeMoreMoves(scene, in, extras)); ++shot) {
         if (in.Below(4) == 0) {
             scene.gun->SwitchBubble();
-            FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldReady; }));
+            FUZZ_CHECK(StepUntil(scene, [&] { return field.isFieldReady(); }));
         }
         Fire(scene, static_cast<float>(in.Between(-100, 100)) * kMaxAngle / 100.0f);
         // The turn ends: the field is ready again, or the level is won or lost (or the totem charges).
         FUZZ_CHECK(StepUntil(scene, [&] {
-            return !field.isTurnRunning && (field.isFieldReady || LevelOver(scene) || scene.gun->isCharge);
+            return !field.isTurnRunning && (field.isFieldReady() || LevelOver(scene) || scene.gun->isCharge);
         }));
     }
 }

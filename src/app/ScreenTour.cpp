@@ -580,7 +580,7 @@ Routine TourGuide::PlayLevel(bool win) {
     const auto ready = [] {
         const FieldController* field = FieldController::Instance();
         const GunController* gun = field ? field->gun.Get() : nullptr;
-        return gun && field->isFieldReady && !gun->isAIMing && gun->StepsCount() > 0 &&
+        return gun && field->isFieldReady() && !gun->isAIMing && gun->StepsCount() > 0 &&
                !gun->VisibleElements.empty() && OpenWindows().empty();
     };
     co_await Until(ready, "the level's field");
@@ -664,7 +664,7 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await NextFrame();
         if (!waveShown && shot && shot->outcome.popped >= 3) {
             co_await Until(
-                [] { return FieldController::Instance() && FieldController::Instance()->waveFlag; },
+                [] { return FieldController::Instance() && FieldController::Instance()->waveFlag(); },
                 "a pop wave");
             for (int i = 0; i < kIntoWave; ++i) co_await NextFrame();
             Shot picture;

@@ -99,12 +99,12 @@ int FieldTest::TotemFed() const {
 
 std::vector<int> FieldTest::StepToEnd(const std::vector<FieldItemPtr>& watched, int limit) {
     std::vector<int> went(watched.size(), 0);
-    for (int frame = 1; frame <= limit && field->waveFlag; ++frame) {
+    for (int frame = 1; frame <= limit && field->waveFlag(); ++frame) {
         Step(1.0f / 60);
         for (size_t i = 0; i < watched.size(); ++i)
             if (!went[i] && watched[i]->IsDestroyed()) went[i] = frame;
     }
-    EXPECT_FALSE(field->waveFlag) << "the wave did not end";
+    EXPECT_FALSE(field->waveFlag()) << "the wave did not end";
     return went;
 }
 

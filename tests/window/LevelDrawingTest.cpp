@@ -55,7 +55,7 @@ protected:
         progress->BubblesLevel = 1;
         core->GameController()->StartBubbleLevel();
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600,
+            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
             kStep));
         field = FieldController::Instance();
         gun = field->gun.Get();

@@ -161,7 +161,7 @@ protected:
             [&] {
                 field = FieldController::Instance();
                 gun = field ? field->gun.Get() : nullptr;
-                return gun && field->isFieldReady && !gun->VisibleElements.empty();
+                return gun && field->isFieldReady() && !gun->VisibleElements.empty();
             },
             1200));
     }
@@ -605,7 +605,7 @@ TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow
     EXPECT_EQ(panel->taskDescription->text(), Language::Get("TargetType.DestroyAllBubbles", "UI"));
     EXPECT_GT(PanelShare(panel->gameObject()), 0.3f);
     field = FieldController::Instance();
-    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady; }, 300));
+    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady(); }, 300));
 
     HUDController& level = *HUDController::Instance();
     Tap(level.transform().Find("HudCanvas/PauseButton")->gameObject());
@@ -623,7 +623,7 @@ TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow
         EXPECT_GT(label.width, r.width / 2) << name;
         EXPECT_LT(label.xMax(), r.xMax() - r.width / 4) << name;
     }
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     Tap(pause->transform().Find("Home")->gameObject());
     Ref<UIQuitLevelWindow> quit;
     ASSERT_TRUE(FramesUntil(
@@ -634,7 +634,7 @@ TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow
         60));
     EXPECT_FALSE(pause) << "gone once closed";
     Tap(quit->transform().Find("Play")->gameObject());
-    EXPECT_TRUE(FramesUntil([&] { return field->isFieldReady && !quit; }, 60));
+    EXPECT_TRUE(FramesUntil([&] { return field->isFieldReady() && !quit; }, 60));
 }
 
 TEST_F(WindowTest, TheHandIsDrawnAtTheGunAndATapOnItSwapsTheShot) {
@@ -662,7 +662,7 @@ TEST_F(WindowTest, TheHandIsDrawnAtTheGunAndATapOnItSwapsTheShot) {
     Frame();
     EXPECT_FALSE(gun->isAIMing);
     EXPECT_EQ(gun->VisibleElements, (GunController::Hand{before[1], before[0]}));
-    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady; }, 60)) << "the swap ends";
+    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady(); }, 60)) << "the swap ends";
     ASSERT_NO_FATAL_FAILURE(expectTheHand());
 }
 
@@ -677,7 +677,7 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
         ASSERT_LT(shots, 60) << "the level does not end";
         ASSERT_TRUE(FramesUntil(
             [&] {
-                return end != End::Playing || (field->isFieldReady && !gun->isAIMing &&
+                return end != End::Playing || (field->isFieldReady() && !gun->isAIMing &&
                                                gun->StepsCount() > 0 && !gun->VisibleElements.empty());
             },
             600));
@@ -713,9 +713,9 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
             << "the aim's marker is drawn";
         Mouse(SDL_MOUSEBUTTONUP, target.x, target.y);
         ASSERT_TRUE(FramesUntil(
-            [&] { return end != End::Playing || (gun->StepsCount() == moves - 1 && field->isFieldReady); },
+            [&] { return end != End::Playing || (gun->StepsCount() == moves - 1 && field->isFieldReady()); },
             600))
-            << "moves " << gun->StepsCount() << " of " << moves << ", ready " << field->isFieldReady;
+            << "moves " << gun->StepsCount() << " of " << moves << ", ready " << field->isFieldReady();
         if (shot->outcome.popped >= 3) {
             EXPECT_LT(field->GetAllItems().size(), cells) << "the chain popped";
         }

@@ -303,8 +303,8 @@ Engine::Routine AutoPlayer::Play() {
     while (result_ == Result::Playing) {
         FieldController* field = FieldController::Instance();
         GunController* gun = field ? field->gun.Get() : nullptr;
-        if (field && field->isFieldReady) LogShot();
-        if (!field || !gun || !field->isFieldReady || gun->isAIMing || gun->StepsCount() <= 0 ||
+        if (field && field->isFieldReady()) LogShot();
+        if (!field || !gun || !field->isFieldReady() || gun->isAIMing || gun->StepsCount() <= 0 ||
             gun->VisibleElements.empty()) {
             co_await Engine::NextFrame();
             continue;

@@ -35,7 +35,7 @@ FieldController* FieldController::Instance() {
 }
 
 void FieldController::Update() {
-    if (waveFlag && MM) WaveStep(Engine::Time::deltaTime());
+    if (_waveFlag && MM) WaveStep(Engine::Time::deltaTime());
     if (MM) MM->CheckForEmpty();
 }
 
@@ -223,7 +223,7 @@ void FieldController::ResetLevelState() {
         gun->isCharge = false;
         gun->isBoosterFlyed = false;
     }
-    isFieldReady = false;
+    _turn.Reset();
     turtlesReached = 0;
     isClicked = false;
     OnFieldMoveComplete.Clear();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
+#include "bubble/field/TurnState.h"
 #include "bubble/level/KitePath.h"
 #include "bubble/mechanics/ChainMap.h"
 #include "core/model/AdvancedType.h"
@@ -308,8 +310,22 @@ public:
     // Projectiles still in flight.
     int ActivatedCS = 0;
     bool isCSActivated = false;
-    // The gun may fire.
-    bool isFieldReady = false;
+    // Who has the turn. The gun may fire (and boosters, the totem and pause work) while no step of a turn is
+    // busy and nothing holds the field.
+    bool isFieldReady() const { return _turn.Ready(); }
+    const TurnState& Turn() const { return _turn; }
+    // The step of the turn, Aiming while the player aims at a ready field.
+    TurnState::Phase TurnPhase() const;
+    // The level run's holds over the turn, by reason ("task panel", "out of moves", "totem", "pause", ...);
+    // each is logged with the step the turn is in.
+    void Hold(std::string_view reason);
+    void Release(std::string_view reason);
+    // The level opens for play: the level start is over.
+    void OpenPlay();
+    // A long effect of a kind or a booster runs: the turn is busy until its end completes the move.
+    void EffectRuns();
+    // The goal is reached: no turn opens again in this attempt.
+    void EndPlay();
     bool isFieldUpdated = true;
     bool isKiteMovementComplete = true;
     int turtlesReached = 0;
@@ -335,7 +351,9 @@ public:
     // Cells whose normaliser the pop wave triggers at its end.
     std::vector<FieldItemPtr> normBubbles;
     // Set while the pop wave runs.
-    bool waveFlag = false;
+    bool waveFlag() const { return _waveFlag; }
+    // A layer that must fire in the running wave (or a booster's blast) keeps the wave going or starts it.
+    void RequestPopWave() { _waveFlag = true; }
 
     // Pop wave state.
     Bubble::ChainMap chain;
@@ -377,6 +395,11 @@ protected:
     void Update() override;
 
 private:
+    // The shot's flight and the gun's steps are the field's own.
+    friend class FieldItem;
+    friend class GunController;
+    TurnState _turn;
+    bool _waveFlag = false;
     // Ends the current attempt: stops the routines of the field and the gun and the tweens of the field and
     // its cells, drops the cells still falling and resets the turn's state.
     void EndAttempt();
@@ -385,8 +408,6 @@ private:
     void AfterFallCheck();
     Engine::Routine WaitForCS(std::function<void()> onComplete);
     Engine::Routine WaitWorSecond();
-    // The end of a move leaves the field not ready: out of moves, the goal complete or the gun charging.
-    bool ReadinessHeld() const;
     // Tweens the root's height to the target at the scroll speed.
     Engine::Tween ScrollTo(float target, std::function<void()> onComplete);
     void InitialMoveMethod(std::function<void()> onComplete);

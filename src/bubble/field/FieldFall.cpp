@@ -272,7 +272,7 @@ void FieldController::FallAllItemsFromKite() {
 }
 
 Engine::Routine FieldController::WaitForFalling(std::function<void()> onComplete) {
-    isFieldReady = false;
+    _turn.Enter(TurnState::Phase::Falling);
     if (freeItems.size() >= kWowFallCount)
         if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
     while (!freeItems.empty()) co_await Engine::EndOfFrame();

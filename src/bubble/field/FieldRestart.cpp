@@ -102,6 +102,9 @@ LevelLoadResult FieldController::Restart(std::function<void()> onComplete, bool 
     if (topBorder) topBorder->SetActive(true);
     if (others) others->SetActive(true);
     ResetLevelState();
+    // A first start plays once the level run's task panel has shown the goal; a retry once it has scrolled
+    // in.
+    if (!fromRetry) Hold("task panel");
     if (SessionAssistant* session = SessionAssistant::Instance()) {
         session->failNumber = 0;
         session->isOutOfMoves = false;

@@ -216,8 +216,8 @@ ItemPosition FieldController::HitElement(ItemPosition address, Vector2 c, Vector
 }
 
 void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition address) {
-    if (!isFieldReady || !item) return;
-    isFieldReady = false;
+    if (!isFieldReady() || !item) return;
+    _turn.Enter(TurnState::Phase::Flying);
     if (gun && !gun->HandImages().empty() && gun->HandImages()[0]) {
         gun->HandImages()[0]->SetActive(false);
         gun->HandImages()[0]->transform().SetLocalEulerAngles({0, 0, 0});
@@ -235,7 +235,7 @@ void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition addr
 void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onComplete) {
     FieldController* field = FieldController::Instance();
     if (!field || !TR_) return;
-    field->isFieldReady = false;
+    field->_turn.Enter(TurnState::Phase::Flying);
     field->shotInFlight = TR_;
     field->shotLanding = address;
     SetLocalPos(LevelScene::kShotStart);
@@ -251,7 +251,7 @@ void FieldItem::MoveToTagetPos(ItemPosition address, std::function<void()> onCom
 void FieldItem::MoveToTagetPos(Vector2 /*start*/, std::function<void()> onComplete, Vector2 point) {
     FieldController* field = FieldController::Instance();
     if (!field || !TR_) return;
-    field->isFieldReady = false;
+    field->_turn.Enter(TurnState::Phase::Flying);
     field->shotInFlight = TR_;
     field->shotLanding = {-1, -1};
     SetLocalPos(LevelScene::kShotStart);

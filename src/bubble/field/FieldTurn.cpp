@@ -9,6 +9,7 @@
 #include "bubble/mechanics/MechanicManager.h"
 #include "engine/Heap.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 
 // The end of a turn after the pop wave, the field's scrolling and the initial scroll of a level start.
 
@@ -72,12 +73,42 @@ void FieldController::EndAttempt() {
     waitForCS = {};
     ActivatedCS = 0;
     isCSActivated = false;
-    waveFlag = false;
+    _waveFlag = false;
     isShowAnim = false;
     chain.clear();
     if (MM) MM->touchChainMech.clear();
     normBubbles.clear();
     isBoosterActive = false;
+}
+
+TurnState::Phase FieldController::TurnPhase() const {
+    const TurnState::Phase now = _turn.Now();
+    return now == TurnState::Phase::Ready && gun && gun->isAIMing ? TurnState::Phase::Aiming : now;
+}
+
+void FieldController::Hold(std::string_view reason) {
+    if (_turn.Hold(reason))
+        Engine::Debug::Log("[x] FieldController >> the turn is held by \"" + std::string(reason) + "\" (" +
+                           ToString(TurnPhase()) + ")");
+}
+
+void FieldController::Release(std::string_view reason) {
+    if (!_turn.Release(reason)) return;
+    const std::string rest = _turn.Holders().empty() ? "" : "; still held by " + _turn.Holders();
+    Engine::Debug::Log("[x] FieldController >> \"" + std::string(reason) + "\" releases the turn (" +
+                       ToString(TurnPhase()) + ")" + rest);
+}
+
+void FieldController::OpenPlay() {
+    _turn.Enter(TurnState::Phase::Ready);
+}
+
+void FieldController::EffectRuns() {
+    _turn.Enter(TurnState::Phase::Popping);
+}
+
+void FieldController::EndPlay() {
+    _turn.Enter(TurnState::Phase::Ended);
 }
 
 void FieldController::UpdateField() {
@@ -89,10 +120,10 @@ void FieldController::DropCadr() {
 }
 
 Engine::Routine FieldController::DropCadrRoutine() {
-    isFieldReady = false;
+    _turn.Enter(TurnState::Phase::Falling);
     co_await Engine::EndOfFrame();
     // A pop wave started meanwhile ends the turn itself (a bandit beaten as the shot lands).
-    if (waveFlag) co_return;
+    if (_waveFlag) co_return;
     FreeItemsFall(ForAttempt([this] { AfterFallCheck(); }));
 }
 
@@ -128,7 +159,7 @@ void FieldController::WaitForUpdateTarget() {
 }
 
 void FieldController::MoveAfterApplyNewItem(std::function<void()> onComplete) {
-    isFieldReady = false;
+    _turn.Enter(TurnState::Phase::Scrolling);
     ScrollTo(ScrollTarget(isCSActivated), [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         isCSActivated = false;
@@ -154,6 +185,8 @@ void FieldController::MoveField() {
 }
 
 void FieldController::MoveFieldMethod(std::function<void()> onComplete) {
+    // The end of a turn scrolls; a field at rest stays ready while it moves.
+    if (!_turn.Settled()) _turn.Enter(TurnState::Phase::Scrolling);
     if (!isFieldUpdated) {
         if (onComplete) onComplete();
         isFieldUpdated = true;
@@ -198,22 +231,14 @@ void FieldController::MoveComplete() {
             lastMove();
         }
     }
-    if (ReadinessHeld())
-        isFieldReady = false;
-    else
-        StartRoutine(WaitWorSecond());
+    // The out-of-moves flow, the charging totem and the reached goal keep the field from play past the wait.
+    StartRoutine(WaitWorSecond());
     OnFieldMoveComplete.Raise();
-}
-
-bool FieldController::ReadinessHeld() const {
-    const SessionAssistant* session = SessionAssistant::Instance();
-    return (session && session->isOutOfMoves) || (gun && (gun->isCompleteTarget || gun->isCharge));
 }
 
 Engine::Routine FieldController::WaitWorSecond() {
     co_await Engine::WaitForSeconds(kReadyWait);
-    // A move that completed inside the goal's update learns only afterwards that no move is left.
-    if (!ReadinessHeld()) isFieldReady = true;
+    _turn.Enter(TurnState::Phase::Ready);
 }
 
 void FieldController::InitialMove(std::function<void()> onComplete) {
@@ -228,7 +253,7 @@ void FieldController::InitialMove(std::function<void()> onComplete) {
 void FieldController::InitialMoveMethod(std::function<void()> onComplete) {
     auto finish = [this, onComplete = std::move(onComplete)] {
         SettleHeap();
-        if (isFromRetry) isFieldReady = true;
+        OpenPlay();
         onComplete();
         isFieldUpdated = true;
     };
@@ -259,7 +284,7 @@ Engine::Routine FieldController::WaitForSkip(std::function<void()> onComplete, f
                             SettleHeap();
                             if (onComplete) onComplete();
                             isFieldUpdated = true;
-                            if (isFromRetry) isFieldReady = true;
+                            OpenPlay();
                         }));
     }
 }

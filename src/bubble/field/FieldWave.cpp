@@ -93,7 +93,8 @@ void FieldController::ApplyNewItem(const FieldItemPtr& item) {
         MM->GetNormalBubbles(*item);
         MM->ActivateTouchItems(*item);
     }
-    waveFlag = true;
+    _waveFlag = true;
+    _turn.Enter(TurnState::Phase::Popping);
     // Once the goal is reached the hero's "Win" wait carries the win on; no reaction may replace it.
     if (chain.size() <= 1 && !(gun && gun->isCompleteTarget))
         if (HUDController* hud = Hud()) PlayHeroOnce(*hud, "Excitement");
@@ -332,7 +333,7 @@ void FieldController::EndOfWave() {
     // A booster holding the wave feeds the totem with the turn's count after its blast.
     if (isBoosterActive) return;
     if (TotemLogic* totem = TotemLogic::Current()) totem->SetSlider(DestroyBubblesCount);
-    waveFlag = false;
+    _waveFlag = false;
     ActivateNormBubbles();
     DropCadr();
 }

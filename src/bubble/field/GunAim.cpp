@@ -87,7 +87,7 @@ std::optional<ItemPosition> GunController::StruckCell(const Engine::RaycastHit2D
 
 void GunController::ProcessUserInput() {
     isFueEctive = TutorialActive();
-    if (!FC->isFieldReady || isBoosterFlyed || isFueEctive || isCompleteTarget ||
+    if (!FC->isFieldReady() || isBoosterFlyed || isFueEctive || isCompleteTarget ||
         !FC->isKiteMovementComplete) {
         ResetAIM();
         return;
@@ -317,7 +317,6 @@ void GunController::RegularInput() {
         FC->ShootFieldItem(shot, *targetItemPos);
         return;
     }
-    FC->isFieldReady = false;
     if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("Shot", 2.0f);
     shot->MoveToTagetPos(Vector2{},
                          [this] {
@@ -332,7 +331,7 @@ void GunController::RegularInput() {
 }
 
 void GunController::BoosterInput() {
-    if (!FC->isFieldReady) return;
+    if (!FC->isFieldReady()) return;
     IBooster* booster = FrontBooster();
     if (!booster) return;
     if (!targetItemPos || targetItemPos->line < 0 || targetItemPos->row < 0 || isCompleteTarget) {

@@ -163,7 +163,7 @@ void GunController::ShowTotem(bool show) {
 }
 
 void GunController::ArrivalDone() {
-    if (FC && FC->isFieldUpdated && !FC->isTurnRunning) FC->isFieldReady = true;
+    if (FC) FC->Release("totem");
     isCharge = false;
 }
 

@@ -331,7 +331,6 @@ void GunController::NextBubble() {
 }
 
 void GunController::ChangeAfterShootTwo() {
-    FC->isFieldReady = false;
     SwapFirstTwo(HandImages());
     if (!HandImages().empty()) shotBubble = HandImages()[0];
     if (shootableImages.size() >= 2 && shootableImages[0] && shootableImages[1]) {
@@ -349,7 +348,6 @@ void GunController::ChangeAfterShootTwo() {
 }
 
 void GunController::ChangeAfterShootThree() {
-    FC->isFieldReady = false;
     RotateLeft(HandImages());
     if (!HandImages().empty()) shotBubble = HandImages()[0];
     UpdateCurrentUISprite(true);
@@ -374,9 +372,10 @@ void GunController::SwitchBubble() {
     isBeBooster = false;
     const bool frontIsHudBooster =
         !VisibleElements.empty() && IsHudBooster(VisibleElements.front()->UISpriteName());
-    const bool allowed = (FC->isFieldReady && !frontIsHudBooster) || (TutorialActive() && !FC->isFieldReady);
+    const bool allowed =
+        (FC->isFieldReady() && !frontIsHudBooster) || (TutorialActive() && !FC->isFieldReady());
     if (!allowed || VisibleElements.size() < 2) return;
-    FC->isFieldReady = false;
+    FC->Hold("swap");
     RotateLeft(VisibleElements);
     PlaySound("Switch");
     if (barreAniml) barreAniml->Play("CanvasBS_GetBubble");
@@ -387,7 +386,6 @@ void GunController::SwitchBubble() {
 }
 
 void GunController::ChangeTwoBubbles() {
-    FC->isFieldReady = false;
     if (shootableImages.size() >= 2 && shootableImages[0] && shootableImages[1]) {
         Engine::Tweens::Path(shootableImages[0]->transform(),
                              {AnchorPosition("Curve2Right"), AnchorPosition("Pos2")}, kSwapSeconds);
@@ -403,12 +401,11 @@ void GunController::ChangeTwoBubbles() {
         if (!HandImages().empty()) shotBubble = HandImages()[0];
         UpdateCurrentUISprite(false);
         ParkMarker();
-        FC->isFieldReady = true;
+        FC->Release("swap");
     }));
 }
 
 void GunController::ChangeThreeBubbles() {
-    FC->isFieldReady = false;
     if (shootableImages.size() >= 3 && shootableImages[0] && shootableImages[1] && shootableImages[2]) {
         Engine::Tweens::Path(shootableImages[0]->transform(),
                              {AnchorPosition("Curve3RightTop"), AnchorPosition("Pos3")}, kSwapSeconds);
@@ -426,7 +423,7 @@ void GunController::ChangeThreeBubbles() {
         if (!HandImages().empty()) shotBubble = HandImages()[0];
         UpdateCurrentUISprite(false);
         ParkMarker();
-        FC->isFieldReady = true;
+        FC->Release("swap");
     }));
 }
 

@@ -128,7 +128,7 @@ std::vector<ItemPosition> BoosterBase::UpdatePattern(int line, int row) {
 void BoosterBase::Activate(int targetLine, int targetRow) {
     if (sr) sr->SetEnabled(true);
     FC->isBoosterActive = true;
-    FC->isFieldReady = false;
+    FC->EffectRuns();
     line = targetLine;
     row = targetRow;
     if (graphics && graphics->transform().childCount() == 1)
@@ -234,7 +234,7 @@ void BoosterBase::Blast(FieldItem& cell) {
         case MechType::MagicAxes:
         case MechType::SoapBubble:
         case MechType::BanditBubbles:
-            FC->waveFlag = true;
+            FC->RequestPopWave();
             if (cell.isCanBlow)
                 top->Activate();
             else
@@ -245,12 +245,12 @@ void BoosterBase::Blast(FieldItem& cell) {
             top->Activate();
             return;
         case MechType::VortexBubble:
-            FC->waveFlag = true;
+            FC->RequestPopWave();
             top->Activate();
             return;
         case MechType::JellyfishBubble:
             Strikes::Unhook(*top);
-            FC->waveFlag = true;
+            FC->RequestPopWave();
             top->Activate();
             return;
         case MechType::BlowballBubble:
@@ -318,7 +318,7 @@ void BoosterBase::Cover(FieldItem& cell) {
             AddGift(cell);
             return;
         case MechType::SoapBubble:
-            FC->waveFlag = true;
+            FC->RequestPopWave();
             [[fallthrough]];
         case MechType::MagicAxes:
         case MechType::LightMagicalBubble:
@@ -406,7 +406,7 @@ Engine::Routine BoosterBase::WaitForDestroyGift(std::function<void()> OnComplete
 void BoosterBase::EndShot() {
     FC->ActivateNormBubbles();
     FC->isBoosterActive = false;
-    if (!FC->waveFlag) FC->DropCadr();
+    if (!FC->waveFlag()) FC->DropCadr();
 }
 
 void BoosterBase::Destroy() {

@@ -96,7 +96,7 @@ void HUDController::OnBoosterButtonClick(BoosterType type) {
     if (gun && gun->isAIMing) return;
     StopHighlight();
     const GameController* game = Game();
-    if (!game || !field || !gun || !field->isFieldReady || !field->isKiteMovementComplete ||
+    if (!game || !field || !gun || !field->isFieldReady() || !field->isKiteMovementComplete ||
         gun->StepsCount() <= 0)
         return;
     currentType = type;

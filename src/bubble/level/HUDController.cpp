@@ -88,7 +88,7 @@ void HUDController::ShowHeader(bool isShow) {
 void HUDController::OnPauseButtonClick() {
     SessionAssistant* session = SessionAssistant::Instance();
     const FieldController* field = FieldController::Instance();
-    if (!session || session->IsDirectStart || !field || !field->isFieldReady) return;
+    if (!session || session->IsDirectStart || !field || !field->isFieldReady()) return;
     if (const GunController* gun = field->gun.Get(); gun && (gun->isAIMing || gun->isCompleteTarget)) return;
     UIBaseWindow* pause = GetWindow<UIPauseWindow>();
     if (!pause) return;  // logged; the level goes on rather than pausing with no way back

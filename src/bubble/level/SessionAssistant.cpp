@@ -177,7 +177,6 @@ void SessionAssistant::RetrySession() {
         Engine::Debug::LogError("[x] SessionAssistant >> RetrySession(): the level scene has no field");
         return;
     }
-    FC->isFieldReady = false;
     if (_outOfMoves.IsRunning()) StopRoutine(_outOfMoves);
     if (FC->gun && FC->gun->shotBubble) FC->gun->shotBubble->SetActive(true);
     if (GameController* game = Game()) game->ActionOnEnd_Analytics(false);
@@ -207,7 +206,7 @@ void SessionAssistant::OpenTaskPanel() {
         return;
     }
     // Logged by the HUD when it lacks the template: the level plays without its goal shown.
-    if (FC) FC->isFieldReady = true;
+    if (FC) FC->Release("task panel");
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {
@@ -220,15 +219,20 @@ void SessionAssistant::SubscribeGun(GunController& gun) {
 
 void SessionAssistant::PauseSession(bool isFromFUE) {
     if (!FC) return;
-    FC->isFieldReady = false;
+    FC->Hold("pause");
     if (!isFromFUE && FC->gun) FC->gun->gameObject().SetActive(false);
 }
 
 void SessionAssistant::ContinueSession() {
     isOutOfMoves = false;
     if (!FC) return;
-    FC->isFieldReady = true;
+    ReleaseField();
     Continue();
+}
+
+void SessionAssistant::ReleaseField() {
+    FC->Release("out of moves");
+    FC->Release("pause");
 }
 
 void SessionAssistant::Continue() {
@@ -241,16 +245,17 @@ void SessionAssistant::EndSession() {
 
 void SessionAssistant::OutOfMoves() {
     if (!FC) return;
-    FC->isFieldReady = false;
     isOutOfMoves = false;
     if (_outOfMoves.IsRunning()) StopRoutine(_outOfMoves);
     _outOfMoves = StartRoutine(OutOfMovesRoutine());
 }
 
 Engine::Routine SessionAssistant::OutOfMovesRoutine() {
+    // The report comes from inside the end of a turn: the flow starts a frame later at the earliest, once the
+    // turn has settled. It takes over from whatever holds the field.
+    co_await Engine::EndOfFrame();
     while (FC && !isOutOfMoves && !(FC->gun && FC->gun->isCompleteTarget)) {
-        if (!FC->isFieldReady) {
-            FC->isFieldReady = true;
+        if (!FC->Turn().Settled()) {
             co_await Engine::EndOfFrame();
             continue;
         }
@@ -298,9 +303,11 @@ void SessionAssistant::AddMovesDirectly() {
 
 void SessionAssistant::ResumeAfterExtraMoves() {
     isOutOfMoves = false;
-    if (!FC || FC->isTurnRunning) return;
+    if (!FC) return;
+    // A turn still running makes the field ready at its end.
+    ReleaseField();
+    if (FC->isTurnRunning) return;
     FC->isFieldUpdated = true;
-    FC->isFieldReady = true;
 }
 
 void SessionAssistant::ApplyGoods(const Goods* goods) {

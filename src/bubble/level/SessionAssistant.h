@@ -83,9 +83,8 @@ public:
     void Continue();
     // The gun hidden at the level's end.
     void EndSession();
-    // The gun's out-of-moves handler: the field stops taking shots and the out-of-moves routine starts
-    // again; it opens the window once the field has settled and a moving kite has stopped, unless the goal
-    // is reached meanwhile.
+    // The gun's out-of-moves handler: the out-of-moves routine starts again; it opens the window once the
+    // turn's steps are done and a moving kite has stopped, unless the goal is reached meanwhile.
     void OutOfMoves();
     // Five free moves; the level resumes with a refilled hand unless the moves are still none.
     void AddMovesDirectly();
@@ -165,6 +164,8 @@ protected:
     void Start() override;
 
 private:
+    // The out-of-moves flow's and the pause's holds end.
+    void ReleaseField();
     Engine::Routine Wait();
     Engine::Routine OutOfMovesRoutine();
     void AbortStart();

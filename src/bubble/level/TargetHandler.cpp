@@ -122,7 +122,7 @@ void KiteTarget::LinesCount(int count) {
                                  : std::string("[x] KiteTarget >> the kite reached the top"));
     if (count > 0) return;
     if (_FC->gun) _FC->gun->isCompleteTarget = true;
-    _FC->isFieldReady = false;
+    _FC->EndPlay();
     _FC->FallAllItemsFromKite();
     kite->Win();
     OnTargetReached.Raise();
@@ -180,7 +180,7 @@ void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {
     targetLogic->OnTargetReached.Subscribe([field = Engine::Ref<FieldController>(FC)] {
         if (!field) return;
         if (field->gun) field->gun->isCompleteTarget = true;
-        field->isFieldReady = false;
+        field->EndPlay();
     });
 }
 

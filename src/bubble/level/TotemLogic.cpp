@@ -61,7 +61,9 @@ void TotemLogic::AddProgress(float progress, bool isClick) {
             _gun->isBeBooster = true;
             _gun->isCharge = true;
         }
-        if (field) field->isFieldReady = false;
+        // The charge is part of the turn; a full totem keeps the field until its ball has come.
+        if (field) field->EffectRuns();
+        if (field && full) field->Hold("totem");
         if (full) GiveBall(false);
         return;
     }
@@ -78,8 +80,8 @@ void TotemLogic::AddProgress(float progress, bool isClick) {
         if (Progress() >= 1) {
             GiveBall(true);
             _gun->isBeBooster = false;
-            MakeFieldReady();
         }
+        MakeFieldReady();
         RaiseOutOfSteps();
     }
     if (field && !field->OnFieldMoveComplete.Empty()) field->OnFieldMoveComplete.Raise();
@@ -89,9 +91,9 @@ void TotemLogic::OnTotemClick() {
     if (_capacity < 0 || !isInited || !_gun || _gun->StepsCount() < 0) return;
     const FieldController* field = _gun->FC;
     const bool boosterInUse = HUDController::HasInstance() && HUDController::Instance()->isBusterInUse;
-    if (!field || !field->isFieldReady || _gun->isNoTarget || _gun->isAIMing || boosterInUse) return;
+    if (!field || !field->isFieldReady() || _gun->isNoTarget || _gun->isAIMing || boosterInUse) return;
     if (BoosterInHand()) return;
-    _gun->FC->isFieldReady = false;
+    _gun->FC->Hold("totem");
     AddProgress(kClickProgress, true);
 }
 
@@ -136,7 +138,7 @@ void TotemLogic::RaiseOutOfSteps() const {
 }
 
 void TotemLogic::MakeFieldReady() const {
-    if (_gun->FC) _gun->FC->isFieldReady = true;
+    if (_gun->FC) _gun->FC->Release("totem");
 }
 
 void TotemLogic::Charge(float progress, const char* source) {

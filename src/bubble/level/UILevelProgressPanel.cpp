@@ -178,7 +178,7 @@ void UILevelProgressPanel::Reached() {
     if (isReached) return;
     isReached = true;
     FieldController* field = FieldController::Instance();
-    if (field) field->isFieldReady = false;
+    if (field) field->EndPlay();
     if (_hand) _hand->isCompleteTarget = true;
     isNqInHand =
         _hand && std::any_of(_hand->VisibleElements.begin(), _hand->VisibleElements.end(),

@@ -57,7 +57,7 @@ void ShowCount(Engine::GameObject* object, Engine::UI::Text* label, int count) {
 
 void UIOutOfMovesWindow::OpenWindow() {
     FieldController* field = FieldController::Instance();
-    if (field) field->isFieldReady = false;
+    if (field) field->Hold("out of moves");
     isClicked = true;
     if (HUDController* hud = Hud()) {
         hud->ShowHeader(true);

@@ -76,7 +76,7 @@ void UITaskPanelWindow::OpenWindow() {
 
 void UITaskPanelWindow::Continue() {
     FieldController* field = FieldController::Instance();
-    if (field) field->isFieldReady = false;
+    if (field) field->Hold("task panel");
     if (HUDController* hud = Hud()) {
         hud->PlayHero("Idle", true);
         if (IsBanditLevel()) hud->PlayBandit("Idle", true);
@@ -122,7 +122,7 @@ void UITaskPanelWindow::CloseWindow() {
     UIBaseWindow::CloseWindow([self] {
         StartLevelTutorial();
         if (TutorialActive())
-            Engine::Debug::Log("[x] UITaskPanelWindow >> closed by a tap; the tutorial holds the field");
+            HandFieldToTutorial();
         else
             ReleaseField("a tap");
         if (self) self->DestroyWindow();
@@ -136,8 +136,16 @@ void UITaskPanelWindow::DestroyWindow() {
 void UITaskPanelWindow::ReleaseField(const char* how) {
     FieldController* field = FieldController::Instance();
     if (!field) return;
-    field->isFieldReady = true;
+    field->Release("task panel");
     Engine::Debug::Log(std::string("[x] UITaskPanelWindow >> closed by ") + how + "; the field is released");
+}
+
+void UITaskPanelWindow::HandFieldToTutorial() {
+    if (FieldController* field = FieldController::Instance()) {
+        field->Hold("tutorial");
+        field->Release("task panel");
+    }
+    Engine::Debug::Log("[x] UITaskPanelWindow >> closed by a tap; the tutorial holds the field");
 }
 
 void UITaskPanelWindow::StartLevelTutorial() {

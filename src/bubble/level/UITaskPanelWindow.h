@@ -44,4 +44,6 @@ private:
     // The level's guided tutorial: main levels and bandit levels have theirs in the core list.
     static void StartLevelTutorial();
     static void ReleaseField(const char* how);
+    // A tap's close while the tutorial runs: the tutorial holds the field instead of the panel.
+    static void HandFieldToTutorial();
 };

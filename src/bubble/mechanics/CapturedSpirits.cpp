@@ -100,7 +100,7 @@ void StrikeOrc(FieldItem& cell) {
                 return true;
             case SoapBubble:
             case BombBubble:
-                if (FieldController* field = FieldController::Instance()) field->waveFlag = true;
+                if (FieldController* field = FieldController::Instance()) field->RequestPopWave();
                 orc->Destroy();
                 if (Mechanic* top = cell.CurrentMech()) top->shared_from_this()->Activate();
                 return true;

@@ -307,7 +307,7 @@ void MechanicManager::ActivateTouchItems(FieldItem& landing) {
             }
             layer->waveDepth = 1;
             touchChainMech.push_back(layer);
-            FC->waveFlag = true;
+            FC->RequestPopWave();
         }
     }
     _neighbors.clear();

@@ -59,7 +59,7 @@ Engine::Ref<Engine::GameObject> TakeArrow(PoolManager* pool, Arrow look, Engine:
 
 Engine::Routine DoFly(FieldController* field, Engine::Vector3 from, Engine::Vector3 to, Arrow look,
                       Counted counted) {
-    field->isFieldReady = false;
+    field->EffectRuns();
     Engine::Ref<PoolManager> pool = PoolManager::Instance();
     Engine::Ref<Engine::GameObject> arrow = TakeArrow(pool.Get(), look, from, to);
     if (arrow) {

@@ -116,7 +116,7 @@ void LightMagicalBubble::StrikeOrc(FieldItem& cell) const {
                 under->Activate();  // the bubble strips the orc as it goes off
                 return true;
             case SoapBubble:
-                if (FieldController* field = FieldController::Instance()) field->waveFlag = true;
+                if (FieldController* field = FieldController::Instance()) field->RequestPopWave();
                 orc->Destroy();
                 under->Activate();
                 return true;

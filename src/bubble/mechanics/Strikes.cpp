@@ -76,7 +76,7 @@ std::vector<FieldItemPtr> Around(const FieldItem& cell) {
 
 void ChainOrActivate(const MechanicPtr& layer) {
     FieldController* field = FieldController::Instance();
-    if (field && field->waveFlag && field->MM) {
+    if (field && field->waveFlag() && field->MM) {
         layer->waveDepth = 1;
         field->MM->touchChainMech.push_back(layer);
         return;

@@ -55,7 +55,7 @@ void VortexBubble::Activate(std::function<void()> OnComplete) {
             if (neighbour->IsDestroyed()) continue;
             const Base::MechanicPtr vortex = VortexOf(*neighbour);
             if (!vortex || vortex->IsActivated) continue;
-            if (field->waveFlag && field->MM) {
+            if (field->waveFlag() && field->MM) {
                 vortex->waveDepth = 1;
                 field->MM->touchChainMech.push_back(vortex);
             } else if (Mechanic* top = neighbour->CurrentMech()) {

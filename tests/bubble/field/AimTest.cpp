@@ -33,7 +33,7 @@ protected:
         field->LevelSettings.allowedColors = {1, 2};
         field->LevelSettings.stepsCount = 10;
         gun->Init(*field);
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     // The point where a shot coming from below at `degrees` from straight down strikes the cell's circle.
     Vector2 Strike(ItemPosition cell, float degrees, int side) const {
@@ -180,7 +180,7 @@ TEST_F(Aim, AShotAimedByTouchLandsWhereTheSnappingRuleSays) {
     EXPECT_EQ(*gun->HITPos, ItemPosition::Create(0, 5));
     EXPECT_EQ(*gun->targetItemPos, ItemPosition::Create(1, 5));
     Release({0, 10});
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(TestSupport::LevelSounds().back().name, "Shot");
 
     Step(0.1f, 3);
@@ -202,11 +202,11 @@ TEST_F(Aim, AShotWithoutASlotFliesOffCostsAMoveAndEndsTheTurn) {
     gun->AIM({0, 10});
     gun->targetItemPos.reset();
     gun->RegularInput();
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     Step(0.1f, 4);
     EXPECT_EQ(gun->StepsCount(), 9);
     EXPECT_EQ(field->GetItemByIds(1, 5), nullptr);
-    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 200));
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 200));
 }
 
 }  // namespace

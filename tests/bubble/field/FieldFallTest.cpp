@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(FieldFall, AnIslandBelowAGapFallsWhileTheRestStays) {
-    field->isFieldReady = true;
+    field->OpenPlay();
     Build({"ooooooooooo",  //
            "ooo",          //
            "oo....ooo",    //
@@ -113,7 +113,7 @@ TEST_F(FieldFall, AnIslandBelowAGapFallsWhileTheRestStays) {
     });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Marks(), (std::vector<std::string>{"ooooooooooo", "ooo", "oo....xxx", "......xx"}));
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     for (const auto& ref : island) {
         ASSERT_TRUE(ref);
         EXPECT_NE(ref->TR()->GetComponent<Engine::Rigidbody2D>(), nullptr);
@@ -133,7 +133,7 @@ TEST_F(FieldFall, AnIslandBelowAGapFallsWhileTheRestStays) {
 }
 
 TEST_F(FieldFall, ARunHangingFromItsRightEndIsRescuedByTheLeftwardWalk) {
-    field->isFieldReady = true;
+    field->OpenPlay();
     Build({".....o",  //
            "ooooo"});
     bool done = false;
@@ -144,7 +144,7 @@ TEST_F(FieldFall, ARunHangingFromItsRightEndIsRescuedByTheLeftwardWalk) {
     EXPECT_TRUE(field->freeItems.empty());
     for (const ItemPosition slot : {ItemPosition{0, 5}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}})
         EXPECT_TRUE(field->FoundSupported(slot.line, slot.row)) << slot.line << " " << slot.row;
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
 }
 
 TEST_F(FieldFall, AUShapedGroupIsBroughtBackByTheReattachPasses) {
@@ -441,7 +441,7 @@ TEST_F(FieldFall, ATeardownInTheMiddleOfAFallLeavesNothingOfItOnTheRebuiltField)
     field->ClearAll();
     if (field->topBorder) field->topBorder->SetActive(true);
     Build(picture);
-    field->isFieldReady = true;
+    field->OpenPlay();
     std::vector<Engine::Vector2> placed;
     for (const auto& slots : field->Lines())
         for (const auto& cell : slots)
@@ -451,7 +451,7 @@ TEST_F(FieldFall, ATeardownInTheMiddleOfAFallLeavesNothingOfItOnTheRebuiltField)
     for (const auto& object : old) EXPECT_FALSE(object);
     EXPECT_TRUE(Engine::FindObjectsOfType<Engine::Rigidbody2D>(true).empty());
     EXPECT_EQ(done, 0);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_TRUE(field->freeItems.empty());
     EXPECT_EQ(Marks(), picture);
     std::vector<Engine::Vector2> now;

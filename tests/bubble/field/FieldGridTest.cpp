@@ -147,13 +147,13 @@ TEST_F(FieldGrid, ClearAllEndsTheLevel) {
     auto goal = field->Target->targetLogic;
     goal->OnTargetReached.Subscribe([] {});
     field->OnFieldMoveComplete.Subscribe([] {});
-    field->isFieldReady = true;
+    field->OpenPlay();
     field->turtlesReached = 3;
     gun->isCompleteTarget = gun->isBeBooster = gun->isCharge = gun->isBoosterFlyed = true;
 
     field->ClearAll();
     EXPECT_EQ(FieldController::Instance(), field);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(field->LinesCount(), 0);
     EXPECT_EQ(field->turtlesReached, 0);
     EXPECT_TRUE(goal->OnTargetReached.Empty());

@@ -19,6 +19,7 @@
 #include "core/StartedCoreFixture.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "support/FieldTest.h"
 
@@ -85,12 +86,12 @@ TEST_F(FieldTurn, ATurnThatPopsNothingRunsEveryWaitInOrder) {
     Goal();
     gun->SetStepsCount(5);
     PlaceAt(16);
-    field->isFieldReady = true;
+    field->OpenPlay();
     field->ActivatedCS = 1;
     FieldController::DestroyBubblesCount = 4;
 
     field->DropCadr();
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(field->LinesCount(), 6) << "the fall check waits for the end of the frame";
     timeline.Frame();
     EXPECT_EQ(field->LinesCount(), 3) << "trimmed to the last bubble, then one empty line";
@@ -100,7 +101,7 @@ TEST_F(FieldTurn, ATurnThatPopsNothingRunsEveryWaitInOrder) {
     EXPECT_FALSE(times.contains("goal")) << "a flyer is still in the air";
     field->ActivatedCS = 0;
     const float landed = timeline.now;
-    ASSERT_GE(timeline.Until([&] { return field->isFieldReady; }), 0);
+    ASSERT_GE(timeline.Until([&] { return field->isFieldReady(); }), 0);
     EXPECT_NEAR(times["goal"] - landed, 0.1f, 2 * kDt);
     EXPECT_NEAR(times["moved"] - times["goal"], 1.0f / 5, 2 * kDt) << "16 down to 15 at 5 per second";
     EXPECT_NEAR(timeline.now - times["moved"], 0.1f, 2 * kDt);
@@ -130,7 +131,7 @@ TEST_F(FieldTurn, TheSecondFallCheckDropsWhatAFlyerCutOffBeforeTheGoalCounts) {
 
     middle->DestroyImmidiate(false);
     field->ActivatedCS = 0;
-    ASSERT_GE(timeline.Until([&] { return field->isFieldReady; }), 0);
+    ASSERT_GE(timeline.Until([&] { return field->isFieldReady(); }), 0);
     EXPECT_TRUE(markedAtGoal) << "the second check started its fall before the goal counted";
 }
 
@@ -201,7 +202,7 @@ TEST_F(FieldTurn, AMoveThatDoesNotScrollCompletesInsideTheGoalUpdateBeforeTheOut
     EXPECT_FLOAT_EQ(Height(), 18);
     timeline.Run(0.5f);
     EXPECT_TRUE(session->isOutOfMoves);
-    EXPECT_FALSE(field->isFieldReady) << "the out-of-moves flow began after the move had completed";
+    EXPECT_FALSE(field->isFieldReady()) << "the out-of-moves flow began after the move had completed";
 }
 
 TEST_F(FieldTurn, TheLastMoveHidesTheLoadedShot) {
@@ -210,33 +211,62 @@ TEST_F(FieldTurn, TheLastMoveHidesTheLoadedShot) {
         gun->SetStepsCount(steps);
         gun->shotBubble->SetActive(true);
         for (auto& image : gun->HandImages()) image->transform().SetLocalEulerAngles({0, 0, 30});
-        field->isFieldReady = false;
+        field->EffectRuns();
 
         field->MoveComplete();
         EXPECT_EQ(gun->shotBubble->activeSelf(), steps > 0);
         for (auto& image : gun->HandImages()) EXPECT_FLOAT_EQ(image->transform().localEulerAngles().z, 0);
-        EXPECT_FALSE(field->isFieldReady);
+        EXPECT_FALSE(field->isFieldReady());
         timeline.Run(0.11f);
-        EXPECT_TRUE(field->isFieldReady) << steps << " moves left";
+        EXPECT_TRUE(field->isFieldReady()) << steps << " moves left";
     }
 }
 
-TEST_F(FieldTurn, ReadinessStaysOffWhileOutOfMovesCompleteOrCharging) {
+TEST_F(FieldTurn, ReadinessStaysOffWhileOutOfMovesPausedChargingOrTheGoalIsReached) {
     Lines(2);
     gun->SetStepsCount(3);
-    const std::vector<std::pair<const char*, std::function<void(bool)>>> holds{
-        {"out of moves", [&](bool on) { session->isOutOfMoves = on; }},
-        {"goal complete", [&](bool on) { gun->isCompleteTarget = on; }},
-        {"charging", [&](bool on) { gun->isCharge = on; }}};
+    const std::vector<std::pair<const char*, std::function<void()>>> holds{
+        {"out of moves", [&] { field->Hold("out of moves"); }},
+        {"paused", [&] { session->PauseSession(false); }},
+        {"charging", [&] { field->Hold("totem"); }},
+        {"goal complete", [&] { field->EndPlay(); }}};
     for (const auto& [name, hold] : holds) {
-        hold(true);
-        field->isFieldReady = true;
+        field->ResetLevelState();
+        field->OpenPlay();
+        hold();
         field->MoveComplete();
-        EXPECT_FALSE(field->isFieldReady) << name;
+        EXPECT_FALSE(field->isFieldReady()) << name;
         timeline.Run(0.5f);
-        EXPECT_FALSE(field->isFieldReady) << name;
-        hold(false);
+        EXPECT_FALSE(field->isFieldReady()) << name;
+        EXPECT_TRUE(field->Turn().Settled() != (std::string(name) == "goal complete")) << name;
     }
+    session->ContinueSession();
+    EXPECT_FALSE(field->isFieldReady()) << "a reached goal stays so until the next start";
+}
+
+// Each hold is taken and given back by its reason: the field plays once the last one is gone, and the log
+// says who holds the turn.
+TEST_F(FieldTurn, TheTurnIsReadyOnceNoReasonHoldsItAndTheLogNamesTheHolders) {
+    field->OpenPlay();
+    const Engine::LogCapture lines;
+    field->Hold("pause");
+    field->Hold("totem");
+    field->Hold("pause");
+    EXPECT_EQ(field->Turn().Holders(), "\"pause\", \"totem\"");
+    EXPECT_EQ(field->TurnPhase(), TurnState::Phase::Paused);
+    field->Release("pause");
+    EXPECT_FALSE(field->isFieldReady()) << "the totem still holds it";
+    field->Release("pause");
+    field->Release("totem");
+    EXPECT_TRUE(field->isFieldReady());
+    gun->isAIMing = true;
+    EXPECT_EQ(field->TurnPhase(), TurnState::Phase::Aiming);
+    EXPECT_EQ(lines.Messages(),
+              (std::vector<std::string>{"[x] FieldController >> the turn is held by \"pause\" (paused)",
+                                        "[x] FieldController >> the turn is held by \"totem\" (paused)",
+                                        "[x] FieldController >> \"pause\" releases the turn (paused); still "
+                                        "held by \"totem\"",
+                                        "[x] FieldController >> \"totem\" releases the turn (ready)"}));
 }
 
 TEST_F(FieldTurn, TheGoalOfClearingTheFieldMovesFirstAndIsReachedWhenNoBubbleIsLeft) {
@@ -260,7 +290,7 @@ TEST_F(FieldTurn, TheGoalOfClearingTheFieldMovesFirstAndIsReachedWhenNoBubbleIsL
     EXPECT_TRUE(gun->isCompleteTarget);
     EXPECT_FALSE(session->isOutOfMoves) << "a reached goal is not out of moves";
     timeline.Run(0.5f);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
 }
 
 TEST_F(FieldTurn, AKiteTurnScrollsBeforeTheGoalUpdates) {
@@ -310,6 +340,8 @@ TEST_P(InitialScroll, TakesItsTimeOrHalfASecondOnceSkipped) {
     Lines(12);
     PlaceAt(16);
     field->isFromRetry = c.fromRetry;
+    // As a first start does, the level run's task panel gets the field after the scroll.
+    if (!c.fromRetry) field->Hold("task panel");
     int completions = 0;
     field->InitialMove([&] { ++completions; });
     EXPECT_FALSE(field->isFieldUpdated);
@@ -331,7 +363,7 @@ TEST_P(InitialScroll, TakesItsTimeOrHalfASecondOnceSkipped) {
     }
     EXPECT_EQ(completions, 1);
     EXPECT_FLOAT_EQ(Height(), 16.375f);
-    EXPECT_EQ(field->isFieldReady, c.fromRetry);
+    EXPECT_EQ(field->isFieldReady(), c.fromRetry);
 
     PlaceAt(17);
     Press();
@@ -374,7 +406,7 @@ protected:
         field->Init(0, 1, {}, false, AdvancedType::Default, 1);
         ASSERT_EQ(field->loadResult, LevelLoadResult::Loaded);
         ASSERT_GE(timeline.Until([&] { return field->isFieldUpdated; }), 0);
-        field->isFieldReady = true;
+        field->Release("task panel");
     }
     void Retry() {
         field->Restart({}, true);
@@ -383,8 +415,8 @@ protected:
     }
     // The retry's initial scroll runs alone: from 16 to 15, the field ready at its end and not before.
     void ExpectAFreshStart() {
-        EXPECT_FALSE(field->isFieldReady);
-        const float seconds = timeline.Until([&] { return field->isFieldReady; });
+        EXPECT_FALSE(field->isFieldReady());
+        const float seconds = timeline.Until([&] { return field->isFieldReady(); });
         EXPECT_NEAR(seconds, 0.875f * 5 / 10, 2 * kDt);
         EXPECT_FLOAT_EQ(field->TR().position().y, 15);
         timeline.Run(3);
@@ -394,7 +426,7 @@ protected:
     // A turn of the new attempt runs to its end.
     void ExpectATurn() {
         field->DropCadr();
-        EXPECT_GE(timeline.Until([&] { return field->isFieldReady; }), 0);
+        EXPECT_GE(timeline.Until([&] { return field->isFieldReady(); }), 0);
         EXPECT_EQ(moves, 1);
     }
 
@@ -440,7 +472,7 @@ TEST_F(FieldRestart, InTheMiddleOfTheWave) {
     FieldItemPtr shot = NewShot();
     shot->SetPosition(ItemPosition{4, 0});
     field->ApplyNewItem(shot);
-    ASSERT_TRUE(field->waveFlag);
+    ASSERT_TRUE(field->waveFlag());
     ASSERT_EQ(field->chain.size(), 3u);
     field->MM->touchChainMech.push_back(shot->Mechanics().front());
     field->normBubbles.push_back(field->GetItemPtr(1, 0));
@@ -449,7 +481,7 @@ TEST_F(FieldRestart, InTheMiddleOfTheWave) {
     timeline.Run(0.05f);
 
     Retry();
-    EXPECT_FALSE(field->waveFlag);
+    EXPECT_FALSE(field->waveFlag());
     EXPECT_TRUE(field->chain.empty());
     EXPECT_TRUE(field->MM->touchChainMech.empty());
     EXPECT_TRUE(field->normBubbles.empty());
@@ -528,7 +560,7 @@ TEST_F(FieldRestart, EachStartCanBeSkippedOnce) {
         Engine::Input::InjectPointerDown({200, 200});
         timeline.Frame();
         EXPECT_TRUE(field->isClicked) << "start " << start;
-        EXPECT_GE(timeline.Until([&] { return field->isFieldReady; }), 0);
+        EXPECT_GE(timeline.Until([&] { return field->isFieldReady(); }), 0);
         Engine::Input::InjectPointerUp({200, 200});
         timeline.Frame();
     }

@@ -131,7 +131,7 @@ TEST_F(Wave, AChainOfThreePopsRingByRingFromTheShotSwellingBeforeEachPop) {
         EXPECT_GT(s[s.size() - 4], 1);
         EXPECT_NEAR(s.back(), 1.3f, 1e-5);
     }
-    EXPECT_TRUE(field->waveFlag);
+    EXPECT_TRUE(field->waveFlag());
 
     StepToEnd({});
     EXPECT_EQ(TotemFed(), 3);
@@ -487,14 +487,14 @@ TEST_F(Wave, ABoosterExplosionHoldsTheEndOfTheWaveAndItsFeedOfTheTotem) {
     Land(4, 4, 1);
     field->isBoosterActive = true;
     Step(kFrame, 20);
-    EXPECT_TRUE(field->waveFlag);
+    EXPECT_TRUE(field->waveFlag());
     EXPECT_EQ(TotemFed(), 0) << "nothing while held";
     FieldController::DestroyBubblesCount += 2;  // cells the blast takes meanwhile
     Step(kFrame, 2);
     EXPECT_EQ(TotemFed(), 0);
     field->isBoosterActive = false;
     Step(kFrame);
-    EXPECT_FALSE(field->waveFlag);
+    EXPECT_FALSE(field->waveFlag());
     EXPECT_EQ(TotemFed(), 5) << "the whole turn, once";
     Step(kFrame, 10);
     EXPECT_EQ(TotemFed(), 5);
@@ -641,7 +641,7 @@ TEST_F(Wave, TouchedLayersFireAfterTheChains) {
     ASSERT_EQ(field->MM->touchChainMech.size(), 1u);
 
     int firedAt = 0;
-    for (int frame = 1; frame <= 30 && field->waveFlag; ++frame) {
+    for (int frame = 1; frame <= 30 && field->waveFlag(); ++frame) {
         Step(kFrame);
         if (!firedAt && touched->activations) firedAt = frame;
     }
@@ -649,7 +649,7 @@ TEST_F(Wave, TouchedLayersFireAfterTheChains) {
     EXPECT_EQ(firedAt, 19);
     EXPECT_EQ(touched->activations, 1);
     EXPECT_TRUE(field->MM->touchChainMech.empty());
-    EXPECT_FALSE(field->waveFlag);
+    EXPECT_FALSE(field->waveFlag());
 }
 
 TEST_F(Wave, NormalisersNextToTheShotGoOffAtTheEndOfTheWaveUnlessIceOrAClosedOrcCoversThem) {
@@ -735,7 +735,7 @@ TEST_F(Wave, AShotWithoutAPlaceGoesAndTheTurnEnds) {
         AddRow(0, 0, 4, 1);
         const FieldItemPtr shot = Land(at.line, at.row, 1);
         EXPECT_TRUE(shot->IsDestroyed());
-        EXPECT_FALSE(field->waveFlag);
+        EXPECT_FALSE(field->waveFlag());
         EXPECT_TRUE(field->chain.empty());
         EXPECT_EQ(field->BubblesCount(), 5);
         EXPECT_TRUE(GoalCounted());

@@ -296,14 +296,14 @@ TEST_F(Gun, AHandRunDryWithMovesLeftRefillsFromTheLevelColours) {
 
 TEST_F(Gun, ASwapTurnsTheHandAndWaitsForItsAnimation) {
     StartLevel({1, 2, 3}, 20, {1, 2});
-    field->isFieldReady = true;
+    field->OpenPlay();
     gun->SwitchBubble();
     EXPECT_EQ(Hand(), (std::vector<int>{2, 1}));
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     gun->SwitchBubble();  // refused while the first swap resolves
     EXPECT_EQ(Hand(), (std::vector<int>{2, 1}));
     TestSupport::Step(0.35f);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_EQ(TestSupport::LevelSounds().back().name, "Switch");
 }
 

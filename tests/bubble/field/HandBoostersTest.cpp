@@ -27,7 +27,7 @@ protected:
         field->LevelSettings.stepsCount = steps;
         gun->Init(*field);
         gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     std::shared_ptr<BoosterBase> Booster(BoosterType type) const { return field->BC->InitBooster(type); }
     // What the HUD's booster button does.
@@ -76,7 +76,7 @@ TEST_F(HandBoosters, AHudBoosterStandsInTheGunAtOnceAndReplacesAnother) {
     FromHud(BoosterType::WindFlow);
     EXPECT_EQ(Hand(), (std::vector<std::string>{"WindFlow", bubbles[0], bubbles[1]}));
     EXPECT_EQ(Shown(), "WindFlow");
-    field->isFieldReady = true;
+    field->OpenPlay();
     gun->SwitchBubble();
     EXPECT_EQ(Hand().front(), "WindFlow") << "a HUD booster is not swapped away";
 }
@@ -133,7 +133,7 @@ TEST_F(HandBoosters, TheTotemBoosterFliesIntoTheHand) {
         for (const auto& image : gun->HandImages()) image->SetActive(true);
         const auto images = gun->HandImages();
         const auto places = gun->shootableImages;
-        field->isFieldReady = false;  // the end of the turn held it for the charging totem
+        field->Hold("totem");  // the end of the turn held it for the charging totem
         const auto booster = FromTotem(c.isRemove);
         EXPECT_EQ(gun->VisibleElements.size(), c.hand);
         EXPECT_EQ(gun->VisibleElements.front(), booster);
@@ -145,7 +145,7 @@ TEST_F(HandBoosters, TheTotemBoosterFliesIntoTheHand) {
         EXPECT_TRUE(gun->isCharge) << "still flying";
         Step(0.1f, 3);
         EXPECT_FALSE(gun->isCharge);
-        EXPECT_TRUE(field->isFieldReady);
+        EXPECT_TRUE(field->isFieldReady());
         EXPECT_FALSE(gun->shotTotem->activeSelf());
         EXPECT_EQ(gun->shotTotem->transform().position(), Anchor("PosTotem"))
             << "the next flight starts there";
@@ -177,19 +177,18 @@ TEST_F(HandBoosters, TheTotemBoosterSpendsTheMoveTheTotemGave) {
 
 TEST_F(HandBoosters, AnArrivalDuringATurnLeavesTheReadinessToItsEnd) {
     StartLevel(5);
-    field->isFieldReady = false;
+    field->EffectRuns();
     field->isTurnRunning = true;  // the totem filled as the shot's pop wave ended
     FromTotem(false);
     Step(0.1f, 5);
     EXPECT_FALSE(gun->isCharge);
-    EXPECT_FALSE(field->isFieldReady) << "cells of the turn may still fall";
+    EXPECT_FALSE(field->isFieldReady()) << "cells of the turn may still fall";
     field->MoveComplete();
-    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 10));
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 10));
 }
 
 TEST_F(HandBoosters, BoughtMovesPutTheTotemBoosterInFront) {
     StartLevel(5);
-    field->isFieldReady = false;
     for (const auto& image : gun->HandImages()) image->SetActive(false);
     const auto images = gun->HandImages();
     const auto bubbles = Hand();
@@ -203,7 +202,7 @@ TEST_F(HandBoosters, BoughtMovesPutTheTotemBoosterInFront) {
     EXPECT_EQ(Shown(), "NorvanesPower");
     for (const auto& image : images) EXPECT_TRUE(image->activeSelf());
     EXPECT_FALSE(gun->shotTotem->activeSelf()) << "no totem flight for a purchase";
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
 }
 
 TEST_F(HandBoosters, APurchaseLandingWhileAShotFliesWaitsForTheLanding) {
@@ -228,8 +227,8 @@ TEST_F(HandBoosters, APurchaseLandingWhileAShotFliesWaitsForTheLanding) {
 
     // The turn's end makes the field ready; the arrival's end does not do it earlier.
     std::vector<bool> readyBeforeTheMoveEnds;
-    field->OnFieldMoveComplete.Subscribe([&] { readyBeforeTheMoveEnds.push_back(field->isFieldReady); });
-    ASSERT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 400));
+    field->OnFieldMoveComplete.Subscribe([&] { readyBeforeTheMoveEnds.push_back(field->isFieldReady()); });
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 400));
     EXPECT_EQ(readyBeforeTheMoveEnds, std::vector<bool>{false});
     EXPECT_EQ(gun->VisibleElements[0], booster);
     EXPECT_EQ(Shown(), "NorvanesPower");

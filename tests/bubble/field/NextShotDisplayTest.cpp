@@ -216,7 +216,7 @@ TEST_F(NextShotDisplay, ATapOnTheHandSwapsTheShotAndTheDisplayFollows) {
     const Shootable red = Regular(1), blue = Regular(3);
     gun->VisibleElements = {red, blue};
     display->Init(*gun);
-    field->isFieldReady = true;
+    field->OpenPlay();
     Step();
     const Engine::Vector3 at = gun->cam->WorldToScreenPoint(gun->transform().position());
     Engine::Input::InjectPointerDown({at.x, at.y});
@@ -226,7 +226,7 @@ TEST_F(NextShotDisplay, ATapOnTheHandSwapsTheShotAndTheDisplayFollows) {
     EXPECT_FALSE(gun->isAIMing) << "a tap at the gun aims nothing";
     EXPECT_EQ(gun->VisibleElements, (GunController::Hand{blue, red}));
     Step(0.1f, 4);
-    EXPECT_TRUE(field->isFieldReady) << "the swap is over";
+    EXPECT_TRUE(field->isFieldReady()) << "the swap is over";
     EXPECT_EQ(Views(), (std::vector{Shows("RegularBubbles_3"), Shows("RegularBubbles_1"), Hidden()}));
     // The images changed places with the shots: the front image is at the front of the hand.
     EXPECT_EQ(gun->shotBubble.Get(), display->shootableBubbleImages[0].Get());

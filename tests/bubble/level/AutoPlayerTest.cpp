@@ -82,7 +82,7 @@ protected:
         ASSERT_GE(gun->VisibleElements.size(), 2u);
         Colorize(0, 3);
         Colorize(1, 2);
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     void Colorize(std::size_t index, int color) {
         dynamic_cast<IColorizable*>(gun->VisibleElements[index].get())->Color(color);
@@ -145,7 +145,7 @@ TEST_F(AutoPlayerTest, PlaysTheShotThroughThePointerAfterSwappingTheHandAndLogsW
     EXPECT_EQ(player->moves(), 1);
     EXPECT_EQ(player->result(), AutoPlayer::Result::Playing);
     // The line comes once the turn is over, with the count the shot left: 17 less the 3 popped and 2 fallen.
-    ASSERT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 600));
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 600));
     TestSupport::Step();
     EXPECT_TRUE(log->ContainsSubstring(
         "[x] AutoPlayer >> level 1 shot 1: colour 2 to line " + std::to_string(planned->slot.line) + " row " +

@@ -238,14 +238,14 @@ TEST_F(BanditTest, ABanditBeatenDuringThePopWaveEndsTheMoveOnce) {
     field->Target->targetLogic->OnTargetReached.Subscribe([&] { ++reached; });
     field->OnFieldMoveComplete.Subscribe([&] { ++moves; });
 
-    field->isFieldReady = false;
+    field->EffectRuns();
     field->ApplyNewItem(Shot(5, 5, std::make_shared<RegularBubbles>(2, -1)));
     ASSERT_TRUE(controller().banditsOnField.empty()) << "a shot of its colour beats it as it lands";
     int frames = 0;
     bool readyInWave = false;
-    for (; field->waveFlag && frames < 400; ++frames) {
+    for (; field->waveFlag() && frames < 400; ++frames) {
         Step(kFrame);
-        readyInWave |= field->isFieldReady;
+        readyInWave |= field->isFieldReady();
     }
     ASSERT_GT(frames, 20) << "the wave outlasts the flyers wait of a turn end begun at the hit";
     EXPECT_EQ(moves, 0) << "no move completes while the wave pops";

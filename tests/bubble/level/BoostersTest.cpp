@@ -360,8 +360,8 @@ TEST_F(Boosters, EachKindOfTopLayerTakesItsRule) {
         if (c.type != BoosterType::NorvanesPower) {
             EXPECT_EQ(TotemFed(), c.counted) << "the bubbles counted";
         }
-        EXPECT_EQ(field->waveFlag, c.wave);
-        field->waveFlag = false;
+        EXPECT_EQ(field->waveFlag(), c.wave);
+        field->ResetLevelState();
         ClearGrid();
         Step(kFrame, 2);
         FieldController::DestroyBubblesCount = 0;

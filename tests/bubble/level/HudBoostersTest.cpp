@@ -56,7 +56,7 @@ protected:
         progress->BubblesLevel = 5;
         scene.session->StartSession();
         ASSERT_EQ(field->loadResult, LevelLoadResult::Loaded);
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
     }
     UIBoosterElement& Button(BoosterType type) {
         for (const auto& button : hud->boosters)
@@ -176,7 +176,7 @@ TEST_F(HudBoosters, TheLevelsFreeBoosterIsArmedWithNoneOwnedAndNeverSpent) {
     EXPECT_TRUE(Spends().empty());
     EXPECT_EQ(game->Analytics_NorvanesBolt_UsedInGame, 1);
 
-    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
     Press(BoosterType::DragonsBreath);
     UIBuyBoosterPopup* popup = OpenBuyPopup();
     ASSERT_TRUE(popup) << "none owned: the offer";
@@ -192,7 +192,7 @@ TEST_F(HudBoosters, TheBuyPopupShowsItsOfferAndItsCloseButtonGoesOn) {
     Press(BoosterType::WindFlow);
     UIBuyBoosterPopup* popup = OpenBuyPopup();
     ASSERT_TRUE(popup);
-    EXPECT_FALSE(field->isFieldReady) << "the level is paused";
+    EXPECT_FALSE(field->isFieldReady()) << "the level is paused";
     const std::string coins = std::to_string(game->GetCoins());
     EXPECT_EQ(popup->coins->text(), coins);
     game->AddRewardCoins(50);
@@ -210,7 +210,7 @@ TEST_F(HudBoosters, TheBuyPopupShowsItsOfferAndItsCloseButtonGoesOn) {
     popup->CloseWindowByButton();
     Step(kFrame);
     EXPECT_EQ(demonstration.childCount(), 0);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     Step(kFrame, 40);
     EXPECT_EQ(OpenBuyPopup(), nullptr);
     EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 0);
@@ -225,7 +225,7 @@ TEST_F(HudBoosters, TheBackKeyRefusesTheOffer) {
     popup->TryCloseWindowByEscapeButton();
     Step(kFrame, 40);
     EXPECT_EQ(OpenBuyPopup(), nullptr);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 0);
 }
 
@@ -376,7 +376,7 @@ TEST_F(HudBoosters, BlastedCellsCountForLifeAndEarnTheTotemBoostersAchievements)
                           {"power past 200", BoosterType::NorvanesPower, 195, {1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
         progress->NQDestroyedBubblesCount = c.before;
         progress->CompletedAchievementsVisNotConnected.clear();
         auto booster = field->BC->InitBooster(c.type);

@@ -161,7 +161,7 @@ TEST_F(LevelGoals, TurtlesAreMetOnceEveryTurtleIsDownAndTheRestFalls) {
     field->Target->UpdateTargetProgress();
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(gun->isCompleteTarget);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_TRUE(TestSupport::StepUntil([&] { return field->GetAllItems().empty(); }, 600, kFrame))
         << "the rest of the field falls";
 }
@@ -220,7 +220,7 @@ TEST_F(LevelGoals, TheKiteIsMetWhenItReportsLineZeroNotByTheUpdate) {
     goal.OnLinesCount.Raise(0);
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(gun->isCompleteTarget);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
 
     goal.Destroy();
     EXPECT_FALSE(goal.kite->graphics);

@@ -127,7 +127,7 @@ class PauseButton : public LevelHudTest, public ::testing::WithParamInterface<Pa
 TEST_P(PauseButton, OpensThePauseWindowOnlyWhileTheLevelPlays) {
     const PauseCase& c = GetParam();
     session->IsDirectStart = c.direct;
-    field->isFieldReady = c.fieldReady;
+    if (c.fieldReady) field->OpenPlay();
     gun->isAIMing = c.aiming;
     gun->isCompleteTarget = c.won;
     ASSERT_TRUE(TestSupport::Press(hud->gameObject(), "PauseButton"));
@@ -135,7 +135,7 @@ TEST_P(PauseButton, OpensThePauseWindowOnlyWhileTheLevelPlays) {
     EXPECT_EQ(pause->IsWindowVisible(), c.paused);
     EXPECT_EQ(gun->gameObject().activeSelf(), !c.paused);
     if (c.paused) {
-        EXPECT_FALSE(field->isFieldReady);
+        EXPECT_FALSE(field->isFieldReady());
     }
 }
 
@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Guards, PauseButton,
 
 TEST_F(LevelHudTest, WithoutAPauseWindowThePauseButtonLeavesTheLevelPlaying) {
     hud->popups.popups.clear();
-    field->isFieldReady = true;
+    field->OpenPlay();
     hud->OnPauseButtonClick();
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_TRUE(gun->gameObject().activeSelf());
     EXPECT_TRUE(log->ContainsSubstring("no level window template"));
 }

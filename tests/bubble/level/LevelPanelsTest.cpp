@@ -124,7 +124,7 @@ protected:
     // Level 1 started and past its task panel.
     void Play() {
         ASSERT_NO_FATAL_FAILURE(Start(1));
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
     }
     UITaskPanelWindow* Panel() const {
         const auto panels = hud->gameObject().GetComponentsInChildren<UITaskPanelWindow>(true);
@@ -174,25 +174,25 @@ TEST_F(LevelPanels, OnATurtleLevelThePanelFollowsTheHeroAndItsCloseReleasesTheFi
     UITaskPanelWindow* panel = Open<UITaskPanelWindow>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(Playing(hud->Zodev.Get()), "Idle");
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(panel->taskDescription->text(), Language::Get("TargetType.Turtles", "UI"));
     const auto rows = Rows(panel->levelTasksContainer);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->Icon->sprite(), "task_turtles");
     Step(kFrame, 80);
     EXPECT_TRUE(Open<UITaskPanelWindow>()) << "1.5 s";
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     Step(kFrame, 10);
     EXPECT_FALSE(Open<UITaskPanelWindow>()) << "closing";
-    EXPECT_FALSE(field->isFieldReady) << "until the close has ended";
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 20));
+    EXPECT_FALSE(field->isFieldReady()) << "until the close has ended";
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 20));
     EXPECT_TRUE(log->Contains("[x] UITaskPanelWindow >> closed by its timer; the field is released"));
     Step(kFrame, 2);
     EXPECT_FALSE(Panel()) << "destroyed at the end of its close";
     // A retry does not show it again: the retry's scroll makes the field ready.
     session->RetrySession();
     EXPECT_FALSE(Open<UITaskPanelWindow>());
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 120));
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 120));
     EXPECT_FALSE(Panel());
 }
 
@@ -217,7 +217,7 @@ TEST_F(LevelPanels, TheTimersCloseStartsTheLevelsTutorial) {
     EXPECT_TRUE(tutorial->started.empty());
     Step(kFrame, 10);
     EXPECT_EQ(tutorial->started, (std::vector<std::string>{"tutorial_1"}));
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 20));
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 20));
     tutorial->Finish();
     EXPECT_EQ(tutorial->started, (std::vector<std::string>{"tutorial_1", "tutorial_1b"}))
         << "the queue goes on";
@@ -237,7 +237,7 @@ TEST_F(LevelPanels, ATapClosesThePanelStopsItsTimerAndLeavesTheFieldToTheTutoria
     EXPECT_EQ(tutorial->started, (std::vector<std::string>{"tutorial_1"}));
     EXPECT_FALSE(Panel());
     Step(kFrame, 120);
-    EXPECT_FALSE(field->isFieldReady) << "the tutorial holds the field";
+    EXPECT_FALSE(field->isFieldReady()) << "the tutorial holds the field";
     EXPECT_TRUE(log->Contains("[x] UITaskPanelWindow >> closed by a tap; the tutorial holds the field"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(LevelPanels, WithoutATutorialATapReleasesTheField) {
     Step(kFrame, 80);
     ASSERT_TRUE(Open<UITaskPanelWindow>());
     hud->CloseAllOpenedWindow();  // the back key acts as the tap
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 20));
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 20));
     EXPECT_TRUE(log->Contains("[x] UITaskPanelWindow >> closed by a tap; the field is released"));
     EXPECT_EQ(FUE::FUESystem::RequestedTutorials(), (std::vector<std::string>{"tutorial_1"}))
         << "asked for, though no step engine runs it";
@@ -320,14 +320,14 @@ protected:
 TEST_F(PauseWindow, ThePauseButtonPausesAndContinueGoesBack) {
     UIPauseWindow* pause = Pause();
     ASSERT_TRUE(pause);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_FALSE(gun->gameObject().activeSelf());
     Step(0.5f, 1);
     EXPECT_FALSE(hud->UserPanelTrans->isElementShown);
     EXPECT_TRUE(hud->headerAnim->isElementShown);
     pause->Continue();
     Step(0.5f, 2);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_TRUE(gun->gameObject().activeSelf());
     EXPECT_TRUE(hud->UserPanelTrans->isElementShown);
     EXPECT_FALSE(hud->headerAnim->isElementShown);
@@ -370,7 +370,7 @@ TEST_F(PauseWindow, ShowsOneGoalRowHoweverOftenItOpens) {
     EXPECT_EQ(rows[0]->Counter->text(), std::to_string(field->BubblesCount()));
     pause->CloseWindowByButton();
     Step(0.5f, 2);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     pause = Pause();
     ASSERT_TRUE(pause);
     EXPECT_EQ(Rows(pause->levelTasksContainer).size(), 1u);
@@ -402,14 +402,14 @@ TEST_P(QuitLevel, TakesAHeartWhenThereIsOneAndEndsTheWinningStreak) {
     ASSERT_TRUE(quit);
     EXPECT_FALSE(Open<UIPauseWindow>());
     EXPECT_EQ(quit->livesText->activeSelf(), !c.endless);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     ForgetSaves();
     TestSupport::Press(quit->gameObject(), "Quit");
     EXPECT_EQ(game->GetHearts(), c.heartsAfter);
     EXPECT_EQ(progress->WinningStreak, 0);
     EXPECT_EQ(progress->LosingStreak, c.losingStreakAfter);
     EXPECT_TRUE(Saved()) << "left for the island";
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_TRUE(field->GetAllItems().empty());
 }
 
@@ -425,7 +425,7 @@ TEST_F(PauseWindow, HomeThenPlayContinuesTheLevel) {
     TestSupport::Press(quit->gameObject(), "Play");
     Step(0.5f, 2);
     EXPECT_FALSE(Open<UIQuitLevelWindow>());
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_TRUE(gun->gameObject().activeSelf());
     EXPECT_TRUE(hud->UserPanelTrans->isElementShown);
     EXPECT_FALSE(hud->headerAnim->isElementShown);
@@ -578,7 +578,7 @@ TEST_F(PauseWindow, TheSwitchesSilenceTheLevelsSourcesAndStoreTheChoice) {
 TEST_F(PauseWindow, ThreeRetriesLeaveOneOutOfMovesFlow) {
     for (int i = 0; i < 3; ++i) {
         session->RetrySession();
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 120));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 120));
     }
     gun->SetStepsCount(0);
     gun->OnOutOfSteps.Raise();

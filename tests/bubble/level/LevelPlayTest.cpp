@@ -48,7 +48,7 @@ protected:
         progress->BubblesLevel = level;
         core->GameController()->StartBubbleLevel();
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600,
+            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
             kStep))
             << "level " << level;
         field = FieldController::Instance();
@@ -99,11 +99,11 @@ TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheTaskPanelCl
     const std::string released = "[x] UITaskPanelWindow >> closed by its timer; the field is released";
     // The scroll ends first; the field waits for the task panel's close.
     for (int frame = 0; frame < 600 && !log->Contains(released); ++frame) {
-        ASSERT_FALSE(field->isFieldReady);
+        ASSERT_FALSE(field->isFieldReady());
         TestSupport::Step(kStep);
     }
     ASSERT_TRUE(log->Contains(released));
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_FALSE(scrolling());
     EXPECT_FLOAT_EQ(field->TR().position().y, field->ScrollTarget(false));
 }
@@ -148,7 +148,7 @@ TEST_F(LevelPlayTest, AShippedLevelIsWonShotByShotThroughTheRealTurnAndGoal) {
     ASSERT_EQ(Play(), AutoPlayer::Result::Won);
     EXPECT_TRUE(field->GetAllItems().empty());
     EXPECT_TRUE(gun->isCompleteTarget);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_FALSE(SessionAssistant::Instance()->isOutOfMoves);
     EXPECT_EQ(gun->StepsCount(), moves - player->moves());
     EXPECT_TRUE(log->Contains("[x] SessionAssistant >> level 1 started: DestroyAllBubbles, " +
@@ -229,7 +229,7 @@ TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLostAndRetried) {
     SessionAssistant* session = SessionAssistant::Instance();
     TestSupport::Step(kStep);
     EXPECT_TRUE(session->isOutOfMoves);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_FALSE(gun->gameObject().activeSelf());
     EXPECT_TRUE(log->Contains("[x] SessionAssistant >> level 1 out of moves"));
     TestSupport::Step(kStep, 32);
@@ -248,7 +248,7 @@ TEST_F(LevelPlayTest, TheSameLevelWithTooFewMovesIsLostAndRetried) {
     EXPECT_EQ(gun->StepsCount(), field->LevelSettings.stepsCount);
     EXPECT_EQ(analytics.Find("BackOffice", "EventsLevelAttempts").size(), 1u) << "the failed attempt closed";
     EXPECT_EQ(analytics.Find("BackOffice", "EventsLevelAttemptsStart").size(), 1u) << "a new one started";
-    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600, kStep));
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600, kStep));
 }
 
 // The level scene's exit leaves the level as not won.
@@ -365,7 +365,8 @@ TEST_F(LevelPlayTest, TheIslandsPlayButtonLeadsThroughAWonLevelBackToTheIslandAt
     ASSERT_TRUE(TestSupport::StepUntil([&] { return task->IsWindowCompletelyOpen(); }, 100, kStep));
     ASSERT_TRUE(TestSupport::Press(task->gameObject(), "Play"));
     ASSERT_TRUE(TestSupport::StepUntil(
-        [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady; }, 600, kStep));
+        [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
+        kStep));
     EXPECT_FALSE(task) << "the task window is gone";
     field = FieldController::Instance();
     gun = field->gun.Get();

@@ -110,7 +110,7 @@ TEST_P(Conversion, TurnsEveryMoveLeftIntoACoinAfterTheBase) {
     Reach();
     EXPECT_TRUE(panel->isReached);
     EXPECT_TRUE(gun->isCompleteTarget);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(panel->isNqInHand, c.totemInHand);
     EXPECT_EQ(Playing(hud->Zodev.Get()), "Win");
     EXPECT_EQ(Sounds("LevelWin"), 1);

@@ -68,7 +68,7 @@ protected:
         progress->BubblesLevel = 5;
         session->StartSession();
         ASSERT_EQ(field->loadResult, LevelLoadResult::Loaded);
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
         progress->isFreeAddMoves = false;
         game->AddCurrency(1000 - game->GetCoins(), SoftCurrencyType::Coins, true);
     }
@@ -144,7 +144,7 @@ TEST_F(LoseLevel, EachPaidDealOfAnAttemptTakesTheNextEntryAndTheLastRepeats) {
         EXPECT_EQ(game->GetCoins(), offer.coinsAfter);
         EXPECT_GT(gun->StepsCount(), 0);
         ASSERT_TRUE(TestSupport::StepUntil([this] { return !session->isOutOfMoves; }, 300));
-        EXPECT_TRUE(field->isFieldReady);
+        EXPECT_TRUE(field->isFieldReady());
         EXPECT_EQ(Window(), nullptr);
     }
     EXPECT_EQ(game->Analytics_StepsPurchased_InGame, 300);
@@ -153,7 +153,7 @@ TEST_F(LoseLevel, EachPaidDealOfAnAttemptTakesTheNextEntryAndTheLastRepeats) {
     EXPECT_EQ(analytics.Find("BackOffice", "CurrencySpent").size(), 2u) << "none for a price of 0";
 
     session->RetrySession();
-    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
     UIOutOfMovesWindow* window = RunOutOfMoves();
     ASSERT_TRUE(window);
     EXPECT_EQ(session->failNumber, 1) << "a retry starts the deals again";
@@ -209,11 +209,11 @@ TEST_F(LoseLevel, AShotOnTheFreeMovesBeforeTheWindowsResumeKeepsTheFieldBusyUnti
     ASSERT_TRUE(window);
     const Engine::Ref<UIOutOfMovesWindow> open(window);
     window->ButtonPlayAction();
-    EXPECT_TRUE(field->isFieldReady) << "the free moves resume play at once";
+    EXPECT_TRUE(field->isFieldReady()) << "the free moves resume play at once";
     // The window closes; its resume step comes half a second later, while this shot flies.
     ASSERT_TRUE(TestSupport::StepUntil([&] { return !open; }, 300));
     Step(kFrame, 20);
-    ASSERT_TRUE(field->isFieldReady);
+    ASSERT_TRUE(field->isFieldReady());
     gun->isAIMing = true;
     gun->AIM({0, 10});
     ASSERT_TRUE(gun->targetItemPos);
@@ -222,12 +222,12 @@ TEST_F(LoseLevel, AShotOnTheFreeMovesBeforeTheWindowsResumeKeepsTheFieldBusyUnti
     bool readyInTurn = false;
     ASSERT_TRUE(TestSupport::StepUntil(
         [&] {
-            readyInTurn = readyInTurn || (field->isTurnRunning && field->isFieldReady);
+            readyInTurn = readyInTurn || (field->isTurnRunning && field->isFieldReady());
             return !field->isTurnRunning;
         },
         600));
     EXPECT_FALSE(readyInTurn) << "a second shot could be fired into a slot the first one takes";
-    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 600));
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 600));
     EXPECT_FALSE(session->isOutOfMoves);
     EXPECT_EQ(gun->StepsCount(), 4);
 }
@@ -270,7 +270,7 @@ TEST_F(LoseLevel, TooFewCoinsOpenTheBankOnlineAndTheConnectionLostPopupOffline) 
         Step(0.5f, 4);
         EXPECT_EQ(Window(), nullptr);
         EXPECT_TRUE(session->isOutOfMoves) << "the level waits for the bank";
-        EXPECT_FALSE(field->isFieldReady);
+        EXPECT_FALSE(field->isFieldReady());
         EXPECT_EQ(core->IapController()->CurrentSourceTypeID, "bubble_main");
         game->AddCurrency(500, SoftCurrencyType::Coins, true);
         hud->bankPopup->CloseWindow();
@@ -290,7 +290,7 @@ TEST_F(LoseLevel, DeclineWithHeartsOpensTryAgainAndKeepsTheLevelOutOfMoves) {
     ASSERT_TRUE(TryAgain());
     EXPECT_EQ(game->GetHearts(), before - 1) << "the try-again window takes the heart";
     EXPECT_TRUE(session->isOutOfMoves);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     TryAgain()->ButtonRetryAction();
     EXPECT_TRUE(TryAgain()) << "retry waits for the pig";
     Step(0.5f, 4);
@@ -405,7 +405,7 @@ TEST_F(TryAgainWindow, AWatchedVideoGivesAHeartAndHidesTheOfferForAnHourAcrossWi
 
     WaitForPig();
     window->ButtonRetryAction();
-    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600));
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
     window = Decline();
     ASSERT_TRUE(window);
     Step(0.5f, 3);

@@ -122,7 +122,7 @@ protected:
         field->Target = TargetHandler::Create(*field, {id});
         field->Target->Init([] {});
         gun->SetStepsCount(0);
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     bool WindowOpen() {
         const auto windows = hud->gameObject().GetComponentsInChildren<UIOutOfMovesWindow>(true);
@@ -140,7 +140,7 @@ TEST_F(OutOfMovesFlow, WaitsAFrameThenLosesAndOpensTheWindowASecondAfterTheLoseS
     Step(kFrame);
     EXPECT_TRUE(session->isOutOfMoves);
     EXPECT_EQ(Sounds("LevelLose"), 1);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_FALSE(gun->gameObject().activeSelf());
     EXPECT_EQ(hud->Zodev->animationState().GetCurrent(0)->animationName(), "Sadness");
     Step(kFrame, 55);
@@ -234,7 +234,7 @@ TEST_F(OutOfMovesFlow, FreeMovesResumeTheLevelWithAFullHand) {
     session->AddMovesDirectly();
     EXPECT_EQ(gun->StepsCount(), SessionAssistant::kFreeMoves);
     EXPECT_FALSE(session->isOutOfMoves);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_TRUE(gun->gameObject().activeSelf());
     EXPECT_EQ(gun->VisibleElements.size(), 2u);
 }

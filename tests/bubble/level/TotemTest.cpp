@@ -39,7 +39,7 @@ protected:
         gun->OnShootableSpritesChange.Subscribe([](const GunController::Hand&) {});
         totem->Init(*gun, *field->BC, kCapacity);
         ASSERT_TRUE(totem->isInited);
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     float Charge() const { return totem->Progress(); }
     void SetCharge(float charge) const {
@@ -62,9 +62,9 @@ TEST_F(Totem, PopsFillItAndAFullChargeGivesAMoveAndTheBallInFront) {
         totem->SetSlider(5);
         EXPECT_FLOAT_EQ(Charge(), 0.25f * pop);
         EXPECT_EQ(FieldController::DestroyBubblesCount, 0) << "the count is taken";
-        EXPECT_FALSE(field->isFieldReady);
+        EXPECT_FALSE(field->isFieldReady());
         EXPECT_FALSE(gun->isCharge);
-        field->isFieldReady = true;
+        field->OpenPlay();
     }
     const std::vector<std::string> bubbles = Hand();
     totem->SetSlider(5);
@@ -92,7 +92,7 @@ TEST_F(Totem, NothingOrANegativeCountChargesNothing) {
     for (const int count : {0, -3}) {
         totem->SetSlider(count);
         EXPECT_EQ(Charge(), 0) << count;
-        EXPECT_TRUE(field->isFieldReady) << count;
+        EXPECT_TRUE(field->isFieldReady()) << count;
     }
 }
 
@@ -104,11 +104,11 @@ TEST_F(Totem, ATapWithMovesLeftTradesTheBubbleInHandAndWaits) {
     EXPECT_EQ(gun->StepsCount(), 9);
     EXPECT_EQ(Hand().front(), before[1]) << "the bubble in hand dropped";
     EXPECT_FALSE(gun->isBeBooster);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     Step(kFrame, 47);
-    EXPECT_FALSE(field->isFieldReady) << "0.8 s";
+    EXPECT_FALSE(field->isFieldReady()) << "0.8 s";
     Step(kFrame, 2);
-    EXPECT_TRUE(field->isFieldReady);
+    EXPECT_TRUE(field->isFieldReady());
     EXPECT_FLOAT_EQ(Charge(), 0.75f);
 
     // The tap that fills it: the move comes back with the ball 0.8 s later.
@@ -147,7 +147,7 @@ TEST_F(Totem, ATapOnTheLastMove) {
             EXPECT_EQ(gun->StepsCount(), 1);
             EXPECT_EQ(Charge(), 0);
             EXPECT_FALSE(gun->isBeBooster);
-            EXPECT_TRUE(field->isFieldReady);
+            EXPECT_TRUE(field->isFieldReady());
             ASSERT_FALSE(Hand().empty());
             EXPECT_EQ(Hand().back(), "NorvanesPower");
             EXPECT_EQ(Hand().size(), before.size()) << "the first element dropped";
@@ -162,7 +162,7 @@ TEST_F(Totem, ATapIsIgnoredWhileAnythingElseGoesOn) {
     };
     const Case cases[] = {
         {"the field busy",
-         [](FieldController& f, GunController&, HUDController&, TotemLogic&) { f.isFieldReady = false; }},
+         [](FieldController& f, GunController&, HUDController&, TotemLogic&) { f.EffectRuns(); }},
         {"no target",
          [](FieldController&, GunController& g, HUDController&, TotemLogic&) { g.isNoTarget = true; }},
         {"aiming",

@@ -63,7 +63,7 @@ TEST_F(Covers, EachKindAnswersTheChainTheTouchAndItsDestructionByItsRole) {
         SCOPED_TRACE(c.kind);
         field->DestroyAllItems();
         MM().touchChainMech.clear();
-        field->waveFlag = false;
+        field->ResetLevelState();
 
         // Next to a popped chain of three.
         const auto chain = RedChain();
@@ -167,7 +167,7 @@ protected:
         const FieldItemPtr shot =
             Shot(line, row, MechanicBase::Create("RegularBubbles", {{"color", color}, {"group", -1}}));
         field->ApplyNewItem(shot);
-        EXPECT_TRUE(TestSupport::StepUntil([this] { return !field->waveFlag; }, 300));
+        EXPECT_TRUE(TestSupport::StepUntil([this] { return !field->waveFlag(); }, 300));
         return shot;
     }
     MechanicPtr Top(int line, int row) const {

@@ -73,7 +73,7 @@ TEST_F(CrowTest, AShooedCrowBlastsItsRingLikeALightMagicBubbleSetsOffItsBubbleAn
     FieldController::DestroyBubblesCount = 0;
     // The perches on line 2 or above: (0, 0), (0, 1), (2, 2), (2, 3); the last is drawn.
     ScriptedRandom::Install({DrawOf(3, 4)});
-    field->isFieldReady = true;
+    field->OpenPlay();
     Shoo(crow);
 
     // The ring went off first, then the bubble under the crow; the crow's layer left its cell.
@@ -90,7 +90,7 @@ TEST_F(CrowTest, AShooedCrowBlastsItsRingLikeALightMagicBubbleSetsOffItsBubbleAn
 
     // In flight until 0.35 s; the new crow lands at 0.34 s.
     EXPECT_EQ(field->ActivatedCS, 1);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(Playing(Bubble::EffectsEnum::MagicAxesDestr), 1);
     Step(0.335f);
     EXPECT_TRUE(Crows().empty());
@@ -251,7 +251,7 @@ protected:
         AddCell(1, 4, std::move(crowCell))->SetLocks();
         field->MM->InitColorizable();
         field->ApplyNewItem(Shot(2, 4, std::make_shared<RegularBubbles>(5, -1)));
-        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady; }, 600, kFrame));
+        ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600, kFrame));
     }
     int moves = 0;
 };

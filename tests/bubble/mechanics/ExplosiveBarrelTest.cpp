@@ -75,7 +75,7 @@ TEST_F(ExplosiveBarrelTest, TwoTouchesMakeABombAndThreeMoreAtTheShotsTimings) {
     field->ApplyNewItem(Shot(4, 5, std::make_shared<RegularBubbles>(2, -1)));
     EXPECT_EQ(Stack(3, 4), kBomb);
     EXPECT_EQ(field->ActivatedCS, 3);
-    EXPECT_FALSE(field->isFieldReady);
+    EXPECT_FALSE(field->isFieldReady());
     EXPECT_EQ(TestSupport::Playing(Bubble::EffectsEnum::MagicAxesDestr), 3);
     ASSERT_NE(Arrow(), nullptr);
     EXPECT_TRUE(Arrow()->activeSelf());

@@ -46,7 +46,7 @@ protected:
     FieldItemPtr Land(int line, int row, int color) {
         const FieldItemPtr shot = Shot(line, row, Colour(color));
         field->ApplyNewItem(shot);
-        EXPECT_TRUE(TestSupport::StepUntil([this] { return !field->waveFlag; }, 300));
+        EXPECT_TRUE(TestSupport::StepUntil([this] { return !field->waveFlag(); }, 300));
         return shot;
     }
     MechType TopKind(int line, int row) const {

@@ -137,7 +137,7 @@ TEST_F(LineBlastTest, DuringAWaveTheHorizontalBlastQueuesWhatTheVerticalOneSetsO
     AddCell(2, 8, {bomb});
     const FieldItemPtr horizontal = AddCell(2, 6, {std::make_shared<HorizontalLineBlast>()});
     const FieldItemPtr vertical = AddCell(4, 1, {std::make_shared<VerticalLineBlast>()});
-    field->waveFlag = true;
+    field->RequestPopWave();
     FieldController::DestroyBubblesCount = 0;
 
     horizontal->CurrentMech()->Activate();
@@ -165,7 +165,8 @@ TEST_F(LineBlastTest, ACellProtectedThisTurnIsLeftAloneByBothBlasts) {
         for (const bool vertical : {false, true}) {
             SCOPED_TRACE(std::string(wave ? "wave, " : "no wave, ") + (vertical ? "vertical" : "horizontal"));
             field->MM->touchChainMech.clear();
-            field->waveFlag = wave;
+            field->ResetLevelState();
+            if (wave) field->RequestPopWave();
             auto soap = Rec("SoapBubble");
             const FieldItemPtr soaped = AddCell(0, 4, {soap, Rec("RegularBubbles")});
             soaped->isCanBlow = false;

@@ -152,7 +152,7 @@ TEST_F(MagicAxesTest, ThreeAxesFlyToThreeDifferentCellsOrToRandomCellsInView) {
         EXPECT_TRUE(own->IsDestroyed());
         EXPECT_EQ(field->ActivatedCS, 3);
         EXPECT_TRUE(field->isCSActivated);
-        EXPECT_FALSE(field->isFieldReady);
+        EXPECT_FALSE(field->isFieldReady());
         EXPECT_EQ(Sounds("MW"), 1);
         EXPECT_EQ(TestSupport::Playing(Bubble::EffectsEnum::MagicAxesDestr), 3);
         Step(0.335f);

@@ -257,7 +257,7 @@ TEST_F(Manager, TheLandingShotTouchesEachKindByItsRule) {
         SCOPED_TRACE(c.name);
         field->DestroyAllItems();
         MM().touchChainMech.clear();
-        field->waveFlag = false;
+        field->ResetLevelState();
         const FieldItemPtr landing =
             c.shotColor > 0 ? AddBubble(4, 4, c.shotColor) : AddCell(4, 4, {TestLogics::Make("BombBubble")});
         const MechanicPtr shot = landing->Mechanics()[0];
@@ -273,7 +273,7 @@ TEST_F(Manager, TheLandingShotTouchesEachKindByItsRule) {
         EXPECT_EQ(touched->Logic() == nullptr, c.destroyed);
         const bool joined = MM().touchChainMech == std::vector<MechanicPtr>{touched};
         EXPECT_EQ(joined, c.joinsWave);
-        EXPECT_EQ(field->waveFlag, c.joinsWave);
+        EXPECT_EQ(field->waveFlag(), c.joinsWave);
         if (c.joinsWave) {
             EXPECT_EQ(touched->waveDepth, 1);
         }

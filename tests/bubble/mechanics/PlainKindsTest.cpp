@@ -231,7 +231,8 @@ TEST_F(Vortexes, APopTakesBareNeighbourVortexesAtOnceOrThroughTheRunningWave) {
         field->DestroyAllItems();
         field->VortexController->vortexes.clear();
         field->MM->touchChainMech.clear();
-        field->waveFlag = wave;
+        field->ResetLevelState();
+        if (wave) field->RequestPopWave();
         const FieldItemPtr popped = AddVortexCell(4, 4, {Vortex()});
         const FieldItemPtr bare = AddVortexCell(4, 5, {Vortex()});
         const FieldItemPtr covered = AddVortexCell(4, 3, {MechanicBase::Create("Ice"), Vortex()});

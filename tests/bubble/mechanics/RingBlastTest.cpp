@@ -167,7 +167,7 @@ TEST_F(RingBlastTest, EachKindStrikesItsRingByTheTopLayer) {
             EXPECT_EQ(journal, bomb ? c.bombJournal : c.lightJournal);
             EXPECT_TRUE(blast->IsDestroyed());
             ClearGrid();
-            field->waveFlag = false;
+            field->ResetLevelState();
         }
     }
 }
@@ -238,7 +238,7 @@ TEST_F(RingBlastTest, DuringAWaveTheBombsAroundAreQueuedAndASoapedCellIsLeftAlon
     for (const bool bomb : {false, true}) {
         SCOPED_TRACE(KindName(bomb));
         field->MM->touchChainMech.clear();
-        field->waveFlag = true;
+        field->RequestPopWave();
         const FieldItemPtr neighbour = AddCell(2, 3, {std::make_shared<BombBubble>()});
         const FieldItemPtr soaped = AddCell(2, 5, {Rec("SoapBubble"), Rec("RegularBubbles")});
         soaped->isCanBlow = false;

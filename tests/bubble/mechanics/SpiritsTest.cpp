@@ -104,7 +104,7 @@ TEST_F(SpiritsTest, ASpiritStrikesEachKindByItsRow) {
     for (const StrikeCase& c : cases) {
         SCOPED_TRACE(c.name);
         journal.clear();
-        field->waveFlag = false;
+        field->ResetLevelState();
         const FieldItemPtr spirit = AddSpirit(0, 0, 3);
         const FieldItemPtr target = AddStack(0, 5, c.stack);
         Release(spirit);
@@ -294,7 +294,7 @@ TEST_F(SpiritsTest, AFlightEndedEarlyLeavesTheCountAndTheNextTurnFree) {
     field->OnFieldMoveComplete.Subscribe([&] { ++moves; });
     gun->SetStepsCount(5);
     field->DropCadr();
-    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady; }, 600));
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return field->isFieldReady(); }, 600));
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(field->ActivatedCS, 0);
     EXPECT_EQ(Stack(0, 5), V{"RegularBubbles"});
