@@ -41,10 +41,10 @@
 
 #include "app/GameScenes.h"
 #include "app/StandIns.h"
-#include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/AutoPlayer.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"

@@ -16,9 +16,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScenes.h"
-#include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/AutoPlayer.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBubbleTaskWindow.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/StandIns.h"
-#include "bubble/field/AutoPlayer.h"
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/AutoPlayer.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UIBubbleTaskWindow.h"

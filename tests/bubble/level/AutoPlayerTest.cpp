@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/AutoPlayer.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/IMechanic.h"
 #include "support/FieldTest.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "bubble/field/AutoPlayer.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/level/AutoPlayer.h"
 #include "bubble/level/ExitMatch3LevelButton.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"

@@ -1,4 +1,4 @@
-#include "bubble/field/AutoPlayer.h"
+#include "bubble/level/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>
