@@ -33,6 +33,7 @@ FieldScene BuildFieldScene() {
     wow->SetActive(false);
     scene.session->wowEffects.emplace_back(wow);
     scene.session->FC = scene.field;
+    scene.session->ListenTo(*scene.field);
     scene.session->SubscribeGun(*scene.gun);
     scene.field->MM = std::make_unique<Bubble::MechanicManager>(*scene.field);
     return scene;

@@ -34,6 +34,10 @@ FieldController* FieldController::Instance() {
     return _instance.Get();
 }
 
+void FieldController::RequestSound(const std::string& name, float volumeScale) {
+    if (FieldController* field = Instance()) field->Events.SoundRequested.Raise(name, volumeScale);
+}
+
 void FieldController::Update() {
     if (_waveFlag && MM) WaveStep(Engine::Time::deltaTime());
     if (MM) MM->CheckForEmpty();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bubble/field/ColorGrid.h"
+#include "bubble/field/FieldEvents.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelSettings.h"
@@ -278,6 +279,10 @@ public:
 
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
+    // What the field and its kinds tell the level run.
+    FieldEvents Events;
+    // A one-shot sound asked of the level field's listeners; nothing outside a level.
+    static void RequestSound(const std::string& name, float volumeScale = 2.0f);
     // Bubbles destroyed in the current turn.
     static inline int DestroyBubblesCount = 0;
 

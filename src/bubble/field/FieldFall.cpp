@@ -4,7 +4,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/BanditController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
@@ -273,8 +272,7 @@ void FieldController::FallAllItemsFromKite() {
 
 Engine::Routine FieldController::WaitForFalling(std::function<void()> onComplete) {
     _turn.Enter(TurnState::Phase::Falling);
-    if (freeItems.size() >= kWowFallCount)
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
+    if (freeItems.size() >= kWowFallCount) Events.Wow.Raise();
     while (!freeItems.empty()) co_await Engine::EndOfFrame();
     if (onComplete) onComplete();
     freeItems.clear();

@@ -4,7 +4,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/IMechanic.h"
@@ -73,10 +72,6 @@ void AddLayerColors(FoundColors& colors, const Bubble::Mechanics::Base::Mechanic
     }
 }
 
-void PlaySound(const char* name) {
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(name, 2.0f);
-}
-
 // One straight leg of the flight in world space.
 void Leg(FieldItem& item, Vector2 to) {
     if (Engine::GameObject* object = item.TR())
@@ -88,18 +83,18 @@ Engine::Routine Move(FieldItemPtr item, ItemPosition address, std::function<void
     if (path.size() >= 3) {
         Leg(*item, Vector2(path[1]));
         co_await Engine::WaitForSeconds(kBounceWait);
-        PlaySound("Ricochet");
+        FieldController::RequestSound("Ricochet");
         if (path.size() > 3) {
             Leg(*item, Vector2(path[2]));
             co_await Engine::WaitForSeconds(kBounceWait);
-            PlaySound("Ricochet");
+            FieldController::RequestSound("Ricochet");
         }
     }
     Leg(*item, aim);
     co_await Engine::WaitForSeconds(kLegSeconds);
     if (!item->TR()) co_return;
     item->SetPosition(address);
-    PlaySound("SetPos");
+    FieldController::RequestSound("SetPos");
     if (onComplete) onComplete();
 }
 
@@ -110,7 +105,7 @@ Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete,
     } else {
         Leg(*item, Vector2(path[1]));
         co_await Engine::WaitForSeconds(kBounceWait);
-        PlaySound("Ricochet");
+        FieldController::RequestSound("Ricochet");
         Leg(*item, Vector2(path[2]));
     }
     co_await Engine::WaitForSeconds(kOffFieldWait);
@@ -222,7 +217,7 @@ void FieldController::ShootFieldItem(const FieldItemPtr& item, ItemPosition addr
         gun->HandImages()[0]->SetActive(false);
         gun->HandImages()[0]->transform().SetLocalEulerAngles({0, 0, 0});
     }
-    PlaySound("Shot");
+    FieldController::RequestSound("Shot");
     item->MoveToTagetPos(address, [this, item] {
         if (gun) {
             gun->isShoot = false;

@@ -4,7 +4,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BanditController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "engine/Heap.h"
@@ -202,10 +201,7 @@ void FieldController::MoveFieldMethod(std::function<void()> onComplete) {
 
 void FieldController::MoveComplete() {
     isTurnRunning = false;
-    if (SessionAssistant* session = SessionAssistant::Instance()) {
-        session->soundsCount = 0;
-        session->turtleAddSoundsCount = 0;
-    }
+    Events.TurnEnded.Raise();
     if (gun) GetUpdatedColors(gun->avaliableColors);
     DestroyBubblesCount = 0;
     if (gun && !gun->isBeBooster) gun->UpdateCurrentUISprite(true);

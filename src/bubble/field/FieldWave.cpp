@@ -8,7 +8,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/MechanicBase.h"
@@ -303,7 +302,7 @@ void FieldController::CheerHud() {
         PlayHeroOnce(*hud, "Successful Match_" + std::to_string(Engine::Random::Range(1, 4)));
     if (Target && Target->TargetType() == Bubble::Target::TargetType::Bandit) {
         hud->PlayBandit("Angry", false);
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("BanditAngry", 2);
+        RequestSound("BanditAngry");
         hud->EndOfBanditAnimation("Angry", [] {
             if (HUDController* h = Hud()) h->PlayBandit("Idle", true);
         });
@@ -328,8 +327,7 @@ void FieldController::TouchStep(float dt) {
 
 void FieldController::EndOfWave() {
     isShowAnim = false;
-    if (DestroyBubblesCount >= kWowCount)
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->DoWowEffect();
+    if (DestroyBubblesCount >= kWowCount) Events.Wow.Raise();
     // A booster holding the wave feeds the totem with the turn's count after its blast.
     if (isBoosterActive) return;
     if (TotemLogic* totem = TotemLogic::Current()) totem->SetSlider(DestroyBubblesCount);

@@ -6,7 +6,6 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/IBooster.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "engine/Camera.h"
@@ -317,7 +316,7 @@ void GunController::RegularInput() {
         FC->ShootFieldItem(shot, *targetItemPos);
         return;
     }
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("Shot", 2.0f);
+    FieldController::RequestSound("Shot");
     shot->MoveToTagetPos(Vector2{},
                          [this] {
                              NextBubble();

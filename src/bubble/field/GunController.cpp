@@ -8,7 +8,6 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/IBooster.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Camera.h"
@@ -29,10 +28,6 @@ constexpr int kBagSize = 1000;
 constexpr float kMoveSeconds = 0.2f;
 constexpr float kSwapSeconds = 0.3f;
 constexpr Vector3 kParkedMarker{0, -10, 0};
-
-void PlaySound(const char* name) {
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(name, 2.0f);
-}
 
 // a, b, c -> b, a, c
 template <class T>
@@ -287,7 +282,7 @@ void GunController::NextBubble() {
     }
     FC->GetUpdatedColors(avaliableColors);
     if (isCompleteTarget) return;
-    PlaySound("Barrel");
+    FieldController::RequestSound("Barrel");
     if (!VisibleElements.empty() && IsHudBooster(VisibleElements.front()->UISpriteName())) {
         VisibleElements.erase(VisibleElements.begin());
         if (VisibleElements.size() == 2) {
@@ -377,7 +372,7 @@ void GunController::SwitchBubble() {
     if (!allowed || VisibleElements.size() < 2) return;
     FC->Hold("swap");
     RotateLeft(VisibleElements);
-    PlaySound("Switch");
+    FieldController::RequestSound("Switch");
     if (barreAniml) barreAniml->Play("CanvasBS_GetBubble");
     if (VisibleElements.size() == 2)
         ChangeTwoBubbles();

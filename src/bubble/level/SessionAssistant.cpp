@@ -92,6 +92,7 @@ void SessionAssistant::Init(int trick, int lvlNum, int gunDif, bool isDirectStar
     isAdvancedLevels = isAdvancedLevel;
     IsDirectStart = isDirectStart;
     FC = FieldController::Instance();
+    if (FC) ListenTo(*FC);
     if (FC && FC->gun) SubscribeGun(*FC->gun);
     if (_wait.IsRunning()) StopRoutine(_wait);
     _wait = StartRoutine(Wait());
@@ -207,6 +208,23 @@ void SessionAssistant::OpenTaskPanel() {
     }
     // Logged by the HUD when it lacks the template: the level plays without its goal shown.
     if (FC) FC->Release("task panel");
+}
+
+void SessionAssistant::ListenTo(FieldController& field) {
+    if (listenedField_.Get() == &field) return;
+    listenedField_ = &field;
+    const Engine::Ref<SessionAssistant> self(this);
+    field.Events.SoundRequested.Subscribe([self](const std::string& name, float volumeScale) {
+        if (self) self->PlaySound(name, volumeScale);
+    });
+    field.Events.Wow.Subscribe([self] {
+        if (self) self->DoWowEffect();
+    });
+    field.Events.TurnEnded.Subscribe([self] {
+        if (!self) return;
+        self->soundsCount = 0;
+        self->turtleAddSoundsCount = 0;
+    });
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {

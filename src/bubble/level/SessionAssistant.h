@@ -72,6 +72,9 @@ public:
     void StartSession();
     // Binds the level run to the level's gun, once per gun: OutOfMoves handles its OnOutOfSteps.
     void SubscribeGun(GunController& gun);
+    // Listens to the field's events, once per field: the sounds and the wow effect it asks for, and the end
+    // of each turn, which starts the per-move sound counts anew.
+    void ListenTo(FieldController& field);
     // A new attempt at the running level: the hero idle, the out-of-moves flow stopped, the failed attempt
     // closed for analytics and the level rebuilt with the kept mechanic manager.
     void RetrySession();
@@ -184,6 +187,7 @@ private:
     Engine::RoutineHandle _wait;
     Engine::RoutineHandle _outOfMoves;
     Engine::Ref<GunController> subscribedGun_;
+    Engine::Ref<FieldController> listenedField_;
     std::set<std::string, std::less<>> missingSounds_;
     static inline Engine::Ref<SessionAssistant> instance_;
 };

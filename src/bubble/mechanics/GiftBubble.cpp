@@ -5,7 +5,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/CapturedSpirits.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/GiftController.h"
@@ -112,7 +111,7 @@ void GiftBubble::Activate(std::function<void()> OnComplete) {
     Mechanic* wrapper = mech();
     const FieldItemPtr cell = wrapper ? wrapper->ItemPtr() : nullptr;
     const Engine::Vector2 at = cell ? cell->Position() : Engine::Vector2{};
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("GiftBrake", 2.0f);
+    FieldController::RequestSound("GiftBrake");
     if (PoolManager* pool = PoolManager::Instance())
         pool->Activate(EffectsEnum::GiftBubbleDestr, {at.x, at.y, 0}, 0);
     DestroyGraphic();

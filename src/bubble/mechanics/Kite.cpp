@@ -12,7 +12,6 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/HUDController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -307,8 +306,7 @@ Engine::Routine Kite::WinRoutine(std::shared_ptr<Kite> self) {
     if (PoolManager* pool = PoolManager::Instance()) pool->Activate(EffectsEnum::BubbleDestroyKite, place, 0);
     if (self->graphics) Engine::Destroy(*self->graphics);
     co_await Engine::WaitForSeconds(kWinSoundWait);
-    if (SessionAssistant* session = SessionAssistant::Instance())
-        session->PlaySound("KiteFly", kWinSoundScale);
+    FieldController::RequestSound("KiteFly", kWinSoundScale);
     if (HUDController::HasInstance()) HUDController::Instance()->ShowKite(true);
     co_await Engine::WaitForSeconds(kWinFlight);
     if (HUDController::HasInstance()) HUDController::Instance()->ShowKite(false);

@@ -2,7 +2,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Relocation.h"
 #include "bubble/mechanics/Strikes.h"
@@ -23,7 +22,7 @@ void MagicAxes::Activate(std::function<void()> OnComplete) {
     FieldController* field = FieldController::Instance();
     if (field && own) {
         field->isCSActivated = true;
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("MW", 2.0f);
+        FieldController::RequestSound("MW");
         const std::vector<ItemPosition> positions = SearchTargets();
         if (!positions.empty()) {
             Projectiles::LaunchAmong(*field, Projectiles::WorldOf(*own), positions, kAxes, StrikeByAxe);

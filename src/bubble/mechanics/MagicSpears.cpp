@@ -3,7 +3,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/LineBlast.h"
 #include "bubble/mechanics/LineRuns.h"
 #include "bubble/mechanics/Strikes.h"
@@ -81,7 +80,7 @@ void MagicSpears::Activate(std::function<void()> OnComplete) {
             const Engine::Vector2 at = own->Position();
             pool->Activate(EffectsEnum::MagicSpear_Destroy, {at.x, at.y, 0}, run.angle);
         }
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("MagicSpearsFly", 2.0f);
+    FieldController::RequestSound("MagicSpearsFly");
     StrikeLine(run.cells, kSpearStrike);
     if (OnComplete) OnComplete();
 }

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "engine/ClassRegistry.h"
 #include "engine/Templates.h"
 
@@ -163,8 +163,7 @@ void MechanicBase::DestroyWithTable(const std::function<void()>& OnComplete, boo
     const DestroyRow row = DestroyRowFor(kind);
     const char* sound = fromFall ? row.fallSound : row.sound;
     const std::optional<EffectsEnum> effect = fromFall ? row.fallEffect : row.effect;
-    if (sound)
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(sound, 2.0f);
+    if (sound) FieldController::RequestSound(sound);
     if (effect)
         if (PoolManager* pool = PoolManager::Instance()) pool->Activate(*effect, effectPos, 0);
 }

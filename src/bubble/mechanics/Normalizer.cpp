@@ -4,7 +4,6 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Strikes.h"
 #include "bubble/mechanics/VortexBubble.h"
@@ -21,7 +20,7 @@ void Normalizer::Activate(std::function<void()> OnComplete) {
         const Engine::Vector2 at = own->Position();
         pool->Activate(EffectsEnum::NormalizerDestr, {at.x, at.y, 0}, 0);
     }
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("Normalizer", 2.0f);
+    FieldController::RequestSound("Normalizer");
     if (own && own->line != -1 && own->row != -1)
         for (const FieldItemPtr& cell : GetListOfFI())
             if (cell->CurrentMech() && !TopIs(*cell, MechType::BanditBubbles)) Change(*cell);

@@ -4,7 +4,6 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
@@ -94,7 +93,7 @@ Engine::Routine PlusMoves::DoFly(Engine::Vector3 from) {
             if (object) Engine::Destroy(object.Get());
         }
     } energy;
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("PlusFly", 2.0f);
+    FieldController::RequestSound("PlusFly");
     PoolManager* pool = PoolManager::Instance();
     const FieldController* field = FieldController::Instance();
     energy.object = pool ? pool->GetFlyEnergy() : nullptr;

@@ -7,7 +7,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -43,7 +42,7 @@ Engine::Ref<Engine::GameObject> TakeArrow(PoolManager* pool, Arrow look, Engine:
                                           Engine::Vector3 to) {
     if (look == Arrow::Spirit) {
         Engine::Ref<Engine::GameObject> arrow = pool ? pool->GetSpiritArrow(from) : nullptr;
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("CS", 2.0f);
+        FieldController::RequestSound("CS");
         return arrow;
     }
     if (!pool) return nullptr;

@@ -5,7 +5,6 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 
@@ -125,7 +124,7 @@ void Rope::OnItemDestroyed(FieldItem* cell) {
     if (!cell || isRopeDestroued) return;
     for (std::size_t knot = 0; knot < _positions.size(); ++knot) {
         if (_positions[knot].line != cell->line || _positions[knot].row != cell->row) continue;
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("RopeDestroy", 2.0f);
+        FieldController::RequestSound("RopeDestroy");
         ShowKnot(knot, false);
     }
     const auto own = std::find_if(_mechList.begin(), _mechList.end(),

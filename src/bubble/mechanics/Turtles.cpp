@@ -7,7 +7,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -64,7 +63,7 @@ void ReachHud(FieldController& field) {
     auto* goal =
         field.Target ? dynamic_cast<Target::TurtlesTarget*>(field.Target->targetLogic.get()) : nullptr;
     if (!goal || goal->OnTurtlesCount.Empty()) return;
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("TurtleCollect", 2.0f);
+    FieldController::RequestSound("TurtleCollect");
     goal->OnTurtlesCount.Raise(field.turtlesReached, goal->goalValue);
 }
 
@@ -131,7 +130,7 @@ void Turtles::Destroy(std::function<void()> OnComplete) {
         fly = field->StartRoutine(
             Fly(color, start, GoalImagePosition(*field), field->ForAttempt([field] { ReachHud(*field); })));
     }
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("TurtleDestroy", 2.0f);
+    FieldController::RequestSound("TurtleDestroy");
     if (field) ++field->turtlesReached;
     ++FieldController::DestroyBubblesCount;
     if (field && field->MM && wrapper)

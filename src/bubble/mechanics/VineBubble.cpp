@@ -1,8 +1,8 @@
 #include "bubble/mechanics/VineBubble.h"
 
+#include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/SessionAssistant.h"
 
 namespace Bubble::Mechanics::Logic {
 
@@ -29,7 +29,7 @@ void VineBubble::SetLayers(int value) {
     const FieldItem* cell = wrapper ? wrapper->Item() : nullptr;
     if (layers == 1) {
         if (Engine::GameObject* outer = OuterLayer()) outer->SetActive(false);
-        if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("Vine_sfx", 2.0f);
+        FieldController::RequestSound("Vine_sfx");
         if (PoolManager* pool = PoolManager::Instance(); pool && cell) {
             const Engine::Vector2 at = cell->Position();
             pool->Activate(EffectsEnum::Vine_destraction, {at.x, at.y, 0}, 0);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Log.h"
 
@@ -100,7 +99,7 @@ void WingedBubbles::AttachToRandom(const std::vector<ItemPosition>& candidates) 
     const FieldItemPtr cell = wrapper ? wrapper->ItemPtr() : nullptr;
     if (!field || !cell) return;
     if (anim) anim->Play("WingsFly");
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound("Winged", 2.0f);
+    FieldController::RequestSound("Winged");
     FlyToRandom(*field, cell, candidates);
     field->StartRoutine(WaitForRelocate(anim, cell));
 }

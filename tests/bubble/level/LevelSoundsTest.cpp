@@ -63,6 +63,21 @@ TEST_F(LevelSoundBox, TheCappedSoundsAreHeardAFewTimesAMove) {
     EXPECT_EQ(Sounds("TurtleCollect", 2), 4);
 }
 
+// The field and its kinds ask through the field's events; the level run that listens plays each request
+// once, however often it was bound, and a level run that does not listen hears nothing.
+TEST_F(LevelSoundBox, TheLevelRunPlaysWhatItsFieldAsksForOnce) {
+    session->ListenTo(*field);
+    FieldController::RequestSound("Shot");
+    field->Events.Wow.Raise();
+    EXPECT_EQ(LevelSounds(), (std::vector<PlayedSound>{{"Shot", 2}, {"WOW", 2}}));
+    EXPECT_TRUE(session->isWowEffectActivated);
+
+    Engine::GameObject::Create("Deaf")->AddComponent<SessionAssistant>()->AddSoundBox();
+    const std::size_t played = Engine::AudioSource::played().size();
+    FieldController::RequestSound("Shot");
+    EXPECT_EQ(Engine::AudioSource::played().size(), played + 1) << "only the listening level run plays it";
+}
+
 TEST_F(LevelSoundBox, SomeNamesPlayAtAFixedScale) {
     const struct {
         const char* name;
