@@ -8,9 +8,9 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/LevelDataHelper.h"
-#include "bubble/field/FieldController.h"
-#include "bubble/level/SessionAssistant.h"
+#include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ILevelScene.h"
 #include "core/model/LevelReward.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Text.h"
@@ -25,21 +25,16 @@ constexpr const char* kLocation = "location";
 constexpr const char* kRefillItem = "outofbubbles_refill";
 constexpr int kRefillAmount = 5;
 
+// The level in play, as the bubble module reports it; none without a Core or a level.
+ILevelScene::LevelInPlay LevelInPlay() {
+    const ILevelScene* level = Core::HasInstance() ? Core::Instance()->Service<ILevelScene>() : nullptr;
+    return level ? level->InPlay() : ILevelScene::LevelInPlay{};
+}
+
 // The A/B group of the level events: the player's group in an A/B level of the running field, else none.
 std::optional<std::string> LevelABGroup(const GameController& game) {
-    const FieldController* field = FieldController::Instance();
-    if (field && field->Is_AB_Level) return game.GetABTestGroupId();
+    if (LevelInPlay().isABLevel) return game.GetABTestGroupId();
     return std::nullopt;
-}
-
-LevelSettings RunningLevelSettings() {
-    const FieldController* field = FieldController::Instance();
-    return field ? field->LevelSettings : LevelSettings{};
-}
-
-bool IsTutorialLevel() {
-    const SessionAssistant* session = SessionAssistant::Instance();
-    return session && session->IsTutorial();
 }
 
 // The fields that every product movement of the facade shares.
@@ -127,16 +122,16 @@ std::string GameAnalytics::CurrencyName(BoosterType type) const {
 
 void GameAnalytics::LevelSetup(const GameController& game) {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    const LevelSettings settings = RunningLevelSettings();
+    const ILevelScene::LevelInPlay level = LevelInPlay();
     BackOfficeAnalytics::LevelSetupContainer c;
-    c.StepsLim = settings.stepsCount;
+    c.StepsLim = level.stepsCount;
     c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
     c.LevelVer = task ? task->version : 0;
     c.ABgroup = LevelABGroup(game);
-    c.IsTutorial = IsTutorialLevel() ? 1 : 0;
+    c.IsTutorial = level.isTutorial ? 1 : 0;
     c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
     c.LevelId = LevelDataHelper::Get_LevelId_ByLevelType();
-    c.XBoosterSpeed = settings.norvanesPower;
+    c.XBoosterSpeed = level.norvanesPower;
     c.Difficulty = task ? static_cast<float>(ParseNumberOrZero(task->attempts)) : 0.0f;
     if (task) c.GameModeId = Bubble::Target::ToString(task->type);
     analytics_.BackOffice()->LevelSetup()->Send(c);
@@ -145,16 +140,17 @@ void GameAnalytics::LevelSetup(const GameController& game) {
 void GameAnalytics::LevelStarted(const GameController& game, int levelNumber) {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
     const int levelId = LevelDataHelper::Get_LevelId_ByLevelType();
+    const ILevelScene::LevelInPlay level = LevelInPlay();
     BackOfficeAnalytics::LevelAttemptsStartContainer c;
     c.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
     c.LevelVer = task ? task->version : 0;
     c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
     c.ABGroup = LevelABGroup(game);
-    c.IsTutorial = IsTutorialLevel();
+    c.IsTutorial = level.isTutorial;
     c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
     c.LevelId = levelId;
     c.Goal_1 = game.Analytics_Goal_1_quantity;
-    c.StepsLim = RunningLevelSettings().stepsCount;
+    c.StepsLim = level.stepsCount;
     c.BoostsBeforeLvl_1 = game.GetBoosterCount(BoosterType::NorvanesBolt);
     c.BoostsBeforeLvl_2 = game.GetBoosterCount(BoosterType::DragonsBreath);
     c.BoostsBeforeLvl_3 = game.GetBoosterCount(BoosterType::WindFlow);
@@ -177,9 +173,8 @@ void GameAnalytics::TutorialFinished() {
 
 void GameAnalytics::LevelAttempts(const GameController& game, bool isCompleted) {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    const LevelSettings settings = RunningLevelSettings();
-    const FieldController* field = FieldController::Instance();
-    const int bundleVersion = ParseIntOrZero(SessionAssistant::GetBundleVersion());
+    const ILevelScene::LevelInPlay level = LevelInPlay();
+    const int bundleVersion = ParseIntOrZero(BuiltInSettings::GetGeneralSettings().androidVersionCode);
     const int levelDate = task ? ParseIntOrZero(task->date) : 0;
     const std::optional<std::string> abGroup = LevelABGroup(game);
     const int typeId = LevelDataHelper::Get_TypeIdAnalytics();
@@ -188,14 +183,14 @@ void GameAnalytics::LevelAttempts(const GameController& game, bool isCompleted) 
     BackOfficeAnalytics::LevelAttemptInfo info;
     info.BundleVersion = bundleVersion;
     if (task) info.LevelVer = task->version;
-    info.IsTutorial = IsTutorialLevel();
+    info.IsTutorial = level.isTutorial;
     info.TypeId = typeId;
     info.LevelId = levelId;
     info.Completed = isCompleted;
     info.ABGroup = abGroup;
-    info.TilesRec1 = field ? field->GetQuantityForGoal_End() : 0;
+    info.TilesRec1 = level.goalQuantityAtEnd;
     info.Goal1 = game.Analytics_Goal_1_quantity;
-    info.StepsLim = settings.stepsCount;
+    info.StepsLim = level.stepsCount;
     info.AddSteps = game.Analytics_AddSteps;
     info.BoostsOnLvl = game.Get_BoostersOnLevel();
     info.BoostsBeforeLvl = game.Get_BoostersBeforeLevel();
@@ -215,7 +210,7 @@ void GameAnalytics::LevelAttempts(const GameController& game, bool isCompleted) 
     c.AB_Group = abGroup;
     c.LevelId = levelId;
     c.Goal_1 = game.Analytics_Goal_1_quantity;
-    c.StepsLim = settings.stepsCount;
+    c.StepsLim = level.stepsCount;
     c.Completed = isCompleted ? 1 : 0;
     c.LevelVerDate = levelDate;
     c.AddSteps = game.Analytics_AddSteps;

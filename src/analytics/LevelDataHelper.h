@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "core/model/AdvancedType.h"
 
 namespace Norvanes::Analytics {

@@ -4,9 +4,9 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/LevelDataHelper.h"
-#include "bubble/field/FieldController.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ILevelScene.h"
 
 namespace Norvanes::Analytics {
 
@@ -24,7 +24,7 @@ void SendQuestEvent(const QuestStep& step) {
     backOffice.LevelVer = task ? task->version : 0;
     backOffice.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
     backOffice.CurPass = step.curPass;
-    if (const FieldController* field = FieldController::Instance(); field && field->Is_AB_Level)
+    if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->InPlay().isABLevel)
         backOffice.AB_EventGroup = core->GameController()->GetABTestGroupId();
     core->AnalyticsController()->BackOffice()->Quest()->Send(backOffice);
 

@@ -30,7 +30,6 @@
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
-#include "economy/UICurrencyController.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -52,6 +51,7 @@
 #include "shell/UISceneLoadingScreen.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
+#include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 

@@ -16,8 +16,9 @@
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
-#include "bubble/level/UIMaxBubblesLevelPopup.h"
 #include "bubble/level/UITaskWindowBase.h"
+#include "core/Core.h"
+#include "core/GameController.h"
 #include "core/localization/Language.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
@@ -30,6 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "journal/UIMaxBubblesLevelPopup.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -133,6 +137,39 @@ void BubbleModule::RegisterWindows(PopupsDatabase& windows) {
     });
 }
 
+namespace {
+
+// The play button: the task window of the player's level, or the tower popup past the last level; the
+// journal closes meanwhile.
+void RegisterLevelStart(UIGameController& hud) {
+    UIGameController* owner = &hud;
+    hud.handlers.levelTask = [owner]() -> UIBaseWindow* { return owner->GetWindow<UIBubbleTaskWindow>(); };
+    hud.handlers.marketLevel = [owner](int market, int marketLevel, int level) {
+        if (auto* goals = owner->GetWindow<UIAdvancedTaskForLevelWindow>())
+            goals->SetData_Market(market, marketLevel, level - 1, level, level < 6 ? 5 : 10,
+                                  AdvancedType::Market);
+    };
+    hud.handlers.startLevel = [owner] {
+        auto* journal = owner->GetWindow<UIQuestJournalWindow>();
+        if ((journal && journal->isQuestButtonClick) || owner->IsOpeningByButton) return;
+        owner->IsOpeningByButton = true;
+        if (journal) journal->IsTaskForLevelWindowOpen = true;
+        GameController* game = Core::Instance()->GameController();
+        const int level = game->GetBubblesLevel();
+        const int cap = game->GameSettings().maxBubblesLevel;
+        if (journal) journal->CloseWindow();
+        if (level > cap) {
+            if (auto* tower = owner->GetWindow<UITheTowerOfLevelsPopup>()) tower->OpenWindow();
+        } else if (auto* task = owner->GetWindow<UIBubbleTaskWindow>()) {
+            task->OpenWindow();
+        }
+        owner->HideBottomElements();
+        owner->HideTopElements();
+    };
+}
+
+}  // namespace
+
 void BubbleModule::BuildScenePart(SceneSlots& slots) {
     // The island's play button, which shows the player's level.
     slots.Add(
@@ -149,6 +186,7 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
             HudParts::PlaceUnderHead(island.bubblesLevelTextElement->transform(), 0, 1);
             island.PlayButton = play;
             island.PlayButtonAnimationPoint = play;
+            RegisterLevelStart(island);
         },
         "Facebook");
     // The level's controller with starter, canvas and background, the wow effects, cameras, music and sound

@@ -10,16 +10,109 @@
 #include "economy/UIRunesPopup.h"
 #include "ui/PopupsDatabase.h"
 
+#include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/NetworkUtilities.h"
+#include "economy/MagicChestBalance_SO.h"
 #include "economy/SpecialOffersController.h"
-#include "economy/UICurrencyController.h"
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
+#include "store/IapController.h"
+#include "store/UIBankLoadingWindow.h"
+#include "store/UIPackBankPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIUpdater.h"
+#include "ui/kvrGL.h"
 
 class NotificationsController;
+
+namespace {
+
+ProgressData& Progress() {
+    return *Core::Instance()->StorageController()->Progress();
+}
+
+// The hearts button's window: the endless hearts', the full hearts' or the more-lives popup.
+void OpenHeartsWindow(UIGameController& hud) {
+    UIBaseWindow* window = nullptr;
+    if (Progress().dayBonus_IsEndlessHearts)
+        window = hud.GetWindow<UIEndlessLivesPopup>();
+    else if (hud.IsFullHearts())
+        window = hud.GetWindow<UILivesFullPopup>();
+    else
+        window = hud.GetWindow<UIMoreLivesPopUp>();
+    if (window) window->OpenWindow();
+}
+
+// The coins button: the bank once the connection is known, else the connection-lost popup for the bank.
+void OpenBank(UIGameController& hud) {
+    if (auto* loading = hud.GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
+    const Engine::Ref<UIGameController> self(&hud);
+    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
+        UIGameController* open = self.Get();
+        if (!open) return;
+        if (auto* loading = open->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
+        kvrGL::DBGaddString("UIGameController.CheckInternetConnection");
+        if (connected) {
+            if (auto* bank = open->GetWindow<UIPackBankPopup>()) bank->OpenWindow();
+            Core::Instance()->IapController()->CurrentSourceTypeID = "main_scene";
+        } else if (auto* lost = open->GetWindow<UIConnectionLostPopup>()) {
+            lost->type = EnternetChekingType::Bank;
+            lost->OpenWindow();
+        }
+    });
+}
+
+// The one-time offer's button: its window once the connection is known and the offer runs.
+void OpenSpecialOffer(UIGameController& hud) {
+    if (auto* loading = hud.GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
+    hud.IsOpeningByButton = true;
+    const Engine::Ref<UIGameController> self(&hud);
+    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
+        UIGameController* open = self.Get();
+        if (!open) return;
+        if (auto* loading = open->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
+        if (!connected) {
+            if (auto* lost = open->GetWindow<UIConnectionLostPopup>()) {
+                lost->type = EnternetChekingType::Bank;
+                lost->OpenWindow();
+            }
+        } else if (Core::Instance()->SpecialOffers()->GetOneTimeSpecialOffer()) {
+            if (auto* offer = open->GetWindow<UIOfferSalePopup>()) offer->OpenWindow();
+        }
+    });
+}
+
+// The currency buttons' windows.
+void RegisterCurrencyHandlers(UIGameController& hud) {
+    UIGameController* owner = &hud;
+    hud.handlers.starting.Subscribe([owner] {
+        AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+        if (bundles->IsAssetBundleLoaded("settings"))
+            owner->SetMagicChestBalance(
+                bundles->Get_MagicChestBalance("BalanceSettings", "MagicChest_Balance"));
+    });
+    hud.handlers.bank = [owner] { OpenBank(*owner); };
+    hud.handlers.specialOffer = [owner] { OpenSpecialOffer(*owner); };
+    hud.handlers.runes = [owner] {
+        if (auto* runes = owner->GetWindow<UIRunesPopup>()) runes->OpenWindow();
+    };
+    hud.handlers.currency = [owner](SoftCurrencyType type) {
+        if (auto* popup = owner->GetWindow<UIReceiveCurrencyPopup>()) {
+            popup->currencyType = type;
+            popup->OpenWindow();
+        }
+    };
+}
+
+}  // namespace
 
 void EconomyModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<SpecialOffersController>(
@@ -70,6 +163,7 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
         PopupTemplates::Style(*hud.heartsTimerTextElement, HudParts::kFont * 2 / 3);
         hud.timerUpdater = top->gameObject().AddComponent<UIUpdater>();
         hud.timerUpdater->SetEnabled(false);
+        hud.handlers.hearts = [owner = &hud] { OpenHeartsWindow(*owner); };
     });
     slots.Add("hud.top", "Currencies", [](Engine::Transform* top) {
         UIGameController& hud = HudParts::Hud(*top);
@@ -93,6 +187,7 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
             item->rewardedAnimation->SetActive(false);
         }
         hud.currencyController = currencies;
+        RegisterCurrencyHandlers(hud);
     });
     HudParts::AddElement<DailyBonusButton>(slots, "hud.bottom", "DailyBonus", nullptr, "SailingReward");
 }

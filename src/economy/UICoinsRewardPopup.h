@@ -10,6 +10,8 @@
 class UICoinsRewardPopup : public UIPopupWindow {
 public:
     static constexpr const char* kWindowName = "UICoinsRewardPopup";
+    // A reward keeps the back key: it is never closed by it.
+    BackKey OnBackKey() override { return BackKey::Taken; }
     using UIPopupWindow::OpenWindow;
 
     // Remembers the source ("facebook_reward", "find_the_pig", "update") with the coins set before, and

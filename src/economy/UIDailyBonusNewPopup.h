@@ -15,6 +15,12 @@ public:
 
     // True while its reward is being revealed.
     bool IsRewardOpening() const { return isRewardOpening; }
+    // The back key closes it, but not while its reward is being revealed.
+    BackKey OnBackKey() override {
+        if (IsRewardOpening()) return BackKey::Taken;
+        CloseWindow();
+        return BackKey::Closed;
+    }
 
     bool isRewardOpening = false;
 };

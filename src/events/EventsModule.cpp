@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/Core.h"
 #include "core/modules/SceneSlots.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +38,14 @@ void EventsModule::RegisterWindows(PopupsDatabase& windows) {
     });
 }
 
+namespace {
+
+ProgressData& Progress() {
+    return *Core::Instance()->StorageController()->Progress();
+}
+
+}  // namespace
+
 void EventsModule::BuildScenePart(SceneSlots& slots) {
     slots.Add(
         "hud.top", "Chest",
@@ -42,7 +53,15 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
             Engine::GameObject* chest = Engine::GameObject::Create("Chest", top);
             chest->AddComponent<Engine::UI::CanvasGroup>();
             chest->AddComponent<Engine::CircleCollider2D>();
-            HudParts::Hud(*top).chest = chest->AddComponent<ChestUI>();
+            UIGameController& hud = HudParts::Hud(*top);
+            hud.chest = chest->AddComponent<ChestUI>();
+            // The chest goes with the top elements while the save has it.
+            hud.handlers.topShown.Subscribe([chest = Engine::Ref<Engine::GameObject>(chest)](bool shown) {
+                if (!chest || !Progress().isChestEnable) return;
+                if (auto* group = chest->GetComponent<Engine::UI::CanvasGroup>())
+                    group->SetAlpha(shown ? 1.0f : 0.0f);
+                if (auto* collider = chest->GetComponent<Engine::Collider2D>()) collider->SetEnabled(shown);
+            });
         },
         "GPButton");
     slots.Add(
@@ -50,7 +69,16 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
         [](Engine::Transform* bottom) {
             Engine::GameObject* pig = Engine::GameObject::Create("Pig", bottom);
             pig->AddComponent<Engine::UI::CanvasGroup>();
-            HudParts::Hud(*bottom).Pig = pig->AddComponent<FindThePigUI>();
+            UIGameController& hud = HudParts::Hud(*bottom);
+            hud.Pig = pig->AddComponent<FindThePigUI>();
+            // The pig goes with the bottom elements while the save has it.
+            hud.handlers.bottomShown.Subscribe([pig = Engine::Ref<Engine::GameObject>(pig)](bool shown) {
+                if (!pig || !Progress().isFindThePigEnable) return;
+                if (auto* group = pig->GetComponent<Engine::UI::CanvasGroup>()) {
+                    group->SetAlpha(shown ? 1.0f : 0.0f);
+                    group->SetBlocksRaycasts(shown);
+                }
+            });
         },
         "Facebook");
     HudParts::AddElement(slots, "hud.bottom", "AllLevelComplete", &UIGameController::AllLevelCompleteButton,

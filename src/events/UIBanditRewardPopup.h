@@ -6,6 +6,8 @@
 class UIBanditRewardPopup : public UIPopupWindow {
 public:
     static constexpr const char* kWindowName = "UIBanditRewardPopup";
+    // A reward keeps the back key: it is never closed by it.
+    BackKey OnBackKey() override { return BackKey::Taken; }
 
     // The siege progress whose reward is shown.
     void SetData(int progress) { this->progress = progress; }

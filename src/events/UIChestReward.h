@@ -6,4 +6,6 @@
 class UIChestReward : public UIPopupWindow {
 public:
     static constexpr const char* kWindowName = "UIChestReward";
+    // A reward keeps the back key: it is never closed by it.
+    BackKey OnBackKey() override { return BackKey::Taken; }
 };

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
 
 using Engine::Input;
@@ -43,6 +44,11 @@ void CameraController::OnDestroy() {
 
 void CameraController::Init() {
     instance_ = this;
+    // The camera of the moment stays still while windows are shown.
+    [[maybe_unused]] static const Engine::Subscription windowsShown =
+        UIBaseWindow::WindowsShown().Subscribe([](bool shown) {
+            if (CameraController* camera = Instance()) camera->SetIsFreezed(shown);
+        });
     mainCamera_ = GetComponent<Engine::Camera>();
     _ascpectRatio =
         static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());

@@ -27,6 +27,7 @@
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
 #include "island/BuildingInteractGoToModifier.h"
+#include "island/BuildingSettingsController.h"
 #include "island/BuildingSkinComponents.h"
 #include "island/BuildingTransitions.h"
 #include "island/CameraController.h"
@@ -59,7 +60,10 @@
 #include "island/WaypointCreator.h"
 #include "island/WaypointNode.h"
 #include "island/WaypointPathfinder.h"
+#include "journal/ShopController.h"
+#include "ui/HudParts.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIGameController.h"
 
 class RequestData;
 
@@ -149,6 +153,15 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     Engine::ComponentTypes::Register<SpriteRenderersCache>();
     Engine::ComponentTypes::Register<LeavesController>();
     CharacterStateBehaviours::Register();
+    // The buildings' settings come with the journal's controllers, before the shop's.
+    services.Provide<BuildingSettingsController>(
+        "BuildingSettingsController",
+        [](ServiceRegistry&) { return std::make_unique<BuildingSettingsController>(); },
+        ServiceRegistry::Before<ShopController>(),
+        [](BuildingSettingsController& settings, ServiceRegistry& registry) {
+            settings.Init();
+            registry.Trace("BuildingSettingsController.Init");
+        });
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
 }
 
@@ -156,6 +169,34 @@ void IslandModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICustomizeBuildingWindow>(UICustomizeBuildingWindow::BuildTemplate);
     windows.AddIslandWindow<UIDragonTricksPopup>(UIDragonTricksPopup::BuildTemplate);
 }
+
+namespace {
+
+// A building's customise window; the HUD hides meanwhile and, unless the customisation is free, comes back
+// at its close.
+void RegisterCustomizeBuilding(UIGameController& hud) {
+    UIGameController* owner = &hud;
+    hud.handlers.customizeBuilding = [owner](BuildingGameObject* building,
+                                             std::function<void(PopupCallbackParameters)> callback,
+                                             bool freeCustomization) {
+        auto* window = owner->GetWindow<UICustomizeBuildingWindow>();
+        if (!window) return;
+        window->OpenCustomizeBuildingWindow(
+            building,
+            [owner, callback = std::move(callback), freeCustomization](PopupCallbackParameters result) {
+                callback(std::move(result));
+                if (!freeCustomization) {
+                    owner->ShowBottomElements();
+                    owner->ShowTopElements();
+                }
+            },
+            freeCustomization, false);
+        owner->HideBottomElements();
+        owner->HideTopElements();
+    };
+}
+
+}  // namespace
 
 void IslandModule::BuildScenePart(SceneSlots& slots) {
     slots.Add("world", "Island", BuildIsland, SeaSoundManager::kClassName);
@@ -167,7 +208,11 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
     // The icons over the buildings, under the windows.
     slots.Add(
         "popups", "BuildingIcons",
-        [](Engine::Transform* canvas) { UIBuildingIconsContainer::BuildHudPart(*canvas); }, "Popups");
+        [](Engine::Transform* canvas) {
+            UIBuildingIconsContainer::BuildHudPart(*canvas);
+            RegisterCustomizeBuilding(HudParts::Hud(*canvas));
+        },
+        "Popups");
 }
 
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

@@ -22,6 +22,10 @@ bool InIslandScene() {
 
 }  // namespace
 
+Engine::Component* IslandScene::Root() const {
+    return Locations::Instance();
+}
+
 bool IslandScene::IsDirectStart() const {
     return DirectStarter::isDirectStart;
 }
@@ -29,6 +33,11 @@ bool IslandScene::IsDirectStart() const {
 bool IslandScene::CanSave() const {
     const Locations* island = Locations::Instance();
     return island && island->LC && !island->LC->ActionManager()->IsRunning;
+}
+
+bool IslandScene::IsQuestRun() const {
+    const Locations* island = Locations::Instance();
+    return island && island->LC && island->LC->IsQuestRun;
 }
 
 void IslandScene::RepairSave() {

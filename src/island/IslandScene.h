@@ -6,8 +6,10 @@
 // window manager.
 class IslandScene : public IIslandScene {
 public:
+    Engine::Component* Root() const override;
     bool IsDirectStart() const override;
     bool CanSave() const override;
+    bool IsQuestRun() const override;
     void RepairSave() override;
     void ShowHUD() override;
     void OfferMoreLives(std::function<void()> accepted) override;

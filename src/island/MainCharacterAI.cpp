@@ -6,6 +6,7 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "island/PassersData.h"
 #include "island/UIDragonTricksPopup.h"
 #include "online/Achievements.h"
-#include "shell/SceneLoader.h"
 #include "story/ActionStage.h"
 #include "story/Chapter.h"
 #include "story/QuestObject.h"
@@ -62,7 +62,8 @@ void MainCharacterAI::GetActions() {
     if (!IsEnabled) return;
     if (MainCharacter) {
         Core* core = TheCore();
-        if (core && core->SceneLoader() && core->SceneLoader()->IsBackFromMatch3()) {
+        const ISceneLoader* loader = core ? core->Service<ISceneLoader>() : nullptr;
+        if (loader && loader->IsBackFromMatch3()) {
             const ::GameController* game = core->GameController();
             LoadAfterBubbleActions(game && game->GetWinningStreakValue() > 0);
             return;

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
-#include "ui/UIMapAttachedElement.h"
+#include "island/UIMapAttachedElement.h"
 
 class BuildingGameObject;
 class BuildingInteract;

@@ -41,6 +41,11 @@ public:
     void SelectBuildingSkin(int index);
     void OnAcceptButtonClick();
     void OnDeclineButtonClick();
+    // The back key declines.
+    BackKey OnBackKey() override {
+        OnDeclineButtonClick();
+        return BackKey::Closed;
+    }
     void OnElementClick(UICustomizeBuildingElement& element, bool isPreview);
 
     void Init() override;

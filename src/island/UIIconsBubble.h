@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Image.h"
-#include "ui/UIMapAttachedElement.h"
+#include "island/UIMapAttachedElement.h"
 
 class BaseCharacter;
 

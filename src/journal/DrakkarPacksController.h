@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Asset.h"
 #include "engine/JsonRecord.h"
 

@@ -11,7 +11,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
-#include "journal/BuildingSettingsController.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
@@ -67,12 +66,6 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
             drakkars.Init();
             registry.Trace("DrakkarPacksController.Init");
         });
-    ProvideBeforeInbox<BuildingSettingsController>(
-        services, "BuildingSettingsController",
-        [](BuildingSettingsController& settings, ServiceRegistry& registry) {
-            settings.Init();
-            registry.Trace("BuildingSettingsController.Init");
-        });
     ProvideBeforeInbox<ShopController>(services, "ShopController");
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
 }
@@ -110,12 +103,27 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
             auto* badge = button->AddComponent<UINotificationSpawner>();
             badge->Name = NotificationsNames::JournalButton;
             badge->UINotificationTemplate = kBadgeTemplate;
+            UIGameController& hud = HudParts::Hud(*bottom);
+            hud.handlers.journal = [owner = &hud]() -> UIBaseWindow* {
+                return owner->GetWindow<UIQuestJournalWindow>();
+            };
         },
         "Facebook");
     HudParts::AddElement<UISailingRewardNotification>(slots, "hud.bottom", "SailingReward", nullptr,
                                                       "Notifications");
-    HudParts::AddElement(slots, "hud.bottom", "JournalBadges",
-                         &UIGameController::journalNotificationsController);
+    slots.Add("hud.bottom", "JournalBadges", [](Engine::Transform* bottom) {
+        auto* badges = Engine::GameObject::Create("JournalBadges", bottom)
+                           ->AddComponent<UIJournalNotificationsController>();
+        UIGameController& hud = HudParts::Hud(*bottom);
+        hud.journalNotificationsController = badges;
+        hud.handlers.elementsUpdated.Subscribe(
+            [badges = Engine::Ref<UIJournalNotificationsController>(badges)] {
+                if (!badges) return;
+                badges->UpdateEnhancementTabHint();
+                badges->UpdateShopTabHint();
+                badges->UpdateNotifications();
+            });
+    });
     // The drakkar at its quay, under the HUD's windows.
     HudParts::AddElement(slots, "popups", "Drakkar", &UIGameController::_showDrakkar);
 }

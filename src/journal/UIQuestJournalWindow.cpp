@@ -1,8 +1,8 @@
 #include "journal/UIQuestJournalWindow.h"
 
-#include "bubble/level/UIMaxBubblesLevelPopup.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "journal/UIMaxBubblesLevelPopup.h"
 #include "ui/UIGameController.h"
 
 void UIQuestJournalWindow::OnStartMatch3ButtonClick() {

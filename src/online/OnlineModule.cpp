@@ -130,5 +130,13 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
 
 void OnlineModule::BuildScenePart(SceneSlots& slots) {
     HudParts::AddElement(slots, "hud.bottom", "Facebook", &UIGameController::FacebookButton);
-    HudParts::AddElement(slots, "hud.bottom", "Notifications", &UIGameController::notificationsPanel);
+    slots.Add("hud.bottom", "Notifications", [](Engine::Transform* bottom) {
+        auto* panel =
+            Engine::GameObject::Create("Notifications", bottom)->AddComponent<UINotificationsPanel>();
+        UIGameController& hud = HudParts::Hud(*bottom);
+        hud.notificationsPanel = panel;
+        hud.handlers.initialised.Subscribe([panel = Engine::Ref<UINotificationsPanel>(panel)] {
+            if (panel) panel->Init();
+        });
+    });
 }

@@ -42,6 +42,22 @@ bool OnlineServices::IsSocialLoggedIn() const {
     return FacebookActions::IsFacebookLoggedIn();
 }
 
+Engine::Event<bool>& OnlineServices::OnSocialLogin() {
+    return FacebookActions::OnFbLogin();
+}
+
+void OnlineServices::ClearSocialLoginCallback() {
+    FacebookActions::ClearInternalFbCallBack();
+}
+
+void OnlineServices::SocialLogout() {
+    FacebookActions::FacebookLogout();
+}
+
+void OnlineServices::SocialLogin() {
+    FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
+}
+
 void OnlineServices::RequestFriendCount(std::function<void(int)> ready) {
     if (friendsReady_) FacebookActions::OnFacebookFriendsReady().Unsubscribe(friendsReady_);
     friendsReady_ = FacebookActions::OnFacebookFriendsReady().Subscribe(

@@ -21,6 +21,10 @@ public:
 
     void InitSocial() override;
     bool IsSocialLoggedIn() const override;
+    Engine::Event<bool>& OnSocialLogin() override;
+    void ClearSocialLoginCallback() override;
+    void SocialLogout() override;
+    void SocialLogin() override;
     void RequestFriendCount(std::function<void(int)> ready) override;
     void CheckLevelCompletedReminders() override;
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/interfaces/ISavesConflictPrompt.h"
 #include "core/interfaces/ISceneLoader.h"
+#include "core/interfaces/SavesContainer.h"
 #include "core/model/SoftCurrencyType.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
@@ -13,8 +15,6 @@
 #include "engine/Scene.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
-#include "online/ISavesConflictPrompt.h"
-#include "online/SavesContainer.h"
 
 namespace {
 

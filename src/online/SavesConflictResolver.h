@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "core/interfaces/ISavesConflictPrompt.h"
 #include "online/BaseServerResponce.h"
 #include "online/GameServerAccount.h"
 
 class GameServer;
 class StorageController;
 
-enum class ResolveResult : std::int32_t { KeepLocalSaves = 0, GetServerSaves = 1 };
 enum class AutoMergeBehaviour : std::int32_t { KeepLocalSaves = 0, GetServerSaves = 1, Disabled = 2 };
 enum class ResolveStatus : std::int32_t {
     Resolved = 0,

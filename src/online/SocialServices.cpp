@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/player_data/StorageController.h"
-#include "online/GplayServices.h"
+#include "core/utils/GplayServices.h"
 #include "platform/Platform.h"
 
 std::string_view SocialServices::Name(AchievementIds id) {

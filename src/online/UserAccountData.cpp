@@ -1,7 +1,7 @@
 #include "online/UserAccountData.h"
 
+#include "core/utils/GplayServices.h"
 #include "online/FacebookActions.h"
-#include "online/GplayServices.h"
 
 void UserAccountData::UpdateServicesData() {
     FBUserId.reset();

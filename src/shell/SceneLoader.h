@@ -18,7 +18,7 @@ public:
     // The island scene "Norvane(locastions)", as the single scene.
     void Load_Locations() override;
     // The player has just come back from a level and no other change followed.
-    bool IsBackFromMatch3() const;
+    bool IsBackFromMatch3() const override;
     // Closes the curtain at the end of this frame; several requests in one frame close it once.
     void CloseLoadingWindow(bool isBubble) override;
     // Progress 0..1 of the scene load under way; 0 when none.

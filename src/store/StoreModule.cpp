@@ -7,11 +7,19 @@
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "analytics/LevelDataHelper.h"
+#include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/Platform.h"
 #include "store/AdsController.h"
+#include "store/CrossPromoSettings.h"
 #include "store/CrossvaneWrapper.h"
 #include "store/IapController.h"
 #include "store/StoreHudButtons.h"
@@ -56,8 +64,59 @@ void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIThanxForWatching>();
 }
 
+namespace {
+
+// The cross-promotion icon (shown when its settings say so, launching the promoted game or opening its store
+// page) and the bank, which the back key closes first.
+void RegisterHudHandlers(UIGameController& hud) {
+    UIGameController* owner = &hud;
+    hud.handlers.starting.Subscribe([owner] {
+        AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+        if (bundles->IsAssetBundleLoaded("settings"))
+            owner->SetCrossPromo(bundles->GetCrossPromoSettingsAsset());
+        if (!owner->crossPromoIcon) return;
+        const bool show = owner->CrossPromo() && owner->CrossPromo()->isShowIcon;
+        owner->crossPromoIcon->SetBlocksRaycasts(show);
+        owner->crossPromoIcon->SetAlpha(show ? 1.0f : 0.0f);
+    });
+    hud.handlers.crossPromo = [owner] {
+        const CrossPromoSettings::GameInfo* game =
+            owner->CrossPromo() ? owner->CrossPromo()->GetActiveGame() : nullptr;
+        if (!game) {
+            Engine::Debug::LogError(
+                "[ERROR] UIGameController >> StartPlayOrRedirect(): no active cross-promotion game");
+            return;
+        }
+        if (Platform::PackageManager().StartLaunchIntent(game->bundleId)) {
+            owner->CrossPromoIcon_Analytics(false);
+        } else {
+            Platform::UrlOpener().OpenURL(game->iconLincToGoogle);
+            owner->CrossPromoIcon_Analytics(true);
+        }
+    };
+    hud.handlers.crossPromoAnalytics = [owner](bool isFailedOpenGame) {
+        Norvanes::Analytics::BackOfficeAnalytics::CrossPromoIconContainer container;
+        container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
+        container.GameShowed = owner->CrossPromo() ? owner->CrossPromo()->ActiveGame : std::string();
+        container.Opened = isFailedOpenGame ? 0 : 1;
+        Core::Instance()->AnalyticsController()->BackOffice()->CrossPromoIcon()->Send(container);
+    };
+    hud.handlers.backKey.Subscribe([owner] {
+        if (UIPackBankPopup* bank = owner->GetWindow<UIPackBankPopup>();
+            bank && bank->group && bank->group->alpha() > 0)
+            bank->CloseWindow();
+    });
+}
+
+}  // namespace
+
 void StoreModule::BuildScenePart(SceneSlots& slots) {
     HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "DailyBonus");
     HudParts::AddElement<UIAdvertismentButton>(slots, "hud.bottom", "AdButton", nullptr, "DailyBonus");
-    HudParts::AddElement(slots, "hud.bottom", "CrossPromo", &UIGameController::crossPromoIcon);
+    slots.Add("hud.bottom", "CrossPromo", [](Engine::Transform* bottom) {
+        UIGameController& hud = HudParts::Hud(*bottom);
+        hud.crossPromoIcon =
+            Engine::GameObject::Create("CrossPromo", bottom)->AddComponent<Engine::UI::CanvasGroup>();
+        RegisterHudHandlers(hud);
+    });
 }

@@ -6,4 +6,6 @@
 class UIThanxForWatching : public UIPopupWindow {
 public:
     static constexpr const char* kWindowName = "UIThanxForWatching";
+    // A reward keeps the back key: it is never closed by it.
+    BackKey OnBackKey() override { return BackKey::Taken; }
 };

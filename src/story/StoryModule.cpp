@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/modules/SaveBlockRegistry.h"
+#include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/RepairSaveManager.h"
 #include "story/QuestData.h"
@@ -12,7 +13,9 @@
 #include "story/QuestsRepair.h"
 #include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "ui/HudParts.h"
 #include "ui/PopupsDatabase.h"
+#include "ui/UIGameController.h"
 
 class MessagesManager;
 class RequestData;
@@ -26,6 +29,16 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
 
 void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICharacterDialogueWindow>();
+}
+
+void StoryModule::BuildScenePart(SceneSlots& slots) {
+    // The HUD's cut-scene call opens the dialogue window; the part makes no object of its own.
+    slots.Add("popups", "CutScene", [](Engine::Transform* canvas) {
+        UIGameController& hud = HudParts::Hud(*canvas);
+        hud.handlers.cutScene = [owner = &hud] {
+            if (auto* dialogue = owner->GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
+        };
+    });
 }
 
 void StoryModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

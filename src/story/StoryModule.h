@@ -7,5 +7,6 @@ public:
     std::string_view Name() const override { return "story"; }
     void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
+    void BuildScenePart(SceneSlots& slots) override;
     void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
 };

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
-#include "island/CameraController.h"
+#include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -24,20 +24,16 @@ void ButtonAnimations::OnDisable() {
 
 void ButtonAnimations::OnPointerDown(Engine::PointerEventData&) {
     Animate();
-    if (!MayHoldCamera()) return;
-    CameraController* camera = CameraController::Instance();
-    if (!camera->IsFreezed()) camera->SetIsFreezed(true);
+    if (MayHoldCamera()) UIBaseWindow::WindowsShown().Raise(true);
 }
 
 void ButtonAnimations::OnPointerUp(Engine::PointerEventData&) {
-    if (!MayHoldCamera()) return;
-    CameraController* camera = CameraController::Instance();
-    if (camera->IsFreezed()) camera->SetIsFreezed(false);
+    if (MayHoldCamera()) UIBaseWindow::WindowsShown().Raise(false);
 }
 
 bool ButtonAnimations::MayHoldCamera() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    if (!scene || scene->name() != kIslandScene || !CameraController::Instance()) return false;
+    if (!scene || scene->name() != kIslandScene) return false;
     UIGameController* windows = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     return !windows || !windows->IsHaveOpenedWindows();
 }

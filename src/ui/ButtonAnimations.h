@@ -29,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // The island is the active scene, no island window is open, and the camera exists.
+    // The island is the active scene and no island window is open.
     static bool MayHoldCamera();
 
     bool _isRunning = false;

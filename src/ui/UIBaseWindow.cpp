@@ -1,7 +1,6 @@
 #include "ui/UIBaseWindow.h"
 
 #include "engine/Log.h"
-#include "island/CameraController.h"
 #include "ui/UIBaseWindowAnimation.h"
 #include "ui/UIMainController.h"
 
@@ -11,25 +10,30 @@ void UIBaseWindow::Init() {
 }
 
 void UIBaseWindow::OpenWindow() {
-    SetCameraFrozen(true);
+    WindowsShown().Raise(true);
     PlayOpenAnimation(nullptr);
 }
 
 void UIBaseWindow::OpenWindow(const std::any&) {}
 
 void UIBaseWindow::OpenWindow(std::function<void()> onComplete) {
-    SetCameraFrozen(true);
+    WindowsShown().Raise(true);
     PlayOpenAnimation(std::move(onComplete));
 }
 
 void UIBaseWindow::CloseWindow(std::function<void()> onComplete) {
-    SetCameraFrozen(false);
+    WindowsShown().Raise(false);
     PlayCloseAnimation(std::move(onComplete));
 }
 
 void UIBaseWindow::CloseWindow() {
-    SetCameraFrozen(false);
+    WindowsShown().Raise(false);
     PlayCloseAnimation(nullptr);
+}
+
+UIBaseWindow::BackKey UIBaseWindow::OnBackKey() {
+    CloseWindow();
+    return BackKey::Closed;
 }
 
 void UIBaseWindow::TryCloseWindowByEscapeButton() {
@@ -122,8 +126,9 @@ void UIBaseWindow::AddChildPopup(UIBaseWindow& window, bool setParent) {
         _childPopups.emplace_back(&window);
 }
 
-void UIBaseWindow::SetCameraFrozen(bool frozen) {
-    if (CameraController* camera = CameraController::Instance()) camera->SetIsFreezed(frozen);
+Engine::Event<bool>& UIBaseWindow::WindowsShown() {
+    static Engine::Event<bool> event;
+    return event;
 }
 
 UIBaseWindow* UIBaseWindow::RegisteredWindow(const std::string& nameId) {

@@ -9,6 +9,7 @@
 
 #include "core/helpers/InstantiateExtension.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,7 +29,11 @@ public:
 
     // Hides the window (state Closed) and binds the animation component. Subclasses call it first.
     virtual void Init();
-    // Freezes the island camera, then plays the open effect.
+    // Raised with true when a window opens (or a press holds the view) and with false when one closes: the
+    // island camera stays still meanwhile.
+    static Engine::Event<bool>& WindowsShown();
+
+    // Raises WindowsShown, then plays the open effect.
     virtual void OpenWindow();
     // For windows that take open parameters; nothing in the base.
     virtual void OpenWindow(const std::any& paramsData);
@@ -39,9 +44,14 @@ public:
              !std::is_same_v<std::decay_t<F>, std::function<void()>>) void OpenWindow(F&& onComplete) {
         OpenWindow(std::function<void()>(std::forward<F>(onComplete)));
     }
-    // Unfreezes the island camera, then plays the close effect.
+    // Raises WindowsShown with false, then plays the close effect.
     virtual void CloseWindow(std::function<void()> onComplete);
     virtual void CloseWindow();
+    // What the island's back key did with an open window: closed it, and the key goes on to the next one, or
+    // took the key, which ends it there.
+    enum class BackKey { Closed, Taken };
+    // The island's back key on this window while it is open: the base closes it.
+    virtual BackKey OnBackKey();
     // The back key's close of this window alone.
     virtual void TryCloseWindowByEscapeButton();
     virtual void HideWindowImmediately();
@@ -123,7 +133,6 @@ protected:
     std::vector<Engine::Ref<UIBaseWindow>> _childPopups;
 
 private:
-    static void SetCameraFrozen(bool frozen);
     static UIBaseWindow* RegisteredWindow(const std::string& nameId);
     void AdoptChildWindow(UIBaseWindow& window);
     Engine::Transform* AdditionalRoot(const std::string& rootId) const;

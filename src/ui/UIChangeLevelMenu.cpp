@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "bubble/field/LevelTaskObject.h"
-#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/content/LevelTaskObject.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
@@ -121,10 +120,8 @@ void UIChangeLevelMenu::StartMarketLevel() {
     progress.MarketItems.push_back({*market - 1, *marketLevel, *level - 1,
                                     DateTimeUtils::GetCurrentTime() + Constants::DELAY_BETWEEN_MARKET_REWARD,
                                     true, false});
-    if (UIGameController* windows = UIGameController::Instance())
-        if (auto* goals = windows->GetWindow<UIAdvancedTaskForLevelWindow>())
-            goals->SetData_Market(*market, *marketLevel, *level - 1, *level, *level < 6 ? 5 : 10,
-                                  AdvancedType::Market);
+    if (UIGameController* windows = UIGameController::Instance(); windows && windows->handlers.marketLevel)
+        windows->handlers.marketLevel(*market, *marketLevel, *level);
     progress.market_LastPlayedMarketId = *market - 1;
     StartSpecialLevel(
         AdvancedType::Market,

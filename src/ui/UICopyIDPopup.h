@@ -6,8 +6,6 @@
 #include "ui/PopupsDatabase.h"
 #include "ui/UIPopupWindow.h"
 
-class GameServer;
-
 // Confirms that the player's game-server id was copied, and closes itself after _timeToClose seconds.
 class UICopyIDPopup : public UIPopupWindow {
 public:
@@ -25,7 +23,6 @@ public:
 
     Engine::Ref<Engine::UI::Text> _description;
     float _timeToClose = 2;
-    GameServer* _gameServer = nullptr;
 
 private:
     Engine::Routine CloseAfterDelay(Engine::Ref<UICopyIDPopup> self, float seconds);

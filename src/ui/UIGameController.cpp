@@ -2,56 +2,19 @@
 
 #include <cstdio>
 
-#include "analytics/AnalyticsController.h"
-#include "analytics/BackOfficeWrapper.h"
-#include "analytics/LevelDataHelper.h"
-#include "bubble/level/UIBubbleTaskWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/content/AssetBundlesLoader.h"
+#include "core/interfaces/IIslandScene.h"
 #include "core/localization/Language.h"
+#include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
-#include "core/utils/NetworkUtilities.h"
-#include "economy/MagicChestBalance_SO.h"
-#include "economy/SpecialOffersController.h"
-#include "economy/UICoinsRewardPopup.h"
-#include "economy/UICurrencyController.h"
-#include "economy/UIDailyBonusNewPopup.h"
-#include "economy/UILivesFullPopup.h"
-#include "economy/UIMoreLivesPopUp.h"
-#include "economy/UIOfferSalePopup.h"
-#include "economy/UIReceiveCurrencyPopup.h"
-#include "economy/UIRunesPopup.h"
+#include "core/utils/GplayServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/particles/ParticleSystem.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
-#include "events/EventsHudButtons.h"
-#include "events/UIBanditRewardPopup.h"
-#include "events/UIChestReward.h"
-#include "events/UITheTowerOfLevelsPopup.h"
-#include "events/UITowerOfLevelsRewardPopup.h"
-#include "island/Locations.h"
-#include "island/UICustomizeBuildingWindow.h"
-#include "journal/JournalHudElements.h"
-#include "journal/UIQuestJournalWindow.h"
-#include "journal/UISailingRewardPopup.h"
-#include "online/GplayServices.h"
-#include "online/OnlineHudElements.h"
-#include "online/UIConnectionLostPopup.h"
-#include "online/UIEndlessLivesPopup.h"
-#include "platform/Platform.h"
-#include "store/CrossPromoSettings.h"
-#include "store/IapController.h"
-#include "store/StoreHudButtons.h"
-#include "store/UIBankLoadingWindow.h"
-#include "store/UIPackBankPopup.h"
-#include "store/UIThanxForWatching.h"
-#include "story/UICharacterDialogueWindow.h"
 #include "tutorial/FUESystem.h"
 #include "ui/IconsAnimationsController.h"
-#include "ui/UIChangeNameWindow.h"
+#include "ui/UICurrencyController.h"
 #include "ui/UIMainController.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UIUpdater.h"
@@ -71,8 +34,18 @@ GameController* Game() {
 }
 
 bool QuestRuns() {
-    const Locations* island = Locations::Instance();
-    return island && island->LC && island->LC->IsQuestRun;
+    const IIslandScene* island = Core::Instance()->Service<IIslandScene>();
+    return island && island->IsQuestRun();
+}
+
+ProgressData* Progress() {
+    return Core::Instance()->StorageController()->Progress();
+}
+
+// Runs the handler when a part registered one.
+template <class Handler, class... Args>
+void Run(const Handler& handler, Args&&... args) {
+    if (handler) handler(std::forward<Args>(args)...);
 }
 
 void SetText(const Engine::Ref<Engine::UI::Text>& label, std::string text) {
@@ -85,18 +58,6 @@ void ShowElement(const Engine::Ref<UIElementBaseAnimation>& animation, bool show
         animation->ShowElement(UIAnimationMode::Default);
     else
         animation->HideElement(UIAnimationMode::Default);
-}
-
-template <class T>
-bool IsA(const UIBaseWindow& window) {
-    return dynamic_cast<const T*>(&window) != nullptr;
-}
-
-// Reward windows keep the back key: they are never closed by it.
-bool IsRewardWindow(const UIBaseWindow& window) {
-    return IsA<UIChestReward>(window) || IsA<UIThanxForWatching>(window) || IsA<UICoinsRewardPopup>(window) ||
-           IsA<UITowerOfLevelsRewardPopup>(window) || IsA<UIBanditRewardPopup>(window) ||
-           IsA<UISailingRewardPopup>(window);
 }
 
 std::string TwoDigits(long long value) {
@@ -124,23 +85,14 @@ Engine::Event<>& UIGameController::OnAnimationsCompleted() {
 }
 
 void UIGameController::Init() {
-    AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
-    if (bundles->IsAssetBundleLoaded("settings")) {
-        _magicChestBalance = bundles->Get_MagicChestBalance("BalanceSettings", "MagicChest_Balance");
-        _crossPromo = bundles->GetCrossPromoSettingsAsset();
-    }
-    if (crossPromoIcon) {
-        const bool show = _crossPromo && _crossPromo->isShowIcon;
-        crossPromoIcon->SetBlocksRaycasts(show);
-        crossPromoIcon->SetAlpha(show ? 1.0f : 0.0f);
-    }
+    handlers.starting.Raise();
 
     _windows.Clear();
     for (UIBaseWindow* window : gameObject().GetComponentsInChildren<UIBaseWindow>(false)) {
         _windows.Register(*window, std::type_index(typeid(*window)));
         window->Init();
     }
-    if (notificationsPanel) notificationsPanel->Init();
+    handlers.initialised.Raise();
 
     Subscribe();
     UpdateElements();
@@ -207,8 +159,7 @@ Engine::Transform* UIGameController::WindowsParent() {
 bool UIGameController::CloseAllOpenedWindow() {
     if (const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager(); tutorial && tutorial->IsActive)
         return false;
-    if (UIPackBankPopup* bank = GetWindow<UIPackBankPopup>(); bank && bank->group && bank->group->alpha() > 0)
-        bank->CloseWindow();
+    handlers.backKey.Raise();
 
     // A close that completes at once may change the registry: walk a copy and skip windows that are gone.
     bool result = false;
@@ -216,27 +167,7 @@ bool UIGameController::CloseAllOpenedWindow() {
         UIBaseWindow* window = entry.Get();
         if (!window || !window->group || window->group->alpha() <= 0) continue;
         if (window->CurrentState != UIBaseWindow::WindowState::Open) return true;
-        if (IsRewardWindow(*window)) return true;
-        if (auto* dailyBonus = dynamic_cast<UIDailyBonusNewPopup*>(window)) {
-            if (dailyBonus->IsRewardOpening()) return true;
-            dailyBonus->CloseWindow();
-            result = true;
-            continue;
-        }
-        if (auto* settings = dynamic_cast<UISettingsWindow*>(window)) {
-            if (settings->IsChangeNamePopupOpen && settings->ChangeNameMenu) {
-                settings->ChangeNameMenu->CloseWindow();
-            } else {
-                settings->CloseWindow();
-            }
-            return true;
-        }
-        if (auto* customize = dynamic_cast<UICustomizeBuildingWindow*>(window)) {
-            customize->OnDeclineButtonClick();
-            result = true;
-            continue;
-        }
-        window->CloseWindow();
+        if (window->OnBackKey() == UIBaseWindow::BackKey::Taken) return true;
         result = true;
     }
     return result;
@@ -263,12 +194,13 @@ void UIGameController::ScaleParticles(Engine::GameObject& popup) {
 void UIGameController::OpenJournal() {
     if (IsOpeningByButton) return;
     HideBottomElements();
-    if (auto* journal = GetWindow<UIQuestJournalWindow>()) journal->OpenWindow();
+    if (UIBaseWindow* journal = handlers.journal ? handlers.journal() : nullptr) journal->OpenWindow();
 }
 
 void UIGameController::OpenJournal(std::function<void()> onOpenWin) {
     HideBottomElements();
-    if (auto* journal = GetWindow<UIQuestJournalWindow>()) journal->OpenWindow(std::move(onOpenWin));
+    if (UIBaseWindow* journal = handlers.journal ? handlers.journal() : nullptr)
+        journal->OpenWindow(std::move(onOpenWin));
 }
 
 void UIGameController::ForceOpenJournal() {
@@ -276,29 +208,17 @@ void UIGameController::ForceOpenJournal() {
 }
 
 void UIGameController::OnStartBubblesButtonClick() {
-    auto* journal = GetWindow<UIQuestJournalWindow>();
-    if ((journal && journal->isQuestButtonClick) || IsOpeningByButton) return;
-    IsOpeningByButton = true;
-    if (journal) journal->IsTaskForLevelWindowOpen = true;
-    const int level = Game()->GetBubblesLevel();
-    const int cap = Game()->GameSettings().maxBubblesLevel;
-    if (journal) journal->CloseWindow();
-    if (level > cap) {
-        if (auto* tower = GetWindow<UITheTowerOfLevelsPopup>()) tower->OpenWindow();
-    } else if (auto* task = GetWindow<UIBubbleTaskWindow>()) {
-        task->OpenWindow();
-    }
-    HideBottomElements();
-    HideTopElements();
+    Run(handlers.startLevel);
 }
 
 void UIGameController::OnStartBubblesButtonClick(std::function<void()> onWinOpened) {
-    if (auto* task = GetWindow<UIBubbleTaskWindow>()) task->OpenWindow(std::move(onWinOpened));
+    if (UIBaseWindow* task = handlers.levelTask ? handlers.levelTask() : nullptr)
+        task->OpenWindow(std::move(onWinOpened));
     HideBottomElements();
 }
 
 void UIGameController::OpenCutScene() {
-    if (auto* dialogue = GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
+    Run(handlers.cutScene);
     HideBottomElements();
     HideTopElements();
 }
@@ -306,20 +226,7 @@ void UIGameController::OpenCutScene() {
 void UIGameController::OpenCustomizeBuildingWindow(BuildingGameObject* building,
                                                    std::function<void(PopupCallbackParameters)> callback,
                                                    bool freeCustomization) {
-    auto* window = GetWindow<UICustomizeBuildingWindow>();
-    if (!window) return;
-    window->OpenCustomizeBuildingWindow(
-        building,
-        [this, callback = std::move(callback), freeCustomization](PopupCallbackParameters result) {
-            callback(std::move(result));
-            if (!freeCustomization) {
-                ShowBottomElements();
-                ShowTopElements();
-            }
-        },
-        freeCustomization, false);
-    HideBottomElements();
-    HideTopElements();
+    Run(handlers.customizeBuilding, building, std::move(callback), freeCustomization);
 }
 
 void UIGameController::AnimationsCompleted() {
@@ -327,20 +234,12 @@ void UIGameController::AnimationsCompleted() {
     OnAnimationsCompleted().RaiseAndClear();
 }
 
-ProgressData* UIGameController::Progress() {
-    return Core::Instance()->StorageController()->Progress();
-}
-
 void UIGameController::UpdateElements() {
     if (currencyController) currencyController->GenerateCurrency();
     UpdateHeartsCount();
     UpdateCurrencysCount();
     UpdateBubblesLevel();
-    if (journalNotificationsController) {
-        journalNotificationsController->UpdateEnhancementTabHint();
-        journalNotificationsController->UpdateShopTabHint();
-        journalNotificationsController->UpdateNotifications();
-    }
+    handlers.elementsUpdated.Raise();
 }
 
 void UIGameController::UpdateHeartsCount() {
@@ -427,43 +326,28 @@ void UIGameController::UpdateBubblesLevel() {
     SetText(bubblesLevelTextElement, std::to_string(Game()->GetBubblesLevel()));
 }
 
-void UIGameController::SetChestShown(bool shown) {
-    if (!chest || !Progress()->isChestEnable) return;
-    if (auto* chestGroup = chest->GetComponent<Engine::UI::CanvasGroup>())
-        chestGroup->SetAlpha(shown ? 1.0f : 0.0f);
-    if (auto* collider = chest->GetComponent<Engine::Collider2D>()) collider->SetEnabled(shown);
-}
-
-void UIGameController::SetPigShown(bool shown) {
-    if (!Pig || !Progress()->isFindThePigEnable) return;
-    if (auto* pigGroup = Pig->GetComponent<Engine::UI::CanvasGroup>()) {
-        pigGroup->SetAlpha(shown ? 1.0f : 0.0f);
-        pigGroup->SetBlocksRaycasts(shown);
-    }
-}
-
 void UIGameController::ShowBottomElements() {
     ShowElement(journalButtonAnimation, true);
     ShowElement(bubblesLevelButtonAnimation, true);
     if (_iconsAnimationsController) _iconsAnimationsController->ShowCenterIcons();
-    SetPigShown(true);
+    handlers.bottomShown.Raise(true);
 }
 
 void UIGameController::HideBottomElements() {
     ShowElement(journalButtonAnimation, false);
     ShowElement(bubblesLevelButtonAnimation, false);
     if (_iconsAnimationsController) _iconsAnimationsController->HideCenterIcons();
-    SetPigShown(false);
+    handlers.bottomShown.Raise(false);
 }
 
 void UIGameController::ShowTopElements() {
     ShowElement(topElementsAnimation, true);
-    SetChestShown(true);
+    handlers.topShown.Raise(true);
 }
 
 void UIGameController::HideTopElements() {
     ShowElement(topElementsAnimation, false);
-    SetChestShown(false);
+    handlers.topShown.Raise(false);
     // The games-services button stays hidden until the island is loaded again.
     if (_gpButton) _gpButton->SetActive(false);
 }
@@ -485,61 +369,25 @@ void UIGameController::OnHeartsButtonClick() {
 
 void UIGameController::CheckHeartsClick() {
     IsOpeningByButton = true;
-    UIBaseWindow* window = nullptr;
-    if (Progress()->dayBonus_IsEndlessHearts)
-        window = GetWindow<UIEndlessLivesPopup>();
-    else if (IsFullHearts())
-        window = GetWindow<UILivesFullPopup>();
-    else
-        window = GetWindow<UIMoreLivesPopUp>();
-    if (window) window->OpenWindow();
+    Run(handlers.hearts);
 }
 
 void UIGameController::OnCoinsButtonClick() {
     if (QuestRuns() || IsOpeningByButton) return;
     kvrGL::DBGaddString("UIGameController.OnCoinsButtonClick");
     IsOpeningByButton = true;
-    if (auto* loading = GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
-    const Engine::Ref<UIGameController> self(this);
-    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
-        UIGameController* hud = self.Get();
-        if (!hud) return;
-        if (auto* loading = hud->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
-        kvrGL::DBGaddString("UIGameController.CheckInternetConnection");
-        if (connected) {
-            if (auto* bank = hud->GetWindow<UIPackBankPopup>()) bank->OpenWindow();
-            Core::Instance()->IapController()->CurrentSourceTypeID = "main_scene";
-        } else if (auto* lost = hud->GetWindow<UIConnectionLostPopup>()) {
-            lost->type = EnternetChekingType::Bank;
-            lost->OpenWindow();
-        }
-    });
+    Run(handlers.bank);
 }
 
 void UIGameController::OnSOOneTimeButtonClick() {
     if (QuestRuns() || IsOpeningByButton) return;
-    if (auto* loading = GetWindow<UIBankLoadingWindow>()) loading->OpenWindow();
-    IsOpeningByButton = true;
-    const Engine::Ref<UIGameController> self(this);
-    Core::Instance()->NetworkUtilities()->CheckInternetConnection([self](bool connected) {
-        UIGameController* hud = self.Get();
-        if (!hud) return;
-        if (auto* loading = hud->GetWindow<UIBankLoadingWindow>()) loading->CloseWindow();
-        if (!connected) {
-            if (auto* lost = hud->GetWindow<UIConnectionLostPopup>()) {
-                lost->type = EnternetChekingType::Bank;
-                lost->OpenWindow();
-            }
-        } else if (Core::Instance()->SpecialOffers()->GetOneTimeSpecialOffer()) {
-            if (auto* offer = hud->GetWindow<UIOfferSalePopup>()) offer->OpenWindow();
-        }
-    });
+    Run(handlers.specialOffer);
 }
 
 void UIGameController::OnRunesButtonClick() {
     if (QuestRuns() || IsOpeningByButton) return;
     IsOpeningByButton = true;
-    if (auto* runes = GetWindow<UIRunesPopup>()) runes->OpenWindow();
+    Run(handlers.runes);
 }
 
 void UIGameController::OnSettingsButtonClick() {
@@ -549,10 +397,7 @@ void UIGameController::OnSettingsButtonClick() {
 }
 
 void UIGameController::OnCurrencyButtonClick(SoftCurrencyType type) {
-    if (auto* popup = GetWindow<UIReceiveCurrencyPopup>()) {
-        popup->currencyType = type;
-        popup->OpenWindow();
-    }
+    Run(handlers.currency, type);
 }
 
 void UIGameController::OnGpButtonClick() {
@@ -564,26 +409,11 @@ void UIGameController::UpdateGPButton() {
 }
 
 void UIGameController::StartPlayOrRedirect() {
-    const CrossPromoSettings::GameInfo* game = _crossPromo ? _crossPromo->GetActiveGame() : nullptr;
-    if (!game) {
-        Engine::Debug::LogError(
-            "[ERROR] UIGameController >> StartPlayOrRedirect(): no active cross-promotion game");
-        return;
-    }
-    if (Platform::PackageManager().StartLaunchIntent(game->bundleId)) {
-        CrossPromoIcon_Analytics(false);
-    } else {
-        Platform::UrlOpener().OpenURL(game->iconLincToGoogle);
-        CrossPromoIcon_Analytics(true);
-    }
+    Run(handlers.crossPromo);
 }
 
 void UIGameController::CrossPromoIcon_Analytics(bool isFailedOpenGame) {
-    Norvanes::Analytics::BackOfficeAnalytics::CrossPromoIconContainer container;
-    container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
-    container.GameShowed = _crossPromo ? _crossPromo->ActiveGame : std::string();
-    container.Opened = isFailedOpenGame ? 0 : 1;
-    Core::Instance()->AnalyticsController()->BackOffice()->CrossPromoIcon()->Send(container);
+    Run(handlers.crossPromoAnalytics, isFailedOpenGame);
 }
 
 void UIGameController::PlayCurrencyAnimation(SoftCurrencyType type) {

@@ -25,7 +25,6 @@
 #include "ui/WindowHost.h"
 
 class BuildingGameObject;
-class ProgressData;
 class ChestUI;
 class CrossPromoSettings;
 class FindThePigUI;
@@ -65,6 +64,38 @@ public:
     // One-shot handlers, run and removed by AnimationsCompleted.
     static Engine::Event<>& OnAnimationsCompleted();
 
+    // What the modules' HUD parts registered: the decisions behind the documented HUD calls (run after the
+    // HUD's own guards) and the HUD's steps they take part in. A call that no part registered does nothing.
+    struct Handlers {
+        // The journal window, and the level task window that a level start opens.
+        std::function<UIBaseWindow*()> journal;
+        std::function<UIBaseWindow*()> levelTask;
+        std::function<void()> hearts;
+        std::function<void()> bank;
+        std::function<void()> specialOffer;
+        std::function<void()> runes;
+        std::function<void(SoftCurrencyType)> currency;
+        std::function<void()> startLevel;
+        // The special level task window set for that market's level: the cheat menu's market level.
+        std::function<void(int market, int marketLevel, int level)> marketLevel;
+        std::function<void()> cutScene;
+        std::function<void(BuildingGameObject*, std::function<void(PopupCallbackParameters)>, bool)>
+            customizeBuilding;
+        std::function<void()> crossPromo;
+        std::function<void(bool)> crossPromoAnalytics;
+        // Init's start, where the parts take their settings assets; Init's set-up, after the windows are
+        // registered; UpdateElements, after the counters.
+        Engine::Event<> starting;
+        Engine::Event<> initialised;
+        Engine::Event<> elementsUpdated;
+        // The bottom or the top elements are shown (true) or hidden.
+        Engine::Event<bool> bottomShown;
+        Engine::Event<bool> topShown;
+        // The back key, before it closes the open windows.
+        Engine::Event<> backKey;
+    };
+    Handlers handlers;
+
     // Registers the windows among the active children, then sets up the HUD.
     void Init();
 
@@ -102,6 +133,7 @@ public:
     void OnStartBubblesButtonClick();
     void OnStartBubblesButtonClick(std::function<void()> onWinOpened);
     void OnStartBanditLevel() {}
+    // The cut-scene dialogue.
     void OpenCutScene();
     void OpenCustomizeBuildingWindow(BuildingGameObject* building,
                                      std::function<void(PopupCallbackParameters)> callback,
@@ -215,11 +247,7 @@ private:
     Engine::Transform* WindowsParent();
     void Subscribe();
     void Unsubscribe();
-    // The progress block of the running save.
-    static ProgressData* Progress();
-    void SetChestShown(bool shown);
     void PlayCurrencyAnimation(SoftCurrencyType type);
-    void SetPigShown(bool shown);
 
     static inline Engine::Ref<UIGameController> _instance;
     WindowHost _windows;

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/interfaces/ISavesConflictPrompt.h"
 #include "engine/Event.h"
-#include "online/ISavesConflictPrompt.h"
 
 // Asks with the persistent canvas's UISavesResolver; an installed save updates the island HUD's balances.
 class UISavesConflictPrompt : public ISavesConflictPrompt {

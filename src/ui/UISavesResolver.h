@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/interfaces/SavesContainer.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "online/SavesContainer.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIPopupWindow.h"
 

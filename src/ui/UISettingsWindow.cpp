@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
+#include "core/interfaces/IOnlineServices.h"
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
@@ -19,8 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
-#include "online/FacebookActions.h"
-#include "online/GameServer.h"
 #include "platform/Platform.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIChangeLevelMenu.h"
@@ -36,6 +35,11 @@ constexpr int kCommunityTab = 2;
 
 AudioManager* Audio() {
     return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
+}
+
+// The game server's and the social network's services; none without the Core.
+IOnlineServices* Online() {
+    return Core::HasInstance() ? Core::Instance()->Service<IOnlineServices>() : nullptr;
 }
 
 // Canvas units: the window, the margin inside it, the title's and the tab bar's rows, the close button's
@@ -161,9 +165,16 @@ void UISettingsWindow::Init() {
         if (control) control->SetActive(shown);
     if (windowTabs) StackCommonRows(*windowTabs);
     Core* core = Core::Instance();
-    _gameServer = core->GameServer();
     _gameController = core->GameController();
     _storageController = core->StorageController();
+}
+
+UIBaseWindow::BackKey UISettingsWindow::OnBackKey() {
+    if (IsChangeNamePopupOpen && ChangeNameMenu)
+        ChangeNameMenu->CloseWindow();
+    else
+        CloseWindow();
+    return BackKey::Taken;
 }
 
 void UISettingsWindow::OpenWindow() {
@@ -185,7 +196,8 @@ void UISettingsWindow::OpenWindow() {
 void UISettingsWindow::OnLanguageSwitch() {
     if (_languageCodeTextElement)
         _languageCodeTextElement->SetText(std::string(LanguageCodes::Name(Language::CurrentLanguage())));
-    SetLoginCaption(FacebookActions::IsFacebookLoggedIn());
+    const IOnlineServices* online = Online();
+    SetLoginCaption(online && online->IsSocialLoggedIn());
 }
 
 void UISettingsWindow::SetLoginCaption(bool loggedIn) {
@@ -195,7 +207,7 @@ void UISettingsWindow::SetLoginCaption(bool loggedIn) {
 
 void UISettingsWindow::UnregisterLoginCallback() {
     if (!_fbCallBackIsSetted) return;
-    FacebookActions::OnFbLogin().Unsubscribe(_loginCallback);
+    if (IOnlineServices* online = Online()) online->OnSocialLogin().Unsubscribe(_loginCallback);
     _fbCallBackIsSetted = false;
 }
 
@@ -260,23 +272,26 @@ void UISettingsWindow::OnChangeNameButtonClick() {
 }
 
 void UISettingsWindow::ClickFbButtonAction() {
-    FacebookActions::ClearInternalFbCallBack();
-    if (FacebookActions::IsFacebookLoggedIn()) {
-        FacebookActions::FacebookLogout();
+    IOnlineServices* online = Online();
+    if (!online) return;
+    online->ClearSocialLoginCallback();
+    if (online->IsSocialLoggedIn()) {
+        online->SocialLogout();
         SetLoginCaption(false);
         return;
     }
     UnregisterLoginCallback();
     _loginCallback =
-        FacebookActions::OnFbLogin().Subscribe([self = Engine::Ref<UISettingsWindow>(this)](bool success) {
+        online->OnSocialLogin().Subscribe([self = Engine::Ref<UISettingsWindow>(this)](bool success) {
             if (success && self) self->SetLoginCaption(true);
         });
     _fbCallBackIsSetted = true;
-    FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
+    online->SocialLogin();
 }
 
 void UISettingsWindow::OnGetFbIdButtonClick() {
-    Platform::Clipboard().SetText(_gameServer ? _gameServer->GetActualId() : std::string());
+    const IOnlineServices* online = Online();
+    Platform::Clipboard().SetText(online ? online->ActualUserId() : std::string());
     if (!_copyIdPopup)
         if (UIGameController* windows = UIGameController::Instance())
             _copyIdPopup = windows->GetWindow<UICopyIDPopup>();

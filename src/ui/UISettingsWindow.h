@@ -14,7 +14,6 @@
 #include "ui/UIChangeNameWindow.h"
 
 class GameController;
-class GameServer;
 class StorageController;
 class UICopyIDPopup;
 class UISettingsWindow;
@@ -82,6 +81,8 @@ public:
     Engine::Ref<UIChangeNameWindow> ChangeNameMenu;
     bool IsLanguagePopupOpen = false;
     bool IsChangeNamePopupOpen = false;
+    // The back key closes the name input when it is open, else the window, and ends there.
+    BackKey OnBackKey() override;
     Engine::Ref<Engine::UI::Text> _fbButtonText;
     Engine::Ref<Engine::UI::Text> _languageCodeTextElement;
     Engine::Ref<Engine::UI::Toggle> _musicToggle;
@@ -89,7 +90,6 @@ public:
     Engine::Ref<Engine::UI::Toggle> _notificationsToggle;
     Engine::Ref<UISettingsWindowTabs> windowTabs;
     bool _fbCallBackIsSetted = false;
-    GameServer* _gameServer = nullptr;
     GameController* _gameController = nullptr;
     StorageController* _storageController = nullptr;
     Engine::Ref<UICopyIDPopup> _copyIdPopup;

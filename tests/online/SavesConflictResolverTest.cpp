@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/player_data/StorageController.h"
-#include "economy/UICurrencyController.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
@@ -19,6 +18,7 @@
 #include "platform/Platform.h"
 #include "story/QuestData.h"
 #include "support/AnalyticsRecorder.h"
+#include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"

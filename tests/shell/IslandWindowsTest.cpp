@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -7,23 +8,28 @@
 #include "core/GameController.h"
 #include "core/localization/Language.h"
 #include "economy/UICoinsRewardPopup.h"
-#include "economy/UICurrencyController.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "economy/UILivesFullPopup.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "economy/UIRunesPopup.h"
 #include "engine/GameObject.h"
+#include "events/UIBanditRewardPopup.h"
+#include "events/UIChestReward.h"
 #include "events/UITheTowerOfLevelsPopup.h"
+#include "events/UITowerOfLevelsRewardPopup.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "journal/UISailingRewardPopup.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
 #include "store/UIPackBankPopup.h"
+#include "store/UIThanxForWatching.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "tutorial/FUEManager.h"
+#include "ui/UICurrencyController.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UITweenWindowAnimation.h"
 
@@ -110,6 +116,21 @@ TEST_F(IslandWindowsTest, TheBackKeyClosesEveryVisibleWindowButRewardsAndWaitsFo
     EXPECT_TRUE(hud->CloseAllOpenedWindow());
     EXPECT_TRUE(reward->IsWindowCompletelyOpen());
     EXPECT_TRUE(runes->IsWindowCompletelyOpen());
+}
+
+TEST_F(IslandWindowsTest, EveryRewardWindowKeepsTheBackKey) {
+    const std::vector<std::function<UIBaseWindow*()>> rewards = {
+        [this] { return Open<UIChestReward>(); },       [this] { return Open<UIThanxForWatching>(); },
+        [this] { return Open<UICoinsRewardPopup>(); },  [this] { return Open<UITowerOfLevelsRewardPopup>(); },
+        [this] { return Open<UIBanditRewardPopup>(); }, [this] { return Open<UISailingRewardPopup>(); },
+    };
+    for (const auto& open : rewards) {
+        UIBaseWindow* reward = open();
+        EXPECT_TRUE(hud->CloseAllOpenedWindow());
+        EXPECT_TRUE(reward->IsWindowCompletelyOpen()) << reward->gameObject().name();
+        reward->CloseWindow();
+        TestSupport::Step(0.5f);
+    }
 }
 
 TEST_F(IslandWindowsTest, DuringATutorialTheBackKeyClosesNothing) {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "bubble/field/LevelSettings.h"
-#include "bubble/field/LevelTaskObject.h"
 #include "bubble/level/BanditData.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeData.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Json.h"
 
 // One layer of a cell or of a gift set as the level file gives it.

@@ -2,6 +2,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
 #include "tutorial/FUESystem.h"
 
 bool RunningLevel::IsGoalReached() const {
@@ -25,4 +26,17 @@ void RunningLevel::CloseAllOpenedWindow() {
 
 void RunningLevel::SaveAllCompletedTutorials() {
     if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
+}
+
+ILevelScene::LevelInPlay RunningLevel::InPlay() const {
+    LevelInPlay level;
+    if (const FieldController* field = FieldController::Instance()) {
+        level.isABLevel = field->Is_AB_Level;
+        level.stepsCount = field->LevelSettings.stepsCount;
+        level.norvanesPower = field->LevelSettings.norvanesPower;
+        level.goalQuantityAtEnd = field->GetQuantityForGoal_End();
+    }
+    const SessionAssistant* session = SessionAssistant::Instance();
+    level.isTutorial = session && session->IsTutorial();
+    return level;
 }

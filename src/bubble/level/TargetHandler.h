@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "bubble/field/LevelTaskObject.h"
 #include "bubble/mechanics/Kite.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Event.h"
 #include "engine/Json.h"
 #include "engine/Math.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "core/model/LevelReward.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

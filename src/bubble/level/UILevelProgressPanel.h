@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "bubble/field/LevelTaskObject.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

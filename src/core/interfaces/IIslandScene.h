@@ -2,16 +2,24 @@
 
 #include <functional>
 
+namespace Engine {
+class Component;
+}
+
 // What the start-up and the game-state facade ask of the island scene and its windows. The island module
 // provides it; without the island root or its window manager a call does nothing.
 class IIslandScene {
 public:
     virtual ~IIslandScene() = default;
 
+    // The island's root, whose routines end with the island; none off the island.
+    virtual Engine::Component* Root() const = 0;
     // The island starter's direct-start flag.
     virtual bool IsDirectStart() const = 0;
     // The island root exists and its cut-scene runner is not running.
     virtual bool CanSave() const = 0;
+    // A quest's cut-scene runs on the island.
+    virtual bool IsQuestRun() const = 0;
     virtual void RepairSave() = 0;
     virtual void ShowHUD() = 0;
     // The more-lives popup; `accepted` runs when the player accepts.

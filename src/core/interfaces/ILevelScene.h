@@ -17,4 +17,14 @@ public:
     virtual void CloseAllOpenedWindow() = 0;
     // The guided tutorials completed in the level are kept.
     virtual void SaveAllCompletedTutorials() = 0;
+
+    // What the level reports read of the level in play: from its field (none without one) and its session.
+    struct LevelInPlay {
+        bool isABLevel = false;
+        int stepsCount = 0;     // the level file's moves
+        int norvanesPower = 0;  // the level file's totem capacity
+        int goalQuantityAtEnd = 0;
+        bool isTutorial = false;
+    };
+    virtual LevelInPlay InPlay() const = 0;
 };

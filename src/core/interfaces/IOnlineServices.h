@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
+
 // What the start-up and the game-state facade ask of the game server, the social network and the local
 // notifications. The online module provides it.
 class IOnlineServices {
@@ -22,6 +24,13 @@ public:
 
     virtual void InitSocial() = 0;
     virtual bool IsSocialLoggedIn() const = 0;
+    // Raised with the outcome of a social login (true: logged in).
+    virtual Engine::Event<bool>& OnSocialLogin() = 0;
+    // Forgets the social layer's own one-shot login callback.
+    virtual void ClearSocialLoginCallback() = 0;
+    virtual void SocialLogout() = 0;
+    // Starts a social login after an internet check; nothing when logged in.
+    virtual void SocialLogin() = 0;
     // Asks the social network for the friend list; `ready` gets its size once, at the first list.
     virtual void RequestFriendCount(std::function<void(int)> ready) = 0;
     // The social reminders that a completed level may bring.

@@ -8,6 +8,8 @@ public:
 
     virtual void Load_Bubbles() = 0;
     virtual void Load_Locations() = 0;
+    // The player has just come back from a level and no other change followed.
+    virtual bool IsBackFromMatch3() const = 0;
     // Closes the curtain at the end of this frame.
     virtual void CloseLoadingWindow(bool isBubble) = 0;
 };

@@ -5,9 +5,9 @@
 
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBubbleTaskWindow.h"
-#include "bubble/level/UIMaxBubblesLevelPopup.h"
 #include "core/GameController.h"
 #include "economy/UIMoreLivesPopUp.h"
+#include "journal/UIMaxBubblesLevelPopup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "shell/SceneLoader.h"
 #include "support/BundleFiles.h"

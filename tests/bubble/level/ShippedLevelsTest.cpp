@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/field/LevelTaskObject.h"
 #include "bubble/mechanics/GiftBubble.h"
 #include "bubble/mechanics/GiftController.h"
+#include "core/content/LevelTaskObject.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "support/FieldTest.h"

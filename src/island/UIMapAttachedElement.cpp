@@ -1,4 +1,4 @@
-#include "ui/UIMapAttachedElement.h"
+#include "island/UIMapAttachedElement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/UIScrollRectBank.h"
+#include "store/UIScrollRectBank.h"
 
 #include <cmath>
 

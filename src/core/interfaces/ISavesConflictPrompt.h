@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
-#include "online/SavesConflictResolver.h"
-#include "online/SavesContainer.h"
+#include "core/interfaces/SavesContainer.h"
+
+// The player's choice between the local save and the server's.
+enum class ResolveResult : std::int32_t { KeepLocalSaves = 0, GetServerSaves = 1 };
 
 // How the save-conflict resolver asks the player, provided by the user interface.
 class ISavesConflictPrompt {

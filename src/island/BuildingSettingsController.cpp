@@ -1,4 +1,4 @@
-#include "journal/BuildingSettingsController.h"
+#include "island/BuildingSettingsController.h"
 
 #include <exception>
 
