@@ -4,6 +4,8 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "island/SavedList.h"
 
 BuildingData BuildingData::Read(const Engine::Json& json) {
@@ -16,4 +18,8 @@ BuildingData BuildingData::Read(const Engine::Json& json) {
                                      return false;
                                  });
     return block;
+}
+
+void BuildingData::Update() {
+    if (Locations* island = Locations::Instance(); island && island->LC) island->LC->UpdateBuildings();
 }

@@ -22,6 +22,10 @@ public:
     // left out, and a block that is no such record reads as empty (logged); the save stays readable.
     static BuildingData Read(const Engine::Json& json);
 
+    // The live island's buildings past their default skin (LocationController::UpdateBuildings), while the
+    // island exists.
+    void Update() override;
+
     std::vector<SBuilding> buildings;
 
     ENGINE_JSON_FIELDS(buildings)

@@ -6,6 +6,8 @@
 #include "engine/Json.h"
 #include "island/BaseCharacter.h"
 #include "island/CharacterSkinManager.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/SavedList.h"
 
@@ -69,4 +71,8 @@ void CharacterData::Clear() {
 void CharacterData::Reindex() {
     first_.clear();
     for (std::size_t i = 0; i < сharacters.size(); ++i) first_.try_emplace(сharacters[i].CharacterName, i);
+}
+
+void CharacterData::Update() {
+    if (Locations* island = Locations::Instance(); island && island->LC) island->LC->SaveCharacters();
 }

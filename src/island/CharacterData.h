@@ -34,6 +34,10 @@ public:
     CharacterData() = default;
     explicit CharacterData(std::vector<SCharacter> records);
 
+    // The live island's characters into their records (LocationController::SaveCharacters), while the
+    // island exists.
+    void Update() override;
+
     const std::vector<SCharacter>& Characters() const { return сharacters; }
     // The first record of the name, or nullptr.
     const SCharacter* Find(std::string_view name) const;

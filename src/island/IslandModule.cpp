@@ -218,12 +218,12 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
     // The island's buildings and characters go between the quests and the inbox requests in the save.
     blocks
-        .Add<BuildingData>("buildingData", SaveBlockRegistry::kNoSync,
+        .Add<BuildingData>("buildingData", SaveBlockRegistry::kUpdate,
                            SaveBlockRegistry::Before<RequestData>())
         .Read(BuildingData::Read)
         .Repair(IslandSaveRepair::RepairBuildings);
     blocks
-        .Add<CharacterData>("characterData", SaveBlockRegistry::kNoSync,
+        .Add<CharacterData>("characterData", SaveBlockRegistry::kUpdate,
                             SaveBlockRegistry::Before<RequestData>())
         .Read(CharacterData::Read)
         .Repair(IslandSaveRepair::RepairCharacters);

@@ -434,12 +434,6 @@ void LocationController::SaveCharacters() {
             block.SaveCharacter(i, *character);
 }
 
-void LocationController::UpdateSave() {
-    if (::StorageController* storage = Storage()) storage->LocalSaves()->Block<QuestData>().Update();
-    SaveCharacters();
-    UpdateBuildings();
-}
-
 void LocationController::DisableCharacters() {
     // Pausing ends a walk-and-delete under way, which unregisters its character at once.
     std::vector<Engine::Ref<BaseCharacter>> characters;

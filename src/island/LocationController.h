@@ -102,8 +102,6 @@ public:
     void LoadStartCharactersIdles();
     // Refreshes the saved records of the registered characters; adds and drops none.
     void SaveCharacters();
-    // What every local save copies from the island: the quest block, the characters, then the buildings.
-    void UpdateSave();
     // Freezes the characters while a level is shown, and lets them go again (their AIs only when no
     // cut-scene runs).
     void DisableCharacters();

@@ -24,11 +24,6 @@ void Locations::Init() {
     const Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
     LC = std::make_unique<LocationController>(core ? core->StorageController() : nullptr,
                                               core ? core->AssetBundlesLoader() : nullptr, this);
-    if (core && core->StorageController())
-        saveSubscription_ =
-            core->StorageController()->OnSaveAll.Subscribe([self = Engine::Ref<Locations>(this)] {
-                if (self && self->LC) self->LC->UpdateSave();
-            });
     LC->Init();
     if (exterior) exterior->LoadExteriorSprites();
     if (_birdsController) _birdsController->Init();
@@ -70,8 +65,6 @@ void Locations::InitAllBuildings() {
 }
 
 void Locations::OnDestroy() {
-    if (saveSubscription_ && Core::HasInstance() && Core::Instance()->StorageController())
-        Core::Instance()->StorageController()->OnSaveAll.Unsubscribe(saveSubscription_);
     if (LC) LC->Dispose();
     LC.reset();
     if (instance_ == this) instance_.Reset();

@@ -63,5 +63,4 @@ protected:
 
 private:
     static inline Engine::Ref<Locations> instance_;
-    Engine::Subscription saveSubscription_ = 0;
 };

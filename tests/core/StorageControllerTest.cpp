@@ -5,11 +5,15 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "StorageFixture.h"
+#include "app/Modules.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/GameModule.h"
+#include "core/modules/SaveBlockRegistry.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "core/player_data/StringCipher.h"
@@ -326,6 +330,33 @@ TEST_F(StorageControllerTest, SaveAllFlushesThePreferencesThroughTheSessionTrack
     storage.SaveAll();
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetString("game_id"), "player-1");
+}
+
+// A block that counts the updates of every save it is in.
+struct CountedBlock : BaseData {
+    static inline int updates = 0;
+    int unused = 0;
+    void Update() override { ++updates; }
+    ENGINE_JSON_FIELDS(unused)
+};
+
+class CountedBlockModule : public GameModule {
+public:
+    std::string_view Name() const override { return "counted"; }
+    void RegisterSaveBlocks(SaveBlockRegistry& blocks) override {
+        blocks.Add<CountedBlock>("countedBlock", SaveBlockRegistry::kUpdate);
+    }
+};
+
+TEST_F(StorageControllerTest, SaveAllRunsEachBlocksUpdateOnce) {
+    auto modules = Game::Modules();
+    modules.push_back(std::make_unique<CountedBlockModule>());
+    GameModule::Install(std::move(modules));
+    StorageController storage;
+    storage.LocalSaves();
+    CountedBlock::updates = 0;
+    storage.SaveAll();
+    EXPECT_EQ(CountedBlock::updates, 1);
 }
 
 TEST_F(StorageControllerTest, AccountPreferencesAreCachedAndKeyedByEnvironment) {

@@ -77,9 +77,8 @@ std::string StorageController::FakeDeviceID() const {
 
 void StorageController::SaveAll() {
     Progress()->SaveTime = DateTimeUtils::GetCurrentTime();
-    LocalSaves()->Update();
-    OnSaveAll();
     localStorage.SaveUserProgress(localStorage.CachedUserProgress(), false);
+    OnSaveAll();
     if (_gameServer) _gameServer->SaveSession();
 }
 

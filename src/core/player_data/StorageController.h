@@ -55,10 +55,10 @@ public:
     // The device id that replaces the platform's when set; empty when absent.
     std::string FakeDeviceID() const;
 
-    // Stamps the save time, copies live state into the save (the blocks' own update, then OnSaveAll),
-    // applies it, rewrites the file and saves the session.
+    // Stamps the save time, copies live state into the save (each block's own update, once), applies it,
+    // rewrites the file and saves the session.
     void SaveAll();
-    // Raised by SaveAll between the blocks' update and the write: the live island copies its part in.
+    // Raised by SaveAll once the save is written.
     Engine::Event<> OnSaveAll;
     // Uploads the live save through the game-server client; writes nothing locally.
     void SaveGlobal();
