@@ -8,9 +8,9 @@
 #include "core/audio/AmbientSoundPlayerController.h"
 #include "core/audio/AudioEmitter.h"
 #include "core/audio/AudioManager.h"
-#include "core/settings/Constants.h"
 #include "core/audio/QuestsSoundsManager.h"
 #include "core/audio/SeaSoundManager.h"
+#include "core/settings/Constants.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -19,8 +19,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "shell/ShellFixture.h"
 #include "support/EngineTest.h"
+#include "support/ShellFixture.h"
 #include "support/TempDir.h"
 
 using Engine::AudioSource;

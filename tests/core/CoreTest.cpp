@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "CoreFixture.h"
 #include "bubble/field/FieldController.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
@@ -19,6 +18,7 @@
 #include "platform/Platform.h"
 #include "shell/StartLoading.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "support/CoreFixture.h"
 #include "tutorial/FUEManager.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"

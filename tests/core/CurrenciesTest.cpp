@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "GameControllerFixture.h"
-#include "StartedCoreFixture.h"
 #include "engine/PlayerPrefs.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

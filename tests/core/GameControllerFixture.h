@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "StorageFixture.h"
 #include "analytics/AnalyticsController.h"
 #include "analytics/GameAnalytics.h"
 #include "core/GameController.h"
@@ -13,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "support/StorageFixture.h"
 
 // A GameController made as Core::Init makes it, over its own storage and analytics, with the booster balance
 // below handed over directly and the hearts routine running on a host object. The level and island scenes

@@ -18,8 +18,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Xml.h"
 #include "platform/Platform.h"
-#include "shell/ShellFixture.h"
 #include "support/EngineTest.h"
+#include "support/ShellFixture.h"
 #include "support/TempDir.h"
 
 using Platform::SystemLanguage;

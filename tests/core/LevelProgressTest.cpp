@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "StartedCoreFixture.h"
 #include "bubble/field/FieldController.h"
 #include "core/player_data/ABTestData.h"
 #include "economy/UIMoreLivesPopUp.h"
@@ -15,6 +14,7 @@
 #include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/EngineTest.h"
+#include "support/StartedCoreFixture.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 #include "ui/UITweenWindowAnimation.h"

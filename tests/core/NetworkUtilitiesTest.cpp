@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "CoreFixture.h"
 #include "devserver/DevServer.h"
 #include "engine/WebRequest.h"
 #include "support/ContentServer.h"
+#include "support/CoreFixture.h"
 #include "support/SilentServer.h"
 
 class NetworkUtilitiesTest : public CoreFixture {

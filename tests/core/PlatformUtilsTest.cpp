@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "CoreFixture.h"
 #include "core/settings/Constants.h"
 #include "core/utils/AndroidUtils.h"
 #include "core/utils/AppUtils.h"
@@ -16,6 +15,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "platform/Platform.h"
+#include "support/CoreFixture.h"
 
 class PlatformUtilsTest : public CoreFixture {
 protected:

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "CoreFixture.h"
 #include "app/Modules.h"
 #include "core/player_data/ABTestData.h"
 #include "core/player_data/IAPData.h"
@@ -18,6 +17,7 @@
 #include "island/BuildingData.h"
 #include "island/CharacterData.h"
 #include "story/QuestData.h"
+#include "support/CoreFixture.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "StorageFixture.h"
 #include "app/Modules.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/modules/GameModule.h"
@@ -29,6 +28,7 @@
 #include "island/CharacterData.h"
 #include "online/GameServer.h"
 #include "story/QuestData.h"
+#include "support/StorageFixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "StartedCoreFixture.h"
 #include "core/text/TextUtils.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "IslandLayout.h"
 #include "core/GameController.h"
-#include "core/StartedCoreFixture.h"
 #include "island/BuildingGameObject.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

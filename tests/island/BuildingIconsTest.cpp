@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "IslandLayout.h"
-#include "core/StartedCoreFixture.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "island/BuildingInteract.h"
@@ -9,6 +8,7 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "story/Quest.h"
 #include "support/EngineTest.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

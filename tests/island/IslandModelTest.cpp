@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "IslandLayout.h"
-#include "core/StartedCoreFixture.h"
 #include "core/player_data/SaveUserData.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -15,6 +14,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "story/QuestData.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

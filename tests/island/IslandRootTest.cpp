@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "IslandLayout.h"
-#include "core/StartedCoreFixture.h"
 #include "engine/GameObject.h"
 #include "island/CharacterData.h"
 #include "island/DirectStarter.h"
@@ -13,6 +12,7 @@
 #include "island/MainCharacterAI.h"
 #include "support/EngineTest.h"
 #include "support/FixtureCharacters.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

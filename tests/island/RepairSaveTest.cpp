@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "island/BuildingGameObject.h"
@@ -13,6 +12,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "story/QuestsRepair.h"
+#include "support/CoreFixture.h"
 #include "support/FixtureCharacters.h"
 #include "support/WaypointGraphs.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "IslandLayout.h"
-#include "core/StartedCoreFixture.h"
 #include "engine/Application.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "support/StartedCoreFixture.h"
 
 // Core started and the island root over no buildings initialised, with the shipped built-in resources.
 class StartedIslandFixture : public StartedCoreFixture {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/StorageFixture.h"
 #include "core/player_data/StorageController.h"
 #include "online/Achievements.h"
 #include "platform/Platform.h"
+#include "support/StorageFixture.h"
 
 namespace {
 

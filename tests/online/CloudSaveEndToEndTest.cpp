@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/RunnerSteps.h"
-#include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
 #include "devserver/GameService.h"
@@ -17,6 +16,7 @@
 #include "online/GameServer.h"
 #include "platform/Platform.h"
 #include "story/QuestData.h"
+#include "support/CoreFixture.h"
 
 using TestSupport::StepUntilNetwork;
 

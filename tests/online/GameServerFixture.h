@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "online/GameServer.h"
 #include "online/GameServerAPI.h"
 #include "online/GameServerUpdater.h"
+#include "support/CoreFixture.h"
 
 // A started Core (a direct start unless DirectStart says otherwise) and a game-server client of the test's
 // own over a transport object that lives for the whole run. The replies are scripted at the in-process

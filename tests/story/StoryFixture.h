@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/StartedCoreFixture.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "island/BuildingGameObject.h"
@@ -20,6 +19,7 @@
 #include "story/NodeRegistry.h"
 #include "story/QuestObject.h"
 #include "story/QuestSystem.h"
+#include "support/StartedCoreFixture.h"
 
 namespace StoryTest {
 

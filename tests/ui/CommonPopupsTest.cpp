@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreFixture.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/ShineEffect.h"
 #include "island/DirectStarter.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/CoreFixture.h"
 #include "ui/UIConstants.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"

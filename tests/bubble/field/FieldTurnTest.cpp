@@ -16,12 +16,12 @@
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
-#include "core/StartedCoreFixture.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "support/FieldTest.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

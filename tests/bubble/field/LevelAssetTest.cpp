@@ -6,9 +6,9 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/mechanics/RegularBubbles.h"
-#include "core/StartedCoreFixture.h"
 #include "core/player_data/ABTestData.h"
 #include "engine/Json.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

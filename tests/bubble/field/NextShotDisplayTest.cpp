@@ -10,7 +10,6 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/mechanics/RegularBubbles.h"
-#include "core/StartedCoreFixture.h"
 #include "core/audio/AudioManager.h"
 #include "core/model/BoosterType.h"
 #include "engine/Input.h"
@@ -19,6 +18,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

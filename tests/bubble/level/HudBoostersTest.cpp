@@ -16,7 +16,6 @@
 #include "bubble/level/TotemLogic.h"
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBuyBoosterPopup.h"
-#include "core/StartedCoreFixture.h"
 #include "core/localization/Language.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Json.h"
@@ -31,6 +30,7 @@
 #include "support/BankSteps.h"
 #include "support/FieldTest.h"
 #include "support/LevelTasks.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/SessionAssistant.h"
-#include "core/StartedCoreFixture.h"
 #include "core/audio/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "support/FieldTest.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "bubble/mechanics/MechanicBase.h"
-#include "core/StartedCoreFixture.h"
 #include "core/localization/Language.h"
 #include "core/utils/DateTimeUtils.h"
 #include "core/utils/NetworkUtilities.h"
@@ -34,6 +33,7 @@
 #include "support/FieldTest.h"
 #include "support/LevelTasks.h"
 #include "support/NetworkSteps.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 

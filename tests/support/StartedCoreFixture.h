@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "CoreFixture.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
@@ -13,6 +12,7 @@
 #include "engine/Scene.h"
 #include "support/BundleFiles.h"
 #include "support/ContentServer.h"
+#include "support/CoreFixture.h"
 #include "support/NetworkSteps.h"
 
 // A Core past ContinueLoading without the login, for the level flow and the analytics that read the level

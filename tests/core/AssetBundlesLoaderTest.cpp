@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ShellFixture.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -15,6 +14,7 @@
 #include "engine/Screen.h"
 #include "platform/Platform.h"
 #include "support/EntryCore.h"
+#include "support/ShellFixture.h"
 #include "support/SilentServer.h"
 
 using Variant = AssetBundlesLoader::AssetBundlesVariant;

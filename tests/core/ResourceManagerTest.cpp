@@ -5,11 +5,11 @@
 #include <fstream>
 #include <typeinfo>
 
-#include "ShellFixture.h"
 #include "core/content/AssetBundleObject.h"
 #include "core/content/AssetDataBase.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/GameSettings.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

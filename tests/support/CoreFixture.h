@@ -1,6 +1,5 @@
 #pragma once
 
-#include "StorageFixture.h"
 #include "app/GameScenes.h"
 #include "core/Core.h"
 #include "engine/Scene.h"
@@ -9,6 +8,7 @@
 #include "support/EntryCore.h"
 #include "support/HandOver.h"
 #include "support/NetworkSteps.h"
+#include "support/StorageFixture.h"
 
 // The storage fixture with the packed content served on loopback and the game's scenes registered; StartEntry
 // opens "Entry" and steps until Core hands over to the island (at once for a direct start, which skips the
