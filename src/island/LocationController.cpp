@@ -203,7 +203,7 @@ void LocationController::ProgressBuilding(const std::string& buildingName, int s
 
 void LocationController::RepairSave() {
     try {
-        QuestsRepair(questSystem_).Repair();
+        QuestsRepair(questSystem_).RepairQuests();
         if (::StorageController* storage = Storage()) storage->LocalSaves()->Block<QuestData>().Update();
     } catch (const std::exception& e) {
         Engine::Debug::LogException(std::runtime_error(std::string("Error in repaire save: ") + e.what()));

@@ -25,7 +25,7 @@ QuestsRepair::QuestsRepair(Assets::Scripts::Quests::QuestSystem& questSystem) : 
     if (day) currentDayId = day->Id;
 }
 
-void QuestsRepair::Repair() {
+void QuestsRepair::RepairQuests() {
     if (!_questSystem.GetCurrentChapter()) throw std::runtime_error("RepairSave: no current chapter");
     for (const auto& [id, quest] : _questSystem.AllQuests) {
         if (quest->Status != Quest::State::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)

@@ -12,7 +12,7 @@ public:
     explicit QuestsRepair(Assets::Scripts::Quests::QuestSystem& questSystem);
 
     // Throws std::runtime_error when the quest system has no current chapter.
-    void Repair();
+    void RepairQuests();
 
     int locationIndex = 0;
     int currentDayId = 0;

@@ -46,7 +46,7 @@ void StoryModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
         .Add<QuestData>("questData", SaveBlockRegistry::kUpdate | SaveBlockRegistry::kApplyInstalled,
                         SaveBlockRegistry::Before<RequestData>())
         .Repair([](RepairSaveManager& repair) {
-            QuestsRepair(repair.Part<Assets::Scripts::Quests::QuestSystem>("quest system")).Repair();
+            QuestsRepair(repair.Part<Assets::Scripts::Quests::QuestSystem>("quest system")).RepairQuests();
         })
         // A save that stores no quests is a fresh one.
         .Played([](const QuestData& block) { return !block.quests.empty(); })

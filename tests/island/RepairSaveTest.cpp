@@ -92,7 +92,7 @@ TEST_F(RepairSaveTest, EarlierQuestsCompleteAndOnlyLockedFollowersOpen) {
     QuestsRepair repair(island->QuestSystem());
     EXPECT_EQ(repair.locationIndex, 2);
     EXPECT_EQ(repair.currentDayId, 3);
-    repair.Repair();
+    repair.RepairQuests();
 
     EXPECT_EQ(StateOf("L1_Fence"), Quest::State::Complete) << "an earlier location";
     EXPECT_EQ(StateOf("L2D3_Sail"), Quest::State::Available) << "a locked follower opens";
@@ -181,7 +181,7 @@ TEST_F(RepairSaveTest, AFinishedChapterMovesTheStoryOnFirst) {
     EXPECT_EQ(island->QuestSystem().CurrentChaperId, "mountain");
     EXPECT_EQ(repair.locationIndex, 3);
     EXPECT_EQ(repair.currentDayId, 1) << "the mountain chapter's first day";
-    repair.Repair();
+    repair.RepairQuests();
     EXPECT_EQ(StateOf("L2D3_Boat"), Quest::State::Complete) << "an earlier location now";
 }
 
