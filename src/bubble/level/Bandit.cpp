@@ -7,13 +7,12 @@
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/Mechanic.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
 
 namespace {
-
-using Bubble::Mechanics::Base::MechType;
 
 void PlaySound(const char* name) {
     if (SessionAssistant* session = SessionAssistant::Instance()) session->PlaySound(name, 2);
@@ -153,28 +152,9 @@ void Bandit::DestroyBandit() {
     const std::vector<FieldItemRef> ring = explodeList;
     for (const FieldItemRef& ref : ring) {
         FieldItem* cell = ref.Get();
-        Bubble::Mechanics::Base::Mechanic* top = cell ? cell->CurrentMech() : nullptr;
-        if (!top) continue;
-        switch (top->MechanicId()) {
-            case MechType::GroupOfSpirits:
-                if (auto* group = top->LogicAs<Bubble::Mechanics::Base::IColorizable>())
-                    group->Color(FC->GetMosteOnFieldColor());
-                top->Activate();
-                break;
-            case MechType::VerticalLineBlast:
-            case MechType::HorizontalLineBlast:
-            case MechType::MagicSpears:
-            case MechType::PlusMoves:
-            case MechType::CapturedSpirits:
-            case MechType::LightMagicalBubble:
-            case MechType::BanditBubbles:
-            case MechType::SoapBubble:
-                top->Activate();
-                break;
-            default:
-                cell->DestroyMechanics();
-                break;
-        }
+        if (!cell || !cell->CurrentMech()) continue;
+        Bubble::Mechanics::Logic::BlastContext blast(*FC, *cell);
+        blast.Ask(cell->Mechanics().front(), &Bubble::Mechanics::Logic::MechanicBase::OnBanditBlast);
     }
     positions.clear();
     OnBanditDestroyed.Raise(this);

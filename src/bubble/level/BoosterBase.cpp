@@ -9,7 +9,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TotemLogic.h"
-#include "bubble/mechanics/ExplosiveBarrel.h"
+#include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/Strikes.h"
 #include "core/Core.h"
 #include "core/player_data/ProgressData.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-using Bubble::Mechanics::Base::Mechanic;
-using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::BlastContext;
+using Bubble::Mechanics::Logic::MechanicBase;
 namespace Strikes = Bubble::Mechanics::Logic::Strikes;
 
 constexpr float kLegSeconds = 0.2f;
@@ -57,12 +57,6 @@ ProgressData* Progress() {
 
 bool IsOdd(int value) {
     return value % 2 != 0;
-}
-
-// The layer's colour becomes the field's most frequent one.
-void TakeFieldColour(FieldController& field, const Mechanic& layer) {
-    if (auto* colour = layer.LogicAs<Bubble::Mechanics::Base::IColorizable>())
-        colour->Color(field.GetMosteOnFieldColor());
 }
 
 }  // namespace
@@ -188,22 +182,8 @@ Engine::Routine BoosterBase::ExplodeChain(std::function<void()> OnComplete) {
     cells.reserve(_pattern.size());
     for (std::size_t i = 0; i < _pattern.size() && i < table.size(); ++i) {
         FieldItemPtr cell = FC->GetItemPtr(line + table[i].line, row + table[i].row);
-        if (const Mechanic* top = cell ? cell->CurrentMech() : nullptr) {
-            switch (top->MechanicId()) {
-                case MechType::MagicSpears:
-                case MechType::PlusMoves:
-                case MechType::JellyfishBubble:
-                case MechType::FlowerBubble:
-                case MechType::SnakeBubble:
-                    Strikes::Unhook(*top);
-                    break;
-                case MechType::GroupOfSpirits:
-                    TakeFieldColour(*FC, *top);
-                    break;
-                default:
-                    break;
-            }
-        }
+        if (cell && cell->CurrentMech())
+            BlastOf(*cell).Ask(cell->Mechanics().front(), &MechanicBase::OnBoosterArrives);
         cells.push_back(std::move(cell));
     }
     for (const FieldItemPtr& cell : cells) {
@@ -211,137 +191,15 @@ Engine::Routine BoosterBase::ExplodeChain(std::function<void()> OnComplete) {
         for (FieldItem* neighbour : FC->GetItemsUnitRadius(*cell))
             if (Strikes::TopIs(*neighbour, MechType::FogBubble)) neighbour->CurrentMech()->Activate();
         if (ProgressData* progress = Progress()) ++progress->NQDestroyedBubblesCount;
-        if (!cell->IsDestroyed() && cell->CurrentMech()) Blast(*cell);
+        if (!cell->IsDestroyed() && cell->CurrentMech())
+            BlastOf(*cell).Ask(cell->Mechanics().front(), &MechanicBase::OnBoosterBlast);
         co_await Engine::WaitForSeconds(kBlastStepSeconds);
     }
     OnComplete();
 }
 
-void BoosterBase::Blast(FieldItem& cell) {
-    const MechanicPtr top = cell.Mechanics().front();  // held while the stack changes
-    switch (top->MechanicId()) {
-        case MechType::RegularBubbles:
-            cell.DestroyMechanics();
-            ++FieldController::DestroyBubblesCount;
-            return;
-        case MechType::CapturedSpirits:
-        case MechType::HorizontalLineBlast:
-        case MechType::VerticalLineBlast:
-        case MechType::LightMagicalBubble:
-        case MechType::MagicSpears:
-        case MechType::GroupOfSpirits:
-        case MechType::PlusMoves:
-        case MechType::MagicAxes:
-        case MechType::SoapBubble:
-        case MechType::BanditBubbles:
-            FC->RequestPopWave();
-            if (cell.isCanBlow)
-                top->Activate();
-            else
-                cell.DestroyImmidiate(false);
-            return;
-        case MechType::BombBubble:
-        case MechType::FlowerBubble:
-            top->Activate();
-            return;
-        case MechType::VortexBubble:
-            FC->RequestPopWave();
-            top->Activate();
-            return;
-        case MechType::JellyfishBubble:
-            Strikes::Unhook(*top);
-            FC->RequestPopWave();
-            top->Activate();
-            return;
-        case MechType::BlowballBubble:
-            Strikes::Unhook(*top);
-            top->Activate();
-            return;
-        case MechType::SnakeBubble:
-            Strikes::Unhook(*top);
-            cell.DestroyImmidiate(false);
-            return;
-        case MechType::Normalizer:
-            Strikes::QueueNormalizer(cell);
-            return;
-        case MechType::GiftBubble:
-            top->Activate();
-            AddGift(cell);
-            return;
-        case MechType::ExplosiveBarrel:
-            if (auto* barrel = top->LogicAs<Bubble::Mechanics::Logic::ExplosiveBarrel>())
-                barrel->ActivateFromBooster(Type() != BoosterType::NorvanesPower);
-            return;
-        case MechType::OrcBubble:
-        case MechType::FogBubble:
-        case MechType::Ice:
-            Cover(cell);
-            return;
-        case MechType::SproutBubble: {
-            // The sprout leaves its flower as it is destroyed.
-            const MechanicPtr under = cell.Mechanics().size() > 1 ? cell.Mechanics()[1] : nullptr;
-            if (under && (under->MechanicId() == MechType::Turtles ||
-                          under->MechanicId() == MechType::CapturedSpirits)) {
-                top->Destroy();
-                under->Activate();
-            } else {
-                cell.DestroyMechanics();
-            }
-            return;
-        }
-        case MechType::KattleBubble:
-            top->Destroy();
-            return;
-        default:
-            cell.DestroyMechanics();
-            return;
-    }
-}
-
-void BoosterBase::Cover(FieldItem& cell) {
-    const std::vector<MechanicPtr> layers = cell.Mechanics();  // held while the stack changes
-    if (layers.size() < 2 || layers[1]->MechanicId() == MechType::RegularBubbles) {
-        cell.DestroyMechanics();
-        ++FieldController::DestroyBubblesCount;
-        return;
-    }
-    const MechanicPtr& cover = layers[0];
-    const MechanicPtr& under = layers[1];
-    switch (under->MechanicId()) {
-        case MechType::GroupOfSpirits:
-            TakeFieldColour(*FC, *under);
-            under->Activate();
-            return;
-        case MechType::GiftBubble:
-            cover->Destroy();
-            under->Activate();
-            AddGift(cell);
-            return;
-        case MechType::SoapBubble:
-            FC->RequestPopWave();
-            [[fallthrough]];
-        case MechType::MagicAxes:
-        case MechType::LightMagicalBubble:
-        case MechType::CapturedSpirits:
-        case MechType::PlusMoves:
-        case MechType::HorizontalLineBlast:
-        case MechType::VerticalLineBlast:
-        case MechType::MagicSpears:
-        case MechType::BombBubble:
-            cover->Destroy();
-            under->Activate();
-            return;
-        default:
-            cell.DestroyMechanics();
-            ++FieldController::DestroyBubblesCount;
-            return;
-    }
-}
-
-void BoosterBase::AddGift(FieldItem& cell) {
-    const bool listed = std::any_of(giftsItems.begin(), giftsItems.end(),
-                                    [&cell](const FieldItemRef& gift) { return gift.Get() == &cell; });
-    if (!listed) giftsItems.emplace_back(cell.shared_from_this());
+BlastContext BoosterBase::BlastOf(FieldItem& cell) {
+    return BlastContext(*FC, cell, Type() == BoosterType::NorvanesPower, &giftsItems);
 }
 
 void BoosterBase::AfterBlast() {
@@ -374,30 +232,7 @@ Engine::Routine BoosterBase::WaitForDestroyGift(std::function<void()> OnComplete
         for (const FieldItemRef& gift : std::vector<FieldItemRef>(giftsItems)) {
             FieldItem* cell = gift.Get();
             if (!cell || !cell->CurrentMech()) continue;
-            const MechanicPtr top = cell->Mechanics().front();
-            switch (top->MechanicId()) {
-                case MechType::Normalizer:
-                    Strikes::QueueNormalizer(*cell);
-                    break;
-                case MechType::CapturedSpirits:
-                case MechType::HorizontalLineBlast:
-                case MechType::VerticalLineBlast:
-                case MechType::LightMagicalBubble:
-                case MechType::BombBubble:
-                case MechType::MagicSpears:
-                case MechType::PlusMoves:
-                case MechType::MagicAxes:
-                case MechType::VortexBubble:
-                    top->Activate();
-                    break;
-                case MechType::GroupOfSpirits:
-                    TakeFieldColour(*FC, *top);
-                    top->Activate();
-                    break;
-                default:
-                    cell->DestroyImmidiate(false);
-                    break;
-            }
+            BlastOf(*cell).Ask(cell->Mechanics().front(), &MechanicBase::OnGiftOpened);
         }
     }
     OnComplete();

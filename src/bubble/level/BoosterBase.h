@@ -11,6 +11,7 @@
 #include "bubble/field/IShootable.h"
 #include "bubble/field/PoolManager.h"
 #include "bubble/level/IBooster.h"
+#include "bubble/mechanics/BlastContext.h"
 #include "core/model/BoosterType.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -48,7 +49,7 @@ struct BoosterKind {
 };
 
 // What all boosters share: the graphics from "MechPrefabs/" + class name, the aim preview under the booster's
-// own field item, the flight along the aim's path, the blast of the pattern cell by cell with the rule of
+// own field item, the flight along the aim's path, the blast of the pattern cell by cell by the rule of
 // each kind of top layer, the wait for opened gifts and the end of the shot. The routines run on the field,
 // so they outlive the booster's objects; each keeps the booster alive until it ends.
 class BoosterBase : public IBooster, public IShootable, public std::enable_shared_from_this<BoosterBase> {
@@ -101,10 +102,8 @@ public:
 
 private:
     void Instantiate();
-    // The rule of the cell's top layer.
-    void Blast(FieldItem& cell);
-    void Cover(FieldItem& cell);
-    void AddGift(FieldItem& cell);
+    // The booster's blast as the kinds of the cell's layers see it: each kind answers by its own rule.
+    Bubble::Mechanics::Logic::BlastContext BlastOf(FieldItem& cell);
     void AfterBlast();
     // After a totem booster's blast: the lifetime count of blasted cells earns its achievements.
     void ReportPowerAchievements();

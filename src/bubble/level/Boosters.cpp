@@ -71,10 +71,11 @@ void RegisterBoosterClasses() {
 }
 
 void RegisterBoosterTemplates() {
-    const std::pair<const char*, std::size_t> boosters[] = {{"DragonsBreath", DragonsBreath::kOdd.size()},
-                                                            {"NorvanesBolt", NorvanesBolt::kAimOdd.size()},
-                                                            {"NorvanesPower", NorvanesPower::kOdd.size()},
-                                                            {"WindFlow", WindFlow::kAimOdd.size()}};
+    const std::pair<const char*, std::size_t> boosters[] = {
+        {"DragonsBreath", DragonsBreath::kKind.aimOdd.size()},
+        {"NorvanesBolt", NorvanesBolt::kKind.aimOdd.size()},
+        {"NorvanesPower", NorvanesPower::kKind.aimOdd.size()},
+        {"WindFlow", WindFlow::kKind.aimOdd.size()}};
     for (const auto& booster : boosters) {
         const std::string templateName = std::string("MechPrefabs/") + booster.first;
         if (Engine::Templates::Has(templateName)) continue;

@@ -18,28 +18,16 @@ namespace {
 
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Target::TargetType;
-using MechType = Bubble::Mechanics::Base::MechType;
 
-MechType TopKind(const FieldItem& cell) {
+Bubble::Mechanics::Logic::MechanicBase* TopKind(const FieldItem& cell) {
     const auto* top = cell.CurrentMech();
-    return top ? top->MechanicId() : MechType{};
+    return top ? top->LogicAs<Bubble::Mechanics::Logic::MechanicBase>() : nullptr;
 }
 
-// Cells that never turn into light magic: the kinds that must stay (turtles only on a turtles goal).
+// Cells that never turn into light magic: the kinds that must stay.
 bool Excluded(const FieldItem& cell, bool turtlesGoal) {
-    switch (TopKind(cell)) {
-        case MechType::LightMagicalBubble:
-        case MechType::CapturedSpirits:
-        case MechType::HorizontalLineBlast:
-        case MechType::VerticalLineBlast:
-        case MechType::BanditBubbles:
-        case MechType::GroupOfSpirits:
-            return true;
-        case MechType::Turtles:
-            return turtlesGoal;
-        default:
-            return false;
-    }
+    const auto* kind = TopKind(cell);
+    return kind && !kind->TakesLightMagic(turtlesGoal);
 }
 
 // Free places next to the visible cells, each once, in the field's order.
@@ -56,19 +44,9 @@ MechanicPtr LightMagicLayer(const FieldItemPtr& cell) {
         cell, std::make_shared<Bubble::Mechanics::Logic::LightMagicalBubble>());
 }
 
-// The cell's layers become one light magic layer; a per-move kind on top stops counting the moves first.
+// The cell's layers become one light magic layer; the kind on top first does what it must before it goes.
 void Convert(FieldItem& cell) {
-    switch (TopKind(cell)) {
-        case MechType::MagicSpears:
-        case MechType::PlusMoves:
-        case MechType::OrcBubble:
-        case MechType::JellyfishBubble:
-            if (auto* logic = cell.CurrentMech()->LogicAs<Bubble::Mechanics::Logic::MechanicBase>())
-                logic->UnhookFieldMove();
-            break;
-        default:
-            break;
-    }
+    if (auto* kind = TopKind(cell)) kind->OnLightMagic();
     if (MechanicPtr layer = LightMagicLayer(cell.shared_from_this())) cell.DeleteAndChange(layer);
 }
 

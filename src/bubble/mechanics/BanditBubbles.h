@@ -16,6 +16,9 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "BanditBubbles"; }
+    void OnBoosterBlast(BlastContext& blast) override { blast.SetOff(); }
+    void OnBanditBlast(BlastContext& blast) override { blast.layer->Activate(); }
+    bool TakesLightMagic(bool /*turtlesGoal*/) const override { return false; }
     int Color() const override { return color; }
     void Color(int value) override { color = value; }
     int Group() const override { return group; }

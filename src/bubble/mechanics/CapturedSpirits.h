@@ -14,13 +14,16 @@ namespace Bubble::Mechanics::Logic {
 
 // A coloured bubble holding a spirit. It matches by colour; released, its spirit flies to one cell in view,
 // chosen by the level's spirit priority, and strikes it by the kind of the cell's top layer.
-class CapturedSpirits : public MechanicBase, public Base::IColorizable, public Base::IRandomizable {
+class CapturedSpirits : public GoesOffWhenStruck<MechanicBase>,
+                        public Base::IColorizable,
+                        public Base::IRandomizable {
 public:
     CapturedSpirits(int color, int group) : color(color), group(group) {}
     // From level data {"color", "number", "group"}; a missing key reads as 0.
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "CapturedSpirits"; }
+    bool TakesLightMagic(bool /*turtlesGoal*/) const override { return false; }
     int Color() const override { return color; }
     void Color(int value) override { color = value; }
     int Group() const override { return group; }

@@ -14,6 +14,7 @@ public:
                              std::vector<Base::MechanicPtr>& /*chainLayers*/) override {
         if (Mechanic* own = this->mech()) own->Destroy();
     }
+    void OnBoosterBlast(BlastContext& blast) override { blast.StrikeCover(); }
 };
 
 // Locks nothing: chains compare with the layer under it. A neighbouring pop or the landing shot's touch

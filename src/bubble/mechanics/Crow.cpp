@@ -31,7 +31,7 @@ void Crow::Activate(std::function<void()> /*OnComplete*/) {
 
 void Crow::Strike(FieldItem& cell) {
     const bool gift = Strikes::TopIs(cell, MechType::GiftBubble);
-    LightMagicalBubble::Strike(cell);
+    LightRing::Strike(cell);
     if (gift && std::none_of(giftsItems.begin(), giftsItems.end(),
                              [&cell](const FieldItemRef& item) { return item.Get() == &cell; }))
         giftsItems.emplace_back(cell.shared_from_this());

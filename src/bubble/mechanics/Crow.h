@@ -18,7 +18,7 @@ namespace Bubble::Mechanics::Logic {
 // landing shot it is shooed: it leaves its cell, its ring goes off as a light-magic bubble's would, the
 // bubble it sat on goes off, and it flies to a new perch on its own line or above, where a new crow lands.
 // The other kinds' blasts destroy it like any cover, without a flight.
-class Crow final : public LightMagicalBubble {
+class Crow final : public LightRing {
 public:
     std::string_view ClassName() const override { return "Crow"; }
     // The shoo; the callback is never called, the crow's own layer has left its cell by then.

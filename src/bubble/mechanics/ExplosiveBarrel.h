@@ -16,6 +16,7 @@ public:
     static constexpr int kShots = 3;
 
     std::string_view ClassName() const override { return "ExplosiveBarrel"; }
+    void OnBoosterBlast(BlastContext& blast) override { ActivateFromBooster(!blast.fromTotem); }
     // Every barrel starts with both layers, whatever its level data says.
     void Init(Mechanic& wrapper) override;
 

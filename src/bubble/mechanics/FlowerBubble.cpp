@@ -22,6 +22,18 @@ std::shared_ptr<IMechanic> SproutBubble::FromData(const Engine::Json& data) {
     return std::make_shared<SproutBubble>(node["color"].AsInt(), layers);
 }
 
+void SproutBubble::OnBoosterBlast(BlastContext& blast) {
+    const std::vector<Base::MechanicPtr>& layers = blast.cell.Mechanics();
+    const Base::MechanicPtr under = layers.size() > 1 ? layers[1] : nullptr;
+    if (under &&
+        (under->MechanicId() == MechType::Turtles || under->MechanicId() == MechType::CapturedSpirits)) {
+        blast.layer->Destroy();
+        under->Activate();
+    } else {
+        blast.cell.DestroyMechanics();
+    }
+}
+
 void SproutBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();

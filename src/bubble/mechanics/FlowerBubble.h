@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "SproutBubble"; }
+    // A booster takes the sprout and sets off a turtle or captured spirits under it; over anything else
+    // the cell's layers go.
+    void OnBoosterBlast(BlastContext& blast) override;
     void Init(Mechanic& wrapper) override;
     int Layers() const { return layers; }
     // Locks the layer and shows the look of the count; at 0 or less the sprout leaves its flower and goes.
@@ -81,6 +84,8 @@ public:
     static constexpr int kTries = 80;
 
     std::string_view ClassName() const override { return "FlowerBubble"; }
+    void OnBoosterArrives(BlastContext& blast) override { blast.Unhook(); }
+    void OnBoosterBlast(BlastContext& blast) override { blast.layer->Activate(); }
     void Init(Mechanic& wrapper) override;
     // Takes every live sprout with it, then goes.
     void Activate(std::function<void()> OnComplete) override;

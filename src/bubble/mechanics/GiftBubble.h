@@ -18,6 +18,15 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "GiftBubble"; }
+    // Struck by a booster, alone or under a cover, it opens and the booster waits for it.
+    void OnBoosterBlast(BlastContext& blast) override {
+        blast.layer->Activate();
+        blast.AddGift();
+    }
+    void OnCoverStruck(BlastContext& blast) override {
+        blast.FreeFromCover();
+        blast.AddGift();
+    }
     // Shows the gift and takes the field's gift sets.
     void Init(Mechanic& wrapper) override;
     // The opening. The cell's layers are replaced by the drawn entry's new layer; a key naming no set, an

@@ -75,6 +75,11 @@ bool GroupOfSpirits::IsTarget(const FieldItem& cell) const {
     }
 }
 
+void GroupOfSpirits::OnCoverStruck(BlastContext& blast) {
+    blast.TakeFieldColour();
+    blast.layer->Activate();
+}
+
 void GroupOfSpirits::Activate(std::function<void()> OnComplete) {
     const FieldItemPtr own = Strikes::Begin(mech());
     FieldController* field = FieldController::Instance();

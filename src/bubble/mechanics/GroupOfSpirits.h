@@ -18,6 +18,14 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "GroupOfSpirits"; }
+    // Under blasts from outside it takes the field's most frequent colour and goes off; a booster's sets a
+    // wave off with it.
+    void OnBoosterArrives(BlastContext& blast) override { blast.TakeFieldColour(); }
+    void OnBoosterBlast(BlastContext& blast) override { blast.SetOff(); }
+    void OnCoverStruck(BlastContext& blast) override;
+    void OnGiftOpened(BlastContext& blast) override { OnCoverStruck(blast); }
+    void OnBanditBlast(BlastContext& blast) override { OnCoverStruck(blast); }
+    bool TakesLightMagic(bool /*turtlesGoal*/) const override { return false; }
     // Shows its look at once.
     void Init(Mechanic& wrapper) override;
     int Color() const override { return color; }

@@ -18,6 +18,13 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "JellyfishBubble"; }
+    void OnBoosterArrives(BlastContext& blast) override { blast.Unhook(); }
+    void OnBoosterBlast(BlastContext& blast) override {
+        blast.Unhook();
+        blast.StartWave();
+        blast.layer->Activate();
+    }
+    void OnLightMagic() override { UnhookFieldMove(); }
     int Color() const override { return color; }
     void Color(int value) override { color = value; }
     int Group() const override { return group; }

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "KattleBubble"; }
+    // A booster takes the kettle alone.
+    void OnBoosterBlast(BlastContext& blast) override { blast.layer->Destroy(); }
     void Init(Mechanic& wrapper) override;
     // The odd-line template ends in "True", the even-line one in "False".
     std::string GetPrefabName() const override;

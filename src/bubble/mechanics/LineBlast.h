@@ -23,9 +23,10 @@ struct LineStrike {
 void StrikeLine(const std::vector<FieldItem*>& run, const LineStrike& rule);
 
 // A blast that clears a straight run of the field when activated.
-class LineBlast : public MechanicBase, public Base::IActivatableByTouch {
+class LineBlast : public GoesOffWhenStruck<MechanicBase>, public Base::IActivatableByTouch {
 public:
     void Activate(std::function<void()> OnComplete) override;
+    bool TakesLightMagic(bool /*turtlesGoal*/) const override { return false; }
 
 protected:
     enum class Run { Horizontal, Vertical };

@@ -19,6 +19,9 @@ public:
     static constexpr int kAxes = 3;
 
     std::string_view ClassName() const override { return "MagicAxes"; }
+    void OnBoosterBlast(BlastContext& blast) override { blast.SetOff(); }
+    void OnCoverStruck(BlastContext& blast) override { blast.FreeFromCover(); }
+    void OnGiftOpened(BlastContext& blast) override { blast.layer->Activate(); }
     void Init(Mechanic& wrapper) override;
     // Throws the axes when a search finds targets, then the layer goes with the default destruction.
     void Activate(std::function<void()> OnComplete) override;

@@ -10,7 +10,7 @@ namespace Bubble::Mechanics::Logic {
 
 // The spear: points in one of eight directions and turns to its next allowed one after every field move;
 // activated, it strikes the straight run of cells it points at.
-class MagicSpears final : public PerMoveKind, public Base::IActivatableByTouch {
+class MagicSpears final : public GoesOffWhenStruck<PerMoveKind>, public Base::IActivatableByTouch {
 public:
     static constexpr int kDirections = 8;
     using Positions = std::array<bool, kDirections>;
@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "MagicSpears"; }
+    // Its moves stop counting once a booster aims at it, and before it turns into light magic.
+    void OnBoosterArrives(BlastContext& blast) override { blast.Unhook(); }
+    void OnLightMagic() override { UnhookFieldMove(); }
     // Shows the current direction and hooks the field's moves.
     void Init(Mechanic& wrapper) override;
     // The template of the current direction.

@@ -184,6 +184,18 @@ void MechanicBase::ReplaceInPlace(FieldItem& cell, Mechanic& layer, const Base::
     cell.ChangeMechanic(&layer, to);
 }
 
+void MechanicBase::OnBoosterBlast(BlastContext& blast) {
+    blast.cell.DestroyMechanics();
+}
+
+void MechanicBase::OnGiftOpened(BlastContext& blast) {
+    blast.cell.DestroyImmidiate(false);
+}
+
+void MechanicBase::OnBanditBlast(BlastContext& blast) {
+    blast.cell.DestroyMechanics();
+}
+
 void MechanicBase::DestroyGraphic() {
     if (graphics) Engine::Destroy(graphics.Get());
     graphics.Reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bubble/mechanics/BlastContext.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -55,6 +56,22 @@ public:
     // colour); nothing for the other kinds.
     virtual void ChangeMechanic() {}
 
+    // The kind's rules under blasts from outside its cell; the defaults are the plain kinds'. A booster
+    // reaching the cells of its pattern, before it blasts any: nothing.
+    virtual void OnBoosterArrives(BlastContext& /*blast*/) {}
+    // The booster blasts the cell under this top layer: the cell's layers go.
+    virtual void OnBoosterBlast(BlastContext& blast);
+    // A booster blasts the cover over this layer: the cell's layers go, counted.
+    virtual void OnCoverStruck(BlastContext& blast) { blast.TakeCounted(); }
+    // A gift the booster opened turned into this layer: the cell vanishes without acting.
+    virtual void OnGiftOpened(BlastContext& blast);
+    // The ring of a beaten bandit strikes the cell under this top layer: the cell's layers go.
+    virtual void OnBanditBlast(BlastContext& blast);
+    // Whether the top layer may turn into light magic, on a goal of turtles or another: yes.
+    virtual bool TakesLightMagic(bool /*turtlesGoal*/) const { return true; }
+    // The layer is about to turn into light magic: nothing.
+    virtual void OnLightMagic() {}
+
     // The wrapper the logic is bound to, while it exists.
     Mechanic* mech() const { return mech_.lock().get(); }
 
@@ -65,6 +82,18 @@ private:
     void DestroyWithTable(const std::function<void()>& OnComplete, bool fromFall);
 
     std::weak_ptr<Mechanic> mech_;
+};
+
+// A kind that goes off under every blast from outside: a booster's sets a wave off with it, and it goes off
+// under a struck cover, opened from a gift and in a beaten bandit's ring.
+template <class Kind>
+class GoesOffWhenStruck : public Kind {
+public:
+    using Kind::Kind;
+    void OnBoosterBlast(BlastContext& blast) override { blast.SetOff(); }
+    void OnCoverStruck(BlastContext& blast) override { blast.FreeFromCover(); }
+    void OnGiftOpened(BlastContext& blast) override { blast.layer->Activate(); }
+    void OnBanditBlast(BlastContext& blast) override { blast.layer->Activate(); }
 };
 
 // The layer directly under the activator's top layer in the activator's own cell, or null.

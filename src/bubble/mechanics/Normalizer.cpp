@@ -13,6 +13,10 @@ namespace Bubble::Mechanics::Logic {
 
 using Strikes::TopIs;
 
+void Normalizer::OnBoosterBlast(BlastContext& blast) {
+    Strikes::QueueNormalizer(blast.cell);
+}
+
 void Normalizer::Activate(std::function<void()> OnComplete) {
     const FieldItemPtr own = Strikes::Begin(mech());
     if (graphics) graphics->SetActive(false);

@@ -34,6 +34,9 @@ public:
     // clang-format on
 
     void Activate(std::function<void()> OnComplete) override;
+    // Struck by a booster or opened from its gift, it goes off as the shot ends.
+    void OnBoosterBlast(BlastContext& blast) override;
+    void OnGiftOpened(BlastContext& blast) override { OnBoosterBlast(blast); }
     // The cells of the pattern around its cell that hold a layer, in pattern order, its own cell left out.
     std::vector<FieldItemPtr> GetListOfFI() const;
     // The cell's cover goes, then its top layer becomes a regular bubble of a colour drawn from the gun's,

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "OrcBubble"; }
+    void OnBoosterBlast(BlastContext& blast) override { blast.StrikeCover(); }
+    void OnLightMagic() override { UnhookFieldMove(); }
     // Shows its look, hooks the field's moves and sets the start state with the locks of the whole field.
     void Init(Mechanic& wrapper) override;
     bool IsOpen() const override { return open; }

@@ -11,7 +11,7 @@ namespace Bubble::Mechanics::Logic {
 
 // The extra-moves bubble: counts down after every field move that leaves it in view and uncovered; popped,
 // it gives the gun its count plus one moves; counted below zero, it turns into a regular bubble.
-class PlusMoves : public PerMoveKind, public Base::IActivatableByTouch {
+class PlusMoves : public GoesOffWhenStruck<PerMoveKind>, public Base::IActivatableByTouch {
 public:
     static constexpr float kFlySeconds = 0.5f;
 
@@ -20,6 +20,9 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "PlusMoves"; }
+    // Its moves stop counting once a booster aims at it, and before it turns into light magic.
+    void OnBoosterArrives(BlastContext& blast) override { blast.Unhook(); }
+    void OnLightMagic() override { UnhookFieldMove(); }
     void Init(Mechanic& wrapper) override;
     // The template of the current count.
     std::string GetPrefabName() const override;

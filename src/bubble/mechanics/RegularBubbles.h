@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "RegularBubbles"; }
+    // A booster takes it, counted for the totem.
+    void OnBoosterBlast(BlastContext& blast) override { blast.TakeCounted(); }
     int Color() const override { return color; }
     void Color(int value) override;
     int Group() const override { return group; }

@@ -63,16 +63,16 @@ void RingBlast::BlastRing(const FieldItem& own) {
     }
 }
 
-bool LightMagicalBubble::StripsAround(const FieldItem& ringCell) const {
+bool LightRing::StripsAround(const FieldItem& ringCell) const {
     return !TopIs(ringCell, MechType::Ice) && !TopIs(ringCell, MechType::FogBubble);
 }
 
-bool LightMagicalBubble::Completes(const FieldItem* own) const {
+bool LightRing::Completes(const FieldItem* own) const {
     // Not when it was the cover of its own cell and has gone already.
     return own && TopIs(*own, MechType::LightMagicalBubble);
 }
 
-void LightMagicalBubble::Strike(FieldItem& cell) {
+void LightRing::Strike(FieldItem& cell) {
     const MechanicPtr top = cell.CurrentMech()->shared_from_this();
     if (StrikeShared(cell, top) || StrikeSoftly(cell, top)) return;
     using enum MechType;
@@ -104,7 +104,7 @@ void LightMagicalBubble::Strike(FieldItem& cell) {
     }
 }
 
-void LightMagicalBubble::StrikeOrc(FieldItem& cell) const {
+void LightRing::StrikeOrc(FieldItem& cell) const {
     Strikes::StrikeOrc(cell, [](const MechanicPtr& orc, const MechanicPtr& under) {
         using enum MechType;
         switch (under->MechanicId()) {

@@ -29,11 +29,8 @@ protected:
 };
 
 // Its ring goes off as the line blasts would strike it; a cell topped by ice or fog keeps the covers around
-// it. Created by the level file and as a bought extra.
-class LightMagicalBubble : public RingBlast {
-public:
-    std::string_view ClassName() const override { return "LightMagicalBubble"; }
-
+// it.
+class LightRing : public RingBlast {
 protected:
     void Strike(FieldItem& ringCell) override;
 
@@ -41,6 +38,13 @@ private:
     bool StripsAround(const FieldItem& ringCell) const override;
     bool Completes(const FieldItem* own) const override;
     void StrikeOrc(FieldItem& cell) const;
+};
+
+// The light-magic ring, created by the level file and as a bought extra.
+class LightMagicalBubble final : public GoesOffWhenStruck<LightRing> {
+public:
+    std::string_view ClassName() const override { return "LightMagicalBubble"; }
+    bool TakesLightMagic(bool /*turtlesGoal*/) const override { return false; }
 };
 
 // Blows an open orc away before it strikes what lay under it; a colour bubble of its ring pops with its

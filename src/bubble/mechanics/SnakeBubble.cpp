@@ -65,6 +65,11 @@ std::shared_ptr<IMechanic> SnakeBubble::FromData(const Engine::Json& data) {
                                          node["bubblesCount"].AsInt());
 }
 
+void SnakeBubble::OnBoosterBlast(BlastContext& blast) {
+    blast.Unhook();
+    blast.cell.DestroyImmidiate(false);
+}
+
 void SnakeBubble::Init(Mechanic& wrapper) {
     MechanicBase::Init(wrapper);
     Instantiate();

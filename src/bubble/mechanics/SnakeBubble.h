@@ -17,6 +17,9 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "SnakeBubble"; }
+    void OnBoosterArrives(BlastContext& blast) override { blast.Unhook(); }
+    // A booster takes the snake's cell without its bite.
+    void OnBoosterBlast(BlastContext& blast) override;
     void Init(Mechanic& wrapper) override;
 
     // After a field move: a snake in view counts down and bites at 0.

@@ -12,6 +12,12 @@ namespace Bubble::Mechanics::Logic {
 class SoapBubble : public MechanicBase, public Base::IActivatableByTouch, public Base::IBlocker {
 public:
     std::string_view ClassName() const override { return "SoapBubble"; }
+    void OnBoosterBlast(BlastContext& blast) override { blast.SetOff(); }
+    void OnCoverStruck(BlastContext& blast) override {
+        blast.StartWave();
+        blast.FreeFromCover();
+    }
+    void OnBanditBlast(BlastContext& blast) override { blast.layer->Activate(); }
     void Init(Mechanic& wrapper) override;
     bool CompareData(MechType t, IMechanic* activator) override;
     void Activate(std::function<void()> OnComplete) override;
@@ -22,6 +28,10 @@ public:
 class BlowballBubble : public PerMoveKind, public Base::IActivatableByTouch, public Base::IBlocker {
 public:
     std::string_view ClassName() const override { return "BlowballBubble"; }
+    void OnBoosterBlast(BlastContext& blast) override {
+        blast.Unhook();
+        blast.layer->Activate();
+    }
     void Init(Mechanic& wrapper) override;
     // Replaces its own layer by soap; the completion is not called.
     void Activate(std::function<void()> OnComplete) override;

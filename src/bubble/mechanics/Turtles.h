@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<IMechanic> FromData(const Engine::Json& data);
 
     std::string_view ClassName() const override { return "Turtles"; }
+    // Turtles stay turtles on a turtles goal.
+    bool TakesLightMagic(bool turtlesGoal) const override { return !turtlesGoal; }
     void Init(Mechanic& wrapper) override;
     int Color() const override { return color; }
     void Color(int value) override { color = value; }

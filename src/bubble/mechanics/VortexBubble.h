@@ -13,6 +13,11 @@ namespace Bubble::Mechanics::Logic {
 class VortexBubble : public ShownKind<"VortexBubble", Base::IActivatableByTouch, Base::IBlocker> {
 public:
     void Init(Mechanic& wrapper) override;
+    void OnBoosterBlast(BlastContext& blast) override {
+        blast.StartWave();
+        blast.layer->Activate();
+    }
+    void OnGiftOpened(BlastContext& blast) override { blast.layer->Activate(); }
     void Activate(std::function<void()> OnComplete) override;
 
     // When its cell is marked to fall: clears the mark of that cell and of every cell connected to it.

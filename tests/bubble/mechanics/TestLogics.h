@@ -15,6 +15,7 @@ using Bubble::Mechanics::Base::IMechanic;
 using Bubble::Mechanics::Base::Mechanic;
 using Bubble::Mechanics::Base::MechanicPtr;
 using Bubble::Mechanics::Base::MechType;
+using Bubble::Mechanics::Logic::BlastContext;
 using Bubble::Mechanics::Logic::MechanicBase;
 
 // A layer of any kind with the default behaviour; counts its activations.
@@ -38,14 +39,20 @@ inline std::shared_ptr<Plain> Make(std::string name) {
 
 using Journal = std::vector<std::string>;
 
-// A layer of any kind that writes what is done to it into a shared journal.
+// A layer of any kind that writes what is done to it into a shared journal. Under blasts from outside its
+// cell it answers as the kind it is named for.
 class Recording : public MechanicBase,
                   public Bubble::Mechanics::Base::ICrushable,
                   public Bubble::Mechanics::Base::IColorizable {
 public:
     Recording(std::string name, Journal& journal, bool open = false)
-        : name_(std::move(name)), journal_(&journal), open_(open) {}
+        : name_(std::move(name)), journal_(&journal), open_(open), kind_(KindNamed(name_)) {}
     std::string_view ClassName() const override { return name_; }
+    void OnBoosterArrives(BlastContext& blast) override { kind_->OnBoosterArrives(blast); }
+    void OnBoosterBlast(BlastContext& blast) override { kind_->OnBoosterBlast(blast); }
+    void OnCoverStruck(BlastContext& blast) override { kind_->OnCoverStruck(blast); }
+    void OnGiftOpened(BlastContext& blast) override { kind_->OnGiftOpened(blast); }
+    void OnBanditBlast(BlastContext& blast) override { kind_->OnBanditBlast(blast); }
     void Activate(std::function<void()> OnComplete) override {
         Note("activated");
         MechanicBase::Activate(std::move(OnComplete));
@@ -66,10 +73,16 @@ public:
     int color = 0;
 
 private:
+    // The rules of the kind of that name: its logic class's, else the defaults.
+    static std::shared_ptr<MechanicBase> KindNamed(const std::string& name) {
+        auto kind = std::dynamic_pointer_cast<MechanicBase>(MechanicBase::Create(name));
+        return kind ? kind : std::make_shared<Plain>(name);
+    }
     void Note(const std::string& what) { journal_->push_back(name_ + " " + what); }
     std::string name_;
     Journal* journal_;
     bool open_;
+    std::shared_ptr<MechanicBase> kind_;
 };
 
 class Touchable : public Plain, public Bubble::Mechanics::Base::IActivatableByTouch {
