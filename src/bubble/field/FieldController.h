@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bubble/field/ColorGrid.h"
+#include "bubble/field/FallCheck.h"
 #include "bubble/field/FieldEvents.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
@@ -232,14 +233,16 @@ public:
     void FreeItemsFall(std::function<void()> onComplete);
     // The same check after flyers landed, then the empty bottom lines are trimmed.
     void FreeItemsFallFromCS();
-    bool AddToConnected(int line, int row);
-    void FallDown(FieldItem& item);
-    void FallDownFromKite(FieldItem& item);
+    bool AddToConnected(int line, int row) { return _fallCheck.AddToConnected(line, row); }
+    // Marks the cell and starts its fall; unless it falls from the kite, none starts once the goal is
+    // complete.
+    void FallDown(FieldItem& item, bool fromKite = false);
+    void FallDownFromKite(FieldItem& item) { FallDown(item, true); }
     void FallAllItems(std::function<void()> onComplete);
     void FallAllItemsFromKite();
     // A holding cell (a rope's knot, a vortex) keeps its whole cluster: the cell and every cell connected to
     // it through occupied cells lose their mark.
-    void HoldConnected(FieldItem& anchor);
+    void HoldConnected(FieldItem& anchor) { _fallCheck.HoldConnected(anchor); }
     // Clears readiness, plays the wow effect for 20 or more falling cells and, once freeItems is empty, runs
     // onComplete.
     Engine::Routine WaitForFalling(std::function<void()> onComplete);
@@ -349,10 +352,7 @@ public:
     // the field leaves the list, the last cell taking its place.
     std::vector<FieldItemPtr> freeItems;
     // The last fall check's top-down pass found the cell in this slot supported.
-    bool FoundSupported(int line, int row) const {
-        const std::size_t slot = SlotIndex(line, row);
-        return row >= 0 && row < kRowsPerLine && slot < _connectedSlots.size() && _connectedSlots[slot];
-    }
+    bool FoundSupported(int line, int row) const { return _fallCheck.FoundSupported(line, row); }
     // Cells whose normaliser the pop wave triggers at its end.
     std::vector<FieldItemPtr> normBubbles;
     // Set while the pop wave runs.
@@ -495,8 +495,6 @@ private:
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.
     bool DropUnsupported();
-    // The passes over the grid and the hand-over to the manager, on a cleared freeItems.
-    bool FindAndDrop();
     // Records each cell's place in freeItems, so that a cell leaving the field leaves the list at once.
     void NumberFreeItems();
     // Ropes, bandits and vortexes hold the marked cells hanging on them.
@@ -510,23 +508,11 @@ private:
     static std::size_t SlotIndex(int line, int row) {
         return static_cast<std::size_t>(line) * kRowsPerLine + row;
     }
-    // Slots whose cells the fall check found supported.
-    std::vector<bool> _connectedSlots;
-    // The mark of the last HoldConnected that reached each slot; every call takes a new mark.
-    unsigned _holdMark = 0;
-    std::vector<unsigned> _heldSlots;
-    // HoldConnected's scratch: the slots still to walk from.
-    std::vector<std::uint32_t> _holdQueue;
-    // FindAndDrop's scratch: the cells it has marked to fall with their slots, in the order they were
-    // marked, and by slot whether the pass has the slot's cell marked.
-    struct MarkedCell {
-        FieldItem* cell;
-        std::uint32_t slot;
-    };
-    std::vector<MarkedCell> _markedCells;
-    std::vector<std::uint8_t> _markedSlots;
-    std::vector<FieldItemPtr> _unsupported;                 // its storage for the cells to relocate or drop
-    std::vector<Engine::CircleCollider2D*> _fallColliders;  // a falling cell's colliders, while they leave
+    // The support check, a part of the field that reads its grid.
+    friend class FallCheck;
+    FallCheck _fallCheck{*this};
+    // A falling cell's colliders, while they leave.
+    std::vector<Engine::CircleCollider2D*> _fallColliders;
 
     std::vector<std::vector<FieldItemPtr>> _itemsDict;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.
