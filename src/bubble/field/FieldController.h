@@ -17,9 +17,9 @@
 #include "bubble/field/FieldEvents.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
+#include "bubble/field/KitePaths.h"
 #include "bubble/field/LevelSettings.h"
 #include "bubble/field/TurnState.h"
-#include "bubble/level/KitePath.h"
 #include "bubble/mechanics/ChainMap.h"
 #include "core/model/AdvancedType.h"
 #include "engine/Component.h"
@@ -180,17 +180,14 @@ public:
 
     Engine::Transform& TR() { return transform(); }
 
-    // The kite's path graph and line services (kite levels).
-    // Links every node to the nodes of its free neighbour slots; a node on an occupied slot has no links.
-    void UpdateConnections();
-    // The nodes of the free neighbour slots of (line, row): left, right (on a line of the grid not from its
-    // last slot; below the grid always), the two above, the two below (only above the grid's last line).
-    std::vector<Engine::Ref<KitePath::Node>> GetConnectionsUnitRadius(int line, int row) const;
-    // The shortest path over the links, the straight distances between the nodes being the lengths. Each step
-    // takes the nearest node left, equal distances in the order of the list as re-sorted stably by distance
-    // at every step (at first the order of nodes). None when start has no links; a path of no node when end
-    // cannot be reached. Throws std::invalid_argument when start or end is null.
-    virtual std::optional<KitePath::Path> GetShortestPath(KitePath::Node* start, KitePath::Node* end);
+    // The kite's path graph (KitePaths) and line services (kite levels).
+    void UpdateConnections() { _kitePaths.UpdateConnections(); }
+    std::vector<Engine::Ref<KitePath::Node>> GetConnectionsUnitRadius(int line, int row) const {
+        return _kitePaths.GetConnectionsUnitRadius(line, row);
+    }
+    std::optional<KitePath::Path> GetShortestPath(KitePath::Node* start, KitePath::Node* end) {
+        return _kitePaths.GetShortestPath(start, end);
+    }
     // Destroys, with their effects, the cells of every line from the last up to `line`; false when the grid
     // has no such line.
     bool DestroyLine(int line);
@@ -429,11 +426,6 @@ private:
     // Live cells of lines from the first on.
     std::vector<FieldItem*> LiveItemsFrom(int firstLine) const;
 
-    // The nodes by slot (line in the high half, row in the low half; the first node of a slot).
-    using NodesBySlot = std::unordered_map<std::int64_t, KitePath::Node*>;
-    NodesBySlot MapNodes() const;
-    std::vector<Engine::Ref<KitePath::Node>> Links(int line, int row, const NodesBySlot& bySlot) const;
-
     // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
     bool ClearSlotFor(const FieldItem& item, int line, int row);
     // Puts the cell (or none) into the slot of the grid, with its key.
@@ -511,6 +503,7 @@ private:
     // The support check, a part of the field that reads its grid.
     friend class FallCheck;
     FallCheck _fallCheck{*this};
+    KitePaths _kitePaths{*this};
     // A falling cell's colliders, while they leave.
     std::vector<Engine::CircleCollider2D*> _fallColliders;
 
