@@ -19,6 +19,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/KitePaths.h"
 #include "bubble/field/LevelSettings.h"
+#include "bubble/field/PopWave.h"
 #include "bubble/field/TurnState.h"
 #include "bubble/mechanics/ChainMap.h"
 #include "core/model/AdvancedType.h"
@@ -211,11 +212,11 @@ public:
     // The pop wave. A landed shot enters the grid, its chain is filled and given its depths, and the wave
     // starts; the per-frame step pops the chain ring by ring.
     void ApplyNewItem(const FieldItemPtr& item);
-    // Depth-first fill from the cell into the chain: neighbours whose layers match the top layer of the cell
-    // they were reached from.
-    void GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain);
-    // Wave depths of the chain's cells, the start cell getting `depth`.
-    void SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth);
+    // The chain's fill and depths (PopWave).
+    void GetItemNeighbors(FieldItem& item, Bubble::ChainMap& chain) { _popWave.Fill(item, chain); }
+    void SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float depth) {
+        _popWave.SetChainWave(start, chain, depth);
+    }
     // The reaction chains around a finished chain (new chains always start at depth 1).
     void ActivateChainNeighbors(const std::vector<FieldItem*>& cells,
                                 Bubble::Mechanics::Base::Mechanic* activator, int waveDepth);
@@ -441,26 +442,6 @@ private:
     void Cheer();
     // A shot that cannot join the grid goes, and the turn ends.
     void DropShot(const FieldItemPtr& item);
-    // The top layer a fill goes on from, and how it matches a cell of one regular bubble: by colour when it
-    // is of a colour kind.
-    struct FillTop {
-        const Bubble::Mechanics::Base::Mechanic* layer = nullptr;
-        bool byColor = false;
-        int color = 0;
-        bool ignoresLocks = false;
-    };
-    static FillTop TopOf(const FieldItem& item);
-    // The fill from the cell at (line, row) whose top is `top`.
-    void FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& chain, unsigned mark);
-    // FillFrom's scratch: the cells the fill stands on, each with the top it goes on from and its next
-    // neighbour place to try.
-    struct FillStanding {
-        int line;
-        int row;
-        FillTop top;
-        int next;
-    };
-    std::vector<FillStanding> _fillPath;
     // GetUpdatedColors' scratch: each cell of the grid with its slot's chain key.
     struct ColorSlot {
         const FieldItem* cell;
@@ -468,22 +449,6 @@ private:
     };
     mutable std::vector<ColorSlot> _colorSlots;
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
-    // The fill's marks by slot (indexed as the passes' slot lists): the mark of the last fill that put a cell
-    // of its map there. MarkChain marks the slots of the map's cells that lie in their slots with a new mark
-    // and returns it.
-    unsigned MarkChain(const Bubble::ChainMap& chain);
-    unsigned _chainMark = 0;
-    std::vector<unsigned> _chainMarks;
-    // SetChainWave's scratch. The depths by padded slot: lines -2 to LinesCount() + 2 and rows -1 to 11, so
-    // that every neighbour place of a cell on the lines -1 to LinesCount() and rows -1 to 11 is one (a place
-    // beyond a line's end is the next line's first); minus infinity where no cell of the map lies in its
-    // slot. After them the depths of the map's cells away from their slots. By entry of the map: where its
-    // cell's depth is, and its padded slot doubled plus its line's shift (-1 when none of its neighbour
-    // places lies in the grid).
-    std::vector<float> _waveDepths;
-    std::vector<std::uint32_t> _waveAt;
-    std::vector<std::int32_t> _waveAround;
-
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.
     bool DropUnsupported();
@@ -503,6 +468,8 @@ private:
     // The support check, a part of the field that reads its grid.
     friend class FallCheck;
     FallCheck _fallCheck{*this};
+    friend class PopWave;
+    PopWave _popWave{*this};
     KitePaths _kitePaths{*this};
     // A falling cell's colliders, while they leave.
     std::vector<Engine::CircleCollider2D*> _fallColliders;
