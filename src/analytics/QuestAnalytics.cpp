@@ -4,6 +4,7 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/LevelDataHelper.h"
+#include "analytics/QuestTypeHelper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/ILevelScene.h"
@@ -35,6 +36,11 @@ void SendQuestEvent(const QuestStep& step) {
     devToDev.CurrencyType = step.currencyType;
     devToDev.LevelId = level;
     core->AnalyticsController()->DevToDev()->Quest()->Send(devToDev);
+}
+
+void EventQuestAnalytics_Available(const std::string& questId) {
+    const std::string type = QuestTypeHelper::GetType(questId);
+    if (type == "quest") SendQuestEvent({type, questId, "Available", 2, 1});
 }
 
 }  // namespace Norvanes::Analytics

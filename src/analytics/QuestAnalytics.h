@@ -16,5 +16,7 @@ struct QuestStep {
 };
 
 void SendQuestEvent(const QuestStep& step);
+// The quest-available events of a story quest ("quest" ids only).
+void EventQuestAnalytics_Available(const std::string& questId);
 
 }  // namespace Norvanes::Analytics

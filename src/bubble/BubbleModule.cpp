@@ -12,6 +12,7 @@
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/RunningLevel.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/SpecialLevelCompleteController.h"
 #include "bubble/level/Starter.h"
 #include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "bubble/level/UIBoosterUnlockedPopup.h"
@@ -19,9 +20,12 @@
 #include "bubble/level/UITaskWindowBase.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "core/localization/Language.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/settings/BuyBooster_Balance_SO.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -220,5 +224,28 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
     slots.Add("hud", HUDController::kClassName, [starter](Engine::Transform* parent) {
         HUDController& hud = LevelHud::Build(parent);
         if (*starter) (*starter)->canvasGroups.emplace_back(LevelHud::Canvas(hud));
+    });
+}
+
+void BubbleModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("level follow-up", [](IslandArrival&) {
+        Norvanes::SpecialLevelCompleteController followUp;
+        followUp.Init();
+        followUp.CheckCompleteLevels();
+    });
+    // The booster that the level just won unlocks, shown when back from a won level.
+    arrival.Add("booster unlocked", [](IslandArrival& arrived) {
+        Core* core = Core::Instance();
+        const auto balance = core->BuyBoosterBalance();
+        BoosterType booster = BoosterType::NorvanesPower;
+        if (!balance || !balance->IsNewBoosterUnlocked(core->GameController()->GetBubblesLevel(), booster))
+            return;
+        if (!arrived.IsBackFromLevel()) return;
+        if (core->GameController()->GetWinningStreakValue() <= 0) return;
+        UIGameController* hud = UIGameController::Instance();
+        if (auto* popup = hud ? hud->GetWindow<UIBoosterUnlockedPopup>() : nullptr) {
+            popup->type = booster;
+            popup->OpenWindow();
+        }
     });
 }

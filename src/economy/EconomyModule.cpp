@@ -1,17 +1,10 @@
 #include "economy/EconomyModule.h"
 
 #include <memory>
-#include "economy/UICoinsRewardPopup.h"
-#include "economy/UIDailyBonusNewPopup.h"
-#include "economy/UILivesFullPopup.h"
-#include "economy/UIMoreLivesPopUp.h"
-#include "economy/UIOfferSalePopup.h"
-#include "economy/UIReceiveCurrencyPopup.h"
-#include "economy/UIRunesPopup.h"
-#include "ui/PopupsDatabase.h"
 
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ProgressData.h"
@@ -19,6 +12,13 @@
 #include "core/utils/NetworkUtilities.h"
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/SpecialOffersController.h"
+#include "economy/UICoinsRewardPopup.h"
+#include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UILivesFullPopup.h"
+#include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIOfferSalePopup.h"
+#include "economy/UIReceiveCurrencyPopup.h"
+#include "economy/UIRunesPopup.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "store/IapController.h"
@@ -26,6 +26,7 @@
 #include "store/UIPackBankPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
+#include "ui/PopupsDatabase.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIUpdater.h"
@@ -190,4 +191,15 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
         RegisterCurrencyHandlers(hud);
     });
     HudParts::AddElement<DailyBonusButton>(slots, "hud.bottom", "DailyBonus", nullptr, "SailingReward");
+}
+
+void EconomyModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("daily-bonus button", [](IslandArrival&) {
+        if (!Core::Instance()->StorageController()->Progress()->dayBonus_IsCanShow) return;
+        if (auto* button = Engine::FindObjectOfType<DailyBonusButton>()) {
+            button->Init();
+            button->CheckShow();
+            button->CanShow = true;
+        }
+    });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Core.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
@@ -83,4 +84,30 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
         "Facebook");
     HudParts::AddElement(slots, "hud.bottom", "AllLevelComplete", &UIGameController::AllLevelCompleteButton,
                          "OfferSale");
+}
+
+void EventsModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("chest", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->chest)
+            hud->chest->UpdateValues();
+    });
+    arrival.Add("find the pig", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->Pig) hud->Pig->CheckEnabled();
+    });
+    arrival.Add("all-levels button", [](IslandArrival&) {
+        UIGameController* hud = UIGameController::Instance();
+        if (!hud || !hud->AllLevelCompleteButton) return;
+        hud->AllLevelCompleteButton->Init();
+        hud->AllLevelCompleteButton->CheckEnabled();
+    });
+    // The siege's third or fifth level won on the island, not just back from a level.
+    arrival.Add("siege win popup", [](IslandArrival& arrived) {
+        const ProgressData* progress = Core::Instance()->StorageController()->Progress();
+        const int siege = progress->AssaultOnTheVillage_CurrentProgress;
+        const bool siegeWin = (siege == 3 && !progress->AssaultOnTheVillage_IsThirdLevelCompleted) ||
+                              (siege == 5 && !progress->AssaultOnTheVillage_IsFifthLevelCompleted);
+        if (!siegeWin || arrived.IsBackFromLevel()) return;
+        if (UIGameController* hud = UIGameController::Instance())
+            if (auto* popup = hud->GetWindow<UIEventSiegeWinPopup>()) popup->OpenWindow();
+    });
 }

@@ -7,4 +7,5 @@ public:
     std::string_view Name() const override { return "events"; }
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
+    void OnIslandArrived(IslandArrival& arrival) override;
 };

@@ -3,8 +3,11 @@
 #include <memory>
 #include <utility>
 
+#include "core/Core.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -126,4 +129,39 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
     });
     // The drakkar at its quay, under the HUD's windows.
     HudParts::AddElement(slots, "popups", "Drakkar", &UIGameController::_showDrakkar);
+}
+
+void JournalModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("sailing notification", [](IslandArrival&) {
+        if (auto* sailing = Engine::FindObjectOfType<UISailingRewardNotification>()) sailing->Init();
+    });
+    arrival.Add("market coin buttons", [](IslandArrival&) {
+        if (!Core::Instance()->StorageController()->Progress()->IsMarketUnlock) return;
+        for (UIMarketCoinButton* market : Engine::FindObjectsOfType<UIMarketCoinButton>()) {
+            market->Init();
+            market->CheckShow();
+        }
+    });
+    // The drakkar shows unless a voyage of an unfinished pack is under way.
+    arrival.Add("drakkar", [](IslandArrival&) {
+        UIGameController* hud = UIGameController::Instance();
+        ShowDrakkar* drakkar = hud ? hud->ShowDrakkar() : nullptr;
+        if (!drakkar) return;
+        const DrakkarPacksController* packs = Core::Instance()->DrakkarPackController();
+        if (packs && packs->Get_IsTimerOn() && !packs->IsAllPacksCompleted())
+            drakkar->Hide();
+        else
+            drakkar->Show();
+    });
+    arrival.Add("journal's all-levels button", [](IslandArrival&) {
+        UIGameController* hud = UIGameController::Instance();
+        auto* journal = hud ? hud->GetWindow<UIQuestJournalWindow>() : nullptr;
+        if (!journal || !journal->TaskstTab.AllLevelCompleteButton) return;
+        journal->TaskstTab.AllLevelCompleteButton->Init();
+        journal->TaskstTab.AllLevelCompleteButton->CheckEnabled();
+    });
+    arrival.Add("journal badges", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->journalNotificationsController)
+            hud->journalNotificationsController->CheckNotifications();
+    });
 }

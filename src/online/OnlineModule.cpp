@@ -2,12 +2,10 @@
 
 #include <memory>
 #include <stdexcept>
-#include "online/UIConnectionLostPopup.h"
-#include "online/UIEndlessLivesPopup.h"
-#include "ui/PopupsDatabase.h"
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
@@ -24,10 +22,13 @@
 #include "online/OnlineServices.h"
 #include "online/RequestsManager.h"
 #include "online/Server.h"
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
+#include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 
 using Stage = ServiceRegistry::Stage;
@@ -138,5 +139,13 @@ void OnlineModule::BuildScenePart(SceneSlots& slots) {
         hud.handlers.initialised.Subscribe([panel = Engine::Ref<UINotificationsPanel>(panel)] {
             if (panel) panel->Init();
         });
+    });
+}
+
+void OnlineModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("server check", [](IslandArrival&) { Core::Instance()->GameServer()->CheckServer(); });
+    arrival.Add("social login button", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->FacebookButton)
+            hud->FacebookButton->CheckActive();
     });
 }

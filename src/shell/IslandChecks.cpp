@@ -2,37 +2,19 @@
 
 #include <exception>
 
-#include "analytics/AnalyticsController.h"
-#include "analytics/QuestAnalytics.h"
-#include "analytics/QuestTypeHelper.h"
 #include "bubble/level/SessionAssistant.h"
-#include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/player_data/StorageController.h"
-#include "core/settings/BuyBooster_Balance_SO.h"
-#include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "events/EventsHudButtons.h"
 #include "island/CameraController.h"
-#include "journal/DrakkarPacksController.h"
-#include "journal/JournalHudElements.h"
-#include "online/OnlineHudElements.h"
-#include "shell/SceneLoader.h"
-#include "store/StoreHudButtons.h"
 #include "tutorial/FUESystem.h"
 #include "ui/UIGameController.h"
 
-using namespace Norvanes::Analytics;
-
 namespace {
-
-constexpr int kDay = 86400;
-constexpr int kRetention7 = 7 * kDay;
-constexpr int kRetention30 = 30 * kDay;
 
 ProgressData* Progress() {
     return Core::Instance()->StorageController()->Progress();
@@ -49,6 +31,29 @@ void SetSeaVolume(float volume) {
 
 void UnfreezeIslandCamera() {
     if (CameraController* camera = CameraController::Instance()) camera->SetIsFreezed(false);
+}
+
+// A tutorial arrow whose tutorial is over stops; another shows at once on the first arrival and `delay`
+// seconds later behind the curtain.
+template <auto Arrow, class Show>
+IslandArrival::Check ArrowCheck(double delay, Show show) {
+    return [delay, show](IslandArrival& arrived) {
+        UIGameController* hud = UIGameController::Instance();
+        if (!hud) return;
+        auto& arrow = hud->FueArrowController().*Arrow;
+        if (arrow.IsFueEnded()) {
+            arrow.Stop_CheckShow();
+            return;
+        }
+        const auto showNow = [show] {
+            if (UIGameController* later = UIGameController::Instance())
+                show(later->FueArrowController().*Arrow);
+        };
+        if (arrived.IsFirstStart())
+            showNow();
+        else
+            arrived.After(delay, showNow);
+    };
 }
 
 }  // namespace
@@ -93,88 +98,68 @@ void IslandChecks::CheckFUE() {
     if (level == 31) FUE::FUESystem::StartTutorial("tutorial_7", UnfreezeIslandCamera);
 }
 
-void IslandChecks::Check_ResetShowsAdsCount() {
-    ProgressData* progress = Progress();
-    const int now = DateTimeUtils::GetCurrentTime();
-    if (static_cast<long long>(progress->ADS_SavedTime) + kDay < now) {
-        progress->ADS_ShowsCount = 0;
-        progress->ADS_SavedTime = now;
-    }
-}
-
-void IslandChecks::CheckRetention() {
-    ProgressData* progress = Progress();
-    const long long age = static_cast<long long>(DateTimeUtils::GetCurrentTime()) - progress->CreateTime;
-    AnalyticsController* analytics = Core::Instance()->AnalyticsController();
-    // Each event once, from its day on for one day.
-    const auto due = [age](int from, bool sent) { return !sent && age >= from && age < from + kDay; };
-    const auto send = [&](bool& sent, void (AppsFlyerWrapper::*attribution)(),
-                          void (FacebookAnalyticsWrapper::*social)()) {
-        (analytics->AppsFlyer()->*attribution)();
-        (analytics->FacebookAnalytics()->*social)();
-        sent = true;
-        Core::Instance()->StorageController()->SaveAll();
+std::span<const IslandArrival::Step> IslandChecks::Order(IslandArrivalKind kind) {
+    // The start screen's first checks, all in the frame of its closing.
+    static constexpr IslandArrival::Step kFirstStart[] = {
+        {"server check"},
+        {"CheckFUE"},
+        {"CheckShow_DailyBonus"},
+        {"CheckShow_FueArrow_JournalAndPlay"},
+        {"Check_ResetShowsAdsCount"},
+        {"rewarded-video thanks"},
+        {"ad button"},
+        {"sailing notification"},
+        {"market coin buttons"},
+        {"daily-bonus button"},
+        {"drakkar"},
+        {"HUD icon cycles"},
+        {"retention"},
+        {"interrupted video"},
+        {"CheckShow_FueArrow_Siege"},
+        {"chest"},
+        {"find the pig"},
+        {"social login button"},
+        {"all-levels button"},
+        {"offer sale button"},
+        {"journal's all-levels button"},
+        {"journal badges"},
+        {"booster unlocked"},
+        {"pending rewards"},
     };
-    if (due(kRetention7, progress->Analytics_Is_DayRetention_7))
-        send(progress->Analytics_Is_DayRetention_7, &AppsFlyerWrapper::Day_7_Retention,
-             &FacebookAnalyticsWrapper::Day_7_Retention);
-    else if (due(kRetention30, progress->Analytics_Is_DayRetention_30))
-        send(progress->Analytics_Is_DayRetention_30, &AppsFlyerWrapper::Day_30_Retention,
-             &FacebookAnalyticsWrapper::Day_30_Retention);
+    // The curtain's checks on closing over the island: the window's closing delay (the siege win, the
+    // tooltip and the unlocked booster) and the thanks for a video wait; the two arrows wait by themselves.
+    static constexpr IslandArrival::Step kBackOnIsland[] = {
+        {"siege win popup", 1.05},
+        {"tooltip", 1.05},
+        {"booster unlocked", 1.05},
+        {"CheckFUE"},
+        {"rewarded-video thanks", 1.0},
+        {"CheckShow_FueArrow_JournalAndPlay"},
+        {"CheckShow_FueArrow_Siege"},
+        {"Check_ResetShowsAdsCount"},
+        {"level follow-up"},
+        {"ad button"},
+        {"sailing notification"},
+        {"market coin buttons"},
+        {"drakkar"},
+        {"pending quest event"},
+        {"retention"},
+        {"chest"},
+        {"find the pig"},
+        {"social login button"},
+        {"all-levels button"},
+        {"offer sale button"},
+        {"journal badges"},
+    };
+    if (kind == IslandArrivalKind::FirstStart) return kFirstStart;
+    return kBackOnIsland;
 }
 
-void IslandChecks::EventQuestAnalytics_Available(const std::string& questId) {
-    const std::string type = QuestTypeHelper::GetType(questId);
-    if (type != "quest") return;
-    Norvanes::Analytics::SendQuestEvent({type, questId, "Available", 2, 1});
-}
-
-void IslandChecks::CheckAdSailingAndMarkets() {
-    if (auto* adButton = Engine::FindObjectOfType<UIAdvertismentButton>()) {
-        adButton->Init();
-        adButton->CheckShow();
-    }
-    if (auto* sailing = Engine::FindObjectOfType<UISailingRewardNotification>()) sailing->Init();
-    if (Progress()->IsMarketUnlock)
-        for (UIMarketCoinButton* market : Engine::FindObjectsOfType<UIMarketCoinButton>()) {
-            market->Init();
-            market->CheckShow();
-        }
-}
-
-void IslandChecks::CheckDrakkar() {
-    UIGameController* hud = UIGameController::Instance();
-    ShowDrakkar* drakkar = hud ? hud->ShowDrakkar() : nullptr;
-    if (!drakkar) return;
-    const DrakkarPacksController* packs = Core::Instance()->DrakkarPackController();
-    if (packs && packs->Get_IsTimerOn() && !packs->IsAllPacksCompleted())
-        drakkar->Hide();
-    else
-        drakkar->Show();
-}
-
-void IslandChecks::CheckHudButtons() {
-    UIGameController* hud = UIGameController::Instance();
-    if (!hud) return;
-    if (hud->chest) hud->chest->UpdateValues();
-    if (hud->Pig) hud->Pig->CheckEnabled();
-    if (hud->FacebookButton) hud->FacebookButton->CheckActive();
-    if (hud->AllLevelCompleteButton) {
-        hud->AllLevelCompleteButton->Init();
-        hud->AllLevelCompleteButton->CheckEnabled();
-    }
-    if (hud->OfferSaleButton) hud->OfferSaleButton->CheckActive();
-}
-
-void IslandChecks::CheckBoosterUnlocked() {
-    const auto balance = Core::Instance()->BuyBoosterBalance();
-    BoosterType booster = BoosterType::NorvanesPower;
-    if (!balance || !balance->IsNewBoosterUnlocked(Level(), booster)) return;
-    if (!Core::Instance()->SceneLoader()->IsBackFromMatch3()) return;
-    if (Core::Instance()->GameController()->GetWinningStreakValue() <= 0) return;
-    UIGameController* hud = UIGameController::Instance();
-    if (auto* popup = hud ? hud->GetWindow<UIBoosterUnlockedPopup>() : nullptr) {
-        popup->type = booster;
-        popup->OpenWindow();
-    }
+void IslandChecks::AddChecks(IslandArrival& arrival) {
+    arrival.Add("CheckFUE", [](IslandArrival&) { CheckFUE(); });
+    arrival.Add("CheckShow_FueArrow_JournalAndPlay",
+                ArrowCheck<&FueArrowController::JournalAndPlay>(
+                    1.0, [](FueArrow_JournalAndPlay& arrow) { arrow.CheckShow(ArrowTarget::NONE); }));
+    arrival.Add("CheckShow_FueArrow_Siege", ArrowCheck<&FueArrowController::Siege>(
+                                                1.1, [](FueArrow_Siege& arrow) { arrow.CheckShow(); }));
 }

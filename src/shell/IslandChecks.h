@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 
-class Core;
+#include "core/modules/IslandArrival.h"
 
-// The checks that both arrivals on the island run: the start screen's first checks and the loading
-// curtain's back-on-the-island checks. Each step writes "[x] <owner> >> <step>" to the log.
+// What both arrivals on the island share: the start screen's first checks and the loading curtain's
+// back-on-the-island checks. The modules add the checks (GameModule::OnIslandArrived); the orders here run
+// them. Each step of the screens writes "[x] <owner> >> <step>" to the log.
 class IslandChecks {
 public:
     IslandChecks() = delete;
@@ -23,18 +25,9 @@ public:
     static void AddLevelCompletedReminders();
     // Level 2 asks for "tutorial_2", level 31 for "tutorial_7".
     static void CheckFUE();
-    // The daily count of watched videos restarts a day after it was saved.
-    static void Check_ResetShowsAdsCount();
-    // The day-7 and day-30 retention events, each once and only in its one-day window; saves after one.
-    static void CheckRetention();
-    // The quest-available events of a story quest.
-    static void EventQuestAnalytics_Available(const std::string& questId);
-    // The HUD's ad button, sailing notification and market buttons.
-    static void CheckAdSailingAndMarkets();
-    // The drakkar shows unless a voyage of an unfinished pack is under way.
-    static void CheckDrakkar();
-    // The HUD buttons of the chest, the pig, the social login, the all-levels and the offer sale.
-    static void CheckHudButtons();
-    // The booster that the level just won unlocks, shown when back from a won level.
-    static void CheckBoosterUnlocked();
+
+    // The checks of an arrival of that kind, by the names they are added under, in their order.
+    static std::span<const IslandArrival::Step> Order(IslandArrivalKind kind);
+    // The shell's own checks: the tutorials and the HUD's two tutorial arrows.
+    static void AddChecks(IslandArrival& arrival);
 };

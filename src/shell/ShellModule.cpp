@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/EntryScene.h"
+#include "shell/IslandChecks.h"
 #include "shell/SceneLoader.h"
 #include "shell/StartScreen.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -66,4 +67,8 @@ void ShellModule::RegisterWindows(PopupsDatabase& windows) {
                     if (UIPrivacyPolicyWindow* open = self.Get()) open->OnAcceptButtonClick();
                 });
         });
+}
+
+void ShellModule::OnIslandArrived(IslandArrival& arrival) {
+    IslandChecks::AddChecks(arrival);
 }

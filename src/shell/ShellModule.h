@@ -7,4 +7,5 @@ public:
     std::string_view Name() const override { return "shell"; }
     void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
+    void OnIslandArrived(IslandArrival& arrival) override;
 };

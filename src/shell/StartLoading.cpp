@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/helpers/InvokeHelper.h"
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -22,17 +23,12 @@
 #include "engine/Screen.h"
 #include "events/UIBanditRewardPopup.h"
 #include "journal/DrakkarPacksController.h"
-#include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
-#include "journal/UIQuestJournalWindow.h"
-#include "online/GameServer.h"
 #include "online/Server.h"
 #include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
 #include "shell/LoadingHintsController.h"
-#include "store/UIThanxForWatching.h"
-#include "ui/IconsAnimationsController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIUpdater.h"
 
@@ -155,51 +151,21 @@ Engine::Routine StartLoading::CloseRoutine() {
 }
 
 void StartLoading::RunFirstChecks() {
-    Core* core = Core::Instance();
-    UIGameController* hud = UIGameController::Instance();
     IslandChecks::LogStep(kOwner, "first checks on the island");
-    core->GameServer()->CheckServer();
-    IslandChecks::CheckFUE();
-    CheckShow_DailyBonus();
-    if (hud) {
-        FueArrow_JournalAndPlay& arrow = hud->FueArrowController().JournalAndPlay;
-        if (arrow.IsFueEnded())
-            arrow.Stop_CheckShow();
-        else
-            arrow.CheckShow(ArrowTarget::NONE);
-    }
-    IslandChecks::Check_ResetShowsAdsCount();
-    ProgressData* progress = Progress();
-    if (progress->ADS_isShowRewardPopup && hud)
-        if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
-    IslandChecks::CheckAdSailingAndMarkets();
-    if (progress->dayBonus_IsCanShow)
-        if (auto* button = Engine::FindObjectOfType<DailyBonusButton>()) {
-            button->Init();
-            button->CheckShow();
-            button->CanShow = true;
-        }
-    IslandChecks::CheckDrakkar();
-    if (hud && hud->IconsAnimationsController()) hud->IconsAnimationsController()->StartAnimationsCicle();
-    IslandChecks::CheckRetention();
-    CheckSend_ADS_Failed();
-    if (hud) {
-        FueArrow_Siege& siege = hud->FueArrowController().Siege;
-        if (siege.IsFueEnded())
-            siege.Stop_CheckShow();
-        else
-            siege.CheckShow();
-    }
-    IslandChecks::CheckHudButtons();
-    if (hud)
-        if (auto* journal = hud->GetWindow<UIQuestJournalWindow>();
-            journal && journal->TaskstTab.AllLevelCompleteButton) {
-            journal->TaskstTab.AllLevelCompleteButton->Init();
-            journal->TaskstTab.AllLevelCompleteButton->CheckEnabled();
-        }
-    if (hud && hud->journalNotificationsController) hud->journalNotificationsController->CheckNotifications();
-    IslandChecks::CheckBoosterUnlocked();
-    ShowPendingRewards();
+    const Engine::Ref<StartLoading> self(this);
+    IslandArrival arrival(IslandArrivalKind::FirstStart, [](double seconds, std::function<void()> step) {
+        InvokeHelper::Invoke(nullptr, std::move(step), static_cast<float>(seconds));
+    });
+    arrival.AddModuleChecks();
+    const auto own = [self](void (StartLoading::*check)()) {
+        return [self, check](IslandArrival&) {
+            if (StartLoading* screen = self.Get()) (screen->*check)();
+        };
+    };
+    arrival.Add("CheckShow_DailyBonus", own(&StartLoading::CheckShow_DailyBonus));
+    arrival.Add("interrupted video", own(&StartLoading::CheckSend_ADS_Failed));
+    arrival.Add("pending rewards", own(&StartLoading::ShowPendingRewards));
+    arrival.Run(IslandChecks::Order(IslandArrivalKind::FirstStart));
     IslandChecks::LogStep(kOwner, "first checks done");
 }
 

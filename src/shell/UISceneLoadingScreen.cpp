@@ -4,35 +4,21 @@
 #include <utility>
 
 #include "bubble/level/SessionAssistant.h"
-#include "bubble/level/SpecialLevelCompleteController.h"
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/localization/Language.h"
-#include "core/player_data/StorageController.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "events/UIEventSiegeWinPopup.h"
 #include "island/CameraController.h"
-#include "journal/JournalHudElements.h"
 #include "shell/IslandChecks.h"
 #include "shell/SceneLoader.h"
-#include "store/UIThanxForWatching.h"
-#include "story/TooltipsController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
 namespace {
 
 constexpr const char* kOwner = "UISceneLoadingScreen";
-
-ProgressData* Progress() {
-    return Core::Instance()->StorageController()->Progress();
-}
-
-UIGameController* Hud() {
-    return UIGameController::Instance();
-}
 
 void SetCameraEnabled(const Engine::Ref<Engine::Camera>& camera, bool enabled) {
     if (camera) camera->SetEnabled(enabled);
@@ -158,58 +144,10 @@ Engine::Routine UISceneLoadingScreen::DelayedStep(double seconds, std::function<
 
 void UISceneLoadingScreen::RunBackOnIslandChecks() {
     IslandChecks::LogStep(kOwner, "back-on-the-island checks");
-    StartRoutine(CloseWindowDelay());
-    IslandChecks::CheckFUE();
-    StartRoutine(DelayedStep(1.0, [] {
-        if (!Progress()->ADS_isShowRewardPopup) return;
-        if (UIGameController* hud = Hud())
-            if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
-    }));
-    if (UIGameController* hud = Hud()) {
-        FueArrow_JournalAndPlay& arrow = hud->FueArrowController().JournalAndPlay;
-        if (arrow.IsFueEnded())
-            arrow.Stop_CheckShow();
-        else
-            StartRoutine(DelayedStep(1.0, [] {
-                if (UIGameController* later = Hud())
-                    later->FueArrowController().JournalAndPlay.CheckShow(ArrowTarget::NONE);
-            }));
-        FueArrow_Siege& siege = hud->FueArrowController().Siege;
-        if (siege.IsFueEnded())
-            siege.Stop_CheckShow();
-        else
-            StartRoutine(DelayedStep(1.1, [] {
-                if (UIGameController* later = Hud()) later->FueArrowController().Siege.CheckShow();
-            }));
-    }
-    IslandChecks::Check_ResetShowsAdsCount();
-    Norvanes::SpecialLevelCompleteController followUp;
-    followUp.Init();
-    followUp.CheckCompleteLevels();
-    IslandChecks::CheckAdSailingAndMarkets();
-    IslandChecks::CheckDrakkar();
-    ProgressData* progress = Progress();
-    if (!progress->Analytics_CurrentQuestIdRunning.empty()) {
-        IslandChecks::EventQuestAnalytics_Available(progress->Analytics_CurrentQuestIdRunning);
-        progress->Analytics_CurrentQuestIdRunning.clear();
-        Core::Instance()->StorageController()->SaveAll();
-    }
-    IslandChecks::CheckRetention();
-    IslandChecks::CheckHudButtons();
-    if (UIGameController* hud = Hud(); hud && hud->journalNotificationsController)
-        hud->journalNotificationsController->CheckNotifications();
-}
-
-Engine::Routine UISceneLoadingScreen::CloseWindowDelay() {
-    co_await Engine::WaitForSeconds(1.05);
-    const ProgressData* progress = Progress();
-    const bool backFromLevel = Core::Instance()->SceneLoader()->IsBackFromMatch3();
-    const int siege = progress->AssaultOnTheVillage_CurrentProgress;
-    const bool siegeWin = (siege == 3 && !progress->AssaultOnTheVillage_IsThirdLevelCompleted) ||
-                          (siege == 5 && !progress->AssaultOnTheVillage_IsFifthLevelCompleted);
-    if (siegeWin && !backFromLevel)
-        if (UIGameController* hud = Hud())
-            if (auto* popup = hud->GetWindow<UIEventSiegeWinPopup>()) popup->OpenWindow();
-    if (backFromLevel) Core::Instance()->TooltipsController()->ShowTooltip();
-    IslandChecks::CheckBoosterUnlocked();
+    IslandArrival arrival(IslandArrivalKind::BackOnIsland,
+                          [this](double seconds, std::function<void()> step) {
+                              StartRoutine(DelayedStep(seconds, std::move(step)));
+                          });
+    arrival.AddModuleChecks();
+    arrival.Run(IslandChecks::Order(IslandArrivalKind::BackOnIsland));
 }

@@ -84,7 +84,6 @@ private:
     void ChangeCanvasMatch(bool matchHeight);
     void RunBackOnIslandChecks();
     Engine::Routine OpenWindowDelay();
-    Engine::Routine CloseWindowDelay();
     Engine::Routine DelayedStep(double seconds, std::function<void()> step);
 
     LoadingMode _currentLoadingMode = LoadingMode::Default;

@@ -1,21 +1,20 @@
 #include "store/StoreModule.h"
 
 #include <memory>
-#include "store/UIBankLoadingWindow.h"
-#include "store/UIPackBankPopup.h"
-#include "store/UIThanxForWatching.h"
-#include "ui/PopupTemplates.h"
-#include "ui/PopupsDatabase.h"
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/LevelDataHelper.h"
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Platform.h"
 #include "store/AdsController.h"
@@ -23,7 +22,12 @@
 #include "store/CrossvaneWrapper.h"
 #include "store/IapController.h"
 #include "store/StoreHudButtons.h"
+#include "store/UIBankLoadingWindow.h"
+#include "store/UIPackBankPopup.h"
+#include "store/UIThanxForWatching.h"
 #include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
+#include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 
 class GameServer;
@@ -118,5 +122,32 @@ void StoreModule::BuildScenePart(SceneSlots& slots) {
         hud.crossPromoIcon =
             Engine::GameObject::Create("CrossPromo", bottom)->AddComponent<Engine::UI::CanvasGroup>();
         RegisterHudHandlers(hud);
+    });
+}
+
+void StoreModule::OnIslandArrived(IslandArrival& arrival) {
+    // The daily count of watched videos restarts a day after it was saved (no save here).
+    arrival.Add("Check_ResetShowsAdsCount", [](IslandArrival&) {
+        ProgressData* progress = Core::Instance()->StorageController()->Progress();
+        const int now = DateTimeUtils::GetCurrentTime();
+        if (static_cast<long long>(progress->ADS_SavedTime) + 86400 < now) {
+            progress->ADS_ShowsCount = 0;
+            progress->ADS_SavedTime = now;
+        }
+    });
+    arrival.Add("rewarded-video thanks", [](IslandArrival&) {
+        if (!Core::Instance()->StorageController()->Progress()->ADS_isShowRewardPopup) return;
+        if (UIGameController* hud = UIGameController::Instance())
+            if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
+    });
+    arrival.Add("ad button", [](IslandArrival&) {
+        if (auto* adButton = Engine::FindObjectOfType<UIAdvertismentButton>()) {
+            adButton->Init();
+            adButton->CheckShow();
+        }
+    });
+    arrival.Add("offer sale button", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->OfferSaleButton)
+            hud->OfferSaleButton->CheckActive();
     });
 }

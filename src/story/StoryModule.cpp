@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/Core.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
@@ -53,4 +55,10 @@ void StoryModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {
         .Summary([](const QuestData& block) {
             return std::to_string(block.quests.size()) + " " + block.currentChapter;
         });
+}
+
+void StoryModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("tooltip", [](IslandArrival& arrived) {
+        if (arrived.IsBackFromLevel()) Core::Instance()->TooltipsController()->ShowTooltip();
+    });
 }

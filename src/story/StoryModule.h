@@ -9,4 +9,5 @@ public:
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
     void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
+    void OnIslandArrived(IslandArrival& arrival) override;
 };

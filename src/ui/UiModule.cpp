@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "engine/GameObject.h"
@@ -52,5 +53,12 @@ void UiModule::BuildScenePart(SceneSlots& slots) {
         UIGameController& hud = HudParts::Hud(*canvas);
         hud.popupsParent = Engine::GameObject::Create("Popups", canvas);
         PopupTemplates::Fill(hud.popupsParent->transform());
+    });
+}
+
+void UiModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("HUD icon cycles", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->IconsAnimationsController())
+            hud->IconsAnimationsController()->StartAnimationsCicle();
     });
 }

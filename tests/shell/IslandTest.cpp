@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -286,11 +287,27 @@ TEST_F(IslandTest, RetentionEventsGoOnceEachInsideTheirDayWindows) {
         SCOPED_TRACE(c.age);
         analytics.Clear();
         progress->CreateTime = now - c.age;
-        IslandChecks::CheckRetention();
+        IslandArrival arrival(IslandArrivalKind::BackOnIsland, [](double, std::function<void()>) {});
+        arrival.AddModuleChecks();
+        static constexpr IslandArrival::Step kRetention[] = {{"retention"}};
+        arrival.Run(kRetention);
         EXPECT_EQ(analytics.Names(), c.events);
     }
     EXPECT_TRUE(progress->Analytics_Is_DayRetention_7);
     EXPECT_TRUE(progress->Analytics_Is_DayRetention_30);
+}
+
+TEST_F(IslandTest, EachArrivalCheckOfTheModulesIsInAnArrivalsOrderAndEachOrderedOneExists) {
+    IslandArrival arrival(IslandArrivalKind::FirstStart, [](double, std::function<void()>) {});
+    arrival.AddModuleChecks();
+    // The start screen's own checks.
+    for (const char* own : {"CheckShow_DailyBonus", "interrupted video", "pending rewards"})
+        arrival.Add(own, [](IslandArrival&) {});
+    std::set<std::string> ordered;
+    for (IslandArrivalKind kind : {IslandArrivalKind::FirstStart, IslandArrivalKind::BackOnIsland})
+        for (const IslandArrival::Step& step : IslandChecks::Order(kind)) ordered.emplace(step.name);
+    const std::vector<std::string> added = arrival.Names();
+    EXPECT_EQ(std::set<std::string>(added.begin(), added.end()), ordered);
 }
 
 // The daily bonus on the first arrival: the last bonus a day ago and the last automatic showing a day ago.

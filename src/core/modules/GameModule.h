@@ -7,6 +7,7 @@
 class PopupsDatabase;
 class SaveBlockRegistry;
 class SceneSlots;
+class IslandArrival;
 class ServiceRegistry;
 
 // What one game folder brings to the game: its services, its window templates, its save blocks and its parts
@@ -24,6 +25,8 @@ public:
     virtual void BuildScenePart(SceneSlots&) {}
     // Registers the folder's blocks of the player save.
     virtual void RegisterSaveBlocks(SaveBlockRegistry&) {}
+    // Adds the folder's named checks to an arrival on the island; the arriving screen orders them.
+    virtual void OnIslandArrived(IslandArrival&) {}
 
     // The modules of the game, as the application installed them (none before).
     static const std::vector<std::unique_ptr<GameModule>>& All();
