@@ -262,6 +262,21 @@ void GameAnalytics::CoinsReceivedOnLevel(const GameController& game, int amount)
                       AnalyticsConverter::Get_LevelTypeName_ProductMovementEvent(game.LevelType)));
 }
 
+void GameAnalytics::CoinsRewarded(const GameController& game, int amount) {
+    if (amount > 0) {
+        BackOfficeAnalytics::CurrencyReceivedContainer c;
+        c.CurrencyType = 1;
+        c.CurrencyReceived = amount;
+        c.SourceTypeId = kLocation;
+        c.CurrencyBalance = game.GetCoins();
+        analytics_.BackOffice()->CurrencyReceived()->Send(c);
+        analytics_.DevToDev()->CurrencyReceived()->Send(c);
+        CurrencyAccrualNative(amount, "Coins", Accrual::Earned);
+    }
+    if (amount < 0) return;
+    analytics_.BackOffice()->ProductMovement()->Send(CoinsMovement(game, amount, "rewarded", "", kLocation));
+}
+
 void GameAnalytics::CurrencySpent(const GameController& game, BoosterType type, int price) {
     if (price <= 0) return;
     CoinsSpent(game, kBubbleScene, BoosterName(type), 3, price);  // a pack of three

@@ -39,6 +39,7 @@ public:
     void LocationItemBought(const GameController& game, const std::string& itemId, int price) override;
     void BoostersBought(const GameController& game, int amount, BoosterType type) override;
     void BoostersRewarded(const GameController& game, int amount, BoosterType type) override;
+    void CoinsRewarded(const GameController& game, int amount) override;
     void BoosterUsedInLevel(BoosterType type) override;
     void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount) override;
     void RefillBought(const GameController& game, int price) override;

@@ -579,6 +579,10 @@ void GameController::ProductMovementAnalytics_BoostersRewarded(int amount, Boost
     analytics_->BoostersRewarded(*this, amount, type);
 }
 
+void GameController::CoinsRewardedAnalytics(int amount) {
+    Safely([&] { analytics_->CoinsRewarded(*this, amount); });
+}
+
 int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {
     const BuyBooster_Balance_SO& balance = BoosterBalance();
     const auto value = [&](int count, BoosterType type) {

@@ -229,6 +229,8 @@ public:
     void LocationItemBoughtAnalytics(const std::string& itemId, int price);
     void ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type);
     void ProductMovementAnalytics_BoostersRewarded(int amount, BoosterType type);
+    // Coins of a reward granted in the location; a failure of the reports is logged.
+    void CoinsRewardedAnalytics(int amount);
     // The coins plus the coin value of the boosters held.
     int Get_UserCost_Analytics() const;
     // The stock of a booster or reward kind; a kind without a stock logs "[ERROR] … is unknown: <kind> !" and

@@ -67,6 +67,9 @@ public:
     virtual void BoostersBought(const GameController& game, int amount, BoosterType type) = 0;
     // Boosters given by the unlock of their kind.
     virtual void BoostersRewarded(const GameController& game, int amount, BoosterType type) = 0;
+    // Coins of a reward granted in the location: the currency received and its accrual (nothing for 0) and
+    // the coins' product movement "rewarded".
+    virtual void CoinsRewarded(const GameController& game, int amount) = 0;
     // A booster of the level HUD's buttons shot: one bought virtually for the level.
     virtual void BoosterUsedInLevel(BoosterType type) = 0;
     // Boosters of the level HUD's buttons spent by their shot, with the balance left.
