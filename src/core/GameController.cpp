@@ -245,38 +245,40 @@ int GameController::GetCurrency(SoftCurrencyType type) const {
     return Progress()->GetCurrency(type);
 }
 
-void GameController::AddCurrency(int amount, SoftCurrencyType type, bool ignoreSave, bool ignoreUpdateText) {
+void GameController::AddCurrency(int amount, SoftCurrencyType type, std::string_view source, bool ignoreSave,
+                                 bool ignoreUpdateText) {
     ProgressData* progress = Progress();
     ValueChangedArgs<int> args;
     args.Old = progress->GetCurrency(type);
     progress->AddCurrency(amount, type);
     args.New = progress->GetCurrency(type);
+    if (amount != 0) {
+        const CurrencyChange change{type, amount, args.New, std::string(source)};
+        Engine::Debug::Log(std::string("[x] GameController >> ") +
+                           (type == SoftCurrencyType::Coins ? "coins " : "runes ") + (amount > 0 ? "+" : "") +
+                           std::to_string(amount) + " (" + change.source + "), now " + std::to_string(args.New));
+        if (ledger_) Safely([&] { ledger_->Record(change); });
+    }
     if (!ignoreUpdateText) InvokeCurrencyChanged(type, args);
     if (!ignoreSave) _storageController->SaveAll();
 }
 
-bool GameController::TrySpendCoins(int amount) {
+bool GameController::TrySpendCoins(int amount, std::string_view source) {
     if (amount < 0 || amount > GetCoins()) return false;
-    AddCurrency(-amount, SoftCurrencyType::Coins, false);
+    AddCurrency(-amount, SoftCurrencyType::Coins, source, false);
     if (InLevelScene()) Analytics_CoinsSpent_InGame += amount;
     return true;
 }
 
-bool GameController::TrySubstractCurrency(int amount, SoftCurrencyType type) {
+bool GameController::TrySubstractCurrency(int amount, SoftCurrencyType type, std::string_view source) {
     if (amount < 0) throw std::invalid_argument("stars to substract must be greater or equal than zero");
     if (GetCurrency(type) < amount) return false;
-    AddCurrency(-amount, type, true);
+    AddCurrency(-amount, type, source, true);
     return true;
 }
 
-void GameController::ResetCurrency(SoftCurrencyType type, bool ignoreSave) {
-    ProgressData* progress = Progress();
-    ValueChangedArgs<int> args;
-    args.Old = progress->GetCurrency(type);
-    progress->ResetCurrency(type);
-    if (!ignoreSave) _storageController->SaveAll();
-    args.New = progress->GetCurrency(type);
-    InvokeCurrencyChanged(type, args);
+void GameController::ResetCurrency(SoftCurrencyType type, std::string_view source, bool ignoreSave) {
+    AddCurrency(-GetCurrency(type), type, source, ignoreSave);
 }
 
 // Boosters
@@ -303,7 +305,8 @@ void GameController::RemoveBooster(BoosterType type, int amount) {
 
 bool GameController::TryBuy3Boosters(BoosterType type, bool, int count) {
     const int price = BoosterBalance().GetBoosterPrice(type);
-    if (!TrySpendCoins(price)) return false;
+    StorageController::DeferredSave save(*_storageController);
+    if (!TrySpendCoins(price, analytics_->BoosterName(type))) return false;
     AddBooster(type, count);
     Safely([&] {
         CurrencySpentAnalytics(type, price);
@@ -365,7 +368,7 @@ void GameController::CompleteBubblesLevel(const std::vector<Reward>* rewards) {
     if (LevelType == AdvancedType::Default) AddBubblesLevel(true);
     if (rewards) {
         for (const Reward& reward : *rewards) {
-            AddCurrency(reward.count, reward.type, true);
+            AddCurrency(reward.count, reward.type, "level_complete", true);
             Safely([&] {
                 CurrencyReceivedAnalytics(reward);
                 if (reward.type == SoftCurrencyType::Coins) {

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/interfaces/ICurrencyLedger.h"
 #include "core/interfaces/IGameAnalytics.h"
 #include "core/model/AdvancedType.h"
 #include "core/model/BoosterType.h"
@@ -133,21 +135,27 @@ public:
     int GetCurrency(SoftCurrencyType type) const;
     int GetCoins() const { return GetCurrency(SoftCurrencyType::Coins); }
     int GetRunes() const { return GetCurrency(SoftCurrencyType::Runes); }
-    // The one place that changes a balance: raises OnCurrencyChanged unless ignoreUpdateText, then saves
-    // unless ignoreSave.
-    void AddCurrency(int amount, SoftCurrencyType type, bool ignoreSave, bool ignoreUpdateText = false);
-    void AddRewardCoins(int amount) { AddCurrency(amount, SoftCurrencyType::Coins, false); }
-    void AddRewardCoinsWithoutUpdateText(int amount) {
-        AddCurrency(amount, SoftCurrencyType::Coins, false, true);
+    // The one place that changes a balance. A change logs "[x] GameController >> coins +30 (source), now 330"
+    // and reaches the ledger; then OnCurrencyChanged is raised unless ignoreUpdateText, and the save runs
+    // unless ignoreSave. `source`: the analytics item or trigger id of the change, else the caller's name.
+    void AddCurrency(int amount, SoftCurrencyType type, std::string_view source, bool ignoreSave,
+                     bool ignoreUpdateText = false);
+    void AddRewardCoins(int amount, std::string_view source) {
+        AddCurrency(amount, SoftCurrencyType::Coins, source, false);
     }
-    void AddCoins(int amount, bool ignoreSave, bool ignoreText) {
-        AddCurrency(amount, SoftCurrencyType::Coins, ignoreSave, ignoreText);
+    void AddRewardCoinsWithoutUpdateText(int amount, std::string_view source) {
+        AddCurrency(amount, SoftCurrencyType::Coins, source, false, true);
+    }
+    void AddCoins(int amount, std::string_view source, bool ignoreSave, bool ignoreText) {
+        AddCurrency(amount, SoftCurrencyType::Coins, source, ignoreSave, ignoreText);
     }
     // Spends coins when the balance allows; false, changing nothing, otherwise.
-    bool TrySpendCoins(int amount);
+    bool TrySpendCoins(int amount, std::string_view source);
     // Spends any currency without saving; throws std::invalid_argument for a negative amount.
-    bool TrySubstractCurrency(int amount, SoftCurrencyType type);
-    void ResetCurrency(SoftCurrencyType type, bool ignoreSave);
+    bool TrySubstractCurrency(int amount, SoftCurrencyType type, std::string_view source);
+    void ResetCurrency(SoftCurrencyType type, std::string_view source, bool ignoreSave);
+    // Where every change of a balance is recorded besides the log; none by default.
+    void AttachLedger(ICurrencyLedger* ledger) { ledger_ = ledger; }
 
     // Boosters.
     int GetBoosterCount(BoosterType type) const;
@@ -283,6 +291,7 @@ private:
     IOnlineServices* online_;
     Engine::Component* routineHost_;
     std::shared_ptr<const BuyBooster_Balance_SO> boosterBalance_;
+    ICurrencyLedger* ledger_ = nullptr;
     // The last pause took a heart for the running level; only then does the resume give one back.
     bool heartTakenOnPause_ = false;
     Engine::RoutineHandle gameSessionTimer_;

@@ -10,6 +10,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/localization/Language.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
@@ -88,7 +89,7 @@ std::unique_ptr<BaseReward> BaseReward::CreateRewardByType(::RewardType rewardTy
 }
 
 void CoinsReward::ReceiveReward() {
-    Game().AddRewardCoins(_amount);
+    Game().AddRewardCoins(_amount, "CoinsReward");
 }
 
 BoosterReward::BoosterReward(BoosterType boosterType, int amount)
@@ -130,7 +131,7 @@ void OneLiveRefillReward::ReceiveReward() {
 void RandomCoinsReward::ReceiveReward() {
     const int coins = Engine::Random::Range(_minCoins, _maxCoins == INT_MAX ? _maxCoins : _maxCoins + 1);
     GameController& game = Game();
-    game.AddRewardCoins(coins);
+    game.AddRewardCoins(coins, "location");
     game.CoinsRewardedAnalytics(coins);
 }
 
@@ -177,6 +178,7 @@ RewardsList::RewardsList(std::string_view rewardsJSON) {
 }
 
 void RewardsList::ReceiveAllRewards() {
+    StorageController::DeferredSave save(*Core::Instance()->StorageController());
     for (const auto& reward : Rewards) reward->ReceiveReward();
 }
 

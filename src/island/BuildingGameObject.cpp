@@ -6,6 +6,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Application.h"
@@ -377,9 +378,13 @@ bool BuildingGameObject::BuyCustomiazation(SkinObject& skin) {
     }
     Core* core = Core::Instance();
     GameController* game = core ? core->GameController() : nullptr;
+    if (!game) return false;
     const int price = option->Price;
-    if (!game || !game->TrySpendCoins(price)) return false;
-    if (price > 0) game->LocationItemBoughtAnalytics(skin.data.skinGO ? skin.data.skinGO->name() : "", price);
+    const std::string itemId = skin.data.skinGO ? skin.data.skinGO->name() : "";
+    // The coins and the bought skin reach the file together.
+    StorageController::DeferredSave save(*core->StorageController());
+    if (!game->TrySpendCoins(price, itemId)) return false;
+    if (price > 0) game->LocationItemBoughtAnalytics(itemId, price);
     option->Purchased = true;
     return true;
 }

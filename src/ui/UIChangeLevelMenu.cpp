@@ -136,24 +136,24 @@ void UIChangeLevelMenu::StartMarketLevel() {
 void UIChangeLevelMenu::AddCoins() {
     const auto amount = Read(coinsInput);
     if (!amount) return;
-    Game()->AddCurrency(*amount, SoftCurrencyType::Coins, false);
+    Game()->AddCurrency(*amount, SoftCurrencyType::Coins, "UIChangeLevelMenu", false);
     Clear(coinsInput);
 }
 
 void UIChangeLevelMenu::ResetCoins() {
-    Game()->ResetCurrency(SoftCurrencyType::Coins, false);
+    Game()->ResetCurrency(SoftCurrencyType::Coins, "UIChangeLevelMenu", false);
     Clear(coinsInput);
 }
 
 void UIChangeLevelMenu::AddCurrency() {
     const auto amount = Read(currencyInput);
     if (!amount) return;
-    Game()->AddCurrency(*amount, SoftCurrencyType::Runes, false);
+    Game()->AddCurrency(*amount, SoftCurrencyType::Runes, "UIChangeLevelMenu", false);
     Clear(currencyInput);
 }
 
 void UIChangeLevelMenu::ResetRunes() {
-    Game()->ResetCurrency(SoftCurrencyType::Runes, false);
+    Game()->ResetCurrency(SoftCurrencyType::Runes, "UIChangeLevelMenu", false);
     Clear(currencyInput);
 }
 

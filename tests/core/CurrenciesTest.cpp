@@ -54,7 +54,7 @@ TEST_F(CurrenciesTest, SpendingCoinsNeedsTheBalanceAndSavesAfterTheEvent) {
         ForgetSaves();
         CurrencyLog currency(*game, *progress);
 
-        EXPECT_EQ(game->TrySpendCoins(c.amount), c.spent);
+        EXPECT_EQ(game->TrySpendCoins(c.amount, "test"), c.spent);
         EXPECT_EQ(game->GetCoins(), c.coinsAfter);
         EXPECT_EQ(Saved(), c.spent);
         if (c.spent) {
@@ -69,12 +69,12 @@ TEST_F(CurrenciesTest, SpendingCoinsNeedsTheBalanceAndSavesAfterTheEvent) {
 
 TEST_F(CurrenciesTest, CoinsSpentInsideALevelAreCountedForItsAnalytics) {
     Balances(100, 0);
-    game->TrySpendCoins(30);
+    game->TrySpendCoins(30, "test");
     EXPECT_EQ(game->Analytics_CoinsSpent_InGame, 0);
 
     Engine::SceneManager::LoadScene(kLevelScene);
-    game->TrySpendCoins(30);
-    game->TrySpendCoins(500);
+    game->TrySpendCoins(30, "test");
+    game->TrySpendCoins(500, "test");
     EXPECT_EQ(game->Analytics_CoinsSpent_InGame, 30);
 }
 
@@ -83,14 +83,14 @@ TEST_F(CurrenciesTest, SubstractingACurrencyLeavesTheSaveToTheCaller) {
     ForgetSaves();
     CurrencyLog currency(*game, *progress);
 
-    EXPECT_TRUE(game->TrySubstractCurrency(10, SoftCurrencyType::Runes));
-    EXPECT_FALSE(game->TrySubstractCurrency(1, SoftCurrencyType::Runes));
+    EXPECT_TRUE(game->TrySubstractCurrency(10, SoftCurrencyType::Runes, "test"));
+    EXPECT_FALSE(game->TrySubstractCurrency(1, SoftCurrencyType::Runes, "test"));
     EXPECT_EQ(game->GetRunes(), 0);
     EXPECT_EQ(currency.changes, std::vector<std::string>{"runes 10->0"});
     EXPECT_FALSE(Saved());
 
     try {
-        game->TrySubstractCurrency(-1, SoftCurrencyType::Coins);
+        game->TrySubstractCurrency(-1, SoftCurrencyType::Coins, "test");
         ADD_FAILURE() << "a negative amount must throw";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "stars to substract must be greater or equal than zero");
@@ -106,13 +106,13 @@ TEST_F(CurrenciesTest, GrantsWithAndWithoutEventAndSave) {
         int coinsAfter;
     };
     const Case cases[] = {
-        {"reward coins", [](GameController& g) { g.AddRewardCoins(25); }, true, true, 125},
-        {"reward coins without text", [](GameController& g) { g.AddRewardCoinsWithoutUpdateText(25); }, false,
+        {"reward coins", [](GameController& g) { g.AddRewardCoins(25, "test"); }, true, true, 125},
+        {"reward coins without text", [](GameController& g) { g.AddRewardCoinsWithoutUpdateText(25, "test"); }, false,
          true, 125},
-        {"no save", [](GameController& g) { g.AddCurrency(-40, SoftCurrencyType::Coins, true); }, true, false,
+        {"no save", [](GameController& g) { g.AddCurrency(-40, SoftCurrencyType::Coins, "test", true); }, true, false,
          60},
-        {"reset", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, false); }, true, true, 0},
-        {"reset without save", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, true); },
+        {"reset", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", false); }, true, true, 0},
+        {"reset without save", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", true); },
          true, false, 0},
     };
     for (const Case& c : cases) {

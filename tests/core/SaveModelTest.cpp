@@ -271,7 +271,7 @@ TEST_F(SaveModelTest, BoostersOfAShortSavedListReadAsZeroAndGrowWhenAdded) {
 
 class SaveModelCoreTest : public CoreFixture {};
 
-TEST_F(SaveModelCoreTest, AddedRunesAreReportedAsEarnedButCoinsAreNot) {
+TEST_F(SaveModelCoreTest, AddedRunesAreReportedAsEarnedButCoinsAndSpentRunesAreNot) {
     ASSERT_NE(StartEntry(), nullptr);
     ProgressData progress;
     log->Clear();
@@ -280,5 +280,8 @@ TEST_F(SaveModelCoreTest, AddedRunesAreReportedAsEarnedButCoinsAreNot) {
     progress.AddCurrency(5, SoftCurrencyType::Runes);
     EXPECT_TRUE(log->Contains(
         "[x] ANALYTICS (DevToDev) >> CurrencyAccrualNative_Event >> | amount = 5 | currencyType = Runes"));
-    EXPECT_EQ(progress.Stars(), 5);
+    log->Clear();
+    progress.AddCurrency(-3, SoftCurrencyType::Runes);
+    EXPECT_FALSE(log->ContainsSubstring("CurrencyAccrualNative_Event"));
+    EXPECT_EQ(progress.Stars(), 2);
 }

@@ -18,7 +18,7 @@ class BuildingBuyTest : public StartedCoreFixture {
 protected:
     void SetUp() override {
         StartedCoreFixture::SetUp();
-        game->AddCurrency(500 - game->GetCoins(), SoftCurrencyType::Coins, true);
+        game->AddCurrency(500 - game->GetCoins(), SoftCurrencyType::Coins, "test", true);
         tent = IslandLayout::AddBuilding(nullptr, "Tent", 4);
         BuildingSettingsSpace::BuildingData data{"Tent", {}};
         for (const int price : {0, 0, 300})

@@ -49,7 +49,7 @@ protected:
 
     void SetCoins(int coins) {
         GameController* game = core->GameController();
-        game->AddCurrency(coins - game->GetCoins(), SoftCurrencyType::Coins, true);
+        game->AddCurrency(coins - game->GetCoins(), SoftCurrencyType::Coins, "test", true);
     }
     int Coins() const { return core->GameController()->GetCoins(); }
     // Opens the window through the HUD, as a long press does, and waits out its opening routine.

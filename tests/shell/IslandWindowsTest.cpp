@@ -324,8 +324,8 @@ TEST_F(IslandWindowsTest, TheHeartsCounterFollowsTheHeartsAndTheEndlessBonus) {
 }
 
 TEST_F(IslandWindowsTest, CurrencyAndLevelCountersFollowTheGameState) {
-    game->AddCurrency(25, SoftCurrencyType::Coins, false);
-    game->AddCurrency(3, SoftCurrencyType::Runes, false);
+    game->AddCurrency(25, SoftCurrencyType::Coins, "test", false);
+    game->AddCurrency(3, SoftCurrencyType::Runes, "test", false);
     auto* items = hud->currencyController.Get();
     EXPECT_EQ(items->GetCurrencyItem(SoftCurrencyType::Coins)->coinsCountTextMP->text(),
               std::to_string(game->GetCoins()));

@@ -4,7 +4,8 @@
 // SIGKILL at a random moment, checks that the files still hold the last finished write or the one before it,
 // damages the save file at random (cut, a bit flipped, zero-filled, emptied, other bytes), and checks that
 // the next child starts from what the files hold by that order: never a new save while a good generation
-// exists. Each write is numbered one above the save it goes on from, so the one before write n is n - 1.
+// exists. Each write is numbered one above the save it goes on from, so the one before write n is n - 1. A
+// write is one change of two steps, each saving, inside a deferred save: the files never hold half of it.
 //
 //   savesoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
@@ -44,12 +45,33 @@ std::filesystem::path DataFile(const char* name) {
     return Engine::Application::PersistentDataPath() / name;
 }
 
+// The two steps of change n.
+int FirstStep(std::int64_t n) {
+    return static_cast<int>(n % 997);  // the size changes too
+}
+int SecondStep(std::int64_t n) {
+    return static_cast<int>(n % 991);
+}
+
+std::shared_ptr<SaveUserData> ReadHeld(const char* name) {
+    const auto bytes = Engine::Files::ReadBytes(DataFile(name));
+    return bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+}
+
 // The number of the save in the file; none when there is none or it does not read.
 std::optional<std::int64_t> Held(const char* name) {
-    const auto bytes = Engine::Files::ReadBytes(DataFile(name));
-    const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    const auto save = ReadHeld(name);
     if (!save) return std::nullopt;
     return save->Block<ProgressData>().SaveTime;
+}
+
+// The save in the file holds both steps of its change, or none is there.
+bool Whole(const char* name) {
+    const auto save = ReadHeld(name);
+    if (!save) return true;
+    const ProgressData& progress = save->Block<ProgressData>();
+    return progress.BubblesLevel == FirstStep(progress.SaveTime) &&
+           progress.WinningStreak == SecondStep(progress.SaveTime);
 }
 
 void Report(int fd, std::int64_t message) {
@@ -57,16 +79,23 @@ void Report(int fd, std::int64_t message) {
 }
 
 // The child: reports the number of the save the start read (a new save is 0: the clock stands at 0), then
-// -n when write n starts and n when it has finished.
+// -n when write n starts and n when it has finished. The save stamps write n with the clock, set to n.
 [[noreturn]] void WriteUntilKilled(int fd) {
-    LocalStorage storage;
-    SaveUserData* save = storage.GetLocalSaves();
-    Report(fd, save->Block<ProgressData>().SaveTime);
-    for (std::int64_t n = save->Block<ProgressData>().SaveTime + 1;; ++n) {
+    const auto clock = std::make_shared<Engine::FakeClock>(0);
+    Engine::DeviceClock::Set(clock);
+    StorageController storage;
+    ProgressData& progress = *storage.Progress();
+    Report(fd, progress.SaveTime);
+    for (std::int64_t n = progress.SaveTime + 1;; ++n) {
         Report(fd, -n);
-        save->Block<ProgressData>().SaveTime = static_cast<int>(n);
-        save->Block<ProgressData>().BubblesLevel = static_cast<int>(n % 997);  // the size changes too
-        if (!storage.WriteLocalSaves(*save)) ::_exit(4);
+        clock->SetUnixSeconds(n);
+        {
+            StorageController::DeferredSave change(storage);
+            progress.BubblesLevel = FirstStep(n);
+            storage.SaveAll();
+            progress.WinningStreak = SecondStep(n);
+            storage.SaveAll();
+        }
         Report(fd, n);
     }
 }
@@ -217,6 +246,8 @@ int main(int argc, char** argv) {
             if (!heldFits && (held || !keptFits))
                 fail("the files hold " + (held ? std::to_string(*held) : std::string("nothing")) + " and " +
                      (kept ? std::to_string(*kept) : std::string("nothing")));
+            for (const char* name : {StorageController::SAVE_FILENAME, StorageController::SAVE_FILENAME_PREVIOUS})
+                if (!Whole(name)) fail(std::string(name) + " holds half a change");
             // A cut write that landed is whole: the next writes go on from it.
             if (cutLanded) lastFinished = lastStarted;
             figures.cutWriteKept += cutLanded;

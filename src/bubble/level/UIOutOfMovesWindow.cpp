@@ -142,7 +142,7 @@ void UIOutOfMovesWindow::ButtonPlayAction() {
     } else if (!hasDeal_) {
         isClicked = false;
         return;
-    } else if (!game->TrySpendCoins(_actualDeal.price)) {
+    } else if (!game->TrySpendCoins(_actualDeal.price, "outofbubbles_refill")) {
         BuyOrOpenBank();
         return;
     } else {

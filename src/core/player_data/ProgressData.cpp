@@ -65,7 +65,7 @@ bool ProgressData::HasCurrency(SoftCurrencyType type) {
 void ProgressData::AddCurrency(int value, SoftCurrencyType type) {
     RestoreCurrency();
     CurrencyEntry(type) += value;
-    if (type != SoftCurrencyType::Runes) return;
+    if (type != SoftCurrencyType::Runes || value <= 0) return;  // spends are no earnings
     if (Core* core = Core::Instance())
         if (ICurrencyReport* report = core->CurrencyReport()) report->Earned(value, "Runes");
 }

@@ -75,7 +75,17 @@ std::string StorageController::FakeDeviceID() const {
     return localStorage.GetFakeDeviceId();
 }
 
+StorageController::DeferredSave::~DeferredSave() {
+    if (--storage_.deferDepth_ > 0 || !storage_.saveDeferred_) return;
+    storage_.saveDeferred_ = false;
+    storage_.SaveAll();
+}
+
 void StorageController::SaveAll() {
+    if (deferDepth_ > 0) {
+        saveDeferred_ = true;
+        return;
+    }
     Progress()->SaveTime = DateTimeUtils::GetCurrentTime();
     localStorage.SaveUserProgress(localStorage.CachedUserProgress(), false);
     OnSaveAll();

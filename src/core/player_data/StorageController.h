@@ -56,8 +56,20 @@ public:
     std::string FakeDeviceID() const;
 
     // Stamps the save time, copies live state into the save (each block's own update, once), applies it,
-    // rewrites the file and saves the session.
+    // rewrites the file and saves the session. Inside a DeferredSave it only marks the save as due.
     void SaveAll();
+    // Folds the SaveAll calls made while it lives into one at the end of the outermost scope, so that a
+    // change of several steps reaches the file whole.
+    class DeferredSave {
+    public:
+        explicit DeferredSave(StorageController& storage) : storage_(storage) { ++storage_.deferDepth_; }
+        ~DeferredSave();
+        DeferredSave(const DeferredSave&) = delete;
+        DeferredSave& operator=(const DeferredSave&) = delete;
+
+    private:
+        StorageController& storage_;
+    };
     // Raised by SaveAll once the save is written.
     Engine::Event<> OnSaveAll;
     // Uploads the live save through the game-server client; writes nothing locally.
@@ -105,4 +117,6 @@ private:
     LocalStorage localStorage;
     IGameServerSaves* _gameServer = nullptr;
     ::AssetBundlesLoader* _assetBundlesLoader = nullptr;
+    int deferDepth_ = 0;
+    bool saveDeferred_ = false;
 };

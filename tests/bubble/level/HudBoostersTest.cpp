@@ -195,7 +195,7 @@ TEST_F(HudBoosters, TheBuyPopupShowsItsOfferAndItsCloseButtonGoesOn) {
     EXPECT_FALSE(field->isFieldReady()) << "the level is paused";
     const std::string coins = std::to_string(game->GetCoins());
     EXPECT_EQ(popup->coins->text(), coins);
-    game->AddRewardCoins(50);
+    game->AddRewardCoins(50, "test");
     Step(kFrame, 30);
     EXPECT_EQ(popup->coins->text(), coins) << "not updated while open";
     EXPECT_EQ(popup->title->text(), Language::Get("WindFlow", "UI"));
@@ -281,7 +281,7 @@ TEST_F(HudBoosters, WithoutCoinsTheBankOrTheConnectionLostPopupOpens) {
     std::ofstream(dataFolder->Path() / "content" / "v2-bundles" / "probe.txt") << "ok";
     for (const bool online : {true, false}) {
         SCOPED_TRACE(online ? "online" : "offline");
-        game->ResetCurrency(SoftCurrencyType::Coins, true);
+        game->ResetCurrency(SoftCurrencyType::Coins, "test", true);
         core->NetworkUtilities()->probeUrl =
             online ? server->BaseUrl() + "v2-bundles/probe.txt" : "http://127.0.0.1:1/";
         Press(BoosterType::WindFlow);

@@ -70,7 +70,7 @@ protected:
         ASSERT_EQ(field->loadResult, LevelLoadResult::Loaded);
         ASSERT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 600));
         progress->isFreeAddMoves = false;
-        game->AddCurrency(1000 - game->GetCoins(), SoftCurrencyType::Coins, true);
+        game->AddCurrency(1000 - game->GetCoins(), SoftCurrencyType::Coins, "test", true);
     }
     // The moves run out; the window is open and takes a press.
     UIOutOfMovesWindow* RunOutOfMoves() {
@@ -248,7 +248,7 @@ TEST_F(LoseLevel, ADirectStartOnlyAddsFreeMovesAndCannotBeDeclined) {
 }
 
 TEST_F(LoseLevel, TooFewCoinsOpenTheBankOnlineAndTheConnectionLostPopupOffline) {
-    game->AddCurrency(50 - game->GetCoins(), SoftCurrencyType::Coins, true);
+    game->AddCurrency(50 - game->GetCoins(), SoftCurrencyType::Coins, "test", true);
     for (const bool online : {false, true}) {
         SCOPED_TRACE(online ? "online" : "offline");
         SetOnline(online);
@@ -272,7 +272,7 @@ TEST_F(LoseLevel, TooFewCoinsOpenTheBankOnlineAndTheConnectionLostPopupOffline) 
         EXPECT_TRUE(session->isOutOfMoves) << "the level waits for the bank";
         EXPECT_FALSE(field->isFieldReady());
         EXPECT_EQ(core->IapController()->CurrentSourceTypeID, "bubble_main");
-        game->AddCurrency(500, SoftCurrencyType::Coins, true);
+        game->AddCurrency(500, SoftCurrencyType::Coins, "test", true);
         hud->bankPopup->CloseWindow();
         ASSERT_TRUE(TestSupport::StepUntil([this] { return Window() && !Window()->isClicked; }, 120));
         Window()->ButtonPlayAction();
