@@ -65,13 +65,13 @@ std::optional<std::int64_t> Held(const char* name) {
     return save->Block<ProgressData>().SaveTime;
 }
 
-// The save in the file holds both steps of its change, or none is there.
+// The save in the file holds both steps of its change; a new save (number 0) holds none.
 bool Whole(const char* name) {
     const auto save = ReadHeld(name);
     if (!save) return true;
     const ProgressData& progress = save->Block<ProgressData>();
-    return progress.BubblesLevel == FirstStep(progress.SaveTime) &&
-           progress.WinningStreak == SecondStep(progress.SaveTime);
+    return progress.SaveTime == 0 || (progress.BubblesLevel == FirstStep(progress.SaveTime) &&
+                                      progress.WinningStreak == SecondStep(progress.SaveTime));
 }
 
 void Report(int fd, std::int64_t message) {
@@ -246,7 +246,8 @@ int main(int argc, char** argv) {
             if (!heldFits && (held || !keptFits))
                 fail("the files hold " + (held ? std::to_string(*held) : std::string("nothing")) + " and " +
                      (kept ? std::to_string(*kept) : std::string("nothing")));
-            for (const char* name : {StorageController::SAVE_FILENAME, StorageController::SAVE_FILENAME_PREVIOUS})
+            for (const char* name :
+                 {StorageController::SAVE_FILENAME, StorageController::SAVE_FILENAME_PREVIOUS})
                 if (!Whole(name)) fail(std::string(name) + " holds half a change");
             // A cut write that landed is whole: the next writes go on from it.
             if (cutLanded) lastFinished = lastStarted;
