@@ -178,14 +178,17 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                 coins ? &UIGameController::OnCoinsButtonClick : &UIGameController::OnRunesButtonClick);
             auto* item = itemObject->AddComponent<UICurrencyItem>();
             item->type = type;
-            item->icon = Engine::GameObject::Create("Icon", &itemObject->transform());
+            item->currencyButton = itemObject->GetComponent<Engine::UI::Button>();
+            Engine::GameObject* icon = Engine::GameObject::Create("Icon", &itemObject->transform());
             HudParts::AddCounterHead(*itemObject, coins ? HudParts::kCoinsIcon : HudParts::kRunesIcon,
-                                     coins ? "Hud.Coins" : "Hud.Runes", item->icon.Get());
+                                     coins ? "Hud.Coins" : "Hud.Runes", icon);
+            item->currencyImage = icon->GetComponent<Engine::UI::Image>();
             item->coinsCountTextMP =
                 PopupTemplates::Style(*PopupTemplates::AddLabel(*itemObject, "Count"), HudParts::kFont);
             HudParts::PlaceUnderHead(item->coinsCountTextMP->transform(), 0, 1);
             item->rewardedAnimation = Engine::GameObject::Create("Reward", &itemObject->transform());
             item->rewardedAnimation->SetActive(false);
+            currencies->preGeneratedItems.push_back(item);
         }
         hud.currencyController = currencies;
         RegisterCurrencyHandlers(hud);

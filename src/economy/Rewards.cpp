@@ -1,7 +1,5 @@
 #include "economy/Rewards.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/helpers/StringExtensions.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Json.h"
@@ -32,13 +31,10 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<RewardType> ParseRewardType(std::string_view name) {
-    const auto same = [&](std::string_view other) {
-        return std::equal(name.begin(), name.end(), other.begin(), other.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
+    const std::string lower = StringExtensions::ToLowerAscii(name);
     for (int value = 0; value <= static_cast<int>(RewardType::UnlimitedLives); ++value) {
-        if (same(ToString(static_cast<RewardType>(value)))) return static_cast<RewardType>(value);
+        const auto type = static_cast<RewardType>(value);
+        if (StringExtensions::ToLowerAscii(ToString(type)) == lower) return type;
     }
     return std::nullopt;
 }
@@ -114,10 +110,7 @@ void BoosterReward::ReceiveReward() {
 }
 
 std::string BoosterReward::GetUIPrefabName() const {
-    std::string name = ToString(_boosterType);
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+    return StringExtensions::ToLowerAscii(ToString(_boosterType));
 }
 
 void LivesRefillReward::ReceiveReward() {

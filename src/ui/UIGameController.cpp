@@ -113,8 +113,6 @@ void UIGameController::Subscribe() {
     GameController* game = Game();
     const auto hearts = game->HeartsChanged.Subscribe([this](auto) { UpdateHeartsCount(); });
     const auto coins = game->CoinsChanged.Subscribe([this](auto) { UpdateCoinsCount(); });
-    const auto currency =
-        game->OnCurrencyChanged.Subscribe([this](SoftCurrencyType type, auto) { UpdateCurrencyCount(type); });
     const auto stars = game->StarsChanged.Subscribe([this](auto) { UpdateStarsCount(); });
     const auto endlessOn = game->OnEndlessHeartsActivated.Subscribe([this] { UpdateHeartsCount(); });
     const auto endlessOff = game->OnEndlessHeartsDeactivated.Subscribe([this] { UpdateHeartsCount(); });
@@ -122,7 +120,6 @@ void UIGameController::Subscribe() {
     _unsubscribe.push_back([=] {
         game->HeartsChanged.Unsubscribe(hearts);
         game->CoinsChanged.Unsubscribe(coins);
-        game->OnCurrencyChanged.Unsubscribe(currency);
         game->StarsChanged.Unsubscribe(stars);
         game->OnEndlessHeartsActivated.Unsubscribe(endlessOn);
         game->OnEndlessHeartsDeactivated.Unsubscribe(endlessOff);
@@ -311,9 +308,7 @@ bool UIGameController::IsFullHearts() const {
 }
 
 void UIGameController::UpdateCurrencysCount() {
-    if (!currencyController) return;
-    for (const auto& [type, item] : currencyController->items)
-        if (item) SetText(item->coinsCountTextMP, std::to_string(Game()->GetCurrency(type)));
+    if (currencyController) currencyController->UpdateCurrencysAfterSync();
 }
 
 void UIGameController::UpdateCurrencyCount(SoftCurrencyType type) {
@@ -418,10 +413,10 @@ void UIGameController::CrossPromoIcon_Analytics(bool isFailedOpenGame) {
 
 void UIGameController::PlayCurrencyAnimation(SoftCurrencyType type) {
     UICurrencyItem* item = currencyController ? currencyController->GetCurrencyItem(type) : nullptr;
-    if (item && item->rewardedAnimation && item->icon) {
+    if (item && item->rewardedAnimation && item->GetIconTransform()) {
         Engine::GameObject* marker = item->rewardedAnimation.Get();
         marker->SetActive(true);
-        const Engine::Vector3 icon = item->icon->transform().localPosition();
+        const Engine::Vector3 icon = item->GetIconTransform()->localPosition();
         Engine::Tweens::LocalPath(marker->transform(), {icon, {icon.x, icon.y, 0}, icon}, 1.0f,
                                   Engine::PathType::CatmullRom, 10)
             .SetDelay(1.0f)

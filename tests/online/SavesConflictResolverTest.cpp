@@ -335,6 +335,7 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
         coins->type = SoftCurrencyType::Coins;
         coins->coinsCountTextMP =
             GameObject::Create("Count", &coins->transform())->AddComponent<Engine::UI::Text>();
+        windows->currencyController->preGeneratedItems.push_back(coins);
         windows->currencyController->GenerateCurrency();
     });
     Engine::SceneManager::LoadScene(kIslandScene);

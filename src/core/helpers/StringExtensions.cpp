@@ -1,8 +1,15 @@
 #include "core/helpers/StringExtensions.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
+
+std::string StringExtensions::ToLowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
 
 std::string StringExtensions::UnescapeXML(std::string text) {
     static constexpr std::array<std::pair<std::string_view, char>, 5> kEntities = {{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,10 @@ struct CurrencySettings : Engine::SettingsAsset {
 
     struct CurrencyItem {
         SoftCurrencyType type = SoftCurrencyType::Runes;
+        std::string sprite;  // the icon
         int startValue = 0;  // the balance of a new save
 
-        ENGINE_JSON_FIELDS(type, startValue)
+        ENGINE_JSON_FIELDS(type, sprite, startValue)
     };
 
     std::vector<CurrencyItem> availableCurrency;
