@@ -4,7 +4,7 @@
 
 #include "core/StartedCoreFixture.h"
 #include "economy/CurrencyType.h"
-#include "economy/UICurrencyController.h"
+#include "ui/UICurrencyController.h"
 #include "engine/GameObject.h"
 
 using Engine::GameObject;

@@ -1,4 +1,4 @@
-#include "economy/UICurrencyController.h"
+#include "ui/UICurrencyController.h"
 
 #include "core/Core.h"
 #include "core/GameController.h"
