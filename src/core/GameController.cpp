@@ -256,7 +256,8 @@ void GameController::AddCurrency(int amount, SoftCurrencyType type, std::string_
         const CurrencyChange change{type, amount, args.New, std::string(source)};
         Engine::Debug::Log(std::string("[x] GameController >> ") +
                            (type == SoftCurrencyType::Coins ? "coins " : "runes ") + (amount > 0 ? "+" : "") +
-                           std::to_string(amount) + " (" + change.source + "), now " + std::to_string(args.New));
+                           std::to_string(amount) + " (" + change.source + "), now " +
+                           std::to_string(args.New));
         if (ledger_) Safely([&] { ledger_->Record(change); });
     }
     if (!ignoreUpdateText) InvokeCurrencyChanged(type, args);

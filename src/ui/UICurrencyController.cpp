@@ -65,6 +65,7 @@ void UICurrencyController::UpdateCurrencysAfterSync() {
 
 void UICurrencyController::OnDisable() {
     if (!subscription_ || !Core::HasInstance()) return;
-    if (GameController* game = Core::Instance()->GameController()) game->OnCurrencyChanged.Unsubscribe(subscription_);
+    if (GameController* game = Core::Instance()->GameController())
+        game->OnCurrencyChanged.Unsubscribe(subscription_);
     subscription_ = 0;
 }

@@ -107,13 +107,14 @@ TEST_F(CurrenciesTest, GrantsWithAndWithoutEventAndSave) {
     };
     const Case cases[] = {
         {"reward coins", [](GameController& g) { g.AddRewardCoins(25, "test"); }, true, true, 125},
-        {"reward coins without text", [](GameController& g) { g.AddRewardCoinsWithoutUpdateText(25, "test"); }, false,
-         true, 125},
-        {"no save", [](GameController& g) { g.AddCurrency(-40, SoftCurrencyType::Coins, "test", true); }, true, false,
-         60},
-        {"reset", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", false); }, true, true, 0},
-        {"reset without save", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", true); },
-         true, false, 0},
+        {"reward coins without text",
+         [](GameController& g) { g.AddRewardCoinsWithoutUpdateText(25, "test"); }, false, true, 125},
+        {"no save", [](GameController& g) { g.AddCurrency(-40, SoftCurrencyType::Coins, "test", true); },
+         true, false, 60},
+        {"reset", [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", false); }, true,
+         true, 0},
+        {"reset without save",
+         [](GameController& g) { g.ResetCurrency(SoftCurrencyType::Coins, "test", true); }, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

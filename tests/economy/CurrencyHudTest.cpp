@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/StartedCoreFixture.h"
 #include "economy/CurrencyType.h"
-#include "ui/UICurrencyController.h"
 #include "engine/GameObject.h"
+#include "support/StartedCoreFixture.h"
+#include "ui/UICurrencyController.h"
 
 using Engine::GameObject;
 
@@ -20,8 +20,10 @@ protected:
         auto* item = GameObject::Create("Item", &controller->transform())->AddComponent<UICurrencyItem>();
         item->type = type;
         item->isStatic = isStatic;
-        item->coinsCountTextMP = GameObject::Create("Count", &item->transform())->AddComponent<Engine::UI::Text>();
-        item->currencyImage = GameObject::Create("Icon", &item->transform())->AddComponent<Engine::UI::Image>();
+        item->coinsCountTextMP =
+            GameObject::Create("Count", &item->transform())->AddComponent<Engine::UI::Text>();
+        item->currencyImage =
+            GameObject::Create("Icon", &item->transform())->AddComponent<Engine::UI::Image>();
         item->currencyImage->SetSprite("EditorIcon");
         controller->preGeneratedItems.push_back(item);
         return item;
@@ -47,7 +49,8 @@ TEST_F(CurrencyHudTest, EachSavedCurrencyIsBoundToItsFirstItemOnce) {
     EXPECT_EQ(coins->GetIconTransform(), &coins->currencyImage->transform());
 
     // A second call binds nothing anew.
-    controller->preGeneratedItems.insert(controller->preGeneratedItems.begin(), AddItem(SoftCurrencyType::Coins));
+    controller->preGeneratedItems.insert(controller->preGeneratedItems.begin(),
+                                         AddItem(SoftCurrencyType::Coins));
     controller->GenerateCurrency();
     EXPECT_EQ(controller->GetCurrencyItem(SoftCurrencyType::Coins), coins);
 }

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/StartedCoreFixture.h"
 #include "core/interfaces/ICurrencyLedger.h"
 #include "economy/Rewards.h"
 #include "support/ScriptedRandom.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 
@@ -53,13 +53,16 @@ TEST_F(LedgerTest, EveryChangeOfABalanceLogsOneLineAndReachesTheLedger) {
         std::function<void()> change;
         std::vector<std::string> lines;
     };
-    const std::vector<GameController::Reward> won = {{SoftCurrencyType::Coins, 30}, {SoftCurrencyType::Runes, 1}};
+    const std::vector<GameController::Reward> won = {{SoftCurrencyType::Coins, 30},
+                                                     {SoftCurrencyType::Runes, 1}};
     const std::vector<Case> cases = {
         {"won level",
          [&] { game->CompleteBubblesLevel(&won); },
          {"[x] GameController >> coins +30 (level_complete), now 330",
           "[x] GameController >> runes +1 (level_complete), now 6"}},
-        {"coins reward", [] { CoinsReward(25).ReceiveReward(); }, {"[x] GameController >> coins +25 (CoinsReward), now 325"}},
+        {"coins reward",
+         [] { CoinsReward(25).ReceiveReward(); },
+         {"[x] GameController >> coins +25 (CoinsReward), now 325"}},
         {"random coins",
          [] {
              TestSupport::ScriptedRandom::Install({0.0});
@@ -67,15 +70,18 @@ TEST_F(LedgerTest, EveryChangeOfABalanceLogsOneLineAndReachesTheLedger) {
              Engine::Random::SetSource(nullptr);
          },
          {}},
-        {"spend", [&] { game->TrySpendCoins(40, "outofbubbles_refill"); },
+        {"spend",
+         [&] { game->TrySpendCoins(40, "outofbubbles_refill"); },
          {"[x] GameController >> coins -40 (outofbubbles_refill), now 260"}},
         {"spend beyond the balance", [&] { game->TrySpendCoins(301, "outofbubbles_refill"); }, {}},
         {"boosters bought",
          [&] { game->TryBuy3Boosters(BoosterType::NorvanesBolt, false, 3); },
          {"[x] GameController >> coins -300 (booster_1), now 0"}},
-        {"runes spent", [&] { game->TrySubstractCurrency(2, SoftCurrencyType::Runes, "UIRunesPopup"); },
+        {"runes spent",
+         [&] { game->TrySubstractCurrency(2, SoftCurrencyType::Runes, "UIRunesPopup"); },
          {"[x] GameController >> runes -2 (UIRunesPopup), now 3"}},
-        {"reset", [&] { game->ResetCurrency(SoftCurrencyType::Runes, "UIChangeLevelMenu", false); },
+        {"reset",
+         [&] { game->ResetCurrency(SoftCurrencyType::Runes, "UIChangeLevelMenu", false); },
          {"[x] GameController >> runes -5 (UIChangeLevelMenu), now 0"}},
         {"nothing added", [&] { game->AddCurrency(0, SoftCurrencyType::Coins, "test", false); }, {}},
     };

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/StartedCoreFixture.h"
 #include "core/localization/Language.h"
 #include "economy/Rewards.h"
 #include "engine/Xml.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/ScriptedRandom.h"
+#include "support/StartedCoreFixture.h"
 
 using R = TestSupport::AnalyticsRecorder;
 
