@@ -9,6 +9,7 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
 #include "core/utils/NetworkUtilities.h"
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/SpecialOffersController.h"
@@ -155,7 +156,7 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
         UIGameController& hud = HudParts::Hud(*top);
         Engine::GameObject* hearts = HudParts::AddButton(*top, "Hearts", HudParts::kMargin, 300,
                                                          &UIGameController::OnHeartsButtonClick);
-        HudParts::AddCounterHead(*hearts, HudParts::kHeartsIcon, "Hud.Hearts");
+        HudParts::AddCounterHead(*hearts, BuiltInSettings::GetLivesSettings().icon, "Hud.Hearts");
         hud.heartsCountTextElement = PopupTemplates::AddLabel(*hearts, "HeartsCount");
         HudParts::PlaceUnderHead(hud.heartsCountTextElement->transform(), 0.4f, 1);
         PopupTemplates::Style(*hud.heartsCountTextElement, HudParts::kFont);

@@ -2,17 +2,12 @@
 
 #include <string_view>
 
-#include "engine/Asset.h"
-#include "engine/Json.h"
+#include "economy/CoinsBalance.h"
 
 // Balance asset "FacebookConnction_Balance": the coins for connecting the social account.
-class FacebookConnctionBalance_SO : public Engine::SettingsAsset {
+class FacebookConnctionBalance_SO : public CoinsBalance<200> {
 public:
     static constexpr std::string_view TypeName = "FacebookConnctionBalance_SO";
-
-    int Coins = 0;
-
-    ENGINE_JSON_FIELDS(Coins)
 
     int GetReward() const { return Coins; }
 };

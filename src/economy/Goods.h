@@ -6,6 +6,12 @@ public:
     virtual ~Goods() = default;
 };
 
+// Moves added to the running level.
+class ExtraMoves : public Goods {
+public:
+    int Count = 0;
+};
+
 // The goods of a paid out-of-moves deal.
 class ExtraBundle : public Goods {
 public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/BoosterType.h"
+#include "core/model/GameRewardsNames.h"
 #include "core/model/RewardType.h"
 
 namespace Engine {
@@ -118,13 +119,3 @@ struct RewardWithWeight {
     std::shared_ptr<BaseReward> reward;
     int weight = 0;
 };
-
-// Reward names of the balance assets, the daily bonus and the saved chest rewards.
-namespace GameRewardsNames {
-inline constexpr const char* COINS = "Coins";
-inline constexpr const char* ENDLESS_HEARTS = "EndlessHearts";
-inline constexpr const char* HEARTS = "Hearts";
-inline constexpr const char* BOOSTER_A = "NorvanesBolt";
-inline constexpr const char* BOOSTER_B = "DragonsBreath";
-inline constexpr const char* BOOSTER_C = "WindFlow";
-}  // namespace GameRewardsNames

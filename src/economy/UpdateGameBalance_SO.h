@@ -2,17 +2,12 @@
 
 #include <string_view>
 
-#include "engine/Asset.h"
-#include "engine/Json.h"
+#include "economy/CoinsBalance.h"
 
 // Balance asset "UpdateGame_Balance": the coins for updating the game.
-class UpdateGameBalance_SO : public Engine::SettingsAsset {
+class UpdateGameBalance_SO : public CoinsBalance<300> {
 public:
     static constexpr std::string_view TypeName = "UpdateGameBalance_SO";
-
-    int Coins = 0;
-
-    ENGINE_JSON_FIELDS(Coins)
 
     int Get_Reward() const { return Coins; }
 };

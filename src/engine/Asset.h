@@ -69,12 +69,24 @@ public:
     static void Register(std::string typeName, Factory factory) {
         Add(std::move(typeName), std::move(factory));
     }
+    // After the mapping, a record that has `std::string Check() const` is refused when that names a
+    // member (the first unsound one); a sound record that has `void SetData()` then builds what it derives
+    // from its members.
     template <NamedSettingsAsset T>
     static void Register() {
         Add(std::string(T::TypeName),
             [](const Json& doc, std::string& error) -> std::shared_ptr<SettingsAsset> {
                 auto record = FromJson<T>(doc, &error);
-                return record ? std::make_shared<T>(std::move(*record)) : nullptr;
+                if (!record) return nullptr;
+                if constexpr (requires(const T& read) { std::string(read.Check()); }) {
+                    const std::string member = record->Check();
+                    if (!member.empty()) {
+                        error = "unsound " + member;
+                        return nullptr;
+                    }
+                }
+                if constexpr (requires(T & read) { read.SetData(); }) record->SetData();
+                return std::make_shared<T>(std::move(*record));
             });
     }
     template <class T>

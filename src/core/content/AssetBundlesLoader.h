@@ -13,11 +13,16 @@
 #include "engine/AssetBundle.h"
 #include "engine/Routine.h"
 
+class AD_RewardBalance_SO;
+class AssaultOnVillageBalance_SO;
 class BuyBooster_Balance_SO;
 class CrossPromoSettings;
+class DailyBonusBalance_SO;
 class FacebookConnctionBalance_SO;
 class MagicChestBalance_SO;
 struct MarketSettings;
+class RestoreLivesBalance_SO;
+class TowerOfLevelsBalance_SO;
 class UpdateGameBalance_SO;
 struct LevelTaskObject;
 class Core;
@@ -187,6 +192,26 @@ public:
     }
     template <class T = MagicChestBalance_SO>
     std::shared_ptr<T> Get_MagicChestBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = RestoreLivesBalance_SO>
+    std::shared_ptr<T> Get_RestoreLivesBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = AssaultOnVillageBalance_SO>
+    std::shared_ptr<T> Get_AssaultOnVillageBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = DailyBonusBalance_SO>
+    std::shared_ptr<T> Get_DailyBonusBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = AD_RewardBalance_SO>
+    std::shared_ptr<T> Get_AD_RewardBalance(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    template <class T = TowerOfLevelsBalance_SO>
+    std::shared_ptr<T> Get_TowerOfLevelsBalance(const std::string& path, const std::string& name) {
         return SettingsAsset<T>(path, name);
     }
     // "CrossPromoSettings" at the settings root; null when absent.

@@ -13,6 +13,7 @@ struct Cache {
     std::shared_ptr<GeneralSettings> general;
     std::shared_ptr<GameSettings> game;
     std::shared_ptr<CurrencySettings> currency;
+    std::shared_ptr<LivesSettings> lives;
 };
 
 Cache& TheCache() {
@@ -53,4 +54,8 @@ GameSettings& BuiltInSettings::GetGameSettings() {
 
 CurrencySettings& BuiltInSettings::GetCurrencySettings() {
     return Get(TheCache().currency);
+}
+
+LivesSettings& BuiltInSettings::GetLivesSettings() {
+    return Get(TheCache().lives);
 }

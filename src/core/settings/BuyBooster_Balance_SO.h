@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/model/BoosterType.h"
+#include "core/settings/BalanceCheck.h"
 #include "engine/Asset.h"
 #include "engine/Json.h"
 
@@ -24,6 +26,20 @@ public:
     std::vector<BoosterSettings> boosters;
 
     ENGINE_JSON_FIELDS(boosters)
+
+    // The first unsound member; empty when the asset is sound.
+    std::string Check() const {
+        BalanceCheck check;
+        for (std::size_t i = 0; i < boosters.size(); ++i) {
+            const std::string entry = "boosters[" + std::to_string(i) + "]";
+            check.That(
+                boosters[i].type >= BoosterType::NorvanesPower && boosters[i].type <= BoosterType::WindFlow,
+                entry + ".type (no booster)");
+            check.Amounts({{entry + ".coins", boosters[i].coins},
+                           {entry + ".minMatch3Level", boosters[i].minMatch3Level}});
+        }
+        return check.Failed();
+    }
 
     // The price of the first entry of the type; 9999 when there is none.
     int GetBoosterPrice(BoosterType type) const {

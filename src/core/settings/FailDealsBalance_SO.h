@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/settings/BalanceCheck.h"
 #include "engine/Asset.h"
 #include "engine/Json.h"
 
@@ -27,4 +29,18 @@ public:
     std::vector<DealForFail> failDeals;
 
     ENGINE_JSON_FIELDS(failDeals)
+
+    // The first unsound member; empty when the asset is sound.
+    std::string Check() const {
+        BalanceCheck check;
+        for (std::size_t i = 0; i < failDeals.size(); ++i) {
+            const std::string entry = "failDeals[" + std::to_string(i) + "]";
+            const DealForFail& deal = failDeals[i];
+            check.Amounts({{entry + ".LightMagicalBubble", deal.LightMagicalBubble},
+                           {entry + ".NorvanesPower", deal.NorvanesPower},
+                           {entry + ".price", deal.price},
+                           {entry + ".moves", deal.moves}});
+        }
+        return check.Failed();
+    }
 };
