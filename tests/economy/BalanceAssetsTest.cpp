@@ -25,6 +25,7 @@
 #include "events/TowerOfLevelsBalance_SO.h"
 #include "support/EngineTest.h"
 #include "support/ScriptedRandom.h"
+#include "support/StartedCoreFixture.h"
 
 namespace {
 
@@ -372,4 +373,31 @@ TEST_F(BalanceAssetsTest, AnUnsoundAssetIsRefusedWithOneLineNamingTheFileAndTheM
         EXPECT_NE(line.find("Settings asset " + c.file + " cannot be read as"), std::string::npos) << line;
         EXPECT_NE(line.find(": unsound " + c.member), std::string::npos) << line;
     }
+}
+
+// The getters read the assets of bundle "settings": a refused one reads as missing, for its users' fallbacks.
+class BalanceGettersTest : public StartedCoreFixture {
+protected:
+    std::map<std::string, std::string> MoreSettingsAssets() const override {
+        const std::string folder = "Assets/SettingsBundles/BalanceSettings/";
+        return {{folder + "FacebookConnction_Balance.asset",
+                 R"({"$type": "FacebookConnctionBalance_SO", "Coins": -5})"},
+                {folder + "UpdateGame_Balance.asset", R"({"$type": "UpdateGameBalance_SO", "Coins": 450})"}};
+    }
+};
+
+TEST_F(BalanceGettersTest, ARefusedAssetReadsAsMissing) {
+    AssetBundlesLoader* loader = core->AssetBundlesLoader();
+    const Engine::LogCapture log;
+    EXPECT_EQ(loader->Get_FacebookConnctionBalance("BalanceSettings", "FacebookConnction_Balance"), nullptr);
+    EXPECT_EQ(loader->Get_FacebookConnctionBalance("BalanceSettings", "FacebookConnction_Balance"), nullptr);
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u) << ::testing::PrintToString(log.Messages());
+    EXPECT_NE(log.Messages()[0].find("BalanceSettings/FacebookConnction_Balance.asset"), std::string::npos);
+    EXPECT_NE(log.Messages()[0].find("unsound Coins is below 0"), std::string::npos);
+
+    const auto update = loader->Get_UpdateGameBalance("BalanceSettings", "UpdateGame_Balance");
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->Get_Reward(), 450);
+    EXPECT_EQ(loader->Get_TowerOfLevelsBalance("BalanceSettings", "TowerOfLevels_Balance"), nullptr)
+        << "absent";
 }

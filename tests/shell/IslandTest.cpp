@@ -140,7 +140,8 @@ TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByT
     progress->ADS_ShowsCount = 3;
     ASSERT_NO_FATAL_FAILURE(EnterIsland());
 
-    // No balance asset in the content: the fixed amounts, both through the one window, in that order.
+    // The shipped balance assets' amounts (those the start screen also falls back to), both through the one
+    // window, in that order.
     const auto& requests = hud->GetWindow<UICoinsRewardPopup>()->requests;
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].sourceId, "facebook_reward");
