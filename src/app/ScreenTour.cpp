@@ -675,13 +675,12 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await NextFrame();
     }
     co_await Until(OnIsland, "the island after the level", 3 * kWait);
-    if (win) {
-        // Back from the won level: the island draws its own world again, under its HUD.
-        co_await CloseAll();
-        Shot shot;
-        shot.caption = "the island after a won level";
-        co_await Capture("island-after-win", std::move(shot));
-    }
+    // Back on the island: it draws its own world again, under its HUD; after the lost level the hearts
+    // counter shows a heart fewer and the time to the next.
+    co_await CloseAll();
+    Shot shot;
+    shot.caption = win ? "the island after a won level" : "the island after a lost level";
+    co_await Capture(win ? "island-after-win" : "island-after-loss", std::move(shot));
 }
 
 }  // namespace

@@ -374,17 +374,27 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                 islandTexts += text["text"].get<std::string>() + "|";
     for (const char* label : {"Lives|", "Runes|", "Coins|", "Level|"})
         EXPECT_NE(islandTexts.find(label), std::string::npos) << label << " in " << islandTexts;
+    // After the lost level the hearts counter shows the time to the next heart.
+    bool heartTimer = false;
+    for (const nlohmann::json& screen : list["screens"])
+        if (screen["file"].get<std::string>().ends_with("-island-after-loss.png"))
+            for (const nlohmann::json& text : screen["drawn"])
+                heartTimer = heartTimer ||
+                             std::regex_match(text["text"].get<std::string>(), std::regex(R"(\d+:\d\d)"));
+    EXPECT_TRUE(heartTimer) << "no heart timer on the island after the lost level";
     // Against its reachable server the game is online: the coins open the bank, not the connection popup.
     for (const nlohmann::json& screen : list["screens"]) {
         if (screen["file"].get<std::string>().ends_with("-hud-Coins.png")) {
             EXPECT_EQ(screen["window"]["name"], "UIPackBankPopup");
         }
     }
-    for (const char* name :
-         {"logo",         "consent",    "start",     "island",      "hud-Settings", "hud-Journal",
-          "daily-bonus",  "press-hint", "customise", "task-window", "curtain",      "task-panel",
-          "level-start",  "pause",      "aiming",    "mid-wave",    "won",          "island-after-win",
-          "out-of-moves", "try-again"})
+    for (const char* name : {"logo",         "consent",      "start",
+                             "island",       "hud-Settings", "hud-Journal",
+                             "daily-bonus",  "press-hint",   "customise",
+                             "task-window",  "curtain",      "task-panel",
+                             "level-start",  "pause",        "aiming",
+                             "mid-wave",     "won",          "island-after-win",
+                             "out-of-moves", "try-again",    "island-after-loss"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
