@@ -1,11 +1,8 @@
 #include "ui/UIGameController.h"
 
-#include <cstdio>
-
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/IIslandScene.h"
-#include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/GplayServices.h"
@@ -13,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
 #include "tutorial/FUESystem.h"
+#include "ui/HeartsLabels.h"
 #include "ui/IconsAnimationsController.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UIMainController.h"
@@ -22,12 +20,7 @@
 
 namespace {
 
-constexpr const char* kHeartsFullKey = "HUD.HeartsFull";
-constexpr const char* kCommonSheet = "Common";
 constexpr const char* kConnectedToGp = "IsConnectedToGp";
-// The counter reads as a sideways 8, an infinity sign, while endless hearts last.
-constexpr Engine::Vector3 kHeartsCountNormal{0, 0, 0};
-constexpr Engine::Vector3 kHeartsCountEndless{0, 0, 90};
 
 GameController* Game() {
     return Core::Instance()->GameController();
@@ -58,12 +51,6 @@ void ShowElement(const Engine::Ref<UIElementBaseAnimation>& animation, bool show
         animation->ShowElement(UIAnimationMode::Default);
     else
         animation->HideElement(UIAnimationMode::Default);
-}
-
-std::string TwoDigits(long long value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%02lld", value);
-    return text;
 }
 
 }  // namespace
@@ -240,67 +227,19 @@ void UIGameController::UpdateElements() {
 }
 
 void UIGameController::UpdateHeartsCount() {
-    if (!Core::HasInstance()) return;
-    GameController* game = Game();
-    const bool endless = Progress()->dayBonus_IsEndlessHearts;
-    auto setRotation = [this](Engine::Vector3 euler) {
-        if (heartsCountTextElement) heartsCountTextElement->transform().SetLocalEulerAngles(euler);
-    };
-    if (endless) {
-        SetText(heartsCountTextElement, "8");
-        setRotation(kHeartsCountEndless);
-    } else {
-        SetText(heartsCountTextElement, std::to_string(game->GetHearts()));
-        setRotation(kHeartsCountNormal);
-        if (game->GetHearts() >= GameController::kHeartsCap)
-            SetText(heartsTimerTextElement, Language::Get(kHeartsFullKey, kCommonSheet));
-    }
-    if (!timerUpdater) return;
-    if (endless) {
-        timerUpdater->StartUpdater(
-            [this] { SetText(heartsTimerTextElement, GetEndlessHeartsBonusTimeLeftString()); }, 1.0f);
-        return;
-    }
-    timerUpdater->StopUpdater();
-    if (game->IsHeartsLimitReached()) {
-        SetText(heartsTimerTextElement, Language::Get(kHeartsFullKey, kCommonSheet));
-    } else {
-        timerUpdater->StartUpdater(
-            [this] { SetText(heartsTimerTextElement, GetHeartRecoveryTimeLeftString()); }, 1.0f);
-    }
-    setRotation(kHeartsCountNormal);
-}
-
-std::string UIGameController::FormatRecoveryTime(int seconds) {
-    const long long total = seconds < 0 ? 0 : seconds;
-    const std::string minutesAndSeconds = TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60);
-    return total < 3600 ? minutesAndSeconds : std::to_string(total / 3600) + ":" + minutesAndSeconds;
-}
-
-std::string UIGameController::FormatEndlessTime(int seconds) {
-    const long long total = seconds < 0 ? 0 : seconds;
-    return TwoDigits(total / 3600) + ":" + TwoDigits(total / 60 % 60) + ":" + TwoDigits(total % 60);
+    HeartsLabels{heartsCountTextElement, heartsTimerTextElement, timerUpdater}.Update();
 }
 
 std::string UIGameController::GetHeartRecoveryTimeLeftString() {
-    return FormatRecoveryTime(Game()->GetHeartRecoveryTimeLeft());
+    return HeartsLabels::GetHeartRecoveryTimeLeftString();
 }
 
 std::string UIGameController::GetEndlessHeartsBonusTimeLeftString() {
-    const int left = Game()->GetEndlessHeartsBonusTimeLeft();
-    if (left <= 0) {
-        DeactivateEndlessHeartsBonus();
-        return Language::Get(kHeartsFullKey, kCommonSheet);
-    }
-    return FormatEndlessTime(left);
+    return HeartsLabels::GetEndlessHeartsBonusTimeLeftString();
 }
 
 void UIGameController::DeactivateEndlessHeartsBonus() {
-    ProgressData* progress = Progress();
-    progress->dayBonus_IsEndlessHearts = false;
-    progress->daysBonus_EndlessHearts_TimeInsSecondsBonus = 0;
-    Core::Instance()->StorageController()->SaveAll();
-    Game()->SendEvent_OnEndlessHeartsBonusDeactivated();
+    HeartsLabels::DeactivateEndlessHeartsBonus();
 }
 
 bool UIGameController::IsFullHearts() const {

@@ -154,10 +154,6 @@ public:
     std::string GetEndlessHeartsBonusTimeLeftString();
     void DeactivateEndlessHeartsBonus();
     bool IsFullHearts() const;
-    // "mm:ss" below one hour, "h:mm:ss" from one hour up.
-    static std::string FormatRecoveryTime(int seconds);
-    // Total hours, minutes and seconds, "hh:mm:ss" (25 hours read "25:00:00").
-    static std::string FormatEndlessTime(int seconds);
 
     // HUD groups.
     void ShowHUD();

@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "core/GameController.h"
+#include "core/localization/Language.h"
+#include "core/player_data/ProgressData.h"
 #include "economy/CurrencyType.h"
+#include "economy/UICurencysHeader.h"
 #include "engine/GameObject.h"
+#include "support/EngineTest.h"
 #include "support/StartedCoreFixture.h"
+#include "ui/HeartsLabels.h"
 #include "ui/UICurrencyController.h"
+#include "ui/UIUpdater.h"
 
 using Engine::GameObject;
 
@@ -97,4 +104,57 @@ TEST(CurrencyTypeTest, ThePriceKindIsReadInAnyCase) {
     EXPECT_EQ(CurrencyTypeExtensions::GetCurrencyType("GROUP"), CurrencyType::Group);
     EXPECT_EQ(CurrencyTypeExtensions::GetCurrencyType("$"), CurrencyType::RealMoney);
     EXPECT_EQ(CurrencyTypeExtensions::GetCurrencyType("gems"), CurrencyType::RealMoney);
+}
+
+class LevelHeaderTest : public StartedCoreFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(StartedCoreFixture::SetUp());
+        GameObject* root = GameObject::Create("Header");
+        header = root->AddComponent<UICurencysHeader>();
+        for (const char* name : {"Coins", "Runes"})
+            header->texts.emplace_back(
+                GameObject::Create(name, &root->transform())->AddComponent<Engine::UI::Text>());
+        header->heartsCountText =
+            GameObject::Create("Hearts", &root->transform())->AddComponent<Engine::UI::Text>();
+        header->heartsTimerText =
+            GameObject::Create("Timer", &root->transform())->AddComponent<Engine::UI::Text>();
+        header->timerUpdater = root->AddComponent<UIUpdater>();
+    }
+    std::string Count() const { return header->heartsCountText->text(); }
+    std::string Timer() const { return header->heartsTimerText->text(); }
+
+    UICurencysHeader* header = nullptr;
+};
+
+TEST_F(LevelHeaderTest, ShowsTheBalancesAndTheHeartsFullOrTheirRecoveryTime) {
+    header->Init();
+    EXPECT_EQ(header->texts[0]->text(), std::to_string(game->GetCoins()));
+    EXPECT_EQ(header->texts[1]->text(), std::to_string(game->GetRunes()));
+    EXPECT_EQ(Count(), "5");
+    EXPECT_EQ(Timer(), Language::Get("HUD.HeartsFull", "Common"));
+
+    game->TrySubstractHeart();
+    header->UpdateValues();
+    EXPECT_EQ(Count(), "4");
+    TestSupport::Step(1.0f / 60, 70);
+    EXPECT_EQ(Timer(), HeartsLabels::FormatRecoveryTime(game->GetHeartRecoveryTimeLeft()));
+}
+
+TEST_F(LevelHeaderTest, EndlessHeartsCountDownAndAtTheirEndTheCountComesBackSaved) {
+    game->UseInfinityLives(90);
+    header->Init();
+    EXPECT_EQ(Count(), "8");
+    EXPECT_FLOAT_EQ(header->heartsCountText->transform().localEulerAngles().z, 90);
+    TestSupport::Step(1.0f / 60, 70);
+    EXPECT_EQ(Timer(), "00:01:30");
+
+    clock->AdvanceSeconds(90);
+    ForgetSaves();
+    TestSupport::Step(1.0f / 60, 70);
+    EXPECT_FALSE(progress->dayBonus_IsEndlessHearts);
+    EXPECT_EQ(progress->daysBonus_EndlessHearts_TimeInsSecondsBonus, 0);
+    EXPECT_TRUE(Saved());
+    EXPECT_EQ(Count(), std::to_string(game->GetHearts()));
+    EXPECT_FLOAT_EQ(header->heartsCountText->transform().localEulerAngles().z, 0);
 }

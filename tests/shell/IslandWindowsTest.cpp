@@ -29,6 +29,7 @@
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "tutorial/FUEManager.h"
+#include "ui/HeartsLabels.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UISettingsWindow.h"
 #include "ui/UITweenWindowAnimation.h"
@@ -291,8 +292,8 @@ TEST(HudTimeTest, TimersShowHoursFromOneHourUpAndEndlessHeartsInTotalHours) {
                                            {3 * 86400 + 61, "72:01:01", "72:01:01"},
                                            {-5, "00:00", "00:00:00"}}) {
         SCOPED_TRACE(c.seconds);
-        EXPECT_EQ(UIGameController::FormatRecoveryTime(c.seconds), c.recovery);
-        EXPECT_EQ(UIGameController::FormatEndlessTime(c.seconds), c.endless);
+        EXPECT_EQ(HeartsLabels::FormatRecoveryTime(c.seconds), c.recovery);
+        EXPECT_EQ(HeartsLabels::FormatEndlessTime(c.seconds), c.endless);
     }
 }
 
@@ -305,7 +306,7 @@ TEST_F(IslandWindowsTest, TheHeartsCounterFollowsTheHeartsAndTheEndlessBonus) {
     EXPECT_EQ(hud->heartsTimerTextElement->text(), before);
     TestSupport::Step(0.6f);
     EXPECT_EQ(hud->heartsTimerTextElement->text(),
-              UIGameController::FormatRecoveryTime(game->GetHeartRecoveryTimeLeft()));
+              HeartsLabels::FormatRecoveryTime(game->GetHeartRecoveryTimeLeft()));
 
     game->UseInfinityLives(25 * 3600);
     EXPECT_EQ(hud->heartsCountTextElement->text(), "8");

@@ -17,6 +17,7 @@
 #include "ui/PopupTemplates.h"
 #include "ui/UITweenElementAnimation.h"
 #include "ui/UITweenMoveAnimation.h"
+#include "ui/UIUpdater.h"
 
 namespace LevelHud {
 
@@ -40,6 +41,8 @@ constexpr float kIconScale = 1.2f;
 constexpr float kHeroArtHeight = 360;
 // The header's currency icons, as a share of its width.
 constexpr float kHeaderIconWidth = 0.08f;
+// The hearts count's share of its cell; its timer takes the rest.
+constexpr float kHeartsCountShare = 0.3f;
 
 // The header's coins, runes and hearts across the top of the canvas, left of the progress panel.
 UICurencysHeader& AddHeader(Engine::Transform& canvas) {
@@ -57,9 +60,21 @@ UICurencysHeader& AddHeader(Engine::Transform& canvas) {
                               {left, kCaptionBottom}, {right, 1});
         Engine::UI::Text* text =
             PopupTemplates::Style(*PopupTemplates::AddLabel(*root, values[i]), kLabelFontSize);
+        if (i == 2) {
+            // The hearts count, then the time to the next heart (or "full") beside it.
+            const float split = left + (right - left) * kHeartsCountShare;
+            PopupTemplates::Place(text->transform(), {left, 0}, {split, kCaptionBottom});
+            header->heartsCountText = text;
+            Engine::UI::Text* timer =
+                PopupTemplates::Style(*PopupTemplates::AddLabel(*root, "HeartsTimer"), kCaptionFontSize);
+            PopupTemplates::Place(timer->transform(), {split, 0}, {right, kCaptionBottom});
+            header->heartsTimerText = timer;
+            header->timerUpdater = root->AddComponent<UIUpdater>();
+            continue;
+        }
         PopupTemplates::Place(text->transform(), {left, 0}, {right, kCaptionBottom});
         header->texts.emplace_back(text);
-        if (i < 2) {  // the coin's and the rune's icons, where their rewards fly
+        {  // the coin's and the rune's icons, where their rewards fly
             Engine::GameObject* icon =
                 Engine::GameObject::Create(std::string(values[i]) + "Icon", &root->transform());
             PopupTemplates::Place(icon->transform(), {i / 3.0f, 0.15f}, {i / 3.0f + kHeaderIconWidth, 0.85f});

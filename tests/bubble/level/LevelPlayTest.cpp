@@ -133,9 +133,10 @@ TEST_F(LevelPlayTest, EveryLevelStartShowsTheCanvasesAndStartsTheHud) {
     ASSERT_NO_FATAL_FAILURE(EnterLevel(2));
     EXPECT_EQ(HUDController::Instance(), hud);
     ASSERT_TRUE(hud->header);
-    ASSERT_EQ(hud->header->texts.size(), 3u);
+    ASSERT_EQ(hud->header->texts.size(), 2u);
     EXPECT_EQ(hud->header->texts[0]->text(), std::to_string(progress->Coins()));
-    EXPECT_EQ(hud->header->texts[2]->text(), std::to_string(core->GameController()->GetHearts()));
+    ASSERT_TRUE(hud->header->heartsCountText);
+    EXPECT_EQ(hud->header->heartsCountText->text(), std::to_string(core->GameController()->GetHearts()));
     for (const auto& group : starter.canvasGroups) EXPECT_FLOAT_EQ(group->alpha(), 1);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(hud->GetWindow<KeptLevelWindow>(), window) << "registered again";

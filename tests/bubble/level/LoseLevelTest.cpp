@@ -342,7 +342,7 @@ TEST_F(TryAgainWindow, WithTheLastHeartRetryLeavesForTheIsland) {
 }
 
 TEST_F(TryAgainWindow, EndlessHeartsTakeNoHeartOfferNoVideoAndLeavingEndsTheStreak) {
-    progress->dayBonus_IsEndlessHearts = true;
+    game->UseInfinityLives(3600);
     const int hearts = game->GetHearts();
     UITryLevelAgainWindow* window = Decline();
     ASSERT_TRUE(window);
