@@ -274,10 +274,6 @@ public:
     // there.
     bool AwaitsShot(int line, int row) const;
 
-    // The HUD's cheer: the hero's "Successful Match_" 1 to 3 while the goal is open, the bandit's anger on a
-    // bandit goal.
-    void CheerHud();
-
     // Raised once at the end of every turn, after the field has moved.
     Engine::Event<> OnFieldMoveComplete;
     // What the field and its kinds tell the level run.

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "bubble/mechanics/MechType.h"
 #include "engine/Event.h"
+
+namespace Bubble::Mechanics::Base {
+class Mechanic;
+}
 
 // What the field and its kinds tell the level run. The field raises them and the level run's parts listen,
 // so that the field knows none of them; unlike the per-move handlers, a listener stays over level attempts.
@@ -13,4 +19,14 @@ struct FieldEvents {
     Engine::Event<const std::string&, float> SoundRequested;
     // A pop or a fall large enough for the wow effect.
     Engine::Event<> Wow;
+    // A landed shot sets its wave going: the kinds of the top layers of its chain, the shot's own first (the
+    // shot alone when it touched none of its colour).
+    Engine::Event<const std::vector<Bubble::Mechanics::Base::MechType>&> CellsPopped;
+    // The first chain of more than five cells in a wave.
+    Engine::Event<> Cheer;
+    // The turn's cells have settled: the goal counts the move.
+    Engine::Event<> GoalProgress;
+    // A landing shot of another colour touched a bandit's bubble: the layer, and the colour its bandit is to
+    // take.
+    Engine::Event<const Bubble::Mechanics::Base::Mechanic&, int> BanditHit;
 };

@@ -134,11 +134,8 @@ void FieldController::AfterFallCheck() {
     if (kite) {
         waitForCS = StartRoutine(WaitForCS([this] { WaitForUpdateTarget(); }));
     } else {
-        waitForCS = StartRoutine(WaitForCS([this] {
-            FreeItemsFall(ForAttempt([this] {
-                if (Target) Target->UpdateTargetProgress();
-            }));
-        }));
+        waitForCS = StartRoutine(
+            WaitForCS([this] { FreeItemsFall(ForAttempt([this] { Events.GoalProgress.Raise(); })); }));
     }
     DestroyBubblesCount = 0;
 }
@@ -152,9 +149,7 @@ Engine::Routine FieldController::WaitForCS(std::function<void()> onComplete) {
 void FieldController::WaitForUpdateTarget() {
     TryCreateNewFieldLine(LinesCount());
     UpdateConnections();
-    MoveAfterApplyNewItem([this] {
-        if (Target) Target->UpdateTargetProgress();
-    });
+    MoveAfterApplyNewItem([this] { Events.GoalProgress.Raise(); });
 }
 
 void FieldController::MoveAfterApplyNewItem(std::function<void()> onComplete) {

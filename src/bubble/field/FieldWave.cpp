@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/HUDController.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "bubble/mechanics/Strikes.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
@@ -28,23 +25,22 @@ using Bubble::Mechanics::Base::MechType;
 using Bubble::Mechanics::Logic::MechanicBase;
 using Bubble::Mechanics::Logic::Strikes::TopIs;
 
-// A chain of more cells makes the HUD cheer.
+// A chain of more cells is cheered.
 constexpr std::size_t kCheerCells = 5;
 // Destroyed bubbles of a turn that show the wow effect.
 constexpr int kWowCount = 20;
 constexpr float kNudge = 0.1f;
 constexpr float kNudgeSeconds = 0.1f;
 
-HUDController* Hud() {
-    return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
-}
-
-// The hero plays the animation once, then loops "Idle" again.
-void PlayHeroOnce(HUDController& hud, const std::string& animation) {
-    hud.PlayHero(animation, false);
-    hud.EndOfCharacterAnimation(animation, [] {
-        if (HUDController* h = Hud()) h->PlayHero("Idle", true);
-    });
+// The kind of each chained cell's layer, in chain order.
+std::vector<MechType> Kinds(const Bubble::ChainMap& chain) {
+    std::vector<MechType> kinds;
+    kinds.reserve(chain.size());
+    for (const auto& entry : chain) {
+        const Mechanic* layer = entry.second.empty() ? entry.first->CurrentMech() : entry.second[0].get();
+        if (layer) kinds.push_back(layer->MechanicId());
+    }
+    return kinds;
 }
 
 std::vector<FieldItem*> Cells(const Bubble::ChainMap& chain) {
@@ -85,9 +81,7 @@ void FieldController::ApplyNewItem(const FieldItemPtr& item) {
     }
     _waveFlag = true;
     _turn.Enter(TurnState::Phase::Popping);
-    // Once the goal is reached the hero's "Win" wait carries the win on; no reaction may replace it.
-    if (chain.size() <= 1 && !(gun && gun->isCompleteTarget))
-        if (HUDController* hud = Hud()) PlayHeroOnce(*hud, "Excitement");
+    Events.CellsPopped.Raise(Kinds(chain));
 }
 
 void FieldController::DropShot(const FieldItemPtr& item) {
@@ -136,21 +130,7 @@ void FieldController::ChainStep(float dt) {
 void FieldController::Cheer() {
     if (isShowAnim || chain.size() <= kCheerCells) return;
     isShowAnim = true;
-    CheerHud();
-}
-
-void FieldController::CheerHud() {
-    HUDController* hud = Hud();
-    if (!hud) return;
-    if (!gun || !gun->isCompleteTarget)
-        PlayHeroOnce(*hud, "Successful Match_" + std::to_string(Engine::Random::Range(1, 4)));
-    if (Target && Target->TargetType() == Bubble::Target::TargetType::Bandit) {
-        hud->PlayBandit("Angry", false);
-        RequestSound("BanditAngry");
-        hud->EndOfBanditAnimation("Angry", [] {
-            if (HUDController* h = Hud()) h->PlayBandit("Idle", true);
-        });
-    }
+    Events.Cheer.Raise();
 }
 
 void FieldController::TouchStep(float dt) {

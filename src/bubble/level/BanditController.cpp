@@ -5,9 +5,19 @@
 #include <unordered_set>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/level/HUDController.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+
+BanditController::BanditController(FieldController& field)
+    : _FC(&field),
+      hit_(field.Events.BanditHit.Subscribe([this](const Bubble::Mechanics::Base::Mechanic& bubble,
+                                                   int color) { UpdateColor(bubble, color); })) {}
+
+BanditController::~BanditController() {
+    _FC->Events.BanditHit.Unsubscribe(hit_);
+}
 
 void BanditController::SortBanditsPart(const BanditData& data) {
     if (const auto it = bandits.find(data.id); it != bandits.end()) {
@@ -78,5 +88,7 @@ void BanditController::OnBanditDestroyed(Bandit* bandit) {
     Engine::Debug::Log("[x] BanditController >> bandit " + std::to_string(bandit->id) + " beaten, " +
                        std::to_string(banditsOnField.size()) + " left");
     _FC->DropCadr();
-    if (!banditsOnField.empty()) _FC->CheerHud();
+    if (!banditsOnField.empty())
+        if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
+            hud->CheerHud(*_FC);
 }

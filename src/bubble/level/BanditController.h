@@ -6,6 +6,7 @@
 
 #include "bubble/level/Bandit.h"
 #include "bubble/level/BanditData.h"
+#include "engine/Event.h"
 
 class FieldController;
 namespace Bubble::Mechanics::Base {
@@ -15,7 +16,11 @@ class Mechanic;
 // The level's bandits, made anew at every level start or retry; the Bandit goal counts banditsOnField.
 class BanditController {
 public:
-    explicit BanditController(FieldController& field) : _FC(&field) {}
+    // The bandits take the colour of a shot that hits them (the field's BanditHit) while they live.
+    explicit BanditController(FieldController& field);
+    ~BanditController();
+    BanditController(const BanditController&) = delete;
+    BanditController& operator=(const BanditController&) = delete;
 
     // Adds the cell to the bandit of its id, making that bandit first when it is new.
     void SortBanditsPart(const BanditData& data);
@@ -35,4 +40,7 @@ public:
     FieldController* _FC;
     std::map<int, std::shared_ptr<Bandit>> bandits;
     std::vector<std::shared_ptr<Bandit>> banditsOnField;
+
+private:
+    Engine::Subscription hit_ = 0;
 };

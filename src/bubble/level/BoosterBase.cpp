@@ -209,7 +209,9 @@ void BoosterBase::AfterBlast() {
     else if (TotemLogic* totem = TotemLogic::Current())
         totem->SetSlider(FieldController::DestroyBubblesCount);
     Destroy();
-    if (const GunController* gun = FC->gun.Get(); !gun || !gun->isCompleteTarget) FC->CheerHud();
+    if (const GunController* gun = FC->gun.Get(); !gun || !gun->isCompleteTarget)
+        if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
+            hud->CheerHud(*FC);
     if (Type() == BoosterType::NorvanesPower) ReportPowerAchievements();
     FC->StartRoutine(WaitForDestroyGift([self = shared_from_this()] { self->EndShot(); }));
 }

@@ -5,10 +5,12 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/SessionAssistant.h"
+#include "bubble/level/TargetHandler.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIPauseWindow.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "store/UIPackBankPopup.h"
 
 namespace {
@@ -19,6 +21,10 @@ Engine::Routine CallAfter(float seconds, std::function<void()> onComplete) {
 }
 
 }  // namespace
+
+void HUDController::Awake() {
+    if (FieldController* field = FieldController::Instance()) ListenTo(*field);
+}
 
 void HUDController::Start() {
     if (GuardInstance()) StartGame();
@@ -131,6 +137,40 @@ void HUDController::EndOfBanditAnimation(const std::string& animName, std::funct
 
 void HUDController::EndOfPigAnimation(const std::string& animName, std::function<void()> OnComplete) {
     WaitForAnimation(pigAchtung.Get(), waitForEndPigAnim, animName, std::move(OnComplete));
+}
+
+void HUDController::PlayHeroOnce(const std::string& animation) {
+    PlayHero(animation, false);
+    EndOfCharacterAnimation(animation, [self = Engine::Ref<HUDController>(this)] {
+        if (self) self->PlayHero("Idle", true);
+    });
+}
+
+void HUDController::CheerHud(const FieldController& field) {
+    if (!field.gun || !field.gun->isCompleteTarget)
+        PlayHeroOnce("Successful Match_" + std::to_string(Engine::Random::Range(1, 4)));
+    if (field.Target && field.Target->TargetType() == Bubble::Target::TargetType::Bandit) {
+        PlayBandit("Angry", false);
+        FieldController::RequestSound("BanditAngry");
+        EndOfBanditAnimation("Angry", [self = Engine::Ref<HUDController>(this)] {
+            if (self) self->PlayBandit("Idle", true);
+        });
+    }
+}
+
+void HUDController::ListenTo(FieldController& field) {
+    if (listenedField_.Get() == &field) return;
+    listenedField_ = &field;
+    const Engine::Ref<HUDController> self(this);
+    const Engine::Ref<FieldController> from(&field);
+    field.Events.CellsPopped.Subscribe(
+        [self, from](const std::vector<Bubble::Mechanics::Base::MechType>& kinds) {
+            if (!self || !from || kinds.size() > 1) return;
+            if (!from->gun || !from->gun->isCompleteTarget) self->PlayHeroOnce("Excitement");
+        });
+    field.Events.Cheer.Subscribe([self, from] {
+        if (self && from) self->CheerHud(*from);
+    });
 }
 
 void HUDController::ShowAchtungPig() {

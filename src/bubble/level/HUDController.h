@@ -19,6 +19,7 @@
 #include "ui/UITweenMoveAnimation.h"
 #include "ui/WindowHost.h"
 
+class FieldController;
 class UIBoosterElement;
 class UICurencysHeader;
 class UILevelProgressPanel;
@@ -76,6 +77,15 @@ public:
     void EndOfCharacterAnimation(const std::string& animName, std::function<void()> OnComplete);
     void EndOfBanditAnimation(const std::string& animName, std::function<void()> OnComplete);
     void EndOfPigAnimation(const std::string& animName, std::function<void()> OnComplete);
+    // The hero plays the animation once, then loops "Idle" again.
+    void PlayHeroOnce(const std::string& animation);
+    // The cheer: the hero's "Successful Match_" 1 to 3 while the goal is open, the bandit's anger on a bandit
+    // goal.
+    void CheerHud(const FieldController& field);
+    // The hero reacts to the field's waves: "Excitement" for a shot that touched none of its colour and the
+    // cheer of a large chain, neither once the goal is reached (the hero's "Win" wait carries the win on).
+    // Once per field.
+    void ListenTo(FieldController& field);
     // The pig's warning scene, and its cheering one unless the pig is shown already.
     void ShowAchtungPig();
     void ShowHappyPig();
@@ -132,6 +142,8 @@ public:
     Engine::RoutineHandle waitForEndPigAnim;
 
 protected:
+    // Listens to the field of the scene, when there is one already.
+    void Awake() override;
     // The level start of the scene's first level.
     void Start() override;
 
@@ -153,4 +165,5 @@ private:
     void StartHighliteBoosters();
 
     WindowHost _dict;
+    Engine::Ref<FieldController> listenedField_;
 };

@@ -225,6 +225,7 @@ void SessionAssistant::ListenTo(FieldController& field) {
         self->soundsCount = 0;
         self->turtleAddSoundsCount = 0;
     });
+    if (HUDController* hud = Hud()) hud->ListenTo(field);
 }
 
 void SessionAssistant::SubscribeGun(GunController& gun) {

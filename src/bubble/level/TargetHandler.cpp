@@ -170,7 +170,13 @@ std::unique_ptr<TargetHandler> TargetHandler::Create(FieldController& FC,
     if (!goal) return nullptr;
     std::unique_ptr<TargetHandler> handler(new TargetHandler(FC, data, *type));
     handler->targetLogic = std::move(goal);
+    handler->progress_ = FC.Events.GoalProgress.Subscribe(
+        [goalHandler = handler.get()] { goalHandler->UpdateTargetProgress(); });
     return handler;
+}
+
+TargetHandler::~TargetHandler() {
+    FC->Events.GoalProgress.Unsubscribe(progress_);
 }
 
 void TargetHandler::Init(std::function<void()> OnTargetProgressUpdatedAction) {

@@ -119,7 +119,11 @@ class TargetHandler {
 public:
     // The goal of class "Bubble.Target." + kind name + "Target" for the kind the id names (its exact name or
     // decimal number); nullptr when the id names no kind or the kind has no goal class.
+    // The goal counts each move the field reports settled (its GoalProgress) while it lives.
     static std::unique_ptr<TargetHandler> Create(FieldController& FC, const Bubble::Target::TargetData& data);
+    ~TargetHandler();
+    TargetHandler(const TargetHandler&) = delete;
+    TargetHandler& operator=(const TargetHandler&) = delete;
 
     Bubble::Target::TargetType TargetType() const { return targetType_; }
     // Hands the field, the progress callback and OnTargetReachedAction to the goal.
@@ -146,4 +150,5 @@ private:
 
     Bubble::Target::TargetType targetType_;
     bool initialised_ = false;
+    Engine::Subscription progress_ = 0;
 };

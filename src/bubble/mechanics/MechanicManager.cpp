@@ -4,7 +4,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/level/BanditController.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/Strikes.h"
@@ -282,8 +281,8 @@ void MechanicManager::ActivateTouchItems(FieldItem& landing) {
                         std::vector<int> left = FC->LevelSettings.allowedColors;
                         if (left.size() >= 3) std::erase(left, shotColor);
                         std::erase(left, colorOnLanding(layer.get(), bubble->color));
-                        if (!left.empty() && FC->BanditController)
-                            FC->BanditController->UpdateColor(
+                        if (!left.empty())
+                            FC->Events.BanditHit.Raise(
                                 *layer, left[Engine::Random::Range(0, static_cast<int>(left.size()))]);
                         continue;
                     }

@@ -144,6 +144,24 @@ TEST_F(LevelGoals, ClearingTheFieldCountsTheLiveBubblesAfterTheFieldMoved) {
     EXPECT_EQ(left, (std::vector<int>{2, -1, 1}));
 }
 
+// The goal counts the moves the field reports settled while it lives; the goal of a retry takes over.
+TEST_F(LevelGoals, OnlyTheLiveGoalCountsTheMovesTheFieldReports) {
+    AddBubble(0, 0, 1);
+    Start<Bubble::Target::DestroyAllBubblesTarget>("DestroyAllBubbles");
+    field->Events.GoalProgress.Raise();
+    EXPECT_EQ(progress, 1);
+    auto retry = TargetHandler::Create(*field, {"DestroyAllBubbles"});
+    int retried = 0;
+    retry->Init([&] { ++retried; });
+    field->Target = std::move(retry);
+    field->Events.GoalProgress.Raise();
+    EXPECT_EQ(progress, 1);
+    EXPECT_EQ(retried, 1);
+    field->Target.reset();
+    field->Events.GoalProgress.Raise();
+    EXPECT_EQ(retried, 1);
+}
+
 TEST_F(LevelGoals, TurtlesAreMetOnceEveryTurtleIsDownAndTheRestFalls) {
     AddCell(0, 0, {std::make_shared<TestLogics::Turtle>(1, 2)});
     AddCell(0, 1, {std::make_shared<TestLogics::Turtle>(2, 3)});

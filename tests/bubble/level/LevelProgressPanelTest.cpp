@@ -188,7 +188,7 @@ TEST_F(LevelProgressPanelTest, TheRestOfAWinningTurnStillOpensTheCompleteWindow)
     Reach();
     field->ApplyNewItem(Shot(2, 5, std::make_shared<Bubble::Mechanics::Logic::RegularBubbles>(2, -1)));
     session->DoWowEffect();
-    field->CheerHud();
+    hud->CheerHud(*field);
     EXPECT_EQ(Playing(hud->Zodev.Get()), "Win");
     EXPECT_TRUE(TestSupport::StepUntil([&] { return CompleteOpen(); }, 800, kFrame));
 }
