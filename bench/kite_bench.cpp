@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/KitePath.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/KitePath.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"

@@ -5,7 +5,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/anim/Animation.h"
@@ -58,7 +57,7 @@ void StopAnimation(Engine::GameObject& image) {
 }
 
 void StopTotemLoop() {
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->StopLoopSound();
+    FieldController::RequestLoopSound("");
 }
 
 }  // namespace
@@ -137,7 +136,7 @@ void DragAndDropTest::ShowShot(Engine::GameObject& image, const Shootable& shot)
 
 void DragAndDropTest::PlayTotemLoop() const {
     if (_gun->isCompleteTarget) return;
-    if (SessionAssistant* session = SessionAssistant::Instance()) session->PlayLoopSound(kTotemIdleLoop);
+    FieldController::RequestLoopSound(kTotemIdleLoop);
 }
 
 void DragAndDropTest::ColourAimLine(const Shootable& front) const {

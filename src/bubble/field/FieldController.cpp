@@ -38,6 +38,10 @@ void FieldController::RequestSound(const std::string& name, float volumeScale) {
     if (FieldController* field = Instance()) field->Events.SoundRequested.Raise(name, volumeScale);
 }
 
+void FieldController::RequestLoopSound(const std::string& name) {
+    if (FieldController* field = Instance()) field->Events.LoopSoundRequested.Raise(name);
+}
+
 void FieldController::Update() {
     if (_waveFlag && MM) WaveStep(Engine::Time::deltaTime());
     if (MM) MM->CheckForEmpty();

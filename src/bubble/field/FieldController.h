@@ -280,6 +280,8 @@ public:
     FieldEvents Events;
     // A one-shot sound asked of the level field's listeners; nothing outside a level.
     static void RequestSound(const std::string& name, float volumeScale = 2.0f);
+    // The loop sound asked of them, or its stop (an empty name).
+    static void RequestLoopSound(const std::string& name);
     // Bubbles destroyed in the current turn.
     static inline int DestroyBubblesCount = 0;
 

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/KitePath.h"
 #include "bubble/field/LevelFileData.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/field/NewColorGenerator.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/BoostersController.h"
-#include "bubble/level/KitePath.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/TotemLogic.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
@@ -154,7 +153,7 @@ void FieldController::EndOfWave() {
     if (DestroyBubblesCount >= kWowCount) Events.Wow.Raise();
     // A booster holding the wave feeds the totem with the turn's count after its blast.
     if (isBoosterActive) return;
-    if (TotemLogic* totem = TotemLogic::Current()) totem->SetSlider(DestroyBubblesCount);
+    Events.WaveEnded.Raise(DestroyBubblesCount);
     _waveFlag = false;
     ActivateNormBubbles();
     DropCadr();

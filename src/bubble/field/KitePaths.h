@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bubble/level/KitePath.h"
+#include "bubble/field/KitePath.h"
 #include "engine/Object.h"
 
 class FieldController;

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bubble/field/BanditData.h"
 #include "bubble/field/LevelSettings.h"
-#include "bubble/level/BanditData.h"
-#include "bubble/level/TargetHandler.h"
+#include "bubble/field/TargetData.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeData.h"
 #include "core/content/LevelTaskObject.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "bubble/field/BanditData.h"
 #include "bubble/field/FieldItemRef.h"
 #include "bubble/field/ItemPosition.h"
-#include "bubble/level/BanditData.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

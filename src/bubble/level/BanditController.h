@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "bubble/field/BanditData.h"
 #include "bubble/level/Bandit.h"
-#include "bubble/level/BanditData.h"
 #include "engine/Event.h"
 
 class FieldController;

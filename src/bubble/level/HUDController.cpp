@@ -6,6 +6,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
+#include "bubble/level/TotemLogic.h"
 #include "bubble/level/UILevelProgressPanel.h"
 #include "bubble/level/UIPauseWindow.h"
 #include "economy/UICurencysHeader.h"
@@ -170,6 +171,18 @@ void HUDController::ListenTo(FieldController& field) {
         });
     field.Events.Cheer.Subscribe([self, from] {
         if (self && from) self->CheerHud(*from);
+    });
+    field.Events.WaveEnded.Subscribe([self](int destroyed) {
+        if (self && self->totem) self->totem->SetSlider(destroyed);
+    });
+    field.Events.BottomLineDrop.Subscribe([self](float drop) {
+        if (!self || !self->bottomLine) return;
+        Engine::Vector3 place = self->bottomLine->transform().position();
+        place.y -= drop;
+        self->bottomLine->transform().SetPosition(place);
+    });
+    field.Events.KiteFlight.Subscribe([self](bool shown) {
+        if (self) self->ShowKite(shown);
     });
 }
 

@@ -82,9 +82,10 @@ public:
     // The cheer: the hero's "Successful Match_" 1 to 3 while the goal is open, the bandit's anger on a bandit
     // goal.
     void CheerHud(const FieldController& field);
-    // The hero reacts to the field's waves: "Excitement" for a shot that touched none of its colour and the
-    // cheer of a large chain, neither once the goal is reached (the hero's "Win" wait carries the win on).
-    // Once per field.
+    // The HUD follows the field's waves: the hero's "Excitement" for a shot that touched none of its colour
+    // and the cheer of a large chain, neither once the goal is reached (the hero's "Win" wait carries the win
+    // on); the totem takes each wave's bubbles; the bottom line follows the kite and the kite flies off a met
+    // kite goal. Once per field.
     void ListenTo(FieldController& field);
     // The pig's warning scene, and its cheering one unless the pig is shown already.
     void ShowAchtungPig();

@@ -217,6 +217,13 @@ void SessionAssistant::ListenTo(FieldController& field) {
     field.Events.SoundRequested.Subscribe([self](const std::string& name, float volumeScale) {
         if (self) self->PlaySound(name, volumeScale);
     });
+    field.Events.LoopSoundRequested.Subscribe([self](const std::string& name) {
+        if (!self) return;
+        if (name.empty())
+            self->StopLoopSound();
+        else
+            self->PlayLoopSound(name);
+    });
     field.Events.Wow.Subscribe([self] {
         if (self) self->DoWowEffect();
     });

@@ -5,22 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "bubble/field/TargetData.h"
 #include "bubble/mechanics/Kite.h"
 #include "core/content/LevelTaskObject.h"
 #include "engine/Event.h"
-#include "engine/Json.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
 class FieldController;
 
 namespace Bubble::Target {
-
-// The level file's "target".
-struct TargetData {
-    std::string id;
-    ENGINE_JSON_FIELDS(id)
-};
 
 // A level goal: counts the progress after each move and raises OnTargetReached when it is met.
 class ITarget {

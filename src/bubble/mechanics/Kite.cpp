@@ -11,7 +11,6 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/HUDController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -266,12 +265,8 @@ void Kite::StartFieldMove() {
     float height = kLowScrollHeight;
     if (L > kHighScrollLine) {
         height = static_cast<float>(L + kScrollLines) * LevelScene::kLineHeight + kScrollBase;
-    } else if (HUDController::HasInstance()) {
-        if (Engine::GameObject* line = HUDController::Instance()->bottomLine.Get()) {
-            Engine::Vector3 place = line->transform().position();
-            place.y -= kBottomLineDrop;
-            line->transform().SetPosition(place);
-        }
+    } else {
+        FC->Events.BottomLineDrop.Raise(kBottomLineDrop);
     }
     Engine::Tweens::MoveY(FC->TR(), height, std::max(time, 0.0f));
 }
@@ -307,9 +302,9 @@ Engine::Routine Kite::WinRoutine(std::shared_ptr<Kite> self) {
     if (self->graphics) Engine::Destroy(*self->graphics);
     co_await Engine::WaitForSeconds(kWinSoundWait);
     FieldController::RequestSound("KiteFly", kWinSoundScale);
-    if (HUDController::HasInstance()) HUDController::Instance()->ShowKite(true);
+    if (FieldController* field = self->FC) field->Events.KiteFlight.Raise(true);
     co_await Engine::WaitForSeconds(kWinFlight);
-    if (HUDController::HasInstance()) HUDController::Instance()->ShowKite(false);
+    if (FieldController* field = self->FC) field->Events.KiteFlight.Raise(false);
 }
 
 void Kite::Destroy() {

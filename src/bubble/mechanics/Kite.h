@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bubble/field/ItemPosition.h"
-#include "bubble/level/KitePath.h"
+#include "bubble/field/KitePath.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"

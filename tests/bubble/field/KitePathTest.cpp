@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/KitePath.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/KitePath.h"
 #include "engine/GameObject.h"
 #include "support/FieldTest.h"
 

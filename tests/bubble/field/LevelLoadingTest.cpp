@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bubble/field/FieldController.h"
+#include "bubble/field/KitePath.h"
 #include "bubble/level/BanditController.h"
-#include "bubble/level/KitePath.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/DuplicateBubble.h"

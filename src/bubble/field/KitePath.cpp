@@ -1,4 +1,4 @@
-#include "bubble/level/KitePath.h"
+#include "bubble/field/KitePath.h"
 
 #include <algorithm>
 #include <sstream>
