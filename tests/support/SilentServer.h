@@ -99,12 +99,14 @@ private:
     std::vector<int> clients_;
 };
 
-// A loopback address where nothing listens, so connections are refused at once.
+// A loopback address where nothing listens, so connections are refused at once. Its port stays bound (never
+// listening) for the run, so a server of another test started meanwhile cannot take it and answer.
 inline std::string UnusedLoopbackUrl() {
-    int port = 0;
-    const int fd = detail::BindLoopback(port);
-    if (fd < 0) throw std::runtime_error("No free loopback port");
-    ::close(fd);
+    static const int port = [] {
+        int bound = 0;
+        if (detail::BindLoopback(bound) < 0) throw std::runtime_error("No free loopback port");
+        return bound;
+    }();
     return "http://127.0.0.1:" + std::to_string(port) + "/";
 }
 
