@@ -32,7 +32,7 @@ std::string KiteLevel(int lines) {
         grid += std::string(line ? ", " : "") + R"({"line": )" + std::to_string(line) + R"(, "items": [)" +
                 items + "]}";
     }
-    return R"({"levelSettings": {"allowedColors": [1, 2, 3]}, "target": {"id": "Kite"},)"
+    return R"({"levelSettings": {"allowedColors": [1, 2, 3], "stepsCount": 30}, "target": {"id": "Kite"},)"
            R"( "mechanicsSettings": [], "field": [)" +
            grid + "]}";
 }

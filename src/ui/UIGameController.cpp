@@ -3,8 +3,6 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/IIslandScene.h"
-#include "core/player_data/ProgressData.h"
-#include "core/player_data/StorageController.h"
 #include "core/utils/GplayServices.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -29,10 +27,6 @@ GameController* Game() {
 bool QuestRuns() {
     const IIslandScene* island = Core::Instance()->Service<IIslandScene>();
     return island && island->IsQuestRun();
-}
-
-ProgressData* Progress() {
-    return Core::Instance()->StorageController()->Progress();
 }
 
 // Runs the handler when a part registered one.
