@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/GameAnalytics.h"
+#include "analytics/LevelAnalytics.h"
 #include "analytics/QuestAnalytics.h"
 #include "core/Core.h"
 #include "core/modules/IslandArrival.h"
@@ -19,6 +20,7 @@ using Norvanes::Analytics::AppsFlyerWrapper;
 using Norvanes::Analytics::EventQuestAnalytics_Available;
 using Norvanes::Analytics::FacebookAnalyticsWrapper;
 using Norvanes::Analytics::GameAnalytics;
+using Norvanes::Analytics::LevelAnalytics;
 
 namespace {
 
@@ -51,6 +53,9 @@ void AnalyticsModule::RegisterServices(ServiceRegistry& services) {
     });
     services.Provide<IGameAnalytics>({}, [](ServiceRegistry& registry) {
         return std::make_unique<GameAnalytics>(*registry.Get<AnalyticsController>());
+    });
+    services.Provide<LevelAnalytics>({}, [](ServiceRegistry& registry) {
+        return std::make_unique<LevelAnalytics>(*registry.Get<AnalyticsController>());
     });
 }
 

@@ -1,5 +1,7 @@
 #include "analytics/BackOfficeWrapper.h"
 
+#include "analytics/AnalyticsSink.h"
+
 namespace Norvanes::Analytics {
 
 void BackOfficeWrapper::Init() {
@@ -8,12 +10,12 @@ void BackOfficeWrapper::Init() {
     levelAttemptsStart_ = std::make_unique<BackOfficeAnalytics::LevelAttemptsStart_Event>();
     currencySpent_ = std::make_unique<BackOfficeAnalytics::CurrencySpent_Event>();
     currencyReceived_ = std::make_unique<BackOfficeAnalytics::CurrencyReceived_Event>();
-    balance_ = std::make_unique<BackOfficeAnalytics::Balance_Event>();
+    balance_ = std::make_unique<Balance_Event>(AnalyticsSink::BACK_OFFICE);
     productMovement_ = std::make_unique<BackOfficeAnalytics::ProductMovement_Event>();
     tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
     rateApp_ = std::make_unique<BackOfficeAnalytics::RateApp_Event>();
     unsync_ = std::make_unique<BackOfficeAnalytics::Unsync_Event>();
-    quest_ = std::make_unique<BackOfficeAnalytics::Quest_Event>();
+    quest_ = std::make_unique<Quest_Event>(AnalyticsSink::BACK_OFFICE);
     ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
     crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
     dragonTricks_ = std::make_unique<BackOfficeAnalytics::DragonTricks_Event>();

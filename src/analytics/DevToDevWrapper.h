@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "analytics/devtodev/Balance_Event.h"
+#include "analytics/Balance_Event.h"
+#include "analytics/Quest_Event.h"
 #include "analytics/devtodev/CurrencyAccrualNative_Event.h"
 #include "analytics/devtodev/CurrencyEvents.h"
 #include "analytics/devtodev/EndProgressionNative_Event.h"
 #include "analytics/devtodev/InAppPurchaseNative_Event.h"
 #include "analytics/devtodev/LevelAttempts_Event.h"
 #include "analytics/devtodev/LevelUpNative_Event.h"
-#include "analytics/devtodev/Quest_Event.h"
 #include "analytics/devtodev/StartProgressionNative_Event.h"
 #include "analytics/devtodev/TutorialNative_Event.h"
 
@@ -36,13 +36,13 @@ public:
     }
     DevToDevAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
     DevToDevAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
-    DevToDevAnalytics::Balance_Event* Balance() const { return balance_.get(); }
-    DevToDevAnalytics::Quest_Event* Quest() const { return quest_.get(); }
+    Balance_Event* Balance() const { return balance_.get(); }
+    Quest_Event* Quest() const { return quest_.get(); }
     DevToDevAnalytics::LevelUpNative_Event* LevelUpNative() const { return levelUpNative_.get(); }
 
 private:
     std::unique_ptr<DevToDevAnalytics::TutorialNative_Event> tutorialNative_;
-    std::unique_ptr<DevToDevAnalytics::Quest_Event> quest_;
+    std::unique_ptr<Quest_Event> quest_;
     std::unique_ptr<DevToDevAnalytics::CurrencyAccrualNative_Event> currencyAccrualNative_;
     std::unique_ptr<DevToDevAnalytics::InAppPurchaseNative_Event> inAppPurchaseNative_;
     std::unique_ptr<DevToDevAnalytics::EndProgressionNative_Event> endProgressionNative_;
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<DevToDevAnalytics::StartProgressionNative_Event> startProgressionNative_;
     std::unique_ptr<DevToDevAnalytics::CurrencySpent_Event> currencySpent_;
     std::unique_ptr<DevToDevAnalytics::CurrencyReceived_Event> currencyReceived_;
-    std::unique_ptr<DevToDevAnalytics::Balance_Event> balance_;
+    std::unique_ptr<Balance_Event> balance_;
     std::unique_ptr<DevToDevAnalytics::LevelUpNative_Event> levelUpNative_;
 };
 

@@ -16,26 +16,19 @@ void SendQuestEvent(const QuestStep& step) {
     const int level = core->GameController()->GetBubblesLevel();
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
 
-    BackOfficeAnalytics::QuestContainer backOffice;
-    backOffice.TaskType = step.type;
-    backOffice.TaskId = step.id;
-    backOffice.TaskActionId = step.action;
-    backOffice.CurrencyType = step.currencyType;
-    backOffice.LevelId = level;
-    backOffice.LevelVer = task ? task->version : 0;
-    backOffice.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
-    backOffice.CurPass = step.curPass;
-    if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->InPlay().isABLevel)
-        backOffice.AB_EventGroup = core->GameController()->GetABTestGroupId();
-    core->AnalyticsController()->BackOffice()->Quest()->Send(backOffice);
-
-    DevToDevAnalytics::QuestContainer devToDev;
-    devToDev.TaskType = step.type;
-    devToDev.TaskId = step.id;
-    devToDev.TaskActionId = step.action;
-    devToDev.CurrencyType = step.currencyType;
-    devToDev.LevelId = level;
-    core->AnalyticsController()->DevToDev()->Quest()->Send(devToDev);
+    QuestContainer c;
+    c.TaskType = step.type;
+    c.TaskId = step.id;
+    c.TaskActionId = step.action;
+    c.CurrencyType = step.currencyType;
+    c.LevelId = level;
+    c.LevelVer = task ? task->version : 0;
+    c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+    c.CurPass = step.curPass;
+    if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->IsABLevel())
+        c.AB_EventGroup = core->GameController()->GetABTestGroupId();
+    core->AnalyticsController()->BackOffice()->Quest()->Send(c);
+    core->AnalyticsController()->DevToDev()->Quest()->Send(c);
 }
 
 void EventQuestAnalytics_Available(const std::string& questId) {

@@ -10,6 +10,7 @@
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/RunningLevel.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/SpecialLevelCompleteController.h"
@@ -89,6 +90,12 @@ void AddWowEffects(Engine::GameObject& root, SessionAssistant& session) {
 
 void BubbleModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<ILevelScene>({}, [](ServiceRegistry&) { return std::make_unique<RunningLevel>(); });
+    services.Provide<LevelReports>({}, [](ServiceRegistry& registry) -> std::unique_ptr<LevelReports> {
+        GameController* game = registry.Get<GameController>();
+        auto* analytics = registry.Get<Norvanes::Analytics::LevelAnalytics>();
+        if (!game || !analytics) return nullptr;
+        return std::make_unique<LevelReports>(*game, *analytics);
+    });
 }
 
 void BubbleModule::RegisterWindows(PopupsDatabase& windows) {

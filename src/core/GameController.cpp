@@ -309,13 +309,7 @@ bool GameController::TryBuy3Boosters(BoosterType type, bool, int count) {
     StorageController::DeferredSave save(*_storageController);
     if (!TrySpendCoins(price, analytics_->BoosterName(type))) return false;
     AddBooster(type, count);
-    Safely([&] {
-        CurrencySpentAnalytics(type, price);
-        CurrencyAccuralNative_DevToDev(count, analytics_->CurrencyName(type),
-                                       IGameAnalytics::Accrual::Purchased);
-        ProductMovementAnalytics_CoinsSpent_BuyBoosters(price, type);
-        ProductMovementAnalytics_BoostersReceived_BuyBoosters(count, type);
-    });
+    Safely([&] { BoostersBought.Raise(type, count, price); });
     return true;
 }
 
@@ -370,14 +364,7 @@ void GameController::CompleteBubblesLevel(const std::vector<Reward>* rewards) {
     if (rewards) {
         for (const Reward& reward : *rewards) {
             AddCurrency(reward.count, reward.type, "level_complete", true);
-            Safely([&] {
-                CurrencyReceivedAnalytics(reward);
-                if (reward.type == SoftCurrencyType::Coins) {
-                    CurrencyAccuralNative_DevToDev(reward.count, "Coins", IGameAnalytics::Accrual::Earned);
-                    ProductMovementAnalytics_CoinsReceived_CompleteLevel(reward.count);
-                }
-                EndProgressionNative_DevToDev_Analytics(true, &reward);
-            });
+            Safely([&] { LevelRewardPaid.Raise(reward); });
         }
     }
     if (ILevelScene* level = CoreService<ILevelScene>()) level->SaveAllCompletedTutorials();
@@ -506,16 +493,10 @@ void GameController::Stop_GameSessionTimer() {
 
 void GameController::ActionOnEnd_Analytics(bool isCompleted) {
     Stop_GameSessionTimer();
-    if (isCompleted) {
-        LevelSetupAnalytics();
-        LevelAttemptsAnalytics(true);
-    } else {
+    if (!isCompleted)
         if (const ILevelScene* level = CoreService<ILevelScene>())
             if (const auto steps = level->StepsLeft()) Analytics_UnusedStepsOnLevelEnd = *steps;
-        LevelSetupAnalytics();
-        LevelAttemptsAnalytics(false);
-        EndProgressionNative_DevToDev_Analytics(false, nullptr);
-    }
+    LevelEnded.Raise(isCompleted);
     ResetAnalyticsVariables();
 }
 
@@ -538,53 +519,9 @@ void GameController::ResetAnalyticsVariables() {
     Analytics_AddSteps = 0;
 }
 
-void GameController::LevelSetupAnalytics() {
-    analytics_->LevelSetup(*this);
-}
-
-void GameController::LevelAttemptsAnalytics(bool isCompleted) {
-    analytics_->LevelAttempts(*this, isCompleted);
-}
-
-void GameController::EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward) {
-    analytics_->EndProgressionNative(*this, isCompleted, reward);
-}
-
-void GameController::CurrencyReceivedAnalytics(const Reward& reward) {
-    analytics_->CurrencyReceived(*this, reward);
-}
-
 void GameController::CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
                                                     IGameAnalytics::Accrual accrualType) {
     analytics_->CurrencyAccrualNative(amount, currencyName, accrualType);
-}
-
-void GameController::ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount) {
-    analytics_->CoinsReceivedOnLevel(*this, amount);
-}
-
-void GameController::CurrencySpentAnalytics(BoosterType type, int price) {
-    analytics_->CurrencySpent(*this, type, price);
-}
-
-void GameController::LocationItemBoughtAnalytics(const std::string& itemId, int price) {
-    Safely([&] { analytics_->LocationItemBought(*this, itemId, price); });
-}
-
-void GameController::ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type) {
-    analytics_->CoinsSpentOnBoosters(*this, amount, type);
-}
-
-void GameController::ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type) {
-    analytics_->BoostersBought(*this, amount, type);
-}
-
-void GameController::ProductMovementAnalytics_BoostersRewarded(int amount, BoosterType type) {
-    analytics_->BoostersRewarded(*this, amount, type);
-}
-
-void GameController::CoinsRewardedAnalytics(int amount) {
-    Safely([&] { analytics_->CoinsRewarded(*this, amount); });
 }
 
 int GameController::BoostersValue(int norvanesBolt, int dragonsBreath, int windFlow) const {

@@ -220,25 +220,18 @@ public:
     // Level analytics.
     void Start_GameSessionTimer();
     void Stop_GameSessionTimer();
-    // Sends the end-of-level events and clears the counters.
+    // Raises LevelEnded for the end-of-level reports and clears the counters.
     void ActionOnEnd_Analytics(bool isCompleted);
     void ResetAnalyticsVariables();
-    void LevelSetupAnalytics();
-    void LevelAttemptsAnalytics(bool isCompleted);
-    // Sends nothing for a reward that is not at least one coin.
-    void EndProgressionNative_DevToDev_Analytics(bool isCompleted, const Reward* reward);
-    void CurrencyReceivedAnalytics(const Reward& reward);
     void CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyName,
                                         IGameAnalytics::Accrual accrualType);
-    void ProductMovementAnalytics_CoinsReceived_CompleteLevel(int amount);
-    void CurrencySpentAnalytics(BoosterType type, int price);
-    void ProductMovementAnalytics_CoinsSpent_BuyBoosters(int amount, BoosterType type);
-    // A building skin bought for coins, by the name of its object.
-    void LocationItemBoughtAnalytics(const std::string& itemId, int price);
-    void ProductMovementAnalytics_BoostersReceived_BuyBoosters(int amount, BoosterType type);
-    void ProductMovementAnalytics_BoostersRewarded(int amount, BoosterType type);
-    // Coins of a reward granted in the location; a failure of the reports is logged.
-    void CoinsRewardedAnalytics(int amount);
+    // The level run's moments that its reports take, raised for the bubble module, which hands them with
+    // what it knows of the level to the level reports: the end of an attempt before its counters are
+    // cleared (won or not), each reward of a won level once added, and a pack of boosters bought (kind,
+    // count, price).
+    Engine::Event<bool> LevelEnded;
+    Engine::Event<const Reward&> LevelRewardPaid;
+    Engine::Event<BoosterType, int, int> BoostersBought;
     // The coins plus the coin value of the boosters held.
     int Get_UserCost_Analytics() const;
     // The stock of a booster or reward kind; a kind without a stock logs "[ERROR] … is unknown: <kind> !" and

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "analytics/LevelAnalytics.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/helpers/StringExtensions.h"
@@ -125,7 +126,8 @@ void RandomCoinsReward::ReceiveReward() {
     const int coins = Engine::Random::Range(_minCoins, _maxCoins == INT_MAX ? _maxCoins : _maxCoins + 1);
     GameController& game = Game();
     game.AddRewardCoins(coins, "location");
-    game.CoinsRewardedAnalytics(coins);
+    if (auto* analytics = Core::Instance()->Service<Norvanes::Analytics::LevelAnalytics>())
+        analytics->CoinsRewarded(game, coins);
 }
 
 bool RandomCoinsReward::ReadAdditionalParamsFromXml(const Engine::XmlElement& element) {

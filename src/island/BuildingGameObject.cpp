@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "analytics/LevelAnalytics.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -384,7 +385,8 @@ bool BuildingGameObject::BuyCustomiazation(SkinObject& skin) {
     // The coins and the bought skin reach the file together.
     StorageController::DeferredSave save(*core->StorageController());
     if (!game->TrySpendCoins(price, itemId)) return false;
-    if (price > 0) game->LocationItemBoughtAnalytics(itemId, price);
+    if (auto* analytics = core->Service<Norvanes::Analytics::LevelAnalytics>(); analytics && price > 0)
+        analytics->LocationItemBought(*game, itemId, price);
     option->Purchased = true;
     return true;
 }

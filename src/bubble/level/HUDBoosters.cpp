@@ -5,12 +5,12 @@
 #include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIBoosterElement.h"
 #include "bubble/level/UIBuyBoosterPopup.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Log.h"
 #include "online/UIConnectionLostPopup.h"
@@ -210,8 +210,7 @@ void HUDController::CheckBoostersUsedInGame() {
     int* used = game ? UsedInGame(*game, currentType) : nullptr;
     if (!used) return;
     ++*used;
-    if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
-        analytics->BoosterUsedInLevel(currentType);
+    if (auto* analytics = LevelReports::Analytics()) analytics->BoosterUsedInLevel(currentType);
 }
 
 void HUDController::RemoveBoosterAfterShotIsCompleted() {
@@ -234,8 +233,7 @@ void HUDController::RemoveBoosterAfterShotIsCompleted() {
 void HUDController::ProductMovementAnalytics_BoosterSpent(BoosterType type, int amount) {
     GameController* game = Game();
     if (amount <= 0 || !game) return;
-    if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
-        analytics->BoosterSpentInLevel(*game, type, amount);
+    if (auto* analytics = LevelReports::Analytics()) analytics->BoosterSpentInLevel(*game, type, amount);
 }
 
 void HUDController::UpdateBoosters() {

@@ -2,7 +2,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
-#include "bubble/level/SessionAssistant.h"
 #include "tutorial/FUESystem.h"
 
 bool RunningLevel::IsGoalReached() const {
@@ -28,15 +27,7 @@ void RunningLevel::SaveAllCompletedTutorials() {
     if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
 }
 
-ILevelScene::LevelInPlay RunningLevel::InPlay() const {
-    LevelInPlay level;
-    if (const FieldController* field = FieldController::Instance()) {
-        level.isABLevel = field->Is_AB_Level;
-        level.stepsCount = field->LevelSettings.stepsCount;
-        level.norvanesPower = field->LevelSettings.norvanesPower;
-        level.goalQuantityAtEnd = field->GetQuantityForGoal_End();
-    }
-    const SessionAssistant* session = SessionAssistant::Instance();
-    level.isTutorial = session && session->IsTutorial();
-    return level;
+bool RunningLevel::IsABLevel() const {
+    const FieldController* field = FieldController::Instance();
+    return field && field->Is_AB_Level;
 }

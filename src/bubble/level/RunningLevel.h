@@ -11,5 +11,5 @@ public:
     void ResetDestroyedBubbles() override;
     void CloseAllOpenedWindow() override;
     void SaveAllCompletedTutorials() override;
-    LevelInPlay InPlay() const override;
+    bool IsABLevel() const override;
 };

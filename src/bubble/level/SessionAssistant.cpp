@@ -9,6 +9,7 @@
 #include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/TotemLogic.h"
 #include "bubble/level/UILevelProgressPanel.h"
@@ -157,8 +158,8 @@ void SessionAssistant::ActionsOnStart_Analytics() {
     game->Analytics_DragonsBreath_CountOnStart = game->GetBoosterCount(BoosterType::DragonsBreath);
     game->Analytics_WindFlow_CountOnStart = game->GetBoosterCount(BoosterType::WindFlow);
     game->Analytics_Goal_1_quantity = FC ? FC->GetQuantityForGoal_Start() : 0;
-    if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
-        analytics->LevelStarted(*game, levelNumber);
+    if (auto* analytics = LevelReports::Analytics())
+        analytics->LevelStarted(*game, LevelReports::InPlay(), levelNumber);
 }
 
 bool SessionAssistant::IsTutorial() const {

@@ -6,9 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
-#include "analytics/DevToDevWrapper.h"
+#include "analytics/LevelAnalytics.h"
 #include "analytics/LevelDataHelper.h"
 #include "bubble/field/FieldController.h"
 #include "core/Core.h"
@@ -40,8 +39,8 @@ constexpr double kOpenDelay = 1.25;
 constexpr double kSliderDelay = 0.35;
 constexpr double kCheckpointsDelay = 0.75;
 
-Analytics::AnalyticsController* Hub() {
-    return Core::Instance()->AnalyticsController();
+Analytics::LevelAnalytics& Reports() {
+    return *Core::Instance()->Service<Analytics::LevelAnalytics>();
 }
 
 // The sailing tab's slider at `won` and its text "{0}/{1}" of `won` and `max`.
@@ -121,7 +120,7 @@ void SpecialLevelCompleteController::LevelUpAnalytics() {
         {"booster_2", _gameController->GetBoosterCount(BoosterType::DragonsBreath)},
         {"booster_3", _gameController->GetBoosterCount(BoosterType::WindFlow)},
     };
-    Hub()->DevToDev()->LevelUpNative()->Send(_storageController->Progress()->BubblesLevel, resources);
+    Reports().LevelUp(_storageController->Progress()->BubblesLevel, resources);
 }
 
 void SpecialLevelCompleteController::ActionsOnComplete_Default() {
@@ -151,33 +150,24 @@ void SpecialLevelCompleteController::SpecialEventAnalytics() {
     special.EventBalanceLevel = progress->currentLevelInChest;
     if (const FieldController* field = FieldController::Instance(); field && field->Is_AB_Level)
         special.AB_EventGroup = _gameController->GetABTestGroupId();
-    Hub()->BackOffice()->Special()->Send(special);
+    Reports().Special(special);
 }
 
 void SpecialLevelCompleteController::CheckLevelMilestones() {
     ProgressData* progress = _storageController->Progress();
-    Analytics::AppsFlyerWrapper* appsFlyer = Hub()->AppsFlyer();
-    Analytics::FacebookAnalyticsWrapper* facebook = Hub()->FacebookAnalytics();
     struct Milestone {
         int level;
         bool ProgressData::*flag;
-        void (Analytics::AppsFlyerWrapper::*attribution)();
-        void (Analytics::FacebookAnalyticsWrapper::*social)();
     };
     static constexpr Milestone milestones[] = {
-        {15, &ProgressData::Analytics_Is_ReachedLevel_15_Tutor,
-         &Analytics::AppsFlyerWrapper::CompleteTutorial,
-         &Analytics::FacebookAnalyticsWrapper::CompleteTutorial},
-        {50, &ProgressData::Analytics_Is_ReachedLevel_50, &Analytics::AppsFlyerWrapper::ReachedLevel_50,
-         &Analytics::FacebookAnalyticsWrapper::ReachedLevel_50},
-        {200, &ProgressData::Analytics_Is_ReachedLevel_200, &Analytics::AppsFlyerWrapper::ReachedLevel_200,
-         &Analytics::FacebookAnalyticsWrapper::ReachedLevel_200},
+        {15, &ProgressData::Analytics_Is_ReachedLevel_15_Tutor},
+        {50, &ProgressData::Analytics_Is_ReachedLevel_50},
+        {200, &ProgressData::Analytics_Is_ReachedLevel_200},
     };
     const int level = _gameController->GetBubblesLevel();
     for (const Milestone& milestone : milestones) {
         if (level != milestone.level || progress->*milestone.flag) continue;
-        (appsFlyer->*milestone.attribution)();
-        (facebook->*milestone.social)();
+        Reports().LevelMilestone(milestone.level);
         progress->*milestone.flag = true;
         _storageController->SaveAll();
     }
@@ -300,7 +290,7 @@ void SpecialLevelCompleteController::TradeShopsAnalytics(const MarketItem_Data& 
     shops.TradeShopLevel = data.IsCompleted ? 3 : data.MarketLevel;
     shops.ButtonsAction = static_cast<int>(Analytics::BackOfficeAnalytics::TradeShopsButtonsActions::NONE);
     shops.Coins = 0;
-    Hub()->BackOffice()->TradeShops()->Send(shops);
+    Reports().TradeShops(shops);
 }
 
 void SpecialLevelCompleteController::StartOnIsland(Engine::Routine routine, const char* name) {

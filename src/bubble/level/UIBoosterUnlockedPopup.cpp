@@ -1,8 +1,7 @@
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 
-#include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsConverter.h"
-#include "analytics/BackOfficeWrapper.h"
+#include "bubble/level/LevelReports.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
@@ -56,9 +55,7 @@ std::string UIBoosterUnlockedPopup::AnalyticsName() const {
 }
 
 void UIBoosterUnlockedPopup::SendTutorialStep(const std::string& postfix) const {
-    if (!Core::HasInstance()) return;
-    if (auto* analytics = Core::Instance()->AnalyticsController())
-        analytics->BackOffice()->Tutorial_V2()->SendEvent(AnalyticsName(), "", postfix);
+    if (auto* analytics = LevelReports::Analytics()) analytics->BoosterUnlockedStep(AnalyticsName(), postfix);
 }
 
 void UIBoosterUnlockedPopup::OpenWindow() {
@@ -92,8 +89,9 @@ void UIBoosterUnlockedPopup::CurrencyAccuralNative_DevToDev(int amount, const st
 
 void UIBoosterUnlockedPopup::ProductMovementAnalytics(BoosterType booster, int amount) {
     if (amount <= 0) return;
-    if (GameController* game = Core::Instance()->GameController())
-        game->ProductMovementAnalytics_BoostersRewarded(amount, booster);
+    auto* analytics = LevelReports::Analytics();
+    if (GameController* game = Core::Instance()->GameController(); game && analytics)
+        analytics->BoostersRewarded(*game, amount, booster);
 }
 
 void UIBoosterUnlockedPopup::ClickOnGetButton() {

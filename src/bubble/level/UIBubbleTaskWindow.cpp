@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "bubble/level/LevelReports.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Text.h"
@@ -45,8 +45,7 @@ void UIBubbleTaskWindow::Check_Tutorial_V2_End() {
     StorageController* storage = Core::Instance()->StorageController();
     ProgressData* progress = storage->Progress();
     if (progress->BubblesLevel != 11 || progress->Analytics_IsTutorial_V2_End) return;
-    if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
-        analytics->TutorialFinished();
+    if (auto* analytics = LevelReports::Analytics()) analytics->TutorialFinished();
     progress->Analytics_IsTutorial_V2_End = true;
     storage->SaveAll();
 }

@@ -7,6 +7,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UILevelProgressPanel.h"
@@ -14,7 +15,6 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/ResourceManager.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/GameSettings.h"
 #include "economy/UICurencysHeader.h"
@@ -144,7 +144,7 @@ void UILevelCompleteWindow::ButtonContinueAction() {
     PlayTween(_skipButton.Get(), "show");
     if (animRoutine.IsRunning()) StopRoutine(animRoutine);
     animRoutine = StartRoutine(PlayAnimationsRoutine());
-    IGameAnalytics* analytics = Core::HasInstance() ? Core::Instance()->Service<IGameAnalytics>() : nullptr;
+    auto* analytics = LevelReports::Analytics();
     if (const FieldController* field = FieldController::Instance(); analytics && field)
         analytics->LevelFinished(field->levelNumber);
 }

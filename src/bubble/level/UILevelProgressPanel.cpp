@@ -9,13 +9,13 @@
 #include "bubble/field/GunController.h"
 #include "bubble/level/BanditController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UICollectTaskInfo.h"
 #include "bubble/level/UILevelCompleteWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/localization/Language.h"
 #include "engine/anim/Animation.h"
 #include "engine/tween/Tween.h"
@@ -202,9 +202,7 @@ void UILevelProgressPanel::Reached() {
             });
         }
     }
-    if (Core::HasInstance())
-        if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
-            analytics->LevelWon(session ? session->levelNumber : 0);
+    if (auto* analytics = LevelReports::Analytics()) analytics->LevelWon(session ? session->levelNumber : 0);
 }
 
 void UILevelProgressPanel::Continue() {

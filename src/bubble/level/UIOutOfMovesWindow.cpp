@@ -6,13 +6,13 @@
 #include "analytics/LevelDataHelper.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/level/UICollectTaskInfo.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/NetworkUtilities.h"
@@ -40,8 +40,8 @@ ProgressData* Progress() {
     return storage ? storage->Progress() : nullptr;
 }
 
-IGameAnalytics* Analytics() {
-    return Core::HasInstance() ? Core::Instance()->Service<IGameAnalytics>() : nullptr;
+Norvanes::Analytics::LevelAnalytics* Analytics() {
+    return LevelReports::Analytics();
 }
 
 void SetActive(Engine::GameObject* object, bool active) {
@@ -242,13 +242,13 @@ void UIOutOfMovesWindow::CloseWindowByButton() {
 void UIOutOfMovesWindow::CurrencySpentAnalytics(int price) {
     const GameController* game = Game();
     if (price == 0 || !game) return;
-    if (IGameAnalytics* analytics = Analytics()) analytics->RefillBought(*game, price);
+    if (auto* analytics = Analytics()) analytics->RefillBought(*game, price);
 }
 
 void UIOutOfMovesWindow::ProductMovementAnalytics(int amount) {
     const GameController* game = Game();
     if (amount <= 0 || !game) return;
-    if (IGameAnalytics* analytics = Analytics()) analytics->CoinsSpentOnRefill(*game, amount);
+    if (auto* analytics = Analytics()) analytics->CoinsSpentOnRefill(*game, amount);
 }
 
 void UIOutOfMovesWindow::DestroyWindow() {

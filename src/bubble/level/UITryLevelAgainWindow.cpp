@@ -1,11 +1,11 @@
 #include "bubble/level/UITryLevelAgainWindow.h"
 
 #include "bubble/level/HUDController.h"
+#include "bubble/level/LevelReports.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/UIBoosterElement.h"
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/interfaces/IGameAnalytics.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
@@ -251,7 +251,7 @@ void UITryLevelAgainWindow::Callback_ADS_WatchVideoSuccess(ClickSender sender) {
             DateTimeUtils::GetCurrentTime() + DELAY_BETWEEN_ADS;
     if (_storageController) _storageController->SaveAll();
     if (Core::HasInstance()) {
-        if (IGameAnalytics* analytics = Core::Instance()->Service<IGameAnalytics>())
+        if (auto* analytics = LevelReports::Analytics())
             analytics->RewardedVideoWatched("Hearts", 1, "LoseLevel");
         Core::Instance()->IsWatchADS_TryLevelAgain = false;
     }

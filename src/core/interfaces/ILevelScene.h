@@ -18,13 +18,6 @@ public:
     // The guided tutorials completed in the level are kept.
     virtual void SaveAllCompletedTutorials() = 0;
 
-    // What the level reports read of the level in play: from its field (none without one) and its session.
-    struct LevelInPlay {
-        bool isABLevel = false;
-        int stepsCount = 0;     // the level file's moves
-        int norvanesPower = 0;  // the level file's totem capacity
-        int goalQuantityAtEnd = 0;
-        bool isTutorial = false;
-    };
-    virtual LevelInPlay InPlay() const = 0;
+    // The level field is of an A/B level: the events of other folders then carry the player's group.
+    virtual bool IsABLevel() const = 0;
 };

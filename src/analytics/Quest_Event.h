@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 
-namespace Norvanes::Analytics::BackOfficeAnalytics {
+namespace Norvanes::Analytics {
 
+// A quest's step as both sinks' "Quest" events take it: the game analytics take the first seven values
+// (TaskType to LevelId), the back office all of them.
 struct QuestContainer {
     std::string TaskType;
     std::string TaskId;
@@ -24,25 +26,18 @@ struct QuestContainer {
     std::optional<std::string> AB_EventGroup;
 };
 
-// A quest's step ("Quest").
+// A quest's step ("Quest") of one sink; the back-office one is also logged.
 class Quest_Event {
 public:
     static constexpr const char* EVENT_NAME = "Quest";
+
+    // "BackOffice" or "DevToDev".
+    explicit Quest_Event(const char* sink) : sink_(sink) {}
+
     void Send(const QuestContainer& container);
+
+private:
+    const char* sink_;
 };
 
-struct AdContainer {
-    int End = 0;
-    std::optional<std::string> RewardType;
-    int Reward = 0;
-    std::string SourceTypeId;
-};
-
-// A rewarded video's outcome ("Ad"); the reward type goes only with a finished video.
-class Ad_Event {
-public:
-    static constexpr const char* EVENT_NAME = "Ad";
-    void Send(const AdContainer& container);
-};
-
-}  // namespace Norvanes::Analytics::BackOfficeAnalytics
+}  // namespace Norvanes::Analytics

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/model/BoosterType.h"
+
+class GameController;
+struct LevelReward;
+
+namespace Norvanes::Analytics {
+
+class AnalyticsController;
+namespace BackOfficeAnalytics {
+struct SpecialContainer;
+struct TradeShopsContainer;
+}  // namespace BackOfficeAnalytics
+
+// What the level reports take of the level in play; the bubble module reads it off its field and session.
+struct LevelInPlay {
+    bool isABLevel = false;
+    int stepsCount = 0;     // the level file's moves
+    int norvanesPower = 0;  // the level file's totem capacity
+    int goalQuantityAtEnd = 0;
+    bool isTutorial = false;
+};
+
+// The reports of the bubble levels and of the currencies and boosters that go with them. The callers hand
+// over the facade and what they know of the level; the level context (kind, number, task) comes from
+// LevelDataHelper.
+class LevelAnalytics {
+public:
+    // The controller must outlive this.
+    explicit LevelAnalytics(AnalyticsController& analytics) : analytics_(analytics) {}
+
+    // The start of a level attempt: the back-office attempt start, the game-analytics progression start and
+    // the first-run funnel's "level_<number>_start".
+    void LevelStarted(const GameController& game, const LevelInPlay& level, int levelNumber);
+    // The first-run funnel's "level_<number>_win".
+    void LevelWon(int levelNumber);
+    // The first-run funnel's "level_<number>_finish", when the won level's rewards start to fly.
+    void LevelFinished(int levelNumber);
+    // The first-run funnel's end, "tutorial_finish".
+    void TutorialFinished();
+    // The end of an attempt, before its counters are cleared: the level setup and the attempt of both sinks,
+    // and for a lost or left level the progression end without a reward.
+    void LevelEnded(const GameController& game, const LevelInPlay& level, bool isCompleted);
+    // A reward of a won level, once added: the currency received, for coins their accrual and product
+    // movement, and the progression end (nothing for a reward that is not at least one coin).
+    void LevelRewardPaid(const GameController& game, const LevelReward& reward);
+    // A pack of boosters bought for coins: the currency spent with its virtual purchase (nothing for a price
+    // of 0), the boosters' accrual, the coins' and the boosters' product movements.
+    void BoostersBought(const GameController& game, BoosterType type, int count, int price);
+    // Boosters given by the unlock of their kind.
+    void BoostersRewarded(const GameController& game, int amount, BoosterType type);
+    // Coins of a reward granted in the location: the currency received and its accrual (nothing for 0) and
+    // the coins' product movement "rewarded".
+    void CoinsRewarded(const GameController& game, int amount);
+    // A skin of an island building bought for coins (nothing for a free one).
+    void LocationItemBought(const GameController& game, const std::string& itemId, int price);
+    // A booster of the level HUD's buttons shot: one bought virtually for the level.
+    void BoosterUsedInLevel(BoosterType type);
+    // Boosters of the level HUD's buttons spent by their shot, with the balance left.
+    void BoosterSpentInLevel(const GameController& game, BoosterType type, int amount);
+    // The out-of-moves deal bought for coins: the currency spent and its purchase (nothing for a price of
+    // 0), and the coins' product movement (nothing for no amount).
+    void RefillBought(const GameController& game, int price);
+    void CoinsSpentOnRefill(const GameController& game, int amount);
+    // The back-office ad event of a rewarded video watched to its end, with its reward and its button.
+    void RewardedVideoWatched(const std::string& rewardType, int reward, const std::string& sourceTypeId);
+    // The back-office "Tutorial_v2" step of an unlocked booster: its analytics name with that postfix.
+    void BoosterUnlockedStep(const std::string& boosterName, const std::string& postfix);
+
+    // The follow-up of a won level on the island: the game-analytics level-up with the balances held, the
+    // back-office special event and trade-shops event, and the attribution and social-network events of
+    // the milestone levels (15 the tutorial's completion, 50 and 200; nothing for another level).
+    void LevelUp(int level, const std::map<std::string, int>& resources);
+    void Special(const BackOfficeAnalytics::SpecialContainer& special);
+    void TradeShops(const BackOfficeAnalytics::TradeShopsContainer& shops);
+    void LevelMilestone(int level);
+
+private:
+    void LevelSetupAnalytics(const GameController& game, const LevelInPlay& level);
+    void LevelAttemptsAnalytics(const GameController& game, const LevelInPlay& level, bool isCompleted);
+    void EndProgressionNative_DevToDev_Analytics(const GameController& game, bool isCompleted,
+                                                 const LevelReward* reward);
+    void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
+    // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.
+    void CoinsSpent(const GameController& game, const std::string& source, const std::string& itemId,
+                    int amount, int price);
+
+    AnalyticsController& analytics_;
+};
+
+}  // namespace Norvanes::Analytics
