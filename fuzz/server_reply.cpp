@@ -1,12 +1,15 @@
 // A game-server reply into each reply record: whatever the bytes, the record's status follows its status
 // text exactly, a text that is not a JSON object reads as a failed transfer without data, and a save reply's
-// state is either read or marked unreadable.
+// state is either read or marked unreadable. The offline events and validation replies keep their data only
+// when it reads whole.
 
 #include <cstdint>
 
 #include "FuzzSupport.h"
 #include "engine/Json.h"
 #include "online/BaseServerResponce.h"
+#include "online/GameServerOfflineEvent.h"
+#include "online/ValidationResponse.h"
 
 namespace {
 
@@ -29,6 +32,26 @@ void ReadInto(std::string_view text, bool isObject) {
     }
 }
 
+// "track.offline": a handed-over session comes only from a text member.
+void ReadOfflineEventsReply(std::string_view text, bool isObject) {
+    ReadInto<TrackOfflineEventResponse>(text, isObject);
+    const auto reply = ServerReplies::Read<TrackOfflineEventResponse>(text);
+    if (reply.data && !reply.data->session.empty()) {
+        const auto json = Engine::ParseJson(text);
+        FUZZ_CHECK(json && (*json)["data"]["session"].is_string());
+    }
+}
+
+// "track.deposit": data with a test flag only from a true member.
+void ReadValidationReply(std::string_view text, bool isObject) {
+    ReadInto<ValidationResponse>(text, isObject);
+    const auto reply = ServerReplies::Read<ValidationResponse>(text);
+    if (reply.data && reply.data->test) {
+        const auto json = Engine::ParseJson(text);
+        FUZZ_CHECK(json && (*json)["data"]["test"] == true);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const SaveResponce save = ServerReplies::Read<SaveResponce>(text); save.data)
         FUZZ_CHECK(!(save.data->unreadableState && save.data->state));
     ReadInto<CheckResponce>(text, isObject);
+    ReadOfflineEventsReply(text, isObject);
+    ReadValidationReply(text, isObject);
     return 0;
 }

@@ -2,6 +2,20 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "online/GameServerOfflineEvent.h"
+#include "online/ValidationResponse.h"
+
+const char* StatusName(GameServerResponseStatus status) {
+    switch (status) {
+        case GameServerResponseStatus::Ok:
+            return "Ok";
+        case GameServerResponseStatus::GameError:
+            return "GameError";
+        case GameServerResponseStatus::ServerError:
+            break;
+    }
+    return "ServerError";
+}
 
 GameServerResponseStatus BaseServerResponce::Status() const {
     if (status == GameServerResponseStatuses::STATUS_OK) return GameServerResponseStatus::Ok;
@@ -52,6 +66,15 @@ std::optional<CheckData> ReadData(const Engine::Json& data, CheckData*) {
     return ReadRecord<CheckData>(data, "check data");
 }
 
+std::optional<TrackOfflineEventResponseDTO> ReadData(const Engine::Json& data,
+                                                     TrackOfflineEventResponseDTO*) {
+    return ReadRecord<TrackOfflineEventResponseDTO>(data, "offline events data");
+}
+
+std::optional<ValidationData> ReadData(const Engine::Json& data, ValidationData*) {
+    return ReadRecord<ValidationData>(data, "validation data");
+}
+
 std::optional<SaveResponceData> ReadData(const Engine::Json& data, SaveResponceData*) {
     return SaveResponceData::Read(data);
 }
@@ -88,5 +111,7 @@ template GameServerResponse<> Read<GameServerResponse<>>(std::string_view);
 template LoginResponse Read<LoginResponse>(std::string_view);
 template SaveResponce Read<SaveResponce>(std::string_view);
 template CheckResponce Read<CheckResponce>(std::string_view);
+template TrackOfflineEventResponse Read<TrackOfflineEventResponse>(std::string_view);
+template ValidationResponse Read<ValidationResponse>(std::string_view);
 
 }  // namespace ServerReplies

@@ -27,6 +27,9 @@ public:
     static constexpr int MISMATCH_ERROR_CODE = 100;
 };
 
+// "ServerError", "GameError" or "Ok".
+const char* StatusName(GameServerResponseStatus status);
+
 // The members every game-server reply has.
 struct BaseServerResponce {
     std::string status;
@@ -114,7 +117,7 @@ namespace ServerReplies {
 // Reads a reply text into TReply: members by name, absent ones keep their defaults, a "data" of the wrong
 // form is left out. Text that is not a JSON object gives a transport failure (logged), so a server answering
 // garbage reads like no server at all. Made for BaseServerResponce, GameServerResponse<>, LoginResponse,
-// SaveResponce and CheckResponce.
+// SaveResponce, CheckResponce, TrackOfflineEventResponse and ValidationResponse.
 template <class TReply>
 TReply Read(std::string_view text);
 

@@ -25,8 +25,10 @@
 #include "online/MessagesManager.h"
 #include "online/RequestsManager.h"
 #include "online/SaveRequest.h"
+#include "online/ValidationResponse.h"
 #include "store/CrossvaneWrapper.h"
 #include "store/IapController.h"
+#include "ui/kvrGL.h"
 
 namespace {
 
@@ -391,6 +393,58 @@ void GameServer::DisableAutoChecker() {
 
 void GameServer::DelayedCheck(float seconds) {
     NextCheckTime = static_cast<float>(Now() + seconds);
+}
+
+void GameServer::TrackOfflineEvent(const GameServerOfflineEventsPack& pack,
+                                   std::function<void(GameServerResponseStatus)> callback) {
+    if (!pack.IsAuthorized(GameServerAuthType::Session)) return;
+    if (!_API) {
+        if (callback) callback(Status::ServerError);
+        return;
+    }
+    const OfflineEventsPackDTO body{pack.List(), Engine::DeviceClock::UnixMilliseconds()};
+    // The request carries its own copy of the credentials: the pack may be gone when the reply comes.
+    auto credentials = std::make_shared<GameServerOfflineEventsPack>(pack.SessionId());
+    _API->Post(
+        GameServerPostRequest<OfflineEventsPackDTO, TrackOfflineEventResponse>{
+            ConstantsNetwork::TRACK_OFFLINE, body,
+            [this, credentials, callback = std::move(callback),
+             alive = std::weak_ptr<int>(_alive)](const TrackOfflineEventResponse& reply) {
+                if (alive.expired()) return;
+                if (callback) callback(reply.Status());
+                if (reply.Status() != Status::Ok || !reply.data || reply.data->session.empty()) return;
+                const std::string& old = credentials->SessionId();
+                if (old != GetCurrentSessionId() || _currentAccount->Session.empty()) return;
+                _currentAccount->UpdateSessionId(reply.data->session);
+                _sessionTracker.UpdateSessionId(old, reply.data->session);
+            }},
+        credentials.get(), GameServerAuthType::Session);
+}
+
+void GameServer::ValidatePurchase(const DepositDTO& deposit, std::function<void(ValidationResult)> callback) {
+    kvrGL::DBGaddString("GS.ValidatePurchase");
+    const auto answer = [callback = std::move(callback)](const ValidationResponse& reply) {
+        kvrGL::DBGaddString(std::string("GS.OnValidatePurchase response.Status: ") +
+                            StatusName(reply.Status()) + " response.code: " + std::to_string(reply.code) +
+                            " response.gameErrorMessage: " + reply.gameErrorMessage);
+        if (!callback) return;
+        ValidationResult result = ValidationResult::Error;
+        if (reply.Status() == Status::Ok && reply.data) {
+            Engine::Debug::Log("Received transaction id = " + reply.data->id + " " +
+                               (reply.data->test ? "True" : "False"));
+            result = reply.data->test ? ValidationResult::SuccessTest : ValidationResult::Success;
+        } else if (reply.Status() == Status::Ok) {
+            result = ValidationResult::Failed;
+        }
+        callback(result);
+    };
+    if (!_API) {
+        answer(BaseServerResponce::TransportFailure<ValidationResponse>());
+        return;
+    }
+    _API->Post(GameServerPostRequest<DepositDTO, ValidationResponse>{ConstantsNetwork::TRACK_DEPOSIT, deposit,
+                                                                     answer},
+               _currentAccount.get(), GameServerAuthType::Session);
 }
 
 void GameServer::TrackEvent(const Engine::Json& event) {

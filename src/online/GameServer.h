@@ -14,6 +14,7 @@
 #include "online/SavesConflictResolver.h"
 #include "online/SessionTracker.h"
 #include "online/UserAccountData.h"
+#include "store/MobileStorePaymentSystem.h"
 
 class GameServerAPI;
 class StorageController;
@@ -22,7 +23,7 @@ class SaveUserData;
 // The game-server client: the account and its login with the account and save checks, the save upload queue
 // and download, the state poll, and the event and social requests. The requests go through the transport
 // component; without one a login completes at once and nothing is sent.
-class GameServer : public IGameServerSaves {
+class GameServer : public IGameServerSaves, public IPurchaseValidator {
 public:
     // No poll due.
     static constexpr float kNoCheck = std::numeric_limits<float>::max();
@@ -61,6 +62,15 @@ public:
     bool IsAutoCheckerEnabled() const { return AutoCheckerInterval > 0; }
     void CheckInbox() {}
     void CheckInboxMessages() {}
+
+    // "track.offline" with the pack's events, under the pack's own session; nothing is sent for a pack
+    // without one. The callback gets the reply's status; then, when the reply hands over a new session for
+    // the current one, it becomes the account's session and takes the current session's events.
+    void TrackOfflineEvent(const GameServerOfflineEventsPack& pack,
+                           std::function<void(GameServerResponseStatus)> callback);
+    // "track.deposit" with the purchase under the account's session: an Ok reply with data is Success
+    // (SuccessTest for a test purchase), Ok without data Failed, any other Error.
+    void ValidatePurchase(const DepositDTO& deposit, std::function<void(ValidationResult)> callback) override;
 
     // "track" with the object as body, Session authorization, no reply handling.
     void TrackEvent(const Engine::Json& event);
@@ -122,6 +132,6 @@ private:
     std::unique_ptr<::SavesConflictResolver> _conflictResolver;
     // Held while this client lives, for the handlers it leaves with the transport.
     std::shared_ptr<int> _alive = std::make_shared<int>();
-    ::SessionTracker _sessionTracker;
+    ::SessionTracker _sessionTracker{this, _storage};
     bool _isOnline = false;
 };

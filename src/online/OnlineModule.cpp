@@ -26,6 +26,7 @@
 #include "online/UIEndlessLivesPopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
+#include "store/IapController.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -111,6 +112,18 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<NotificationsController>(
         "NotificationsController",
         [](ServiceRegistry&) { return std::make_unique<NotificationsController>(); }, Stage::AfterLogin);
+
+    // Every change of a balance is a product movement for the game server.
+    services.Step([](ServiceRegistry& registry) {
+        registry.Get<GameController>()->AttachLedger(registry.Get<GameServer>()->SessionTracker());
+    });
+    // The store's purchases are validated by the game server.
+    services.Step(
+        [](ServiceRegistry& registry) {
+            if (IapController* iap = registry.Get<IapController>())
+                iap->PaymentSystem()->SetValidator(registry.Get<GameServer>());
+        },
+        Stage::AfterLogin);
 }
 
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {

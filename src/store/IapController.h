@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "store/IAPProduct.h"
 #include "store/MobileStorePaymentSystem.h"
 
 class GameServer;
@@ -18,10 +19,12 @@ public:
     std::string CurrentSourceTypeID = "none";
 
     MobileStorePaymentSystem* PaymentSystem() { return &paymentSystem_; }
+    IAPProductsStorage* ProductsStorage() { return &productsStorage_; }
 
 private:
     ::GameServer* gameServer_;
     ::Server* server_;
     ::StorageController* storageController_;
-    MobileStorePaymentSystem paymentSystem_;
+    IAPProductsStorage productsStorage_;
+    MobileStorePaymentSystem paymentSystem_{&productsStorage_};
 };

@@ -19,6 +19,7 @@
 #include "engine/Crypto.h"
 #include "engine/IdentityToken.h"
 #include "engine/Json.h"
+#include "engine/StoreReceipt.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ namespace {
 
 const std::string kKey = "k3y0fTheT3sts";
 const std::string kIdentityKey = "1dentity0fTheT3sts";
+const std::string kStoreKey = "st0re0fTheT3sts";
 constexpr std::int64_t kIdleMs = 30 * 60 * 1000;
 
 // The platform's identity token of the player.
@@ -56,6 +58,7 @@ protected:
         options.database = temp / "game.db";
         options.signingKey.assign(kKey.begin(), kKey.end());
         options.identityKey.assign(kIdentityKey.begin(), kIdentityKey.end());
+        options.storeKey.assign(kStoreKey.begin(), kStoreKey.end());
         options.sessionIdleMs = kIdleMs;
         options.clock = [this] { return now.load(); };
         server.emplace(temp / "content", std::move(options));
@@ -136,6 +139,7 @@ protected:
                  {"SELECT * FROM accounts ORDER BY id", "SELECT * FROM identities ORDER BY 1, 2",
                   "SELECT session, account, created FROM sessions ORDER BY 1",
                   "SELECT * FROM saves ORDER BY 1", "SELECT * FROM events ORDER BY id",
+                  "SELECT * FROM offline_events ORDER BY id", "SELECT * FROM deposits ORDER BY 1",
                   "SELECT * FROM purchases ORDER BY id"}) {
                 sqlite3_exec(
                     db, sql,
@@ -354,21 +358,81 @@ TEST_F(GameServiceTest, GiftsRequestsAndTheStateCheck) {
     EXPECT_EQ(call("gifts.send", R"({"to":"b"})", fbA).status, 400);
 }
 
+TEST_F(GameServiceTest, OfflineEventsAreKeptOneRowPerEventAndAResentOneOnce) {
+    const Answer login = Login("device-1");
+    const auto rows = [&] {
+        sqlite3* db = nullptr;
+        std::vector<std::string> found;
+        if (sqlite3_open_v2((temp / "game.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            Statement select(db, "SELECT type, time FROM offline_events ORDER BY id");
+            while (select.Next()) found.push_back(select.Text(0) + "@" + std::to_string(select.Int(1)));
+        }
+        sqlite3_close(db);
+        return found;
+    };
+    const std::string pack =
+        R"({"actions":[{"type":"DISCONNECT","level":3,"time":10},{"type":"CONNECT","level":3,"time":20}],"time":30})";
+    EXPECT_EQ(Call("track.offline", pack, Session(login)).json["status"], "ok");
+    EXPECT_EQ(Call("track.offline", pack, Session(login)).json["status"], "ok") << "a resent pack";
+    EXPECT_EQ(rows(), (std::vector<std::string>{"DISCONNECT@10", "CONNECT@20"}));
+
+    // Another value at the same time is another event.
+    Call("track.offline", R"({"actions":[{"type":"CONNECT","level":4,"time":20}],"time":31})",
+         Session(login));
+    EXPECT_EQ(rows().size(), 3u);
+    for (const char* bad : {R"({"actions":[{"level":1,"time":1}]})", R"({"actions":[{"type":"CONNECT"}]})",
+                            R"({"actions":[7]})", R"({"actions":{}})"})
+        EXPECT_EQ(Call("track.offline", bad, Session(login)).status, 400) << bad;
+    EXPECT_EQ(rows().size(), 3u) << "a refused pack stores nothing";
+}
+
+TEST_F(GameServiceTest, DepositsTakeOnlyReceiptsSignedWithTheStoreKey) {
+    const Answer login = Login("device-1");
+    const Answer other = Login("device-1");
+    const auto deposit = [&](const std::string& receipt, const Answer& who) {
+        Engine::Json body = Engine::Json::object();
+        body["level"] = 3;
+        body["platform"] = "android";
+        body["receipt"] = receipt;
+        body["gold"] = 100;
+        body["iso"] = "EUR";
+        body["amount"] = 1.99;
+        return Call("track.deposit", Engine::DumpJson(body), Session(who));
+    };
+    const auto issue = [](const std::string& order, bool sandbox, const std::string& key = kStoreKey) {
+        return Engine::StoreReceipt{"coins_pack_1", order, 1'767'225'600'000, sandbox}.Issue(
+            Engine::AsBytes(key));
+    };
+    const Answer good = deposit(issue("order-1", false), login);
+    ASSERT_EQ(good.json["status"], "ok");
+    EXPECT_FALSE(good.Text("id").empty());
+    EXPECT_EQ(good.json["data"]["test"], false);
+    EXPECT_EQ(deposit(issue("order-1", false), other).Text("id"), good.Text("id"))
+        << "a known order keeps its first id";
+
+    const Answer sandbox = deposit(issue("order-2", true), login);
+    EXPECT_EQ(sandbox.json["data"]["test"], true);
+    EXPECT_NE(sandbox.Text("id"), good.Text("id"));
+
+    std::string tampered = issue("order-3", false);
+    tampered[2] = tampered[2] == 'A' ? 'B' : 'A';
+    for (const std::string& forged : {issue("order-4", false, "an0therKey"), tampered, std::string("r-1")}) {
+        const Answer refused = deposit(forged, login);
+        EXPECT_EQ(refused.json["status"], "error") << forged;
+        EXPECT_FALSE(refused.json.contains("data"));
+    }
+    const std::string receipt = issue("order-1", false);
+    for (const auto& line : server->LogLines()) EXPECT_EQ(line.find(receipt), std::string::npos) << line;
+}
+
 TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
     const Answer old = Login("device-1");
     const Answer current = Login("device-1");
-    const std::string events = R"({"actions":[{"type":"CONNECT","level":1}],"time":5})";
+    const std::string events = R"({"actions":[{"type":"CONNECT","level":1,"time":4}],"time":5})";
     EXPECT_EQ(Call("track.offline", events, Session(old)).json["data"]["session"], current.Text("session"))
         << "an older session is answered with the current one";
     EXPECT_FALSE(Call("track.offline", events, Session(current)).json["data"].contains("session"));
     EXPECT_EQ(Call("track", R"({"reason":2,"level":4})", Session(current)).json["status"], "ok");
-
-    const std::string deposit =
-        R"({"level":3,"platform":"android","receipt":"r-1","gold":100,"iso":"EUR","amount":1.99})";
-    const std::string id = Call("track.deposit", deposit, Session(current)).Text("id");
-    EXPECT_FALSE(id.empty());
-    EXPECT_EQ(Call("track.deposit", deposit, Session(old)).Text("id"), id)
-        << "a known receipt keeps its first id";
 
     EXPECT_EQ(Call("notifications.enqueue", R"({"template":"lives","timeout":60})", Session(current),
                    std::nullopt, false)

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/RunnerSteps.h"
+#include "core/GameController.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
 #include "devserver/GameService.h"
@@ -275,3 +277,64 @@ TEST_F(CloudSaveEndToEndTest, AnEndedSessionLogsInAgainAndTheNextUploadGoesUp) {
 }
 
 }  // namespace
+
+TEST_F(CloudSaveEndToEndTest, AnOfflineRunsEventsReachTheServerAtTheNextOnlineStartOnce) {
+    // The first run finds no server that takes it.
+    content.Stop();
+    content.server().SetGameOptions({});
+    ASSERT_TRUE(content.Start());
+    Core* core = StartEntry();
+    ASSERT_FALSE(core->GameServer()->IsOnline());
+    EXPECT_TRUE(log->Contains("No sessions data stored yet"));
+    core->GameController()->AddCurrency(25, SoftCurrencyType::Coins, "level_complete", false, true);
+    core->GameController()->AddCurrency(1, SoftCurrencyType::Runes, "level_complete", false, true);
+    const auto& offline = core->GameServer()->SessionTracker()->Packs();
+    ASSERT_EQ(offline.size(), 1u);
+    std::vector<std::string> gathered;
+    for (const auto& event : offline.at("UNAUTH").List())
+        gathered.push_back(event.type() + "@" + std::to_string(event.time) + "/" +
+                           std::to_string(event.coins));
+    clock->AdvanceSeconds(3);
+    core->StorageController()->SaveAll();
+    gathered.push_back("DISCONNECT@" + std::to_string(clock->UnixMilliseconds()) + "/" +
+                       std::to_string(core->StorageController()->Progress()->Coins()));
+
+    // The next start on the same data folder is online.
+    StartOverInANewDataFolder(false);
+    content.Stop();
+    content.server().SetGameOptions(TestSupport::SignedGame());
+    ASSERT_TRUE(content.Start());
+    content.server().ClearRequests();
+    core = StartEntry();
+    ASSERT_TRUE(core->GameServer()->IsOnline());
+    EXPECT_TRUE(log->ContainsSubstring("[x] SessionTracker >> history restored: 1 sessions, " +
+                                       std::to_string(gathered.size()) + " events"));
+    // The poll of the island's arrival.
+    core->GameServer()->CheckServer();
+    ASSERT_TRUE(
+        StepUntilNetwork([&] { return log->ContainsSubstring("[x] SessionTracker >> track.offline: "); }));
+    EXPECT_TRUE(log->Contains("[x] SessionTracker >> track.offline: " + std::to_string(gathered.size()) +
+                              " events sent: Ok"));
+    // Another poll sends nothing again.
+    const auto checks = [&] {
+        std::size_t count = 0;
+        for (const auto& request : content.server().Requests()) count += request.path == "/v2/state.check";
+        return count;
+    };
+    const std::size_t before = checks();
+    core->GameServer()->CheckServer();
+    ASSERT_TRUE(StepUntilNetwork([&] { return checks() > before; }));
+    StepUntilNetwork([] { return false; }, 30);
+    std::vector<std::string> received;
+    for (const auto& request : content.server().Requests()) {
+        if (request.path != "/v2/track.offline") continue;
+        EXPECT_EQ(request.Header("Authorization"), "Session " + core->GameServer()->GetAccount()->Session);
+        const Engine::Json body = Engine::ParseJson(request.body).value_or(Engine::Json());
+        for (const auto& action : body["actions"])
+            received.push_back(action["type"].get<std::string>() + "@" +
+                               std::to_string(action["time"].get<std::int64_t>()) + "/" +
+                               std::to_string(action["coins"].get<int>()));
+    }
+    EXPECT_EQ(received, gathered);
+    EXPECT_TRUE(core->GameServer()->SessionTracker()->Packs().empty());
+}

@@ -31,6 +31,7 @@ inline GameServerOptions SignedGame(std::filesystem::path database = {}) {
     options.database = std::move(database);
     if (const auto* key = BuildSettings::Get().SKeyBytes()) options.signingKey = *key;
     options.identityKey = BuildSettings::Get().IKeyBytes();
+    options.storeKey = BuildSettings::Get().StoreKeyBytes();
     return options;
 }
 

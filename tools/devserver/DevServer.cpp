@@ -71,10 +71,11 @@ bool DevServer::Start(int port) {
         Stop();
         return false;
     }
-    game_ = std::make_unique<GameService>(*database_,
-                                          GameService::Settings{options_.signingKey, options_.identityKey,
-                                                                options_.sessionIdleMs, options_.clock},
-                                          content_, [this](const std::string& line) { Log(line); });
+    game_ = std::make_unique<GameService>(
+        *database_,
+        GameService::Settings{options_.signingKey, options_.identityKey, options_.storeKey,
+                              options_.sessionIdleMs, options_.clock},
+        content_, [this](const std::string& line) { Log(line); });
     {
         std::lock_guard lock(hooksMutex_);
         stopping_ = false;

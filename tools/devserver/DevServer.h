@@ -34,6 +34,8 @@ struct GameServerOptions {
     bool echoLog = false;
     // The platforms' identity-token key (from the build settings file); empty refuses every outside identity.
     std::vector<std::uint8_t> identityKey;
+    // The store stand-in's receipt key (from the build settings file); empty refuses every receipt.
+    std::vector<std::uint8_t> storeKey;
     // A session ends this long after its last use.
     std::int64_t sessionIdleMs = 60 * 60 * 1000;
     // Test hook: the server's clock in milliseconds since 1970; empty takes the system clock.

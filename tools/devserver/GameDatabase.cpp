@@ -39,6 +39,13 @@ constexpr std::array kMigrations = {
        CREATE INDEX purchases_account ON purchases (account, time);
        CREATE INDEX identities_account ON identities (account);
        DROP TABLE social;)",
+    // Offline events are kept one row per event, a resent one once; deposits are known by their store order.
+    R"(CREATE TABLE offline_events (id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL,
+                                   session TEXT NOT NULL, type TEXT NOT NULL, time INTEGER NOT NULL,
+                                   body TEXT NOT NULL, UNIQUE (session, type, time, body));
+       DROP TABLE deposits;
+       CREATE TABLE deposits (store_order TEXT PRIMARY KEY, id TEXT NOT NULL, account TEXT NOT NULL,
+                              product TEXT NOT NULL, sandbox INTEGER NOT NULL, body TEXT NOT NULL);)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/IdentityToken.h"
 #include "engine/Json.h"
+#include "engine/StoreReceipt.h"
 
 namespace {
 
@@ -300,11 +301,32 @@ struct GameOperations {
         return Record(service, db, caller, "track", body) ? GameReply{200, Ok()} : Fail(db);
     }
 
+    // One row per event; an event sent again (a reply lost on the way) is kept once.
     static GameReply TrackOffline(GameService& service, sqlite3* db, const Caller& caller,
                                   const Engine::Json& body) {
         const auto actions = body.find("actions");
         if (actions == body.end() || !actions->is_array()) return BadBody("\"actions\" must be an array");
-        if (!Record(service, db, caller, "track.offline", body)) return Fail(db);
+        for (const Engine::Json& action : *actions) {
+            const auto time = action.find("time");
+            if (!action.is_object() || Text(action, "type").empty() || time == action.end() ||
+                !time->is_number_integer())
+                return BadBody("each action must be an object with a \"type\" and a whole \"time\"");
+        }
+        Transaction transaction(db, true);
+        if (!transaction.Began()) return Fail(db);
+        for (const Engine::Json& action : *actions) {
+            Statement add(db,
+                          "INSERT OR IGNORE INTO offline_events (account, session, type, time, body) "
+                          "VALUES (?, ?, ?, ?, ?)");
+            if (!add.Bind(caller.account)
+                     .Bind(caller.session)
+                     .Bind(Text(action, "type"))
+                     .Bind(action["time"].get<std::int64_t>())
+                     .Bind(Engine::DumpJson(action))
+                     .Run())
+                return Fail(db);
+        }
+        if (!transaction.Commit()) return Fail(db);
         // Events of an older session of the account are taken, and the current session is handed over.
         Statement newest(
             db, "SELECT session FROM sessions WHERE account = ? ORDER BY created DESC, rowid DESC LIMIT 1");
@@ -315,27 +337,43 @@ struct GameOperations {
         return {200, Ok(Engine::DumpJson(data))};
     }
 
-    static GameReply Deposit(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
-        const std::string receipt = Text(body, "receipt");
-        if (receipt.empty()) return BadBody("\"receipt\" must be a text");
+    // The receipt must be the store stand-in's, signed with the store key; its order is the purchase.
+    static GameReply Deposit(GameService& service, sqlite3* db, const Caller& caller,
+                             const Engine::Json& body) {
+        const std::string text = Text(body, "receipt");
+        if (text.empty()) return BadBody("\"receipt\" must be a text");
+        const auto receipt = Engine::StoreReceipt::Read(text, service.settings_.storeKey);
+        if (!receipt) return GameError(3, "the receipt is not the store's");
         Transaction transaction(db, true);
         if (!transaction.Began()) return Fail(db);
-        // A receipt sent again keeps the id it got first.
-        Statement known(db, "SELECT id FROM deposits WHERE receipt = ?");
-        known.Bind(receipt);
+        // An order sent again keeps the id it got first.
+        Statement known(db, "SELECT id, sandbox FROM deposits WHERE store_order = ?");
+        known.Bind(receipt->order);
         std::string id;
+        bool sandbox = receipt->sandbox;
         if (known.Next()) {
             id = known.Text(0);
+            sandbox = known.Int(1) != 0;
         } else {
             id = RandomHex(12);
-            Statement add(db, "INSERT INTO deposits (receipt, id, account, body) VALUES (?, ?, ?, ?)");
-            if (!add.Bind(receipt).Bind(id).Bind(caller.account).Bind(Engine::DumpJson(body)).Run())
+            Statement add(db,
+                          "INSERT INTO deposits (store_order, id, account, product, sandbox, body) "
+                          "VALUES (?, ?, ?, ?, ?, ?)");
+            Engine::Json stored = body;
+            stored.erase("receipt");
+            if (!add.Bind(receipt->order)
+                     .Bind(id)
+                     .Bind(caller.account)
+                     .Bind(receipt->product)
+                     .Bind(std::int64_t{sandbox})
+                     .Bind(Engine::DumpJson(stored))
+                     .Run())
                 return Fail(db);
         }
         if (known.Failed() || !transaction.Commit()) return Fail(db);
         Engine::Json data = Engine::Json::object();
         data["id"] = id;
-        data["test"] = false;
+        data["test"] = sandbox;
         return {200, Ok(Engine::DumpJson(data))};
     }
 

@@ -30,7 +30,10 @@ struct GameReply {
 // "<service>Token"; a login naming an id without a valid one is refused (401). A device alone logs in only
 // to an account without linked identities; an identity bound to one account is never bound to another
 // (409). Refusals carry the error envelope {"status":"error","code":N,"gameErrorMessage":...} and a log line
-// naming the operation, never a credential. Safe to call from several threads at once.
+// naming the operation, never a credential or a receipt. "track.offline" keeps one row per event, an event
+// sent again (same session, type, time and values) once. "track.deposit" takes a development receipt signed
+// with the store key (Engine::StoreReceipt): a forged one is refused, a sandbox one is a test purchase, and
+// an order sent again keeps the id it got first. Safe to call from several threads at once.
 class GameService {
 public:
     using Log = std::function<void(const std::string&)>;
@@ -40,6 +43,8 @@ public:
         std::vector<std::uint8_t> signingKey;
         // The platforms' identity-token key; empty refuses every outside identity.
         std::vector<std::uint8_t> identityKey;
+        // The store stand-in's receipt key; empty refuses every receipt.
+        std::vector<std::uint8_t> storeKey;
         // A session ends this long after its last use.
         std::int64_t sessionIdleMs = 60 * 60 * 1000;
         // Milliseconds since 1970; empty takes the system clock.

@@ -38,6 +38,13 @@ bool ReadKeys(const std::string& file, GameServerOptions& options) {
     else
         std::cerr << "devserver: build setting IKEY in " << file
                   << " is not 128 letters and digits: every outside identity is refused\n";
+    const std::string storeKey =
+        hasText("STORE_KEY") ? (*json)["STORE_KEY"].get<std::string>() : std::string();
+    if (storeKey.size() == 128 && LettersAndDigits(storeKey))
+        options.storeKey.assign(storeKey.begin(), storeKey.end());
+    else
+        std::cerr << "devserver: build setting STORE_KEY in " << file
+                  << " is not 128 letters and digits: every store receipt is refused\n";
     std::cout << "devserver: build settings from " << file << std::endl;
     return true;
 }

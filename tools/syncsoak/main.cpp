@@ -6,11 +6,14 @@
 // go out back to back) and then the game, and checks after each kill: the local save reads whole and holds
 // the last finished write or the one cut short; the server holds one of the saves sent, whole, and none
 // older than the last it took. A final run without a kill must leave the server with the local save: the
-// next start syncs and nothing is lost.
+// next start syncs and nothing is lost. The game also records an offline event with each save and sends its
+// session history with "track.offline" in every frame, so that kills land inside those sends too: every event
+// of a history left in the data folder after a kill must end on the server exactly once.
 //
 //   syncsoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -22,9 +25,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -42,10 +47,12 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "island/DirectStarter.h"
 #include "online/GameServer.h"
+#include "online/SessionTracker.h"
 #include "platform/Platform.h"
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
@@ -106,6 +113,9 @@ void Frame() {
     if (save->Block<QuestData>().quests.empty()) save->Block<QuestData>().quests.push_back({"soak", 1});
     std::int64_t n = LevelOf(*save);
     Send(fd, Read, n);
+    SessionTracker* tracker = gameServer->SessionTracker();
+    // One before the login, which goes under the login's session.
+    tracker->AddEvent(GameServerOfflineEventType::Connect);
 
     bool logged = false;
     gameServer->TryLogin([&logged] { logged = true; });
@@ -116,12 +126,14 @@ void Frame() {
         ++n;
         Send(fd, WriteStarted, n);
         storage->Progress()->BubblesLevel = static_cast<int>(n);
+        tracker->AddEvent(GameServerOfflineEventType::SetLevel);
         storage->SaveAll();
         Send(fd, WriteDone, n);
         storage->SaveGlobal();
         // One upload per account is in flight: a reply in this frame is for the one out before it.
         const auto& inFlight = gameServer->GetAccount()->InProgressSaveRequestBody;
         const int sent = inFlight ? LevelOf(inFlight->state) : 0;
+        tracker->TrackOfflineEvents();
         log.Clear();
         Frame();
         if (sent > 0 && log.ContainsSubstring("[x] GameServer >> OnUploadSave() >> Ok"))
@@ -157,6 +169,39 @@ std::optional<int> HeldByServer(const fs::path& database) {
     }
     sqlite3_close(db);
     return held;
+}
+
+// The events of the session history in the data folder's preferences, as the server stores them.
+std::set<std::string> HistoryEvents(const fs::path& data) {
+    std::set<std::string> events;
+    const auto prefs = Engine::Files::ReadText(data / Engine::PlayerPrefs::kFileName);
+    std::string error;
+    const auto json = prefs ? Engine::ParseJson(*prefs, &error) : std::nullopt;
+    if (!json) return events;
+    const Engine::JsonNode stored = Engine::JsonNode(*json)[SessionTracker::kHistoryKey];
+    const auto history = stored.IsString() ? Engine::ParseJson(stored.AsString(), &error) : std::nullopt;
+    if (!history) return events;
+    const Engine::JsonNode root(*history);
+    for (const auto& pack : root["Packs"].Elements())
+        for (const auto& event : pack["list"].Elements()) events.insert(Engine::DumpJson(*event.Raw()));
+    if (root["BreakEvent"].IsObject()) events.insert(Engine::DumpJson(*root["BreakEvent"].Raw()));
+    return events;
+}
+
+// How often the server stored each offline event.
+std::map<std::string, int> ServerEvents(const fs::path& database) {
+    std::map<std::string, int> events;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 10000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT body FROM offline_events", -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                ++events[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))];
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return events;
 }
 
 // The server child over the database file, with the build's signing key.
@@ -208,9 +253,10 @@ struct Run {
 struct Figures {
     int kills = 0, serverKills = 0;
     std::int64_t writes = 0, stored = 0;
-    int beforeLogin = 0;  // kills before the login's callback
-    int serverSaves = 0;  // checks that found a save on the server
-    int localAhead = 0;   // of those, the device held a newer save than the server
+    int beforeLogin = 0;      // kills before the login's callback
+    int serverSaves = 0;      // checks that found a save on the server
+    int localAhead = 0;       // of those, the device held a newer save than the server
+    std::int64_t events = 0;  // distinct events of the histories
     int failures = 0;
 };
 
@@ -244,6 +290,7 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<long> delay(0, kMaxDelay.count());
     Figures figures;
     std::int64_t lastDone = 0, lastStored = 0;  // over all runs so far
+    std::set<std::string> historyEvents;        // of the histories left by the kills
     Soak::ServerProcess server = StartServer(content, database);
     const auto started = std::chrono::steady_clock::now();
     const auto fail = [&](int k, const std::string& what) {
@@ -271,9 +318,31 @@ int main(int argc, char** argv) {
             if (::read(fd, &first, sizeof first) == sizeof first && first.kind == Read)
                 run.read = first.value;
             const bool synced = run.read && run.Take(fd, run.read);
+            // And until every event of the histories is on the server.
+            const auto allOnServer = [&] {
+                const auto held = ServerEvents(database);
+                for (const auto& event : historyEvents)
+                    if (!held.contains(event)) return false;
+                return true;
+            };
+            // The game goes on writing its reports: they are drained without waiting.
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            while (synced && !allOnServer() && std::chrono::steady_clock::now() < deadline) {
+                run.Take(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
             Soak::Kill(game);
             guard.join();
+            run.Take(fd);  // what it wrote after the last look
             if (!synced) fail(k, "the last start did not sync its save");
+            const auto held = ServerEvents(database);
+            int missing = 0, twice = 0;
+            for (const auto& event : historyEvents) missing += !held.contains(event);
+            for (const auto& [event, count] : held) twice += count > 1;
+            if (missing > 0)
+                fail(k, std::to_string(missing) + " events of the histories never reached the server");
+            if (twice > 0) fail(k, std::to_string(twice) + " events are on the server more than once");
+            figures.events = static_cast<std::int64_t>(historyEvents.size());
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
             if (std::bernoulli_distribution(0.5)(random)) {
@@ -311,6 +380,7 @@ int main(int argc, char** argv) {
         if (lastStored > 0 && (!held || *held < lastStored))
             fail(k, "the server lost a save it took: it holds " +
                         (held ? std::to_string(*held) : std::string("none")));
+        if (!final) historyEvents.merge(HistoryEvents(data));
         // A killed server starts again over its file.
         if (serverDown) server = StartServer(content, database);
     }
@@ -325,7 +395,8 @@ int main(int argc, char** argv) {
     std::printf(
         "syncsoak: kills before the login ended %d; the server held a save at %d checks, behind the device "
         "at "
-        "%d; failures %d\n",
-        figures.beforeLogin, figures.serverSaves, figures.localAhead, figures.failures);
+        "%d; %lld history events on the server once each; failures %d\n",
+        figures.beforeLogin, figures.serverSaves, figures.localAhead, static_cast<long long>(figures.events),
+        figures.failures);
     return figures.failures == 0 ? 0 : 1;
 }

@@ -126,12 +126,17 @@ BuildSettings BuildSettings::Load() {
     settings.MAIL_ISSUE_REPORT = text("MAIL_ISSUE_REPORT");
     settings.LEADERBOARD_LEVELS_ID_ANDROID = text("LEADERBOARD_LEVELS_ID_ANDROID");
 
-    const std::string iKey = text("IKEY");
-    if (iKey.size() == 128 && IsLettersAndDigits(iKey))
-        settings.iKeyBytes_.assign(iKey.begin(), iKey.end());
-    else
-        Engine::Debug::LogWarning("Build setting IKEY of " + name +
-                                  " is not 128 letters and digits: the platforms prove no identity");
+    // A key of the stand-ins: without it what they sign is refused, and the game goes on.
+    const auto standInKey = [&](const char* key, std::vector<std::uint8_t>& bytes, const char* without) {
+        const std::string value = text(key);
+        if (value.size() == 128 && IsLettersAndDigits(value))
+            bytes.assign(value.begin(), value.end());
+        else
+            Engine::Debug::LogWarning(std::string("Build setting ") + key + " of " + name +
+                                      " is not 128 letters and digits: " + without);
+    };
+    standInKey("IKEY", settings.iKeyBytes_, "the platforms prove no identity");
+    standInKey("STORE_KEY", settings.storeKeyBytes_, "no store receipt is accepted");
     const std::string pp = text("PP");
     const std::string initVector = text("initVector");
     const std::string sKey = text("SKEY");

@@ -36,6 +36,9 @@ public:
     // UTF-8 bytes of IKEY (128 letters and digits), the key the platform stand-ins sign their players'
     // identity tokens with; empty when the file has none of that form (logged), so no identity is proven.
     const std::vector<std::uint8_t>& IKeyBytes() const { return iKeyBytes_; }
+    // UTF-8 bytes of STORE_KEY (128 letters and digits), the key the store stand-in signs its development
+    // receipts with; empty when the file has none of that form (logged), so no receipt is accepted.
+    const std::vector<std::uint8_t>& StoreKeyBytes() const { return storeKeyBytes_; }
 
     // Empty when absent.
     std::string LINK_RATE_US_GOOGLE_PLAY;
@@ -60,4 +63,5 @@ private:
     std::string sKey_;
     std::vector<std::uint8_t> sKeyBytes_;
     std::vector<std::uint8_t> iKeyBytes_;
+    std::vector<std::uint8_t> storeKeyBytes_;
 };
