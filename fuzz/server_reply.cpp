@@ -1,7 +1,7 @@
 // A game-server reply into each reply record: whatever the bytes, the record's status follows its status
 // text exactly, a text that is not a JSON object reads as a failed transfer without data, and a save reply's
-// state is either read or marked unreadable. The offline events and validation replies keep their data only
-// when it reads whole.
+// state is either read or marked unreadable; a versions reply gives both numbers only from a "data" object
+// that holds them. The offline events and validation replies keep their data only when it reads whole.
 
 #include <cstdint>
 
@@ -9,6 +9,7 @@
 #include "engine/Json.h"
 #include "online/BaseServerResponce.h"
 #include "online/GameServerOfflineEvent.h"
+#include "online/Server.h"
 #include "online/ValidationResponse.h"
 
 namespace {
@@ -70,5 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadInto<CheckResponce>(text, isObject);
     ReadOfflineEventsReply(text, isObject);
     ReadValidationReply(text, isObject);
+    std::string why;
+    const auto versions = Server::ParseVersions(std::string(text), &why);
+    FUZZ_CHECK(versions.has_value() == why.empty());
+    if (versions) {
+        FUZZ_CHECK(isObject);
+        const Engine::Json& data = (*json)["data"];
+        FUZZ_CHECK(data.is_object() && data.contains("android") && data.contains("androidLeast"));
+    }
     return 0;
 }

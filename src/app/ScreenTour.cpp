@@ -46,6 +46,7 @@
 #include "island/Locations.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
+#include "online/UIUpdatePopup.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -219,6 +220,7 @@ private:
     Routine IslandWindows();
     Routine DailyBonus();
     Routine CustomiseBuilding();
+    Routine UpdatePopups();
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -389,6 +391,7 @@ Routine TourGuide::Walk() {
     co_await IslandWindows();
     co_await DailyBonus();
     co_await CustomiseBuilding();
+    co_await UpdatePopups();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -553,6 +556,30 @@ Routine TourGuide::CustomiseBuilding() {
     co_await NextFrame();
     co_await CaptureWindow("customise", *OpenWindowOf<UICustomizeBuildingWindow>());
     co_await CloseAll();
+}
+
+// The update popup as the version check opens it over the game, in both forms: the soft one is skipped with
+// its button; the hard one offers no way on but the store and quitting, so the walk closes it itself.
+Routine TourGuide::UpdatePopups() {
+    co_await CloseAll();
+    for (const auto type : {UIUpdatePopup::UpdateType::SoftUpdate, UIUpdatePopup::UpdateType::HardUpdate}) {
+        const bool soft = type == UIUpdatePopup::UpdateType::SoftUpdate;
+        if (!UIUpdatePopup::Show(type, nullptr)) {
+            co_await Until([] { return false; }, "the update popup");
+            co_return;
+        }
+        co_await Until([] { return OpenWindowOf<UIUpdatePopup>() != nullptr && Settled(); },
+                       "the update popup");
+        UIUpdatePopup& popup = *OpenWindowOf<UIUpdatePopup>();
+        co_await CaptureWindow(soft ? "update-soft" : "update-hard", popup);
+        Ref<UIUpdatePopup> open(&popup);
+        if (soft)
+            co_await Tap(*ButtonNamed(popup.gameObject(), "SkipButton"));
+        else
+            popup.CloseWindow();
+        const std::function<bool()> gone = [open] { return !open; };
+        co_await Until(gone, "the close of the update popup");
+    }
 }
 
 // A level from the island's play button, through its task window, played with the mouse to its end: won with

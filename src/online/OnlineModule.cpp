@@ -24,6 +24,7 @@
 #include "online/Server.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "online/UIUpdatePopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
 #include "store/IapController.h"
@@ -127,6 +128,8 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
+    // The version check opens it on the persistent window manager.
+    UIUpdatePopup::AddTemplate(windows);
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");

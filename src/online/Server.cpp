@@ -1,5 +1,6 @@
 #include "online/Server.h"
 
+#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -13,17 +14,44 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/WebRequest.h"
+#include "online/GameServer.h"
+#include "online/RequestsManager.h"
+#include "online/UIUpdatePopup.h"
+#include "online/UserAccountController.h"
 #include "ui/UILostConnectionPopup.h"
 #include "ui/UIMainController.h"
+#include "ui/kvrGL.h"
 
 namespace {
 
 // Unscaled seconds a retry of the first load shows itself at least, so that a retry failing at once is seen
 // to run.
 constexpr double kRetryShownSeconds = 1;
+// A time or versions reply is a few dozen bytes.
+constexpr std::size_t kSmallReplyLimit = 4096;
 
 void ShowConnecting(bool connecting) {
     if (IStartScreen* screen = Core::Instance()->Service<IStartScreen>()) screen->ShowConnecting(connecting);
+}
+
+std::string Url(const std::string& path) {
+    return ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path;
+}
+
+// A whole 32-bit number, as a JSON integer or a decimal text.
+std::optional<int> WholeNumber(const Engine::Json& value) {
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -34,20 +62,133 @@ void Server::Init(::UserAccountController* userAccountController) {
 
 void Server::EnterGame(std::function<void(bool)> onCompete) {
     DownloadBundleList(std::move(onCompete));
+    CheckVersion([] {});
 }
 
 void Server::Get(const std::string& path, ReplyCallback callBack, std::size_t maxReplySize) {
-    // On Core, whose object carries this one: Core starts the first request from its creation, before the
-    // engine has switched on the child objects.
-    Core::Instance()->StartRoutine(
-        GetRoutine(ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path,
-                   std::move(callBack), maxReplySize));
+    Send(Engine::WebRequest::Get(Url(path)), std::move(callBack), maxReplySize);
 }
 
-namespace {
-// A time reply is a few dozen bytes.
-constexpr std::size_t kTimeReplyLimit = 4096;
-}  // namespace
+void Server::Post(const std::string& path, const std::string& data, Headers headers, ReplyCallback callBack) {
+    const auto request = Engine::WebRequest::Post(Url(path), data.empty() ? "{}" : data);
+    headers["Content-Type"] = "application/json";
+    for (auto& [name, value] : headers) request->SetRequestHeader(name, std::move(value));
+    Send(request, std::move(callBack));
+}
+
+void Server::Post(const std::string& path, const Engine::Json& data, Headers headers,
+                  ReplyCallback callBack) {
+    Post(path, data.is_null() ? std::string() : Engine::DumpJson(data), std::move(headers),
+         std::move(callBack));
+}
+
+void Server::Request(const std::string& path, const Engine::Json& data, ReplyCallback callBack) {
+    Post(path, data, Headers(), std::move(callBack));
+}
+
+void Server::Request(const std::string& path, ReplyCallback callBack) {
+    Get(path, std::move(callBack));
+}
+
+void Server::RequestWithAuth(const std::string& path, const Engine::Json& data, ReplyCallback callBack) {
+    RequestWithAuth(path, data.is_null() ? std::string() : Engine::DumpJson(data), std::move(callBack));
+}
+
+void Server::RequestWithAuth(const std::string& path, const std::string& data, ReplyCallback callBack) {
+    _cashedHeaders.clear();
+    if (_accController)
+        _cashedHeaders["Authorization"] =
+            _accController->GetServerAuthType() + " " + _accController->GetActualUserToken();
+    Post(path, data, _cashedHeaders, std::move(callBack));
+}
+
+void Server::RequestWithAuth(const std::string& path, const std::string& data,
+                             const IGameServerCredentials* authAccount, bool useFBAuthIsExists,
+                             ReplyCallback callBack) {
+    _cashedHeaders.clear();
+    if (authAccount) {
+        std::string authorization = authAccount->GetAuthorizationString(
+            useFBAuthIsExists ? GameServerAuthType::Facebook : GameServerAuthType::Session);
+        if (!authorization.empty()) _cashedHeaders["Authorization"] = std::move(authorization);
+    }
+    Post(path, data, _cashedHeaders, std::move(callBack));
+}
+
+void Server::CheckVersion(std::function<void()> continuation) {
+    Get(
+        ConstantsNetwork::VERSIONS,
+        [continuation = std::move(continuation)](const std::string& reply, const std::string& error) {
+            if (!error.empty()) {
+                Engine::Debug::Log("[x] Server >> CheckVersion(): no reply: " + error);
+                return;
+            }
+            std::string why;
+            const std::optional<VersionNumbers> numbers = ParseVersions(reply, &why);
+            if (!numbers) {
+                Engine::Debug::LogError("[ERROR] Server >> CheckVersion(): unreadable reply: " + why);
+                if (continuation) continuation();
+                return;
+            }
+            const int build = BuiltInSettings::GetGeneralSettings().GetBuildNumber();
+            const bool hard = build > 0 && numbers->least > 0 && build < numbers->least;
+            const bool soft = !hard && build > 0 && numbers->latest > 0 && build < numbers->latest;
+            Engine::Debug::Log("[x] Server >> CheckVersion(): build " + std::to_string(build) + ", latest " +
+                               std::to_string(numbers->latest) + ", least " + std::to_string(numbers->least) +
+                               (hard   ? ": hard update"
+                                : soft ? ": soft update"
+                                       : ": no update"));
+            if (hard) {
+                UIUpdatePopup::Show(UIUpdatePopup::UpdateType::HardUpdate, nullptr);
+            } else if (soft) {
+                UIUpdatePopup::Show(UIUpdatePopup::UpdateType::SoftUpdate,
+                                    [continuation](PopupCallbackParameters) {
+                                        if (continuation) continuation();
+                                    });
+            } else if (continuation) {
+                continuation();
+            }
+        },
+        kSmallReplyLimit);
+}
+
+std::optional<Server::VersionNumbers> Server::ParseVersions(const std::string& reply, std::string* error) {
+    const auto fail = [error](const std::string& why) -> std::optional<VersionNumbers> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    std::string parseError;
+    const std::optional<Engine::Json> json = Engine::ParseJson(reply, &parseError);
+    if (!json || !json->is_object()) return fail("not a JSON object");
+    const auto data = json->find("data");
+    if (data == json->end() || !data->is_object()) return fail("no \"data\" object");
+    const std::string platform = ConstantsNetwork::GetBundleType();
+    VersionNumbers numbers;
+    for (const auto& [name, number] :
+         {std::pair{platform, &numbers.latest}, std::pair{platform + "Least", &numbers.least}}) {
+        const auto member = data->find(name);
+        if (member == data->end()) return fail("no \"" + name + "\"");
+        const std::optional<int> value = WholeNumber(*member);
+        if (!value) return fail("\"" + name + "\" is not a whole number");
+        *number = *value;
+    }
+    return numbers;
+}
+
+void Server::GetSpecialOffers(std::function<void(bool, const std::string&)> callback) {
+    kvrGL::DBGaddString("S.GetSpecialOffers");
+    const AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+    Engine::Json body = Engine::Json::object();
+    body["platform"] = ConstantsNetwork::GetPlatformType();
+    body["gameversion"] = BuiltInSettings::GetGeneralSettings().MajorBundleVersionInt();
+    // A list without the bundle gives no version of it.
+    body["version"] = bundles && bundles->IsServerContainsBundle("uibundle")
+                          ? bundles->GetServerBundleParams("uibundle").version
+                          : 0;
+    Request(ConstantsNetwork::SPECIAL_OFFERS, body,
+            [callback = std::move(callback)](const std::string& reply, const std::string&) {
+                if (callback) callback(!reply.empty(), reply);
+            });
+}
 
 void Server::GetTime(std::function<void(std::optional<int>)> callBack) {
     Get(
@@ -62,7 +203,7 @@ void Server::GetTime(std::function<void(std::optional<int>)> callBack) {
             }
             if (callBack) callBack(time);
         },
-        kTimeReplyLimit);
+        kSmallReplyLimit);
 }
 
 std::optional<int> Server::ParseTime(const std::string& reply) {
@@ -76,21 +217,129 @@ std::optional<int> Server::ParseTime(const std::string& reply) {
     return static_cast<int>(seconds);
 }
 
-Engine::Routine Server::GetRoutine(std::string url, ReplyCallback callBack, std::size_t maxReplySize) {
-    if (BuiltInSettings::GetGeneralSettings().IsProductionBuild() && !url.starts_with("https://")) {
+void Server::SaveMoney(const std::string& id, const std::string& money, const std::string& code,
+                       const std::string& usd) {
+    const GameServer* gameServer = Core::Instance()->GameServer();
+    const GameServerAccount* account = gameServer ? gameServer->GetAccount().get() : nullptr;
+    if (!account || !account->IsAuthorized(GameServerAuthType::Session)) {
+        Engine::Debug::Log("[x] Server >> SaveMoney(): no session, the purchase of " + id +
+                           " is not recorded");
+        return;
+    }
+    Engine::Json body = Engine::Json::object();
+    body["action"] = "payment";
+    body["data"] = Engine::Json::object();
+    body["data"]["productId"] = id;
+    body["data"]["localizedPrice"] = money;
+    body["data"]["currencyCode"] = code;
+    body["data"]["inUsd"] = usd;
+    RequestWithAuth("log", Engine::DumpJson(body), account, false, nullptr);
+}
+
+void Server::GetEvents(std::function<void(bool, const std::string&)> callback, std::optional<int> match3Level,
+                       std::optional<int> dailyLogins) {
+    Engine::Json body = Engine::Json::object();
+    if (match3Level) body["m3"] = *match3Level;
+    if (dailyLogins) body["daily"] = *dailyLogins;
+    Request(ConstantsNetwork::EVENTS, body,
+            [callback = std::move(callback)](const std::string& reply, const std::string&) {
+                if (callback) callback(!reply.empty(), reply);
+            });
+}
+
+void Server::CheckServer() {
+    RequestWithAuth(
+        ConstantsNetwork::CHECK, std::string(),
+        [this, alive = Engine::Ref<Server>(this)](const std::string& reply, const std::string& error) {
+            if (alive) OnCheckServerReply(reply, error);
+        });
+}
+
+void Server::OnCheckServerReply(const std::string& reply, const std::string& error) {
+    _receiverIsStarted = true;
+    _receiverTimer = CHECK_UPDATE_TIME;
+    if (!error.empty()) {
+        Engine::Debug::Log("check error:" + error);
+        return;
+    }
+    if (!reply.empty()) {
+        // A fresh record: a reply without "data" keeps no counts of an earlier one.
+        _checkRespone = ServerReplies::Read<CheckResponce>(reply);
+        if (_checkRespone.Status() == GameServerResponseStatus::Ok) {
+            const int count =
+                _checkRespone.data ? _checkRespone.data->requests + _checkRespone.data->gifts : 0;
+            if (count > 0 && UpdateMessangesCount) {
+                const ::RequestsManager* requests = Core::Instance()->RequestsManager();
+                UpdateMessangesCount(count + (requests ? static_cast<int>(requests->requests.size()) : 0));
+            }
+            return;
+        }
+    }
+    OnCheckServer.Raise(nullptr);
+}
+
+void Server::Update() {
+    if (!_receiverIsStarted) return;
+    _receiverTimer -= Engine::Time::deltaTime();
+    if (_receiverTimer > 0) return;
+    _receiverIsStarted = false;
+    CheckServer();
+}
+
+void Server::DelayedCheckServer(float seconds) {
+    Core::Instance()->StartRoutine(DelayedCheckRoutine(seconds));
+}
+
+Engine::Routine Server::DelayedCheckRoutine(float seconds) {
+    const Engine::Ref<Server> alive(this);
+    co_await Engine::WaitForSeconds(seconds);
+    if (alive) CheckServer();
+}
+
+void Server::SheduleFbNotification(const std::string& key, int timeInSeconds) {
+    Engine::Json body = Engine::Json::object();
+    body["template"] = key;
+    if (timeInSeconds > 0) body["timeout"] = timeInSeconds;
+    RequestWithAuth(
+        ConstantsNetwork::FB_NOTIFICATIONS, body, [](const std::string& reply, const std::string&) {
+            if (BuiltInSettings::GetGeneralSettings().DebugMode())
+                Engine::Debug::Log("[x] Server >> SheduleFbNotification(): " + reply.substr(0, 200));
+        });
+}
+
+void Server::PostSave(const std::string& body, ReplyCallback callback) {
+    RequestWithAuth(ConstantsNetwork::UPLOAD_SAVES, body, std::move(callback));
+}
+
+void Server::ShowLostConnectionPopup(std::function<void()> onReconnect) {
+    // Null, logged by the window manager, without the popup's template.
+    auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>();
+    if (!popup) return;
+    popup->OpenPopupFirstLoad([onReconnect = std::move(onReconnect)](PopupCallbackParameters) {
+        if (onReconnect) onReconnect();
+    });
+}
+
+void Server::Send(std::shared_ptr<Engine::WebRequest> request, ReplyCallback callBack,
+                  std::size_t maxReplySize) {
+    Core::Instance()->StartRoutine(SendRoutine(std::move(request), std::move(callBack), maxReplySize));
+}
+
+Engine::Routine Server::SendRoutine(std::shared_ptr<Engine::WebRequest> request, ReplyCallback callBack,
+                                    std::size_t maxReplySize) {
+    if (BuiltInSettings::GetGeneralSettings().IsProductionBuild() &&
+        !request->Url().starts_with("https://")) {
         Engine::Debug::LogError("[ERROR] Server >> not sent: the Production server address must use https");
         co_await Engine::NextFrame();
         if (callBack) callBack({}, "insecure server address");
         co_return;
     }
-    const auto request = Engine::WebRequest::Get(std::move(url));
     request->SetMaxReplySize(maxReplySize);
     request->SetTimeout(kRequestTimeout);
     request->Send();
     while (!request->IsDone()) co_await Engine::NextFrame();
     if (callBack) callBack(request->Succeeded() ? request->Text() : std::string(), request->Error());
 }
-
 void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
     _bundleList.clear();
     const std::string path = std::string(ConstantsNetwork::BUNDLES_LOAD) + "/" +

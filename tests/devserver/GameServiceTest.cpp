@@ -454,7 +454,42 @@ TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
     const auto versions = client.Get("/v2/versions");
     ASSERT_TRUE(versions);
     EXPECT_EQ(versions->status, 200);
-    EXPECT_EQ(versions->body, "");
+    EXPECT_EQ(versions->body, R"({"status":"ok","data":{}})") << "no seed file";
+}
+
+TEST_F(GameServiceTest, VersionsComeFromTheTableTheContentSeedsAtEveryStart) {
+    const auto versions = [&] {
+        httplib::Client client("127.0.0.1", server->port());
+        const auto reply = client.Get("/v2/versions");
+        return reply ? reply->body : std::string();
+    };
+    const auto seed = [&](const std::string& text) {
+        fs::create_directories(temp / "content" / "server");
+        std::ofstream(temp / "content" / GameService::kVersionsFile) << text;
+    };
+    seed(R"({"android":{"latest":125,"least":110},"ios":{"latest":7,"least":7}})");
+    Restart();
+    EXPECT_EQ(versions(),
+              R"({"status":"ok","data":{"android":"125","androidLeast":"110","ios":"7","iosLeast":"7"}})");
+    // A later seed sets the numbers it names; the table keeps the others.
+    seed(R"({"android":{"latest":126,"least":126}})");
+    Restart();
+    EXPECT_EQ(versions(),
+              R"({"status":"ok","data":{"android":"126","androidLeast":"126","ios":"7","iosLeast":"7"}})");
+    // A broken seed stops the start, naming the file; the table is left as it was.
+    for (const char* broken :
+         {"[1]", R"({"android":{"latest":"2","least":1}})", R"({"android":{"latest":1,"least":2}})",
+          R"({"Android":{"latest":1,"least":1}})", R"({"android":{"latest":1}})", "{"}) {
+        SCOPED_TRACE(broken);
+        seed(broken);
+        server->Stop();
+        EXPECT_FALSE(StartServer());
+        EXPECT_NE(server->StartError().find("versions.json"), std::string::npos) << server->StartError();
+    }
+    seed(R"({})");
+    Restart();
+    EXPECT_EQ(versions(),
+              R"({"status":"ok","data":{"android":"126","androidLeast":"126","ios":"7","iosLeast":"7"}})");
 }
 
 TEST_F(GameServiceTest, BodiesOverEightMegabytesGet413) {

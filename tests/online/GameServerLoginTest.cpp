@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -287,7 +288,12 @@ TEST_F(GameServerStartTest, AServerAnsweringGarbageLeavesTheGameOfflineAndStartU
     EXPECT_TRUE(log->Contains("[x] GameServer >> OnFirstLogin() >> no login"));
     EXPECT_EQ(core->GameServer()->GetCurrentSessionId(), "UNAUTH");
     EXPECT_FALSE(core->GameServer()->IsOnline());
-    EXPECT_EQ(content.server().Requests().size(), 1u) << "nothing more goes to the game server";
+    // Beside the login only the version check, which does not wait for it.
+    std::vector<std::string> paths;
+    for (const auto& request : content.server().Requests()) paths.push_back(request.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/v2/link.login", "/v2/versions"}))
+        << "nothing more goes to the game server";
 }
 
 }  // namespace

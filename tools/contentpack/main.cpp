@@ -6,7 +6,8 @@
 // <output>/v2-bundles/<platform>/gv<major>/v<version>/<name>.bundle (a zip holding the folder's files at
 // their relative paths) and writes the bundle list <output>/v2/bundles/<platform>/<major>.json: {"data":
 // {"<name>": {"v": <version>, "fs": <size>}, ...}}. A content change is published by raising the bundle's
-// version in bundles.json.
+// version in bundles.json. The game server's seed data, <content>/server/ (JSON files), is copied beside
+// them into <output>/server/.
 
 #include <zip.h>
 
@@ -116,6 +117,18 @@ void Pack(const fs::path& folder, const fs::path& zipFile) {
     }
 }
 
+// The seed files as they stand, each checked to be a JSON object.
+void CopyServerSeeds(const fs::path& folder, const fs::path& output) {
+    if (!fs::is_directory(folder)) return;
+    for (const auto& [name, file] : FilesOf(folder)) {
+        const std::string bytes = ReadFile(file);
+        const Json doc = Json::parse(bytes, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) throw PackError(file.string() + " is not a JSON object");
+        WriteFile(output / name, bytes);
+        std::cout << "contentpack: server/" << name << "\n";
+    }
+}
+
 void Run(const fs::path& content, const fs::path& output) {
     const fs::path manifestFile = content / "bundles.json";
     const Json manifest = Json::parse(ReadFile(manifestFile), nullptr, false);
@@ -136,6 +149,7 @@ void Run(const fs::path& content, const fs::path& output) {
 
     fs::remove_all(output / "v2-bundles");
     fs::remove_all(output / "v2");
+    fs::remove_all(output / "server");
     Json list = {{"data", Json::object()}};
     for (const auto& [name, versionValue] : bundles.items()) {
         if (!IsBundleName(name)) throw PackError("bad bundle name " + name);
@@ -150,6 +164,7 @@ void Run(const fs::path& content, const fs::path& output) {
         std::cout << "contentpack: " << name << " v" << version << " (" << size << " bytes)\n";
     }
     WriteFile(output / "v2" / "bundles" / platform / (std::to_string(major) + ".json"), list.dump());
+    CopyServerSeeds(content / "server", output / "server");
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ bool DevServer::Start(int port) {
         GameService::Settings{options_.signingKey, options_.identityKey, options_.storeKey,
                               options_.sessionIdleMs, options_.clock},
         content_, [this](const std::string& line) { Log(line); });
+    if (!game_->SeedVersions(error)) {
+        startError_ = "cannot seed the versions: " + error;
+        Log("devserver: " + startError_);
+        Stop();
+        return false;
+    }
     {
         std::lock_guard lock(hooksMutex_);
         stopping_ = false;

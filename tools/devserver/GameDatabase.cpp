@@ -46,6 +46,8 @@ constexpr std::array kMigrations = {
        DROP TABLE deposits;
        CREATE TABLE deposits (store_order TEXT PRIMARY KEY, id TEXT NOT NULL, account TEXT NOT NULL,
                               product TEXT NOT NULL, sandbox INTEGER NOT NULL, body TEXT NOT NULL);)",
+    // The newest build of each platform and the least one still served, seeded from the content folder.
+    R"(CREATE TABLE versions (platform TEXT PRIMARY KEY, latest INTEGER NOT NULL, least INTEGER NOT NULL);)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -428,8 +429,15 @@ struct GameOperations {
     static GameReply Events(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
         return service.ContentFile("v2/events.list.json");
     }
-    static GameReply Versions(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
-        return service.ContentFile("v2/versions.json");
+    // Per platform: "<platform>" the newest build and "<platform>Least" the least one served, as texts.
+    static GameReply Versions(GameService&, sqlite3* db, const Caller&, const Engine::Json&) {
+        Statement rows(db, "SELECT platform, latest, least FROM versions ORDER BY platform");
+        Engine::Json data = Engine::Json::object();
+        while (rows.Next()) {
+            data[rows.Text(0)] = std::to_string(rows.Int(1));
+            data[rows.Text(0) + "Least"] = std::to_string(rows.Int(2));
+        }
+        return rows.Failed() ? Fail(db) : GameReply{200, Ok(Engine::DumpJson(data))};
     }
     // The server's clock in milliseconds, unless the content folder holds "v2/gettime.json".
     static GameReply Time(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
@@ -489,6 +497,57 @@ GameService::GameService(GameDatabase& database, Settings settings, std::filesys
       settings_(std::move(settings)),
       content_(std::move(content)),
       log_(std::move(log)) {}
+
+bool GameService::SeedVersions(std::string& error) {
+    const std::filesystem::path file = content_ / kVersionsFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return true;
+    const auto text = Engine::Files::ReadText(file, &error);
+    const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
+    if (!json || !json->is_object()) {
+        error = file.string() + " is not a JSON object";
+        return false;
+    }
+    // A whole number from 0 to the 32-bit limit; -1 when the member is none.
+    const auto number = [](const Engine::Json& entry, const char* key) -> std::int64_t {
+        const auto it = entry.is_object() ? entry.find(key) : entry.end();
+        if (it == entry.end() || !it->is_number_integer()) return -1;
+        const auto value = it->get<std::int64_t>();
+        return value <= std::numeric_limits<std::int32_t>::max() ? std::max<std::int64_t>(value, -1) : -1;
+    };
+    sqlite3* db = database_.Connection();
+    Transaction transaction(db, true);
+    if (!transaction.Began()) {
+        error = "cannot write the versions";
+        return false;
+    }
+    for (const auto& [platform, entry] : json->items()) {
+        const bool named = !platform.empty() && std::all_of(platform.begin(), platform.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        });
+        const std::int64_t latest = number(entry, "latest");
+        const std::int64_t least = number(entry, "least");
+        if (!named || latest < 0 || least < 0 || least > latest) {
+            error = file.string() + ": \"" + platform +
+                    "\" needs a lower-case name and whole \"latest\" and \"least\" from 0, least not above "
+                    "latest";
+            return false;
+        }
+        Statement set(
+            db,
+            "INSERT INTO versions (platform, latest, least) VALUES (?, ?, ?) ON CONFLICT (platform) "
+            "DO UPDATE SET latest = excluded.latest, least = excluded.least");
+        if (!set.Bind(platform).Bind(latest).Bind(least).Run()) {
+            error = std::string("cannot write the versions: ") + sqlite3_errmsg(db);
+            return false;
+        }
+    }
+    if (!transaction.Commit()) {
+        error = "cannot write the versions";
+        return false;
+    }
+    return true;
+}
 
 bool GameService::Serves(const std::string& op) {
     return Find(op) != nullptr;

@@ -56,8 +56,15 @@ public:
     // How far a save's "previous" may lie ahead of both the server's clock and the stored date.
     static constexpr std::int64_t kPreviousAheadMs = 60 * 1000;
 
-    // Offers, events and versions come from files of the content folder when present.
+    // The seed of the "versions" table, in the content folder: {"<platform>": {"latest": N, "least": N}}.
+    static constexpr const char* kVersionsFile = "server/versions.json";
+
+    // Offers and events come from files of the content folder when present.
     GameService(GameDatabase& database, Settings settings, std::filesystem::path content, Log log);
+
+    // Sets the versions of the platforms in kVersionsFile (others are left); nothing when the file is
+    // absent. False, with the reason, when it cannot be read whole or written.
+    bool SeedVersions(std::string& error);
 
     // The operation names it serves.
     static bool Serves(const std::string& op);
