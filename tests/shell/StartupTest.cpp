@@ -318,15 +318,18 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     const std::filesystem::path listFile = dataFolder->Path() / "bundles_2.json";
     const std::string stored = *Engine::Files::ReadText(listFile);
 
-    // The newer list: "settings" 27 is garbage of its listed size, "audio" 4 arrives whole.
+    // The newer list: "settings" one version on is garbage of its listed size, "audio" 4 arrives whole.
     const std::filesystem::path bundles = served / "v2-bundles/android/gv2";
     const std::filesystem::path servedList = served / "v2/bundles/android/2.json";
-    std::filesystem::create_directories(bundles / "v27");
-    std::filesystem::create_directories(bundles / "v4");
-    std::ofstream(bundles / "v27/settings.bundle", std::ios::binary) << std::string(100, 'x');
-    std::filesystem::copy_file(bundles / "v3/audio.bundle", bundles / "v4/audio.bundle");
     Engine::Json newer = *Engine::ParseJson(*Engine::Files::ReadText(servedList));
-    newer["data"]["settings"] = {{"v", 27}, {"fs", 100}};
+    const int shipped = newer["data"]["settings"]["v"].get<int>();
+    const std::string shippedSettings = "v" + std::to_string(shipped) + "/settings.bundle";
+    const std::string newerSettings = "v" + std::to_string(shipped + 1) + "/settings.bundle";
+    std::filesystem::create_directories(bundles / ("v" + std::to_string(shipped + 1)));
+    std::filesystem::create_directories(bundles / "v4");
+    std::ofstream(bundles / newerSettings, std::ios::binary) << std::string(100, 'x');
+    std::filesystem::copy_file(bundles / "v3/audio.bundle", bundles / "v4/audio.bundle");
+    newer["data"]["settings"] = {{"v", shipped + 1}, {"fs", 100}};
     newer["data"]["audio"]["v"] = 4;
     std::ofstream(servedList, std::ios::trunc) << Engine::DumpJson(newer);
 
@@ -337,7 +340,8 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
     EXPECT_TRUE(
         log->ContainsSubstring("WWW download settings had an error: The download is not a readable bundle"));
-    EXPECT_TRUE(log->ContainsSubstring("; the cached version 200026 is used"));
+    EXPECT_TRUE(
+        log->ContainsSubstring("; the cached version " + std::to_string(200000 + shipped) + " is used"));
     EXPECT_TRUE(core->AssetBundlesLoader()->IsLoadedAtListedVersion("audio"));
     EXPECT_TRUE(log->Contains(
         "The new bundle list is not stored: the start runs on cached versions of some of its bundles"));
@@ -359,9 +363,9 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     ASSERT_TRUE(GoOnToTheIsland());
 
     // Once the newer bundles come whole, the newer list is stored.
-    std::filesystem::copy_file(bundles / "v26/settings.bundle", bundles / "v27/settings.bundle",
+    std::filesystem::copy_file(bundles / shippedSettings, bundles / newerSettings,
                                std::filesystem::copy_options::overwrite_existing);
-    newer["data"]["settings"]["fs"] = std::filesystem::file_size(bundles / "v27/settings.bundle");
+    newer["data"]["settings"]["fs"] = std::filesystem::file_size(bundles / newerSettings);
     const std::string newerText = Engine::DumpJson(newer);
     std::ofstream(servedList, std::ios::trunc) << newerText;
     Restart(copyServer->BaseUrl());
