@@ -51,6 +51,8 @@ void UIUpdatePopup::OpenWindow() {
     const bool hard = updateType == UpdateType::HardUpdate;
     if (skipButton) skipButton->SetActive(!hard);
     if (exitButton) exitButton->SetActive(hard);
+    // The exit takes the row of the skip it stands in for.
+    if (hard && skipButton && exitButton) exitButton->transform().MakeRect() = skipButton->transform().rect();
     if (description)
         description->SetText(
             Language::Get(hard ? "UpdatePopup.Description.Hard" : "UpdatePopup.Description.Soft", kSheet));
