@@ -597,6 +597,14 @@ TEST_F(GameServiceTest, SessionsEndAfterTheIdleTimeAndLogsAreCountedPerAccount) 
     EXPECT_EQ(Call("state.load", "", Session(login), std::nullopt, false).status, 401);
     const Answer again = Login("device-1");
     EXPECT_EQ(again.Text("id"), login.Text("id")) << "a new login gets a new session";
+    // The ended session's offline events are still taken, under the account, and answered with the current
+    // session; the call does not bring the ended session back.
+    const Answer offline =
+        Call("track.offline", R"({"actions":[{"type":"DISCONNECT","level":1,"time":4}],"time":5})",
+             Session(login));
+    EXPECT_EQ(offline.json["data"]["session"], again.Text("session"));
+    EXPECT_EQ(Call("state.load", "", Session(login), std::nullopt, false).status, 401);
+    EXPECT_EQ(Call("track.offline", R"({"actions":[],"time":5})", "Session unknown").status, 401);
 
     const Answer other = Login("device-2");
     const auto log = [&](const Answer& who) {

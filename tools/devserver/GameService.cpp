@@ -83,6 +83,8 @@ struct GameService::Operation {
     // None: no credential is read.
     std::vector<Scheme> schemes;
     GameReply (*handle)(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json& body);
+    // An ended session of the account still proves who sends (a past session's offline events).
+    bool endedSessions = false;
 };
 
 // The operations' bodies; a database failure answers 500.
@@ -303,8 +305,7 @@ struct GameOperations {
     }
 
     // One row per event; an event sent again (a reply lost on the way) is kept once.
-    static GameReply TrackOffline(GameService& service, sqlite3* db, const Caller& caller,
-                                  const Engine::Json& body) {
+    static GameReply TrackOffline(GameService&, sqlite3* db, const Caller& caller, const Engine::Json& body) {
         const auto actions = body.find("actions");
         if (actions == body.end() || !actions->is_array()) return BadBody("\"actions\" must be an array");
         for (const Engine::Json& action : *actions) {
@@ -475,7 +476,7 @@ const GameService::Operation* GameService::Find(const std::string& op) {
         {"state.save", true, {S::Session}, &G::SaveState},
         {"state.check", false, {S::Session, S::Facebook, S::Device}, &G::Check},
         {"track", true, {S::Session}, &G::Track},
-        {"track.offline", true, {S::Session}, &G::TrackOffline},
+        {"track.offline", true, {S::Session}, &G::TrackOffline, true},
         {"track.deposit", true, {S::Session}, &G::Deposit},
         {"notifications.enqueue", false, {S::Session, S::Facebook, S::Device}, &G::Notify},
         {"gifts.list", false, {S::Facebook}, &G::GiftsList},
@@ -614,14 +615,18 @@ std::optional<GameService::Caller> GameService::Authorize(const Operation& opera
     Caller caller;
     switch (*scheme) {
         case Scheme::Session: {
-            // An idle session has ended; a used one lasts on from now.
+            // An idle session has ended; a used one lasts on from now. An ended one is not brought back.
+            bool live = false;
             {
                 // Finished before the write: a pending read would keep an old snapshot that cannot write.
-                Statement live(db, "SELECT account FROM sessions WHERE session = ? AND used >= ?");
-                if (!live.Bind(credential).Bind(Now() - settings_.sessionIdleMs).Next()) return std::nullopt;
-                caller.account = live.Text(0);
+                Statement known(db, "SELECT account, used >= ? FROM sessions WHERE session = ?");
+                if (!known.Bind(Now() - settings_.sessionIdleMs).Bind(credential).Next()) return std::nullopt;
+                live = known.Int(1) != 0;
+                if (!live && !operation.endedSessions) return std::nullopt;
+                caller.account = known.Text(0);
             }
             caller.session = credential;
+            if (!live) break;
             Statement use(db, "UPDATE sessions SET used = ? WHERE session = ?");
             if (!use.Bind(Now()).Bind(credential).Run()) return std::nullopt;
             break;
