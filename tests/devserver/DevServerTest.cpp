@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <unistd.h>
+
 #include <fstream>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -99,6 +102,25 @@ TEST_F(DevServerTest, PortInUseFailsToStart) {
     DevServer second(temp / "content");
     EXPECT_FALSE(second.Start(server.port()));
     EXPECT_EQ(second.port(), 0);
+}
+
+// A killed test process leaves its temporary database; a later process of the same id starts on an empty one.
+TEST_F(DevServerTest, ALeftTemporaryDatabaseOfTheSameProcessIdIsNotUsed) {
+    std::vector<fs::path> left;
+    for (int count = 1; count <= 100; ++count) {
+        const fs::path file = fs::temp_directory_path() / ("devserver-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(count) + ".db");
+        if (fs::exists(file)) continue;  // the fixture's own
+        WriteFile(file, "not a database");
+        left.push_back(file);
+    }
+    DevServer later(temp / "content");
+    EXPECT_TRUE(later.Start(0)) << "the servers of this process so far stay under 100";
+    later.Stop();
+    for (const fs::path& file : left) {
+        std::error_code ec;
+        fs::remove(file, ec);
+    }
 }
 
 }  // namespace

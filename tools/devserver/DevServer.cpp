@@ -19,6 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The database file and SQLite's journal files beside it.
+void RemoveDatabaseFiles(const fs::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+}
+
 // `relative` as a file inside `root`; empty when it has empty, "." or ".." segments or leaves the root.
 fs::path InsideFolder(const fs::path& root, const std::string& relative) {
     if (relative.empty() || relative.find('\\') != std::string::npos) return {};
@@ -62,6 +68,8 @@ bool DevServer::Start(int port) {
         static std::atomic<int> count{0};
         databaseFile_ = fs::temp_directory_path() /
                         ("devserver-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".db");
+        // A killed process of the same id may have left its file: a temporary database starts empty.
+        RemoveDatabaseFiles(databaseFile_);
     }
     database_ = std::make_unique<GameDatabase>();
     std::string error;
@@ -127,8 +135,7 @@ void DevServer::Stop() {
     database_.reset();
     port_ = 0;
     if (temporaryDatabase_) {
-        std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(databaseFile_.string() + suffix, ec);
+        RemoveDatabaseFiles(databaseFile_);
         temporaryDatabase_ = false;
     }
 }
