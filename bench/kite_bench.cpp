@@ -11,6 +11,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/field/KitePath.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -41,7 +42,7 @@ std::string KiteLevel(int lines) {
 FieldController* LoadKiteLevel(benchmark::State& state) {
     Engine::Application::Reset();
     Engine::Debug::SetConsoleOutput(false);
-    FieldController& field = LevelScene::BuildField();
+    FieldController& field = LevelRun::BuildField();
     LevelScene::BuildGun(field);
     Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
     field.MM = std::make_unique<Bubble::MechanicManager>(field);

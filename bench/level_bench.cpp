@@ -48,6 +48,7 @@
 #include "bubble/level/BanditController.h"
 #include "bubble/level/BoosterBase.h"
 #include "bubble/level/BoostersController.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicBase.h"
@@ -143,7 +144,7 @@ struct Level {
         : lines(lines), anchor(anchor), kinds(kinds) {
         Engine::Application::Reset();
         Engine::Debug::SetConsoleOutput(false);
-        field = &LevelScene::BuildField();
+        field = &LevelRun::BuildField();
         gun = &LevelScene::BuildGun(*field);
         Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
         field->MM = std::make_unique<Bubble::MechanicManager>(*field);

@@ -17,6 +17,7 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/LevelFileData.h"
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechType.h"
@@ -234,7 +235,7 @@ Scene BuildScene() {
     Engine::Application::Reset();
     Engine::Debug::SetConsoleOutput(false);
     Scene scene;
-    scene.field = &LevelScene::BuildField();
+    scene.field = &LevelRun::BuildField();
     scene.gun = &LevelScene::BuildGun(*scene.field);
     scene.session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
     scene.session->SubscribeGun(*scene.gun);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bubble/field/LevelScene.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/mechanics/MagicSpears.h"
 #include "bubble/mechanics/MechType.h"
 #include "engine/Application.h"
@@ -118,7 +119,7 @@ void RegisterStandIns() {
     Engine::Application::AddResetHandler("stand-ins", [] { Registered() = false; });
     if (Registered()) return;
     Registered() = true;
-    LevelScene::RegisterTemplates();
+    LevelRun::RegisterTemplates();
     for (int value = 1; value <= static_cast<int>(MechType::KattleBubble); ++value) {
         const auto kind = static_cast<MechType>(value);
         const std::string name(Bubble::Mechanics::Base::ToString(kind));

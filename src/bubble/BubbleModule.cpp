@@ -11,6 +11,7 @@
 #include "bubble/level/HUDController.h"
 #include "bubble/level/LevelHud.h"
 #include "bubble/level/LevelReports.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/level/RunningLevel.h"
 #include "bubble/level/SessionAssistant.h"
 #include "bubble/level/SpecialLevelCompleteController.h"
@@ -223,7 +224,7 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
         session->music->SetClip(Engine::AudioClip::Register("level_music", 120.0f));
         session->AddSoundBox();
         AddWowEffects(*root, *session);
-        FieldController& field = LevelScene::BuildField(parent);
+        FieldController& field = LevelRun::BuildField(parent);
         session->mainCamera = LevelScene::BuildGun(field, parent).cam;
         session->mainCamera->SetEnabled(false);
         session->frontSeaweeds = Engine::GameObject::Create("FrontSeaweeds", parent);

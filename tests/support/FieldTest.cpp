@@ -8,6 +8,7 @@
 
 #include "bubble/field/LevelScene.h"
 #include "bubble/level/BoostersController.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "bubble/mechanics/MechanicManager.h"
@@ -21,7 +22,7 @@ namespace TestSupport {
 
 FieldScene BuildFieldScene() {
     FieldScene scene;
-    scene.field = &LevelScene::BuildField();
+    scene.field = &LevelRun::BuildField();
     scene.gun = &LevelScene::BuildGun(*scene.field);
     scene.session = Engine::GameObject::Create("SessionAssistant")->AddComponent<SessionAssistant>();
     // The shipped clips, and one wow effect.

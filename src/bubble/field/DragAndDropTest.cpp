@@ -4,7 +4,8 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/HUDController.h"
+#include "bubble/field/GunController.h"
+#include "bubble/field/GunHud.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/anim/Animation.h"
@@ -94,9 +95,7 @@ void DragAndDropTest::OnUpdateShootableSprites(const GunController::Hand& shots)
         }
         if (frontSprite == kTotemBooster) PlayTotemLoop();
     } else {
-        if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr;
-            hud && hud->cancelButton && hud->cancelButton->activeSelf())
-            hud->ShotBooster();
+        if (GunHud* hud = GunController::Hud()) hud->BoosterLeftHand();
         if (frontSprite == kTotemBooster)
             PlayTotemLoop();
         else

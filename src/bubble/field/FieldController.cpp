@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/BanditController.h"
-#include "bubble/level/BoostersController.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/GiftController.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
@@ -26,7 +23,7 @@ bool IsLive(const FieldItemPtr& item) {
 
 }  // namespace
 
-FieldController::FieldController() : BC(std::make_unique<BoostersController>(*this)) {}
+FieldController::FieldController() = default;
 FieldController::~FieldController() = default;
 
 FieldController* FieldController::Instance() {
@@ -212,8 +209,7 @@ void FieldController::DestroyAllItems() {
     _chainKeys.clear();
     freeItems.clear();
     if (MM) MM->Reset();
-    if (Target) Target->Destroy();
-    Target.reset();
+    if (_parts) _parts->DropGoal(false);
     Engine::Transform& root = TR();
     for (int i = root.childCount() - 1; i >= 0; --i) {
         Engine::GameObject& child = root.GetChild(i)->gameObject();
@@ -240,11 +236,7 @@ void FieldController::ResetLevelState() {
 void FieldController::ClearAll() {
     ResetLevelState();
     if (others) others->SetActive(false);
-    if (Target) {
-        Target->targetLogic->OnTargetReached.Clear();
-        Target->Destroy();
-        Target.reset();
-    }
+    if (_parts) _parts->DropGoal(true);
     DestroyAllItems();
     nodes.clear();
     if (topBorder) topBorder->SetActive(false);

@@ -18,6 +18,7 @@
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/KitePaths.h"
+#include "bubble/field/LevelParts.h"
 #include "bubble/field/LevelSettings.h"
 #include "bubble/field/PopWave.h"
 #include "bubble/field/TurnState.h"
@@ -200,6 +201,14 @@ public:
     int GetQuantityForGoal_Start() const;
     int GetQuantityForGoal_End() const;
 
+    // What the level run playing on the field answers for; none on a bare field, which plays no level.
+    LevelParts* Parts() const { return _parts.get(); }
+    void SetParts(std::unique_ptr<LevelParts> parts) { _parts = std::move(parts); }
+    // The level goal's kind; none without a goal.
+    std::optional<Bubble::Target::TargetType> GoalKind() const {
+        return _parts ? _parts->GoalKind() : std::nullopt;
+    }
+
     // Colour bookkeeping: the colours still on the field, in the order first met; always true.
     bool GetUpdatedColors(std::vector<int>& colors) const;
 
@@ -286,11 +295,12 @@ public:
     static inline int DestroyBubblesCount = 0;
 
     std::unique_ptr<Bubble::MechanicManager> MM;
-    // The booster factory of the level attempt, made anew by every level start and retry.
-    std::unique_ptr<BoostersController> BC;
-    std::unique_ptr<TargetHandler> Target;
+    // The level run's parts of the attempt, which its LevelParts make: the booster factory, made anew by
+    // every level start and retry, the goal and the bandits, made anew with every level file read.
+    std::shared_ptr<BoostersController> BC;
+    std::shared_ptr<TargetHandler> Target;
     std::unique_ptr<Bubble::Rope::RopeController> RopeController;
-    std::unique_ptr<::BanditController> BanditController;
+    std::shared_ptr<::BanditController> BanditController;
     std::unique_ptr<::GiftController> GiftController;
     std::unique_ptr<::VortexController> VortexController;
     ::LevelSettings LevelSettings;
@@ -401,6 +411,7 @@ private:
     friend class GunController;
     TurnState _turn;
     bool _waveFlag = false;
+    std::unique_ptr<LevelParts> _parts;
     // Ends the current attempt: stops the routines of the field and the gun and the tweens of the field and
     // its cells, drops the cells still falling and resets the turn's state.
     void EndAttempt();

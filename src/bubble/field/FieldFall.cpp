@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/level/BanditController.h"
 #include "bubble/mechanics/MechanicBase.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RopeController.h"
@@ -56,7 +55,7 @@ void FieldController::NumberFreeItems() {
 
 void FieldController::UpdateAnchors() {
     if (RopeController) RopeController->UpdateRopes();
-    if (BanditController) BanditController->UpdateBandits();
+    if (_parts) _parts->HoldBanditCells();
     if (VortexController) VortexController->UpdateVortex();
 }
 

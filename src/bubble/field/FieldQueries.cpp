@@ -3,7 +3,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/IMechanic.h"
 
 namespace {
@@ -38,7 +37,7 @@ std::vector<FieldItem*> FieldController::LiveItemsFrom(int firstLine) const {
 
 std::vector<FieldItem*> FieldController::GetVisibleRectItems() {
     RemoveAllNullItems();
-    const bool kite = Target && Target->TargetType() == Bubble::Target::TargetType::Kite;
+    const bool kite = GoalKind() == Bubble::Target::TargetType::Kite;
     return LiveItemsFrom(LinesCount() - (kite ? visibleLinesCountWithKite : visibleLinesCount));
 }
 

@@ -6,11 +6,6 @@
 #include "bubble/field/LevelFileData.h"
 #include "bubble/field/LevelScene.h"
 #include "bubble/field/NewColorGenerator.h"
-#include "bubble/level/BanditController.h"
-#include "bubble/level/BoostersController.h"
-#include "bubble/level/SessionAssistant.h"
-#include "bubble/level/TargetHandler.h"
-#include "bubble/level/TotemLogic.h"
 #include "bubble/mechanics/BanditBubbles.h"
 #include "bubble/mechanics/DoubleBubble.h"
 #include "bubble/mechanics/GiftController.h"
@@ -105,10 +100,7 @@ LevelLoadResult FieldController::Restart(std::function<void()> onComplete, bool 
     // A first start plays once the level run's task panel has shown the goal; a retry once it has scrolled
     // in.
     if (!fromRetry) Hold("task panel");
-    if (SessionAssistant* session = SessionAssistant::Instance()) {
-        session->failNumber = 0;
-        session->isOutOfMoves = false;
-    }
+    if (_parts) _parts->Restarting();
     DestroyAllItems();
     nodes.clear();
     if (gun) gun->gameObject().SetActive(true);
@@ -132,7 +124,7 @@ LevelLoadResult FieldController::Restart(std::function<void()> onComplete, bool 
 LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::string& fileName,
                                            std::function<void()> onComplete) {
     if (!MM) MM = std::make_unique<Bubble::MechanicManager>(*this);
-    BC = std::make_unique<BoostersController>(*this);
+    if (_parts) _parts->NewAttempt();
     // The colours the gun dealt belong to the previous level; colour fallbacks take this level's.
     if (gun) gun->avaliableColors.clear();
     if (!ProcessJsonData(text, fileName)) {
@@ -142,12 +134,10 @@ LevelLoadResult FieldController::LoadLevel(const std::string& text, const std::s
     MM->InitRandomMechanics();
     MM->InitColorizable();
     UpdateLocks();
-    Target->Init([this] { MoveField(); });
+    _parts->StartGoal([this] { MoveField(); });
     if (gun) gun->Init(*this);
-    if (TotemLogic* totem = TotemLogic::Current(); totem && gun)
-        totem->Init(*gun, *BC, LevelSettings.norvanesPower);
     RopeController->InitRopes();
-    BanditController->InitBandits();
+    _parts->StartAttempt();
     TR().SetPosition(LevelScene::kFieldRootStart);
     loadResult = LevelLoadResult::Loaded;
     if (onComplete) onComplete();
@@ -166,14 +156,13 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
     _itemsDict.clear();
     _chainKeys.clear();
     RopeController = std::make_unique<Bubble::Rope::RopeController>(*this);
-    BanditController = std::make_unique<::BanditController>(*this);
     GiftController = std::make_unique<::GiftController>();
     VortexController = std::make_unique<::VortexController>(*this);
     LevelSettings = level->levelSettings;
-    Target = TargetHandler::Create(*this, level->target);
-    if (!Target) {
+    if (!_parts || !_parts->NewLevel(level->target)) {
         Engine::Debug::LogError("[x] FieldController >> ProcessJsonData(): " + fileName +
-                                ": no goal class for '" + level->target.id + "'");
+                                (_parts ? ": no goal class for '" + level->target.id + "'"
+                                        : std::string(": no level run on the field")));
         LevelSettings = {};
         return false;
     }
@@ -200,7 +189,7 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
                 }
                 std::shared_ptr<Bubble::Mechanics::Base::IMechanic> logic;
                 if (layer.bandit) {
-                    BanditController->SortBanditsPart(*layer.bandit);
+                    _parts->AddBanditPart(*layer.bandit);
                     logic = Bubble::Mechanics::Logic::BanditBubbles::FromData(*layer.data);
                 } else {
                     logic = CreateLogic(layer);
@@ -229,7 +218,7 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
                                                LevelSettings.maxGroupSize, LevelSettings.allowedColors);
     TryCreateNewFieldLine(LinesCount());
 
-    if (Target->TargetType() != Bubble::Target::TargetType::Kite) return true;
+    if (GoalKind() != Bubble::Target::TargetType::Kite) return true;
     if (nodes.empty()) {
         for (int j = 0; j <= LinesCount(); ++j) {
             for (int k = 0; k < SlotCount(j); ++k) {

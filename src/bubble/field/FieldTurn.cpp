@@ -3,8 +3,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/BanditController.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "engine/Heap.h"
 #include "engine/Input.h"
@@ -128,7 +126,7 @@ Engine::Routine FieldController::DropCadrRoutine() {
 
 void FieldController::AfterFallCheck() {
     RemoveAllNullItems();
-    const bool kite = Target && Target->TargetType() == Bubble::Target::TargetType::Kite;
+    const bool kite = GoalKind() == Bubble::Target::TargetType::Kite;
     if (!kite) TryCreateNewFieldLine(LinesCount());
     if (waitForCS.IsRunning()) StopRoutine(waitForCS);
     if (kite) {
@@ -200,8 +198,7 @@ void FieldController::MoveComplete() {
     if (gun) GetUpdatedColors(gun->avaliableColors);
     DestroyBubblesCount = 0;
     if (gun && !gun->isBeBooster) gun->UpdateCurrentUISprite(true);
-    if (BanditController && !BanditController->banditsOnField.empty())
-        BanditController->UpdateColorAfterStep();
+    if (_parts) _parts->ChangeBanditColours();
     if (gun) {
         const auto lastMove = [this] {
             if (gun->StepsCount() != 0) return;

@@ -3,10 +3,9 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
+#include "bubble/field/GunHud.h"
+#include "bubble/field/IBooster.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/HUDController.h"
-#include "bubble/level/IBooster.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/Mechanic.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -111,7 +110,7 @@ void GunController::ProcessUserInput() {
         const Vector2 world = ScreenToWorld(Engine::Input::mousePosition());
         isAIMing = world.y > transform().position().y + 1;
         if (isAIMing) {
-            if (HUDController* hud = Hud()) hud->SetHalphAlpha(true);
+            if (GunHud* hud = Hud()) hud->SetHalphAlpha(true);
             if (barreAniml) barreAniml->Play("CanvasBS_Shot");
             if (!HandImages().empty() && HandImages()[0])
                 tween = Engine::Tweens::LocalMoveY(HandImages()[0]->transform(), startY - 40, kLiftSeconds);
@@ -284,7 +283,7 @@ void GunController::ResetAIM() {
     HudCharactersOut();
     if (isAIMing && !isShoot) {
         if (barreAniml) barreAniml->Play("CanvasBS_Reset");
-        if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
+        if (GunHud* hud = Hud()) hud->SetHalphAlpha(false);
         if (tween) tween.Kill();
         if (!HandImages().empty() && HandImages()[0])
             tween = Engine::Tweens::LocalMoveY(HandImages()[0]->transform(), startY, kLiftSeconds);
@@ -304,7 +303,7 @@ void GunController::ResetAIM() {
 void GunController::RegularInput() {
     isShoot = true;
     FC->isTurnRunning = true;
-    if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
+    if (GunHud* hud = Hud()) hud->SetHalphAlpha(false);
     const bool valid = targetItemPos && targetItemPos->line >= 0 && targetItemPos->row >= 0 &&
                        FreeOrLeaves(*FC, targetItemPos->line, targetItemPos->row);
     const Shootable front = VisibleElements.front();
@@ -337,7 +336,7 @@ void GunController::BoosterInput() {
         booster->ShowPattern(false);
         return;
     }
-    if (HUDController* hud = Hud()) hud->SetHalphAlpha(false);
+    if (GunHud* hud = Hud()) hud->SetHalphAlpha(false);
     isBoosterFlyed = true;
     FC->isTurnRunning = true;
     SetImageActive(0, false);
@@ -353,9 +352,9 @@ void GunController::BoosterInput() {
 }
 
 void GunController::HudCharacters() {
-    HUDController* hud = Hud();
+    GunHud* hud = Hud();
     if (!hud) return;
-    const bool banditGoal = FC->Target && FC->Target->TargetType() == Bubble::Target::TargetType::Bandit;
+    const bool banditGoal = FC->GoalKind() == Bubble::Target::TargetType::Bandit;
     if (sign > 0 && ShootPositions.size() >= 3 && ShootPositions[1].y <= kHudCharacterLine && !isHeroHiding) {
         isHeroHiding = true;
         hud->PlayHero("Hide_In", false);
@@ -373,14 +372,14 @@ void GunController::HudCharacters() {
 }
 
 void GunController::HudCharactersOut() {
-    HUDController* hud = Hud();
+    GunHud* hud = Hud();
     if (!hud) return;
     if (isHeroHiding) {
         isHeroHiding = false;
         hud->PlayHero("Hide_Out", false);
         hud->EndOfCharacterAnimation("Hide_Out", [hud] { hud->PlayHero("Idle", true); });
     }
-    if (isAimedAtBoss && FC->Target && FC->Target->TargetType() == Bubble::Target::TargetType::Bandit) {
+    if (isAimedAtBoss && FC->GoalKind() == Bubble::Target::TargetType::Bandit) {
         isAimedAtBoss = false;
         hud->PlayBandit("Cover_Out", false);
         hud->EndOfBanditAnimation("Cover_Out", [hud] { hud->PlayBandit("Idle", true); });

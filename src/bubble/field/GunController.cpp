@@ -5,10 +5,9 @@
 
 #include "bubble/field/DragAndDropTest.h"
 #include "bubble/field/FieldController.h"
+#include "bubble/field/IBooster.h"
+#include "bubble/field/LevelParts.h"
 #include "bubble/field/LevelScene.h"
-#include "bubble/level/HUDController.h"
-#include "bubble/level/IBooster.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -52,8 +51,10 @@ bool GunController::TutorialActive() {
     return tutorial && tutorial->IsActive;
 }
 
-HUDController* GunController::Hud() {
-    return HUDController::HasInstance() ? HUDController::Instance() : nullptr;
+GunHud* GunController::Hud() {
+    const FieldController* field = FieldController::Instance();
+    LevelParts* parts = field ? field->Parts() : nullptr;
+    return parts ? parts->Hud() : nullptr;
 }
 
 int GunController::RandomIndex(std::size_t count) {

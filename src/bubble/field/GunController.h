@@ -26,7 +26,7 @@ class SpriteRenderer;
 class DragAndDropTest;
 class FieldController;
 class IBooster;
-class HUDController;
+class GunHud;
 
 // The shooter at the bottom of the level: the moves, the queue of coming bubbles (a fixed start queue, then
 // a shuffled bag), the hand of two or three shootables with its animations, and the aim with up to two wall
@@ -40,6 +40,8 @@ public:
     static constexpr float kInHandScale = 1.15f;
     // The boosters of the HUD's buttons; the totem's booster is told apart from them by its name.
     static bool IsHudBooster(const std::string& sprite);
+    // The level HUD, through the level run of the level field, when the level has one.
+    static GunHud* Hud();
 
     // Moves left; setting raises OnStepsCountChanged and, at 0, hides the front image while the level waits
     // for its out-of-moves answer.
@@ -188,8 +190,6 @@ private:
     void HudCharacters();
     void HudCharactersOut();
     static bool TutorialActive();
-    // The level HUD when the level has one.
-    static HUDController* Hud();
     // A random index of the list in [0, count - 1].
     static int RandomIndex(std::size_t count);
     // The address of the cell whose object (or one of its children) the ray struck.

@@ -10,10 +10,9 @@
 #include "bubble/field/GunController.h"
 #include "bubble/field/KitePath.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/Boosters.h"
-#include "bubble/level/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Leaves.h"
 #include "bubble/mechanics/MagicSpears.h"
+#include "bubble/mechanics/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Turtles.h"
 #include "bubble/mechanics/WingedBubbles.h"
 #include "engine/Camera.h"
@@ -285,7 +284,6 @@ void RegisterTemplates() {
         Register("MechPrefabs/WingedBubbles_" + std::to_string(color), BuildWingedBubble);
     for (const std::string rope : {"MechPrefabs/Rope", "MechPrefabs/Rope_Alt"}) Register(rope, BuildRope);
     Register("MechPrefabs/Normalizer", [](Engine::GameObject&) {});
-    Bubble::Booster::RegisterBoosterTemplates();
 }
 
 FieldController& BuildField(Engine::Transform* parent) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bubble/field/FieldItemRef.h"
+#include "bubble/field/IBooster.h"
 #include "bubble/field/IShootable.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/IBooster.h"
 #include "bubble/mechanics/BlastContext.h"
 #include "core/model/BoosterType.h"
 #include "engine/GameObject.h"

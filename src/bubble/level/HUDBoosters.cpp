@@ -205,6 +205,10 @@ void HUDController::ShotBooster() {
     RestartHighlight();
 }
 
+void HUDController::BoosterLeftHand() {
+    if (cancelButton && cancelButton->activeSelf()) ShotBooster();
+}
+
 void HUDController::CheckBoostersUsedInGame() {
     GameController* game = Game();
     int* used = game ? UsedInGame(*game, currentType) : nullptr;

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bubble/field/GunHud.h"
 #include "core/helpers/MonoSingleton.h"
 #include "core/model/BoosterType.h"
 #include "engine/GameObject.h"
@@ -29,7 +30,7 @@ class TotemLogic;
 // The level scene's window manager and HUD: the level windows by exact class from the HUD's own templates,
 // the back key's close of the open ones, the pause button, the top panel and header slides, and the four
 // characters with their animation waits and the pig's scenes.
-class HUDController : public MonoSingleton<HUDController> {
+class HUDController : public MonoSingleton<HUDController>, public GunHud {
 public:
     static constexpr const char* kClassName = "HUDController";
     static constexpr float defaultAspect = 0.75f;
@@ -65,17 +66,17 @@ public:
     void OnPauseButtonClick();
 
     // The level progress panel at 0.3 opacity (true) or full (false).
-    void SetHalphAlpha(bool isHide);
+    void SetHalphAlpha(bool isHide) override;
     // Plays an animation of the hero (the bandit) on track 0.
-    void PlayHero(const std::string& animation, bool loop) { Play(Zodev.Get(), animation, loop); }
-    void PlayBandit(const std::string& animation, bool loop) { Play(Bandit.Get(), animation, loop); }
+    void PlayHero(const std::string& animation, bool loop) override { Play(Zodev.Get(), animation, loop); }
+    void PlayBandit(const std::string& animation, bool loop) override { Play(Bandit.Get(), animation, loop); }
     // The kite shown playing its flight once, or hidden.
     void ShowKite(bool show);
     // OnComplete runs once the named animation of the hero (bandit, pig) has had time to play once. A new
     // request for the same character replaces the pending one, whose callback is then never called; an
     // animation the skeleton lacks is logged and calls back at once.
-    void EndOfCharacterAnimation(const std::string& animName, std::function<void()> OnComplete);
-    void EndOfBanditAnimation(const std::string& animName, std::function<void()> OnComplete);
+    void EndOfCharacterAnimation(const std::string& animName, std::function<void()> OnComplete) override;
+    void EndOfBanditAnimation(const std::string& animName, std::function<void()> OnComplete) override;
     void EndOfPigAnimation(const std::string& animName, std::function<void()> OnComplete);
     // The hero plays the animation once, then loops "Idle" again.
     void PlayHeroOnce(const std::string& animation);
@@ -103,6 +104,8 @@ public:
     // A booster armed here starts its flight: the buttons come back; then the use is counted and the booster
     // spent (the level's free one excepted).
     void ShotBooster();
+    // ShotBooster, while the cancel button is shown.
+    void BoosterLeftHand() override;
     void CheckBoostersUsedInGame();
     void RemoveBoosterAfterShotIsCompleted();
     void ProductMovementAnalytics_BoosterSpent(BoosterType type, int amount);

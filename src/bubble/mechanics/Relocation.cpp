@@ -6,7 +6,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/FieldItem.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/Projectiles.h"
 #include "bubble/mechanics/Strikes.h"
@@ -41,8 +40,9 @@ bool TopIsBlocker(const FieldItem& cell) {
 // The kind of top layer the goal wants struck; none for the goals without one.
 std::optional<MechType> GoalKind() {
     const FieldController* field = FieldController::Instance();
-    if (!field || !field->Target) return MechType::RegularBubbles;
-    switch (field->Target->TargetType()) {
+    const auto goal = field ? field->GoalKind() : std::nullopt;
+    if (!goal) return MechType::RegularBubbles;
+    switch (*goal) {
         case Target::TargetType::DestroyAllBubbles:
             return MechType::RegularBubbles;
         case Target::TargetType::Turtles:

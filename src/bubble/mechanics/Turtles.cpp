@@ -7,7 +7,6 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/field/PoolManager.h"
-#include "bubble/level/TargetHandler.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "engine/anim/Animation.h"
@@ -55,16 +54,6 @@ struct FlightPictures {
 // The signed angle in degrees from up (0, 1) to v, counter-clockwise positive.
 float AngleFromUp(Engine::Vector3 v) {
     return std::atan2(-v.x, v.y) * Engine::Mathf::Rad2Deg;
-}
-
-// The turtle goal's count of saved turtles reaches the HUD: the collect sound (capped per move) and the
-// goal's event, when the goal is the turtle goal and someone listens.
-void ReachHud(FieldController& field) {
-    auto* goal =
-        field.Target ? dynamic_cast<Target::TurtlesTarget*>(field.Target->targetLogic.get()) : nullptr;
-    if (!goal || goal->OnTurtlesCount.Empty()) return;
-    FieldController::RequestSound("TurtleCollect");
-    goal->OnTurtlesCount.Raise(field.turtlesReached, goal->goalValue);
 }
 
 }  // namespace
@@ -127,8 +116,9 @@ void Turtles::Destroy(std::function<void()> OnComplete) {
         const FieldItem* item = wrapper ? wrapper->Item() : nullptr;
         std::optional<Engine::Vector3> start;
         if (item && item->TR()) start = item->TR()->transform().position();
-        fly = field->StartRoutine(
-            Fly(color, start, GoalImagePosition(*field), field->ForAttempt([field] { ReachHud(*field); })));
+        fly = field->StartRoutine(Fly(color, start, GoalImagePosition(*field), field->ForAttempt([field] {
+            if (LevelParts* parts = field->Parts()) parts->TurtleSaved();
+        })));
     }
     FieldController::RequestSound("TurtleDestroy");
     if (field) ++field->turtlesReached;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bubble/field/FieldController.h"
-#include "bubble/field/LevelScene.h"
+#include "bubble/level/LevelRun.h"
 #include "bubble/mechanics/RegularBubbles.h"
 #include "core/player_data/ABTestData.h"
 #include "engine/Json.h"
@@ -34,7 +34,7 @@ protected:
 
     // Starts a level and gives the colour of its one bubble, or 0 when none was loaded.
     int Start(AdvancedType type, int trick, int number, bool advanced) {
-        if (!field) field = &LevelScene::BuildField();
+        if (!field) field = &LevelRun::BuildField();
         field->Init(trick, number, {}, advanced, type, 1);
         const FieldItem* item = field->GetItemByIds(0, 0);
         if (!item) return 0;

@@ -166,6 +166,15 @@ TEST_F(LevelLoadingTest, KiteLevelLaysPathNodesOverEveryLineAndOneMore) {
     EXPECT_EQ(last.gameObject().name(), "9_9");
 }
 
+TEST_F(LevelLoadingTest, AFieldWithoutItsLevelRunBuildsNoLevel) {
+    field->SetParts(nullptr);
+    EXPECT_EQ(Load(Level(OpenLines(2))), LevelLoadResult::LoadFailed);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(field->LinesCount(), 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log->ContainsSubstring("no level run on the field"));
+}
+
 TEST_F(LevelLoadingTest, AFieldWithoutAColourBubbleStartsWithAHandOfTheLevelsColours) {
     for (const std::string cells :
          {R"([{"line": 0, "items": [{"row": 0, "mechanics": [{"id": "StoneBubble"}]}]}])", "[]"}) {

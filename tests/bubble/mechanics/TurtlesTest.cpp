@@ -8,11 +8,11 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/TargetHandler.h"
-#include "bubble/level/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Covers.h"
 #include "bubble/mechanics/JellyfishBubble.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "bubble/mechanics/RegularBubbles.h"
+#include "bubble/mechanics/TurtleEyeAnimationController.h"
 #include "bubble/mechanics/Turtles.h"
 #include "engine/Json.h"
 #include "engine/Templates.h"

@@ -1,4 +1,4 @@
-#include "bubble/level/TurtleEyeAnimationController.h"
+#include "bubble/mechanics/TurtleEyeAnimationController.h"
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
