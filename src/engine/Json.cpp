@@ -116,30 +116,30 @@ void ReportMappingError(const JsonMappingError& e, std::string* error) {
 namespace {
 
 template <class I>
-I WholeNumber(const Json* json) {
-    if (!json) return 0;
+std::optional<I> WholeNumber(const Json* json) {
+    if (!json) return std::nullopt;
     if (json->is_number_integer()) {
         if (json->is_number_unsigned()) {
             const auto v = json->get<std::uint64_t>();
-            return std::in_range<I>(v) ? static_cast<I>(v) : 0;
+            return std::in_range<I>(v) ? std::optional<I>(static_cast<I>(v)) : std::nullopt;
         }
         const auto v = json->get<std::int64_t>();
-        return std::in_range<I>(v) ? static_cast<I>(v) : 0;
+        return std::in_range<I>(v) ? std::optional<I>(static_cast<I>(v)) : std::nullopt;
     }
     if (json->is_number_float()) {
         const double v = json->get<double>();
         if (v != std::trunc(v) || v < static_cast<double>(std::numeric_limits<I>::min()) ||
             v >= -static_cast<double>(std::numeric_limits<I>::min()))
-            return 0;
+            return std::nullopt;
         return static_cast<I>(v);
     }
     if (json->is_string()) {
         const auto& text = json->get_ref<const std::string&>();
         I v = 0;
         const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-        return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : 0;
+        return r.ec == std::errc() && r.ptr == text.data() + text.size() ? std::optional<I>(v) : std::nullopt;
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -174,11 +174,15 @@ std::vector<JsonNode> JsonNode::Elements() const {
 }
 
 int JsonNode::AsInt() const {
+    return ToInt().value_or(0);
+}
+
+std::optional<int> JsonNode::ToInt() const {
     return WholeNumber<int>(json_);
 }
 
 std::int64_t JsonNode::AsLong() const {
-    return WholeNumber<std::int64_t>(json_);
+    return WholeNumber<std::int64_t>(json_).value_or(0);
 }
 
 double JsonNode::AsDouble() const {

@@ -88,6 +88,8 @@ public:
 
     // Whole numbers only: 2.5 and "2.5" read as 0, as does a value outside the type's range.
     int AsInt() const;
+    // AsInt's number; none where AsInt reads 0 for want of a whole number.
+    std::optional<int> ToInt() const;
     std::int64_t AsLong() const;
     float AsFloat() const;
     double AsDouble() const;

@@ -1,6 +1,5 @@
 #include "online/Server.h"
 
-#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -36,22 +35,6 @@ void ShowConnecting(bool connecting) {
 
 std::string Url(const std::string& path) {
     return ConstantsNetwork::GetBaseURL() + ConstantsNetwork::NEW_API_REQUEST + path;
-}
-
-// A whole 32-bit number, as a JSON integer or a decimal text.
-std::optional<int> WholeNumber(const Engine::Json& value) {
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(number);
-    }
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 }  // namespace
@@ -167,7 +150,7 @@ std::optional<Server::VersionNumbers> Server::ParseVersions(const std::string& r
          {std::pair{platform, &numbers.latest}, std::pair{platform + "Least", &numbers.least}}) {
         const auto member = data->find(name);
         if (member == data->end()) return fail("no \"" + name + "\"");
-        const std::optional<int> value = WholeNumber(*member);
+        const std::optional<int> value = Engine::JsonNode(*member).ToInt();
         if (!value) return fail("\"" + name + "\" is not a whole number");
         *number = *value;
     }
@@ -340,6 +323,7 @@ Engine::Routine Server::SendRoutine(std::shared_ptr<Engine::WebRequest> request,
     while (!request->IsDone()) co_await Engine::NextFrame();
     if (callBack) callBack(request->Succeeded() ? request->Text() : std::string(), request->Error());
 }
+
 void Server::DownloadBundleList(std::function<void(bool)> onCompete) {
     _bundleList.clear();
     const std::string path = std::string(ConstantsNetwork::BUNDLES_LOAD) + "/" +
