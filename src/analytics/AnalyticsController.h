@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/PushNotifications.h"
+
 namespace Norvanes::Analytics {
 
 class BackOfficeWrapper;
@@ -24,8 +26,18 @@ public:
     // Hands the game-server user id to the back-office channel, the game-analytics and the attribution
     // services.
     void SetGameUserId(const std::string& id);
-    // Applies the push preference to the game-analytics push manager; that manager is not present yet.
-    void InitPush() {}
+    // Applies the push preference to the game-analytics push manager: while pushes are on, binds the four
+    // push handlers below (off keeps those bound earlier); then switches the manager to the preference.
+    void InitPush();
+    // The "tutorial" start step, once per player (the progress flag is saved with the next save).
+    void AnalyticsActions();
+
+    // The push manager's handlers: each entry of the additional data is logged; a failed token only logs
+    // that it failed.
+    void PushReceived(const Platform::PushData& data);
+    void PushOpened(const Platform::PushMessage& message, const std::string& actionButton);
+    void PushTokenReceived(const std::string& token);
+    void PushTokenFailed(const std::string& error);
 
     BackOfficeWrapper* BackOffice() const { return backOffice_.get(); }
     AppsFlyerWrapper* AppsFlyer() const { return appsFlyer_.get(); }
@@ -33,9 +45,6 @@ public:
     DevToDevWrapper* DevToDev() const { return devToDev_.get(); }
 
 private:
-    // The "tutorial" start step, once per player.
-    void AnalyticsActions();
-
     std::unique_ptr<BackOfficeWrapper> backOffice_;
     std::unique_ptr<AppsFlyerWrapper> appsFlyer_;
     std::unique_ptr<FacebookAnalyticsWrapper> facebookAnalytics_;

@@ -5,22 +5,22 @@
 namespace Norvanes::Analytics {
 
 void BackOfficeWrapper::Init() {
+    levelAttemptsStart_ = std::make_unique<BackOfficeAnalytics::LevelAttemptsStart_Event>();
     levelSetup_ = std::make_unique<BackOfficeAnalytics::LevelSetup_Event>();
     levelAttempts_ = std::make_unique<BackOfficeAnalytics::LevelAttempts_Event>();
-    levelAttemptsStart_ = std::make_unique<BackOfficeAnalytics::LevelAttemptsStart_Event>();
     currencySpent_ = std::make_unique<BackOfficeAnalytics::CurrencySpent_Event>();
     currencyReceived_ = std::make_unique<BackOfficeAnalytics::CurrencyReceived_Event>();
+    quest_ = std::make_unique<Quest_Event>(AnalyticsSink::BACK_OFFICE);
+    special_ = std::make_unique<BackOfficeAnalytics::Special_Event>();
     balance_ = std::make_unique<Balance_Event>(AnalyticsSink::BACK_OFFICE);
-    productMovement_ = std::make_unique<BackOfficeAnalytics::ProductMovement_Event>();
-    tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
+    ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
     rateApp_ = std::make_unique<BackOfficeAnalytics::RateApp_Event>();
     unsync_ = std::make_unique<BackOfficeAnalytics::Unsync_Event>();
-    quest_ = std::make_unique<Quest_Event>(AnalyticsSink::BACK_OFFICE);
-    ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
-    crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
     dragonTricks_ = std::make_unique<BackOfficeAnalytics::DragonTricks_Event>();
-    special_ = std::make_unique<BackOfficeAnalytics::Special_Event>();
     tradeShops_ = std::make_unique<BackOfficeAnalytics::TradeShops_Event>();
+    productMovement_ = std::make_unique<BackOfficeAnalytics::ProductMovement_Event>();
+    tutorialV2_ = std::make_unique<BackOfficeAnalytics::Tutorial_v2_Event>();
+    crossPromoIcon_ = std::make_unique<BackOfficeAnalytics::CrossPromoIcon_Event>();
 }
 
 }  // namespace Norvanes::Analytics

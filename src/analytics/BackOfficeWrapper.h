@@ -20,47 +20,73 @@
 
 namespace Norvanes::Analytics {
 
-// The registry of back-office event objects, made once by Init.
+namespace BackOfficeAnalytics {
+class BuyIAP_Event;
+class PushPopup_Event;
+class Location_Event;
+class AskLives_Event;
+class SendLives_Event;
+class FbConnect_Event;
+class FbDisconnect_Event;
+class Share_Event;
+class JournalSouvenirs_Events;
+class MoreGamesOpen_Event;
+class MoreGamesAction_Event;
+}  // namespace BackOfficeAnalytics
+
+// The registry of back-office event objects, one of each kind, made once by Init in the order of the
+// properties. A property whose event class is not written yet gives null.
 class BackOfficeWrapper {
 public:
     void Init();
 
-    BackOfficeAnalytics::LevelSetup_Event* LevelSetup() const { return levelSetup_.get(); }
-    BackOfficeAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
+    BackOfficeAnalytics::BuyIAP_Event* BuyIap() const { return nullptr; }
     BackOfficeAnalytics::LevelAttemptsStart_Event* LevelAttemptsStart() const {
         return levelAttemptsStart_.get();
     }
+    BackOfficeAnalytics::LevelSetup_Event* LevelSetup() const { return levelSetup_.get(); }
+    BackOfficeAnalytics::LevelAttempts_Event* LevelAttempts() const { return levelAttempts_.get(); }
     BackOfficeAnalytics::CurrencySpent_Event* CurrencySpent() const { return currencySpent_.get(); }
     BackOfficeAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
+    Quest_Event* Quest() const { return quest_.get(); }
+    BackOfficeAnalytics::Special_Event* Special() const { return special_.get(); }
     Balance_Event* Balance() const { return balance_.get(); }
+    BackOfficeAnalytics::PushPopup_Event* PushPopup() const { return nullptr; }
+    BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
+    BackOfficeAnalytics::Location_Event* Location() const { return nullptr; }
+    BackOfficeAnalytics::AskLives_Event* AskLives() const { return nullptr; }
+    BackOfficeAnalytics::SendLives_Event* SendLives() const { return nullptr; }
+    BackOfficeAnalytics::FbConnect_Event* FbConnect() const { return nullptr; }
+    BackOfficeAnalytics::FbDisconnect_Event* FbDisconnect() const { return nullptr; }
+    BackOfficeAnalytics::RateApp_Event* RateApp() const { return rateApp_.get(); }
+    BackOfficeAnalytics::Share_Event* Share() const { return nullptr; }
+    BackOfficeAnalytics::Unsync_Event* Unsync() const { return unsync_.get(); }
+    BackOfficeAnalytics::JournalSouvenirs_Events* JournalSouvenirs() const { return nullptr; }
+    BackOfficeAnalytics::DragonTricks_Event* DragonTricks() const { return dragonTricks_.get(); }
+    BackOfficeAnalytics::TradeShops_Event* TradeShops() const { return tradeShops_.get(); }
     BackOfficeAnalytics::ProductMovement_Event* ProductMovement() const { return productMovement_.get(); }
     BackOfficeAnalytics::Tutorial_v2_Event* Tutorial_V2() const { return tutorialV2_.get(); }
-    BackOfficeAnalytics::RateApp_Event* RateApp() const { return rateApp_.get(); }
-    BackOfficeAnalytics::Unsync_Event* Unsync() const { return unsync_.get(); }
-    Quest_Event* Quest() const { return quest_.get(); }
-    BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
+    BackOfficeAnalytics::MoreGamesOpen_Event* MoreGamesOpen() const { return nullptr; }
+    BackOfficeAnalytics::MoreGamesAction_Event* MoreGamesAction() const { return nullptr; }
     BackOfficeAnalytics::CrossPromoIcon_Event* CrossPromoIcon() const { return crossPromoIcon_.get(); }
-    BackOfficeAnalytics::DragonTricks_Event* DragonTricks() const { return dragonTricks_.get(); }
-    BackOfficeAnalytics::Special_Event* Special() const { return special_.get(); }
-    BackOfficeAnalytics::TradeShops_Event* TradeShops() const { return tradeShops_.get(); }
 
 private:
+    std::unique_ptr<BackOfficeAnalytics::LevelAttemptsStart_Event> levelAttemptsStart_;
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
     std::unique_ptr<BackOfficeAnalytics::LevelAttempts_Event> levelAttempts_;
-    std::unique_ptr<BackOfficeAnalytics::LevelAttemptsStart_Event> levelAttemptsStart_;
     std::unique_ptr<BackOfficeAnalytics::CurrencySpent_Event> currencySpent_;
     std::unique_ptr<BackOfficeAnalytics::CurrencyReceived_Event> currencyReceived_;
+    std::unique_ptr<Quest_Event> quest_;
+    std::unique_ptr<BackOfficeAnalytics::Special_Event> special_;
     std::unique_ptr<Balance_Event> balance_;
-    std::unique_ptr<BackOfficeAnalytics::ProductMovement_Event> productMovement_;
-    std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
+    std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
     std::unique_ptr<BackOfficeAnalytics::RateApp_Event> rateApp_;
     std::unique_ptr<BackOfficeAnalytics::Unsync_Event> unsync_;
-    std::unique_ptr<Quest_Event> quest_;
-    std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
-    std::unique_ptr<BackOfficeAnalytics::CrossPromoIcon_Event> crossPromoIcon_;
     std::unique_ptr<BackOfficeAnalytics::DragonTricks_Event> dragonTricks_;
-    std::unique_ptr<BackOfficeAnalytics::Special_Event> special_;
     std::unique_ptr<BackOfficeAnalytics::TradeShops_Event> tradeShops_;
+    std::unique_ptr<BackOfficeAnalytics::ProductMovement_Event> productMovement_;
+    std::unique_ptr<BackOfficeAnalytics::Tutorial_v2_Event> tutorialV2_;
+    std::unique_ptr<BackOfficeAnalytics::CrossPromoIcon_Event> crossPromoIcon_;
 };
 
 }  // namespace Norvanes::Analytics

@@ -18,6 +18,7 @@ struct Services {
     std::shared_ptr<IClipboard> clipboard;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IGamesServices> gamesServices;
+    std::shared_ptr<IPushManager> pushManager;
     Engine::Bytes identityKey;
 };
 
@@ -31,6 +32,8 @@ Services& State() {
                 if (auto* desktop = dynamic_cast<DesktopAdvertisingId*>(services.advertisingId.get()))
                     desktop->OnFrame();
                 if (auto* desktop = dynamic_cast<DesktopRewardedVideo*>(services.rewardedVideo.get()))
+                    desktop->OnFrame();
+                if (auto* desktop = dynamic_cast<DesktopPushManager*>(services.pushManager.get()))
                     desktop->OnFrame();
             },
             [] { services = {}; });
@@ -121,6 +124,13 @@ IGamesServices& GamesServices() {
 }
 void SetGamesServices(std::shared_ptr<IGamesServices> service) {
     State().gamesServices = std::move(service);
+}
+
+IPushManager& PushManager() {
+    return Current<IPushManager, DesktopPushManager>(State().pushManager);
+}
+void SetPushManager(std::shared_ptr<IPushManager> service) {
+    State().pushManager = std::move(service);
 }
 
 const Engine::Bytes& IdentityKey() {

@@ -11,6 +11,7 @@
 #include "platform/GamesServices.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
+#include "platform/PushNotifications.h"
 #include "platform/RewardedVideo.h"
 #include "platform/SocialNetwork.h"
 #include "platform/SystemInfo.h"
@@ -53,6 +54,10 @@ void SetSocialNetwork(std::shared_ptr<ISocialNetwork> service);
 
 IGamesServices& GamesServices();
 void SetGamesServices(std::shared_ptr<IGamesServices> service);
+
+// The game-analytics service's push-notification manager.
+IPushManager& PushManager();
+void SetPushManager(std::shared_ptr<IPushManager> service);
 
 // The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
 // with the game server); while it is empty they issue none.
