@@ -22,6 +22,12 @@ std::optional<std::string> BoosterName(BoosterType type) {
     return std::nullopt;
 }
 
+// The enum name; the number for a value that is no reward.
+std::string RewardName(RewardType type) {
+    const std::string name = ToString(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : name;
+}
+
 ProgressData* Progress() {
     return Core::Instance()->StorageController()->Progress();
 }
@@ -32,6 +38,28 @@ std::optional<std::string> AnalyticsConverter::Get_RewardName(BoosterType type) 
     auto name = BoosterName(type);
     if (!name) Engine::Debug::LogError("boosterType - Type is unknown !");
     return name;
+}
+
+std::optional<std::string> AnalyticsConverter::Get_RewardName(RewardType type) {
+    switch (type) {
+        case RewardType::Coins:
+            return "coins";
+        case RewardType::BoosterNorvanesBolt:
+            return "booster_1";
+        case RewardType::BoosterDragonBreath:
+            return "booster_2";
+        case RewardType::BoosterWindFlow:
+            return "booster_3";
+        case RewardType::UnlimitedLives:
+            return "infinity_lives";
+        case RewardType::LivesRefill:
+        case RewardType::OneLiveRefill:
+        case RewardType::RandomCoins:
+        case RewardType::Lives:
+            break;
+    }
+    Engine::Debug::LogError(std::string("rewardType is unknown: <") + RewardName(type) + "> !");
+    return std::nullopt;
 }
 
 std::optional<std::string> AnalyticsConverter::Get_CurrencyType_DevToDev(BoosterType type) {

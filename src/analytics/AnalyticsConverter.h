@@ -5,6 +5,7 @@
 
 #include "core/model/AdvancedType.h"
 #include "core/model/BoosterType.h"
+#include "core/model/RewardType.h"
 
 namespace Norvanes::Analytics {
 
@@ -15,6 +16,9 @@ public:
 
     // NorvanesBolt "booster_1", DragonsBreath "booster_2", WindFlow "booster_3"; none (logged) otherwise.
     static std::optional<std::string> Get_RewardName(BoosterType type);
+    // Coins "coins", the three boosters "booster_1" to "booster_3", UnlimitedLives "infinity_lives"; none
+    // (logged) for the other rewards.
+    static std::optional<std::string> Get_RewardName(RewardType type);
     // The same names; none for NorvanesPower, and none (logged) for a value that is no booster.
     static std::optional<std::string> Get_CurrencyType_DevToDev(BoosterType type);
     // "bubble_main", "bubble_drakkar", "bubble_event" or "tower_of_levels"; "bubble_main" for the rest.

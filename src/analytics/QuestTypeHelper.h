@@ -1,31 +1,27 @@
 #pragma once
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
+#include "engine/Text.h"
+
 namespace Norvanes::Analytics {
 
-// The analytics kind of a quest by its id.
+// The analytics kind of a quest by its name.
 class QuestTypeHelper {
 public:
-    // "quest" for ids of the form L<n>D<n>Q<n>_..., "event" for ids starting with "Drakkar", else "NONE".
-    static std::string GetType(std::string_view questId) {
-        if (IsStoryQuest(questId)) return "quest";
-        if (questId.starts_with("Drakkar")) return "event";
-        return "NONE";
-    }
+    static constexpr const char* NONE = "NONE";
+    static constexpr const char* QUEST = "quest";
+    static constexpr const char* EVENT = "event";
 
-private:
-    static bool IsStoryQuest(std::string_view id) {
-        std::size_t at = 0;
-        for (const char letter : {'L', 'D', 'Q'}) {
-            if (at >= id.size() || id[at] != letter) return false;
-            const std::size_t digits = ++at;
-            while (at < id.size() && std::isdigit(static_cast<unsigned char>(id[at]))) ++at;
-            if (at == digits) return false;
-        }
-        return at < id.size() && id[at] == '_';
+    // "quest" for a main-story quest id (L<n>D<n>Q<n>_ and the rest of its name), else "event" for a name
+    // starting with "Drakkar", else "NONE"; case-sensitive.
+    static std::string GetType(std::string_view questName) {
+        static const Engine::Regex story("^L([0-9]+)D([0-9]+)Q([0-9]+)_");
+        static const Engine::Regex drakkar("^Drakkar");
+        if (story.IsMatch(questName)) return QUEST;
+        if (drakkar.IsMatch(questName)) return EVENT;
+        return NONE;
     }
 };
 

@@ -48,6 +48,11 @@ const Drakkar::DrakkarPack* DrakkarPacksController::GetCurrent_Pack_Private() co
     return nullptr;
 }
 
+int DrakkarPacksController::GetCurrentPackId() const {
+    const ProgressData* progress = Progress();
+    return progress ? progress->drakkar_CurrentPackId : 0;
+}
+
 int DrakkarPacksController::Get_CurrentLevelId() const {
     const DrakkarPack_Data* data = GetCurrent_PackData_Private();
     return data ? data->CurrentLevelId : 0;

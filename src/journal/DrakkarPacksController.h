@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/content/LevelTaskObject.h"
+#include "core/interfaces/IDrakkarPacks.h"
 #include "engine/Asset.h"
 #include "engine/JsonRecord.h"
 
@@ -33,7 +34,7 @@ struct DrakkarSettings : Engine::SettingsAsset {
 
 // Drakkar sailing packs: the packs of the settings asset and their saved records. The current record and pack
 // are those of the saved current pack id.
-class DrakkarPacksController {
+class DrakkarPacksController : public IDrakkarPacks {
 public:
     // Loads the settings asset; without one (logged) no pack has levels.
     void Init();
@@ -42,10 +43,9 @@ public:
     // Without any pack data, creates that of pack 1, makes it current and saves.
     void CheckPacksDataCountIsZero();
 
-    // The current record's won levels, which is the index of the next level to play; 0 without a record.
-    int Get_CurrentLevelId() const;
-    // The current pack's levels; none without a pack.
-    const std::vector<LevelTaskObject>& Get_Levels() const;
+    int GetCurrentPackId() const override;
+    int Get_CurrentLevelId() const override;
+    const std::vector<LevelTaskObject>& Get_Levels() const override;
     // One more level of the current pack is won: unless the pack is completed and while levels remain, the
     // count grows by one and the save is written; at the fifth the drakkar tutorial starts.
     void Set_IncrementCurrentLevelId();

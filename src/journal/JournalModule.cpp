@@ -69,6 +69,10 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
             drakkars.Init();
             registry.Trace("DrakkarPacksController.Init");
         });
+    services.Lend<IDrakkarPacks>(
+        {},
+        [](ServiceRegistry& registry) -> IDrakkarPacks* { return registry.Get<DrakkarPacksController>(); },
+        ServiceRegistry::Before<MessagesManager>());
     ProvideBeforeInbox<ShopController>(services, "ShopController");
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
 }

@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "core/content/ResourceManager.h"
 #include "core/settings/BuildSettings.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
 #include "core/settings/ConstantsSocial.h"
+#include "core/settings/TutorialSettings_SO.h"
 #include "engine/Application.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -57,6 +59,9 @@ TEST_F(SettingsTest, ShippedAssetsLoadAndMeetTheConfigurationRules) {
     EXPECT_GT(general.GetBuildNumber(), 0);
     EXPECT_GT(BuiltInSettings::GetGameSettings().maxHearts, 0);
     EXPECT_EQ(BuiltInSettings::GetCurrencySettings().availableCurrency.size(), 2u);
+    const auto tutorial = ResourceManager::GetTutorialSettings();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->_steps.empty());
     EXPECT_TRUE(BuildSettings::Get().SecretsAvailable());
     EXPECT_FALSE(Constants::LINK_RATE_US_GOOGLE_PLAY().empty());
     EXPECT_FALSE(ConstantsSocial::LEADERBOARD_LEVELS_ID_ANDROID().empty());

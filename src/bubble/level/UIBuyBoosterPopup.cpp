@@ -38,7 +38,7 @@ void UIBuyBoosterPopup::OpenWindow() {
     UpdateBoostersInfo(selectedBoosterType);
     if (IapController* iap = core->IapController(); iap && game)
         iap->CurrentSourceTypeID =
-            Norvanes::Analytics::LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType(game->LevelType);
+            Norvanes::Analytics::LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType().value_or("");
 }
 
 void UIBuyBoosterPopup::UpdateBoostersInfo(BoosterType type) {

@@ -190,7 +190,7 @@ void UIOutOfMovesWindow::BuyOrOpenBank() {
             });
         if (IapController* iap = Core::Instance()->IapController())
             iap->CurrentSourceTypeID =
-                Norvanes::Analytics::LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType(Game()->LevelType);
+                Norvanes::Analytics::LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType().value_or("");
     });
 }
 

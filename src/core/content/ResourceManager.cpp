@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/TutorialSettings_SO.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -31,6 +32,11 @@ std::shared_ptr<T> ResourceManager::FromSettingsBundle(const std::string& bundle
 
 std::shared_ptr<GameSettings> ResourceManager::GetGameSettings() {
     return FromSettingsBundle<GameSettings>("Assets/Resources/GameSettings.asset", "GameSettings");
+}
+
+std::shared_ptr<Norvanes::Analytics::TutorialSettings_SO> ResourceManager::GetTutorialSettings() {
+    return FromSettingsBundle<Norvanes::Analytics::TutorialSettings_SO>(
+        "Assets/Resources/TutorialSettings.asset", "TutorialSettings");
 }
 
 std::shared_ptr<Engine::TextAsset> ResourceManager::GetProductData() {

@@ -12,6 +12,9 @@
 #include "engine/Resources.h"
 
 struct GameSettings;
+namespace Norvanes::Analytics {
+struct TutorialSettings_SO;
+}
 
 namespace Engine {
 class Prefab;
@@ -51,6 +54,7 @@ public:
 
     // From bundle "settings" while it is loaded (null when the bundle lacks it), else the built-in copy.
     static std::shared_ptr<GameSettings> GetGameSettings();
+    static std::shared_ptr<Norvanes::Analytics::TutorialSettings_SO> GetTutorialSettings();
     static std::shared_ptr<Engine::TextAsset> GetProductData();
     static std::shared_ptr<Engine::TextAsset> GetSpecialOffersData();
     // The waypoints template "Navigations/Waypoints": bundle "settings"'s while it is loaded and has one,
