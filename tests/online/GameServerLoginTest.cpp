@@ -237,6 +237,13 @@ TEST_F(GameServerLoginTest, ASocialLoginAndLogoutLogInAgainWithTheirIdentitiesAn
     EXPECT_EQ(core->CrossvaneWrapper()->AppUserId(), "device-id");
     EXPECT_TRUE(log->Contains("[x] ! GameUseId = device-id"));
     EXPECT_TRUE(log->Contains("[X] AppsFlyer >> Init()"));
+    const auto lines = [&](const std::string& line) {
+        const auto messages = log->Messages();
+        return std::count(messages.begin(), messages.end(), line);
+    };
+    EXPECT_EQ(lines("[X] AppsFlyer >> Init()"), 3) << "every login runs the hub's PostInit";
+    EXPECT_EQ(lines("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = tutorial_start"), 1)
+        << "once per player";
 }
 
 TEST_F(GameServerLoginTest, LinkingTheGamesServicesWithoutAPlayerSendsNothingAndLeavesTheAccountNotLinked) {
