@@ -1,3 +1,4 @@
+#include "core/settings/TutorialSettings_SO.h"
 #include "engine/AssetBundle.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -80,6 +81,10 @@ TEST_F(ContentPipelineTest, SampleAssetsReadBackFromBundleAndResources) {
     ASSERT_NE(settings, nullptr);
     EXPECT_FALSE(settings->title.empty());
     EXPECT_NE(request->Bundle()->LoadAsset<Engine::TextAsset>("Assets/SettingsBundles/Samples/sample.xml"),
+              nullptr);
+    // The resource manager reads the tutorial step ids from this bundle once it is loaded.
+    EXPECT_NE(request->Bundle()->LoadAsset<Norvanes::Analytics::TutorialSettings_SO>(
+                  "Assets/Resources/TutorialSettings.asset"),
               nullptr);
 
     // The build copies content/resources beside the game's executable.
