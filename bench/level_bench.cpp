@@ -26,7 +26,8 @@
 // A frame of each booster's blast into the lower half is timed too, on 24 and 96 lines whose kinds are
 // counted from the lowest line, so that the shot meets the same ones and takes the same cells at both
 // sizes. A bandit's move is timed on 24 and 96 full lines with a bandit three lines above the lowest: every
-// cell marked to fall, the bandit holding them all, then its colour step after the move.
+// cell marked to fall, the bandit holding them all, then its colour step after the move. The gun's scan of
+// the colours left on the field is timed on 24 and 96 lines.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -696,6 +697,19 @@ void BM_BanditMove(benchmark::State& state) {
     Engine::Application::Reset();
 }
 
+// The gun's colour scan at the end of a move: the colours still on the field, in the order first met, over
+// the field with every kind in its lower half.
+void BM_ColorScan(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    std::vector<int> colors;
+    for (auto _ : state) {
+        level.field->GetUpdatedColors(colors);
+        benchmark::DoNotOptimize(colors.data());
+    }
+    if (colors.empty()) state.SkipWithError("no colour found");
+    state.SetItemsProcessed(state.iterations() * level.Cells());
+}
+
 }  // namespace
 
 BENCHMARK(BM_BanditMove)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
@@ -710,6 +724,7 @@ BENCHMARK(BM_FieldPopAndFall)
     ->Args({96, 2})
     ->MinTime(0.05)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorScan)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveComplete)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnWorstFrame)->Arg(24)->Arg(96)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainPopAndFall)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);
