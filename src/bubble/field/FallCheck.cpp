@@ -32,8 +32,7 @@ bool FallCheck::FindAndDrop() {
 
 void FallCheck::Clear() {
     marked_.clear();
-    const std::size_t slotCount =
-        static_cast<std::size_t>(field_.LinesCount()) * FieldController::kRowsPerLine;
+    const std::size_t slotCount = static_cast<std::size_t>(field_.LinesCount()) * FieldGrid::kRowsPerLine;
     connected_.assign(slotCount, false);
     markedSlots_.assign(slotCount, 0);
 }
@@ -56,7 +55,7 @@ std::size_t FallCheck::MarkUnhung() {
     std::size_t reattachable = 0;
     for (int line = 1; line < field_.LinesCount(); ++line) {
         const std::vector<FieldItemPtr>& slots = lines[line];
-        const std::size_t lineStart = FieldController::SlotIndex(line, 0);
+        const std::size_t lineStart = FieldGrid::SlotIndex(line, 0);
         if (cutOff) {
             for (int row = 0; row < static_cast<int>(slots.size()); ++row)
                 if (slots[row]) Mark(*slots[row], lineStart + row);
@@ -95,11 +94,11 @@ std::size_t FallCheck::MarkUnhung() {
 
 bool FallCheck::HeldFromAside(std::uint32_t slot) const {
     const auto& lines = field_.Lines();
-    const int line = static_cast<int>(slot) / FieldController::kRowsPerLine;
-    const int row = static_cast<int>(slot) % FieldController::kRowsPerLine;
+    const int line = static_cast<int>(slot) / FieldGrid::kRowsPerLine;
+    const int row = static_cast<int>(slot) % FieldGrid::kRowsPerLine;
     for (const auto& [l, r] : NeighbourPlaces(line, row))
-        if (field_.ChainKeyAt(l, r).kind != ChainKey::Empty &&
-            !markedSlots_[FieldController::SlotIndex(l, r)] && !lines[l][r]->waitForDestroy)
+        if (field_.ChainKeyAt(l, r).kind != ChainKey::Empty && !markedSlots_[FieldGrid::SlotIndex(l, r)] &&
+            !lines[l][r]->waitForDestroy)
             return true;
     return false;
 }
@@ -143,21 +142,20 @@ void FallCheck::HandOver() {
 bool FallCheck::AddToConnected(int line, int row) {
     const FieldItem* cell = field_.GetItemByIds(line, row);
     if (!cell || cell->waitForDestroy) return false;
-    const std::size_t slot = FieldController::SlotIndex(line, row);
+    const std::size_t slot = FieldGrid::SlotIndex(line, row);
     if (slot >= connected_.size())
-        connected_.resize(static_cast<std::size_t>(field_.LinesCount()) * FieldController::kRowsPerLine);
+        connected_.resize(static_cast<std::size_t>(field_.LinesCount()) * FieldGrid::kRowsPerLine);
     connected_[slot] = true;
     return true;
 }
 
 bool FallCheck::FoundSupported(int line, int row) const {
-    const std::size_t slot = FieldController::SlotIndex(line, row);
-    return row >= 0 && row < FieldController::kRowsPerLine && slot < connected_.size() && connected_[slot];
+    const std::size_t slot = FieldGrid::SlotIndex(line, row);
+    return row >= 0 && row < FieldGrid::kRowsPerLine && slot < connected_.size() && connected_[slot];
 }
 
 void FallCheck::HoldConnected(FieldItem& anchor) {
-    const std::size_t slotCount =
-        static_cast<std::size_t>(field_.LinesCount()) * FieldController::kRowsPerLine;
+    const std::size_t slotCount = static_cast<std::size_t>(field_.LinesCount()) * FieldGrid::kRowsPerLine;
     if (heldSlots_.size() < slotCount) heldSlots_.resize(slotCount);
     const unsigned mark = ++holdMark_;
     // Only cells in their slots are walked, by slot: each neighbour is claimed by its place, found occupied
@@ -166,21 +164,20 @@ void FallCheck::HoldConnected(FieldItem& anchor) {
     todo.clear();
     // The walk does not change the grid: its lists are read through plain pointers.
     const auto lines = static_cast<unsigned>(field_.LinesCount());
-    const ChainKey* const keys = field_._chainKeys.data();
+    const ChainKey* const keys = field_._grid.Keys();
     unsigned* const held = heldSlots_.data();
     const auto walkFrom = [&](int line, int row) {
         for (const auto& [l, r] : NeighbourPlaces(line, row)) {
-            if (static_cast<unsigned>(l) >= lines ||
-                static_cast<unsigned>(r) >= FieldController::kRowsPerLine)
+            if (static_cast<unsigned>(l) >= lines || static_cast<unsigned>(r) >= FieldGrid::kRowsPerLine)
                 continue;
-            const std::size_t at = FieldController::SlotIndex(l, r);
+            const std::size_t at = FieldGrid::SlotIndex(l, r);
             if (keys[at].kind == ChainKey::Empty || held[at] == mark) continue;
             held[at] = mark;
             todo.push_back(static_cast<std::uint32_t>(at));
         }
     };
     if (field_.GetItemByIds(anchor.line, anchor.row) == &anchor) {
-        const std::size_t at = FieldController::SlotIndex(anchor.line, anchor.row);
+        const std::size_t at = FieldGrid::SlotIndex(anchor.line, anchor.row);
         heldSlots_[at] = mark;
         Release(anchor, at);
     } else {
@@ -191,8 +188,8 @@ void FallCheck::HoldConnected(FieldItem& anchor) {
     while (!todo.empty()) {
         const std::uint32_t at = todo.back();
         todo.pop_back();
-        const int line = static_cast<int>(at) / FieldController::kRowsPerLine;
-        const int row = static_cast<int>(at) % FieldController::kRowsPerLine;
+        const int line = static_cast<int>(at) / FieldGrid::kRowsPerLine;
+        const int row = static_cast<int>(at) % FieldGrid::kRowsPerLine;
         Release(*grid[line][row], at);
         walkFrom(line, row);
     }

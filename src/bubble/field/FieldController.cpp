@@ -13,13 +13,7 @@
 
 namespace {
 
-using Bubble::Mechanics::Base::MechType;
-
 constexpr const char* kKeptChildren[] = {"TopBorder", "PoolManager", "col", "Border"};
-
-bool IsLive(const FieldItemPtr& item) {
-    return item && !item->waitForDestroy;
-}
 
 }  // namespace
 
@@ -45,16 +39,11 @@ void FieldController::Update() {
 }
 
 int FieldController::BubblesCount() const {
-    // A slot's key tells whether its cell has a layer, without reading the cell.
-    const auto count = static_cast<int>(std::count_if(_chainKeys.begin(), _chainKeys.end(), [](ChainKey key) {
-        return key.kind == ChainKey::Bubble || key.kind == ChainKey::Layers;
-    }));
-    _bubblesCount = count;
-    return count;
+    return _grid.BubblesCount();
 }
 
 FieldItemPtr FieldController::GetItemPtr(int line, int row) const {
-    FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
+    const FieldItemPtr* slot = _grid.Slot(line, row);
     return slot ? *slot : nullptr;
 }
 
@@ -92,72 +81,23 @@ int FieldController::GetItemColor(int line, int row) const {
 }
 
 int FieldController::TryCreateNewFieldLine(int line) {
-    if (line < 0) {
-        Engine::Debug::LogError("The field has no line " + std::to_string(line));
-        return 0;
-    }
-    while (LinesCount() <= line) _itemsDict.emplace_back(SlotCount(LinesCount()));
-    _chainKeys.resize(_itemsDict.size() * kRowsPerLine);
-    return static_cast<int>(_itemsDict[line].size());
-}
-
-bool FieldController::ClearSlotFor(const FieldItem& item, int line, int row) {
-    FieldItemPtr* slot = Slot(line, row);
-    if (!slot) {
-        Engine::Debug::LogError(item.ToString() + " lies outside the field");
-        return false;
-    }
-    if (!*slot || slot->get() == &item) return true;
-    const FieldItemPtr occupant = *slot;
-    const Bubble::Mechanics::Base::Mechanic* top = occupant->CurrentMech();
-    if (!top || top->MechanicId() != MechType::Leaves) {
-        Engine::Debug::LogError(item.ToString() + " cannot take the slot of " + occupant->ToString());
-        return false;
-    }
-    occupant->DestroyMechanics();
-    if (*slot == occupant)
-        Occupy(line, row, nullptr);  // a leaves layer that lingers gives up its slot all the same
-    return true;
-}
-
-void FieldController::Occupy(int line, int row, FieldItemPtr item) {
-    _chainKeys[SlotIndex(line, row)] = item ? item->GetChainKey() : ChainKey{};
-    *Slot(line, row) = std::move(item);
-}
-
-void FieldController::UpdateChainKey(const FieldItem& cell) {
-    if (GetItemByIds(cell.line, cell.row) == &cell)
-        _chainKeys[SlotIndex(cell.line, cell.row)] = cell.GetChainKey();
+    return _grid.TryCreateNewFieldLine(line);
 }
 
 bool FieldController::AddItemToField(const FieldItemPtr& item) {
-    if (!item) return false;
-    if (item->line >= 0) TryCreateNewFieldLine(item->line);
-    if (!ClearSlotFor(*item, item->line, item->row)) return false;
-    item->SetParent(&TR());
-    Occupy(item->line, item->row, item);
-    return true;
+    return _grid.AddItemToField(item);
 }
 
 bool FieldController::ChangeFieldItemPosition(const FieldItemPtr& item, int line, int row, bool isWinged) {
-    if (!item) return false;
-    if (line >= 0) TryCreateNewFieldLine(line);
-    if (!ClearSlotFor(*item, line, row)) return false;
-    RemoveItemFromField(*item);
-    Occupy(line, row, item);
-    if (auto* top = item->CurrentMech()) top->SetItem(item);
-    item->SetPosition(line, row, false, isWinged);
-    return true;
+    return _grid.ChangeFieldItemPosition(item, line, row, isWinged);
 }
 
 void FieldController::RemoveItemFromDictionary(const FieldItem& item) {
-    const FieldItemPtr* slot = Slot(item.line, item.row);
-    if (!slot || !*slot) return;
-    if (Engine::GameObject* object = (*slot)->TR()) object->transform().SetParent(nullptr, true);
+    _grid.RemoveItemFromDictionary(item);
 }
 
 void FieldController::RemoveItemFromField(const FieldItem& item) {
-    if (GetItemByIds(item.line, item.row) == &item) Occupy(item.line, item.row, nullptr);
+    _grid.Vacate(item);
     // A falling cell leaves freeItems by its recorded place; the last one takes that place.
     const std::size_t at = item.freeIndex;
     if (at >= freeItems.size() || freeItems[at].get() != &item) return;
@@ -169,12 +109,7 @@ void FieldController::RemoveItemFromField(const FieldItem& item) {
 }
 
 void FieldController::RemoveAllNullItems() {
-    while (LinesCount() > 1) {
-        const auto& last = _itemsDict.back();
-        if (std::any_of(last.begin(), last.end(), IsLive)) return;
-        _itemsDict.pop_back();
-        _chainKeys.resize(_itemsDict.size() * kRowsPerLine);
-    }
+    _grid.RemoveAllNullItems();
 }
 
 FieldItemPtr FieldController::CreateEmptyFieldItem(Engine::GameObject* object) const {
@@ -193,20 +128,19 @@ void FieldController::Init(int trick, int number, std::function<void()> onComple
 }
 
 void FieldController::UpdateLocks() {
-    for (const auto& slots : _itemsDict)
+    for (const auto& slots : _grid.Lines())
         for (const auto& item : slots)
             if (item && !item->Mechanics().empty()) item->SetLocks();
 }
 
 void FieldController::DestroyAllItems() {
     freeItems.clear();
-    for (const auto& slots : _itemsDict)
+    for (const auto& slots : _grid.Lines())
         for (const auto& item : slots)
             if (item) freeItems.push_back(item);
     const std::vector<FieldItemPtr> doomed = freeItems;
     for (const auto& item : doomed) item->DestroyImmidiate(true);
-    _itemsDict.clear();
-    _chainKeys.clear();
+    _grid.Clear();
     freeItems.clear();
     if (MM) MM->Reset();
     if (_parts) _parts->DropGoal(false);

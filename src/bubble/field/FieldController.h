@@ -15,12 +15,14 @@
 #include "bubble/field/ColorGrid.h"
 #include "bubble/field/FallCheck.h"
 #include "bubble/field/FieldEvents.h"
+#include "bubble/field/FieldGrid.h"
 #include "bubble/field/FieldItem.h"
 #include "bubble/field/GunController.h"
 #include "bubble/field/KitePaths.h"
 #include "bubble/field/LevelParts.h"
 #include "bubble/field/LevelSettings.h"
 #include "bubble/field/PopWave.h"
+#include "bubble/field/TurnEnd.h"
 #include "bubble/field/TurnState.h"
 #include "bubble/mechanics/ChainMap.h"
 #include "core/model/AdvancedType.h"
@@ -73,7 +75,7 @@ public:
     static FieldController* Instance();
 
     // Lookups and geometry.
-    int LinesCount() const { return static_cast<int>(_itemsDict.size()); }
+    int LinesCount() const { return _grid.LinesCount(); }
     // Cells of lines 0 to LinesCount - 1 with a top layer.
     int BubblesCount() const;
     // The slot's cell; null for an empty slot or a place outside the grid.
@@ -94,15 +96,12 @@ public:
     // The generated colour of a slot; 0 (not generated) outside the colour grid.
     int GetItemColor(int line, int row) const;
     // The slot lists by line (line 0 first); slots hold null when empty.
-    const std::vector<std::vector<FieldItemPtr>>& Lines() const { return _itemsDict; }
+    const std::vector<std::vector<FieldItemPtr>>& Lines() const { return _grid.Lines(); }
     // The chain key the field keeps for the slot (Empty outside the grid): its cell's, as the cell's layers
     // give it.
-    ChainKey ChainKeyAt(int line, int row) const {
-        if (line < 0 || line >= LinesCount() || row < 0 || row >= kRowsPerLine) return {};
-        return _chainKeys[SlotIndex(line, row)];
-    }
+    ChainKey ChainKeyAt(int line, int row) const { return _grid.KeyAt(line, row); }
     // The cell's key again, when the cell lies in its slot.
-    void UpdateChainKey(const FieldItem& cell);
+    void UpdateChainKey(const FieldItem& cell) { _grid.UpdateChainKey(cell); }
 
     // Changes to the grid.
     // Creates the line (and any missing one above it) with empty slots; the line's slot count either way.
@@ -415,31 +414,6 @@ private:
     // Ends the current attempt: stops the routines of the field and the gun and the tweens of the field and
     // its cells, drops the cells still falling and resets the turn's state.
     void EndAttempt();
-    // Steps of the end of the turn.
-    Engine::Routine DropCadrRoutine();
-    void AfterFallCheck();
-    Engine::Routine WaitForCS(std::function<void()> onComplete);
-    Engine::Routine WaitWorSecond();
-    // Tweens the root's height to the target at the scroll speed.
-    Engine::Tween ScrollTo(float target, std::function<void()> onComplete);
-    void InitialMoveMethod(std::function<void()> onComplete);
-    Engine::Routine WaitForSkip(std::function<void()> onComplete, float target);
-    // At the end of the level's first scroll.
-    void SettleHeap();
-    // The slot of (line, row), or null outside the grid.
-    FieldItemPtr* Slot(int line, int row);
-    enum class Side { Left, Right };
-    // A diagonal walk away from the cell, up (toward line 0) or down.
-    std::vector<FieldItem*> DiagonalLine(const FieldItem& item, int itemsCount, bool up, Side side) const;
-    // The cell's top is at most the view's top edge.
-    bool InViewFromAbove(const FieldItem& item) const;
-    // Live cells of lines from the first on.
-    std::vector<FieldItem*> LiveItemsFrom(int firstLine) const;
-
-    // Frees the slot for a cell coming in: a leaves cell there is destroyed; any other cell refuses.
-    bool ClearSlotFor(const FieldItem& item, int line, int row);
-    // Puts the cell (or none) into the slot of the grid, with its key.
-    void Occupy(int line, int row, FieldItemPtr item);
 
     // Pop wave steps.
     // One frame of the wave: the chain, else the touch list, else the wave's end.
@@ -469,11 +443,10 @@ private:
     // A fallen cell at the bottom border: the pop of a regular or flower bubble, then its falling
     // destruction.
     void EndFall(FieldItem& item);
-    // Slot lists of the passes are indexed line * kRowsPerLine + row.
-    static constexpr int kRowsPerLine = 11;
-    static std::size_t SlotIndex(int line, int row) {
-        return static_cast<std::size_t>(line) * kRowsPerLine + row;
-    }
+    // The slots, their keys and the queries over them.
+    FieldGrid _grid{*this};
+    friend class TurnEnd;
+    TurnEnd _turnEnd{*this};
     // The support check, a part of the field that reads its grid.
     friend class FallCheck;
     FallCheck _fallCheck{*this};
@@ -483,10 +456,6 @@ private:
     // A falling cell's colliders, while they leave.
     std::vector<Engine::CircleCollider2D*> _fallColliders;
 
-    std::vector<std::vector<FieldItemPtr>> _itemsDict;
-    // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.
-    std::vector<ChainKey> _chainKeys;
-    mutable int _bubblesCount = 0;
     int _attempt = 0;
     static inline Engine::Ref<FieldController> _instance;
 };
@@ -507,16 +476,8 @@ inline std::array<ItemPosition, 6> NeighbourPlaces(int line, int row) {
 }
 
 // Looked up everywhere, many times a frame: inline.
-inline FieldItemPtr* FieldController::Slot(int line, int row) {
-    if (row < 0 || row > 10 || line < 0 || line >= LinesCount()) return nullptr;
-    auto& slots = _itemsDict[line];
-    if (row >= static_cast<int>(slots.size())) return nullptr;
-    return &slots[row];
-}
-
 inline FieldItem* FieldController::GetItemByIds(int line, int row) const {
-    const FieldItemPtr* slot = const_cast<FieldController*>(this)->Slot(line, row);
-    return slot ? slot->get() : nullptr;
+    return _grid.Get(line, row);
 }
 
 template <class Fn>

@@ -78,7 +78,7 @@ void FieldController::FallDown(FieldItem& item, bool fromKite) {
 }
 
 void FieldController::FallEveryCell(std::function<void()> onComplete, bool fromKite) {
-    for (const auto& slots : _itemsDict)
+    for (const auto& slots : _grid.Lines())
         for (const FieldItemPtr& cell : slots)
             if (cell) freeItems.push_back(cell);
     NumberFreeItems();

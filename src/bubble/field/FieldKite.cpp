@@ -10,7 +10,7 @@ bool FieldController::DestroyLine(int line) {
         // A destruction may trim the empty lines below.
         if (i >= LinesCount()) continue;
         destroyed = true;
-        const std::vector<FieldItemPtr> cells = _itemsDict[i];
+        const std::vector<FieldItemPtr> cells = Lines()[i];
         for (const auto& cell : cells)
             if (cell) cell->DestroyItemWithEffect();
     }
@@ -19,6 +19,6 @@ bool FieldController::DestroyLine(int line) {
 
 int FieldController::GetLine() const {
     for (int i = LinesCount() - 1; i >= 1; --i)
-        if (!_itemsDict[i].empty()) return i;
+        if (!Lines()[i].empty()) return i;
     return 0;
 }

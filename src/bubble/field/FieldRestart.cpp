@@ -153,8 +153,7 @@ bool FieldController::ProcessJsonData(const std::string& text, const std::string
         LevelSettings = {};
         return false;
     }
-    _itemsDict.clear();
-    _chainKeys.clear();
+    _grid.Clear();
     RopeController = std::make_unique<Bubble::Rope::RopeController>(*this);
     GiftController = std::make_unique<::GiftController>();
     VortexController = std::make_unique<::VortexController>(*this);

@@ -123,11 +123,11 @@ bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
     constexpr std::size_t kStep = 4;
     std::vector<ColorSlot>& slots = _colorSlots;
     slots.clear();
-    slots.reserve(_itemsDict.size() * kRowsPerLine);
+    slots.reserve(Lines().size() * FieldGrid::kRowsPerLine);
     for (int line = 0; line < LinesCount(); ++line)
-        for (int row = 0; row < static_cast<int>(_itemsDict[line].size()); ++row)
-            if (const FieldItem* cell = _itemsDict[line][row].get())
-                slots.push_back({cell, _chainKeys[SlotIndex(line, row)]});
+        for (int row = 0; row < static_cast<int>(Lines()[line].size()); ++row)
+            if (const FieldItem* cell = Lines()[line][row].get())
+                slots.push_back({cell, ChainKeyAt(line, row)});
     // The cell `at` slots ahead when its layers are read, or null.
     const auto layered = [&slots](std::size_t at) {
         return at < slots.size() && slots[at].key.kind != ChainKey::Bubble ? slots[at].cell : nullptr;

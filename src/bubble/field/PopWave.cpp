@@ -28,12 +28,12 @@ constexpr float kNoCell = -std::numeric_limits<float>::infinity();
 
 unsigned PopWave::MarkChain(const Bubble::ChainMap& chain) {
     const unsigned mark = ++chainMark_;
-    const std::size_t slots = static_cast<std::size_t>(field_.LinesCount()) * FieldController::kRowsPerLine;
+    const std::size_t slots = static_cast<std::size_t>(field_.LinesCount()) * FieldGrid::kRowsPerLine;
     if (chainMarks_.size() < slots) chainMarks_.resize(slots);
     for (const auto& entry : chain) {
         const FieldItem& cell = *entry.first;
         if (field_.GetItemByIds(cell.line, cell.row) == &cell)
-            chainMarks_[FieldController::SlotIndex(cell.line, cell.row)] = mark;
+            chainMarks_[FieldGrid::SlotIndex(cell.line, cell.row)] = mark;
     }
     return mark;
 }
@@ -56,9 +56,9 @@ void PopWave::FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& 
     std::vector<FillStanding>& path = fillPath_;
     path.assign(1, {line, row, top, 0});
     const auto lines = static_cast<unsigned>(field_.LinesCount());
-    const ChainKey* const keys = field_._chainKeys.data();
+    const ChainKey* const keys = field_._grid.Keys();
     unsigned* const marks = chainMarks_.data();
-    const std::vector<FieldItemPtr>* const grid = field_._itemsDict.data();
+    const std::vector<FieldItemPtr>* const grid = field_._grid.Lines().data();
     while (!path.empty()) {
         FillStanding& at = path.back();
         if (at.next == 6) {
@@ -66,9 +66,9 @@ void PopWave::FillFrom(int line, int row, const FillTop& top, Bubble::ChainMap& 
             continue;
         }
         const auto [l, r] = NeighbourPlace(at.line, at.row, at.next++);
-        if (static_cast<unsigned>(l) >= lines || static_cast<unsigned>(r) >= FieldController::kRowsPerLine)
+        if (static_cast<unsigned>(l) >= lines || static_cast<unsigned>(r) >= FieldGrid::kRowsPerLine)
             continue;
-        const std::size_t slot = FieldController::SlotIndex(l, r);
+        const std::size_t slot = FieldGrid::SlotIndex(l, r);
         const ChainKey key = keys[slot];
         if (key.kind < ChainKey::Bubble || marks[slot] == mark) continue;
         const bool byColor = key.kind == ChainKey::Bubble && at.top.byColor;
@@ -98,7 +98,7 @@ void PopWave::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float dept
     start.waveDepth = depth;
     // The map does not change while the depths are relaxed: they are relaxed on a flat copy, one per distinct
     // cell, each cell in its slot found at its padded slot and its neighbours around it.
-    constexpr int kPaddedRows = FieldController::kRowsPerLine + 2;
+    constexpr int kPaddedRows = FieldGrid::kRowsPerLine + 2;
     const auto padded = [](int line, int row) { return (line + 2) * kPaddedRows + row + 1; };
     const std::size_t grid = static_cast<std::size_t>(padded(field_.LinesCount() + 3, -1));
     if (waveDepths_.size() < grid) waveDepths_.resize(grid, kNoCell);
@@ -118,7 +118,7 @@ void PopWave::SetChainWave(FieldItem& start, Bubble::ChainMap& chain, float dept
         }
         waveAt_[i] = static_cast<std::uint32_t>(at);
         const bool nearGrid = cell.line >= -1 && cell.line <= field_.LinesCount() && cell.row >= -1 &&
-                              cell.row <= FieldController::kRowsPerLine;
+                              cell.row <= FieldGrid::kRowsPerLine;
         waveAround_[i] = nearGrid ? padded(cell.line, cell.row) * 2 + (cell.line % 2 != 0 ? 1 : 0) : -1;
     }
     waveDepths_.resize(grid + away.size());
