@@ -425,12 +425,6 @@ private:
     void Cheer();
     // A shot that cannot join the grid goes, and the turn ends.
     void DropShot(const FieldItemPtr& item);
-    // GetUpdatedColors' scratch: each cell of the grid with its slot's chain key.
-    struct ColorSlot {
-        const FieldItem* cell;
-        ChainKey key;
-    };
-    mutable std::vector<ColorSlot> _colorSlots;
     Engine::Routine DoSterssCor(ItemPosition landed, FieldItemRef neighbour);
     // The support check shared by both fall checks: unsupported cells relocate or start falling; false when
     // every cell was supported. Cells still falling off the grid stay in freeItems.

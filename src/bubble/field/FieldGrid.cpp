@@ -46,7 +46,7 @@ int FieldGrid::TryCreateNewFieldLine(int line) {
         return 0;
     }
     while (LinesCount() <= line) lines_.emplace_back(SlotCount(LinesCount()));
-    keys_.resize(lines_.size() * kRowsPerLine);
+    ResizeLines(lines_.size());
     return static_cast<int>(lines_[line].size());
 }
 
@@ -70,12 +70,35 @@ bool FieldGrid::ClearSlotFor(const FieldItem& item, int line, int row) {
 }
 
 void FieldGrid::Occupy(int line, int row, FieldItemPtr item) {
-    keys_[SlotIndex(line, row)] = item ? item->GetChainKey() : ChainKey{};
+    SetKey(line, row, item ? item->GetChainKey() : ChainKey{});
     lines_[line][row] = std::move(item);
 }
 
 void FieldGrid::UpdateChainKey(const FieldItem& cell) {
-    if (Get(cell.line, cell.row) == &cell) keys_[SlotIndex(cell.line, cell.row)] = cell.GetChainKey();
+    if (Get(cell.line, cell.row) == &cell) SetKey(cell.line, cell.row, cell.GetChainKey());
+}
+
+void FieldGrid::SetKey(int line, int row, ChainKey key) {
+    ChainKey& kept = keys_[SlotIndex(line, row)];
+    LineColors& colors = colors_[line];
+    const auto count = [&colors](ChainKey counted, int by) {
+        if (counted.kind == ChainKey::Layers || (counted.kind == ChainKey::Bubble && counted.color >= 64)) {
+            colors.untold = static_cast<std::uint8_t>(colors.untold + by);
+        } else if (counted.kind == ChainKey::Bubble && counted.color > 0) {
+            std::uint8_t& bubbles = colors.bubbles[counted.color];
+            bubbles = static_cast<std::uint8_t>(bubbles + by);
+            const std::uint64_t bit = std::uint64_t{1} << counted.color;
+            colors.shown = bubbles != 0 ? colors.shown | bit : colors.shown & ~bit;
+        }
+    };
+    count(kept, -1);
+    count(key, 1);
+    kept = key;
+}
+
+void FieldGrid::ResizeLines(std::size_t lines) {
+    keys_.resize(lines * kRowsPerLine);
+    colors_.resize(lines);
 }
 
 bool FieldGrid::AddItemToField(const FieldItemPtr& item) {
@@ -115,13 +138,13 @@ void FieldGrid::RemoveAllNullItems() {
                         [](const FieldItemPtr& item) { return IsLive(item.get()); }))
             return;
         lines_.pop_back();
-        keys_.resize(lines_.size() * kRowsPerLine);
+        ResizeLines(lines_.size());
     }
 }
 
 void FieldGrid::Clear() {
     lines_.clear();
-    keys_.clear();
+    ResizeLines(0);
 }
 
 std::vector<FieldItem*> FieldGrid::LiveItemsFrom(int firstLine) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -43,6 +45,15 @@ public:
         return slot ? slot->get() : nullptr;
     }
     int BubblesCount() const;
+    // What the keys of a line's slots show of its colours: the plain bubbles of each colour from 1 to 63, and
+    // the slots whose colours the keys do not tell (cells of layers, bubbles of larger colours).
+    struct LineColors {
+        std::array<std::uint8_t, 64> bubbles{};
+        // Bit c: some plain bubble of colour c.
+        std::uint64_t shown = 0;
+        std::uint8_t untold = 0;
+    };
+    const LineColors& ColorsOfLine(int line) const { return colors_[line]; }
 
     // Changes to the slots.
     int TryCreateNewFieldLine(int line);
@@ -75,6 +86,10 @@ private:
     bool ClearSlotFor(const FieldItem& item, int line, int row);
     // Puts the cell (or none) into the slot, with its key.
     void Occupy(int line, int row, FieldItemPtr item);
+    // The slot's new key, counted in its line's colours.
+    void SetKey(int line, int row, ChainKey key);
+    // The line count with every line's keys and colours.
+    void ResizeLines(std::size_t lines);
     // The cell's top is at most the view's top edge.
     bool InViewFromAbove(const FieldItem& item) const;
 
@@ -82,4 +97,6 @@ private:
     std::vector<std::vector<FieldItemPtr>> lines_;
     // The chain key of each slot, indexed as the passes' slot lists; kept with every change of a slot.
     std::vector<ChainKey> keys_;
+    // The colours of each line's keys, kept with them.
+    std::vector<LineColors> colors_;
 };

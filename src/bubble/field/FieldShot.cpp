@@ -37,16 +37,17 @@ bool IsLeaves(const FieldItem* item) {
 class FoundColors {
 public:
     void Add(int color) {
-        if (color <= 0) return;
-        if (color < 64) {
-            const std::uint64_t bit = std::uint64_t{1} << color;
-            if (marked_ & bit) return;
-            marked_ |= bit;
-        } else if (std::find(list_.begin(), list_.end(), color) != list_.end()) {
-            return;
-        }
+        if (Has(color)) return;
+        if (color < 64) marked_ |= std::uint64_t{1} << color;
         list_.push_back(color);
     }
+    // Found already, or none to find.
+    bool Has(int color) const {
+        if (color <= 0) return true;
+        if (color < 64) return (marked_ & std::uint64_t{1} << color) != 0;
+        return std::find(list_.begin(), list_.end(), color) != list_.end();
+    }
+    std::uint64_t Marked() const { return marked_; }
     std::vector<int> Take() { return std::move(list_); }
 
 private:
@@ -116,47 +117,31 @@ Engine::Routine MoveToEmpty(FieldItemPtr item, std::function<void()> onComplete,
 }  // namespace
 
 bool FieldController::GetUpdatedColors(std::vector<int>& colors) const {
-    // Every cell is read, and on a large field most are cold. A slot's chain key gives a plain bubble's
-    // colour without its layers, so only its doom is read from the cell; the other cells are read whole. Each
-    // cell, and for those its layer list, top layer and that layer's logic, is fetched a few cells ahead, one
-    // step of that chain per distance, so that the reads overlap instead of waiting in turn.
-    constexpr std::size_t kStep = 4;
-    std::vector<ColorSlot>& slots = _colorSlots;
-    slots.clear();
-    slots.reserve(Lines().size() * FieldGrid::kRowsPerLine);
-    for (int line = 0; line < LinesCount(); ++line)
-        for (int row = 0; row < static_cast<int>(Lines()[line].size()); ++row)
-            if (const FieldItem* cell = Lines()[line][row].get())
-                slots.push_back({cell, ChainKeyAt(line, row)});
-    // The cell `at` slots ahead when its layers are read, or null.
-    const auto layered = [&slots](std::size_t at) {
-        return at < slots.size() && slots[at].key.kind != ChainKey::Bubble ? slots[at].cell : nullptr;
-    };
     FoundColors found;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (i + 4 * kStep < slots.size()) __builtin_prefetch(&slots[i + 4 * kStep].cell->waitForDestroy);
-        if (const FieldItem* cell = layered(i + 4 * kStep)) __builtin_prefetch(&cell->Mechanics());
-        if (const FieldItem* cell = layered(i + 3 * kStep); cell && !cell->Mechanics().empty())
-            __builtin_prefetch(cell->Mechanics().data());
-        if (const FieldItem* cell = layered(i + 2 * kStep))
-            if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech()) __builtin_prefetch(top);
-        if (const FieldItem* cell = layered(i + kStep))
-            if (const Bubble::Mechanics::Base::Mechanic* top = cell->CurrentMech())
-                if (const void* logic = top->Logic()) __builtin_prefetch(logic);
-        const auto& [item, key] = slots[i];
-        if (item->waitForDestroy) continue;
-        if (key.kind == ChainKey::Bubble) {
-            found.Add(key.color);
-            continue;
-        }
-        const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
-        if (!top || !top->Logic()) continue;
-        const MechType kind = top->MechanicId();
-        if (kind == MechType::OrcBubble || kind == MechType::Ice) {
-            // A cover shows the colours of the layer under it.
-            if (item->Mechanics().size() >= 2) AddLayerColors(found, *item->Mechanics()[1]);
-        } else {
-            AddLayerColors(found, *top);
+    for (int line = 0; line < LinesCount(); ++line) {
+        // A line whose keys show only plain bubbles of colours found already adds none.
+        const FieldGrid::LineColors& shown = _grid.ColorsOfLine(line);
+        if (shown.untold == 0 && (shown.shown & ~found.Marked()) == 0) continue;
+        const std::vector<FieldItemPtr>& slots = Lines()[line];
+        const ChainKey* keys = _grid.Keys() + FieldGrid::SlotIndex(line, 0);
+        for (std::size_t row = 0; row < slots.size(); ++row) {
+            const ChainKey key = keys[row];
+            if (key.kind == ChainKey::Bubble && found.Has(key.color)) continue;
+            const FieldItem* item = slots[row].get();
+            if (!item || item->waitForDestroy) continue;
+            if (key.kind == ChainKey::Bubble) {
+                found.Add(key.color);
+                continue;
+            }
+            const Bubble::Mechanics::Base::Mechanic* top = item->CurrentMech();
+            if (!top || !top->Logic()) continue;
+            const MechType kind = top->MechanicId();
+            if (kind == MechType::OrcBubble || kind == MechType::Ice) {
+                // A cover shows the colours of the layer under it.
+                if (item->Mechanics().size() >= 2) AddLayerColors(found, *item->Mechanics()[1]);
+            } else {
+                AddLayerColors(found, *top);
+            }
         }
     }
     colors = found.Take();

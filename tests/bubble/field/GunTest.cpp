@@ -134,6 +134,54 @@ TEST_F(Gun, ColoursOnTheFieldFollowEachKindOnTopOrUnderACover) {
     }
 }
 
+TEST_F(Gun, ColoursOfManyLinesKeepTheOrderFirstMet) {
+    using Bubble::Mechanics::Logic::DoubleBubble;
+    for (int line = 0; line < 6; ++line)
+        for (int row = 0; row < SlotCount(line); ++row) AddBubble(line, row, 1);
+    const auto recolor = [this](int line, int row, int color) {
+        field->GetItemByIds(line, row)->CurrentMech()->LogicAs<RegularBubbles>()->Color(color);
+    };
+    const auto colorsNow = [this] {
+        std::vector<int> colors;
+        field->GetUpdatedColors(colors);
+        return colors;
+    };
+    recolor(5, 9, 2);
+    recolor(3, 2, 3);
+    field->GetItemByIds(3, 2)->waitForDestroy = true;
+    recolor(4, 0, 3);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 3, 2})) << "a doomed bubble shows none";
+
+    // A colour change counts in the line it happens in, and so does the change back.
+    recolor(2, 4, 4);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 4, 3, 2}));
+    recolor(2, 4, 1);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 3, 2}));
+
+    // A bubble leaving takes its colour; a cell of layers shows its own; a moved bubble counts where it lies.
+    field->GetItemByIds(4, 0)->DestroyImmidiate(false);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 2}));
+    field->GetItemByIds(0, 10)->DestroyImmidiate(false);
+    AddCell(0, 10, {std::make_shared<DoubleBubble>(6, 7, -1)});
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 6, 7, 2}));
+    recolor(3, 0, 5);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 6, 7, 5, 2}));
+    field->GetItemByIds(1, 0)->DestroyImmidiate(false);
+    field->ChangeFieldItemPosition(field->GetItemPtr(5, 9), 1, 0, false);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 6, 7, 2, 5}));
+    field->GetItemByIds(0, 10)->DestroyImmidiate(false);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 2, 5}));
+
+    // Lines trimmed and made again count only their new cells.
+    for (int line = 3; line < 6; ++line)
+        for (int row = 0; row < SlotCount(line); ++row)
+            if (FieldItem* cell = field->GetItemByIds(line, row)) cell->waitForDestroy = true;
+    field->RemoveAllNullItems();
+    EXPECT_EQ(field->LinesCount(), 3);
+    AddBubble(4, 3, 8);
+    EXPECT_EQ(colorsNow(), (std::vector<int>{1, 2, 8}));
+}
+
 TEST_F(Gun, TheBagHoldsWholeBalancedCycles) {
     struct Case {
         int colors, difficulty;
