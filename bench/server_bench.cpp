@@ -1,6 +1,7 @@
 // The local game server's throughput from 8 clients ("state.save" at two state sizes, "gettime"), the
-// client's cost of a save request (the body text, its HMAC-SHA1 signature and the Base64 of it) and one
-// client's whole upload round trip: build, sign, send, store, reply.
+// client's cost of a save request (the body text, its HMAC-SHA1 signature and the Base64 of it), one
+// client's whole upload round trip (build, sign, send, store, reply), the SDK call batches of a local run
+// and the listing of stored calls (`devserver events`).
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -11,14 +12,18 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Modules.h"
 #include "core/player_data/SaveUserData.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameDatabase.h"
+#include "devserver/SdkCalls.h"
 #include "engine/Crypto.h"
 #include "engine/Json.h"
 #include "online/GameServerAPI.h"
 #include "online/SaveRequest.h"
+#include "platform/SdkCallLog.h"
 #include "story/QuestData.h"
 
 namespace {
@@ -157,5 +162,73 @@ void BM_UploadRoundTrip(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_UploadRoundTrip)->Arg(10 << 10)->Arg(500 << 10)->UseRealTime();
+
+// `count` back-office events as a local run sends them.
+std::vector<Platform::SdkCall> EventCalls(std::size_t count) {
+    const std::string longs = "BundleVer=1bo_sep\nLevelId=12bo_sep\nCompleted=1bo_sep\nCoinsSpent=60bo_sep\n";
+    std::vector<Platform::SdkCall> calls;
+    for (std::size_t i = 0; i < count; ++i)
+        calls.push_back({"BackOffice",
+                         "sendEvent",
+                         {std::string("EventsLevelAttempts"), std::string("Gross=0bo_sep\n"), longs,
+                          std::string("ABGroup=Bbo_sep\n")},
+                         "cached",
+                         1'798'675'200'000 + static_cast<std::int64_t>(i)});
+    return calls;
+}
+
+// One batch of SDK calls posted, checked and stored in one transaction; per call it must not grow with the
+// batch.
+void BM_SdkCallBatch(benchmark::State& state) {
+    httplib::Client client("127.0.0.1", Server().port());
+    client.set_keep_alive(true);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::string body = Platform::SdkCallLog::BatchText("bench", EventCalls(count));
+    for (auto _ : state) {
+        const auto reply = client.Post("/sdk/calls", body, "application/json");
+        if (!reply || reply->status != 200) {
+            state.SkipWithError("the batch was refused");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+}
+BENCHMARK(BM_SdkCallBatch)->Arg(10)->Arg(500)->UseRealTime();
+
+// `devserver events` over a database of `rows` stored calls, every line made; per call it must not grow with
+// the rows.
+void BM_SdkCallListing(benchmark::State& state) {
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    const auto file =
+        std::filesystem::temp_directory_path() / ("norvanes_sdk_calls_bench_" + std::to_string(rows) + ".db");
+    std::filesystem::remove(file);
+    GameDatabase database;
+    std::string error;
+    if (!database.Open(file, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<SdkCallRow> batch;
+    for (const Platform::SdkCall& call : EventCalls(SdkCallBatch::kMaxCalls)) {
+        const std::string text = Platform::SdkCallLog::BatchText("bench", {call});
+        batch.push_back(SdkCallBatch::Read(text, error)->front());
+    }
+    for (std::size_t stored = 0; stored < rows; stored += batch.size())
+        if (!SdkCallBatch::Store(database.Connection(), batch, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        if (!ListSdkCalls(
+                database.Connection(), {}, [&](const std::string& line) { bytes += line.size(); }, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows));
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SdkCallListing)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

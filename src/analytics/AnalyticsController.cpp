@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsSink.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
+#include "analytics/sdk/BackOffice.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
@@ -79,7 +80,8 @@ void AnalyticsController::PushTokenFailed(const std::string&) {
 }
 
 void AnalyticsController::SetGameUserId(const std::string& id) {
-    for (const char* sink : {AnalyticsSink::BACK_OFFICE, AnalyticsSink::DEV_TO_DEV, AppsFlyerWrapper::SINK})
+    BackOfficeSDK::BackOffice::SetGameUserId(id);
+    for (const char* sink : {AnalyticsSink::DEV_TO_DEV, AppsFlyerWrapper::SINK})
         AnalyticsSink::Send(AnalyticsEvent{sink, "GameUserId", {}}.Put("id", id));
 }
 

@@ -34,8 +34,9 @@ inline AnalyticsValue NullableText(const std::optional<std::string>& text) {
     return text ? AnalyticsValue(*text) : AnalyticsValue();
 }
 
-// Stand-in for the analytics services until their clients exist: an event is handed to whoever listens
-// (the tests' recorder) and goes no further.
+// Where an event object's event goes: a back-office event to BackOffice.SendEvent, with each value in the
+// map of its kind; the other services' events, until their clients exist, to whoever listens (the tests'
+// recorder) and no further.
 class AnalyticsSink {
 public:
     AnalyticsSink() = delete;
@@ -43,7 +44,7 @@ public:
     static constexpr const char* BACK_OFFICE = "BackOffice";
     static constexpr const char* DEV_TO_DEV = "DevToDev";
 
-    static void Send(const AnalyticsEvent& event) { OnSent().Raise(event); }
+    static void Send(const AnalyticsEvent& event);
     static Engine::Event<const AnalyticsEvent&>& OnSent();
 };
 

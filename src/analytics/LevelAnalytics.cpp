@@ -163,11 +163,12 @@ void LevelAnalytics::LevelAttemptsAnalytics(const GameController& game, const Le
     info.BoostsBeforeLvl = game.Get_BoostersBeforeLevel();
     info.UnusedSteps = game.Analytics_UnusedStepsOnLevelEnd;
     info.GoldValue = game.Get_GoldValue();
-    info.LevelVerDate = Engine::Text::ParseDateExact(std::to_string(levelDate), "yyyyMMdd");
+    if (const auto date = Engine::Text::ParseDateExact(std::to_string(levelDate), "yyyyMMdd"))
+        info.LevelVerDate = std::chrono::sys_seconds(std::chrono::seconds(date->UnixSeconds()));
     info.CoinsSpent = game.Analytics_CoinsSpent_InGame;
     info.NewDepositor = NewDepositorHelper::Is_NewDepositor();
     info.Gross = game.Analytics_Gross_InGame;
-    info.IsDepositorClient = game.IsDepositor() ? 1 : 0;
+    info.SetIsDepositorClient(game.IsDepositor());
     analytics_.BackOffice()->LevelAttempts()->Send(info);
 
     DevToDevAnalytics::LevelAttemptsContainer c;

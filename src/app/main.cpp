@@ -416,6 +416,7 @@ int main(int argc, char** argv) {
         if (settings.serverBaseUrls.size() <= environment) settings.serverBaseUrls.resize(environment + 1);
         settings.serverBaseUrls[environment] = options.serverUrl;
         Debug::Log("[x] norvanes >> server " + options.serverUrl);
+        Platform::SdkCallLog::SendTo(options.serverUrl + "sdk/calls");
     }
     long long frame = 0;
     Core::OnHandOverToIsland().Subscribe([&frame] {

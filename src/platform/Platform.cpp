@@ -19,6 +19,7 @@ struct Services {
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IGamesServices> gamesServices;
     std::shared_ptr<IPushManager> pushManager;
+    std::shared_ptr<IBackOfficeBridge> backOfficeBridge;
     Engine::Bytes identityKey;
 };
 
@@ -34,6 +35,8 @@ Services& State() {
                 if (auto* desktop = dynamic_cast<DesktopRewardedVideo*>(services.rewardedVideo.get()))
                     desktop->OnFrame();
                 if (auto* desktop = dynamic_cast<DesktopPushManager*>(services.pushManager.get()))
+                    desktop->OnFrame();
+                if (auto* desktop = dynamic_cast<DesktopBackOfficeBridge*>(services.backOfficeBridge.get()))
                     desktop->OnFrame();
             },
             [] { services = {}; });
@@ -131,6 +134,12 @@ IPushManager& PushManager() {
 }
 void SetPushManager(std::shared_ptr<IPushManager> service) {
     State().pushManager = std::move(service);
+}
+IBackOfficeBridge& BackOfficeBridge() {
+    return Current<IBackOfficeBridge, DesktopBackOfficeBridge>(State().backOfficeBridge);
+}
+void SetBackOfficeBridge(std::shared_ptr<IBackOfficeBridge> service) {
+    State().backOfficeBridge = std::move(service);
 }
 
 const Engine::Bytes& IdentityKey() {

@@ -6,6 +6,7 @@
 
 #include "platform/AdMediation.h"
 #include "platform/AdvertisingId.h"
+#include "platform/BackOfficeBridge.h"
 #include "platform/Clipboard.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/GamesServices.h"
@@ -58,6 +59,8 @@ void SetGamesServices(std::shared_ptr<IGamesServices> service);
 // The game-analytics service's push-notification manager.
 IPushManager& PushManager();
 void SetPushManager(std::shared_ptr<IPushManager> service);
+IBackOfficeBridge& BackOfficeBridge();
+void SetBackOfficeBridge(std::shared_ptr<IBackOfficeBridge> service);
 
 // The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
 // with the game server); while it is empty they issue none.

@@ -13,6 +13,8 @@ public:
     // Memory size in megabytes.
     virtual int SystemMemorySize() const = 0;
     virtual std::string DeviceUniqueIdentifier() const = 0;
+    virtual std::string GraphicsDeviceVendor() const = 0;
+    virtual std::string GraphicsDeviceName() const = 0;
 };
 
 // Desktop stand-in: the host's values, each one replaceable by tests. The device id is the data folder's
@@ -30,11 +32,15 @@ public:
     int systemMemorySize = 0;
     // Empty: the data folder's.
     std::string deviceUniqueIdentifier;
+    std::string graphicsDeviceVendor = "Desktop";
+    std::string graphicsDeviceName = "Software Renderer";
 
     std::string OperatingSystem() const override { return operatingSystem; }
     std::string DeviceModel() const override { return deviceModel; }
     int SystemMemorySize() const override { return systemMemorySize; }
     std::string DeviceUniqueIdentifier() const override;
+    std::string GraphicsDeviceVendor() const override { return graphicsDeviceVendor; }
+    std::string GraphicsDeviceName() const override { return graphicsDeviceName; }
 };
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsSink.h"
 #include "analytics/Quest_Event.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/EngineTest.h"
 
 using Norvanes::Analytics::AnalyticsEvent;
 using Norvanes::Analytics::AnalyticsSink;
@@ -15,6 +16,8 @@ using Norvanes::Analytics::QuestContainer;
 using R = TestSupport::AnalyticsRecorder;
 
 namespace {
+
+class QuestEventTest : public TestSupport::EngineTest {};
 
 std::vector<std::string> Keys(const AnalyticsEvent& event) {
     std::vector<std::string> keys;
@@ -25,8 +28,8 @@ std::vector<std::string> Keys(const AnalyticsEvent& event) {
 }  // namespace
 
 // One quest record serves both sinks: the game analytics take its first seven values, the back office all
-// sixteen, each in the same order.
-TEST(QuestEventTest, EachSinkTakesItsFieldsOfTheOneRecordInOrder) {
+// sixteen, each in the same order within the map of its kind.
+TEST_F(QuestEventTest, EachSinkTakesItsFieldsOfTheOneRecordInOrder) {
     QuestContainer quest;
     quest.TaskType = "quest";
     quest.TaskId = "L1D2Q3_tower";
@@ -39,10 +42,11 @@ TEST(QuestEventTest, EachSinkTakesItsFieldsOfTheOneRecordInOrder) {
     quest.AB_EventGroup = "B";
     const std::vector<std::string> shared = {
         "TaskType", "TaskId", "TaskActionId", "CurrencyType", "CurrencyReceived", "CurrencySpent", "LevelId"};
-    std::vector<std::string> backOffice = shared;
-    backOffice.insert(backOffice.end(),
-                      {"LevelVer", "LevelVerDate", "CurPass", "CurPassSpent", "Reward_1_Id",
-                       "Reward_1_Amount", "Reward_2_Id", "Reward_2_Amount", "AB_EventGroup"});
+    // The wire's order: the whole numbers, then the texts.
+    const std::vector<std::string> backOffice = {
+        "CurrencyType", "CurrencyReceived", "CurrencySpent",   "LevelId",         "LevelVer", "LevelVerDate",
+        "CurPass",      "CurPassSpent",     "Reward_1_Amount", "Reward_2_Amount", "TaskType", "TaskId",
+        "TaskActionId", "Reward_1_Id",      "Reward_2_Id",     "AB_EventGroup"};
     R recorder;
     Quest_Event(AnalyticsSink::BACK_OFFICE).Send(quest);
     Quest_Event(AnalyticsSink::DEV_TO_DEV).Send(quest);
@@ -53,7 +57,7 @@ TEST(QuestEventTest, EachSinkTakesItsFieldsOfTheOneRecordInOrder) {
     EXPECT_EQ(Keys(recorder.Events()[1]), shared);
     EXPECT_EQ(R::Text(recorder.Events()[1], "TaskId"), "L1D2Q3_tower");
     EXPECT_EQ(R::Int(recorder.Events()[1], "LevelId"), 12);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(*full.Find("Reward_1_Id")));
+    EXPECT_EQ(R::Text(full, "Reward_1_Id"), "") << "no reward goes as nothing";
     EXPECT_EQ(R::Text(full, "Reward_2_Id"), "coins");
     EXPECT_EQ(R::Text(full, "AB_EventGroup"), "B");
     EXPECT_EQ(R::Int(full, "CurPass"), 1);

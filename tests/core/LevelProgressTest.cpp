@@ -166,7 +166,7 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
         EXPECT_EQ(R::Int(attempt, "CoinsSpent"), 60);
         EXPECT_EQ(R::Int(attempt, "BoostsOnLvl"), 2);
         EXPECT_EQ(R::Int(attempt, "GoldValue"), 2 * 100);  // two NorvanesBolt at 300 / 3
-        EXPECT_EQ(std::get<bool>(*attempt.Find("Completed")), false);
+        EXPECT_EQ(R::Int(attempt, "Completed"), 0);
         const auto& end = analytics.Events()[3];
         EXPECT_EQ(R::Int(end, "TurnsLeft"), c.turnsLeft);
         EXPECT_EQ(R::Int(end, "CoinsEarned"), 0);
@@ -196,7 +196,7 @@ TEST_F(LevelProgressTest, LevelEventsOfAWonLevelCarryTheGroupOnlyInAnABLevel) {
 
     const auto setups = analytics.Find("BackOffice", "LevelSetup");
     ASSERT_EQ(setups.size(), 2u);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(*setups[0].Find("Abgroup")));
+    EXPECT_EQ(R::Text(setups[0], "Abgroup"), "") << "no group goes as nothing";
     EXPECT_EQ(R::Text(setups[1], "Abgroup"), "B");
     EXPECT_EQ(R::Int(setups[1], "StepsLim"), 25);
     EXPECT_EQ(R::Int(setups[1], "XBoosterSpeed"), 3);

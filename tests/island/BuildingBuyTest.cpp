@@ -18,6 +18,7 @@ class BuildingBuyTest : public StartedCoreFixture {
 protected:
     void SetUp() override {
         StartedCoreFixture::SetUp();
+        analytics.OpenChannel();
         game->AddCurrency(500 - game->GetCoins(), SoftCurrencyType::Coins, "test", true);
         tent = IslandLayout::AddBuilding(nullptr, "Tent", 4);
         BuildingSettingsSpace::BuildingData data{"Tent", {}};

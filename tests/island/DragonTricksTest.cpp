@@ -46,6 +46,7 @@ class DragonTricksTest : public IslandFixture {
 protected:
     void Open(int unlocked) {
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        analytics.OpenChannel();
         progress->isDragonTricksUnlock = true;
         progress->DragonTrainingUnlockTricksCount = unlocked;
         Locations::Instance()->LC->CreateCharacterInScene("Dragon", {0, 0, 0}, {}, true, "idle");

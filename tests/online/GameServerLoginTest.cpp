@@ -163,7 +163,7 @@ TEST_P(LoginBranchTest, EachReplyLeavesItsStateAndRunsItsCheckBeforeTheCallback)
     EXPECT_EQ(loadedAtCallback, c.loadedFor);
     const std::string name = c.name;
     const bool handsId = c.online && name != "OkWithoutData";
-    EXPECT_EQ(analytics.Find("BackOffice", "GameUserId").size(), handsId ? 1u : 0u);
+    EXPECT_EQ(analytics.Calls("setGameUserId").size(), handsId ? 1u : 0u);
     if (name == "FreshInstall") {
         // Stored under the Development environment's keys.
         EXPECT_EQ(Engine::PlayerPrefs::GetString("game_id"), "server-id");
@@ -228,12 +228,11 @@ TEST_F(GameServerLoginTest, ASocialLoginAndLogoutLogInAgainWithTheirIdentitiesAn
     EXPECT_FALSE(Body(logins[0]).contains("facebook"));
     EXPECT_EQ(Body(logins[1])["facebook"], "fb-access");
     EXPECT_FALSE(Body(logins[2]).contains("facebook"));
-    EXPECT_EQ(analytics.Find("BackOffice", "AppOpen").size(), 1u) << "once per run";
-    EXPECT_EQ(analytics.Find("BackOffice", "GameUserId").size(), 3u);
+    EXPECT_EQ(analytics.Calls("appOpen").size(), 1u) << "once per run";
+    ASSERT_EQ(analytics.Calls("setGameUserId").size(), 3u);
     EXPECT_EQ(analytics.Find("DevToDev", "GameUserId").size(), 3u);
     EXPECT_EQ(analytics.Find("AppsFlyer", "GameUserId").size(), 3u);
-    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(analytics.Find("BackOffice", "GameUserId")[2], "id"),
-              "device-id");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Argument(analytics.Calls("setGameUserId")[2], 0), "device-id");
     EXPECT_EQ(core->CrossvaneWrapper()->AppUserId(), "device-id");
     EXPECT_TRUE(log->Contains("[x] ! GameUseId = device-id"));
     EXPECT_TRUE(log->Contains("[X] AppsFlyer >> Init()"));

@@ -2,17 +2,68 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/sdk/BackOffice.h"
+
 using Norvanes::Analytics::AnalyticsEvent;
 using Norvanes::Analytics::AnalyticsSink;
+using Norvanes::Analytics::AnalyticsValue;
 
 namespace TestSupport {
 
+namespace {
+
+// The back-office event of a "sendEvent" call.
+AnalyticsEvent SentEvent(const Platform::SdkCall& call) {
+    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, AnalyticsRecorder::Argument(call, 0), {}};
+    for (std::size_t map = 1; map <= 3; ++map)
+        for (auto& [key, value] : MapEntries(AnalyticsRecorder::Argument(call, map))) {
+            if (map == 1)
+                event.Put(key, std::stod(value));
+            else if (map == 2)
+                event.Put(key, static_cast<int>(std::stoll(value)));
+            else
+                event.Put(key, value);
+        }
+    return event;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    constexpr std::string_view kSeparator = BackOfficeSDK::CustomParams::kSeparator;
+    while (!text.empty()) {
+        const std::size_t end = text.find(kSeparator);
+        const std::size_t equals = text.find('=');
+        if (end == std::string_view::npos || equals > end) {
+            ADD_FAILURE() << "not a map text: " << text;
+            break;
+        }
+        entries.emplace_back(text.substr(0, equals), text.substr(equals + 1, end - equals - 1));
+        text.remove_prefix(end + kSeparator.size());
+    }
+    return entries;
+}
+
 AnalyticsRecorder::AnalyticsRecorder()
-    : subscription_(
-          AnalyticsSink::OnSent().Subscribe([this](const AnalyticsEvent& e) { events_.push_back(e); })) {}
+    : sent_(AnalyticsSink::OnSent().Subscribe([this](const AnalyticsEvent& e) { events_.push_back(e); })),
+      called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
+          calls_.push_back(call);
+          if (call.method == BackOfficeSDK::MethodNames::SendEvent) events_.push_back(SentEvent(call));
+      })) {
+    OpenChannel();
+}
+
+void AnalyticsRecorder::OpenChannel() {
+    if (BackOfficeSDK::BackOffice::IsOpened()) return;
+    const std::size_t before = calls_.size();
+    BackOfficeSDK::BackOffice::AppOpen("OrbisleQA");
+    calls_.resize(before);
+}
 
 AnalyticsRecorder::~AnalyticsRecorder() {
-    AnalyticsSink::OnSent().Unsubscribe(subscription_);
+    AnalyticsSink::OnSent().Unsubscribe(sent_);
+    Platform::SdkCallLog::OnRecorded().Unsubscribe(called_);
 }
 
 std::vector<AnalyticsEvent> AnalyticsRecorder::Find(std::string_view sink, std::string_view name) const {
@@ -26,6 +77,13 @@ std::vector<std::string> AnalyticsRecorder::Names() const {
     std::vector<std::string> names;
     for (const auto& event : events_) names.push_back(event.sink + "/" + event.name);
     return names;
+}
+
+std::vector<Platform::SdkCall> AnalyticsRecorder::Calls(std::string_view method) const {
+    std::vector<Platform::SdkCall> found;
+    for (const auto& call : calls_)
+        if (call.method == method) found.push_back(call);
+    return found;
 }
 
 namespace {
@@ -48,6 +106,13 @@ int AnalyticsRecorder::Int(const AnalyticsEvent& event, std::string_view key) {
 
 std::string AnalyticsRecorder::Text(const AnalyticsEvent& event, std::string_view key) {
     return Get<std::string>(event, key);
+}
+
+std::string AnalyticsRecorder::Argument(const Platform::SdkCall& call, std::size_t index) {
+    if (index < call.arguments.size())
+        if (const auto* text = std::get_if<std::string>(&call.arguments[index])) return *text;
+    ADD_FAILURE() << call.method << " has no text argument " << index;
+    return {};
 }
 
 }  // namespace TestSupport

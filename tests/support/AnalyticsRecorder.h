@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "analytics/AnalyticsSink.h"
+#include "platform/SdkCallLog.h"
 
 namespace TestSupport {
 
-// Records every analytics event sent while it lives, in order.
+// Records every analytics event sent while it lives, in order: the back-office events as the SDK call log
+// took their "sendEvent" calls (whole numbers and bools as ints, in the order of the double, long and string
+// map texts), the other services' events as their sink handed them on. The back-office channel stands open
+// while it lives, as after a login: it opens it when it is not open yet; a fixture whose recorder is made
+// before its engine's reset opens it again with OpenChannel.
 class AnalyticsRecorder {
 public:
     AnalyticsRecorder();
@@ -21,15 +26,28 @@ public:
     std::vector<Norvanes::Analytics::AnalyticsEvent> Find(std::string_view sink, std::string_view name) const;
     // "sink/name" of every event, in order.
     std::vector<std::string> Names() const;
-    void Clear() { events_.clear(); }
+    // Opens the back-office channel when it is not open, leaving the opening out of the calls.
+    void OpenChannel();
+    // The SDK calls of that method made while it lived, in order.
+    std::vector<Platform::SdkCall> Calls(std::string_view method) const;
+    void Clear() {
+        events_.clear();
+        calls_.clear();
+    }
 
     // The int value of the key; fails the test when the event lacks it or holds another kind.
     static int Int(const Norvanes::Analytics::AnalyticsEvent& event, std::string_view key);
     static std::string Text(const Norvanes::Analytics::AnalyticsEvent& event, std::string_view key);
+    // The text argument of a call; fails the test when it is none.
+    static std::string Argument(const Platform::SdkCall& call, std::size_t index);
 
 private:
     std::vector<Norvanes::Analytics::AnalyticsEvent> events_;
-    Engine::Subscription subscription_;
+    std::vector<Platform::SdkCall> calls_;
+    Engine::Subscription sent_, called_;
 };
+
+// The entries of a back-office map text in order; fails the test when the text is not one.
+std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view text);
 
 }  // namespace TestSupport

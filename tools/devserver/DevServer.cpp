@@ -13,7 +13,9 @@
 
 #include "devserver/GameDatabase.h"
 #include "devserver/GameService.h"
+#include "devserver/SdkCalls.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 
 namespace fs = std::filesystem;
 
@@ -269,6 +271,21 @@ void DevServer::ServeGame(const httplib::Request& req, const std::string& op, co
     res.set_content(reply.body, "application/json");
 }
 
+void DevServer::ServeSdkCalls(const std::string& body, httplib::Response& res) {
+    std::string error;
+    const auto calls = SdkCallBatch::Read(body, error);
+    sqlite3* db = database_->Connection();
+    if (!calls || !db || !SdkCallBatch::Store(db, *calls, error)) {
+        res.status = calls ? 500 : 400;
+        Log("devserver: /sdk/calls refused (" + std::to_string(res.status) + "): " + error);
+        res.set_content(
+            Engine::DumpJson({{"status", "error"}, {"code", res.status}, {"gameErrorMessage", error}}),
+            "application/json");
+        return;
+    }
+    res.set_content(Engine::DumpJson({{"status", "ok"}, {"stored", calls->size()}}), "application/json");
+}
+
 std::string DevServer::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/";
 }
@@ -288,7 +305,9 @@ void DevServer::AddRoutes() {
         if (!ReadBody(req, res, reader, body)) return;
         static const std::regex kOperation(R"(/v2/([a-z.]+))");
         std::smatch operation;
-        if (std::regex_match(req.path, operation, kOperation))
+        if (req.path == "/sdk/calls")
+            ServeSdkCalls(body, res);
+        else if (std::regex_match(req.path, operation, kOperation))
             ServeGame(req, operation[1].str(), body, res);
         else
             res.status = 404;

@@ -47,6 +47,7 @@ struct GameServerOptions {
 //   GET  /v2/bundles/<platform>/<major>   (also with "//" after "bundles") v2/bundles/<platform>/<major>.json
 //   GET  /v2-bundles/<path>                                                 v2-bundles/<path>
 //   POST /v2/<operation>, GET /v2/versions, GET /v2/gettime                 GameService
+//   POST /sdk/calls                                      a batch of the game's SDK calls (SdkCallBatch)
 // Paths that would leave the content folder are refused. Every body is read in pieces and bounded, whether
 // its length is announced or it comes in chunks: past 8 MB the request gets 413 and its connection closes,
 // and the rest is never read. Methods other than GET, HEAD and POST get 405 before any body is read.
@@ -122,6 +123,8 @@ private:
                   std::string& body);
     void ServeGame(const httplib::Request& req, const std::string& op, const std::string& body,
                    httplib::Response& res);
+    // Stores the batch whole, else answers 400 and stores nothing.
+    void ServeSdkCalls(const std::string& body, httplib::Response& res);
     // True when a script answered.
     bool ApplyScript(const std::string& op, httplib::Response& res);
     void Log(const std::string& line);

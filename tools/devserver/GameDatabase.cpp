@@ -48,6 +48,11 @@ constexpr std::array kMigrations = {
                               product TEXT NOT NULL, sandbox INTEGER NOT NULL, body TEXT NOT NULL);)",
     // The newest build of each platform and the least one still served, seeded from the content folder.
     R"(CREATE TABLE versions (platform TEXT PRIMARY KEY, latest INTEGER NOT NULL, least INTEGER NOT NULL);)",
+    // The SDK calls of the game's local runs, as the game sent them.
+    R"(CREATE TABLE sdk_calls (id INTEGER PRIMARY KEY AUTOINCREMENT, owner TEXT NOT NULL, sink TEXT NOT NULL,
+                              method TEXT NOT NULL, arguments TEXT NOT NULL, handle TEXT NOT NULL,
+                              time INTEGER NOT NULL);
+       CREATE INDEX sdk_calls_time ON sdk_calls (time);)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

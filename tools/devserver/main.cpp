@@ -1,9 +1,12 @@
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/GameDatabase.h"
+#include "devserver/SdkCalls.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 
@@ -49,14 +52,54 @@ bool ReadKeys(const std::string& file, GameServerOptions& options) {
     return true;
 }
 
+// devserver events --db FILE [--day YYYY-MM-DD] [--sink NAME]: prints the stored SDK calls, a line each.
+int PrintEvents(int argc, char** argv) {
+    const char* usage = "usage: devserver events --db FILE [--day YYYY-MM-DD] [--sink NAME]\n";
+    std::string file;
+    SdkCallFilter filter;
+    for (int i = 2; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << usage;
+            return 2;
+        }
+        if (option == "--db")
+            file = argv[i + 1];
+        else if (option == "--day")
+            filter.day = argv[i + 1];
+        else if (option == "--sink")
+            filter.sink = argv[i + 1];
+        else {
+            std::cerr << usage;
+            return 2;
+        }
+    }
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+        std::cerr << (file.empty() ? usage : "devserver: no database " + file + "\n");
+        return 2;
+    }
+    GameDatabase database;
+    std::string error;
+    sqlite3* db = database.Open(file, error) ? database.Connection() : nullptr;
+    if (!db || !ListSdkCalls(
+                   db, filter, [](const std::string& line) { std::cout << line << '\n'; }, error)) {
+        std::cerr << "devserver: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // devserver <port> <content folder> [--build-settings FILE] [--db FILE]: serves the content folder and the
 // game server on 127.0.0.1 until SIGINT or SIGTERM. The build settings come from FILE, else the file the
 // environment variable NORVANES_BUILD_SETTINGS names, else the shipped development file.
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "events") return PrintEvents(argc, argv);
     const char* usage =
-        "usage: devserver <port (0 picks a free one)> <content folder> [--build-settings FILE] [--db FILE]\n";
+        "usage: devserver <port (0 picks a free one)> <content folder> [--build-settings FILE] [--db FILE]\n"
+        "       devserver events --db FILE [--day YYYY-MM-DD] [--sink NAME]\n";
     if (argc < 3 || argc % 2 == 0) {
         std::cerr << usage;
         return 2;

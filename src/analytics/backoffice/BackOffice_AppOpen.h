@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
@@ -8,14 +7,13 @@ namespace Norvanes::Analytics::BackOfficeAnalytics {
 // Opens the back-office channel with the environment's app id.
 class BackOffice_AppOpen {
 public:
-    static constexpr const char* EVENT_NAME = "AppOpen";
-
     const std::string APP_ID_DEV = "OrbisleQA";
     const std::string APP_ID_PROD = "Orbisle";
 
+    // Opens the channel and, outside Production, switches the library's log on.
     void Send();
-    // None (logged) for an environment other than Development and Production.
-    std::optional<std::string> Get_AppId() const;
+    // Production's id in Production, the test id in every other environment.
+    std::string Get_AppId() const;
 };
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -26,6 +26,7 @@ class BoosterUnlockedPopupTest : public IslandFixture {
 protected:
     void SetUp() override {
         IslandFixture::SetUp();
+        analytics.OpenChannel();
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         island = UIGameController::Instance();
         ASSERT_NE(island, nullptr);

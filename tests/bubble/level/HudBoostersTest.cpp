@@ -48,6 +48,7 @@ protected:
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();
+        analytics.OpenChannel();
         scene = TestSupport::BuildFieldScene();
         field = scene.field;
         gun = scene.gun;

@@ -47,6 +47,7 @@ protected:
               R"({"$type": "MarketSettings", "MarketItems": [{"ID": 1, "Name": "Market.Fish",
                   "MaxLevels": [5, 8, 10]}, {"ID": 2, "Name": "Market.Cloth", "MaxLevels": [4]}]})"}});
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        analytics.OpenChannel();
         game = core->GameController();
         journal = hud->GetWindow<UIQuestJournalWindow>();
     }

@@ -205,10 +205,8 @@ TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters)
               core->GameController()->GetBoosterCount(BoosterType::NorvanesBolt));
     EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl_2"),
               core->GameController()->GetBoosterCount(BoosterType::DragonsBreath));
-    ASSERT_NE(start.Find("ABGroup"), nullptr);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(*start.Find("ABGroup")));
-    ASSERT_NE(start.Find("IsTutorial"), nullptr);
-    EXPECT_EQ(*start.Find("IsTutorial"), Norvanes::Analytics::AnalyticsValue(false));
+    EXPECT_EQ(Recorder::Text(start, "ABGroup"), "") << "no group goes as nothing";
+    EXPECT_EQ(Recorder::Int(start, "IsTutorial"), 0);
     const auto progression = analytics.Find("DevToDev", "StartProgressionNative");
     ASSERT_EQ(progression.size(), 1u);
     EXPECT_EQ(Recorder::Text(progression.front(), "LevelId"), "1");
@@ -262,7 +260,7 @@ TEST_F(LevelPlayTest, TheExitButtonLeavesTheLevelAsNotWon) {
     EXPECT_EQ(progress->BubblesLevel, 1);
     const auto attempts = analytics.Find("BackOffice", "EventsLevelAttempts");
     ASSERT_EQ(attempts.size(), 1u);
-    EXPECT_EQ(*attempts.front().Find("Completed"), Norvanes::Analytics::AnalyticsValue(false));
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(attempts.front(), "Completed"), 0);
 }
 
 // The level scene's fast completion wins the level and counts it for the chest.

@@ -60,6 +60,7 @@ protected:
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();
+        analytics.OpenChannel();
         scene = TestSupport::BuildFieldScene();
         field = scene.field;
         gun = scene.gun;
