@@ -182,6 +182,7 @@ std::vector<Platform::SdkCall> EventCalls(std::size_t count) {
 void BM_SdkCallBatch(benchmark::State& state) {
     httplib::Client client("127.0.0.1", Server().port());
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     const auto count = static_cast<std::size_t>(state.range(0));
     const std::string body = Platform::SdkCallLog::BatchText("bench", EventCalls(count));
     for (auto _ : state) {

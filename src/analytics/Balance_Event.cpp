@@ -32,9 +32,11 @@ constexpr Field kFields[] = {
 }  // namespace
 
 void Balance_Event::Send(const BalanceContainer& container) {
+    const AnalyticsEvent event = MakeEvent(sink_, "Balance", container, kFields);
     std::string line = std::string("[x] ANALYTICS (") + sink_ + ") >> Balance_Event >>";
-    for (const auto& [key, value] : MakeEvent(sink_, "Balance", container, kFields).parameters)
+    for (const auto& [key, value] : event.parameters)
         line += " | " + key + " = " + std::to_string(std::get<int>(value));
+    if (event.sink == AnalyticsSink::BACK_OFFICE) AnalyticsSink::Send(event);
     Engine::Debug::Log(line);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/WebRequest.h"
+#include "platform/SdkCallLog.h"
 #include "ui/UISavesResolver.h"
 
 namespace Game {
@@ -21,10 +22,14 @@ std::string Describe(const char* which, const SavesContainer& saves) {
            std::to_string(saves.Coins) + " coins)";
 }
 
-bool Uploading() {
+bool UploadingSave() {
     const Core* core = Core::Instance();
     const IOnlineServices* online = core ? core->Service<IOnlineServices>() : nullptr;
     return online && online->IsUploadingSave();
+}
+
+bool Uploading() {
+    return UploadingSave() || Platform::SdkCallLog::Sending();
 }
 
 }  // namespace
@@ -47,7 +52,9 @@ void FinishUploads(float dt) {
         curl_multi_poll(Engine::WebRequest::MultiHandle(), nullptr, 0, static_cast<int>(dt * 1000), nullptr);
         Engine::Application::Frame(dt);
     }
-    if (Uploading()) Engine::Debug::LogWarning("[x] norvanes >> quitting with a save upload unanswered");
+    if (UploadingSave()) Engine::Debug::LogWarning("[x] norvanes >> quitting with a save upload unanswered");
+    if (Platform::SdkCallLog::Sending())
+        Engine::Debug::LogWarning("[x] norvanes >> quitting with SDK calls the local server has not taken");
 }
 
 }  // namespace Game

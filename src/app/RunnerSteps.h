@@ -7,8 +7,9 @@ namespace Game {
 // player's tap on its button would, and logs the choice.
 void AnswerSavesConflict();
 
-// At quit: a save upload still in flight gets up to kQuitUploadWait seconds of frames of `dt` (each waiting
-// up to dt for the network) to reach the server before the process ends.
+// At quit: a save upload still in flight, and the SDK calls a local run has not sent yet, get up to
+// kQuitUploadWait seconds of frames of `dt` (each waiting up to dt for the network) to reach the server
+// before the process ends.
 inline constexpr double kQuitUploadWait = 1;
 void FinishUploads(float dt);
 

@@ -98,6 +98,11 @@ void SdkCallLog::SendTo(std::string url) {
     State().url = std::move(url);
 }
 
+bool SdkCallLog::Sending() {
+    const Log& log = State();
+    return !log.url.empty() && (log.request || log.taken < log.calls.size());
+}
+
 std::string SdkCallLog::BatchText(const std::string& owner, const std::vector<SdkCall>& calls) {
     Engine::Json list = Engine::Json::array();
     for (const SdkCall& call : calls) {

@@ -41,6 +41,8 @@ public:
     // batch a second, the next once the last is answered. A refused or failed batch is logged and dropped.
     // The batch names its owner: the last game user id set on the back office, else "device".
     static void SendTo(std::string url);
+    // While sending: calls wait to be sent or a batch is unanswered.
+    static bool Sending();
     // The JSON body of a batch: {"owner": text, "calls": [{"sink", "method", "arguments", "handle",
     // "time"}]}, arguments as JSON null, text, number or bool.
     static std::string BatchText(const std::string& owner, const std::vector<SdkCall>& calls);

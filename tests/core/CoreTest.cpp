@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bubble/field/FieldController.h"
@@ -42,11 +43,17 @@ protected:
     void Awake() override { seen = Core::Instance(); }
 };
 
-// Errors but the bundle list's size line, which a development build logs as an error on purpose.
+// Start-up funnel steps sent before the login are lost with this line; no login happens here.
+constexpr std::string_view kBackOfficeNotOpen =
+    "before sending an event, you need to call the method \"AppOpen\"";
+
+// Errors but the bundle list's size line, which a development build logs as an error on purpose, and the
+// back office's refusals of the events sent before its opening.
 std::vector<std::string> UnexpectedErrors(const Engine::LogCapture& log) {
     std::vector<std::string> out;
     for (const auto& entry : log.Entries())
-        if (entry.type == Engine::LogType::Error && !entry.message.starts_with("bytes.Length: "))
+        if (entry.type == Engine::LogType::Error && !entry.message.starts_with("bytes.Length: ") &&
+            !entry.message.ends_with(kBackOfficeNotOpen))
             out.push_back(entry.message);
     return out;
 }

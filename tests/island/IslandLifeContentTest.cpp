@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/Asset.h"
 #include "engine/GameObject.h"
@@ -26,6 +27,10 @@
 #include "support/IslandFixture.h"
 
 namespace {
+
+// Start-up funnel steps sent before the login are lost with this line; no login happens here.
+constexpr std::string_view kBackOfficeNotOpen =
+    "before sending an event, you need to call the method \"AppOpen\"";
 
 namespace fs = std::filesystem;
 using namespace Assets::Scripts::Cutscene;
@@ -140,7 +145,8 @@ TEST_F(IslandLifeContentTest, BirdsCircleFromTheStartAndPassersComeWanderAndLeav
     EXPECT_GE(departures, 2) << "a passer came and went, and the next one too";
     EXPECT_GE(arrivals, 2);
     for (const auto& entry : log->Entries())
-        if (entry.type == Engine::LogType::Error && entry.message.rfind("bytes.Length", 0) != 0)
+        if (entry.type == Engine::LogType::Error && entry.message.rfind("bytes.Length", 0) != 0 &&
+            !entry.message.ends_with(kBackOfficeNotOpen))
             ADD_FAILURE() << entry.message;
 }
 

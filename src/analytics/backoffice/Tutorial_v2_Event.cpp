@@ -1,5 +1,6 @@
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 
+#include "analytics/AnalyticsSink.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
@@ -10,8 +11,9 @@ void Tutorial_v2_Event::SendEvent(const std::string& stepId, const std::string& 
                                   const std::string& postfix) {
     const ProgressData* progress = Core::Instance()->StorageController()->Progress();
     if (progress->BubblesLevel > MAX_BUBBLE_LEVEL || progress->Analytics_IsTutorial_V2_End) return;
-    Engine::Debug::Log("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = " + prefix + stepId +
-                       postfix);
+    const std::string id = prefix + stepId + postfix;
+    AnalyticsSink::Send(AnalyticsEvent{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}}.Put(TUTORIAL_STEP_ID, id));
+    Engine::Debug::Log("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = " + id);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics
