@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 #include "analytics/sdk/BackOffice.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 
 using BackOfficeSDK::BackOffice;
