@@ -71,7 +71,8 @@ void AnalyticsController::PushOpened(const Platform::PushMessage& message, const
     LogPushData("[x] PushOpened >>> Key: ", message.additionalData);
 }
 
-void AnalyticsController::PushTokenReceived(const std::string&) {
+void AnalyticsController::PushTokenReceived(const std::string& token) {
+    BackOfficeSDK::BackOffice::SetPushToken(token);
     Engine::Debug::Log("[x] PushTokenReceived >>> a push token was received");
 }
 

@@ -98,6 +98,7 @@ TEST_F(AnalyticsHubTest, ThePushSwitchOfTheSettingsRebindsOrOnlySwitchesOff) {
     EXPECT_FALSE(push->PushNotificationsEnabled());
 }
 
+// The token reaches the back-office client, which refuses it before the channel's opening; nobody retries.
 TEST_F(AnalyticsHubTest, PushHandlersLogTheDataInOrderButNeitherTheTokenNorTheError) {
     analytics->InitPush();
     log->Clear();
@@ -107,13 +108,16 @@ TEST_F(AnalyticsHubTest, PushHandlersLogTheDataInOrderButNeitherTheTokenNorTheEr
     push->ScriptTokenFailure("SERVICE_NOT_AVAILABLE");
     TestSupport::Step();
 
-    EXPECT_EQ(log->Messages(), (std::vector<std::string>{
-                                   "[x] PushReceived >>> Key: campaign Value: spring",
-                                   "[x] PushReceived >>> Key: level Value: 12",
-                                   "[x] PushOpened >>> Key: screen Value: bank",
-                                   "[x] PushTokenReceived >>> a push token was received",
-                                   "[x] PushTokenFailed !!!",
-                               }));
+    EXPECT_EQ(log->Messages(),
+              (std::vector<std::string>{
+                  "[x] PushReceived >>> Key: campaign Value: spring",
+                  "[x] PushReceived >>> Key: level Value: 12",
+                  "[x] PushOpened >>> Key: screen Value: bank",
+                  "[BackOffice][PushToken] Error: before sending an event, you need to call the "
+                  "method \"AppOpen\"",
+                  "[x] PushTokenReceived >>> a push token was received",
+                  "[x] PushTokenFailed !!!",
+              }));
 }
 
 }  // namespace
