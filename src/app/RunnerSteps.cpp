@@ -10,8 +10,13 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/WebRequest.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "platform/SdkCallLog.h"
+#include "story/ActionManager.h"
+#include "story/UICharacterDialogueWindow.h"
 #include "ui/UISavesResolver.h"
+#include "ui/UIUserInputWindow.h"
 
 namespace Game {
 
@@ -45,6 +50,24 @@ void AnswerSavesConflict() {
                        (serverNewer ? Describe("the server's", server) : Describe("the local", local)));
     Engine::UI::Button* button = serverNewer ? popup->_buttonServer.Get() : popup->_buttonLocal.Get();
     if (button) button->onClick().Raise();
+}
+
+void AnswerCutScene() {
+    if (auto* prompt = Engine::FindObjectOfType<UIUserInputWindow>();
+        prompt && prompt->IsWindowCompletelyOpen()) {
+        Engine::Debug::Log("[x] norvanes >> closing the text prompt");
+        prompt->ClickOnCloseButton();
+        return;
+    }
+    auto* dialogue = Engine::FindObjectOfType<UICharacterDialogueWindow>();
+    if (dialogue && dialogue->IsWindowCompletelyOpen() && dialogue->goAcceptButton &&
+        dialogue->goAcceptButton->activeInHierarchy() && dialogue->IsLineRevealed())
+        dialogue->OnAcceptedButtonClick();
+}
+
+bool CutSceneRuns() {
+    const Locations* island = Locations::Instance();
+    return island && island->LC && island->LC->ActionManager() && island->LC->ActionManager()->IsRunning;
 }
 
 void FinishUploads(float dt) {

@@ -50,11 +50,14 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
+#include "story/ActionManager.h"
+#include "story/UICharacterDialogueWindow.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
+#include "ui/UIUserInputWindow.h"
 
 namespace Game {
 
@@ -217,6 +220,7 @@ protected:
 
 private:
     Routine Walk();
+    Routine Opening();
     Routine IslandWindows();
     Routine DailyBonus();
     Routine CustomiseBuilding();
@@ -372,6 +376,7 @@ Routine TourGuide::Walk() {
 
     co_await Until([] { return OnIsland() && !UIMainController::Instance()->startLoading; },
                    "the island with its HUD", 3 * kWait);
+    co_await Opening();
     co_await CloseAll();
     {
         const UIGameController* hud = UIGameController::Instance();
@@ -443,6 +448,67 @@ Routine TourGuide::Walk() {
 }
 
 // Each button of the HUD but the play button, pressed in turn: the window it opens is saved and closed.
+// The new player's opening cut-scene: a line mid-reveal, two portraits in talk and the name prompt, each line
+// moved on by a tap once it is shown whole (the first by Escape), the prompt closed with its default.
+Routine TourGuide::Opening() {
+    const auto dialogue = [] { return OpenWindowOf<UICharacterDialogueWindow>(); };
+    const auto speaking = [dialogue] {
+        const UICharacterDialogueWindow* window = dialogue();
+        return window && window->IsWindowCompletelyOpen() && window->IsDialoguePanelShown &&
+               window->dialogueTextElement->maxVisibleCharacters() > 0;
+    };
+    co_await Until([speaking, dialogue] { return speaking() && !dialogue()->IsLineRevealed(); },
+                   "the opening's first line", 3 * kWait);
+    for (int i = 0; i < 20; ++i) co_await NextFrame();
+    const auto lineShot = [this, dialogue](const char* caption) {
+        const UICharacterDialogueWindow* window = dialogue();
+        Shot shot;
+        shot.caption = caption;
+        for (const auto* plate : {window->_leftLabel.Get(), window->_rightLabel.Get()})
+            if (plate->activeInHierarchy())
+                shot.texts.push_back(TextPart(*plate->GetComponentInChildren<UI::Text>()));
+        shot.texts.push_back(TextPart(*window->dialogueTextElement));
+        return shot;
+    };
+    co_await Capture("dialogue-mid-line", lineShot("the opening: a line appearing letter by letter"));
+    bool escaped = false, twoShown = false, promptShown = false;
+    const auto running = [] {
+        const Locations* island = Locations::Instance();
+        return island && island->LC && island->LC->ActionManager()->IsRunning;
+    };
+    for (int frames = 0; running() && frames < 6 * kWait; ++frames) {
+        if (auto* prompt = OpenWindowOf<UIUserInputWindow>(); prompt && prompt->IsWindowCompletelyOpen()) {
+            if (!promptShown) {
+                promptShown = true;
+                co_await CaptureWindow("name-prompt", *prompt);
+            }
+            co_await Close(*prompt);  // its "Close" keeps the default name
+            continue;
+        }
+        UICharacterDialogueWindow* window = dialogue();
+        if (!speaking() || !window->IsLineRevealed() || !window->goAcceptButton->activeInHierarchy()) {
+            co_await NextFrame();
+            continue;
+        }
+        const auto shown =
+            std::count_if(window->dialogueObjects.begin(), window->dialogueObjects.end(),
+                          [](const auto& entry) { return entry.second && entry.second->group->alpha() > 0; });
+        if (shown >= 2 && !twoShown) {
+            twoShown = true;
+            for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+            co_await Capture("dialogue-two-portraits",
+                             lineShot("the opening: two portraits, the speaker larger"));
+        }
+        if (!escaped) {
+            escaped = true;
+            co_await Key(SDLK_ESCAPE);
+        } else {
+            co_await Tap(window->backImage->gameObject());  // a tap anywhere on the dimmed island
+        }
+    }
+    co_await Until([running] { return !running(); }, "the end of the opening");
+}
+
 Routine TourGuide::IslandWindows() {
     std::vector<std::string> paths;
     UIGameController* hud = UIGameController::Instance();

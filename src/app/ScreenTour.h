@@ -8,7 +8,8 @@
 namespace Game {
 
 // A walk through the screens a player meets, played with the window's own input (SDL events, as a person
-// gives them): the consent, the start screen, the island's HUD and every window its buttons open, the daily
+// gives them): the consent, the start screen, the new player's opening dialogue with its name prompt, the
+// island's HUD and every window its buttons open, the daily
 // bonus that its board opens, the update popup in both forms, then a
 // level from the island's play button (its task window, its start, an aim held, a pop wave, the pause window,
 // the won level, the island it leads back to) and a level lost on purpose (out of moves, try again) back to

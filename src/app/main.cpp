@@ -9,12 +9,14 @@
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
 // display (SDL's offscreen or dummy video driver is none) --window ends the run with an error; --window=auto
 // then says so once and runs headless. Headless is the default. In a window the player taps the consent
-// window's accept button; headless the runner accepts it as that tap would, and answers the save-conflict
-// popup by keeping the newer progress. Either way the runner declines the progress reset offer, and at the
+// window's accept button; headless the runner accepts it as that tap would, answers the save-conflict
+// popup by keeping the newer progress, presses on through a cut-scene's dialogue once each line is shown
+// whole and closes its text prompt. Either way the runner declines the progress reset offer, and at the
 // end a save upload in flight gets up to a second to arrive.
 // --frames 0 runs until the game quits (SIGINT or SIGTERM asks it to quit). --level N makes N the player's
 // level (as the cheat menu's level field does) once the island is up and starts it. --autoplay plays the
-// player's level (the one --level made so) through the island's play button, the task window and the
+// player's level (the one --level made so), once a running cut-scene is over, through the island's play
+// button, the task window and the
 // complete window, and the run ends back on the island (or at a lost level's out-of-moves flow; then
 // --frames defaults to 0). --autoplay=lose loses that level on
 // purpose: the aim pops nothing, the out-of-moves window's free moves are taken once, its deal declined, and
@@ -279,7 +281,9 @@ public:
     bool Step() {
         switch (stage_) {
             case Stage::Island:
-                if (!IslandIsUp() || !Press(UIGameController::Instance()->gameObject(), "PlayButton")) break;
+                if (!IslandIsUp() || Game::CutSceneRuns() ||
+                    !Press(UIGameController::Instance()->gameObject(), "PlayButton"))
+                    break;
                 before_ = Balance();
                 stage_ = Stage::TaskWindow;
                 break;
@@ -461,6 +465,7 @@ int main(int argc, char** argv) {
         if (!view) {
             AcceptConsentWindow();
             Game::AnswerSavesConflict();
+            Game::AnswerCutScene();
         }
         DeclineProgressReset();
         Application::Frame(options.dt);

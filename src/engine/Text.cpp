@@ -424,6 +424,23 @@ std::string Text::ToUtf8(char32_t codePoint) {
     return out;
 }
 
+int Text::Utf16Length(std::string_view utf8) {
+    int units = 0;
+    for (const char32_t point : ToCodePoints(utf8)) units += point > 0xFFFF ? 2 : 1;
+    return units;
+}
+
+std::string Text::Utf16Prefix(std::string_view utf8, int units) {
+    std::string out;
+    int taken = 0;
+    for (const char32_t point : ToCodePoints(utf8)) {
+        taken += point > 0xFFFF ? 2 : 1;
+        if (taken > units) break;
+        AppendUtf8(out, point);
+    }
+    return out;
+}
+
 double Text::WidenFloat(float value) {
     if (!std::isfinite(value)) return value;
     char buffer[32];

@@ -73,6 +73,10 @@ public:
     static std::u32string ToCodePoints(std::string_view utf8);
     static std::string ToUtf8(std::u32string_view codePoints);
     static std::string ToUtf8(char32_t codePoint);
+    // The length in UTF-16 units: two for a code point past U+FFFF, one for any other.
+    static int Utf16Length(std::string_view utf8);
+    // The longest start of the text of at most `units` UTF-16 units.
+    static std::string Utf16Prefix(std::string_view utf8, int units);
 
     // The double nearest to the float's shortest round-trip text, and back: NarrowToFloat(WidenFloat(f)) == f
     // for every float, which a plain cast does not always give.

@@ -1,4 +1,5 @@
 #include "island/IslandModule.h"
+#include "island/UIBubbles.h"
 
 #include <memory>
 
@@ -213,6 +214,9 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
             RegisterCustomizeBuilding(HudParts::Hud(*canvas));
         },
         "Popups");
+    // The bubbles over the characters, over the icons and under the windows.
+    slots.Add(
+        "popups", "Bubbles", [](Engine::Transform* canvas) { UIBubbles::BuildHudPart(*canvas); }, "Popups");
 }
 
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

@@ -117,11 +117,29 @@ void LocationController::Init() {
     StartFirstQuest();
 }
 
+Engine::Routine LocationController::StartWhenUncovered(Assets::Scripts::Quests::Quest& quest) {
+    // One frame first: the screen's close is asked for after this.
+    co_await Engine::EndOfFrame();
+    const auto covered = [] {
+        const Core* core = TheCore();
+        if (!core) return false;
+        const IStartScreen* screen = core->Service<IStartScreen>();
+        const ISceneLoader* loader = core->Service<ISceneLoader>();
+        return (screen && screen->IsShown()) || (loader && loader->IsLoadingWindowShown());
+    };
+    while (covered()) co_await Engine::EndOfFrame();
+    quest.Start();
+}
+
 void LocationController::StartFirstQuest() {
     if (Quest* first = questSystem_.GetQuestByName("L1D1Q0_Start");
         first && first->Status == Quest::State::Available) {
         Engine::Debug::Log("[x] LocationController >> the first quest starts");
-        first->Start();
+        // Its opening plays once the start screen or the curtain no longer covers the island.
+        if (Locations* root = Root())
+            root->StartRoutine(StartWhenUncovered(*first), {}, root);
+        else
+            first->Start();
     } else {
         Engine::Debug::Log("[x] LocationController >> the day's autostart quests run");
         questSystem_.RunZeroQuests();

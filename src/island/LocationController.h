@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingData.h"
 #include "story/ActionManager.h"
@@ -118,6 +119,8 @@ private:
     // Step 13 of the start: the first quest, or the day's autostart quests and the HUD; then the start
     // screen or the curtain goes.
     void StartFirstQuest();
+    // Starts the quest once nothing covers the island.
+    static Engine::Routine StartWhenUncovered(Assets::Scripts::Quests::Quest& quest);
     // How a placement treats the character; see the forms above.
     struct Placement {
         std::string instanceName;  // empty: the template's own character name

@@ -145,6 +145,12 @@ void SceneLoader::CloseLoadingWindow(bool /*isBubble*/) {
     _closeRoutine = core->StartRoutine(CloseLoadingWindowRoutine());
 }
 
+bool SceneLoader::IsLoadingWindowShown() const {
+    UIMainController* ui = UIMainController::Instance();
+    auto* curtain = ui ? ui->GetWindow<UISceneLoadingScreen>() : nullptr;
+    return curtain && !curtain->IsWindowCompletelyClosed();
+}
+
 Engine::Routine SceneLoader::CloseLoadingWindowRoutine() {
     co_await Engine::EndOfFrame();
     if (auto* curtain = UIMainController::Instance()->GetWindow<UISceneLoadingScreen>())

@@ -21,6 +21,7 @@ public:
     bool IsBackFromMatch3() const override;
     // Closes the curtain at the end of this frame; several requests in one frame close it once.
     void CloseLoadingWindow(bool isBubble) override;
+    bool IsLoadingWindowShown() const override;
     // Progress 0..1 of the scene load under way; 0 when none.
     static float GetSceneLoadingProgressValue();
 

@@ -41,6 +41,12 @@ bool StartScreen::Close() {
     return true;
 }
 
+bool StartScreen::IsShown() const {
+    const UIMainController* ui = UIMainController::Instance();
+    const StartLoading* screen = ui ? ui->startLoading.Get() : nullptr;
+    return screen && screen->group && screen->group->alpha() > 0;
+}
+
 void StartScreen::OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) {
     // Null, logged by the window manager, without the popup's template.
     if (auto* popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>())

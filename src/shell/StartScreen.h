@@ -10,5 +10,6 @@ public:
     void ShowConnecting(bool connecting) override;
     void HandOver(StartLoading* screen, bool offerReset) override;
     bool Close() override;
+    bool IsShown() const override;
     void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) override;
 };

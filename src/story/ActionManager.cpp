@@ -7,6 +7,8 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "story/QuestObject.h"
 #include "story/TrackQuestCompletedNode.h"
 
@@ -43,7 +45,10 @@ bool ActionManager::ReadFromScriptableObject(const std::string& folder, const st
         Engine::Debug::LogError("Asset not found " + graphName);
         return false;
     }
-    return ReadFromScriptableObject(*graph, parent, clear);
+    if (!ReadFromScriptableObject(*graph, parent, clear)) return false;
+    if (parent && !parent->Id.empty())
+        Engine::Debug::Log("[x] ActionManager >> " + graphName + " plays for quest " + parent->Id);
+    return true;
 }
 
 bool ActionManager::ReadFromScriptableObject(QuestObject& graph, Quest* parent, bool clear) {
@@ -106,7 +111,11 @@ bool ActionManager::Stop() {
     if (std::exchange(droppedHolding_, false)) ActionStage::ReleaseCharacters();
     if (!OnQueueFinished.Empty()) OnQueueFinished.Raise();
     if (auto callback = std::exchange(OnFinishCallback, nullptr)) callback();
-    IsRunning = false;
+    if (std::exchange(IsRunning, false)) {
+        Engine::Debug::Log("[x] ActionManager >> the cut-scene queue is done");
+        // No quest cut-scene runs any more: the island takes taps and the back key again.
+        if (Locations* island = Locations::Instance(); island && island->LC) island->LC->IsQuestRun = false;
+    }
     if (::StorageController* storage = Storage()) {
         storage->SaveAll();
         storage->SaveGlobal();

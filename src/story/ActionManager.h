@@ -47,8 +47,8 @@ public:
     // Starts the first stage and runs; an empty queue stops instead and gives false. A stage that never ran
     // and holds no nodes is dropped (logged) first.
     bool DoStart();
-    // Empties the queue, raises OnQueueFinished, runs and clears OnFinishCallback, stops running and saves
-    // locally, then to the server.
+    // Empties the queue, raises OnQueueFinished, runs and clears OnFinishCallback, stops running (a run that
+    // ends clears the island's quest-run flag) and saves locally, then to the server.
     bool Stop();
     // Force-finishes and drops the first stage, then starts the next or stops.
     void NextStage();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "engine/Log.h"
 #include "island/CharacterAnimatorController.h"
@@ -17,7 +18,10 @@ template <class Visit>
 void ForEachCharacterWithAI(Visit&& visit) {
     Locations* island = Locations::Instance();
     if (!island || !island->LC) return;
-    for (auto& [name, character] : island->LC->GetAllCharacters())
+    // A visit may end a walk whose end removes a character: the visits go over the characters of the moment.
+    std::vector<Engine::Ref<BaseCharacter>> characters;
+    for (const auto& [name, character] : island->LC->GetAllCharacters()) characters.push_back(character);
+    for (const auto& character : characters)
         if (character && character->CharacterAI) visit(*character);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "story/ActionStage.h"
 #include "story/AnimationNode.h"
+#include "story/BubbleNodes.h"
+#include "story/DialogueNodes.h"
 #include "story/GoToNodes.h"
 #include "story/NodeRegistry.h"
 #include "story/TrackQuestCompletedNode.h"
@@ -250,6 +252,18 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<GoToNamedPointNode>();
         NodeRegistry::Register<GoToRandomNamedPointNode>();
         NodeRegistry::Register<AnimationNode>();
+        NodeRegistry::Register<ShowCutSceneNode>();
+        NodeRegistry::Register<HideCutSceneNode>();
+        NodeRegistry::Register<ShowTextNode>();
+        NodeRegistry::Register<HideTextNode>();
+        NodeRegistry::Register<ChangeDialogueSpriteNode>();
+        NodeRegistry::Register<DialogueAnimationNode>();
+        NodeRegistry::Register<DialogueZoomNode>();
+        NodeRegistry::Register<SetUserStringNode>();
+        NodeRegistry::Register<PauseNode>();
+        NodeRegistry::Register<ShowBubbleTextNode>();
+        NodeRegistry::Register<ShowRandomBubbleTextNode>();
+        NodeRegistry::Register<RandomBubbleMotivationTextNode>();
         return true;
     }();
     (void)registered;

@@ -15,6 +15,7 @@
 #include "story/QuestsRepair.h"
 #include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "story/UIFewMomentsLater.h"
 #include "ui/HudParts.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
@@ -30,7 +31,8 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void StoryModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UICharacterDialogueWindow>();
+    windows.AddIslandWindow<UICharacterDialogueWindow>(UICharacterDialogueWindow::BuildTemplate);
+    windows.AddIslandWindow<UIFewMomentsLater>(UIFewMomentsLater::BuildTemplate);
 }
 
 void StoryModule::BuildScenePart(SceneSlots& slots) {

@@ -35,8 +35,10 @@ using Norvanes::InterfaceAnimations::IconsAnimationsController;
 class MagicChestBalance_SO;
 class ShowDrakkar;
 class UIAllLevelCompleteButton;
+class UIBubbles;
 class UIBuildingIconsContainer;
 class UICurrencyController;
+class UIDialogueBubble;
 class UIJournalNotificationsController;
 class UILocationFacebookButton;
 class UINotificationsPanel;
@@ -226,6 +228,9 @@ public:
     Engine::Ref<ChestUI> chest;
     // The icons over the island's buildings and the press arrow.
     Engine::Ref<UIBuildingIconsContainer> iconsContainer;
+    // The bubbles over the island's characters, and the one speech bubble of the cut-scenes.
+    Engine::Ref<UIBubbles> bubbles;
+    Engine::Ref<UIDialogueBubble> dialogueBubble;
     Engine::Ref<FindThePigUI> Pig;
     Engine::Ref<UILocationFacebookButton> FacebookButton;
     Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;

@@ -36,7 +36,7 @@ void UIUserInputWindow::AddTemplate(PopupsDatabase& database) {
                 [](UIBaseWindow& window) { static_cast<UIUserInputWindow&>(window).OnSubmitButtonClick(); });
             PopupTemplates::AddLabel(submit->gameObject(), "Text")
                 ->SetText(Language::Get("UserInputPopup.Btn.OK", kSheet));
-            PopupTemplates::AddButton(root, popup, "CloseButton", [](UIBaseWindow& window) {
+            PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) {
                 static_cast<UIUserInputWindow&>(window).ClickOnCloseButton();
             });
         });

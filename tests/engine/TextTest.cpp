@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 using Engine::FormatArg;
@@ -181,6 +183,26 @@ TEST_F(TextTest, TrimAndUtf8) {
     EXPECT_EQ(
         Text::ToCodePoints("\x80|\xC0\xAF|\xED\xA0\x80|\xE2\x82"),
         (std::u32string{0xFFFD, '|', 0xFFFD, 0xFFFD, '|', 0xFFFD, 0xFFFD, 0xFFFD, '|', 0xFFFD, 0xFFFD}));
+}
+
+TEST_F(TextTest, ALabelsVisibleCountCutsInUtf16UnitsWithTagsCounted) {
+    // "é" is one unit in two bytes, "😀" two units in four.
+    const std::string line = "<b>é😀</b>x";
+    EXPECT_EQ(Text::Utf16Length(line), 11);
+    struct Case {
+        int visible;
+        const char* shown;
+    } cases[] = {
+        {-1, "<b>é😀</b>x"}, {0, ""},      {2, ""},      // a tag cut short is not shown
+        {3, "<b>"},         {4, "<b>é"},  {5, "<b>é"},  // half of the two-unit character is not shown
+        {6, "<b>é😀"},       {8, "<b>é😀"}, {10, "<b>é😀</b>"}, {11, "<b>é😀</b>x"}, {50, "<b>é😀</b>x"},
+    };
+    auto& label = *Engine::GameObject::Create("Label")->AddComponent<Engine::UI::Text>();
+    label.SetText(line);
+    for (const Case& c : cases) {
+        label.SetMaxVisibleCharacters(c.visible);
+        EXPECT_EQ(label.visibleText(), c.shown) << c.visible;
+    }
 }
 
 }  // namespace

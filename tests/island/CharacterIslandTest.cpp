@@ -167,9 +167,13 @@ TEST_F(CharacterIslandTest, AShippedCharacterAtANamedPointWalksToAnotherAcrossBo
 }
 
 TEST_F(CharacterIslandTest, TheShippedRepairPlacesTheCharactersOfCompletedQuests) {
+    pressThroughOpening = false;
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
-    ASSERT_EQ(Model().QuestSystem().GetQuestByName("L1D1Q0_Start")->Status,
-              Assets::Scripts::Quests::Quest::State::Complete);
+    // The first quest starts, and completes, once the start screen is gone.
+    ASSERT_TRUE(TestSupport::StepUntil([&] {
+        return Model().QuestSystem().GetQuestByName("L1D1Q0_Start")->Status ==
+               Assets::Scripts::Quests::Quest::State::Complete;
+    }));
     ASSERT_EQ(Model().GetCharacterByName("Zodev"), nullptr) << "a new save has no characters";
     IslandSaveRepair::Run(Model(), *core->StorageController(),
                           core->AssetBundlesLoader()->GetQuestsDatabase("", "QuestsDatabase"));

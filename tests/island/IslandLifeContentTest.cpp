@@ -68,6 +68,7 @@ protected:
 };
 
 TEST_F(IslandLifeContentTest, TheTablesNameShippedTemplatesPointsAndGraphsOfTheirZones) {
+    pressThroughOpening = false;  // before any passer comes
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     const auto* passers = Engine::FindObjectOfType<PassersController>();
     const auto* birds = Engine::FindObjectOfType<BirdsController>();

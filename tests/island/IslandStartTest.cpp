@@ -88,7 +88,9 @@ TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesT
     core->SceneLoader()->Load_Locations();
     ASSERT_TRUE(TestSupport::StepUntil([this] { return log->Contains("Surprise mothfff"); }));
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
-    EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q0_Start completed"));
+    // The quest and its opening start once the curtain is gone.
+    EXPECT_TRUE(
+        TestSupport::StepUntil([this] { return log->Contains("[x] Quest >> L1D1Q0_Start completed"); }));
     EXPECT_FALSE(log->Contains("[x] LocationController >> the day's autostart quests run"));
     EXPECT_EQ(Count(*log, "Surprise mothfff"), 1);
 }

@@ -76,6 +76,7 @@ protected:
 };
 
 TEST_F(IslandTest, FirstArrivalRunsTheFirstChecksShowsTheHudAndFadesTheStartScreenOut) {
+    pressThroughOpening = false;
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     const auto order = Positions(
         *log, {"[x] DirectStarter >> the island's first frame",
@@ -108,7 +109,7 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
     };
     const Engine::Transform& canvas = hud->transform();
     EXPECT_EQ(children(canvas),
-              (std::vector<std::string>{"Top", "Bottom", "Drakkar", "BuildingIcons", "Popups"}));
+              (std::vector<std::string>{"Top", "Bottom", "Drakkar", "BuildingIcons", "Bubbles", "Popups"}));
     const struct {
         const char* bar;
         std::vector<std::string> parts;
@@ -320,6 +321,7 @@ protected:
         const int now = DateTimeUtils::GetCurrentTime();
         progress->dayBonus_LastSavedDay = now - kDay - 60;
         progress->dayBonus_AutoShowed_LastSavedTime = now - kDay - 60;
+        pressThroughOpening = false;  // the popup's time counts from the arrival
         ASSERT_NO_FATAL_FAILURE(EnterIsland());
     }
     void ServeTime(const std::string& reply) {

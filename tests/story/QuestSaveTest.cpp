@@ -162,10 +162,14 @@ protected:
 };
 
 TEST_F(IslandStartTest, TheFirstQuestStartsOnANewSaveAndTheAutostartQuestsLater) {
-    EXPECT_EQ(QuestNamed("L1D1Q0_Start").Status, Quest::State::Complete);
+    // The first quest waits for what covers the island; nothing does here, so it starts with the next frame.
+    EXPECT_EQ(QuestNamed("L1D1Q0_Start").Status, Quest::State::Available);
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] { return QuestNamed("L1D1Q0_Start").Status == Quest::State::Complete; }, 10));
     EXPECT_EQ(QuestNamed("W").Status, Quest::State::Available);
     EXPECT_EQ(QuestNamed("Y").Status, Quest::State::Locked);
     Block().quests = {{"L1D1Q0_Start", 3}, {"W", 3}};
+    log->Clear();
     StartIsland();
     EXPECT_EQ(QuestNamed("Y").Status, Quest::State::Complete);
     EXPECT_TRUE(log->Contains("[x] Quest >> Y completed"));

@@ -6,13 +6,17 @@
 #include <string>
 
 #include "app/GameScenes.h"
+#include "app/RunnerSteps.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "platform/Platform.h"
 #include "platform/SystemInfo.h"
 #include "shell/StartLoading.h"
+#include "story/ActionManager.h"
 #include "support/ContentServer.h"
 #include "support/EngineTest.h"
 #include "support/EntryCore.h"
@@ -58,6 +62,30 @@ protected:
         ASSERT_TRUE(TestSupport::StepUntil(
             [] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }));
         hud = UIGameController::Instance();
+        if (pressThroughOpening) {
+            ASSERT_TRUE(PlayThroughOpening());
+        }
+    }
+    // Steps until the opening cut-scene (when one plays) has started and ended, each line accepted once
+    // shown whole and the text prompt closed, and the island has settled: false when it does not end.
+    static bool PlayThroughOpening() {
+        Locations* island = Locations::Instance();
+        if (!island || !island->LC) return true;
+        const ActionManager* runner = island->LC->ActionManager();
+        const Assets::Scripts::Quests::Quest* first =
+            island->LC->QuestSystem().GetQuestByName("L1D1Q0_Start");
+        bool started = runner->IsRunning;
+        if (!started && (!first || first->Status != Assets::Scripts::Quests::Quest::State::Available))
+            return true;
+        const bool ended = TestSupport::StepUntil(
+            [&] {
+                Game::AnswerCutScene();
+                started = started || runner->IsRunning;
+                return started && !runner->IsRunning;
+            },
+            6000);
+        TestSupport::Step(1.0f / 60, 90);  // the window's close and the HUD's return
+        return ended;
     }
     void ReachIsland() {
         ASSERT_NO_FATAL_FAILURE(StartToHandOver());
@@ -69,6 +97,8 @@ protected:
         return active && active->name() == scene;
     }
 
+    // EnterIsland presses through a new player's opening cut-scene, as the headless runner does.
+    bool pressThroughOpening = true;
     std::unique_ptr<TestSupport::TempDir> dataFolder;
     std::unique_ptr<TestSupport::ContentServer> server;
     Core* core = nullptr;

@@ -394,6 +394,9 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
           "curtain",     "task-panel",       "level-start",  "pause",       "aiming",           "mid-wave",
           "won",         "island-after-win", "out-of-moves", "try-again",   "island-after-loss"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
+    // The new player's opening, between the start screen and the island.
+    for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
+        EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
 }  // namespace

@@ -272,6 +272,8 @@ TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheC
                    !UIMainController::Instance()->startLoading;
         },
         1000, 5));
+    // The new player's opening plays over the island; pressed through, it gives the HUD back.
+    ASSERT_TRUE(PlayThroughOpening());
     hud = UIGameController::Instance();
     Frame();
     for (const char* part : {"Top/Hearts", "Top/Currencies/Coins", "Top/Currencies/Runes", "Top/Settings",

@@ -12,4 +12,6 @@ public:
     virtual bool IsBackFromMatch3() const = 0;
     // Closes the curtain at the end of this frame.
     virtual void CloseLoadingWindow(bool isBubble) = 0;
+    // The curtain is up or closing.
+    virtual bool IsLoadingWindowShown() const = 0;
 };

@@ -19,6 +19,8 @@ public:
     virtual void HandOver(StartLoading* screen, bool offerReset) = 0;
     // Closes the start screen; false when there is none.
     virtual bool Close() = 0;
+    // The start screen still covers the game: it is there and not yet faded out.
+    virtual bool IsShown() const = 0;
     // The lost-connection popup in its check-connection form; `closed` gets its result.
     virtual void OpenConnectionPopup(std::function<void(const PopupCallbackParameters&)> closed) = 0;
 };

@@ -331,7 +331,7 @@ private:
         if (r.width < 1) return;  // wrapped to no width: nothing fits
         const float pixels =
             static_cast<float>(text.fontSize()) * UI::RectTransformUtility::PixelsPerUnit(t).y;
-        list_.Text(PlainText(text.text()), r, static_cast<int>(std::lround(pixels)),
+        list_.Text(PlainText(text.visibleText()), r, static_cast<int>(std::lround(pixels)),
                    Faded(text.color(), alpha), UI::AnchorFraction(text.alignment()), true);
     }
 

@@ -13,6 +13,11 @@ class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    // How much of the text is drawn, in UTF-16 units of the text as set (tags included); -1 draws it all.
+    int maxVisibleCharacters() const { return maxVisibleCharacters_; }
+    void SetMaxVisibleCharacters(int count) { maxVisibleCharacters_ = count; }
+    // The text as far as maxVisibleCharacters reaches, never ending inside a character or a tag.
+    std::string visibleText() const;
     int fontSize() const { return fontSize_; }
     void SetFontSize(int size) { fontSize_ = size; }
     TextAnchor alignment() const { return alignment_; }
@@ -30,6 +35,7 @@ public:
 
 private:
     std::string text_;
+    int maxVisibleCharacters_ = -1;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     std::string font_;
