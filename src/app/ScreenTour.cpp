@@ -121,12 +121,15 @@ nlohmann::json DrawnJson(const std::vector<Render::DrawnText>& texts, int height
     nlohmann::json list = nlohmann::json::array();
     for (const Render::DrawnText& text : texts) {
         if (text.hidden) continue;
+        // Letters wholly above or below the picture (a bar slid out of view) cannot be seen.
+        const Box drawn = BoxOf(text.drawn, height);
+        if (drawn.y + drawn.height <= 0 || drawn.y >= height) continue;
         const Color c = text.color, u = text.under;
         const Color shown{c.r * c.a + u.r * (1 - c.a), c.g * c.a + u.g * (1 - c.a),
                           c.b * c.a + u.b * (1 - c.a), 1};
         list.push_back({{"text", text.text},
                         {"box", ToJson(BoxOf(text.box, height))},
-                        {"drawn", ToJson(BoxOf(text.drawn, height))},
+                        {"drawn", ToJson(drawn)},
                         {"color", ToJson(shown)},
                         {"alpha", c.a},
                         {"mark", text.mark},
