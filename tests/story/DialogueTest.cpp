@@ -127,6 +127,8 @@ TEST_F(DialogueTest, TheOpeningPlaysOnceTheStartScreenIsGoneAndQuotesTheTypedNam
     EXPECT_FALSE(Window().IsWindowVisible());
     EXPECT_FALSE(camera->isFreezedByCutscene);
     EXPECT_FALSE(camera->IsFreezed());
+    // The island takes taps and the back key again.
+    EXPECT_FALSE(Locations::Instance()->LC->IsQuestRun);
 }
 
 TEST_F(DialogueTest, ALineIsRevealedOverItsLengthInUtf16UnitsAndAcceptMovesOnAtOnce) {
