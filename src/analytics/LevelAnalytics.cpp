@@ -287,9 +287,12 @@ void LevelAnalytics::CoinsSpentOnRefill(const GameController& game, int amount) 
 
 void LevelAnalytics::RewardedVideoWatched(const std::string& rewardType, int reward,
                                           const std::string& sourceTypeId) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, "Ads", {}};
-    event.Put("End", 1).Put("RewardType", rewardType).Put("Reward", reward).Put("SourceTypeId", sourceTypeId);
-    AnalyticsSink::Send(event);
+    BackOfficeAnalytics::AdContainer ad;
+    ad.End = 1;
+    ad.RewardType = rewardType;
+    ad.Reward = reward;
+    ad.SourceTypeId = sourceTypeId;
+    analytics_.BackOffice()->Ad()->Send(ad);
 }
 
 void LevelAnalytics::BoosterUnlockedStep(const std::string& boosterName, const std::string& postfix) {

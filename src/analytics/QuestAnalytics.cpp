@@ -16,24 +16,33 @@ void SendQuestEvent(const QuestStep& step) {
     const int level = core->GameController()->GetBubblesLevel();
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
 
-    QuestContainer c;
+    BackOfficeAnalytics::QuestContainer c;
     c.TaskType = step.type;
     c.TaskId = step.id;
     c.TaskActionId = step.action;
     c.CurrencyType = step.currencyType;
+    c.CurrencySpent = step.currencySpent;
     c.LevelId = level;
     c.LevelVer = task ? task->version : 0;
     c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
     c.CurPass = step.curPass;
+    c.CurPassSpent = step.curPassSpent;
     if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->IsABLevel())
         c.AB_EventGroup = core->GameController()->GetABTestGroupId();
     core->AnalyticsController()->BackOffice()->Quest()->Send(c);
     core->AnalyticsController()->DevToDev()->Quest()->Send(c);
 }
 
+void EventQuestAnalytics(const std::string& questId, const std::string& actionId, int runePrice) {
+    using namespace BackOfficeAnalytics;
+    if (QuestTypeHelper::GetType(questId) != QuestTypeHelper::QUEST) return;
+    const int spent = actionId == QuestTaskActionIDs::PASSED ? runePrice : 0;
+    const int curPass = actionId == QuestTaskActionIDs::AVAILABLE ? 0 : 1;
+    SendQuestEvent({QuestTypeHelper::QUEST, questId, actionId, 2, curPass, spent, spent});
+}
+
 void EventQuestAnalytics_Available(const std::string& questId) {
-    const std::string type = QuestTypeHelper::GetType(questId);
-    if (type == "quest") SendQuestEvent({type, questId, "Available", 2, 1});
+    EventQuestAnalytics(questId, BackOfficeAnalytics::QuestTaskActionIDs::AVAILABLE, 0);
 }
 
 }  // namespace Norvanes::Analytics

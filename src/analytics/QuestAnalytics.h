@@ -13,10 +13,15 @@ struct QuestStep {
     std::string action;
     int currencyType = 0;
     int curPass = 0;
+    int currencySpent = 0;
+    int curPassSpent = 0;
 };
 
 void SendQuestEvent(const QuestStep& step);
-// The quest-available events of a story quest ("quest" ids only).
+// A step of a story quest as the cut-scene quest nodes report it ("quest" ids only): in runes, passed (1)
+// after the Available step, the rune price spent with the Passed step alone.
+void EventQuestAnalytics(const std::string& questId, const std::string& actionId, int runePrice);
+// Its Available step.
 void EventQuestAnalytics_Available(const std::string& questId);
 
 }  // namespace Norvanes::Analytics

@@ -29,6 +29,7 @@
 #include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
 #include "shell/LoadingHintsController.h"
+#include "store/AdsController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIUpdater.h"
 
@@ -40,7 +41,6 @@ constexpr int kFacebookRewardFallback = 200;
 constexpr int kUpdateRewardFallback = 300;
 constexpr int kPigReward = 50;
 // Names of ClickSender, the button that asked for a rewarded video.
-constexpr const char* kClickSenders[] = {"NONE", "CrowTower", "JournalTasksAds", "MoreLives", "LoseLevel"};
 
 ProgressData* Progress() {
     return Core::Instance()->StorageController()->Progress();
@@ -212,10 +212,7 @@ void StartLoading::CheckSend_ADS_Failed() {
     Norvanes::Analytics::BackOfficeAnalytics::AdContainer ad;
     ad.End = 0;
     ad.Reward = 0;
-    const int sender = progress->ADS_ClickSender;
-    ad.SourceTypeId = sender >= 0 && sender < static_cast<int>(std::size(kClickSenders))
-                          ? kClickSenders[sender]
-                          : std::to_string(sender);
+    ad.SourceTypeId = ToString(static_cast<ClickSender>(progress->ADS_ClickSender));
     Core::Instance()->AnalyticsController()->BackOffice()->Ad()->Send(ad);
     progress->ADS_isShowing = false;
 }

@@ -1,5 +1,7 @@
 #include "store/AdsController.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
@@ -17,6 +19,12 @@ ProgressData* Progress() {
 }
 
 }  // namespace
+
+std::string ToString(ClickSender sender) {
+    constexpr const char* kNames[] = {"NONE", "CrowTower", "JournalTasksAds", "MoreLives", "LoseLevel"};
+    const auto index = static_cast<std::size_t>(sender);
+    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int>(sender));
+}
 
 std::string AdsController::CurrentPlacement() const {
     const ProgressData* progress = Progress();
@@ -58,9 +66,14 @@ void AdsController::ShowVideo(ClickSender clickSender, const std::string& placem
             if (rewarded) ++progress->ADS_ShowsCount;
         }
         if (AudioManager::HasInstance()) AudioManager::Instance()->StopAllSounds(false);
-        if (rewarded)
+        if (rewarded) {
             OnWatchVideoSuccess.Raise(clickSender);
-        else
-            OnWatchVideoFailed.Raise(clickSender);
+            return;
+        }
+        OnWatchVideoFailed.Raise(clickSender);
+        // An unfinished video names no reward.
+        if (Core::HasInstance())
+            if (auto* analytics = Core::Instance()->AnalyticsController())
+                analytics->BackOffice()->Ad()->Send({0, std::nullopt, 0, ToString(clickSender)});
     });
 }

@@ -14,6 +14,9 @@ enum class ClickSender : std::int32_t {
     LoseLevel = 4
 };
 
+// The sender's member name, as logs and analytics show it; the number for a value out of the list.
+std::string ToString(ClickSender sender);
+
 // Rewarded videos over the platform's video SDK: the cross-promotion placement while the videos shown stay
 // below the cross-promotion settings' count, then the default one.
 class AdsController {

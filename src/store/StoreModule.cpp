@@ -101,8 +101,10 @@ void RegisterHudHandlers(UIGameController& hud) {
     hud.handlers.crossPromoAnalytics = [owner](bool isFailedOpenGame) {
         Norvanes::Analytics::BackOfficeAnalytics::CrossPromoIconContainer container;
         container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
-        container.GameShowed = owner->CrossPromo() ? owner->CrossPromo()->ActiveGame : std::string();
-        container.Opened = isFailedOpenGame ? 0 : 1;
+        if (owner->CrossPromo()) container.GameShowed = owner->CrossPromo()->ActiveGame;
+        using Norvanes::Analytics::BackOfficeAnalytics::CrossPromo_Opened;
+        container.Opened = static_cast<int>(isFailedOpenGame ? CrossPromo_Opened::LINK_GOOGLE_PLAY
+                                                             : CrossPromo_Opened::GAME);
         Core::Instance()->AnalyticsController()->BackOffice()->CrossPromoIcon()->Send(container);
     };
     hud.handlers.backKey.Subscribe([owner] {

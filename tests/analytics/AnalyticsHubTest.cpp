@@ -46,17 +46,32 @@ TEST_F(AnalyticsHubTest, InitMakesEverySinkAndTheBackOfficeEventsThatExist) {
     EXPECT_NE(analytics->FacebookAnalytics(), nullptr);
     EXPECT_NE(analytics->DevToDev(), nullptr);
     const auto* office = analytics->BackOffice();
-    for (const void* event :
-         {static_cast<const void*>(office->LevelAttemptsStart()),
-          static_cast<const void*>(office->LevelSetup()), static_cast<const void*>(office->LevelAttempts()),
-          static_cast<const void*>(office->CurrencySpent()),
-          static_cast<const void*>(office->CurrencyReceived()), static_cast<const void*>(office->Quest()),
-          static_cast<const void*>(office->Special()), static_cast<const void*>(office->Balance()),
-          static_cast<const void*>(office->Ad()), static_cast<const void*>(office->RateApp()),
-          static_cast<const void*>(office->Unsync()), static_cast<const void*>(office->DragonTricks()),
-          static_cast<const void*>(office->TradeShops()), static_cast<const void*>(office->ProductMovement()),
-          static_cast<const void*>(office->Tutorial_V2()),
-          static_cast<const void*>(office->CrossPromoIcon())})
+    for (const void* event : {static_cast<const void*>(office->LevelAttemptsStart()),
+                              static_cast<const void*>(office->LevelSetup()),
+                              static_cast<const void*>(office->LevelAttempts()),
+                              static_cast<const void*>(office->CurrencySpent()),
+                              static_cast<const void*>(office->CurrencyReceived()),
+                              static_cast<const void*>(office->Quest()),
+                              static_cast<const void*>(office->Special()),
+                              static_cast<const void*>(office->Balance()),
+                              static_cast<const void*>(office->PushPopup()),
+                              static_cast<const void*>(office->Ad()),
+                              static_cast<const void*>(office->Location()),
+                              static_cast<const void*>(office->AskLives()),
+                              static_cast<const void*>(office->SendLives()),
+                              static_cast<const void*>(office->FbConnect()),
+                              static_cast<const void*>(office->FbDisconnect()),
+                              static_cast<const void*>(office->RateApp()),
+                              static_cast<const void*>(office->Share()),
+                              static_cast<const void*>(office->Unsync()),
+                              static_cast<const void*>(office->JournalSouvenirs()),
+                              static_cast<const void*>(office->DragonTricks()),
+                              static_cast<const void*>(office->TradeShops()),
+                              static_cast<const void*>(office->ProductMovement()),
+                              static_cast<const void*>(office->Tutorial_V2()),
+                              static_cast<const void*>(office->MoreGamesOpen()),
+                              static_cast<const void*>(office->MoreGamesAction()),
+                              static_cast<const void*>(office->CrossPromoIcon())})
         EXPECT_NE(event, nullptr);
 }
 

@@ -139,7 +139,7 @@ TEST_F(DragonTricksTest, ATrickRunsForItsTimeAndASecondTapMeanwhileOnlyHidesTheA
     EXPECT_TRUE(Flag("dragon_tricks_03"));
     EXPECT_FALSE(Flag("lookCamera"));
     EXPECT_EQ(Actions(), std::vector<int>{2});
-    const auto quests = analytics.Find("BackOffice", "Quest");
+    const auto quests = analytics.Find("BackOffice", "EventQuest");
     ASSERT_EQ(quests.size(), 1u);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(quests[0], "TaskActionId"), "WatchDragonTrick");
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(quests[0], "TaskId"), "dragon_tricks_03");

@@ -223,11 +223,11 @@ TEST_F(IslandTest, AQuestStartedBeforeTheLevelIsReportedAvailableBackOnTheIsland
     // Only a story quest is reported, to both sinks, after the level's start and its funnel step.
     ASSERT_EQ(analytics.Names(), (std::vector<std::string>{
                                      "BackOffice/EventsLevelAttemptsStart", "DevToDev/StartProgressionNative",
-                                     "BackOffice/Tutorial_v2", "BackOffice/Quest", "DevToDev/Quest"}));
+                                     "BackOffice/Tutorial_v2", "BackOffice/EventQuest", "DevToDev/Quest"}));
     const auto& backOffice = analytics.Events()[3];
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskId"), "L1D2Q3_tower");
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskActionId"), "Available");
-    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(backOffice, "CurPass"), 1);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(backOffice, "CurPass"), 0);
 }
 
 TEST_F(IslandTest, TheProgressResetLeavesANewSaveWithItsStartingCoinsAndNoPreferences) {

@@ -271,11 +271,11 @@ TEST_F(IslandWindowsTest, TheCrossPromotionIconLaunchesTheGameOrOpensItsStorePag
     hud->StartPlayOrRedirect();
     EXPECT_EQ(packages->launched, std::vector<std::string>{"com.example.sky"});
 
-    const auto events = analytics.Find("BackOffice", "CrossPromoIcon");
+    const auto events = analytics.Find("BackOffice", "cross_promo_icon");
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[0], "Opened"), 0);
-    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[1], "Opened"), 1);
-    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[1], "GameShowed"), "sky");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[0], "opened"), 0);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(events[1], "opened"), 1);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[1], "game_showed"), "sky");
 }
 
 TEST(HudTimeTest, TimersShowHoursFromOneHourUpAndEndlessHeartsInTotalHours) {

@@ -1,20 +1,39 @@
 #include "analytics/backoffice/Ad_Event.h"
 
-#include "analytics/AnalyticsSink.h"
-#include "engine/Log.h"
+#include "analytics/LevelDataHelper.h"
+#include "analytics/backoffice/BackOfficeEvent.h"
+#include "core/utils/AppUtils.h"
 
-#include <string>
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
+const char* Ad_Event::GetPlatform() {
+#if defined(__ANDROID__)
+    return "Android";
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    return "IOS";
+#else
+    return "UNKNOWN";
+#endif
+}
+
 void Ad_Event::Send(const AdContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("End", c.End);
-    if (c.End != 0) event.Put("RewardType", NullableText(c.RewardType));
-    event.Put("Reward", c.Reward).Put("SourceTypeId", c.SourceTypeId);
-    Engine::Debug::Log("[x] ANALYTICS (BackOffice) >> Ad_Event >> | end = " + std::to_string(c.End) +
-                       " | sourceTypeId = " + c.SourceTypeId);
-    AnalyticsSink::Send(event);
+    BackOfficeEvent(EVENT_NAME, "Ad_Event")
+        .Int("End", "end", c.End)
+        .Text("RewardType", "rewardType", c.End != 0 ? c.RewardType : std::optional<std::string>(STR_NULL))
+        .Int("Reward", "reward", c.Reward)
+        .Text("SourceTypeId", "sourceTypeId", c.SourceTypeId)
+        .Int("IsDepositorClient", "IsDepositorClient", IsDepositorClient())
+        .Int("TypeId", "typeId",
+             LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(LevelDataHelper::Get_LevelType()))
+        .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_ByLevelType())
+        .Text("DeviceId", "deviceId", AppUtils::GetDeviceId())
+        .Int("IngameUserId", "ingameUserId", ParseIntOrZero(AppUtils::GetActualUserId(false)))
+        .Text("PlatformId", "platformId", GetPlatform())
+        .Send();
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -1,19 +1,15 @@
 #include "analytics/backoffice/CrossPromoIcon_Event.h"
 
-#include "analytics/AnalyticsSink.h"
-#include "engine/Log.h"
-
-#include <string>
+#include "analytics/backoffice/BackOfficeEvent.h"
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void CrossPromoIcon_Event::Send(const CrossPromoIconContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("LevelId", c.LevelId).Put("GameShowed", c.GameShowed).Put("Opened", c.Opened);
-    Engine::Debug::Log(
-        "[x] ANALYTICS (BackOffice) >> CrossPromoIcon_Event >> | levelId = " + std::to_string(c.LevelId) +
-        " | gameShowed = " + c.GameShowed + " | opened = " + std::to_string(c.Opened));
-    AnalyticsSink::Send(event);
+    BackOfficeEvent(EVENT_NAME, "CrossPromoIcon_Event")
+        .Int("level_id", "levelId", c.LevelId)
+        .Text("game_showed", "gameShowed", c.GameShowed)
+        .Int("opened", "opened", c.Opened)
+        .Send();
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

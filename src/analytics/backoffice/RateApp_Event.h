@@ -4,17 +4,25 @@
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
+namespace RateAppScreenIdType {
+inline constexpr const char* RATE_US_POPUP = "RateUsPopup";
+inline constexpr const char* SETTINGS_WINDOW = "SettingsWindow";
+}  // namespace RateAppScreenIdType
+
+namespace RateAppTriggeredByType {
+inline constexpr const char* USER = "User";
+inline constexpr const char* APPLICATION = "APPLICATION";
+}  // namespace RateAppTriggeredByType
+
 struct RateAppContainer {
     std::string ScreenId;
     std::string TrigeredBy;
 };
 
-// The player was sent to the store page to rate the game.
+// The player was sent to the store page to rate the game ("RateApp"), at the current main level.
 class RateApp_Event {
 public:
     static constexpr const char* EVENT_NAME = "RateApp";
-
-    // With the current main level.
     void Send(const RateAppContainer& container);
 };
 

@@ -1,29 +1,33 @@
 #include "analytics/backoffice/Special_Event.h"
 
-#include "analytics/AnalyticsSink.h"
-#include "engine/Log.h"
+#include <string>
+
+#include "analytics/backoffice/BackOfficeEvent.h"
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void Special_Event::Send(const SpecialContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("TaskId", c.TaskId)
-        .Put("TaskActionId", c.TaskActionId)
-        .Put("LocationId", c.LocationId)
-        .Put("LevelId", c.LevelId)
-        .Put("TypeId", c.TypeId)
-        .Put("LevelsTillNextReward", c.LevelsTillNextReward)
-        .Put("LevelVer", c.LevelVer)
-        .Put("LevelVerDate", c.LevelVerDate)
-        .Put("BundleVer", c.BundleVer);
-    for (std::size_t i = 0; i < c.RewardId.size(); ++i)
-        event.Put("RewardId" + std::to_string(i + 1), c.RewardId[i]);
-    for (std::size_t i = 0; i < c.RewardAmount.size(); ++i)
-        event.Put("RewardAmount" + std::to_string(i + 1), c.RewardAmount[i]);
-    event.Put("EventBalanceLevel", c.EventBalanceLevel).Put("ABEventGroup", c.AB_EventGroup);
-    Engine::Debug::Log("[x] ANALYTICS (BackOffice) >> Special_Event >> | taskId = " + c.TaskId +
-                       " | taskActionId = " + c.TaskActionId);
-    AnalyticsSink::Send(event);
+    BackOfficeEvent event(EVENT_NAME, "Special_Event");
+    event.Text("TaskId", "taskId", c.TaskId)
+        .Text("TaskActionId", "taskActionId", c.TaskActionId)
+        .Text("LocationId", "locationId", c.LocationId)
+        .Int("LevelId", "levelId", c.LevelId)
+        .Int("TypeId", "typeId", c.TypeId)
+        .Int("LevelsTillNextReward", "levelsTillNextReward", c.LevelsTillNextReward)
+        .Int("LevelVer", "levelVer", c.LevelVer)
+        .Int("LevelVerDate", "levelVerDate", c.LevelVerDate)
+        .Int("BundleVer", "bundleVer", c.BundleVer);
+    for (std::size_t i = 0; i < c.RewardId.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        event.Text("RewardId" + n, "rewardId_" + n, c.RewardId[i]);
+    }
+    for (std::size_t i = 0; i < c.RewardAmount.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        event.Int("RewardAmount" + n, "rewardAmount_" + n, c.RewardAmount[i]);
+    }
+    event.Int("EventBalanceLevel", "eventBalanceLevel", c.EventBalanceLevel)
+        .Text("ABEventGroup", "ab_eventGroup", c.AB_EventGroup)
+        .Send();
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -2,24 +2,19 @@
 
 #include <string>
 
-#include "analytics/AnalyticsSink.h"
-#include "engine/Log.h"
+#include "analytics/backoffice/BackOfficeEvent.h"
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void TradeShops_Event::Send(const TradeShopsContainer& c) {
-    const std::string shop = tradeShopName_X + std::to_string(c.TradeShopId);
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("TypeId", c.TypeId)
-        .Put("LevelId", c.LevelId)
-        .Put("TradeShopId", shop)
-        .Put("TradeShopLevel", c.TradeShopLevel)
-        .Put("ButtonsAction", c.ButtonsAction)
-        .Put("Coins", c.Coins);
-    Engine::Debug::Log(
-        "[x] ANALYTICS (BackOffice) >> TradeShops_Event >> | typeId = " + std::to_string(c.TypeId) +
-        " | tradeShopId = " + shop + " | tradeShopLevel = " + std::to_string(c.TradeShopLevel));
-    AnalyticsSink::Send(event);
+    BackOfficeEvent(EVENT_NAME, "TradeShops_Event")
+        .Int("TypeId", "typeId", c.TypeId)
+        .Int("LevelId", "levelId", c.LevelId)
+        .Text("TradeShopId", "tradeShopId", tradeShopName_X + std::to_string(c.TradeShopId))
+        .Int("TradeShopLevel", "tradeShopLevel", c.TradeShopLevel)
+        .Int("ButtonsAction", "buttonsAction", c.ButtonsAction)
+        .Int("Coins", "coins", c.Coins)
+        .Send();
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

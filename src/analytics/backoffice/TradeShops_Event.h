@@ -13,11 +13,12 @@ struct TradeShopsContainer {
     int Coins = 0;
 };
 
-// A market's step ("TradeShops").
+// A market's step ("TradeShops"); the market goes out as the text "trade_shop_" and its number.
 class TradeShops_Event {
 public:
     static constexpr const char* EVENT_NAME = "TradeShops";
     static constexpr const char* tradeShopName_X = "trade_shop_";
+    static constexpr int MAX_MARKET_LEVEL = 3;
     void Send(const TradeShopsContainer& container);
 };
 

@@ -43,7 +43,8 @@ std::string AppUtils::GetReportIssueMail(int coins, int level) {
 }
 
 std::string AppUtils::GetActualUserId(bool) {
-    return Core::Instance()->Service<IOnlineServices>()->ActualUserId();
+    const IOnlineServices* online = Core::Instance()->Service<IOnlineServices>();
+    return online ? online->ActualUserId() : std::string();
 }
 
 std::string AppUtils::GetDeviceId() {

@@ -19,6 +19,7 @@ public:
     static std::string EscapeURL(const std::string& text);
     // The body of the report-issue mail.
     static std::string GetReportIssueMail(int coins, int level);
+    // The game server's user id; empty without the online services.
     static std::string GetActualUserId(bool unused);
     // The stored fake device id when there is one, else the platform's.
     static std::string GetDeviceId();

@@ -399,10 +399,11 @@ TEST_F(TryAgainWindow, AWatchedVideoGivesAHeartAndHidesTheOfferForAnHourAcrossWi
     const int now = DateTimeUtils::GetCurrentTime();
     EXPECT_EQ(progress->ADS_TryLevelAgain_TimeToNextWatchReady,
               now + UITryLevelAgainWindow::DELAY_BETWEEN_ADS);
-    const auto ads = analytics.Find("BackOffice", "Ads");
+    const auto ads = analytics.Find("BackOffice", "Ad");
     ASSERT_EQ(ads.size(), 1u);
     EXPECT_EQ(Recorder::Text(ads[0], "RewardType"), "Hearts");
     EXPECT_EQ(Recorder::Text(ads[0], "SourceTypeId"), "LoseLevel");
+    EXPECT_EQ(Recorder::Int(ads[0], "End"), 1);
 
     WaitForPig();
     window->ButtonRetryAction();
@@ -422,12 +423,19 @@ TEST_F(TryAgainWindow, AFailedVideoGivesNothingAndNoConnectionOpensThePopup) {
     UITryLevelAgainWindow* window = Decline();
     ASSERT_TRUE(window);
     const int hearts = game->GetHearts();
+    TestSupport::AnalyticsRecorder analytics;
     window->WatchVideo();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return !video->shown.empty(); }, 600));
     Step(kFrame, 2);
     EXPECT_EQ(game->GetHearts(), hearts);
     EXPECT_FALSE(core->IsWatchADS_TryLevelAgain);
     EXPECT_FALSE(window->_isWatchAdsClicked);
+    const auto ads = analytics.Find("BackOffice", "Ad");
+    ASSERT_EQ(ads.size(), 1u) << "one event per video";
+    EXPECT_EQ(Recorder::Int(ads[0], "End"), 0);
+    EXPECT_EQ(Recorder::Text(ads[0], "RewardType"), "None");
+    EXPECT_EQ(Recorder::Int(ads[0], "Reward"), 0);
+    EXPECT_EQ(Recorder::Text(ads[0], "SourceTypeId"), "LoseLevel");
 
     SetOnline(false);
     window->WatchVideo();

@@ -1,0 +1,16 @@
+#include "analytics/backoffice/JournalSouvenirs_Events.h"
+
+#include "analytics/LevelDataHelper.h"
+#include "analytics/backoffice/BackOfficeEvent.h"
+
+namespace Norvanes::Analytics::BackOfficeAnalytics {
+
+void JournalSouvenirs_Events::Send() {
+    BackOfficeEvent(EVENT_NAME, "JournalSouvenirs_Event")
+        .Int("InstallSouvenir", "installSouvenir", 1)
+        .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_Main())
+        .CloseLine()
+        .Send();
+}
+
+}  // namespace Norvanes::Analytics::BackOfficeAnalytics
