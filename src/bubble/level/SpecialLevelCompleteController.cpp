@@ -136,8 +136,8 @@ void SpecialLevelCompleteController::SpecialEventAnalytics() {
     const ProgressData* progress = _storageController->Progress();
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
     Analytics::BackOfficeAnalytics::SpecialContainer special;
-    special.TaskId = "MysteryChest";
-    special.TaskActionId = "update";
+    special.TaskId = Analytics::BackOfficeAnalytics::SpecialTaskIDs::MYSTERY_CHEST;
+    special.TaskActionId = Analytics::BackOfficeAnalytics::SpecialTaskActionIDs::UPDATE;
     if (const Locations* island = Locations::Instance(); island && island->LC)
         if (const auto* chapter = island->LC->QuestSystem().GetCurrentChapter())
             special.LocationId = chapter->Id;
