@@ -22,6 +22,7 @@ public:
     // Closes the curtain at the end of this frame; several requests in one frame close it once.
     void CloseLoadingWindow(bool isBubble) override;
     bool IsLoadingWindowShown() const override;
+    std::string CurrentScene() const override { return CurrentSceneName; }
     // Progress 0..1 of the scene load under way; 0 when none.
     static float GetSceneLoadingProgressValue();
 

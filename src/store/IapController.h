@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/interfaces/IPurchaseFront.h"
 #include "store/IAPProduct.h"
 #include "store/MobileStorePaymentSystem.h"
 
@@ -10,13 +11,16 @@ class Server;
 class StorageController;
 
 // The product catalogue and purchase front; no store is present yet.
-class IapController {
+class IapController : public IPurchaseFront {
 public:
     IapController(::GameServer* gameServer, ::Server* server, ::StorageController* storageController)
         : gameServer_(gameServer), server_(server), storageController_(storageController) {}
 
     // The purchase source reported with purchases.
     std::string CurrentSourceTypeID = "none";
+
+    std::optional<float> PriceUSD(const std::string& key) const override;
+    std::string SourceTypeId() const override { return CurrentSourceTypeID; }
 
     MobileStorePaymentSystem* PaymentSystem() { return &paymentSystem_; }
     IAPProductsStorage* ProductsStorage() { return &productsStorage_; }

@@ -57,6 +57,9 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
                                                    registry.Get<StorageController>());
         },
         ServiceRegistry::Before<NotificationsController>());
+    services.Lend<IPurchaseFront>(
+        {}, [](ServiceRegistry& registry) -> IPurchaseFront* { return registry.Get<IapController>(); },
+        ServiceRegistry::Before<NotificationsController>());
 }
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {

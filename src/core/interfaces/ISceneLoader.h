@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Switches between the island and a bubble level behind the loading curtain. The shell module's SceneLoader
 // provides it.
 class ISceneLoader {
@@ -14,4 +16,6 @@ public:
     virtual void CloseLoadingWindow(bool isBubble) = 0;
     // The curtain is up or closing.
     virtual bool IsLoadingWindowShown() const = 0;
+    // The scene shown or being loaded.
+    virtual std::string CurrentScene() const = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/IAPHistory.h"
 #include "core/model/QuestState.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/layout/ExtendedSaveItemSerializer.h"
@@ -33,6 +34,7 @@ class AdsDaySaveItemSerializer;
 struct AdsHistorySaveItem;
 class AdsHistorySaveItemSerializer;
 class ProgressBlockSerializer;
+class IAPHistorySerializer;
 SAVE_LAYOUT_SERIALIZER(ABSavesData, ABSavesDataSerializer)
 SAVE_LAYOUT_SERIALIZER(MyGardenSaveItem, MyGardenSaveItemSerializer)
 SAVE_LAYOUT_SERIALIZER(MyShopSaveItem, MyShopSaveItemSerializer)
@@ -43,6 +45,7 @@ SAVE_LAYOUT_SERIALIZER(CharacterSaveItem, CharacterSaveItemSerializer)
 SAVE_LAYOUT_SERIALIZER(AdsDaySaveItem, AdsDaySaveItemSerializer)
 SAVE_LAYOUT_SERIALIZER(AdsHistorySaveItem, AdsHistorySaveItemSerializer)
 SAVE_LAYOUT_SERIALIZER(ProgressData, ProgressBlockSerializer)
+SAVE_LAYOUT_SERIALIZER(IAPHistory, IAPHistorySerializer)
 
 struct ABSavesData {
     std::string GroupName;
@@ -205,24 +208,46 @@ class CharacterSaveItemSerializer : public ExtendedSaveItemSerializer<CharacterS
 class AdsDaySaveItemSerializer : public ExtendedSaveItemSerializer<AdsDaySaveItem> {};
 class AdsHistorySaveItemSerializer : public ExtendedSaveItemSerializer<AdsHistorySaveItem> {};
 
-// ProgressData carries no marks: it is written whole with its own record mapping, so that a round trip keeps
-// the progress.
-class ProgressBlockSerializer : public BaseSaveItemSerializer<ProgressData> {
+// A record without marks, written whole with its own record mapping so that a round trip keeps it.
+template <class R>
+class WholeRecordSerializer : public BaseSaveItemSerializer<R> {
 public:
-    void Serialize(Engine::Json* writer, const ProgressData* value) const override {
+    void Serialize(Engine::Json* writer, const R* value) const override {
         if (!writer) throw std::invalid_argument("writer");
         if (!value) throw std::invalid_argument("value");
         *writer = Engine::ToJson(*value);
     }
-    ProgressData Deserialize(const Engine::Json& reader) const override {
-        ProgressData result;
+    R Deserialize(const Engine::Json& reader) const override {
+        R result;
         if (!reader.is_null()) {
             std::string error;
-            auto read = Engine::FromJson<ProgressData>(reader, &error);
+            auto read = Engine::FromJson<R>(reader, &error);
             if (!read) throw SaveLayoutError(error);
             result = std::move(*read);
         }
+        return result;
+    }
+};
+
+class ProgressBlockSerializer : public WholeRecordSerializer<ProgressData> {
+public:
+    ProgressData Deserialize(const Engine::Json& reader) const override {
+        ProgressData result = WholeRecordSerializer::Deserialize(reader);
         Engine::Debug::LogError("res.LastUpdateTime = res.SaveTime");
+        return result;
+    }
+};
+
+// The purchase history, with an error line each way.
+class IAPHistorySerializer : public WholeRecordSerializer<IAPHistory> {
+public:
+    void Serialize(Engine::Json* writer, const IAPHistory* value) const override {
+        Engine::Debug::LogError("iaph.OnSerialize()");
+        WholeRecordSerializer::Serialize(writer, value);
+    }
+    IAPHistory Deserialize(const Engine::Json& reader) const override {
+        IAPHistory result = WholeRecordSerializer::Deserialize(reader);
+        Engine::Debug::LogError("res.OnDeserialize()");
         return result;
     }
 };
