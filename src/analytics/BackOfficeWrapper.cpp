@@ -5,6 +5,7 @@
 namespace Norvanes::Analytics {
 
 void BackOfficeWrapper::Init() {
+    buyIap_ = std::make_unique<BackOfficeAnalytics::BuyIAP_Event>();
     levelAttemptsStart_ = std::make_unique<BackOfficeAnalytics::LevelAttemptsStart_Event>();
     levelSetup_ = std::make_unique<BackOfficeAnalytics::LevelSetup_Event>();
     levelAttempts_ = std::make_unique<BackOfficeAnalytics::LevelAttempts_Event>();
@@ -12,7 +13,7 @@ void BackOfficeWrapper::Init() {
     currencyReceived_ = std::make_unique<BackOfficeAnalytics::CurrencyReceived_Event>();
     quest_ = std::make_unique<BackOfficeAnalytics::Quest_Event>();
     special_ = std::make_unique<BackOfficeAnalytics::Special_Event>();
-    balance_ = std::make_unique<Balance_Event>(AnalyticsSink::BACK_OFFICE);
+    balance_ = std::make_unique<BackOfficeAnalytics::Balance_Event>();
     pushPopup_ = std::make_unique<BackOfficeAnalytics::PushPopup_Event>();
     ad_ = std::make_unique<BackOfficeAnalytics::Ad_Event>();
     location_ = std::make_unique<BackOfficeAnalytics::Location_Event>();

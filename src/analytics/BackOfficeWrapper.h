@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "analytics/Balance_Event.h"
 #include "analytics/backoffice/Ad_Event.h"
+#include "analytics/backoffice/Balance_Event.h"
+#include "analytics/backoffice/BuyIAP_Event.h"
 #include "analytics/backoffice/CrossPromoIcon_Event.h"
 #include "analytics/backoffice/CurrencyEvents.h"
 #include "analytics/backoffice/DragonTricks_Event.h"
@@ -27,17 +28,13 @@
 
 namespace Norvanes::Analytics {
 
-namespace BackOfficeAnalytics {
-class BuyIAP_Event;
-}  // namespace BackOfficeAnalytics
-
 // The registry of back-office event objects, one of each kind, made once by Init in the order of the
-// properties. A property whose event class is not written yet gives null.
+// properties.
 class BackOfficeWrapper {
 public:
     void Init();
 
-    BackOfficeAnalytics::BuyIAP_Event* BuyIap() const { return nullptr; }
+    BackOfficeAnalytics::BuyIAP_Event* BuyIap() const { return buyIap_.get(); }
     BackOfficeAnalytics::LevelAttemptsStart_Event* LevelAttemptsStart() const {
         return levelAttemptsStart_.get();
     }
@@ -47,7 +44,7 @@ public:
     BackOfficeAnalytics::CurrencyReceived_Event* CurrencyReceived() const { return currencyReceived_.get(); }
     BackOfficeAnalytics::Quest_Event* Quest() const { return quest_.get(); }
     BackOfficeAnalytics::Special_Event* Special() const { return special_.get(); }
-    Balance_Event* Balance() const { return balance_.get(); }
+    BackOfficeAnalytics::Balance_Event* Balance() const { return balance_.get(); }
     BackOfficeAnalytics::PushPopup_Event* PushPopup() const { return pushPopup_.get(); }
     BackOfficeAnalytics::Ad_Event* Ad() const { return ad_.get(); }
     BackOfficeAnalytics::Location_Event* Location() const { return location_.get(); }
@@ -68,6 +65,7 @@ public:
     BackOfficeAnalytics::CrossPromoIcon_Event* CrossPromoIcon() const { return crossPromoIcon_.get(); }
 
 private:
+    std::unique_ptr<BackOfficeAnalytics::BuyIAP_Event> buyIap_;
     std::unique_ptr<BackOfficeAnalytics::LevelAttemptsStart_Event> levelAttemptsStart_;
     std::unique_ptr<BackOfficeAnalytics::LevelSetup_Event> levelSetup_;
     std::unique_ptr<BackOfficeAnalytics::LevelAttempts_Event> levelAttempts_;
@@ -75,7 +73,7 @@ private:
     std::unique_ptr<BackOfficeAnalytics::CurrencyReceived_Event> currencyReceived_;
     std::unique_ptr<BackOfficeAnalytics::Quest_Event> quest_;
     std::unique_ptr<BackOfficeAnalytics::Special_Event> special_;
-    std::unique_ptr<Balance_Event> balance_;
+    std::unique_ptr<BackOfficeAnalytics::Balance_Event> balance_;
     std::unique_ptr<BackOfficeAnalytics::PushPopup_Event> pushPopup_;
     std::unique_ptr<BackOfficeAnalytics::Ad_Event> ad_;
     std::unique_ptr<BackOfficeAnalytics::Location_Event> location_;

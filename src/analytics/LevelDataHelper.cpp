@@ -182,12 +182,18 @@ double ParseNumberOrZero(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-void PutCurrencyLevelContext(AnalyticsEvent& event) {
+CurrencyLevelContext CurrencyLevelContext::Current() {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    event.Put("TypeId", LevelDataHelper::Get_TypeIdAnalytics())
-        .Put("LevelId", LevelDataHelper::Get_LevelId_ByLevelType())
-        .Put("LevelVer", task ? task->version : 0)
-        .Put("LevelVerDate", task ? ParseIntOrZero(task->date) : 0);
+    return {LevelDataHelper::Get_TypeIdAnalytics(), LevelDataHelper::Get_LevelId_ByLevelType(),
+            task ? task->version : 0, task ? ParseIntOrZero(task->date) : 0};
+}
+
+void PutCurrencyLevelContext(AnalyticsEvent& event) {
+    const CurrencyLevelContext level = CurrencyLevelContext::Current();
+    event.Put("TypeId", level.TypeId)
+        .Put("LevelId", level.LevelId)
+        .Put("LevelVer", level.LevelVer)
+        .Put("LevelVerDate", level.LevelVerDate);
 }
 
 }  // namespace Norvanes::Analytics

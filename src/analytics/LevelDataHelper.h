@@ -65,6 +65,17 @@ int ParseIntOrZero(std::string_view text);
 // A decimal number; 0 when the text is not one.
 double ParseNumberOrZero(std::string_view text);
 
+// The level values that the currency events of both sinks carry, with the level task looked up first: its
+// version and its date as a whole number, both 0 without a task or for a date that is no whole number.
+struct CurrencyLevelContext {
+    int TypeId = 0;
+    int LevelId = 0;
+    int LevelVer = 0;
+    int LevelVerDate = 0;
+
+    static CurrencyLevelContext Current();
+};
+
 // Puts the level keys that the currency events of both sinks carry: "TypeId", "LevelId", "LevelVer" and
 // "LevelVerDate" (the task's date as a whole number); version and date read 0 without a level task.
 void PutCurrencyLevelContext(AnalyticsEvent& event);

@@ -24,7 +24,8 @@ int LiveCoins() {
 }
 
 std::string Compare(int now, int before) {
-    return now > before ? "higher" : now < before ? "lower" : "equal";
+    using Result = Norvanes::Analytics::BackOfficeAnalytics::UnsyncResultTypes;
+    return now > before ? Result::Higher : now < before ? Result::Lower : Result::Equal;
 }
 
 // A column of the popup: its caption, level and coins labels and its button.

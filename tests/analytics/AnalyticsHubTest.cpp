@@ -46,7 +46,8 @@ TEST_F(AnalyticsHubTest, InitMakesEverySinkAndTheBackOfficeEventsThatExist) {
     EXPECT_NE(analytics->FacebookAnalytics(), nullptr);
     EXPECT_NE(analytics->DevToDev(), nullptr);
     const auto* office = analytics->BackOffice();
-    for (const void* event : {static_cast<const void*>(office->LevelAttemptsStart()),
+    for (const void* event : {static_cast<const void*>(office->BuyIap()),
+                              static_cast<const void*>(office->LevelAttemptsStart()),
                               static_cast<const void*>(office->LevelSetup()),
                               static_cast<const void*>(office->LevelAttempts()),
                               static_cast<const void*>(office->CurrencySpent()),

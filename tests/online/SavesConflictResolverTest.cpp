@@ -195,8 +195,8 @@ TEST_F(SavesConflictResolverTest, AServerAheadAsksThePlayerAndTheChoiceIsApplied
     using R = TestSupport::AnalyticsRecorder;
     EXPECT_EQ(R::Int(unsync[0], "LevelLast"), 30);
     EXPECT_EQ(R::Int(unsync[0], "LevelNew"), 25);
-    EXPECT_EQ(R::Int(unsync[0], "Currency_1_Last"), 500);
-    EXPECT_EQ(R::Int(unsync[0], "Currency_1_New"), 600);
+    EXPECT_EQ(R::Int(unsync[0], "Currency1Last"), 500);
+    EXPECT_EQ(R::Int(unsync[0], "Currency1New "), 600);
     EXPECT_EQ(R::Text(unsync[0], "UnsyncCoins"), "higher");
     EXPECT_EQ(R::Text(unsync[0], "UnsyncLevelMain"), "lower");
     EXPECT_EQ(R::Int(unsync[0], "IsDepositorClient"), 0);

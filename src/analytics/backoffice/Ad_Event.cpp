@@ -21,19 +21,19 @@ const char* Ad_Event::GetPlatform() {
 }
 
 void Ad_Event::Send(const AdContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "Ad_Event")
+    BackOfficeEvent("Ad_Event")
         .Int("End", "end", c.End)
-        .Text("RewardType", "rewardType", c.End != 0 ? c.RewardType : std::optional<std::string>(STR_NULL))
+        .String("RewardType", "rewardType", c.End != 0 ? c.RewardType : std::optional<std::string>(STR_NULL))
         .Int("Reward", "reward", c.Reward)
-        .Text("SourceTypeId", "sourceTypeId", c.SourceTypeId)
+        .String("SourceTypeId", "sourceTypeId", c.SourceTypeId)
         .Int("IsDepositorClient", "IsDepositorClient", IsDepositorClient())
         .Int("TypeId", "typeId",
              LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(LevelDataHelper::Get_LevelType()))
         .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_ByLevelType())
-        .Text("DeviceId", "deviceId", AppUtils::GetDeviceId())
+        .String("DeviceId", "deviceId", AppUtils::GetDeviceId())
         .Int("IngameUserId", "ingameUserId", ParseIntOrZero(AppUtils::GetActualUserId(false)))
-        .Text("PlatformId", "platformId", GetPlatform())
-        .Send();
+        .String("PlatformId", "platformId", GetPlatform())
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -1,7 +1,5 @@
 #include "analytics/backoffice/BackOfficeEvent.h"
 
-#include <utility>
-
 #include "analytics/sdk/BackOffice.h"
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
@@ -9,45 +7,40 @@
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
-BackOfficeEvent::BackOfficeEvent(std::string eventName, std::string_view label)
-    : eventName_(std::move(eventName)), line_("[x] ANALYTICS (BackOffice) >> ") {
-    line_ += label;
-    line_ += " >>";
+BackOfficeEvent::BackOfficeEvent(std::string_view label)
+    : line_("[x] ANALYTICS (BackOffice) >> " + std::string(label) + " >>") {}
+
+BackOfficeEvent& BackOfficeEvent::Int(std::string_view key, std::string_view label, int value) {
+    params_.PutInt(key, value);
+    return Label(label, std::to_string(value));
 }
 
-void BackOfficeEvent::AddLabel(std::string_view label, std::string_view value) {
+BackOfficeEvent& BackOfficeEvent::Double(std::string_view key, std::string_view label, double value) {
+    params_.PutDouble(key, value);
+    return Label(label, BackOfficeSDK::ValueText(value));
+}
+
+BackOfficeEvent& BackOfficeEvent::String(std::string_view key, std::string_view label,
+                                         const std::optional<std::string>& value) {
+    params_.PutString(key, value);
+    return Label(label, value.value_or(""));
+}
+
+BackOfficeEvent& BackOfficeEvent::Label(std::string_view label, std::string_view value) {
     line_ += " | ";
     line_ += label;
     line_ += " = ";
     line_ += value;
-}
-
-BackOfficeEvent& BackOfficeEvent::Int(std::string_view key, std::string_view label, int value) {
-    params_.PutInt(key, value);
-    AddLabel(label, std::to_string(value));
     return *this;
 }
 
-BackOfficeEvent& BackOfficeEvent::Text(std::string_view key, std::string_view label,
-                                       const std::optional<std::string>& value) {
-    params_.PutString(key, value);
-    AddLabel(label, value.value_or(""));
-    return *this;
+void BackOfficeEvent::Send(const std::string& eventName, std::string_view ending) const {
+    BackOfficeSDK::BackOffice::SendEvent(eventName, &params_);
+    Log(ending);
 }
 
-BackOfficeEvent& BackOfficeEvent::LogOnly(std::string_view label, int value) {
-    AddLabel(label, std::to_string(value));
-    return *this;
-}
-
-BackOfficeEvent& BackOfficeEvent::CloseLine() {
-    line_ += " | ";
-    return *this;
-}
-
-void BackOfficeEvent::Send() const {
-    Engine::Debug::Log(line_);
-    BackOfficeSDK::BackOffice::SendEvent(eventName_, &params_);
+void BackOfficeEvent::Log(std::string_view ending) const {
+    Engine::Debug::Log(line_ + std::string(ending));
 }
 
 int IsDepositorClient() {

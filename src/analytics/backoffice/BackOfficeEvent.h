@@ -8,31 +8,37 @@
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
-// One back-office event as its object builds it: each key goes into the parameters and, with its label, into
-// the log line "[x] ANALYTICS (BackOffice) >> <label> >> | <key label> = <value> ...".
+// One back-office event as an event object builds it: each key goes into the parameters' map of its kind,
+// and its log label with the value onto the event's log line, " | label = value".
 class BackOfficeEvent {
 public:
-    BackOfficeEvent(std::string eventName, std::string_view label);
+    // The line starts "[x] ANALYTICS (BackOffice) >> " with the label and " >>".
+    explicit BackOfficeEvent(std::string_view label);
 
     BackOfficeEvent& Int(std::string_view key, std::string_view label, int value);
-    // A null text goes out as null and is logged as nothing.
-    BackOfficeEvent& Text(std::string_view key, std::string_view label,
-                          const std::optional<std::string>& value);
-    // A value the log line shows without a key on the wire.
-    BackOfficeEvent& LogOnly(std::string_view label, int value);
-    // Ends the log line with a last bar.
-    BackOfficeEvent& CloseLine();
+    BackOfficeEvent& Double(std::string_view key, std::string_view label, double value);
+    // A null text keeps its entry with an empty value.
+    BackOfficeEvent& String(std::string_view key, std::string_view label,
+                            const std::optional<std::string>& value);
+    // On the log line only.
+    BackOfficeEvent& Label(std::string_view label, std::string_view value);
 
-    // Logs the line and hands the parameters to BackOffice::SendEvent.
-    void Send() const;
+    const BackOfficeSDK::CustomParams& Params() const { return params_; }
+    const std::string& Line() const { return line_; }
+
+    // BackOffice.SendEvent with the parameters, then the log line with `ending` after it.
+    void Send(const std::string& eventName, std::string_view ending = {}) const;
+    void Log(std::string_view ending = {}) const;
 
 private:
-    void AddLabel(std::string_view label, std::string_view value);
-
-    std::string eventName_;
-    std::string line_;
     BackOfficeSDK::CustomParams params_;
+    std::string line_;
 };
+
+// A flag as the log lines print it: "True" or "False".
+inline const char* FlagText(bool value) {
+    return value ? "True" : "False";
+}
 
 // 1 when the player has paid for a purchase, else 0.
 int IsDepositorClient();

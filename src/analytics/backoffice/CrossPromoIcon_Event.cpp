@@ -5,11 +5,11 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void CrossPromoIcon_Event::Send(const CrossPromoIconContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "CrossPromoIcon_Event")
+    BackOfficeEvent("CrossPromoIcon_Event")
         .Int("level_id", "levelId", c.LevelId)
-        .Text("game_showed", "gameShowed", c.GameShowed)
+        .String("game_showed", "gameShowed", c.GameShowed)
         .Int("opened", "opened", c.Opened)
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

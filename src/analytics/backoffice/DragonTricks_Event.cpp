@@ -6,11 +6,10 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void DragonTricks_Event::Send(int actionId) {
-    BackOfficeEvent(EVENT_NAME, "DragonTricks_Event")
+    BackOfficeEvent("DragonTricks_Event")
         .Int("TricksDragonActionId", "dragonTricksActionId", actionId)
         .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_Main())
-        .CloseLine()
-        .Send();
+        .Send(EVENT_NAME, " | ");
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -11,12 +11,12 @@ namespace {
 
 void SendLastPlayedLevel(const char* eventName, const char* label) {
     const ProgressData* progress = Core::Instance()->StorageController()->Progress();
-    BackOfficeEvent(eventName, label)
+    BackOfficeEvent(label)
         .Int("TypeId", "typeId",
              LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(
                  static_cast<AdvancedType>(progress->Analytics_LastPlayedLevelType)))
         .Int("LevelId", "levelId", progress->Analytics_LastPlayedLevelId)
-        .Send();
+        .Send(eventName);
 }
 
 }  // namespace

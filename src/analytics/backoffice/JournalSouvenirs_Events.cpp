@@ -6,11 +6,10 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void JournalSouvenirs_Events::Send() {
-    BackOfficeEvent(EVENT_NAME, "JournalSouvenirs_Event")
+    BackOfficeEvent("JournalSouvenirs_Event")
         .Int("InstallSouvenir", "installSouvenir", 1)
         .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_Main())
-        .CloseLine()
-        .Send();
+        .Send(EVENT_NAME, " | ");
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -8,8 +8,8 @@ namespace {
 
 // The keys both events start with.
 template <class Container>
-BackOfficeEvent LivesEvent(const char* eventName, const char* label, const Container& c) {
-    BackOfficeEvent event(eventName, label);
+BackOfficeEvent LivesEvent(const char* label, const Container& c) {
+    BackOfficeEvent event(label);
     event.Int("TypeId", "typeId", c.TypeId)
         .Int("LevelId", "levelId", c.LevelId)
         .Int("Currency1", "currency_1", c.Currency1)
@@ -21,18 +21,18 @@ BackOfficeEvent LivesEvent(const char* eventName, const char* label, const Conta
 }  // namespace
 
 void AskLives_Event::Send(const AskLivesContainer& c) {
-    LivesEvent(EVENT_NAME, "AskLives_Event", c)
+    LivesEvent("AskLives_Event", c)
         .Int("LivesBalance", "livesBalance", c.LivesBalance)
         .Int("Selected", "selected", c.Selected)
         .Int("Friends", "friends", c.Friends)
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 void SendLives_Event::Send(const SendLivesContainer& c) {
-    LivesEvent(EVENT_NAME, "SendLives_Event", c)
+    LivesEvent("SendLives_Event", c)
         .Int("Selected", "selected", c.Selected)
         .Int("Friends", "friends", c.Friends)
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -5,12 +5,12 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void Location_Event::Send(const LocationContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "Location_Event")
-        .Text("LocationId", "locationId", c.LocationId)
-        .Text("ActionId", "actionId", c.ActionId)
+    BackOfficeEvent("Location_Event")
+        .String("LocationId", "locationId", c.LocationId)
+        .String("ActionId", "actionId", c.ActionId)
         .Int("TypeId", "typeId", c.TypeId)
         .Int("LevelId", "levelId", c.LevelId)
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -11,30 +11,30 @@ namespace {
 void PutGamesShowed(BackOfficeEvent& event, const GamesShowed& games) {
     for (std::size_t i = 0; i < games.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        event.Text("game_showed" + n, "gameShowed_" + n, games[i]);
+        event.String("game_showed" + n, "gameShowed_" + n, games[i]);
     }
 }
 
 }  // namespace
 
 void MoreGamesOpen_Event::Send(const MoreGamesOpenContainer& c) {
-    BackOfficeEvent event(EVENT_NAME, "MoreGamesOpen_Event");
+    BackOfficeEvent event("MoreGamesOpen_Event");
     event.Int("level_id", "levelId", c.LevelId);
     PutGamesShowed(event, c.GameShowed);
-    event.Send();
+    event.Send(EVENT_NAME);
 }
 
 void MoreGamesAction_Event::Send(const MoreGamesActionContainer& c) {
-    BackOfficeEvent event(EVENT_NAME, "MoreGamesAction_Event");
+    BackOfficeEvent event("MoreGamesAction_Event");
     event.Int("level_id", "levelId", c.LevelId)
-        .Text("choose_game", "chooseGame", c.ChooseGame)
+        .String("choose_game", "chooseGame", c.ChooseGame)
         .Int("buttons_action", "buttonsAction", c.ButtonsAction);
     PutGamesShowed(event, c.GameShowed);
     if (c.ButtonsAction == 1)
         event.Int("opened", "opened", c.Opened);
     else
-        event.LogOnly("opened", c.Opened);
-    event.Send();
+        event.Label("opened", std::to_string(c.Opened));
+    event.Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

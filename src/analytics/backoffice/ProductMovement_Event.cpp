@@ -1,21 +1,25 @@
 #include "analytics/backoffice/ProductMovement_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/backoffice/BackOfficeEvent.h"
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void ProductMovement_Event::Send(const ProductMovementContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("ProductType", c.ProductType)
-        .Put("ProductAmount", c.ProductAmount)
-        .Put("ProductBalance", c.ProductBalance)
-        .Put("Action", c.Action)
-        .Put("TriggerId", c.TriggerId)
-        .Put("TriggerSourceId", c.TriggerSourceId)
-        .Put("UserCost", c.UserCost);
-    if (!c.IsSkipedLevelId) event.Put("LevelId", c.LevelId);
-    event.Put("BundleVer", c.BundleVer).Put("IsDepositorClient", c.IsDepositorClient);
-    AnalyticsSink::Send(event);
+    BackOfficeEvent event("ProductMovement_Event");
+    event.String("ProductType", "productType", c.ProductType)
+        .Int("ProductAmount", "productAmount", c.ProductAmount)
+        .Int("ProductBalance", "productBalance", c.ProductBalance)
+        .String("Action", "action", c.Action)
+        .String("TriggerId", "triggerId", c.TriggerId)
+        .String("TriggerSourceId", "triggerSourceId", c.TriggerSourceId)
+        .Int("UserCost", "userCost", c.UserCost);
+    if (c.IsSkipedLevelId)
+        event.Label("levelId", std::to_string(c.LevelId));
+    else
+        event.Int("LevelId", "levelId", c.LevelId);
+    event.Int("BundleVer", "bundleVer", c.BundleVer)
+        .Int("IsDepositorClient", "isDepositorClient", c.IsDepositorClient)
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

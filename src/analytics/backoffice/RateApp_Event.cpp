@@ -6,11 +6,11 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void RateApp_Event::Send(const RateAppContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "RateApp_Event")
-        .Text("ScreenId", "screenId", c.ScreenId)
-        .Text("TrigeredBy", "triggeredBy", c.TrigeredBy)
+    BackOfficeEvent("RateApp_Event")
+        .String("ScreenId", "screenId", c.ScreenId)
+        .String("TrigeredBy", "triggeredBy", c.TrigeredBy)
         .Int("LevelId", "levelId", LevelDataHelper::Get_LevelId_Main())
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

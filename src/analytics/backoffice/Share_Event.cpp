@@ -5,11 +5,11 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void Share_Event::Send(const ShareContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "Share_Event")
-        .Text("Type", "type", c.Type)
-        .Text("ScreenSource", "screenSource", c.ScreenSource)
-        .Text("TrigBy", "trigBy", c.TrigBy)
-        .Send();
+    BackOfficeEvent("Share_Event")
+        .String("Type", "type", c.Type)
+        .String("ScreenSource", "screenSource", c.ScreenSource)
+        .String("TrigBy", "trigBy", c.TrigBy)
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -7,10 +7,10 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void Special_Event::Send(const SpecialContainer& c) {
-    BackOfficeEvent event(EVENT_NAME, "Special_Event");
-    event.Text("TaskId", "taskId", c.TaskId)
-        .Text("TaskActionId", "taskActionId", c.TaskActionId)
-        .Text("LocationId", "locationId", c.LocationId)
+    BackOfficeEvent event("Special_Event");
+    event.String("TaskId", "taskId", c.TaskId)
+        .String("TaskActionId", "taskActionId", c.TaskActionId)
+        .String("LocationId", "locationId", c.LocationId)
         .Int("LevelId", "levelId", c.LevelId)
         .Int("TypeId", "typeId", c.TypeId)
         .Int("LevelsTillNextReward", "levelsTillNextReward", c.LevelsTillNextReward)
@@ -19,15 +19,15 @@ void Special_Event::Send(const SpecialContainer& c) {
         .Int("BundleVer", "bundleVer", c.BundleVer);
     for (std::size_t i = 0; i < c.RewardId.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        event.Text("RewardId" + n, "rewardId_" + n, c.RewardId[i]);
+        event.String("RewardId" + n, "rewardId_" + n, c.RewardId[i]);
     }
     for (std::size_t i = 0; i < c.RewardAmount.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         event.Int("RewardAmount" + n, "rewardAmount_" + n, c.RewardAmount[i]);
     }
     event.Int("EventBalanceLevel", "eventBalanceLevel", c.EventBalanceLevel)
-        .Text("ABEventGroup", "ab_eventGroup", c.AB_EventGroup)
-        .Send();
+        .String("ABEventGroup", "ab_eventGroup", c.AB_EventGroup)
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -7,14 +7,14 @@
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void TradeShops_Event::Send(const TradeShopsContainer& c) {
-    BackOfficeEvent(EVENT_NAME, "TradeShops_Event")
+    BackOfficeEvent("TradeShops_Event")
         .Int("TypeId", "typeId", c.TypeId)
         .Int("LevelId", "levelId", c.LevelId)
-        .Text("TradeShopId", "tradeShopId", tradeShopName_X + std::to_string(c.TradeShopId))
+        .String("TradeShopId", "tradeShopId", tradeShopName_X + std::to_string(c.TradeShopId))
         .Int("TradeShopLevel", "tradeShopLevel", c.TradeShopLevel)
         .Int("ButtonsAction", "buttonsAction", c.ButtonsAction)
         .Int("Coins", "coins", c.Coins)
-        .Send();
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

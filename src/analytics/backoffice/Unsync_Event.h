@@ -4,8 +4,15 @@
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
-// Level and coins before a save-conflict choice and after it; the comparisons are "higher", "lower" or
-// "equal" (new against last).
+// How a new value compares with the last one.
+struct UnsyncResultTypes {
+    static constexpr const char* Higher = "higher";
+    static constexpr const char* Lower = "lower";
+    static constexpr const char* Equal = "equal";
+};
+
+// Level and coins when the save-conflict window opened (last) and after the choice (new), with their
+// comparisons.
 struct UnsyncContainer {
     int LevelNew = 0;
     int LevelLast = 0;
@@ -16,7 +23,7 @@ struct UnsyncContainer {
     int IsDepositorClient = 0;
 };
 
-// The player settled a save conflict.
+// The player settled a save conflict ("Unsync").
 class Unsync_Event {
 public:
     static constexpr const char* EVENT_NAME = "Unsync";
