@@ -59,7 +59,8 @@ void AnalyticsController::InitPush() {
 void AnalyticsController::AnalyticsActions() {
     StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr;
     if (!storage || storage->Progress()->Analytics_Is_TutorialStarted) return;
-    backOffice_->Tutorial_V2()->SendEvent("tutorial", "", "_start");
+    backOffice_->Tutorial_V2()->SendEvent(BackOfficeAnalytics::Tutorial_v2_Keys::TUTORIAL, "",
+                                          BackOfficeAnalytics::Tutorial_v2_Keys::POSTFIX_START);
     storage->Progress()->Analytics_Is_TutorialStarted = true;
 }
 

@@ -9,7 +9,8 @@
 namespace Norvanes::Analytics {
 
 void GameAnalytics::BundleLoading(const std::string& suffix) {
-    analytics_.BackOffice()->Tutorial_V2()->SendEvent("bundle_loading", "", suffix);
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(BackOfficeAnalytics::Tutorial_v2_Keys::BUNDLE_LOADING,
+                                                      "", suffix);
 }
 
 void GameAnalytics::TutorialNative(int stepId) {

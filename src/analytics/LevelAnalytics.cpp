@@ -25,6 +25,7 @@ constexpr int kRefillAmount = 5;
 // Boosters are bought in packs of three.
 constexpr int kBoosterPack = 3;
 constexpr auto Earned = DevToDevAnalytics::AccrualType::Earned;
+using Keys = BackOfficeAnalytics::Tutorial_v2_Keys;
 
 std::string BoosterName(BoosterType type) {
     return AnalyticsConverter::Get_RewardName(type).value_or("");
@@ -91,7 +92,7 @@ void LevelAnalytics::LevelStarted(const GameController& game, const LevelInPlay&
     c.LevelVer = task ? task->version : 0;
     c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
     c.ABGroup = LevelABGroup(game, level);
-    c.IsTutorial = level.isTutorial;
+    c.IsTutorial = level.isTutorial ? 1 : 0;
     c.TypeId = LevelDataHelper::Get_TypeIdAnalytics();
     c.LevelId = levelId;
     c.Goal_1 = game.Analytics_Goal_1_quantity;
@@ -101,19 +102,22 @@ void LevelAnalytics::LevelStarted(const GameController& game, const LevelInPlay&
     c.BoostsBeforeLvl_3 = game.GetBoosterCount(BoosterType::WindFlow);
     analytics_.BackOffice()->LevelAttemptsStart()->Send(c);
     analytics_.DevToDev()->StartProgressionNative()->Send(std::to_string(levelId));
-    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_start");
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), Keys::PREFIX_LEVEL,
+                                                      Keys::POSTFIX_START);
 }
 
 void LevelAnalytics::LevelWon(int levelNumber) {
-    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_win");
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), Keys::PREFIX_LEVEL,
+                                                      Keys::POSTFIX_WIN);
 }
 
 void LevelAnalytics::LevelFinished(int levelNumber) {
-    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), "level_", "_finish");
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(std::to_string(levelNumber), Keys::PREFIX_LEVEL,
+                                                      Keys::POSTFIX_FINISH);
 }
 
 void LevelAnalytics::TutorialFinished() {
-    analytics_.BackOffice()->Tutorial_V2()->SendEvent("tutorial", "", "_finish");
+    analytics_.BackOffice()->Tutorial_V2()->SendEvent(Keys::TUTORIAL, "", Keys::POSTFIX_FINISH);
 }
 
 void LevelAnalytics::LevelEnded(const GameController& game, const LevelInPlay& level, bool isCompleted) {
@@ -149,7 +153,7 @@ void LevelAnalytics::LevelAttemptsAnalytics(const GameController& game, const Le
 
     BackOfficeAnalytics::LevelAttemptInfo info;
     info.BundleVersion = bundleVersion;
-    if (task) info.LevelVer = task->version;
+    info.LevelVer = task ? task->version : 0;
     info.IsTutorial = level.isTutorial;
     info.TypeId = typeId;
     info.LevelId = levelId;

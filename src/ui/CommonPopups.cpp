@@ -15,8 +15,11 @@
 
 namespace {
 
+using Keys = Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys;
+
 void SendRateUsStep(const char* postfix) {
-    Core::Instance()->AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent("rate_us", "", postfix);
+    Core::Instance()->AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent(Keys::RATE_US, "",
+                                                                                    postfix);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ void UIRateUsPopup::AddTemplate(PopupsDatabase& database) {
 
 void UIRateUsPopup::OpenWindow() {
     UIPopupWindow::OpenWindow();
-    SendRateUsStep("_start");
+    SendRateUsStep(Keys::POSTFIX_START);
 }
 
 void UIRateUsPopup::RateUsAction() {
@@ -85,7 +88,7 @@ void UIRateUsPopup::RateUsAnalytics() {
 }
 
 void UIRateUsPopup::CloseWindow() {
-    SendRateUsStep("_finish");
+    SendRateUsStep(Keys::POSTFIX_FINISH);
     _callback = nullptr;
     UIBaseWindow::CloseWindow([this] { DestroyWindow(); });
 }

@@ -9,8 +9,8 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/backoffice/CurrencyEvents.h"
-#include "engine/Json.h"
 #include "support/BackOfficeEvents.h"
+#include "support/LevelTasks.h"
 #include "support/StartedCoreFixture.h"
 
 using namespace Norvanes::Analytics;
@@ -22,16 +22,12 @@ namespace {
 
 const std::string kTasks = "Assets/SettingsBundles/MainLevelTasks/";
 
-std::string Task(int levelId, int version, const std::string& date) {
-    return Engine::DumpJson(Engine::Json{
-        {"$type", "LevelTaskObject"}, {"levelID", levelId}, {"version", version}, {"date", date}});
-}
-
 // Main level 3 has a task of version 7 dated 20240105, level 4 one whose date is no number, level 5 none.
 class EconomyEventsTest : public StartedCoreFixture {
 protected:
     std::map<std::string, std::string> MoreSettingsAssets() const override {
-        return {{kTasks + "3.asset", Task(3, 7, "20240105")}, {kTasks + "4.asset", Task(4, 2, "soon")}};
+        return {{kTasks + "3.asset", TestSupport::ContextTask(3, 7, "20240105")},
+                {kTasks + "4.asset", TestSupport::ContextTask(4, 2, "soon")}};
     }
     void AtMainLevel(int level) {
         progress->Analytics_LastPlayedLevelType = 0;

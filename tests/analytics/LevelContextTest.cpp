@@ -11,6 +11,7 @@
 #include "engine/Json.h"
 #include "journal/DrakkarPacksController.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/LevelTasks.h"
 #include "support/StartedCoreFixture.h"
 
 using Norvanes::Analytics::AnalyticsEvent;
@@ -23,10 +24,7 @@ namespace {
 constexpr int kNoLevel = -9999;
 const std::string kTasks = "Assets/SettingsBundles/";
 
-std::string Task(int levelId, int version, const std::string& date) {
-    return Engine::DumpJson(Engine::Json{
-        {"$type", "LevelTaskObject"}, {"levelID", levelId}, {"version", version}, {"date", date}});
-}
+using TestSupport::ContextTask;
 
 // Level tasks whose ids tell which file was read: main 3, 40 and 65 (the last main level), drakkar pack 2's
 // files 2 and 3 of its three levels, siege day 2's files 1 and 4, market 1's (folder 2) level 3 files 5 and
@@ -35,17 +33,17 @@ class LevelContextTest : public StartedCoreFixture {
 protected:
     std::map<std::string, std::string> MoreSettingsAssets() const override {
         return {
-            {kTasks + "MainLevelTasks/3.asset", Task(3, 7, "20240105")},
-            {kTasks + "MainLevelTasks/40.asset", Task(40, 4, "20230911")},
-            {kTasks + "MainLevelTasks/65.asset", Task(65, 2, "20230101")},
+            {kTasks + "MainLevelTasks/3.asset", ContextTask(3, 7, "20240105")},
+            {kTasks + "MainLevelTasks/40.asset", ContextTask(40, 4, "20230911")},
+            {kTasks + "MainLevelTasks/65.asset", ContextTask(65, 2, "20230101")},
             {kTasks + "Drakkar/DrakkarSettings.asset",
              R"({"$type": "DrakkarSettings", "_packs": [{"_packId": 2, "_levels": [{}, {}, {}]}]})"},
-            {kTasks + "DrakkarLevelTask/2/2.asset", Task(202, 1, "20240301")},
-            {kTasks + "DrakkarLevelTask/2/3.asset", Task(203, 1, "20240302")},
-            {kTasks + "BanditLevelTask/2/1.asset", Task(301, 3, "20240401")},
-            {kTasks + "BanditLevelTask/2/4.asset", Task(304, 3, "20240404")},
-            {kTasks + "MarketLevelTask/2/3/5.asset", Task(405, 5, "20240505")},
-            {kTasks + "MarketLevelTask/2/3/8.asset", Task(408, 5, "20240508")},
+            {kTasks + "DrakkarLevelTask/2/2.asset", ContextTask(202, 1, "20240301")},
+            {kTasks + "DrakkarLevelTask/2/3.asset", ContextTask(203, 1, "20240302")},
+            {kTasks + "BanditLevelTask/2/1.asset", ContextTask(301, 3, "20240401")},
+            {kTasks + "BanditLevelTask/2/4.asset", ContextTask(304, 3, "20240404")},
+            {kTasks + "MarketLevelTask/2/3/5.asset", ContextTask(405, 5, "20240505")},
+            {kTasks + "MarketLevelTask/2/3/8.asset", ContextTask(408, 5, "20240508")},
         };
     }
 

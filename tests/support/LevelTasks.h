@@ -7,6 +7,18 @@
 
 namespace TestSupport {
 
+// A level task asset of the analytics' level context: its id, version, date and difficulty texts and goal
+// kind (0 clears the field, 1 the turtles).
+inline std::string ContextTask(int levelId, int version, const std::string& date,
+                               const std::string& attempts = "", int type = 0) {
+    return Engine::DumpJson(Engine::Json{{"$type", "LevelTaskObject"},
+                                         {"levelID", levelId},
+                                         {"type", type},
+                                         {"version", version},
+                                         {"date", date},
+                                         {"attempts", attempts}});
+}
+
 // The settings bundle's task asset of main level 1: a line of eleven bubbles of three colours, 20 moves, the
 // field to clear (path inside the bundle, bytes).
 inline std::pair<std::string, std::string> LineLevelTask() {

@@ -11,7 +11,7 @@ struct LevelAttemptsStartContainer {
     int LevelVer = 0;
     int LevelVerDate = 0;
     std::optional<std::string> ABGroup;
-    bool IsTutorial = false;
+    int IsTutorial = 0;
     int TypeId = 0;
     int LevelId = 0;
     int Goal_1 = 0;
@@ -29,7 +29,7 @@ class LevelAttemptsStart_Event {
 public:
     static constexpr const char* EVENT_NAME = "EventsLevelAttemptsStart";
 
-    void Send(const LevelAttemptsStartContainer& c);
+    void Send(const LevelAttemptsStartContainer& container);
 };
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

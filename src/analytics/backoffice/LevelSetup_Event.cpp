@@ -1,23 +1,24 @@
 #include "analytics/backoffice/LevelSetup_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/backoffice/BackOfficeEvent.h"
 #include "engine/Text.h"
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 void LevelSetup_Event::Send(const LevelSetupContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, EVENT_NAME, {}};
-    event.Put("StepsLim", c.StepsLim)
-        .Put("BundleVer", c.BundleVer)
-        .Put("LevelVer", c.LevelVer)
-        .Put("Abgroup", NullableText(c.ABgroup))
-        .Put("IsTutorial", c.IsTutorial)
-        .Put("TypeId", c.TypeId)
-        .Put("LevelId", c.LevelId)
-        .Put("XBoosterSpeed", c.XBoosterSpeed)
-        .Put("Difficulty", Engine::Text::WidenFloat(c.Difficulty))
-        .Put("GameModeId", NullableText(c.GameModeId));
-    AnalyticsSink::Send(event);
+    // "Abgroup" is spelled so here, "ABGroup" in the other level events.
+    BackOfficeEvent("LevelSetup_Event")
+        .Int("StepsLim", "stepsLim", c.StepsLim)
+        .Int("BundleVer", "bundleVer", c.BundleVer)
+        .Int("LevelVer", "levelVer", c.LevelVer)
+        .String("Abgroup", "abGroup", c.ABgroup)
+        .Int("IsTutorial", "isTutorial", c.IsTutorial)
+        .Int("TypeId", "typeId", c.TypeId)
+        .Int("LevelId", "levelId", c.LevelId)
+        .Int("XBoosterSpeed", "xBoosterSpeed", c.XBoosterSpeed)
+        .Double("Difficulty", "difficulty", Engine::Text::WidenFloat(c.Difficulty))
+        .String("GameModeId", "gameModeId", c.GameModeId)
+        .Send(EVENT_NAME);
 }
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -1,6 +1,7 @@
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 
 #include "analytics/AnalyticsConverter.h"
+#include "analytics/backoffice/Tutorial_v2_Event.h"
 #include "bubble/level/LevelReports.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -64,7 +65,7 @@ void UIBoosterUnlockedPopup::OpenWindow() {
     const Unlocked* entry = Find(type);
     if (!entry) {
         Engine::Debug::LogError(std::string("[ERROR] Unknown booster type: <") + ToString(type) + "> !");
-        SendTutorialStep("_avaliable_start");
+        SendTutorialStep(Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys::POSTFIX_AVAILABLE_START);
         return;
     }
     if (desc) desc->SetText(Language::Get(ToString(type), "UI"));
@@ -78,7 +79,7 @@ void UIBoosterUnlockedPopup::OpenWindow() {
     }
     if (::Achievements* achievements = core ? core->Achievements() : nullptr)
         achievements->TryReportAchievement(entry->achievement);
-    SendTutorialStep("_avaliable_start");
+    SendTutorialStep(Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys::POSTFIX_AVAILABLE_START);
 }
 
 void UIBoosterUnlockedPopup::CurrencyAccuralNative_DevToDev(int amount, const std::string& currencyType) {
@@ -164,7 +165,7 @@ Engine::Routine UIBoosterUnlockedPopup::Flight() {
 }
 
 void UIBoosterUnlockedPopup::CloseWindow() {
-    SendTutorialStep("_avaliable_finish");
+    SendTutorialStep(Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys::POSTFIX_AVAILABLE_FINISH);
     const Engine::Ref<UIBoosterUnlockedPopup> self(this);
     UIBaseWindow::CloseWindow([self] {
         if (self) self->DestroyWindow();

@@ -198,12 +198,12 @@ TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters)
     EXPECT_EQ(Recorder::Int(start, "LevelVerDate"), 20261227);
     EXPECT_EQ(Recorder::Int(start, "TypeId"), 1);
     EXPECT_EQ(Recorder::Int(start, "LevelId"), 1);
-    EXPECT_EQ(Recorder::Int(start, "Goal_1"), static_cast<int>(field->GetAllItems().size()));
-    EXPECT_EQ(Recorder::Int(start, "Goal_2"), 0);
+    EXPECT_EQ(Recorder::Int(start, "Goal1"), static_cast<int>(field->GetAllItems().size()));
+    EXPECT_EQ(Recorder::Int(start, "Goal2"), 0);
     EXPECT_EQ(Recorder::Int(start, "StepsLim"), field->LevelSettings.stepsCount);
-    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl_1"),
+    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl1"),
               core->GameController()->GetBoosterCount(BoosterType::NorvanesBolt));
-    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl_2"),
+    EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl2"),
               core->GameController()->GetBoosterCount(BoosterType::DragonsBreath));
     EXPECT_EQ(Recorder::Text(start, "ABGroup"), "") << "no group goes as nothing";
     EXPECT_EQ(Recorder::Int(start, "IsTutorial"), 0);
