@@ -36,7 +36,9 @@ Engine::Event<const FacebookActions::FriendList*>& FacebookActions::OnFacebookFr
     return S().onFriendsReady;
 }
 
-void FacebookActions::FacebookGetFriendsList() {}
+void FacebookActions::FacebookGetFriendsList() {
+    OnFacebookFriendsReady().Raise(nullptr);
+}
 
 Engine::Event<bool>& FacebookActions::OnFbLogin() {
     return S().onFbLogin;

@@ -39,7 +39,8 @@ public:
     static void LoginToFbWithInternetChecking(FbLoginRewardedType rewardType);
     // Raised with the friend list when it arrives (none when there is no list).
     static Engine::Event<const FriendList*>& OnFacebookFriendsReady();
-    // Requests the friend list.
+    // Requests the friend list. No social-network SDK is present to give one: the list is reported missing
+    // at once, so that whoever waits for it goes on.
     static void FacebookGetFriendsList();
     // The reminders to invite friends and to log in after a won level; none without the SDK.
     static void CheckForInviteFriendsByLevelCompleted() {}

@@ -9,6 +9,8 @@
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/backoffice/CurrencyEvents.h"
+#include "platform/Platform.h"
+#include "platform/SocialNetwork.h"
 #include "support/BackOfficeEvents.h"
 #include "support/LevelTasks.h"
 #include "support/StartedCoreFixture.h"
@@ -228,4 +230,18 @@ TEST_F(EconomyEventsTest, TheSameCurrencyHolderGivesBothSinksTheSameValues) {
         EXPECT_EQ(R::Int(backOffice[0], key), R::Int(twin[0], key)) << key;
     for (const char* key : {"SourceTypeId", "ItemId"})
         EXPECT_EQ(R::Text(backOffice[0], key), R::Text(twin[0], key)) << key;
+}
+
+// Logged in to the social network, the start's balance waits for the friend list; a list that does not come
+// still lets it go out, with no friends.
+TEST_F(EconomyEventsTest, TheBalanceGoesOutWithNoFriendsWhenTheFriendListFailsToArrive) {
+    auto social = std::make_shared<Platform::DesktopSocialNetwork>();
+    social->LogIn("player-7", "token-7");
+    Platform::SetSocialNetwork(social);
+    R recorder;
+    core->BalanceAnalytics();
+    const auto balance = recorder.Find("BackOffice", "Balance");
+    ASSERT_EQ(balance.size(), 1u);
+    EXPECT_EQ(R::Int(balance[0], "Friends"), 0);
+    Platform::SetSocialNetwork(nullptr);
 }
