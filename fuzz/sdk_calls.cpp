@@ -24,8 +24,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto arguments = Engine::ParseJson(row.arguments, &error);
         FUZZ_CHECK(arguments && arguments->is_array());
         Platform::SdkCall call{row.sink, row.method, {}, row.handle, row.time};
+        const auto value = [](const Engine::Json& json) -> Platform::SdkValue {
+            if (json.is_string()) return json.get<std::string>();
+            if (json.is_boolean()) return json.get<bool>();
+            if (json.is_number_integer() && !json.is_number_unsigned()) return json.get<std::int64_t>();
+            if (json.is_number()) return json.get<double>();
+            return {};
+        };
         for (const Engine::Json& argument : *arguments) {
-            if (argument.is_string())
+            if (argument.is_array()) {
+                Platform::SdkParameters set;
+                for (const Engine::Json& entry : argument)
+                    set.emplace_back(entry.at(0).get<std::string>(), value(entry.at(1)));
+                call.arguments.emplace_back(std::move(set));
+            } else if (argument.is_string())
                 call.arguments.emplace_back(argument.get<std::string>());
             else if (argument.is_boolean())
                 call.arguments.emplace_back(argument.get<bool>());

@@ -20,6 +20,9 @@ struct Services {
     std::shared_ptr<IGamesServices> gamesServices;
     std::shared_ptr<IPushManager> pushManager;
     std::shared_ptr<IBackOfficeBridge> backOfficeBridge;
+    std::shared_ptr<IGameAnalyticsSdk> gameAnalyticsSdk;
+    std::shared_ptr<IAttributionSdk> attributionSdk;
+    std::shared_ptr<ISocialAppEvents> socialAppEvents;
     Engine::Bytes identityKey;
 };
 
@@ -140,6 +143,27 @@ IBackOfficeBridge& BackOfficeBridge() {
 }
 void SetBackOfficeBridge(std::shared_ptr<IBackOfficeBridge> service) {
     State().backOfficeBridge = std::move(service);
+}
+
+IGameAnalyticsSdk& GameAnalyticsSdk() {
+    return Current<IGameAnalyticsSdk, DesktopGameAnalyticsSdk>(State().gameAnalyticsSdk);
+}
+void SetGameAnalyticsSdk(std::shared_ptr<IGameAnalyticsSdk> service) {
+    State().gameAnalyticsSdk = std::move(service);
+}
+
+IAttributionSdk& AttributionSdk() {
+    return Current<IAttributionSdk, DesktopAttributionSdk>(State().attributionSdk);
+}
+void SetAttributionSdk(std::shared_ptr<IAttributionSdk> service) {
+    State().attributionSdk = std::move(service);
+}
+
+ISocialAppEvents& SocialAppEvents() {
+    return Current<ISocialAppEvents, DesktopSocialAppEvents>(State().socialAppEvents);
+}
+void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service) {
+    State().socialAppEvents = std::move(service);
 }
 
 const Engine::Bytes& IdentityKey() {

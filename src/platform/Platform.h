@@ -6,14 +6,17 @@
 
 #include "platform/AdMediation.h"
 #include "platform/AdvertisingId.h"
+#include "platform/AttributionSdk.h"
 #include "platform/BackOfficeBridge.h"
 #include "platform/Clipboard.h"
 #include "platform/DeviceLanguage.h"
+#include "platform/GameAnalyticsSdk.h"
 #include "platform/GamesServices.h"
 #include "platform/KeyChainBinding.h"
 #include "platform/PackageManager.h"
 #include "platform/PushNotifications.h"
 #include "platform/RewardedVideo.h"
+#include "platform/SocialAppEvents.h"
 #include "platform/SocialNetwork.h"
 #include "platform/SystemInfo.h"
 #include "platform/UrlOpener.h"
@@ -61,6 +64,16 @@ IPushManager& PushManager();
 void SetPushManager(std::shared_ptr<IPushManager> service);
 IBackOfficeBridge& BackOfficeBridge();
 void SetBackOfficeBridge(std::shared_ptr<IBackOfficeBridge> service);
+
+IGameAnalyticsSdk& GameAnalyticsSdk();
+void SetGameAnalyticsSdk(std::shared_ptr<IGameAnalyticsSdk> service);
+
+IAttributionSdk& AttributionSdk();
+void SetAttributionSdk(std::shared_ptr<IAttributionSdk> service);
+
+// The social network SDK's app events.
+ISocialAppEvents& SocialAppEvents();
+void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service);
 
 // The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
 // with the game server); while it is empty they issue none.

@@ -77,6 +77,11 @@ void SdkCallLog::Record(SdkCall call) {
     log.recorded.Raise(log.calls.back());
 }
 
+void SdkCallLog::Record(std::string sink, std::string method, std::vector<SdkArgument> arguments) {
+    Record({std::move(sink), std::move(method), std::move(arguments), "sdk",
+            Engine::DeviceClock::UnixMilliseconds()});
+}
+
 const std::vector<SdkCall>& SdkCallLog::Calls() {
     return State().calls;
 }
@@ -103,6 +108,21 @@ bool SdkCallLog::Sending() {
     return !log.url.empty() && (log.request || log.taken < log.calls.size());
 }
 
+namespace {
+
+Engine::Json ValueJson(const SdkValue& value) {
+    return std::visit(
+        [](const auto& v) -> Engine::Json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                return nullptr;
+            else
+                return v;
+        },
+        value);
+}
+
+}  // namespace
+
 std::string SdkCallLog::BatchText(const std::string& owner, const std::vector<SdkCall>& calls) {
     Engine::Json list = Engine::Json::array();
     for (const SdkCall& call : calls) {
@@ -110,10 +130,17 @@ std::string SdkCallLog::BatchText(const std::string& owner, const std::vector<Sd
         for (const SdkArgument& argument : call.arguments)
             std::visit(
                 [&](const auto& value) {
-                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>)
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::monostate>) {
                         arguments.push_back(nullptr);
-                    else
+                    } else if constexpr (std::is_same_v<T, SdkParameters>) {
+                        Engine::Json set = Engine::Json::array();
+                        for (const auto& [key, entry] : value)
+                            set.push_back(Engine::Json::array({key, ValueJson(entry)}));
+                        arguments.push_back(std::move(set));
+                    } else {
                         arguments.push_back(value);
+                    }
                 },
                 argument);
         list.push_back({{"sink", call.sink},
@@ -123,6 +150,12 @@ std::string SdkCallLog::BatchText(const std::string& owner, const std::vector<Sd
                         {"time", call.time}});
     }
     return Engine::DumpJson(Engine::Json{{"owner", owner}, {"calls", std::move(list)}});
+}
+
+std::string SdkCallLog::Masked(const std::string& secret) {
+    constexpr std::size_t kShown = 4;
+    if (secret.size() <= 2 * kShown) return std::string(secret.size(), '*');
+    return std::string(secret.size() - kShown, '*') + secret.substr(secret.size() - kShown);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -10,8 +11,12 @@
 
 namespace Platform {
 
-// An argument of an SDK call as it was passed: a text (monostate for an absent one), a number or a switch.
-using SdkArgument = std::variant<std::monostate, std::string, double, bool>;
+// A single value of an SDK call: a text (monostate for an absent one), a number, a switch or a whole number.
+using SdkValue = std::variant<std::monostate, std::string, double, bool, std::int64_t>;
+// Named values in the order they were put, as an SDK's parameter set or map takes them.
+using SdkParameters = std::vector<std::pair<std::string, SdkValue>>;
+// An argument of an SDK call as it was passed: a value of any kind or a parameter set.
+using SdkArgument = std::variant<std::monostate, std::string, double, bool, std::int64_t, SdkParameters>;
 
 // One call an SDK stand-in took: the SDK ("BackOffice"), the method, the arguments in order, the handle it
 // came through ("cached" or "one-off") and the wall-clock time in milliseconds.
@@ -29,6 +34,8 @@ public:
     SdkCallLog() = delete;
 
     static void Record(SdkCall call);
+    // A call of an SDK stand-in without handles (handle "sdk"), made now.
+    static void Record(std::string sink, std::string method, std::vector<SdkArgument> arguments);
     static const std::vector<SdkCall>& Calls();
     // Raised for every call recorded.
     static Engine::Event<const SdkCall&>& OnRecorded();
@@ -44,8 +51,11 @@ public:
     // While sending: calls wait to be sent or a batch is unanswered.
     static bool Sending();
     // The JSON body of a batch: {"owner": text, "calls": [{"sink", "method", "arguments", "handle",
-    // "time"}]}, arguments as JSON null, text, number or bool.
+    // "time"}]}, arguments as JSON null, text, number or bool, a parameter set as an array of [key, value].
     static std::string BatchText(const std::string& owner, const std::vector<SdkCall>& calls);
+    // A key or id as a stand-in records it: its last four characters, the rest as "*" (all of a text of
+    // eight characters or fewer).
+    static std::string Masked(const std::string& secret);
 };
 
 }  // namespace Platform

@@ -93,6 +93,12 @@ TEST_F(SdkCallsTest, ABatchIsStoredInOrderAsSent) {
          {std::string("Quest"), std::string(), kMaps, std::string("G=Bbo_sep\n")},
          "cached",
          kDay + 4000},
+        {"DevToDev",
+         "customEvent",
+         {std::string("Balance"),
+          Platform::SdkParameters{{"Coins", std::int64_t{300}}, {"Price", 1.5}, {"Name", std::string("a")}}},
+         "sdk",
+         kDay + 5000},
     };
     ASSERT_EQ(Post(SdkCallLog::BatchText("acc-1", calls)), 200);
 
@@ -101,7 +107,7 @@ TEST_F(SdkCallsTest, ABatchIsStoredInOrderAsSent) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(calls[i].method);
         EXPECT_EQ(rows[i].owner, "acc-1");
-        EXPECT_EQ(rows[i].sink, "BackOffice");
+        EXPECT_EQ(rows[i].sink, calls[i].sink);
         EXPECT_EQ(rows[i].method, calls[i].method);
         EXPECT_EQ(rows[i].handle, calls[i].handle);
         EXPECT_EQ(rows[i].time, calls[i].time);
@@ -109,14 +115,17 @@ TEST_F(SdkCallsTest, ABatchIsStoredInOrderAsSent) {
     EXPECT_EQ(Engine::ParseJson(rows[3].arguments)->at(2).get<std::string>(), kMaps) << "byte for byte";
     EXPECT_EQ(rows[0].arguments, R"(["OrbisleQA",null,"ARM Mali"])");
 
-    EXPECT_EQ(Lines(),
-              (std::vector<std::string>{
-                  R"(2026-12-31 00:00:01.250 acc-1 BackOffice appOpen("OrbisleQA", null, "ARM Mali"))",
-                  "2026-12-31 00:00:02.000 acc-1 BackOffice setLogEnable(true)",
-                  R"(2026-12-31 00:00:03.000 acc-1 BackOffice purchase(1.99, "EUR", "p", ""))",
-                  "2026-12-31 00:00:04.000 acc-1 BackOffice sendEvent(\"Quest\", {}, {LevelId = 3, "
-                  "Name = Île \"d'or\"}, {G = B})",
-              }));
+    EXPECT_EQ(
+        Lines(),
+        (std::vector<std::string>{
+            R"(2026-12-31 00:00:01.250 acc-1 BackOffice appOpen("OrbisleQA", null, "ARM Mali"))",
+            "2026-12-31 00:00:02.000 acc-1 BackOffice setLogEnable(true)",
+            R"(2026-12-31 00:00:03.000 acc-1 BackOffice purchase(1.99, "EUR", "p", ""))",
+            "2026-12-31 00:00:04.000 acc-1 BackOffice sendEvent(\"Quest\", {}, {LevelId = 3, "
+            "Name = Île \"d'or\"}, {G = B})",
+            R"(2026-12-31 00:00:05.000 acc-1 DevToDev customEvent("Balance", {Coins = 300, Price = 1.5, )"
+            R"(Name = "a"}))",
+        }));
 }
 
 // A batch with anything wrong is refused whole with 400, however much of it was sound.
@@ -139,6 +148,9 @@ TEST_F(SdkCallsTest, ABadBatchIsRefusedWhole) {
         tooMany,
         R"({"owner":"a","calls":[)" + good + "," + call(R"("arguments":[{"nested":1}])") + "]}",
         R"({"owner":"a","calls":[)" + good + "," + call(R"("arguments":"x")") + "]}",
+        R"({"owner":"a","calls":[)" + good + "," + call(R"("arguments":[[["k",1,2]]])") + "]}",
+        R"({"owner":"a","calls":[)" + good + "," + call(R"("arguments":[[[1,1]]])") + "]}",
+        R"({"owner":"a","calls":[)" + good + "," + call(R"("arguments":[[["k",[1]]]])") + "]}",
         R"({"owner":"a","calls":[)" + good + "," +
             call(R"("arguments":[1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7])") + "]}",
         R"({"owner":"a","calls":[{"sink":"BackOffice","method":"m","handle":"cached","time":-1,"arguments":[]}]})",

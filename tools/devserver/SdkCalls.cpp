@@ -1,5 +1,6 @@
 #include "devserver/SdkCalls.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "devserver/GameDatabase.h"
@@ -32,6 +33,25 @@ std::optional<std::string> DecodedMap(std::string_view text) {
         first = false;
         text.remove_prefix(end + kSeparator.size());
     }
+    return out + "}";
+}
+
+bool IsScalar(const Engine::Json& json) {
+    return json.is_null() || json.is_string() || json.is_number() || json.is_boolean();
+}
+
+// A parameter set: an array of at most kMaxParameters [text key, scalar value] pairs.
+bool IsParameterSet(const Engine::Json& json) {
+    if (!json.is_array() || json.size() > SdkCallBatch::kMaxParameters) return false;
+    return std::all_of(json.begin(), json.end(), [](const Engine::Json& entry) {
+        return entry.is_array() && entry.size() == 2 && entry[0].is_string() && IsScalar(entry[1]);
+    });
+}
+
+std::string ParameterSetText(const Engine::Json& set) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < set.size(); ++i)
+        out += (i ? ", " : "") + set[i][0].get<std::string>() + " = " + Engine::DumpJson(set[i][1]);
     return out + "}";
 }
 
@@ -77,9 +97,8 @@ std::optional<std::vector<SdkCallRow>> SdkCallBatch::Read(std::string_view body,
             return std::nullopt;
         }
         for (const Engine::Json& argument : *arguments)
-            if (!argument.is_null() && !argument.is_string() && !argument.is_number() &&
-                !argument.is_boolean()) {
-                error = at + " has an argument that is no text, number or bool";
+            if (!IsScalar(argument) && !IsParameterSet(argument)) {
+                error = at + " has an argument that is no text, number, bool or parameter set";
                 return std::nullopt;
             }
         const auto time = call.find("time");
@@ -161,6 +180,7 @@ std::string SdkCallLine(const SdkCallRow& call) {
             text += i ? ", " : "";
             std::optional<std::string> map;
             if (maps && i > 0 && argument.is_string()) map = DecodedMap(argument.get<std::string>());
+            if (argument.is_array()) map = ParameterSetText(argument);
             text += map ? *map : Engine::DumpJson(argument);
         }
     return text + ")";

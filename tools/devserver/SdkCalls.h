@@ -23,14 +23,16 @@ struct SdkCallRow {
 };
 
 // The calls of a "POST /sdk/calls" body, checked whole: {"owner": text, "calls": [call, ...]} with 1 to
-// kMaxCalls calls, each {"sink": text, "method": text, "arguments": [null, text, number or bool, ...],
-// "handle": text, "time": whole number from 0}; texts non-empty (but argument texts) and bounded. None, with
-// the reason, for anything else.
+// kMaxCalls calls, each {"sink": text, "method": text, "arguments": [argument, ...], "handle": text, "time":
+// whole number from 0}, an argument null, a text, number or bool, or a parameter set (an array of up to
+// kMaxParameters [text, null/text/number/bool] pairs); texts non-empty (but argument texts) and bounded.
+// None, with the reason, for anything else.
 class SdkCallBatch {
 public:
     static constexpr std::size_t kMaxCalls = 500;
     static constexpr std::size_t kMaxName = 128;
     static constexpr std::size_t kMaxArguments = 16;
+    static constexpr std::size_t kMaxParameters = 32;
 
     static std::optional<std::vector<SdkCallRow>> Read(std::string_view body, std::string& error);
     // Stores the calls in order in one transaction; false (nothing stored) when it fails.
@@ -49,5 +51,5 @@ struct SdkCallFilter {
 bool ListSdkCalls(sqlite3* db, const SdkCallFilter& filter,
                   const std::function<void(const std::string&)>& line, std::string& error);
 // "2026-12-31 17:20:01.250 <owner> <sink> <method>(<argument>, ...)": texts quoted as JSON, and each map text
-// of a back-office "sendEvent" as {key = value, ...} in wire order.
+// of a back-office "sendEvent" and each parameter set as {key = value, ...} in wire order.
 std::string SdkCallLine(const SdkCallRow& call);
