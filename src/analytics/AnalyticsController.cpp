@@ -1,8 +1,9 @@
 #include "analytics/AnalyticsController.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/AppsFlyerWrapper.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
+#include "analytics/FacebookAnalyticsWrapper.h"
 #include "analytics/sdk/BackOffice.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -36,6 +37,7 @@ void AnalyticsController::Init() {
 }
 
 void AnalyticsController::PostInit() {
+    appsFlyer_->Init();
     Engine::Debug::Log("[X] AppsFlyer >> Init()");
     InitPush();
     AnalyticsActions();
@@ -83,61 +85,8 @@ void AnalyticsController::PushTokenFailed(const std::string&) {
 
 void AnalyticsController::SetGameUserId(const std::string& id) {
     BackOfficeSDK::BackOffice::SetGameUserId(id);
-    for (const char* sink : {AnalyticsSink::DEV_TO_DEV, AppsFlyerWrapper::SINK})
-        AnalyticsSink::Send(AnalyticsEvent{sink, "GameUserId", {}}.Put("id", id));
-}
-
-}  // namespace Norvanes::Analytics
-
-namespace Norvanes::Analytics {
-
-namespace {
-
-void SendNamed(const char* sink, const char* name) {
-    Engine::Debug::Log(std::string("[x] ANALYTICS (") + sink + ") >> " + name);
-    AnalyticsSink::Send(AnalyticsEvent{sink, name, {}});
-}
-
-}  // namespace
-
-void AppsFlyerWrapper::CompleteTutorial() {
-    SendNamed(SINK, "CompleteTutorial");
-}
-
-void AppsFlyerWrapper::ReachedLevel_50() {
-    SendNamed(SINK, "ReachedLevel_50");
-}
-
-void AppsFlyerWrapper::ReachedLevel_200() {
-    SendNamed(SINK, "ReachedLevel_200");
-}
-
-void AppsFlyerWrapper::Day_7_Retention() {
-    SendNamed(SINK, "Day_7_Retention");
-}
-
-void AppsFlyerWrapper::Day_30_Retention() {
-    SendNamed(SINK, "Day_30_Retention");
-}
-
-void FacebookAnalyticsWrapper::CompleteTutorial() {
-    SendNamed(SINK, "fb_mobile_tutorial_completion");
-}
-
-void FacebookAnalyticsWrapper::ReachedLevel_50() {
-    SendNamed(SINK, "fb_mobile_level_achieved");
-}
-
-void FacebookAnalyticsWrapper::ReachedLevel_200() {
-    SendNamed(SINK, "fb_mobile_content_view");
-}
-
-void FacebookAnalyticsWrapper::Day_7_Retention() {
-    SendNamed(SINK, "fb_mobile_rate");
-}
-
-void FacebookAnalyticsWrapper::Day_30_Retention() {
-    SendNamed(SINK, "fb_mobile_search");
+    Platform::GameAnalyticsSdk().SetUserId(id);
+    Platform::AttributionSdk().SetCustomerUserId(id);
 }
 
 }  // namespace Norvanes::Analytics

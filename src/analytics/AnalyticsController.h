@@ -20,8 +20,8 @@ public:
 
     // Creates the four sinks.
     void Init();
-    // Finishes the start-up after a successful game-server login: the attribution SDK, the push hooks and the
-    // first funnel step once per player.
+    // Finishes the start-up after a successful game-server login: starts the attribution SDK, the push hooks
+    // and the first funnel step once per player.
     void PostInit();
     // Hands the game-server user id to the back-office channel, the game-analytics and the attribution
     // services.
@@ -49,37 +49,6 @@ private:
     std::unique_ptr<AppsFlyerWrapper> appsFlyer_;
     std::unique_ptr<FacebookAnalyticsWrapper> facebookAnalytics_;
     std::unique_ptr<DevToDevWrapper> devToDev_;
-};
-
-// The install-attribution sink; the attribution SDK is not present yet, so its events go to the sink's
-// listeners and the log.
-class AppsFlyerWrapper {
-public:
-    static constexpr const char* SINK = "AppsFlyer";
-
-    void CompleteTutorial();
-    void ReachedLevel_50();
-    void ReachedLevel_200();
-    void Day_7_Retention();
-    void Day_30_Retention();
-};
-
-// The social network's app-events sink; the social-network SDK is not present yet, so its events go to the
-// sink's listeners and the log.
-class FacebookAnalyticsWrapper {
-public:
-    static constexpr const char* SINK = "Facebook";
-
-    // "fb_mobile_tutorial_completion".
-    void CompleteTutorial();
-    // "fb_mobile_level_achieved".
-    void ReachedLevel_50();
-    // "fb_mobile_content_view".
-    void ReachedLevel_200();
-    // "fb_mobile_rate".
-    void Day_7_Retention();
-    // "fb_mobile_search".
-    void Day_30_Retention();
 };
 
 }  // namespace Norvanes::Analytics

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsMilestones.h"
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/GameAnalytics.h"
 #include "analytics/LevelAnalytics.h"
@@ -16,9 +17,7 @@
 #include "core/utils/DateTimeUtils.h"
 
 using Norvanes::Analytics::AnalyticsController;
-using Norvanes::Analytics::AppsFlyerWrapper;
 using Norvanes::Analytics::EventQuestAnalytics_Available;
-using Norvanes::Analytics::FacebookAnalyticsWrapper;
 using Norvanes::Analytics::GameAnalytics;
 using Norvanes::Analytics::LevelAnalytics;
 
@@ -60,26 +59,11 @@ void AnalyticsModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void AnalyticsModule::OnIslandArrived(IslandArrival& arrival) {
-    // The day-7 and day-30 retention events, each once and only in its one-day window; saves after one.
+    // The day-7 and day-30 retention milestones.
     arrival.Add("retention", [](IslandArrival&) {
-        constexpr int kDay = 86400;
-        ProgressData* progress = Core::Instance()->StorageController()->Progress();
-        const long long age = static_cast<long long>(DateTimeUtils::GetCurrentTime()) - progress->CreateTime;
-        AnalyticsController* analytics = Core::Instance()->AnalyticsController();
-        const auto due = [age](int from, bool sent) { return !sent && age >= from && age < from + kDay; };
-        const auto send = [&](bool& sent, void (AppsFlyerWrapper::*attribution)(),
-                              void (FacebookAnalyticsWrapper::*social)()) {
-            (analytics->AppsFlyer()->*attribution)();
-            (analytics->FacebookAnalytics()->*social)();
-            sent = true;
-            Core::Instance()->StorageController()->SaveAll();
-        };
-        if (due(7 * kDay, progress->Analytics_Is_DayRetention_7))
-            send(progress->Analytics_Is_DayRetention_7, &AppsFlyerWrapper::Day_7_Retention,
-                 &FacebookAnalyticsWrapper::Day_7_Retention);
-        else if (due(30 * kDay, progress->Analytics_Is_DayRetention_30))
-            send(progress->Analytics_Is_DayRetention_30, &AppsFlyerWrapper::Day_30_Retention,
-                 &FacebookAnalyticsWrapper::Day_30_Retention);
+        Norvanes::Analytics::AnalyticsMilestones::Retention(*Core::Instance()->AnalyticsController(),
+                                                            *Core::Instance()->StorageController(),
+                                                            DateTimeUtils::GetCurrentTime());
     });
     // A story quest that became available while a level ran is reported once back on the island.
     arrival.Add("pending quest event", [](IslandArrival&) {

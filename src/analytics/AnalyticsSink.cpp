@@ -11,10 +11,6 @@ const AnalyticsValue* AnalyticsEvent::Find(std::string_view key) const {
 }
 
 void AnalyticsSink::Send(const AnalyticsEvent& event) {
-    if (event.sink != BACK_OFFICE) {
-        OnSent().Raise(event);
-        return;
-    }
     BackOfficeSDK::CustomParams params;
     for (const auto& [key, value] : event.parameters) {
         if (const int* number = std::get_if<int>(&value))
@@ -29,11 +25,6 @@ void AnalyticsSink::Send(const AnalyticsEvent& event) {
             params.PutString(key, std::nullopt);
     }
     BackOfficeSDK::BackOffice::SendEvent(event.name, &params);
-}
-
-Engine::Event<const AnalyticsEvent&>& AnalyticsSink::OnSent() {
-    static Engine::Event<const AnalyticsEvent&> sent;
-    return sent;
 }
 
 }  // namespace Norvanes::Analytics

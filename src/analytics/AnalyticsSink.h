@@ -7,14 +7,12 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Event.h"
-
 namespace Norvanes::Analytics {
 
 // A parameter value as an event object hands it to its service; monostate stands for a null text.
 using AnalyticsValue = std::variant<std::monostate, int, double, bool, std::string>;
 
-// One event as handed to an analytics service: the sink ("BackOffice" or "DevToDev"), the event name and its
+// One back-office event as an event object hands it on: the sink ("BackOffice"), the event name and its
 // parameters in the order they were put.
 struct AnalyticsEvent {
     std::string sink;
@@ -34,18 +32,15 @@ inline AnalyticsValue NullableText(const std::optional<std::string>& text) {
     return text ? AnalyticsValue(*text) : AnalyticsValue();
 }
 
-// Where an event object's event goes: a back-office event to BackOffice.SendEvent, with each value in the
-// map of its kind; the other services' events, until their clients exist, to whoever listens (the tests'
-// recorder) and no further.
+// Where a back-office event object's event goes: to BackOffice.SendEvent, with each value in the map of its
+// kind.
 class AnalyticsSink {
 public:
     AnalyticsSink() = delete;
 
     static constexpr const char* BACK_OFFICE = "BackOffice";
-    static constexpr const char* DEV_TO_DEV = "DevToDev";
 
     static void Send(const AnalyticsEvent& event);
-    static Engine::Event<const AnalyticsEvent&>& OnSent();
 };
 
 }  // namespace Norvanes::Analytics

@@ -37,7 +37,18 @@ void GameAnalytics::SendBalance(const Balance& balance) {
     c.Friends = balance.friends;
     c.DrakkarsSent = balance.drakkarsSent;
     analytics_.BackOffice()->Balance()->Send(c);
-    analytics_.DevToDev()->Balance()->Send(c);
+
+    DevToDevAnalytics::BalanceContainer d;
+    d.Coins = balance.coins;
+    d.Runes = balance.runes;
+    d.Lives = balance.lives;
+    d.TypeId = typeId;
+    d.LevelId = balance.levelId;
+    d.Booster_1 = balance.norvanesBolt;
+    d.Booster_2 = balance.dragonsBreath;
+    d.Booster_3 = balance.windFlow;
+    d.DrakkarsSent = balance.drakkarsSent;
+    analytics_.DevToDev()->Balance()->Send(d);
 }
 
 void GameAnalytics::InitPush() {

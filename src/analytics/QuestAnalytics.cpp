@@ -30,7 +30,15 @@ void SendQuestEvent(const QuestStep& step) {
     if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->IsABLevel())
         c.AB_EventGroup = core->GameController()->GetABTestGroupId();
     core->AnalyticsController()->BackOffice()->Quest()->Send(c);
-    core->AnalyticsController()->DevToDev()->Quest()->Send(c);
+    DevToDevAnalytics::QuestContainer d;
+    d.TaskType = c.TaskType;
+    d.TaskId = c.TaskId;
+    d.TaskActionId = c.TaskActionId;
+    d.CurrencyType = c.CurrencyType;
+    d.CurrencyReceived = c.CurrencyReceived;
+    d.CurrencySpent = c.CurrencySpent;
+    d.LevelId = c.LevelId;
+    core->AnalyticsController()->DevToDev()->Quest()->Send(d);
 }
 
 void EventQuestAnalytics(const std::string& questId, const std::string& actionId, int runePrice) {

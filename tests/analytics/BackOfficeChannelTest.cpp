@@ -102,11 +102,6 @@ TEST_F(BackOfficeChannelTest, AnEventsValuesGoToTheMapsOfTheirKinds) {
               (std::vector<SdkArgument>{std::string("Unsync"), std::string("Gross=2.5bo_sep\n"),
                                         std::string("LevelNew=7bo_sep\nDepositor=1bo_sep\n"),
                                         std::string("UnsyncCoins=a bbo_sep\nGroup=bo_sep\n")}));
-
-    TestSupport::AnalyticsRecorder recorder;
-    AnalyticsSink::Send(AnalyticsEvent{AnalyticsSink::DEV_TO_DEV, "Other", {}});
-    EXPECT_EQ(recorder.Names(), std::vector<std::string>{"DevToDev/Other"})
-        << "the other services' events stay";
 }
 
 // A link's campaign is trimmed and cut to 100 characters (never inside one), logged as information and

@@ -151,7 +151,7 @@ TEST_F(BoosterPurchaseTest, BuyingBoostersNeedsTheirPriceAndReportsThePurchase) 
     EXPECT_EQ(
         analytics.Names(),
         (std::vector<std::string>{"BackOffice/CurrencySpent", "DevToDev/CurrencySpent",
-                                  "DevToDev/InAppPurchaseNative", "DevToDev/CurrencyAccrualNative",
+                                  "DevToDev/inAppPurchase", "DevToDev/currencyAccrual",
                                   "BackOffice/EventsProductMovement", "BackOffice/EventsProductMovement"}));
     using R = TestSupport::AnalyticsRecorder;
     const auto& spent = analytics.Events()[0];

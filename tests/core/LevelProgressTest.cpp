@@ -92,9 +92,9 @@ TEST_F(LevelProgressTest, WonMainLevelPaysAdvancesAndMovesTheStreaksWithoutSavin
     EXPECT_FALSE(Saved());
 
     // One progression end for the coins; the back office hears of both rewards, the game analytics of coins.
-    const auto ends = analytics.Find("DevToDev", "EndProgressionNative");
+    const auto ends = analytics.Find("DevToDev", "endProgressionEvent");
     ASSERT_EQ(ends.size(), 1u);
-    EXPECT_EQ(R::Int(ends[0], "CoinsEarned"), 30);
+    EXPECT_EQ(R::Int(ends[0], "Earned.Coins"), 30);
     const auto received = analytics.Find("BackOffice", "CurrencyReceived");
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(R::Text(received[0], "ItemId"), "coins");
@@ -157,9 +157,9 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
         EXPECT_EQ(progress->Analytics_LastPlayedLevelType, 0);
         EXPECT_EQ(progress->Analytics_LastPlayedLevelId, 7);
         EXPECT_TRUE(Saved());
-        EXPECT_EQ(analytics.Names(), (std::vector<std::string>{
-                                         "BackOffice/LevelSetup", "BackOffice/EventsLevelAttempts",
-                                         "DevToDev/EventsLevelAttempts", "DevToDev/EndProgressionNative"}));
+        EXPECT_EQ(analytics.Names(),
+                  (std::vector<std::string>{"BackOffice/LevelSetup", "BackOffice/EventsLevelAttempts",
+                                            "DevToDev/EventsLevelAttempts", "DevToDev/endProgressionEvent"}));
         const auto& attempt = analytics.Events()[1];
         EXPECT_EQ(R::Int(attempt, "UnusedSteps"), 4);
         EXPECT_EQ(R::Int(attempt, "LevelId"), 7);
@@ -168,9 +168,9 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
         EXPECT_EQ(R::Int(attempt, "GoldValue"), 2 * 100);  // two NorvanesBolt at 300 / 3
         EXPECT_EQ(R::Int(attempt, "Completed"), 0);
         const auto& end = analytics.Events()[3];
-        EXPECT_EQ(R::Int(end, "TurnsLeft"), c.turnsLeft);
-        EXPECT_EQ(R::Int(end, "CoinsEarned"), 0);
-        EXPECT_EQ(R::Int(end, "DurationInSeconds"), 3);
+        EXPECT_EQ(R::Int(end, "Spent.TurnsLeft"), c.turnsLeft);
+        EXPECT_EQ(R::Int(end, "Earned.Coins"), 0);
+        EXPECT_EQ(R::Int(end, "Duration"), 3);
         EXPECT_EQ(R::Text(end, "LevelId"), "7");
 
         // Counters cleared, no timer counting, and on the way back to the island.
@@ -206,7 +206,7 @@ TEST_F(LevelProgressTest, LevelEventsOfAWonLevelCarryTheGroupOnlyInAnABLevel) {
     EXPECT_EQ(attempts[1].Find("LevelVerDate"), nullptr);
     EXPECT_EQ(R::Text(attempts[1], "ABGroup"), "B");
     EXPECT_EQ(R::Int(analytics.Find("DevToDev", "EventsLevelAttempts")[1], "LevelVerDate"), 0);
-    EXPECT_TRUE(analytics.Find("DevToDev", "EndProgressionNative").empty());
+    EXPECT_TRUE(analytics.Find("DevToDev", "endProgressionEvent").empty());
 }
 
 TEST_F(LevelProgressTest, ValueHelpersForAnalytics) {

@@ -191,7 +191,7 @@ TEST_F(RewardsTest, RandomCoinsDrawBetweenTheirBoundsAndReportThem) {
     EXPECT_EQ(R::Text(received[0], "SourceTypeId"), "location");
     EXPECT_EQ(R::Int(received[2], "CurrencyBalance"), 145);
     EXPECT_EQ(analytics.Find("DevToDev", "CurrencyReceived").size(), 3u);
-    EXPECT_EQ(analytics.Find("DevToDev", "CurrencyAccrualNative").size(), 3u);
+    EXPECT_EQ(analytics.Find("DevToDev", "currencyAccrual").size(), 3u);
     const auto movements = analytics.Find("BackOffice", "EventsProductMovement");
     ASSERT_EQ(movements.size(), 3u);
     EXPECT_EQ(R::Text(movements[1], "Action"), "rewarded");
@@ -207,7 +207,7 @@ TEST_F(RewardsTest, RandomCoinsOfAnOfferGrantNothingAndOnlyMoveTheProduct) {
     EXPECT_EQ(game->GetCoins(), 100);
     EXPECT_TRUE(Saved());
     EXPECT_TRUE(analytics.Find("BackOffice", "CurrencyReceived").empty());
-    EXPECT_TRUE(analytics.Find("DevToDev", "CurrencyAccrualNative").empty());
+    EXPECT_TRUE(analytics.Find("DevToDev", "currencyAccrual").empty());
     const auto movements = analytics.Find("BackOffice", "EventsProductMovement");
     ASSERT_EQ(movements.size(), 1u);
     EXPECT_EQ(R::Int(movements[0], "ProductAmount"), 0);

@@ -64,7 +64,7 @@ TEST_F(BuildingBuyTest, APaidSkinSpendsItsPriceAndReportsThePurchase) {
     EXPECT_EQ(game->GetCoins(), 200);
     EXPECT_EQ(analytics.Names(),
               (std::vector<std::string>{"BackOffice/CurrencySpent", "DevToDev/CurrencySpent",
-                                        "DevToDev/InAppPurchaseNative", "BackOffice/EventsProductMovement"}));
+                                        "DevToDev/inAppPurchase", "BackOffice/EventsProductMovement"}));
     for (const char* sink : {"BackOffice", "DevToDev"}) {
         const auto spent = analytics.Find(sink, "CurrencySpent").at(0);
         EXPECT_EQ(Recorder::Int(spent, "CurrencyType"), 1);
@@ -73,7 +73,7 @@ TEST_F(BuildingBuyTest, APaidSkinSpendsItsPriceAndReportsThePurchase) {
         EXPECT_EQ(Recorder::Text(spent, "ItemId"), "Skin2");
         EXPECT_EQ(Recorder::Int(spent, "CurrencyBalance"), 200);
     }
-    const auto purchase = analytics.Find("DevToDev", "InAppPurchaseNative").at(0);
+    const auto purchase = analytics.Find("DevToDev", "inAppPurchase").at(0);
     EXPECT_EQ(Recorder::Text(purchase, "Id"), "Skin2");
     EXPECT_EQ(Recorder::Text(purchase, "Type"), "location");
     EXPECT_EQ(Recorder::Int(purchase, "Amount"), 1);

@@ -230,8 +230,8 @@ TEST_F(GameServerLoginTest, ASocialLoginAndLogoutLogInAgainWithTheirIdentitiesAn
     EXPECT_FALSE(Body(logins[2]).contains("facebook"));
     EXPECT_EQ(analytics.Calls("appOpen").size(), 1u) << "once per run";
     ASSERT_EQ(analytics.Calls("setGameUserId").size(), 3u);
-    EXPECT_EQ(analytics.Find("DevToDev", "GameUserId").size(), 3u);
-    EXPECT_EQ(analytics.Find("AppsFlyer", "GameUserId").size(), 3u);
+    EXPECT_EQ(analytics.Find("DevToDev", "setUserId").size(), 3u);
+    EXPECT_EQ(analytics.Find("AppsFlyer", "setCustomerUserId").size(), 3u);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Argument(analytics.Calls("setGameUserId")[2], 0), "device-id");
     EXPECT_EQ(core->CrossvaneWrapper()->AppUserId(), "device-id");
     EXPECT_TRUE(log->Contains("[x] ! GameUseId = device-id"));

@@ -222,8 +222,8 @@ TEST_F(IslandTest, AQuestStartedBeforeTheLevelIsReportedAvailableBackOnTheIsland
     }
     // Only a story quest is reported, to both sinks, after the level's start and its funnel step.
     ASSERT_EQ(analytics.Names(), (std::vector<std::string>{
-                                     "BackOffice/EventsLevelAttemptsStart", "DevToDev/StartProgressionNative",
-                                     "BackOffice/Tutorial_v2", "BackOffice/EventQuest", "DevToDev/Quest"}));
+                                     "BackOffice/EventsLevelAttemptsStart", "DevToDev/startProgressionEvent",
+                                     "BackOffice/Tutorial_v2", "BackOffice/EventQuest", "DevToDev/EventQuest"}));
     const auto& backOffice = analytics.Events()[3];
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskId"), "L1D2Q3_tower");
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskActionId"), "Available");
@@ -280,9 +280,9 @@ TEST_F(IslandTest, RetentionEventsGoOnceEachInsideTheirDayWindows) {
         std::vector<std::string> events;
     };
     const std::vector<Case> cases = {
-        {7 * kDay - 1, {}},    {7 * kDay + 3600, {"AppsFlyer/Day_7_Retention", "Facebook/fb_mobile_rate"}},
+        {7 * kDay - 1, {}},    {7 * kDay + 3600, {"AppsFlyer/day_7_retention", "Facebook/fb_mobile_rate"}},
         {7 * kDay + 7200, {}},  // already sent
-        {8 * kDay, {}},        {30 * kDay + 10, {"AppsFlyer/Day_30_Retention", "Facebook/fb_mobile_search"}},
+        {8 * kDay, {}},        {30 * kDay + 10, {"AppsFlyer/day_30_retention", "Facebook/fb_mobile_search"}},
         {30 * kDay + 20, {}},
     };
     for (const Case& c : cases) {

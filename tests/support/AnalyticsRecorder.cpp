@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "analytics/sdk/BackOffice.h"
 
 using Norvanes::Analytics::AnalyticsEvent;
@@ -27,6 +29,66 @@ AnalyticsEvent SentEvent(const Platform::SdkCall& call) {
     return event;
 }
 
+AnalyticsValue Value(const Platform::SdkValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<int>(*whole);
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return {};
+}
+
+// The names of the arguments of the other SDKs' calls, in order; a parameter set with a name has its keys
+// put after the name and a dot, one without a name its keys as they are. The calls that report an event
+// by name ("customEvent", "sendEvent", "logAppEvent") take it from their first argument.
+const std::map<std::string, std::vector<const char*>, std::less<>>& ArgumentNames() {
+    static const std::map<std::string, std::vector<const char*>, std::less<>> names = {
+        {"customEvent", {nullptr, nullptr}},
+        {"tutorial", {"StepId"}},
+        {"levelUp", {"Level", nullptr}},
+        {"currencyAccrual", {"Amount", "Currency", "AccrualType"}},
+        {"inAppPurchase", {"Id", "Type", "Amount", "Price", "Currency"}},
+        {"realPayment", {"PaymentId", "InAppPrice", "InAppName", "InAppCurrencyCode"}},
+        {"startProgressionEvent", {"LevelId", nullptr}},
+        {"endProgressionEvent", {"LevelId", "Difficulty", "IsCompleted", "Duration", "Spent", "Earned"}},
+        {"setUserId", {"Id"}},
+        {"setAppsFlyerKey", {"Key"}},
+        {"setIsDebug", {"Debug"}},
+        {"setAppID", {"AppId"}},
+        {"initSDK", {"Key", "Callback"}},
+        {"sendEvent", {nullptr, nullptr}},
+        {"setCustomerUserId", {"Id"}},
+        {"logAppEvent", {nullptr, "ValueToSum", nullptr}},
+        {"logPurchase", {"Amount", "Currency", nullptr}},
+    };
+    return names;
+}
+
+// The event of a call of the game-analytics, attribution or social-network SDK.
+AnalyticsEvent CalledEvent(const Platform::SdkCall& call) {
+    const auto named = ArgumentNames().find(call.method);
+    const bool byName =
+        call.method == "customEvent" || call.method == "sendEvent" || call.method == "logAppEvent";
+    AnalyticsEvent event{call.sink, byName ? AnalyticsRecorder::Argument(call, 0) : call.method, {}};
+    if (named == ArgumentNames().end()) {
+        ADD_FAILURE() << call.sink << " call " << call.method << " is not known to the recorder";
+        return event;
+    }
+    for (std::size_t i = byName ? 1 : 0; i < call.arguments.size() && i < named->second.size(); ++i) {
+        const char* name = named->second[i];
+        if (const auto* set = std::get_if<Platform::SdkParameters>(&call.arguments[i])) {
+            for (const auto& [key, value] : *set) event.Put(name ? name + ("." + key) : key, Value(value));
+        } else {
+            std::visit(
+                [&](const auto& value) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, Platform::SdkParameters>)
+                        event.Put(name, Value(value));
+                },
+                call.arguments[i]);
+        }
+    }
+    return event;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view text) {
@@ -46,10 +108,12 @@ std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view tex
 }
 
 AnalyticsRecorder::AnalyticsRecorder()
-    : sent_(AnalyticsSink::OnSent().Subscribe([this](const AnalyticsEvent& e) { events_.push_back(e); })),
-      called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
+    : called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
           calls_.push_back(call);
-          if (call.method == BackOfficeSDK::MethodNames::SendEvent) events_.push_back(SentEvent(call));
+          if (call.sink != AnalyticsSink::BACK_OFFICE)
+              events_.push_back(CalledEvent(call));
+          else if (call.method == BackOfficeSDK::MethodNames::SendEvent)
+              events_.push_back(SentEvent(call));
       })) {
     OpenChannel();
 }
@@ -62,7 +126,6 @@ void AnalyticsRecorder::OpenChannel() {
 }
 
 AnalyticsRecorder::~AnalyticsRecorder() {
-    AnalyticsSink::OnSent().Unsubscribe(sent_);
     Platform::SdkCallLog::OnRecorded().Unsubscribe(called_);
 }
 

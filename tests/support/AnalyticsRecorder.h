@@ -11,7 +11,9 @@ namespace TestSupport {
 
 // Records every analytics event sent while it lives, in order: the back-office events as the SDK call log
 // took their "sendEvent" calls (whole numbers and bools as ints, in the order of the double, long and string
-// map texts), the other services' events as their sink handed them on. The back-office channel stands open
+// map texts), and every call of the game-analytics, attribution and social-network SDKs as an event of its
+// sink named by the method, or by the event a call reports by name, with its arguments under their names
+// and the entries of its parameter sets (whole numbers as ints). The back-office channel stands open
 // while it lives, as after a login: it opens it when it is not open yet; a fixture whose recorder is made
 // before its engine's reset opens it again with OpenChannel.
 class AnalyticsRecorder {
@@ -44,7 +46,7 @@ public:
 private:
     std::vector<Norvanes::Analytics::AnalyticsEvent> events_;
     std::vector<Platform::SdkCall> calls_;
-    Engine::Subscription sent_, called_;
+    Engine::Subscription called_;
 };
 
 // The entries of a back-office map text in order; fails the test when the text is not one.

@@ -10,8 +10,6 @@ enum class AccrualType { Earned = 0, Purchased = 1 };
 // A currency accrual.
 class CurrencyAccrualNative_Event {
 public:
-    static constexpr const char* EVENT_NAME = "CurrencyAccrualNative";
-
     // Nothing happens for an amount of 0 or less.
     void Send(int amount, const std::string& currencyName, AccrualType accrualType);
 };

@@ -4,13 +4,13 @@
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
-// The game-analytics twin of the back-office "CurrencySpent", with the same holder and values.
+// Custom event "CurrencySpent": the holder and level context of the back-office twin.
 class CurrencySpent_Event {
 public:
     void Send(const BackOfficeAnalytics::CurrencySpentContainer& container);
 };
 
-// The game-analytics twin of the back-office "CurrencyReceived", with the same holder and values.
+// Custom event "CurrencyReceived": the holder and level context of the back-office twin.
 class CurrencyReceived_Event {
 public:
     void Send(const BackOfficeAnalytics::CurrencyReceivedContainer& container);

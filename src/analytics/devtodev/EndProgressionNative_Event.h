@@ -20,9 +20,8 @@ struct EndProgressionNativeContainer {
 // The end of a level as a progression of the game-analytics service.
 class EndProgressionNative_Event {
 public:
-    static constexpr const char* EVENT_NAME = "EndProgressionNative";
-
-    // Adds the difficulty: the level task's attempts value times 100, 0 without a task.
+    // The difficulty is the level task's attempts value times 100, cut toward zero; 0 without a task or
+    // when the value is no number.
     void Send(const EndProgressionNativeContainer& container);
 };
 

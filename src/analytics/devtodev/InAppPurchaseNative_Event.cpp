@@ -1,17 +1,18 @@
 #include "analytics/devtodev/InAppPurchaseNative_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/devtodev/DevToDevEvent.h"
+#include "engine/Log.h"
+#include "platform/Platform.h"
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
 void InAppPurchaseNative_Event::Send(const InAppPurchaseNativeContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::DEV_TO_DEV, EVENT_NAME, {}};
-    event.Put("Id", c.Id)
-        .Put("Type", c.Type)
-        .Put("Amount", c.Amount)
-        .Put("Price", c.Price)
-        .Put("Currency", c.Currency);
-    AnalyticsSink::Send(event);
+    Platform::GameAnalyticsSdk().InAppPurchase(c.Id, c.Type, c.Amount, c.Price, c.Currency);
+    Engine::Debug::Log(LogLine("InAppPurchaseNative_Event", {{"", "id", c.Id},
+                                                             {"", "type", c.Type},
+                                                             {"", "amount", c.Amount},
+                                                             {"", "price", c.Price},
+                                                             {"", "currency", c.Currency}}));
 }
 
 }  // namespace Norvanes::Analytics::DevToDevAnalytics

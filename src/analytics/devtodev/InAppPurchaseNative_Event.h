@@ -15,8 +15,6 @@ struct InAppPurchaseNativeContainer {
 // A purchase made with soft currency.
 class InAppPurchaseNative_Event {
 public:
-    static constexpr const char* EVENT_NAME = "InAppPurchaseNative";
-
     void Send(const InAppPurchaseNativeContainer& container);
 };
 

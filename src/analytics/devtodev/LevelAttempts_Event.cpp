@@ -1,22 +1,21 @@
 #include "analytics/devtodev/LevelAttempts_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/devtodev/DevToDevEvent.h"
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
 void LevelAttempts_Event::Send(const LevelAttemptsContainer& c) {
-    AnalyticsEvent event{AnalyticsSink::DEV_TO_DEV, EVENT_NAME, {}};
-    event.Put("BundleVer", c.BundleVer)
-        .Put("LevelVer", c.LevelVer)
-        .Put("LevelVerDate", c.LevelVerDate)
-        .Put("ABGroup", NullableText(c.AB_Group))
-        .Put("TypeId", c.TypeId)
-        .Put("LevelId", c.LevelId)
-        .Put("Goal1", c.Goal_1)
-        .Put("StepsLim", c.StepsLim)
-        .Put("Completed", c.Completed)
-        .Put("AddSteps", c.AddSteps);
-    AnalyticsSink::Send(event);
+    SendCustomEvent(EVENT_NAME, "EventsLevelAttempts_Event (native)",
+                    {{"BundleVer", "bundleVer", c.BundleVer},
+                     {"LevelVer", "levelVer", c.LevelVer},
+                     {"LevelVerDate", "levelVerDate", c.LevelVerDate},
+                     {"ABGroup", "abGroup", c.AB_Group},
+                     {"TypeId", "typeId", c.TypeId},
+                     {"LevelId", "levelId", c.LevelId},
+                     {"Goal1", "goal_1", c.Goal_1},
+                     {"StepsLim", "stepsLim", c.StepsLim},
+                     {"Completed", "completed", c.Completed},
+                     {"AddSteps", "addSteps", c.AddSteps}});
 }
 
 }  // namespace Norvanes::Analytics::DevToDevAnalytics

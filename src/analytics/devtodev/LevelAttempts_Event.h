@@ -18,7 +18,7 @@ struct LevelAttemptsContainer {
     int AddSteps = 0;
 };
 
-// The end of a level attempt ("EventsLevelAttempts"), sent right after the back-office record.
+// Custom event "EventsLevelAttempts": the end of a level attempt, sent right after the back-office record.
 class LevelAttempts_Event {
 public:
     static constexpr const char* EVENT_NAME = "EventsLevelAttempts";

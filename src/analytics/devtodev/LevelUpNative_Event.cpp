@@ -1,8 +1,8 @@
 #include "analytics/devtodev/LevelUpNative_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/devtodev/DevToDevEvent.h"
 #include "engine/Log.h"
-#include "engine/Text.h"
+#include "platform/Platform.h"
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
@@ -11,14 +11,15 @@ void LevelUpNative_Event::Send(int level, const std::map<std::string, int>& reso
         const auto found = resources.find(key);
         return found == resources.end() ? 0 : found->second;
     };
-    AnalyticsEvent event{AnalyticsSink::DEV_TO_DEV, EVENT_NAME, {}};
-    event.Put("Level", level);
-    for (const auto& [name, amount] : resources) event.Put(name, amount);
-    Engine::Debug::Log(Engine::Text::Format(
-        "[x] ANALYTICS (DevToDev) >> LevelUpNative_Event >> | levelId = {0} | coins = {1} | runes = {2} | "
-        "boosters_A = {3} | boosters_B = {4} | boosters_C = {5}",
-        level, value("Coins"), value("Runes"), value("booster_1"), value("booster_2"), value("booster_3")));
-    AnalyticsSink::Send(event);
+    Platform::SdkParameters map;
+    for (const auto& [name, amount] : resources) map.emplace_back(name, std::int64_t{amount});
+    Platform::GameAnalyticsSdk().LevelUp(level, map);
+    Engine::Debug::Log(LogLine("LevelUpNative_Event", {{"", "levelId", level},
+                                                       {"", "coins", value("Coins")},
+                                                       {"", "runes", value("Runes")},
+                                                       {"", "boosters_A", value("booster_1")},
+                                                       {"", "boosters_B", value("booster_2")},
+                                                       {"", "boosters_C", value("booster_3")}}));
 }
 
 }  // namespace Norvanes::Analytics::DevToDevAnalytics

@@ -5,11 +5,10 @@
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
-// The player's new main level with the resources held ("Coins", "Runes", "booster_1" to "booster_3").
+// The player's new main level with the resources held ("Coins", "Runes", "booster_1" to "booster_3"); the
+// log shows 0 for a resource the map lacks.
 class LevelUpNative_Event {
 public:
-    static constexpr const char* EVENT_NAME = "LevelUpNative";
-
     void Send(int level, const std::map<std::string, int>& resources);
 };
 

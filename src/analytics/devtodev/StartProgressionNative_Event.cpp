@@ -1,13 +1,13 @@
 #include "analytics/devtodev/StartProgressionNative_Event.h"
 
-#include "analytics/AnalyticsSink.h"
+#include "engine/Log.h"
+#include "platform/Platform.h"
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
 void StartProgressionNative_Event::Send(const std::string& levelId) {
-    AnalyticsEvent event{AnalyticsSink::DEV_TO_DEV, EVENT_NAME, {}};
-    event.Put("LevelId", levelId);
-    AnalyticsSink::Send(event);
+    Platform::GameAnalyticsSdk().StartProgressionEvent(levelId, {});
+    Engine::Debug::Log("[x] ANALYTICS (DevToDev) >> StartProgressionNative_Event >> | levelId = " + levelId);
 }
 
 }  // namespace Norvanes::Analytics::DevToDevAnalytics

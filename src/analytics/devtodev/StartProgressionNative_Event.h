@@ -4,11 +4,10 @@
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
-// The start of a level as a progression of the game-analytics service.
+// The start of a level as a progression of the game-analytics service, named by the level id, with no
+// parameters.
 class StartProgressionNative_Event {
 public:
-    static constexpr const char* EVENT_NAME = "StartProgressionNative";
-
     void Send(const std::string& levelId);
 };
 

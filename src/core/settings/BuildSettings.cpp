@@ -125,6 +125,15 @@ BuildSettings BuildSettings::Load() {
     settings.FACEBOOK_APP_LINKS_URL = text("FACEBOOK_APP_LINKS_URL");
     settings.MAIL_ISSUE_REPORT = text("MAIL_ISSUE_REPORT");
     settings.LEADERBOARD_LEVELS_ID_ANDROID = text("LEADERBOARD_LEVELS_ID_ANDROID");
+    settings.IOS_APP_ID = text("IOS_APP_ID");
+    settings.ANDROID_PACKAGE_NAME = text("ANDROID_PACKAGE_NAME");
+    settings.APPSFLYER_CALLBACK = text("APPSFLYER_CALLBACK");
+    if (const std::string devKey = text("APPSFLYER_DEV_KEY");
+        devKey.size() == 21 && IsLettersAndDigits(devKey))
+        settings.APPSFLYER_DEV_KEY = devKey;
+    else
+        Engine::Debug::LogWarning(std::string("Build setting APPSFLYER_DEV_KEY of ") + name +
+                                  " is not 21 letters and digits: the attribution service is not started");
 
     // A key of the stand-ins: without it what they sign is refused, and the game goes on.
     const auto standInKey = [&](const char* key, std::vector<std::uint8_t>& bytes, const char* without) {

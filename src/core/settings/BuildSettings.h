@@ -8,7 +8,8 @@
 #include <vector>
 
 // Values that each build supplies in its built-in resource "BuildSettings" rather than in the code: the pass
-// phrase and vector of the local save cipher, the request signing key, the links and the leaderboard id.
+// phrase and vector of the local save cipher, the request signing key, the links, the leaderboard id and the
+// attribution service's developer key, app ids and callback object.
 // The committed file holds development values; a release build or run takes a file from outside the
 // repository instead (SetFile, or the environment variable NORVANES_BUILD_SETTINGS naming it).
 // Read on first use and kept until the engine resets. A missing or broken file, or a secret of the wrong
@@ -53,6 +54,13 @@ public:
     std::string FACEBOOK_APP_LINKS_URL;
     std::string MAIL_ISSUE_REPORT;
     std::string LEADERBOARD_LEVELS_ID_ANDROID;
+    // 21 letters and digits; empty (logged) when the file has none of that form, and the attribution
+    // service is then not started.
+    std::string APPSFLYER_DEV_KEY;
+    std::string IOS_APP_ID;
+    std::string ANDROID_PACKAGE_NAME;
+    // The scene object that receives the attribution SDK's callbacks.
+    std::string APPSFLYER_CALLBACK;
 
 private:
     static BuildSettings Load();

@@ -55,7 +55,7 @@ TEST_F(BoosterUnlockedPopupTest, GivesThreeAsItOpensAndFliesThemToThePlayButtonO
     EXPECT_EQ(game->GetBoosterCount(BoosterType::DragonsBreath), before + 3);
     EXPECT_EQ(popup->desc->text(), Language::Get("DragonsBreath", "UI"));
     EXPECT_EQ(popup->boosterImage->sprite(), "DragonsBreath");
-    const auto accrued = analytics.Find("DevToDev", "CurrencyAccrualNative");
+    const auto accrued = analytics.Find("DevToDev", "currencyAccrual");
     ASSERT_EQ(accrued.size(), 1u);
     EXPECT_EQ(Recorder::Int(accrued[0], "Amount"), 3);
     const auto moved = analytics.Find("BackOffice", "EventsProductMovement");

@@ -155,7 +155,7 @@ TEST_F(HudBoosters, AnOwnedBoosterIsSpentOnlyByItsShot) {
     EXPECT_EQ(Recorder::Text(spends[0], "ProductType"), "booster_3");
     EXPECT_EQ(Recorder::Int(spends[0], "ProductAmount"), 1);
     EXPECT_EQ(Recorder::Int(spends[0], "ProductBalance"), 1);
-    const auto used = analytics.Find("DevToDev", "InAppPurchaseNative");
+    const auto used = analytics.Find("DevToDev", "inAppPurchase");
     ASSERT_EQ(used.size(), 1u);
     EXPECT_EQ(Recorder::Text(used[0], "Currency"), "booster_3");
     EXPECT_EQ(Recorder::Int(used[0], "Amount"), 1);

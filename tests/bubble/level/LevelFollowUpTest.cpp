@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr const char* kLevelUp = "DevToDev/LevelUpNative";
+constexpr const char* kLevelUp = "DevToDev/levelUp";
 
 std::string Tasks(int count) {
     std::string levels;
@@ -125,7 +125,7 @@ TEST_F(LevelFollowUpTest, WithoutAWinningStreakNothingHappens) {
     for (int streak : {0, -1}) {
         Arrive(AdvancedType::Drakkar, streak);
         Wait(2);
-        EXPECT_TRUE(analytics.Find("DevToDev", "LevelUpNative").empty());
+        EXPECT_TRUE(analytics.Find("DevToDev", "levelUp").empty());
         EXPECT_EQ(progress->DrakkarPacks_Data[0].CurrentLevelId, 3);
         EXPECT_FALSE(JournalOpen());
     }
@@ -138,7 +138,7 @@ TEST_F(LevelFollowUpTest, EachArrivalWithAStreakReportsTheLevelUpAndKeepsTheStre
     game->AddBooster(BoosterType::DragonsBreath, 2);
     for (int arrival = 0; arrival < 2; ++arrival) {
         Arrive(AdvancedType::Default, 3);
-        const auto reports = analytics.Find("DevToDev", "LevelUpNative");
+        const auto reports = analytics.Find("DevToDev", "levelUp");
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(reports[0], "Level"), 7);
         EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(reports[0], "Coins"), game->GetCoins());
@@ -152,7 +152,7 @@ TEST_F(LevelFollowUpTest, EachArrivalWithAStreakReportsTheLevelUpAndKeepsTheStre
 TEST_F(LevelFollowUpTest, AnUnknownKindIsLoggedAndStillReportsTheLevelUp) {
     Arrive(static_cast<AdvancedType>(9));
     EXPECT_TRUE(log->Contains("[ERROR] Unknown AdvancedType: <9> !"));
-    EXPECT_EQ(analytics.Find("DevToDev", "LevelUpNative").size(), 1u);
+    EXPECT_EQ(analytics.Find("DevToDev", "levelUp").size(), 1u);
 }
 
 // Reaching main level 15, 50 or 200 reports its milestone to both services once: the flag is saved, so a
@@ -164,9 +164,10 @@ TEST_F(LevelFollowUpTest, AMilestoneLevelIsReportedOnceAndSaved) {
     };
     const Case cases[] = {
         {14, {}},
-        {15, {"AppsFlyer/CompleteTutorial", "Facebook/fb_mobile_tutorial_completion"}},
-        {50, {"AppsFlyer/ReachedLevel_50", "Facebook/fb_mobile_level_achieved"}},
-        {200, {"AppsFlyer/ReachedLevel_200", "Facebook/fb_mobile_content_view"}},
+        {15, {"AppsFlyer/complete_tutorial", "Facebook/fb_mobile_tutorial_completion"}},
+        {16, {}},
+        {50, {"AppsFlyer/reached_level_50", "Facebook/fb_mobile_level_achieved"}},
+        {200, {"AppsFlyer/reached_level_200", "Facebook/fb_mobile_content_view"}},
     };
     const auto milestones = [&] {
         std::vector<std::string> names;
@@ -313,7 +314,7 @@ TEST_F(LevelFollowUpTest, AMarketTheDataDoesNotKnowIsLoggedAndSkipped) {
         EXPECT_TRUE(log->ContainsSubstring(std::string("has ") + c.why + "; its won level is not counted"));
         EXPECT_EQ(progress->MarketItems.front().BubbleLevel, 0);
         EXPECT_TRUE(analytics.Find("BackOffice", "TradeShops").empty());
-        EXPECT_EQ(analytics.Find("DevToDev", "LevelUpNative").size(), 1u);
+        EXPECT_EQ(analytics.Find("DevToDev", "levelUp").size(), 1u);
         Wait(1.5f);
         EXPECT_FALSE(JournalOpen());
     }

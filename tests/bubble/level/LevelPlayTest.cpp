@@ -207,7 +207,7 @@ TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters)
               core->GameController()->GetBoosterCount(BoosterType::DragonsBreath));
     EXPECT_EQ(Recorder::Text(start, "ABGroup"), "") << "no group goes as nothing";
     EXPECT_EQ(Recorder::Int(start, "IsTutorial"), 0);
-    const auto progression = analytics.Find("DevToDev", "StartProgressionNative");
+    const auto progression = analytics.Find("DevToDev", "startProgressionEvent");
     ASSERT_EQ(progression.size(), 1u);
     EXPECT_EQ(Recorder::Text(progression.front(), "LevelId"), "1");
     EXPECT_TRUE(log->Contains("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = level_1_start"));

@@ -173,7 +173,7 @@ TEST_F(LoseLevel, APaidDealIsCountedOnceForADoubleAcceptWithItsEvents) {
     EXPECT_EQ(Recorder::Text(spent[0], "ItemId"), "outofbubbles_refill");
     EXPECT_EQ(Recorder::Int(spent[0], "CurrencySpent"), 100);
     EXPECT_EQ(Recorder::Int(spent[0], "CurrencyBalance"), 900);
-    const auto purchase = analytics.Find("DevToDev", "InAppPurchaseNative");
+    const auto purchase = analytics.Find("DevToDev", "inAppPurchase");
     ASSERT_EQ(purchase.size(), 1u);
     EXPECT_EQ(Recorder::Int(purchase[0], "Amount"), 5);
     int moves = 0;
