@@ -29,6 +29,7 @@
 #include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
+#include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
@@ -40,18 +41,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
 #include "island/CameraController.h"
 #include "island/Locations.h"
+#include "island/UIBubbles.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
+#include "island/UIDialogueBubble.h"
 #include "online/UIUpdatePopup.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "story/ActionManager.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "story/UIFewMomentsLater.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -224,6 +229,7 @@ protected:
 private:
     Routine Walk();
     Routine Opening();
+    Routine BubbleAndInterlude();
     Routine IslandWindows();
     Routine DailyBonus();
     Routine CustomiseBuilding();
@@ -396,6 +402,7 @@ Routine TourGuide::Walk() {
                 shot.texts.push_back(TextPart(*text));
         co_await Capture("island", std::move(shot));
     }
+    co_await BubbleAndInterlude();
     co_await IslandWindows();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -510,6 +517,55 @@ Routine TourGuide::Opening() {
         }
     }
     co_await Until([running] { return !running(); }, "the end of the opening");
+}
+
+// A speech bubble over a character the camera shows, then the interlude window of the cut-scenes.
+Routine TourGuide::BubbleAndInterlude() {
+    const Locations* island = Locations::Instance();
+    const Camera* camera =
+        CameraController::Instance() ? CameraController::Instance()->MainCamera() : nullptr;
+    BaseCharacter* shown = nullptr;
+    if (island && island->LC && camera)
+        for (auto& [name, character] : island->LC->GetAllCharacters()) {
+            if (!character) continue;
+            const Vector3 at = camera->WorldToScreenPoint(character->transform().position());
+            // Clear of the HUD's bars, with room above for the bubble.
+            if (at.z > 0 && at.x > 0.2f * static_cast<float>(camera->pixelWidth()) &&
+                at.x < 0.8f * static_cast<float>(camera->pixelWidth()) &&
+                at.y > 0.2f * static_cast<float>(camera->pixelHeight()) &&
+                at.y < 0.6f * static_cast<float>(camera->pixelHeight())) {
+                shown = character.Get();
+                break;
+            }
+        }
+    UIGameController* hud = UIGameController::Instance();
+    if (!shown || !hud->bubbles) {
+        Debug::Log("[x] ScreenTour >> no character in view for a bubble");
+    } else {
+        const Ref<UIDialogueBubble> bubble(hud->bubbles->ShowDialogueBubble(
+            *shown, Language::Get("Motivation.Beach", "Phrases_Motivation")));
+        for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
+        if (bubble) {
+            Shot shot;
+            shot.caption = "a speech bubble over " + shown->gameObject().name();
+            shot.texts.push_back(TextPart(*bubble->dialogueTextElement));
+            co_await Capture("bubble", std::move(shot));
+            bubble->Hide();
+        }
+    }
+    auto* interlude = hud->GetWindow<UIFewMomentsLater>();
+    if (!interlude) {
+        Debug::LogError("[x] ScreenTour >> no interlude window");
+        state->failed = true;
+        co_return;
+    }
+    const Ref<UIFewMomentsLater> open(interlude);
+    interlude->Show();
+    co_await Until([open] { return open && open->IsWindowCompletelyOpen(); }, "the interlude");
+    for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
+    co_await CaptureWindow("interlude", *open);
+    open->Hide();
+    co_await Until([open] { return !open || open->IsWindowCompletelyClosed(); }, "the interlude's close");
 }
 
 Routine TourGuide::IslandWindows() {

@@ -388,11 +388,31 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
             EXPECT_EQ(screen["window"]["name"], "UIPackBankPopup");
         }
     }
-    for (const char* name :
-         {"logo",        "consent",          "start",        "island",      "hud-Settings",     "hud-Journal",
-          "daily-bonus", "press-hint",       "customise",    "update-soft", "update-hard",      "task-window",
-          "curtain",     "task-panel",       "level-start",  "pause",       "aiming",           "mid-wave",
-          "won",         "island-after-win", "out-of-moves", "try-again",   "island-after-loss"})
+    for (const char* name : {"logo",
+                             "consent",
+                             "start",
+                             "island",
+                             "hud-Settings",
+                             "hud-Journal",
+                             "daily-bonus",
+                             "press-hint",
+                             "customise",
+                             "update-soft",
+                             "update-hard",
+                             "task-window",
+                             "curtain",
+                             "task-panel",
+                             "level-start",
+                             "pause",
+                             "aiming",
+                             "mid-wave",
+                             "won",
+                             "island-after-win",
+                             "out-of-moves",
+                             "try-again",
+                             "island-after-loss",
+                             "bubble",
+                             "interlude"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
