@@ -82,8 +82,9 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
                                                      UIQuestJournalWindow& journal) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");
-        journal.TaskstTab.AllLevelCompleteButton = Engine::GameObject::Create("TasksTab", &root.transform())
-                                                       ->AddComponent<UIAllLevelCompleteButton>();
+        Engine::GameObject* tasks = Engine::GameObject::Create("TasksTab", &root.transform());
+        journal.TaskstTab.AllLevelCompleteButton = tasks->AddComponent<UIAllLevelCompleteButton>();
+        journal._tasksTab = tasks->AddComponent<UIJournal_TasksTab>();
         auto* enhancements = AddTab<UIJournal_EnchancementTab>(root.transform(), "EnchancementTab");
         journal._enchancementTab = enhancements;
         auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -52,4 +53,17 @@ public:
 
 private:
     Engine::Ref<JournalTabBase> _currentSubtabActive;
+};
+
+// A task card of the journal's tasks tab: the quest it offers, by id.
+class UIJournalTaskElement : public Engine::Component {
+public:
+    std::string questId;
+};
+
+// The journal's tasks tab. Its task list is still to come, so it has no cards yet.
+class UIJournal_TasksTab : public Engine::Component {
+public:
+    // The card whose quest the player last paid for; none before.
+    Engine::Ref<UIJournalTaskElement> element;
 };

@@ -28,6 +28,7 @@ public:
     // The level task window was opened from the journal.
     bool IsTaskForLevelWindowOpen = false;
     TasksTab TaskstTab;
+    Engine::Ref<UIJournal_TasksTab> _tasksTab;
     Engine::Ref<UIJournal_EnchancementTab> _enchancementTab;
 
 private:

@@ -6,8 +6,8 @@
 #include "island/CharacterAnimatorController.h"
 #include "island/CharacterAudioController.h"
 #include "island/LocationController.h"
-#include "island/Locations.h"
 #include "island/MovementController.h"
+#include "story/IslandLookup.h"
 
 namespace Assets::Scripts::Cutscene {
 
@@ -16,9 +16,8 @@ void AnimationNode::Start() {
     DoNotWaitForFinish = true;
     CurrentState = detached ? State::RunningDetached : State::Running;
     ResolveCharacterName(CharacterName);
-    Locations* root = Locations::Instance();
-    LocationController* island = root ? root->LC.get() : nullptr;
-    character = island ? island->GetCharacterByName(CharacterName) : nullptr;
+    LocationController* island = Island();
+    character = FindCharacter(CharacterName);
     animationObjects.clear();
     if (character) {
         character->currentAnim = Animation;
@@ -53,6 +52,39 @@ void AnimationNode::Update() {
         if (prop->AnimController && !prop->AnimController->isSetAnimationEnd) return;
     }
     Finish();
+}
+
+void BoolAnimationNode::Start() {
+    AnimationNode::Start();
+    SetBool();
+    Finish();
+}
+
+void BoolAnimationNode::Finish() {
+    AnimationNode::Finish();
+    if (!IsPlayAnimation) SetBool();
+}
+
+void BoolAnimationNode::ForceFinish() {
+    AnimationNode::ForceFinish();
+    if (!IsPlayAnimation) SetBool();
+}
+
+void BoolAnimationNode::SetBool() {
+    ResolveCharacterName(CharacterName);
+    if (BaseCharacter* found = FindCharacter(CharacterName)) {
+        if (found->MovementController) found->MovementController->SetDirection(DirectionToLook);
+        if (found->AnimController) found->AnimController->PlayBoolAnimation(Animation, IsPlayAnimation);
+        return;
+    }
+    LocationController* island = Island();
+    const auto props = island ? island->GetAnimationObjectByName(CharacterName) : std::nullopt;
+    if (!props) return;
+    for (AnimationObject* prop : *props) {
+        if (!prop->gameObject().activeInHierarchy()) continue;
+        if (prop->MovementController) prop->MovementController->SetDirection(DirectionToLook);
+        if (prop->AnimController) prop->AnimController->PlayBoolAnimation(Animation, IsPlayAnimation);
+    }
 }
 
 }  // namespace Assets::Scripts::Cutscene

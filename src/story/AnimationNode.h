@@ -41,4 +41,24 @@ public:
     std::vector<Engine::Ref<AnimationObject>> animationObjects;
 };
 
+// Plays the animation as AnimationNode does, then sets the animation's bool on the character, or on the
+// active props of that name, and completes at once; a false bool is set again when the node finishes or is
+// skipped.
+class BoolAnimationNode : public AnimationNode {
+public:
+    static constexpr std::string_view ClassName = "BoolAnimationNode";
+    static constexpr NodeGroupAttribute Group{NodeGroupAttribute::GroupConstants::CHARACTER};
+
+    void Start() override;
+    void Finish() override;
+    void ForceFinish() override;
+
+    bool IsPlayAnimation = false;
+    ENGINE_JSON_FIELDS(CharacterName, Animation, DirectionToLook, Time, PlayCount, PlayInReverse, SoundKey,
+                       SoundDelay, PlayingSoundQuantity, StartingSoundDelay, IsPlayAnimation)
+
+private:
+    void SetBool();
+};
+
 }  // namespace Assets::Scripts::Cutscene

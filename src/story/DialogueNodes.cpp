@@ -14,6 +14,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MovementController.h"
+#include "story/IslandLookup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/UIGameController.h"
 #include "ui/UIUserInputWindow.h"
@@ -25,16 +26,6 @@ namespace {
 UICharacterDialogueWindow* DialogueWindow() {
     UIGameController* hud = UIGameController::Instance();
     return hud ? hud->GetWindow<UICharacterDialogueWindow>() : nullptr;
-}
-
-LocationController* Island() {
-    Locations* root = Locations::Instance();
-    return root ? root->LC.get() : nullptr;
-}
-
-BaseCharacter* CharacterNamed(const std::string& name) {
-    LocationController* island = Island();
-    return island && !name.empty() ? island->GetCharacterByName(name) : nullptr;
 }
 
 // Opens the window in its cut-scene form unless it is open or opening.
@@ -169,7 +160,7 @@ void DialogueZoomNode::NextLine() {
     const DialogueElement& line = dialogues[_lines.front()];
     if (!_character || _character->characterName != line.character) {
         StopSpeaking();
-        _character = CharacterNamed(line.character);
+        _character = FindCharacter(line.character);
     } else if (_animKey != line.animKey) {
         StopSpeaking();
     }

@@ -4,7 +4,6 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Routine.h"
 #include "engine/Text.h"
 #include "island/BaseCharacter.h"
 #include "island/LocationController.h"
@@ -12,35 +11,20 @@
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 #include "island/PathfinderManager.h"
+#include "story/ActionStage.h"
+#include "story/IslandLookup.h"
 #include "story/Quest.h"
 
 namespace Assets::Scripts::Cutscene {
-
-namespace {
-
-LocationController* Island() {
-    Locations* root = Locations::Instance();
-    return root ? root->LC.get() : nullptr;
-}
-
-Engine::Routine RemoveAtEndOfFrame(std::string characterName) {
-    co_await Engine::EndOfFrame();
-    if (LocationController* island = Island()) island->RemoveCharacterFromScene(characterName);
-}
-
-}  // namespace
-
-BaseCharacter* WalkNode::FindCharacter(const std::string& name) {
-    LocationController* island = Island();
-    return island ? island->GetCharacterByName(name) : nullptr;
-}
 
 bool WalkNode::Follow(BaseCharacter& character) {
     _characterMoveController = character.MovementController;
     if (!_characterMoveController) return false;
     std::weak_ptr<bool> alive = alive_;
     _characterMoveController->OnMovementComplete = [this, alive] {
-        if (!alive.expired()) Finish();
+        if (alive.expired()) return;
+        if (!arrival_.empty()) Engine::Debug::Log(std::exchange(arrival_, {}));
+        Finish();
     };
     return true;
 }
@@ -67,7 +51,30 @@ void WalkNode::Walk(BaseCharacter& character, const std::string& pointName, floa
     Walk(character, *point, speed, directionAfter, deleteObj);
 }
 
+std::optional<std::pair<std::size_t, int>> WalkNode::DrawPoint(std::size_t count,
+                                                               const std::vector<int>& directions, int facing,
+                                                               const std::string& characterName) {
+    if (count == 0) {
+        if (!std::exchange(emptyLogged_, true))
+            Engine::Debug::LogError(ClassName() + " " + name + " of " + characterName +
+                                    " has no points; it does nothing");
+        return std::nullopt;
+    }
+    const auto i = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(count)));
+    // A directions list shorter than the points keeps the node's own facing for the points past its end. The
+    // node is shared by every run of its graph, so the draw's facing is not written into it.
+    return std::pair{i, i < directions.size() ? directions[i] : facing};
+}
+
+void WalkNode::NoteArrival(const std::string& characterName, const std::string& pointName) {
+    const auto stage = ParentStage.lock();
+    arrival_ = stage && stage->Owner == ActionStage::StageType::Quest
+                   ? "[x] " + ClassName() + " >> " + characterName + " reached " + pointName
+                   : std::string();
+}
+
 void WalkNode::LetGo() {
+    arrival_.clear();
     if (!_characterMoveController) return;
     _characterMoveController->OnMovementComplete = nullptr;
     _characterMoveController->Stop();
@@ -131,7 +138,7 @@ void GoToAndDeleteNode::Finish() {
     if (CharacterName == "Pig")
         if (BaseCharacter* pig = FindCharacter(CharacterName); pig && pig->CharacterAI)
             pig->CharacterAI->isCharacterClicked = false;
-    if (Locations* root = Locations::Instance()) root->StartRoutine(RemoveAtEndOfFrame(CharacterName));
+    RemoveCharacterAtEndOfFrame(CharacterName);
 }
 
 void GoToNamedPointNode::Start() {
@@ -145,32 +152,16 @@ void GoToNamedPointNode::Start() {
         Finish();
         return;
     }
+    NoteArrival(CharacterName, pointName);
     Walk(*character, pointName, Speed, DirectionToLookAfter, false);
 }
 
 void GoToRandomNamedPointNode::Start() {
-    ActionNode::Start();
-    ResolveCharacterName(CharacterName);
-    BaseCharacter* character = FindCharacter(CharacterName);
-    if (!character) {
-        Finish();
-        return;
-    }
-    if (points.empty()) {
-        if (!std::exchange(emptyLogged_, true))
-            Engine::Debug::LogError("GoToRandomNamedPointNode " + name + " of " + CharacterName +
-                                    " has no points; it does nothing");
-        Finish();
-        return;
-    }
-    const int i = Engine::Random::Range(0, static_cast<int>(points.size()));
-    Target = points[static_cast<std::size_t>(i)];
-    // A directions list shorter than the points keeps the node's own facing for the points past its end. The
-    // node is shared by every run of its graph, so the draw's facing is not written into it.
-    const int direction = static_cast<std::size_t>(i) < directions.size()
-                              ? directions[static_cast<std::size_t>(i)]
-                              : DirectionToLookAfter;
-    Walk(*character, Target, Speed, direction, false);
+    WalkToDrawnPoint(CharacterName, points, directions, DirectionToLookAfter, Speed, Target);
+}
+
+void GoToRandomPointNode::Start() {
+    WalkToDrawnPoint(CharacterName, points, directions, DirectionToLookAfter, Speed, Target);
 }
 
 }  // namespace Assets::Scripts::Cutscene

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "story/IslandLookup.h"
 #include "story/Node.h"
 
 class BaseCharacter;
@@ -35,15 +39,39 @@ protected:
     // The same to a named point of the controller's zone; an unknown point is logged and finishes the node.
     void Walk(BaseCharacter& character, const std::string& pointName, float speed, int directionAfter,
               bool deleteObj);
-    // The character of that name on the island; none for an empty name or no island.
-    static BaseCharacter* FindCharacter(const std::string& name);
+
+    // The start of the random walks: a character not on the island finishes the node; else one of the
+    // points drawn at random (kept in `target`), walked to, facing the direction listed at its place or else
+    // `facing`. Without points the node finishes, logged once.
+    template <class Point>
+    void WalkToDrawnPoint(std::string& characterName, const std::vector<Point>& points,
+                          const std::vector<int>& directions, int facing, float speed, Point& target) {
+        ActionNode::Start();
+        ResolveCharacterName(characterName);
+        BaseCharacter* character = FindCharacter(characterName);
+        const auto drawn =
+            character ? DrawPoint(points.size(), directions, facing, characterName) : std::nullopt;
+        if (!drawn) {
+            Finish();
+            return;
+        }
+        target = points[drawn->first];
+        Walk(*character, target, speed, drawn->second, false);
+    }
+    // Logged when the walk of a quest's stage ends on arrival ("<class> >> <name> reached <point>").
+    void NoteArrival(const std::string& characterName, const std::string& pointName);
 
 private:
+    std::optional<std::pair<std::size_t, int>> DrawPoint(std::size_t count,
+                                                         const std::vector<int>& directions, int facing,
+                                                         const std::string& characterName);
     void LetGo();
     bool Follow(BaseCharacter& character);
 
     // Dropped with the node, so a controller that outlives it calls nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::string arrival_;
+    bool emptyLogged_ = false;
 };
 
 // Walks a character to a named point, or else to (x, 0, y), then turns it.
@@ -110,9 +138,25 @@ public:
     ENGINE_JSON_FIELDS(CharacterName, DirectionToLookAfter, points, directions, Speed)
 
     std::string Target;
+};
 
-private:
-    bool emptyLogged_ = false;
+// Walks a character to one of its positions drawn at random, facing that position's direction when it has
+// one.
+class GoToRandomPointNode : public WalkNode {
+public:
+    static constexpr std::string_view ClassName = "GoToRandomPointNode";
+    static constexpr NodeGroupAttribute Group{NodeGroupAttribute::GroupConstants::MOVE};
+
+    void Start() override;
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    std::vector<Engine::Vector3> points;
+    std::vector<int> directions;
+    float Speed = 0;
+    ENGINE_JSON_FIELDS(CharacterName, DirectionToLookAfter, points, directions, Speed)
+
+    Engine::Vector3 Target;
 };
 
 }  // namespace Assets::Scripts::Cutscene

@@ -9,6 +9,7 @@
 #include "story/ActionManager.h"
 #include "story/BaseQuestPack.h"
 #include "story/Chapter.h"
+#include "story/IslandLookup.h"
 #include "story/QuestSystem.h"
 #include "ui/UIGameController.h"
 
@@ -16,10 +17,7 @@ namespace Assets::Scripts::Quests {
 
 namespace {
 
-LocationController* Island() {
-    Locations* island = Locations::Instance();
-    return island ? island->LC.get() : nullptr;
-}
+using Cutscene::Island;
 
 ::ActionManager* Runner() {
     LocationController* island = Island();
@@ -35,13 +33,6 @@ bool Play(const std::string& graph, Quest* quest, bool clear, bool closing) {
     return true;
 }
 
-// Logged, so the story's way shows in the log.
-void MarkComplete(Quest& quest) {
-    if (quest.Status == Quest::State::Complete) return;
-    quest.Status = Quest::State::Complete;
-    Engine::Debug::Log("[x] Quest >> " + quest.Id + " completed");
-}
-
 bool State(const Quest& quest, Quest::State a, Quest::State b) {
     return quest.Status == a || quest.Status == b;
 }
@@ -54,6 +45,12 @@ QuestSystem* Quest::System() const {
 
 int Quest::GetCurrentTimestamp() {
     return DateTimeUtils::GetCurrentTime();
+}
+
+void Quest::MarkComplete() {
+    if (Status == State::Complete) return;
+    Status = State::Complete;
+    Engine::Debug::Log("[x] Quest >> " + Id + " completed");
 }
 
 void Quest::MakeAvailable(bool execute) {
@@ -87,7 +84,7 @@ void Quest::Start() {
 void Quest::Complete() {
     TimedBuilding.clear();
     if (Status == State::Complete) return;
-    if (Autostart) MarkComplete(*this);
+    if (Autostart) MarkComplete();
     TimerActive = false;
     if (QuestSystem* system = System()) {
         for (const std::string& entry : QuestsOnFinish)
@@ -101,7 +98,7 @@ void Quest::Complete() {
 void Quest::StartTimer() {
     if (Duration == 0) {
         Complete();
-        MarkComplete(*this);
+        MarkComplete();
         return;
     }
     TimerActive = true;
@@ -126,7 +123,7 @@ void Quest::Update() {
     BuildingGameObject* building = Locations::FindBuildingByName(TimedBuilding);
     if (!building) {
         Complete();
-        MarkComplete(*this);
+        MarkComplete();
         return;
     }
     building->BuildTimerTimeout(false);

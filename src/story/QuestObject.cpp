@@ -9,9 +9,11 @@
 #include "story/ActionStage.h"
 #include "story/AnimationNode.h"
 #include "story/BubbleNodes.h"
+#include "story/CharacterNodes.h"
 #include "story/DialogueNodes.h"
 #include "story/GoToNodes.h"
 #include "story/NodeRegistry.h"
+#include "story/QuestNodes.h"
 #include "story/TrackQuestCompletedNode.h"
 
 namespace Assets::Scripts::Cutscene {
@@ -251,7 +253,24 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<GoToAndDeleteNode>();
         NodeRegistry::Register<GoToNamedPointNode>();
         NodeRegistry::Register<GoToRandomNamedPointNode>();
+        NodeRegistry::Register<GoToRandomPointNode>();
         NodeRegistry::Register<AnimationNode>();
+        NodeRegistry::Register<BoolAnimationNode>();
+        NodeRegistry::Register<AddCharacterNode>();
+        NodeRegistry::Register<RemoveCharacterNode>();
+        NodeRegistry::Register<SetCharacterPosImmidiatlyNode>();
+        NodeRegistry::Register<SetDirectionNode>();
+        NodeRegistry::Register<IdleAnimationsNode>();
+        NodeRegistry::Register<IdleEnableNode>();
+        NodeRegistry::Register<CharacterChangeSkinNode>();
+        NodeRegistry::Register<AddQuesNode>();
+        NodeRegistry::Register<ChangeQuestStatusNode>();
+        NodeRegistry::Register<CompleteQuestNode>();
+        NodeRegistry::Register<LatestAvailableQuestNode>();
+        NodeRegistry::Register<SetSkinByQuestNode>();
+        NodeRegistry::Register<AvaliableQuestConditionNode>();
+        NodeRegistry::Register<BubbleLevelConditionNode>();
+        NodeRegistry::Register<CompleteQuestConditionNode>();
         NodeRegistry::Register<ShowCutSceneNode>();
         NodeRegistry::Register<HideCutSceneNode>();
         NodeRegistry::Register<ShowTextNode>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // What the journal-and-play arrow points at.
 enum class ArrowTarget : std::int32_t { NONE = 0, PlayButton = 1, Journal = 2, Quest = 3 };
@@ -27,6 +28,9 @@ public:
 // The early-game arrows of the island.
 class FueArrowController {
 public:
+    // A quest is complete: the arrow moves on to what follows it. No arrow is shown yet.
+    void Callback_CompletedQuest(const std::string& /*questId*/) {}
+
     FueArrow_JournalAndPlay JournalAndPlay;
     FueArrow_Siege Siege;
 };

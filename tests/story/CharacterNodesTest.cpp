@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Random.h"
+#include "engine/anim/Animator.h"
 #include "island/CharacterAnimatorController.h"
 #include "island/PathfinderManager.h"
 #include "story/AnimationNode.h"
+#include "story/CharacterNodes.h"
 #include "story/GoToNodes.h"
 #include "story/IdleFixture.h"
 
@@ -215,6 +218,227 @@ TEST_F(CharacterNodesTest, AnAnimationTurnsTheCharacterAndEndsWithItButIsWaitedF
     auto alone = Stage({none});
     alone->Update();
     EXPECT_TRUE(none->IsCompleted());
+}
+
+// Already on the island: moved to the named point, restarted, its AI kept paused, free of the locked
+// waypoints and turned at once. With an empty name the template is placed but not found, so not turned.
+TEST_F(CharacterNodesTest, AddingACharacterPlacesItAtItsPointPausedAndTurned) {
+    BaseCharacter* hero = Place("Hero", Point("P0"));
+    AI("Hero").Pause(false);
+    auto add = std::make_shared<AddCharacterNode>();
+    add->characterName = "Hero";
+    add->pointName = "P3";
+    add->direction = 2;
+    auto stage = Stage({add});
+    stage->Update();
+    EXPECT_TRUE(add->IsCompleted());
+    ASSERT_EQ(island->LC->GetCharacterByName("Hero"), hero) << "the same character, moved";
+    EXPECT_EQ(hero->GetPosition(), Point("P3"));
+    EXPECT_TRUE(AI("Hero").IsPaused());
+    EXPECT_TRUE(hero->MovementController->ignoreLockedWaypoints);
+    EXPECT_LT(Gap(hero->GetRotation().y, MovementController::GetAngleFromDirection(2)), 0.01f);
+    EXPECT_EQ(add->_characterPrefabName, "Hero");
+
+    // The template's name alone, at the authored place as the point is unknown (logged).
+    log->Clear();
+    auto byTemplate = std::make_shared<AddCharacterNode>();
+    byTemplate->_characterPrefabName = "Walker";
+    byTemplate->pointName = "Nowhere";
+    byTemplate->positionx = 2;
+    byTemplate->positiony = 1;
+    byTemplate->direction = 2;
+    auto placing = Stage({byTemplate});
+    placing->Update();
+    EXPECT_TRUE(byTemplate->IsCompleted());
+    BaseCharacter* walker = island->LC->GetCharacterByName("Walker");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->GetPosition(), (Engine::Vector3{2, 0, 1}));
+    EXPECT_TRUE(log->ContainsSubstring("Not found point Nowhere"));
+    EXPECT_FALSE(walker->MovementController->ignoreLockedWaypoints);
+    EXPECT_GT(Gap(walker->GetRotation().y, MovementController::GetAngleFromDirection(2)), 1.0f)
+        << "not turned";
+
+    // Skipped unstarted, it still places the character.
+    Place("Hero", Point("P0"));
+    add->CurrentState = ActionNode::State::Waiting;
+    add->ForceFinish();
+    EXPECT_TRUE(add->IsCompleted());
+    EXPECT_EQ(hero->GetPosition(), Point("P3"));
+}
+
+// Removed in the start, and once more at the end of the frame: one placed again meanwhile goes too; a skip
+// removes at the end of the frame only.
+TEST_F(CharacterNodesTest, RemovingACharacterTakesItOffNowAndAgainAtTheEndOfTheFrame) {
+    Place("Walker");
+    auto remove = std::make_shared<RemoveCharacterNode>();
+    auto stage = Stage({remove}, &AI("Walker"));
+    stage->Update();
+    EXPECT_EQ(remove->characterName, "Walker") << "named by the stage's owner";
+    EXPECT_TRUE(remove->IsCompleted());
+    EXPECT_EQ(island->LC->GetCharacterByName("Walker"), nullptr);
+    Place("Walker");
+    TestSupport::Step();
+    EXPECT_EQ(island->LC->GetCharacterByName("Walker"), nullptr) << "the end-of-frame removal";
+
+    Place("Walker");
+    remove->CurrentState = ActionNode::State::Waiting;
+    remove->ForceFinish();
+    EXPECT_TRUE(remove->IsCompleted());
+    EXPECT_NE(island->LC->GetCharacterByName("Walker"), nullptr) << "still there in the frame";
+    TestSupport::Step();
+    EXPECT_EQ(island->LC->GetCharacterByName("Walker"), nullptr);
+}
+
+TEST_F(CharacterNodesTest, PuttingACharacterOnAPointAndTurningIt) {
+    BaseCharacter* walker = Place("Walker", Point("P0"));
+    const auto run = [this](std::shared_ptr<ActionNode> node) {
+        auto stage = Stage({node});
+        stage->Update();
+        EXPECT_TRUE(node->IsCompleted()) << node->ClassName();
+    };
+    const auto put = [](const std::string& character, const std::string& point) {
+        auto node = std::make_shared<SetCharacterPosImmidiatlyNode>();
+        node->CharacterName = character;
+        node->pointName = point;
+        return node;
+    };
+    run(put("Walker", "P2"));
+    EXPECT_EQ(walker->GetPosition(), Point("P2"));
+    run(put("Walker", "Nowhere"));
+    EXPECT_EQ(walker->GetPosition(), Point("P2")) << "an unknown point moves nothing";
+    EXPECT_TRUE(log->ContainsSubstring("Not found point Nowhere"));
+    run(put("Ghost", "P1"));
+    EXPECT_TRUE(log->ContainsSubstring("Character is NULL Ghost"));
+
+    const auto turn = [](int direction) {
+        auto node = std::make_shared<SetDirectionNode>();
+        node->characterName = "Walker";
+        node->direction = direction;
+        return node;
+    };
+    run(turn(2));
+    ASSERT_TRUE(TestSupport::StepUntil([walker] { return !walker->MovementController->IsRotating(); }));
+    const float faced = walker->GetRotation().y;
+    EXPECT_LT(Gap(faced, MovementController::GetAngleFromDirection(2)), 0.01f);
+    run(turn(-1));
+    TestSupport::Step(1.0f / 60, 30);
+    EXPECT_FLOAT_EQ(walker->GetRotation().y, faced) << "-1 keeps the facing";
+}
+
+class IdleNodesTest : public CharacterNodesTest {
+protected:
+    std::map<std::string, std::string> IdleGraphs() const override {
+        return {{"Extra", StoryTest::ReadFixture("IdleWeights.asset")}};
+    }
+};
+
+// Idles added from a graph and dropped by entry name; the stage does not wait for the node, and a character
+// without an AI is logged.
+TEST_F(IdleNodesTest, IdleGraphsAreAddedAndEntriesRemovedWithoutHoldingTheStage) {
+    Place("Walker");
+    auto idles = std::make_shared<IdleAnimationsNode>();
+    idles->Character = "Walker";
+    idles->ToAdd = {"Extra"};
+    idles->ToRemove = {"rare", "unknown"};
+    auto next = std::make_shared<StoryTest::TestInstantNode>();
+    auto stage = Stage({idles, next});
+    stage->Update();
+    EXPECT_TRUE(idles->IsCompleted());
+    EXPECT_TRUE(idles->DoNotWaitForFinish);
+    EXPECT_EQ(next->finishes, 1) << "the next node starts in the same step";
+    const auto& actions = AI("Walker").AvailableActions;
+    EXPECT_TRUE(actions.count("often"));
+    EXPECT_FALSE(actions.count("rare"));
+
+    // Skipped, it adds them again.
+    idles->ToRemove.clear();
+    idles->ForceFinish();
+    EXPECT_TRUE(actions.count("rare"));
+    EXPECT_TRUE(idles->IsCompleted());
+
+    log->Clear();
+    auto lost = std::make_shared<IdleAnimationsNode>();
+    lost->Character = "Ghost";
+    auto alone = Stage({lost});
+    alone->Update();
+    EXPECT_TRUE(lost->IsCompleted());
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+}
+
+TEST_F(IdleNodesTest, IdlesAreTurnedOnWithTheirAIRunningOrOff) {
+    Place("Walker");
+    AI("Walker").Pause(true);
+    const struct {
+        const char* character;
+        bool enable;
+        const char* logged;
+    } cases[] = {{"Walker", true, nullptr},
+                 {"Walker", false, nullptr},
+                 {"Ghost", true, "ActionIdleEnable: do not found character by name. Name Ghost"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.character + std::to_string(c.enable));
+        log->Clear();
+        auto node = std::make_shared<IdleEnableNode>();
+        node->Character = c.character;
+        node->enable = c.enable;
+        auto stage = Stage({node});
+        stage->Update();
+        EXPECT_TRUE(node->IsCompleted());
+        if (c.logged) {
+            EXPECT_TRUE(log->ContainsSubstring(c.logged));
+            continue;
+        }
+        EXPECT_EQ(AI("Walker").IsEnabled, c.enable);
+        if (c.enable) {
+            EXPECT_FALSE(AI("Walker").IsPaused());
+        }
+    }
+}
+
+// A false bool is set in the start and again when the node ends; a true one only in the start.
+TEST_F(CharacterNodesTest, ABoolAnimationSetsItsBoolAndAFalseOneAgainAtTheEnd) {
+    BaseCharacter* hero = Place("Hero");
+    auto* animator = hero->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    for (const bool value : {false, true}) {
+        SCOPED_TRACE(value);
+        animator->SetBool("walk", !value);
+        auto node = std::make_shared<BoolAnimationNode>();
+        node->CharacterName = "Hero";
+        node->Animation = "walk";
+        node->IsPlayAnimation = value;
+        auto stage = Stage({node});
+        stage->Update();
+        EXPECT_TRUE(node->IsCompleted());
+        EXPECT_EQ(animator->GetBool("walk"), value);
+        animator->SetBool("walk", !value);
+        node->ForceFinish();
+        // A false node sets its false again; a true one leaves the false it finds.
+        EXPECT_FALSE(animator->GetBool("walk"));
+    }
+    // No name: neither a character nor props; only completed.
+    auto none = std::make_shared<BoolAnimationNode>();
+    none->Animation = "walk";
+    auto alone = Stage({none});
+    alone->Update();
+    EXPECT_TRUE(none->IsCompleted());
+}
+
+TEST_F(CharacterNodesTest, ASkinChangeAppliesInItsStartOrSkip) {
+    BaseCharacter* hero = Place("Hero");
+    auto node = std::make_shared<CharacterChangeSkinNode>();
+    node->characterName = "Hero";
+    node->skinName = "winter";
+    auto stage = Stage({node});
+    stage->Update();
+    EXPECT_TRUE(node->IsCompleted());
+    EXPECT_EQ(hero->skinManager.currentSkin, "winter");
+    node->skinName = "default";
+    node->ForceFinish();
+    EXPECT_EQ(hero->skinManager.currentSkin, "default");
+    node->skinName = "summer";
+    node->ForceFinish();
+    EXPECT_EQ(hero->skinManager.currentSkin, "default") << "a skin it lacks changes nothing";
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
+#include "engine/GameObject.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "journal/JournalTabs.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "story/ActionManager.h"
+#include "story/ActionStage.h"
+#include "story/IdleFixture.h"
+#include "story/QuestNodes.h"
+#include "story/QuestSystem.h"
+#include "support/AnalyticsRecorder.h"
+#include "support/IslandFixture.h"
+
+namespace {
+
+using namespace Assets::Scripts::Cutscene;
+using Assets::Scripts::Quests::Quest;
+using TestSupport::AnalyticsRecorder;
+
+// A story whose first quest has every kind of follower entry: the day's end, an empty one, an unknown
+// quest, one that waits for nothing more and one that still waits for another quest; and a quest the
+// analytics do not count as a story quest.
+constexpr const char* kStory =
+    R"(<quests><mainstory><chapter id="training" locationindex="1"><day dayIndex="1">
+  <quest id="L1D1Q1_Done" questsOnStart="" questsOnFinish="NEXTDAY,,L1D1Q9_Ghost,L1D1Q2_Next,L1D1Q3_Joined" priceStars="3"/>
+  <quest id="L1D1Q2_Next" questsOnStart="" questsOnFinish=""/>
+  <quest id="L1D1Q3_Joined" questsOnStart="" questsOnFinish=""/>
+  <quest id="L1D1Q4_Other" questsOnStart="" questsOnFinish="L1D1Q3_Joined"/>
+  <quest id="Side" questsOnStart="" questsOnFinish=""/>
+</day></chapter></mainstory></quests>)";
+
+// The game on its island with the story above read, the followers counted down as the first quest's start
+// would have left them, and analytics recorded.
+class QuestNodesTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        island = Locations::Instance()->LC.get();
+        ASSERT_TRUE(island->QuestSystem().ReadXml(kStory));
+        island->QuestSystem().CurrentChaperId = "training";
+        Named("L1D1Q2_Next").RequiredQuests = 0;
+        Named("L1D1Q3_Joined").RequiredQuests = 1;
+        analytics.OpenChannel();
+        analytics.Clear();
+        log->Clear();
+    }
+    Quest& Named(const std::string& id) { return *island->QuestSystem().GetQuestByName(id); }
+    // Starts the node in a quest stage of its own.
+    void Run(const std::shared_ptr<ActionNode>& node) {
+        auto stage = std::make_shared<ActionStage>();
+        node->ParentStage = stage;
+        stage->ActionQueue.push_back(node);
+        stage->Start();
+        stage->Update();
+        EXPECT_TRUE(node->IsCompleted()) << node->ClassName();
+    }
+    static std::shared_ptr<ChangeQuestStatusNode> Change(const std::string& id,
+                                                         ChangeQuestStatusNode::QuestStatus status) {
+        auto node = std::make_shared<ChangeQuestStatusNode>();
+        node->_questName = id;
+        node->_status = status;
+        return node;
+    }
+    // The back office's quest events as "TaskId TaskActionId".
+    std::vector<std::string> QuestEvents() const {
+        std::vector<std::string> events;
+        for (const auto& event : analytics.Find("BackOffice", "Quest"))
+            events.push_back(AnalyticsRecorder::Text(event, "TaskId") + " " +
+                             AnalyticsRecorder::Text(event, "TaskActionId"));
+        return events;
+    }
+    void SetCard(const std::string& questId) {
+        auto* journal = hud->GetWindow<UIQuestJournalWindow>();
+        ASSERT_TRUE(journal && journal->_tasksTab);
+        auto* card = Engine::GameObject::Create("Card")->AddComponent<UIJournalTaskElement>();
+        card->questId = questId;
+        journal->_tasksTab->element = card;
+    }
+
+    AnalyticsRecorder analytics;
+    LocationController* island = nullptr;
+};
+
+// The steps in order: the quest Complete and logged, the running quest cleared, its pass with the runes it
+// cost, every follower the story has as available, the tutorial step, and the run closed.
+TEST_F(QuestNodesTest, ACompletedStatusCompletesTheQuestAndReportsEveryFollower) {
+    progress->Analytics_CurrentQuestIdRunning = "L1D1Q1_Done";
+    island->IsQuestRun = true;
+    Run(Change("L1D1Q1_Done", ChangeQuestStatusNode::QuestStatus::Completed));
+    EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Complete);
+    EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q1_Done completed"));
+    EXPECT_TRUE(progress->Analytics_CurrentQuestIdRunning.empty());
+    EXPECT_FALSE(island->IsQuestRun);
+    EXPECT_EQ(
+        analytics.Names(),
+        (std::vector<std::string>{"BackOffice/Quest", "DevToDev/Quest", "BackOffice/Quest", "DevToDev/Quest",
+                                  "BackOffice/Quest", "DevToDev/Quest", "BackOffice/Tutorial_v2"}));
+    EXPECT_EQ(QuestEvents(), (std::vector<std::string>{"L1D1Q1_Done Passed", "L1D1Q2_Next Available",
+                                                       "L1D1Q3_Joined Available"}));
+    const auto events = analytics.Find("BackOffice", "Quest");
+    const struct { int spent, pass; } expected[] = {{3, 1}, {0, 0}, {0, 0}};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(AnalyticsRecorder::Text(events[i], "TaskType"), "quest");
+        EXPECT_EQ(AnalyticsRecorder::Int(events[i], "CurrencyType"), 2);
+        EXPECT_EQ(AnalyticsRecorder::Int(events[i], "CurrencySpent"), expected[i].spent);
+        EXPECT_EQ(AnalyticsRecorder::Int(events[i], "CurPassSpent"), expected[i].spent);
+        EXPECT_EQ(AnalyticsRecorder::Int(events[i], "CurPass"), expected[i].pass);
+    }
+    EXPECT_TRUE(log->Contains(
+        "[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = quest_L1D1Q1_Done_finish"));
+    EXPECT_EQ(Named("L1D1Q3_Joined").Status, Quest::State::Locked) << "reported, not changed";
+}
+
+TEST_F(QuestNodesTest, OtherStatusesAndQuestsSendOnlyWhatTheyName) {
+    // Available: reported, the state kept.
+    Run(Change("L1D1Q3_Joined", ChangeQuestStatusNode::QuestStatus::Available));
+    EXPECT_EQ(QuestEvents(), std::vector<std::string>{"L1D1Q3_Joined Available"});
+    EXPECT_EQ(Named("L1D1Q3_Joined").Status, Quest::State::Locked);
+
+    // A quest the classifier does not count: completed, but no quest event.
+    analytics.Clear();
+    Run(Change("Side", ChangeQuestStatusNode::QuestStatus::Completed));
+    EXPECT_EQ(Named("Side").Status, Quest::State::Complete);
+    EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
+    EXPECT_TRUE(analytics.Find("DevToDev", "Quest").empty());
+
+    // An unknown quest still closes the run; an unknown status is logged and changes nothing.
+    analytics.Clear();
+    island->IsQuestRun = true;
+    Run(Change("L1D1Q9_Ghost", ChangeQuestStatusNode::QuestStatus::Completed));
+    EXPECT_FALSE(island->IsQuestRun);
+    EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
+    island->IsQuestRun = true;
+    Run(Change("L1D1Q1_Done", static_cast<ChangeQuestStatusNode::QuestStatus>(5)));
+    EXPECT_TRUE(log->Contains("[EREOR] Unknown status: <5>"));
+    EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Available);
+    EXPECT_TRUE(island->IsQuestRun);
+}
+
+// The journal's card names the quest: only the followers nothing else waits for are reported. An
+// additional quest's node, or one without a card, only closes the run.
+TEST_F(QuestNodesTest, CompletingTheCardsQuestReportsOnlyFollowersCountedDown) {
+    auto additional = std::make_shared<CompleteQuestNode>();
+    additional->isAdditionalQuest = true;
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card);
+        if (card) {
+            ASSERT_NO_FATAL_FAILURE(SetCard("L1D1Q1_Done"));
+        }
+        island->IsQuestRun = true;
+        additional->CurrentState = ActionNode::State::Waiting;
+        Run(additional);
+        EXPECT_FALSE(island->IsQuestRun);
+        EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Available);
+        EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
+    }
+    Run(std::make_shared<CompleteQuestNode>());
+    EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Complete);
+    EXPECT_EQ(QuestEvents(), (std::vector<std::string>{"L1D1Q1_Done Passed", "L1D1Q2_Next Available"}));
+}
+
+TEST_F(QuestNodesTest, TheBubbleLevelComparesWithTheNodesCount) {
+    const struct {
+        CompareType compare;
+        int level;
+        bool state;
+    } cases[] = {{CompareType::Greater, 10, false}, {CompareType::Greater, 11, true},
+                 {CompareType::Equal, 10, true},    {CompareType::Equal, 11, false},
+                 {CompareType::Less, 9, true},      {CompareType::Less, 10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.compare)) + " at " + std::to_string(c.level));
+        progress->BubblesLevel = c.level;
+        BubbleLevelConditionNode node;
+        node.LevelCount = 10;
+        node._CompareType = c.compare;
+        node._state = !c.state;
+        node.Update();
+        EXPECT_EQ(node.GetState(), c.state);
+    }
+    BubbleLevelConditionNode other;
+    other._CompareType = static_cast<CompareType>(7);
+    other._state = true;
+    other.Update();
+    EXPECT_TRUE(other.GetState()) << "another comparison keeps the state";
+}
+
+// A readable graph replaces the cut-scene and marks the quest run; a missing one leaves the queue playing.
+TEST_F(QuestNodesTest, AnotherGraphReplacesTheRunningCutScene) {
+    ActionManager* runner = island->ActionManager();
+    const auto play = [runner](const std::string& graph) {
+        auto node = std::make_shared<AddQuesNode>();
+        node->questName = graph;
+        auto holder = std::make_shared<StoryTest::TestWaitNode>();
+        holder->steps = 1000;
+        auto stage = std::make_shared<ActionStage>();
+        stage->Origin = "graph Test, stage stage";
+        for (const std::shared_ptr<ActionNode>& n :
+             {std::shared_ptr<ActionNode>(node), std::shared_ptr<ActionNode>(holder)}) {
+            n->ParentStage = stage;
+            stage->ActionQueue.push_back(n);
+        }
+        runner->StageQueue.push_back(stage);
+        runner->DoStart();
+        TestSupport::Step();
+        EXPECT_TRUE(node->IsCompleted());
+        return stage;
+    };
+    island->IsQuestRun = false;
+    const auto kept = play("NoSuchGraph");
+    EXPECT_TRUE(log->ContainsSubstring("AddQuesNode: no graph NoSuchGraph"));
+    ASSERT_FALSE(runner->StageQueue.empty());
+    EXPECT_EQ(runner->StageQueue.front(), kept) << "the queue is kept";
+    EXPECT_TRUE(runner->IsRunning);
+    runner->Stop();
+
+    island->IsQuestRun = false;
+    const auto dropped = play("L1D1Q0_Start");
+    ASSERT_FALSE(runner->StageQueue.empty());
+    EXPECT_NE(runner->StageQueue.front(), dropped);
+    EXPECT_NE(runner->StageQueue.front()->Origin.find("L1D1Q0_Start"), std::string::npos);
+    EXPECT_TRUE(island->IsQuestRun);
+    EXPECT_TRUE(runner->IsRunning);
+    runner->Stop();
+}
+
+// The story fixture's quests ("training", day 1) with its characters.
+class QuestStateNodesTest : public IdleFixture {};
+
+TEST_F(QuestStateNodesTest, SkinsFollowFinishedQuestsAndConditionsReadQuestStates) {
+    BaseCharacter* hero = Place("Hero");
+    QuestNamed("A").Status = Quest::State::Complete;
+    auto skins = std::make_shared<SetSkinByQuestNode>();
+    skins->skinDatas = {{"Hero", "winter", "B"},     // not complete
+                        {"Ghost", "winter", "A"},    // no character
+                        {"Hero", "winter", "Nope"},  // no quest
+                        {"Hero", "winter", "A"}};
+    auto stage = Stage({skins});
+    stage->Update();
+    EXPECT_TRUE(skins->IsCompleted());
+    EXPECT_EQ(hero->skinManager.currentSkin, "winter");
+    hero->SetSkin("default");
+    skins->ForceFinish();
+    EXPECT_EQ(hero->skinManager.currentSkin, "winter") << "a skip applies them too";
+
+    const auto complete = [](const std::string& id, bool isComplete) {
+        CompleteQuestConditionNode node;
+        node.QuestName = id;
+        node.isComplete = isComplete;
+        node.Update();
+        return node.GetState();
+    };
+    EXPECT_TRUE(complete("A", true));
+    EXPECT_FALSE(complete("A", false));
+    for (const auto state : {Quest::State::Locked, Quest::State::Available, Quest::State::Building}) {
+        QuestNamed("B").Status = state;
+        EXPECT_TRUE(complete("B", false)) << static_cast<int>(state);
+        EXPECT_FALSE(complete("B", true)) << static_cast<int>(state);
+    }
+    EXPECT_TRUE(complete("Nope", true)) << "an unknown quest satisfies it";
+    EXPECT_TRUE(complete("Nope", false));
+
+    const auto offered = [](const std::string& id) {
+        AvaliableQuestConditionNode node;
+        node.NextQuestName = id;
+        node._state = true;
+        node.Update();
+        return node.GetState();
+    };
+    QuestNamed("B").Status = Quest::State::Building;
+    QuestNamed("S").Status = Quest::State::Locked;
+    EXPECT_TRUE(offered("B"));
+    EXPECT_FALSE(offered("A")) << "complete";
+    EXPECT_FALSE(offered("S")) << "locked";
+    EXPECT_FALSE(offered("D2")) << "another day's";
+    QuestNamed("D2").Status = Quest::State::Available;
+    EXPECT_FALSE(offered("D2"));
+
+    // The latest quest on offer is recorded.
+    auto latest = std::make_shared<LatestAvailableQuestNode>();
+    latest->QuestID = "L1D1Q8_BuildTheShelter";
+    auto recording = Stage({latest});
+    recording->Update();
+    EXPECT_EQ(core->StorageController()->Progress()->LatestAvailableQuestID, "L1D1Q8_BuildTheShelter");
+}
+
+}  // namespace
