@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/content/AssetBundlesLoader.h"
+#include "core/localization/Language.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -25,10 +26,15 @@
 #include "island/MainCharacterAI.h"
 #include "island/MovementController.h"
 #include "island/PathfinderManager.h"
+#include "story/ActionManager.h"
 #include "story/ActionStage.h"
 #include "story/AnimationNode.h"
+#include "story/BubbleNodes.h"
 #include "story/Chapter.h"
+#include "story/CharacterNodes.h"
+#include "story/DialogueNodes.h"
 #include "story/GoToNodes.h"
+#include "story/QuestNodes.h"
 #include "story/QuestObject.h"
 #include "support/BackgroundLife.h"
 #include "support/IslandFixture.h"
@@ -68,15 +74,17 @@ bool IsBackgroundGraph(const std::string& graph) {
     return false;
 }
 
-// The shipped island with every story character placed.
+// The shipped island with every story character on it.
 class IslandGraphsContentTest : public IslandFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        // The hero is there since the opening; placing him again would leave his AI paused for a cut-scene.
         float x = 0;
         for (const std::string& name : StoryCharacters())
-            Model().CreateCharacterInScene(name, {x++, 0, 0}, {}, true, "idle");
+            if (!Model().GetCharacterByName(name))
+                Model().CreateCharacterInScene(name, {x++, 0, 0}, {}, true, "idle");
     }
     LocationController& Model() { return *Locations::Instance()->LC; }
     std::shared_ptr<IdleObject> Graph(const char* folder, const std::string& name) {
@@ -226,6 +234,107 @@ TEST_F(IslandGraphsContentTest,
     auto* bonus = hud->GetWindow<UIDailyBonusNewPopup>();
     ASSERT_NE(bonus, nullptr);
     EXPECT_NE(bonus->CurrentState, UIBaseWindow::WindowState::Closed);
+}
+
+// Every quest graph reads whole, and each character, point, animation, skin, quest, graph and line its nodes
+// name is shipped; every graph the quest file names is there.
+TEST_F(IslandGraphsContentTest, EveryShippedQuestGraphNamesWhatTheGameShips) {
+    const std::vector<std::string> characters = StoryCharacters();
+    const std::set<std::string> shipped(characters.begin(), characters.end());
+    const auto& story = Model().QuestSystem();
+    const auto quest = [&story](const std::string& id) { return story.GetQuestByName(id) != nullptr; };
+    const auto graph = [](const std::string& name) {
+        return std::dynamic_pointer_cast<QuestObject>(FindGraph(ActionManager::kGraphFolder, name)) !=
+               nullptr;
+    };
+    const auto animation = [this](const std::string& character, const std::string& name) {
+        for (const auto& parameter :
+             Model().GetCharacterByName(character)->AnimController->Animator()->parameters())
+            if (parameter.name == name) return true;
+        return false;
+    };
+    const auto skin = [this](const std::string& character, const std::string& name) {
+        return Model().GetCharacterByName(character)->skinManager.GetSkin(name) != nullptr;
+    };
+    const auto point = [](const std::string& name) {
+        return PathfinderManager::NamedPoint(PathfinderManager::WaypointsZone::Quests, name).has_value();
+    };
+    const auto line = [](const std::string& key) { return Language::Has(key, "Dialogues"); };
+    for (const std::string& name : Stems(kSettings / ActionManager::kGraphFolder)) {
+        SCOPED_TRACE(name);
+        const auto read =
+            std::dynamic_pointer_cast<QuestObject>(FindGraph(ActionManager::kGraphFolder, name));
+        ASSERT_NE(read, nullptr) << "read whole";
+        for (const auto& entry : read->stage) {
+            ASSERT_NE(entry, nullptr);
+            for (const auto& node : entry->action) {
+                ASSERT_NE(node, nullptr);
+                SCOPED_TRACE(entry->stageName + " " + node->ClassName());
+                std::vector<std::string> named, points, quests, lines, graphs;
+                if (auto* add = dynamic_cast<AddCharacterNode*>(node.get())) {
+                    named = {add->characterName};
+                    if (!add->pointName.empty()) points = {add->pointName};
+                } else if (auto* walk = dynamic_cast<GoToNamedPointNode*>(node.get())) {
+                    named = {walk->CharacterName};
+                    points = {walk->pointName};
+                } else if (auto* put = dynamic_cast<SetCharacterPosImmidiatlyNode*>(node.get())) {
+                    named = {put->CharacterName};
+                    points = {put->pointName};
+                } else if (auto* animate = dynamic_cast<AnimationNode*>(node.get())) {
+                    named = {animate->CharacterName};
+                    if (shipped.contains(animate->CharacterName)) {
+                        EXPECT_TRUE(animation(animate->CharacterName, animate->Animation))
+                            << animate->Animation;
+                    }
+                } else if (auto* bubble = dynamic_cast<ShowBubbleTextNode*>(node.get())) {
+                    named = {bubble->CharacterName};
+                    lines = {bubble->TextKey};
+                } else if (auto* text = dynamic_cast<ShowTextNode*>(node.get())) {
+                    lines = {text->Text};
+                } else if (auto* zoom = dynamic_cast<DialogueZoomNode*>(node.get())) {
+                    for (const DialogueElement& spoken : zoom->dialogues) {
+                        named.push_back(spoken.character);
+                        lines.push_back(spoken.textKey);
+                    }
+                } else if (auto* idles = dynamic_cast<IdleAnimationsNode*>(node.get())) {
+                    named = {idles->Character};
+                    for (const std::string& added : idles->ToAdd)
+                        EXPECT_NE(Graph(MainCharacterAI::kGraphFolder, added), nullptr) << added;
+                } else if (auto* enable = dynamic_cast<IdleEnableNode*>(node.get())) {
+                    named = {enable->Character};
+                } else if (auto* change = dynamic_cast<CharacterChangeSkinNode*>(node.get())) {
+                    named = {change->characterName};
+                    if (shipped.contains(change->characterName)) {
+                        EXPECT_TRUE(skin(change->characterName, change->skinName)) << change->skinName;
+                    }
+                } else if (auto* skins = dynamic_cast<SetSkinByQuestNode*>(node.get())) {
+                    for (const SkinQuestData& data : skins->skinDatas) {
+                        named.push_back(data.characterName);
+                        quests.push_back(data.questId);
+                        if (shipped.contains(data.characterName)) {
+                            EXPECT_TRUE(skin(data.characterName, data.skinName)) << data.skinName;
+                        }
+                    }
+                } else if (auto* status = dynamic_cast<ChangeQuestStatusNode*>(node.get())) {
+                    quests = {status->_questName};
+                } else if (auto* next = dynamic_cast<AddQuesNode*>(node.get())) {
+                    graphs = {next->questName};
+                }
+                for (const std::string& character : named)
+                    EXPECT_TRUE(shipped.contains(character)) << character;
+                for (const std::string& name : points) EXPECT_TRUE(point(name)) << name;
+                for (const std::string& id : quests) EXPECT_TRUE(quest(id)) << id;
+                for (const std::string& key : lines) EXPECT_TRUE(line(key)) << key;
+                for (const std::string& other : graphs) EXPECT_TRUE(graph(other)) << other;
+            }
+        }
+    }
+    for (const auto& [id, named] : story.AllQuests)
+        for (const std::string* name :
+             {&named->ActionsOnAvailable, &named->ActionsOnStart, &named->ActionsOnFinish})
+            if (!name->empty()) {
+                EXPECT_TRUE(graph(*name)) << id << " names " << *name;
+            }
 }
 
 }  // namespace

@@ -70,9 +70,12 @@ TEST_F(IslandStartTest, TheShippedLayoutBuildsBothLocationsWithTheirBuildingsAnd
     EXPECT_EQ(camera->MainCamera(), Engine::Camera::main());
     EXPECT_FLOAT_EQ(camera->maxOrthographicSize, 12);
     EXPECT_FLOAT_EQ(camera->transform().eulerAngles().x, 45);
+    // The camera rests on the hero, whom the opening placed in the first location: its centre is in view.
     const Engine::Vector3 centre = camera->MainCamera()->WorldToScreenPoint({0, 0, 0});
-    EXPECT_NEAR(centre.x, Engine::Screen::width() / 2.0f, 1);
-    EXPECT_NEAR(centre.y, Engine::Screen::height() / 2.0f, 1) << "the camera looks at the first location";
+    EXPECT_GT(centre.x, 0);
+    EXPECT_LT(centre.x, Engine::Screen::width());
+    EXPECT_GT(centre.y, 0);
+    EXPECT_LT(centre.y, Engine::Screen::height()) << "the camera looks at the first location";
 }
 
 TEST_F(IslandStartTest, AReloadWithTheFirstQuestStillAvailableStartsItAndClosesTheCurtain) {

@@ -351,6 +351,8 @@ TEST_F(WindowTest, TheHudCountersCarryTheirIconAndTheirLabel) {
 
 TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    // The hero could walk over the tent.
+    Engine::Destroy(Locations::Instance()->LC->GetCharacterByName("Zodev")->gameObject());
     FramesUntil([] { return false; }, 60);  // the start screen fades out
     CameraController* camera = CameraController::Instance();
     ASSERT_NE(camera, nullptr);
@@ -406,10 +408,10 @@ TEST_F(WindowTest, OnTheIslandTheMouseDragsTheCameraAndTheWheelZoomsIt) {
 // back; the locked one keeps its colours.
 TEST_F(WindowTest, TheExteriorIsDressedAndNAndDTintTheOpenLocation) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
-    // Passers and birds could pass over the probed points.
+    // Passers, birds and the hero could pass over the probed points.
     Engine::Destroy(Engine::FindObjectOfType<PassersController>()->gameObject());
     for (const auto& [name, character] : Locations::Instance()->LC->GetAllCharacters())
-        if (name.rfind("Gull", 0) == 0) Engine::Destroy(character->gameObject());
+        if (name.rfind("Gull", 0) == 0 || name == "Zodev") Engine::Destroy(character->gameObject());
     FramesUntil([] { return false; }, 60);  // the start screen fades out
     const Camera* camera = CameraController::Instance()->MainCamera();
     const auto pixelAt = [&](const Engine::SpriteRenderer& sprite) {
