@@ -46,6 +46,7 @@
 #include "island/BuildingInteract.h"
 #include "island/CameraController.h"
 #include "island/Locations.h"
+#include "island/MainCharacterAI.h"
 #include "island/UIBubbles.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -524,19 +525,21 @@ Routine TourGuide::BubbleAndInterlude() {
     const Locations* island = Locations::Instance();
     const Camera* camera =
         CameraController::Instance() ? CameraController::Instance()->MainCamera() : nullptr;
+    // The hero when he is in view, else the first character that is.
     BaseCharacter* shown = nullptr;
     if (island && island->LC && camera)
         for (auto& [name, character] : island->LC->GetAllCharacters()) {
             if (!character) continue;
             const Vector3 at = camera->WorldToScreenPoint(character->transform().position());
             // Clear of the HUD's bars, with room above for the bubble.
-            if (at.z > 0 && at.x > 0.2f * static_cast<float>(camera->pixelWidth()) &&
-                at.x < 0.8f * static_cast<float>(camera->pixelWidth()) &&
-                at.y > 0.2f * static_cast<float>(camera->pixelHeight()) &&
-                at.y < 0.6f * static_cast<float>(camera->pixelHeight())) {
-                shown = character.Get();
-                break;
-            }
+            if (at.z <= 0 || at.x < 0.2f * static_cast<float>(camera->pixelWidth()) ||
+                at.x > 0.8f * static_cast<float>(camera->pixelWidth()) ||
+                at.y < 0.2f * static_cast<float>(camera->pixelHeight()) ||
+                at.y > 0.6f * static_cast<float>(camera->pixelHeight()))
+                continue;
+            const bool hero = character->CharacterAI && character->CharacterAI->MainCharacter;
+            if (!shown || hero) shown = character.Get();
+            if (hero) break;
         }
     UIGameController* hud = UIGameController::Instance();
     if (!shown || !hud->bubbles) {
