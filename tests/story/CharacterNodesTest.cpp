@@ -158,6 +158,44 @@ TEST_F(CharacterNodesTest, AWalkWithoutARouteEndsOnTheTargetLikeAWalk) {
     ASSERT_TRUE(Run(*walk));
     EXPECT_LT(Engine::Vector3::Distance(walker->GetPosition(), {4, 0, 0}), 0.05f);
     EXPECT_FALSE(walker->MovementController->OnMovementComplete) << "the node let go of the walk";
+
+    // A random walk to positions, the facing past a shorter directions list the node's own.
+    auto random = std::make_shared<GoToRandomPointNode>();
+    random->CharacterName = "Walker";
+    random->points = {{3, 0, 0}};
+    random->DirectionToLookAfter = 2;
+    random->Speed = 20;
+    auto drawn = Stage({random});
+    ASSERT_TRUE(Run(*drawn));
+    EXPECT_EQ(random->Target, (Engine::Vector3{3, 0, 0}));
+    EXPECT_LT(Engine::Vector3::Distance(walker->GetPosition(), {3, 0, 0}), 0.05f);
+    ASSERT_TRUE(TestSupport::StepUntil([walker] { return !walker->MovementController->IsRotating(); }));
+    EXPECT_LT(Gap(walker->GetRotation().y, MovementController::GetAngleFromDirection(2)), 0.01f);
+}
+
+// Only a quest's walk to a named point logs its arrival; an idle walk and a skipped one do not.
+TEST_F(CharacterNodesTest, AQuestsWalkLogsItsArrival) {
+    Place("Walker", Point("P0"));
+    const auto walk = [this](ActionStage::StageType owner, const char* point, bool skip) {
+        auto node = std::make_shared<GoToNamedPointNode>();
+        node->CharacterName = "Walker";
+        node->pointName = point;
+        node->Speed = 20;
+        auto stage = Stage({node});
+        stage->Owner = owner;
+        if (skip) {
+            stage->Update();
+            stage->ForceFinish();
+            TestSupport::Step(1.0f / 60, 60);
+        } else {
+            EXPECT_TRUE(Run(*stage));
+        }
+    };
+    walk(ActionStage::StageType::Character, "P2", false);
+    walk(ActionStage::StageType::Quest, "P4", true);
+    EXPECT_FALSE(log->ContainsSubstring("reached"));
+    walk(ActionStage::StageType::Quest, "P1", false);
+    EXPECT_TRUE(log->Contains("[x] GoToNamedPointNode >> Walker reached P1"));
 }
 
 TEST_F(CharacterNodesTest, AWalkAndDeleteRemovesTheCharacterOnArrivalOrWhenItEndsEarlier) {
