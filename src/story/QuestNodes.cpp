@@ -5,7 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/QuestAnalytics.h"
-#include "analytics/QuestTypeHelper.h"
+#include "analytics/backoffice/Quest_Event.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
@@ -35,11 +35,10 @@ Quest* QuestNamed(const std::string& id) {
 
 // The quest event of both sinks, for the story's quests only; a passed quest reports the runes it cost.
 void SendQuestAnalytics(const Quest& quest, bool passed) {
-    const std::string type = Norvanes::Analytics::QuestTypeHelper::GetType(quest.Id);
-    if (type != Norvanes::Analytics::QuestTypeHelper::QUEST || !Core::HasInstance()) return;
-    constexpr int kRunes = 2;
-    Norvanes::Analytics::SendQuestEvent({type, quest.Id, passed ? "Passed" : "Available", kRunes,
-                                         passed ? 1 : 0, passed ? quest.PriceStars : 0});
+    if (!Core::HasInstance()) return;
+    namespace QuestTaskActionIDs = Norvanes::Analytics::BackOfficeAnalytics::QuestTaskActionIDs;
+    Norvanes::Analytics::EventQuestAnalytics(
+        quest.Id, passed ? QuestTaskActionIDs::PASSED : QuestTaskActionIDs::AVAILABLE, quest.PriceStars);
 }
 
 // The card of the journal's tasks tab whose quest the player last paid for; none before.
