@@ -1,7 +1,5 @@
 #include "analytics/BackOfficeWrapper.h"
 
-#include "analytics/AnalyticsSink.h"
-
 namespace Norvanes::Analytics {
 
 void BackOfficeWrapper::Init() {

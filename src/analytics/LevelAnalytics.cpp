@@ -4,7 +4,6 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsConverter.h"
-#include "analytics/AnalyticsSink.h"
 #include "analytics/AppsFlyerWrapper.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <string>
 
-#include "analytics/AnalyticsSink.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -186,14 +185,6 @@ CurrencyLevelContext CurrencyLevelContext::Current() {
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
     return {LevelDataHelper::Get_TypeIdAnalytics(), LevelDataHelper::Get_LevelId_ByLevelType(),
             task ? task->version : 0, task ? ParseIntOrZero(task->date) : 0};
-}
-
-void PutCurrencyLevelContext(AnalyticsEvent& event) {
-    const CurrencyLevelContext level = CurrencyLevelContext::Current();
-    event.Put("TypeId", level.TypeId)
-        .Put("LevelId", level.LevelId)
-        .Put("LevelVer", level.LevelVer)
-        .Put("LevelVerDate", level.LevelVerDate);
 }
 
 }  // namespace Norvanes::Analytics

@@ -10,8 +10,6 @@
 
 namespace Norvanes::Analytics {
 
-struct AnalyticsEvent;
-
 // Level context of analytics events: the kind and number of the level in play (inside the level scene) or
 // last played (elsewhere), and the level task behind it.
 class LevelDataHelper {
@@ -75,9 +73,5 @@ struct CurrencyLevelContext {
 
     static CurrencyLevelContext Current();
 };
-
-// Puts the level keys that the currency events of both sinks carry: "TypeId", "LevelId", "LevelVer" and
-// "LevelVerDate" (the task's date as a whole number); version and date read 0 without a level task.
-void PutCurrencyLevelContext(AnalyticsEvent& event);
 
 }  // namespace Norvanes::Analytics

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsSink.h"
 #include "analytics/GSDeepLinkingEventHandler.h"
 #include "analytics/backoffice/BackOffice_AppOpen.h"
 #include "analytics/sdk/BackOffice.h"
@@ -15,9 +14,6 @@
 #include "support/EngineTest.h"
 
 using BackOfficeSDK::BackOffice;
-using Norvanes::Analytics::AnalyticsEvent;
-using Norvanes::Analytics::AnalyticsSink;
-using Norvanes::Analytics::AnalyticsValue;
 using Norvanes::Analytics::GSDeepLinkingEventHandler;
 using Norvanes::Analytics::BackOfficeAnalytics::BackOffice_AppOpen;
 using Platform::SdkArgument;
@@ -82,20 +78,19 @@ TEST_F(BackOfficeChannelTest, TheOpeningTakesTheEnvironmentsAppId) {
 
 // A back-office event object's values land in the map of their kind; before the opening the event is lost.
 TEST_F(BackOfficeChannelTest, AnEventsValuesGoToTheMapsOfTheirKinds) {
-    const AnalyticsEvent event{AnalyticsSink::BACK_OFFICE,
-                               "Unsync",
-                               {{"LevelNew", AnalyticsValue(7)},
-                                {"Gross", AnalyticsValue(2.5)},
-                                {"UnsyncCoins", AnalyticsValue(std::string("a\nb"))},
-                                {"Depositor", AnalyticsValue(true)},
-                                {"Group", AnalyticsValue()}}};
-    AnalyticsSink::Send(event);
+    BackOfficeSDK::CustomParams params;
+    params.PutInt("LevelNew", 7);
+    params.PutDouble("Gross", 2.5);
+    params.PutString("UnsyncCoins", std::string("a\nb"));
+    params.PutBool("Depositor", true);
+    params.PutString("Group", std::nullopt);
+    BackOffice::SendEvent("Unsync", &params);
     EXPECT_TRUE(SdkCallLog::Calls().empty());
     EXPECT_TRUE(log->Contains(
         "[BackOffice][SendEvent] Error: before sending an event, you need to call the method \"AppOpen\""));
 
     BackOffice::AppOpen("OrbisleQA");
-    AnalyticsSink::Send(event);
+    BackOffice::SendEvent("Unsync", &params);
     const SdkCall& sent = SdkCallLog::Calls().back();
     EXPECT_EQ(sent.method, "sendEvent");
     EXPECT_EQ(sent.arguments,

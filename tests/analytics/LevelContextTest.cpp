@@ -6,18 +6,14 @@
 #include <string>
 
 #include "analytics/AnalyticsConverter.h"
-#include "analytics/AnalyticsSink.h"
 #include "analytics/LevelDataHelper.h"
 #include "engine/Json.h"
 #include "journal/DrakkarPacksController.h"
-#include "support/AnalyticsRecorder.h"
 #include "support/LevelTasks.h"
 #include "support/StartedCoreFixture.h"
 
-using Norvanes::Analytics::AnalyticsEvent;
 using Norvanes::Analytics::LevelDataHelper;
 using Norvanes::Analytics::NewDepositorHelper;
-using R = TestSupport::AnalyticsRecorder;
 
 namespace {
 
@@ -144,12 +140,11 @@ TEST_F(LevelContextTest, EachKindReadsItsLevelOnTheIslandAndInTheLevel) {
         const auto task = LevelDataHelper::Get_LevelTaskObject(type);
         EXPECT_EQ(task ? std::optional(task->levelID) : std::nullopt, c.task);
         EXPECT_EQ(LevelDataHelper::Get_IAP_SourceTypeId_ByLevelType(), c.source);
-        AnalyticsEvent event;
-        Norvanes::Analytics::PutCurrencyLevelContext(event);
-        EXPECT_EQ(R::Int(event, "TypeId"), c.typeId);
-        EXPECT_EQ(R::Int(event, "LevelId"), c.levelId);
-        EXPECT_EQ(R::Int(event, "LevelVer"), c.version);
-        EXPECT_EQ(R::Int(event, "LevelVerDate"), c.date);
+        const auto level = Norvanes::Analytics::CurrencyLevelContext::Current();
+        EXPECT_EQ(level.TypeId, c.typeId);
+        EXPECT_EQ(level.LevelId, c.levelId);
+        EXPECT_EQ(level.LevelVer, c.version);
+        EXPECT_EQ(level.LevelVerDate, c.date);
         EXPECT_EQ(log->Count(Engine::LogType::Error), 0u) << ::testing::PrintToString(log->Messages());
     }
 }

@@ -6,7 +6,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/QuestAnalytics.h"
-#include "support/SentEvent.h"
+#include "support/BackOfficeEvents.h"
 #include "support/StartedCoreFixture.h"
 
 namespace BO = Norvanes::Analytics::BackOfficeAnalytics;

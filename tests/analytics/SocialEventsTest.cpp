@@ -8,7 +8,7 @@
 #include "core/utils/AppUtils.h"
 #include "online/GameServer.h"
 #include "online/GameServerAccount.h"
-#include "support/SentEvent.h"
+#include "support/BackOfficeEvents.h"
 #include "support/StartedCoreFixture.h"
 
 namespace BO = Norvanes::Analytics::BackOfficeAnalytics;

@@ -6,17 +6,13 @@
 
 #include "analytics/sdk/BackOffice.h"
 
-using Norvanes::Analytics::AnalyticsEvent;
-using Norvanes::Analytics::AnalyticsSink;
-using Norvanes::Analytics::AnalyticsValue;
-
 namespace TestSupport {
 
 namespace {
 
 // The back-office event of a "sendEvent" call.
-AnalyticsEvent SentEvent(const Platform::SdkCall& call) {
-    AnalyticsEvent event{AnalyticsSink::BACK_OFFICE, AnalyticsRecorder::Argument(call, 0), {}};
+RecordedEvent SentEvent(const Platform::SdkCall& call) {
+    RecordedEvent event{BACK_OFFICE, AnalyticsRecorder::Argument(call, 0), {}};
     for (std::size_t map = 1; map <= 3; ++map)
         for (auto& [key, value] : MapEntries(AnalyticsRecorder::Argument(call, map))) {
             if (map == 1)
@@ -29,7 +25,7 @@ AnalyticsEvent SentEvent(const Platform::SdkCall& call) {
     return event;
 }
 
-AnalyticsValue Value(const Platform::SdkValue& value) {
+RecordedValue Value(const Platform::SdkValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<int>(*whole);
     if (const auto* real = std::get_if<double>(&value)) return *real;
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
@@ -64,11 +60,11 @@ const std::map<std::string, std::vector<const char*>, std::less<>>& ArgumentName
 }
 
 // The event of a call of the game-analytics, attribution or social-network SDK.
-AnalyticsEvent CalledEvent(const Platform::SdkCall& call) {
+RecordedEvent CalledEvent(const Platform::SdkCall& call) {
     const auto named = ArgumentNames().find(call.method);
     const bool byName =
         call.method == "customEvent" || call.method == "sendEvent" || call.method == "logAppEvent";
-    AnalyticsEvent event{call.sink, byName ? AnalyticsRecorder::Argument(call, 0) : call.method, {}};
+    RecordedEvent event{call.sink, byName ? AnalyticsRecorder::Argument(call, 0) : call.method, {}};
     if (named == ArgumentNames().end()) {
         ADD_FAILURE() << call.sink << " call " << call.method << " is not known to the recorder";
         return event;
@@ -110,7 +106,7 @@ std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view tex
 AnalyticsRecorder::AnalyticsRecorder()
     : called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
           calls_.push_back(call);
-          if (call.sink != AnalyticsSink::BACK_OFFICE)
+          if (call.sink != BACK_OFFICE)
               events_.push_back(CalledEvent(call));
           else if (call.method == BackOfficeSDK::MethodNames::SendEvent)
               events_.push_back(SentEvent(call));
@@ -129,8 +125,8 @@ AnalyticsRecorder::~AnalyticsRecorder() {
     Platform::SdkCallLog::OnRecorded().Unsubscribe(called_);
 }
 
-std::vector<AnalyticsEvent> AnalyticsRecorder::Find(std::string_view sink, std::string_view name) const {
-    std::vector<AnalyticsEvent> found;
+std::vector<RecordedEvent> AnalyticsRecorder::Find(std::string_view sink, std::string_view name) const {
+    std::vector<RecordedEvent> found;
     for (const auto& event : events_)
         if (event.sink == sink && event.name == name) found.push_back(event);
     return found;
@@ -151,7 +147,7 @@ std::vector<Platform::SdkCall> AnalyticsRecorder::Calls(std::string_view method)
 
 namespace {
 template <class T>
-T Get(const AnalyticsEvent& event, std::string_view key) {
+T Get(const RecordedEvent& event, std::string_view key) {
     const auto* value = event.Find(key);
     if (!value) {
         ADD_FAILURE() << event.name << " has no key " << key;
@@ -163,11 +159,11 @@ T Get(const AnalyticsEvent& event, std::string_view key) {
 }
 }  // namespace
 
-int AnalyticsRecorder::Int(const AnalyticsEvent& event, std::string_view key) {
+int AnalyticsRecorder::Int(const RecordedEvent& event, std::string_view key) {
     return Get<int>(event, key);
 }
 
-std::string AnalyticsRecorder::Text(const AnalyticsEvent& event, std::string_view key) {
+std::string AnalyticsRecorder::Text(const RecordedEvent& event, std::string_view key) {
     return Get<std::string>(event, key);
 }
 

@@ -2,12 +2,36 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
-#include "analytics/AnalyticsSink.h"
 #include "platform/SdkCallLog.h"
 
 namespace TestSupport {
+
+// A recorded value; monostate stands for a null text.
+using RecordedValue = std::variant<std::monostate, int, double, bool, std::string>;
+
+// One event as an SDK took it: its sink ("BackOffice", "DevToDev", ...), its name and its values in order.
+struct RecordedEvent {
+    std::string sink;
+    std::string name;
+    std::vector<std::pair<std::string, RecordedValue>> parameters;
+
+    RecordedEvent& Put(std::string key, RecordedValue value) {
+        parameters.emplace_back(std::move(key), std::move(value));
+        return *this;
+    }
+    // The value of the key; null when the event has no such key.
+    const RecordedValue* Find(std::string_view key) const {
+        for (const auto& [name, value] : parameters)
+            if (name == key) return &value;
+        return nullptr;
+    }
+};
+
+inline constexpr const char* BACK_OFFICE = "BackOffice";
 
 // Records every analytics event sent while it lives, in order: the back-office events as the SDK call log
 // took their "sendEvent" calls (whole numbers and bools as ints, in the order of the double, long and string
@@ -23,9 +47,9 @@ public:
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
-    const std::vector<Norvanes::Analytics::AnalyticsEvent>& Events() const { return events_; }
+    const std::vector<RecordedEvent>& Events() const { return events_; }
     // The events of that sink and name, in order.
-    std::vector<Norvanes::Analytics::AnalyticsEvent> Find(std::string_view sink, std::string_view name) const;
+    std::vector<RecordedEvent> Find(std::string_view sink, std::string_view name) const;
     // "sink/name" of every event, in order.
     std::vector<std::string> Names() const;
     // Opens the back-office channel when it is not open, leaving the opening out of the calls.
@@ -38,13 +62,13 @@ public:
     }
 
     // The int value of the key; fails the test when the event lacks it or holds another kind.
-    static int Int(const Norvanes::Analytics::AnalyticsEvent& event, std::string_view key);
-    static std::string Text(const Norvanes::Analytics::AnalyticsEvent& event, std::string_view key);
+    static int Int(const RecordedEvent& event, std::string_view key);
+    static std::string Text(const RecordedEvent& event, std::string_view key);
     // The text argument of a call; fails the test when it is none.
     static std::string Argument(const Platform::SdkCall& call, std::size_t index);
 
 private:
-    std::vector<Norvanes::Analytics::AnalyticsEvent> events_;
+    std::vector<RecordedEvent> events_;
     std::vector<Platform::SdkCall> calls_;
     Engine::Subscription called_;
 };

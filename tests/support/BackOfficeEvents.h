@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -62,6 +64,30 @@ inline void ExpectOneEvent(const AnalyticsRecorder& recorder, const Engine::LogC
     EXPECT_EQ(AnalyticsRecorder::Argument(calls[0], 0), event);
     EXPECT_EQ(WireEntries(calls[0]), ByMap(entries));
     EXPECT_EQ(BackOfficeLines(log), std::vector<std::string>{line});
+}
+
+using MapEntryList = std::vector<std::pair<std::string, std::string>>;
+
+// One back-office event as a table row: how to send it, and the call and line it must give.
+struct SentEventCase {
+    const char* name;
+    std::function<void()> send;
+    std::string event;
+    MapEntryList longs;    // the whole numbers, in order
+    MapEntryList strings;  // the texts, in order
+    std::string line;
+};
+
+// Sends the case alone and checks its one event: no doubles, the long and string maps in order, its line.
+inline void ExpectSent(const SentEventCase& c, AnalyticsRecorder& recorder, Engine::LogCapture& log) {
+    SCOPED_TRACE(c.name);
+    recorder.Clear();
+    log.Clear();
+    c.send();
+    std::vector<WireEntry> entries;
+    for (const auto& [key, text] : c.longs) entries.push_back({'L', key, text});
+    for (const auto& [key, text] : c.strings) entries.push_back({'S', key, text});
+    ExpectOneEvent(recorder, log, c.event, entries, c.line);
 }
 
 }  // namespace TestSupport

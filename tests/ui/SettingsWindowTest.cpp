@@ -143,7 +143,7 @@ TEST_F(SettingsWindowTest, RatingSendsItsEvent) {
     TestSupport::AnalyticsRecorder recorder;
     Open();
     Press(settings->gameObject(), "CommonTab/Rows/RateUs");
-    const auto events = recorder.Find(Norvanes::Analytics::AnalyticsSink::BACK_OFFICE, "RateApp");
+    const auto events = recorder.Find(TestSupport::BACK_OFFICE, "RateApp");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[0], "ScreenId"), "SettingsWindow");
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(events[0], "TrigeredBy"), "User");

@@ -5,8 +5,6 @@
 
 namespace Norvanes::Analytics {
 
-struct AnalyticsEvent;
-
 // The currency kinds of the currency holders.
 enum class CurrencyTypes { NONE = 0, Coins = 1, Runes = 2 };
 
@@ -101,9 +99,5 @@ public:
 
     void Send(const CurrencyReceivedContainer& container);
 };
-
-// The game-analytics twins' events: the holder's five values, then the level context.
-AnalyticsEvent MakeCurrencyEvent(const char* sink, const CurrencySpentContainer& container);
-AnalyticsEvent MakeCurrencyEvent(const char* sink, const CurrencyReceivedContainer& container);
 
 }  // namespace Norvanes::Analytics::BackOfficeAnalytics

@@ -1,42 +1,44 @@
 #include "analytics/devtodev/CurrencyEvents.h"
 
-#include <iterator>
-#include <variant>
+#include <string>
+#include <vector>
 
-#include "analytics/AnalyticsSink.h"
+#include "analytics/LevelDataHelper.h"
 #include "analytics/devtodev/DevToDevEvent.h"
 
 namespace Norvanes::Analytics::DevToDevAnalytics {
 
 namespace {
 
-// The nine values of the back-office twin, under this sink's labels.
-void Send(const AnalyticsEvent& twin, const char* amountLabel, const char* title, const char* tail) {
-    const char* labels[] = {"currencyType", amountLabel, "source",   "itemId",      "currencyBalance",
-                            "typeId",       "levelId",   "levelVer", "levelVerDate"};
-    std::vector<DevToDevParam> params;
-    for (std::size_t i = 0; i < twin.parameters.size() && i < std::size(labels); ++i) {
-        const auto& [key, value] = twin.parameters[i];
-        const int* number = std::get_if<int>(&value);
-        const std::string* text = std::get_if<std::string>(&value);
-        params.emplace_back(key.c_str(), labels[i],
-                            number ? Platform::SdkValue(std::int64_t{*number})
-                            : text ? Platform::SdkValue(*text)
-                                   : Platform::SdkValue());
-    }
-    SendCustomEvent(twin.name.c_str(), title, params, tail);
+// The nine values the back-office twin carries, under this sink's labels, the amount second.
+std::vector<DevToDevParam> CurrencyParams(const char* amountKey, const char* amountLabel, int currencyType,
+                                          int amount, const std::string& sourceTypeId,
+                                          const std::string& itemId, int balance) {
+    const CurrencyLevelContext level = CurrencyLevelContext::Current();
+    return {{"CurrencyType", "currencyType", currencyType},
+            {amountKey, amountLabel, amount},
+            {"SourceTypeId", "source", sourceTypeId},
+            {"ItemId", "itemId", itemId},
+            {"CurrencyBalance", "currencyBalance", balance},
+            {"TypeId", "typeId", level.TypeId},
+            {"LevelId", "levelId", level.LevelId},
+            {"LevelVer", "levelVer", level.LevelVer},
+            {"LevelVerDate", "levelVerDate", level.LevelVerDate}};
 }
 
 }  // namespace
 
-void CurrencySpent_Event::Send(const BackOfficeAnalytics::CurrencySpentContainer& container) {
-    DevToDevAnalytics::Send(BackOfficeAnalytics::MakeCurrencyEvent("DevToDev", container), "currencySpent",
-                            "CurrencySpent_Event", " | ");
+void CurrencySpent_Event::Send(const BackOfficeAnalytics::CurrencySpentContainer& c) {
+    SendCustomEvent(BackOfficeAnalytics::CurrencySpent_Event::EVENT_NAME, "CurrencySpent_Event",
+                    CurrencyParams("CurrencySpent", "currencySpent", c.CurrencyType, c.CurrencySpent,
+                                   c.SourceTypeId, c.ItemId, c.CurrencyBalance),
+                    " | ");
 }
 
-void CurrencyReceived_Event::Send(const BackOfficeAnalytics::CurrencyReceivedContainer& container) {
-    DevToDevAnalytics::Send(BackOfficeAnalytics::MakeCurrencyEvent("DevToDev", container), "currencyReceived",
-                            "CurrencyReceived_Event", "");
+void CurrencyReceived_Event::Send(const BackOfficeAnalytics::CurrencyReceivedContainer& c) {
+    SendCustomEvent(BackOfficeAnalytics::CurrencyReceived_Event::EVENT_NAME, "CurrencyReceived_Event",
+                    CurrencyParams("CurrencyReceived", "currencyReceived", c.CurrencyType, c.CurrencyReceived,
+                                   c.SourceTypeId, c.ItemId, c.CurrencyBalance));
 }
 
 }  // namespace Norvanes::Analytics::DevToDevAnalytics

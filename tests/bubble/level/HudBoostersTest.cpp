@@ -85,8 +85,8 @@ protected:
         auto* popup = hud->GetWindow<UIBuyBoosterPopup>();
         return popup && popup->IsWindowVisible() ? popup : nullptr;
     }
-    std::vector<Norvanes::Analytics::AnalyticsEvent> Spends() const {
-        std::vector<Norvanes::Analytics::AnalyticsEvent> spends;
+    std::vector<TestSupport::RecordedEvent> Spends() const {
+        std::vector<TestSupport::RecordedEvent> spends;
         for (const auto& event : analytics.Find("BackOffice", "EventsProductMovement"))
             if (Recorder::Text(event, "Action") == "spend" && Recorder::Text(event, "ProductType") != "coins")
                 spends.push_back(event);
