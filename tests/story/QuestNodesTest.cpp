@@ -73,7 +73,7 @@ protected:
     // The back office's quest events as "TaskId TaskActionId".
     std::vector<std::string> QuestEvents() const {
         std::vector<std::string> events;
-        for (const auto& event : analytics.Find("BackOffice", "Quest"))
+        for (const auto& event : analytics.Find("BackOffice", "EventQuest"))
             events.push_back(AnalyticsRecorder::Text(event, "TaskId") + " " +
                              AnalyticsRecorder::Text(event, "TaskActionId"));
         return events;
@@ -100,13 +100,13 @@ TEST_F(QuestNodesTest, ACompletedStatusCompletesTheQuestAndReportsEveryFollower)
     EXPECT_TRUE(log->Contains("[x] Quest >> L1D1Q1_Done completed"));
     EXPECT_TRUE(progress->Analytics_CurrentQuestIdRunning.empty());
     EXPECT_FALSE(island->IsQuestRun);
-    EXPECT_EQ(
-        analytics.Names(),
-        (std::vector<std::string>{"BackOffice/Quest", "DevToDev/Quest", "BackOffice/Quest", "DevToDev/Quest",
-                                  "BackOffice/Quest", "DevToDev/Quest", "BackOffice/Tutorial_v2"}));
+    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"BackOffice/EventQuest", "DevToDev/EventQuest",
+                                                           "BackOffice/EventQuest", "DevToDev/EventQuest",
+                                                           "BackOffice/EventQuest", "DevToDev/EventQuest",
+                                                           "BackOffice/Tutorial_v2"}));
     EXPECT_EQ(QuestEvents(), (std::vector<std::string>{"L1D1Q1_Done Passed", "L1D1Q2_Next Available",
                                                        "L1D1Q3_Joined Available"}));
-    const auto events = analytics.Find("BackOffice", "Quest");
+    const auto events = analytics.Find("BackOffice", "EventQuest");
     const struct { int spent, pass; } expected[] = {{3, 1}, {0, 0}, {0, 0}};
     for (std::size_t i = 0; i < events.size(); ++i) {
         SCOPED_TRACE(i);
@@ -131,15 +131,15 @@ TEST_F(QuestNodesTest, OtherStatusesAndQuestsSendOnlyWhatTheyName) {
     analytics.Clear();
     Run(Change("Side", ChangeQuestStatusNode::QuestStatus::Completed));
     EXPECT_EQ(Named("Side").Status, Quest::State::Complete);
-    EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
-    EXPECT_TRUE(analytics.Find("DevToDev", "Quest").empty());
+    EXPECT_TRUE(analytics.Find("BackOffice", "EventQuest").empty());
+    EXPECT_TRUE(analytics.Find("DevToDev", "EventQuest").empty());
 
     // An unknown quest still closes the run; an unknown status is logged and changes nothing.
     analytics.Clear();
     island->IsQuestRun = true;
     Run(Change("L1D1Q9_Ghost", ChangeQuestStatusNode::QuestStatus::Completed));
     EXPECT_FALSE(island->IsQuestRun);
-    EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
+    EXPECT_TRUE(analytics.Find("BackOffice", "EventQuest").empty());
     island->IsQuestRun = true;
     Run(Change("L1D1Q1_Done", static_cast<ChangeQuestStatusNode::QuestStatus>(5)));
     EXPECT_TRUE(log->Contains("[EREOR] Unknown status: <5>"));
@@ -162,7 +162,7 @@ TEST_F(QuestNodesTest, CompletingTheCardsQuestReportsOnlyFollowersCountedDown) {
         Run(additional);
         EXPECT_FALSE(island->IsQuestRun);
         EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Available);
-        EXPECT_TRUE(analytics.Find("BackOffice", "Quest").empty());
+        EXPECT_TRUE(analytics.Find("BackOffice", "EventQuest").empty());
     }
     Run(std::make_shared<CompleteQuestNode>());
     EXPECT_EQ(Named("L1D1Q1_Done").Status, Quest::State::Complete);
