@@ -217,7 +217,8 @@ TEST_F(QuestEventsTest, StoryQuestStepsFollowTheQuestNodesRules) {
         SCOPED_TRACE(c.action);
         recorder.Clear();
         Norvanes::Analytics::EventQuestAnalytics("L1D2Q3_tower", c.action, 15);
-        ASSERT_EQ(recorder.Names(), (std::vector<std::string>{"BackOffice/EventQuest", "DevToDev/EventQuest"}));
+        ASSERT_EQ(recorder.Names(),
+                  (std::vector<std::string>{"BackOffice/EventQuest", "DevToDev/EventQuest"}));
         const auto& office = recorder.Events()[0];
         EXPECT_EQ(R::Text(office, "TaskType"), "quest");
         EXPECT_EQ(R::Text(office, "TaskActionId"), c.action);

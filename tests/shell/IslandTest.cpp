@@ -221,9 +221,10 @@ TEST_F(IslandTest, AQuestStartedBeforeTheLevelIsReportedAvailableBackOnTheIsland
         EXPECT_TRUE(progress->Analytics_CurrentQuestIdRunning.empty());
     }
     // Only a story quest is reported, to both sinks, after the level's start and its funnel step.
-    ASSERT_EQ(analytics.Names(), (std::vector<std::string>{
-                                     "BackOffice/EventsLevelAttemptsStart", "DevToDev/startProgressionEvent",
-                                     "BackOffice/Tutorial_v2", "BackOffice/EventQuest", "DevToDev/EventQuest"}));
+    ASSERT_EQ(
+        analytics.Names(),
+        (std::vector<std::string>{"BackOffice/EventsLevelAttemptsStart", "DevToDev/startProgressionEvent",
+                                  "BackOffice/Tutorial_v2", "BackOffice/EventQuest", "DevToDev/EventQuest"}));
     const auto& backOffice = analytics.Events()[3];
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskId"), "L1D2Q3_tower");
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(backOffice, "TaskActionId"), "Available");
