@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/model/SoftCurrencyType.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "journal/JournalTabs.h"
+#include "story/Quest.h"
+#include "ui/UICurrencyController.h"
+
+class UIQuestsContainer;
+
+// One task card of the journal: a quest group's current quest with its icon, title, stages, price items
+// and build state. Its parts, price items included, are built under it on first need, since a pooled clone
+// copies none.
+class UIQuestElement : public UIJournalTaskElement {
+public:
+    using Quest = Assets::Scripts::Quests::Quest;
+    using QuestGroup = Assets::Scripts::Quests::QuestGroup;
+
+    static constexpr const char* kIconsFolder = "UI/QuestIcons";
+    // Shown for a quest whose picture is missing.
+    static constexpr const char* kStandInIcon = "quest_icon_standin";
+
+    std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIQuestElement>(); }
+
+    void SetQuestGroup(QuestGroup& group);
+    // The group's first Available or Building member, set when it changed; then buttons and title.
+    void UpdateCurrentQuest();
+    void UpdateElement();
+    void SetQuest(Quest& quest);
+    void UpdateButtons();
+    void UpdateTexts();
+    // Moves the card to the top of the list; the stages only for a group of more than one quest.
+    void UpdateStages();
+    // False for a quest with a build duration; otherwise whether it is the group's last open quest.
+    bool ShouldHideQuestElement() const;
+
+    bool IsQuestInProgress() const { return _quest && _quest->TimerActive; }
+    bool IsQuestWithTimer() const { return _quest && _quest->Duration > 0; }
+    int GetQuestFullTime() const { return _quest ? _quest->Duration : 0; }
+    int GetSecondsLeft() const { return _quest ? _quest->GetRemainingTime() : 0; }
+    // What the coin button asks: 1000 coins per rune of the price, plus the price's coins.
+    int CoinsPrice() const;
+
+    Quest* GetQuest() const { return _quest; }
+    QuestGroup* Group() const { return _questGroup; }
+    // The price item of that kind; none when the price has no such entry.
+    UICurrencyItem* PriceItem(SoftCurrencyType kind) const;
+
+    Engine::Ref<Engine::UI::Image> questImage;
+    Engine::Ref<Engine::UI::Text> questTitle;
+    Engine::Ref<Engine::GameObject> runeCompleteButton;
+    Engine::Ref<Engine::GameObject> goTimer;
+    Engine::Ref<Engine::GameObject> goStages;
+    Engine::Ref<Engine::UI::Slider> stagesSlider;
+    Engine::Ref<Engine::UI::Text> stagesTextElement;
+    Engine::Ref<Engine::GameObject> buttonPanel;
+    Engine::Ref<Engine::GameObject> goFinishZeroQuest;
+    Engine::Ref<UICurrencyItem> finishCoinsButton;
+    Engine::Ref<UICurrencyItem> newUiItem;
+    UIQuestsContainer* questsContainer = nullptr;
+    UIJournal_TasksTab* ParentWindow = nullptr;
+    // The amount of the price entry prepared last.
+    int runesCount = 0;
+
+private:
+    void BuildParts();
+
+    Quest* _quest = nullptr;
+    QuestGroup* _questGroup = nullptr;
+    std::map<int, int> _currencys;
+    std::map<int, Engine::Ref<UICurrencyItem>> _uiCurrencys;
+};

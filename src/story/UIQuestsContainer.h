@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/helpers/ObjectsPool.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "journal/JournalTabs.h"
+#include "story/BaseQuestPack.h"
+#include "story/UIQuestElement.h"
+
+// A header over the cards of one quest pack: its localized title "<pack id>.Title".
+class UIQuestPackElement : public Engine::Component {
+public:
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::make_unique<UIQuestPackElement>();
+    }
+    void SetQuestGroup(const std::string& packId);
+    void UpdateTexts();
+    const std::string& PackId() const { return _questPack; }
+
+    Engine::Ref<Engine::UI::Text> groupTitle;
+
+private:
+    std::string _questPack;
+};
+
+// The journal's task list: one card per quest group of the shown pack with an open quest, with pack headers.
+class UIQuestsContainer : public Engine::Component {
+public:
+    using BaseQuestPack = Assets::Scripts::Quests::BaseQuestPack;
+    using QuestGroup = Assets::Scripts::Quests::QuestGroup;
+
+    // Makes the card and header templates and their pools under the list's root.
+    void Init(UIJournal_TasksTab* tab);
+    // Another pack removes every card first.
+    void SetQuestPack(BaseQuestPack* pack);
+    void RemoveAllQuests();
+    void UpdateAllTexts();
+    void AddAvalailableQuests(bool needAnimation);
+    // Removes the card of every group of the story that has no Available or Building member.
+    void RemoveCompletedQuests();
+    void AddQuestElement(QuestGroup& group, bool needAnimation);
+    void RemoveQuestElement(const QuestGroup& group, bool needAnimation);
+    void AddQuestGroupElement(const std::string& packId);
+    void RemoveQuestGroupElement(const std::string& packId);
+
+    UIQuestElement* GetQuestElement(const std::string& groupId) const;
+    // The card of the first group id.
+    UIQuestElement* GetFirstQuestElement() const;
+    int GetCompletedQuestsCount() const;
+    void RemoveElement(UIQuestElement& card);
+    UIQuestPackElement* GetPackElement(const std::string& packId) const;
+    // The card's end: cards waiting at scale 0 move to the end of the list and then show.
+    void DestroyItem(UIQuestElement& card);
+
+    BaseQuestPack* QuestPack = nullptr;
+    UIJournal_TasksTab* ParentJournal = nullptr;
+    Engine::Ref<Engine::GameObject> elementsRoot;
+    bool isSetNewPack = false;
+
+private:
+    std::map<std::string, Engine::Ref<UIQuestElement>> _list;
+    std::optional<ObjectsPool<UIQuestElement>> elementsPool;
+    std::optional<ObjectsPool<UIQuestPackElement>> groupsPool;
+    std::map<std::string, Engine::Ref<UIQuestPackElement>> activePacks;
+    std::map<std::string, std::vector<Engine::Ref<UIQuestElement>>> activePacksElements;
+};

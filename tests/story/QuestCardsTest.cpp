@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "story/QuestSystem.h"
+#include "story/UIQuestsContainer.h"
+#include "support/IslandFixture.h"
+
+namespace {
+
+using Assets::Scripts::Quests::Quest;
+using Assets::Scripts::Quests::QuestGroup;
+
+// A day with a one-quest card, a group of three, a free quest, a timed one and a price in two currencies.
+constexpr const char* kStory =
+    R"(<quests><mainstory><chapter id="training" locationindex="1"><day dayIndex="1">
+  <quest id="Single" questsOnStart="" questsOnFinish="" priceStars="3" icon="no_such_icon"/>
+  <quest id="Wood1" questsOnStart="" questsOnFinish="Wood2" groupID="Wood" priceStars="1"/>
+  <quest id="Wood2" questsOnStart="" questsOnFinish="Wood3" groupID="Wood" priceStars="2"/>
+  <quest id="Wood3" questsOnStart="" questsOnFinish="" groupID="Wood" priceStars="2"/>
+  <quest id="Free" questsOnStart="" questsOnFinish=""/>
+  <quest id="Timed" questsOnStart="" questsOnFinish="" priceStars="1" duration="60"/>
+  <quest id="Mixed" questsOnStart="" questsOnFinish="" priceStars="3">
+    <levelcurrency><currency type="Coins" value="100"/></levelcurrency>
+  </quest>
+</day></chapter></mainstory></quests>)";
+
+class QuestCardsTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        story = &Locations::Instance()->LC->QuestSystem();
+        ASSERT_TRUE(story->ReadXml(kStory));
+        story->CurrentChaperId = "training";
+        for (const char* id : {"Wood2", "Wood3"}) Named(id).Status = Quest::State::Locked;
+        for (const char* id : {"Single", "Wood1", "Free", "Timed", "Mixed"})
+            Named(id).Status = Quest::State::Available;
+        list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
+        list->Init(nullptr);
+        list->SetQuestPack(story->GetCurrentChapter()->GetCurrentDay());
+        ASSERT_TRUE(list->QuestPack);
+        log->Clear();
+    }
+    Quest& Named(const std::string& id) { return *story->GetQuestByName(id); }
+    UIQuestElement& Card(const std::string& groupId) {
+        UIQuestElement* card = list->GetQuestElement(groupId);
+        EXPECT_TRUE(card) << groupId;
+        return *card;
+    }
+    static bool Shown(const Engine::Ref<Engine::GameObject>& object) {
+        return object && object->activeSelf();
+    }
+    static bool Shown(const UICurrencyItem* item) { return item && item->gameObject().activeSelf(); }
+
+    Assets::Scripts::Quests::QuestSystem* story = nullptr;
+    UIQuestsContainer* list = nullptr;
+};
+
+// One card per group with an open quest; a group of three shows its stages and its current member, and a
+// card whose stages refresh moves to the top.
+TEST_F(QuestCardsTest, CardsFollowTheirGroupsCurrentQuest) {
+    list->AddAvalailableQuests(false);
+    for (const char* id : {"Single", "Wood", "Free", "Timed", "Mixed"})
+        EXPECT_TRUE(list->GetQuestElement(id));
+    EXPECT_FALSE(Shown(Card("Single").goStages));
+    EXPECT_EQ(Card("Wood").questId, "Wood1");
+    EXPECT_EQ(Card("Wood").gameObject().name(), "Wood1");
+    EXPECT_EQ(Card("Wood").stagesTextElement->text(), "0 / 3");
+    EXPECT_TRUE(Shown(Card("Wood").goStages));
+
+    Named("Wood1").Status = Quest::State::Complete;
+    Named("Wood2").Status = Quest::State::Available;
+    list->AddAvalailableQuests(false);
+    EXPECT_EQ(Card("Wood").questId, "Wood2");
+    EXPECT_EQ(Card("Wood").stagesTextElement->text(), "1 / 3");
+    EXPECT_EQ(Card("Wood").stagesSlider->value(), 1);
+    EXPECT_EQ(Card("Wood").stagesSlider->maxValue(), 3);
+    EXPECT_EQ(Card("Wood").transform().GetSiblingIndex(), 0);
+    // Its last open member is the one the start animation hides the card for.
+    EXPECT_FALSE(Card("Wood").ShouldHideQuestElement());
+    Named("Wood2").Status = Quest::State::Complete;
+    Named("Wood3").Status = Quest::State::Available;
+    list->AddAvalailableQuests(false);
+    EXPECT_TRUE(Card("Wood").ShouldHideQuestElement());
+    EXPECT_FALSE(Card("Timed").ShouldHideQuestElement());
+}
+
+// The buttons by state: prices while Available (a free quest only finishes), the timer and the pay-to-finish
+// item while a build runs, the finish button once it has run out or after a restart.
+TEST_F(QuestCardsTest, ButtonsFollowTheQuestsState) {
+    list->AddAvalailableQuests(false);
+    UIQuestElement& free = Card("Free");
+    EXPECT_TRUE(Shown(free.goFinishZeroQuest));
+    EXPECT_FALSE(Shown(free.PriceItem(SoftCurrencyType::Runes)));
+
+    UIQuestElement& timed = Card("Timed");
+    ASSERT_TRUE(timed.PriceItem(SoftCurrencyType::Runes));
+    EXPECT_TRUE(Shown(timed.PriceItem(SoftCurrencyType::Runes)));
+    EXPECT_EQ(timed.PriceItem(SoftCurrencyType::Runes)->coinsCountTextMP->text(), "1");
+    EXPECT_EQ(timed.PriceItem(SoftCurrencyType::Runes)->type, SoftCurrencyType::Runes);
+    EXPECT_FALSE(Shown(timed.goFinishZeroQuest));
+    EXPECT_TRUE(timed.IsQuestWithTimer());
+    EXPECT_EQ(timed.GetQuestFullTime(), 60);
+
+    struct Case {
+        bool timerActive;
+        bool timer, finishByCoins, finish;
+    };
+    for (const Case c : {Case{true, true, true, false}, Case{false, false, false, true}}) {
+        SCOPED_TRACE(c.timerActive);
+        Named("Timed").Status = Quest::State::Building;
+        Named("Timed").TimerActive = c.timerActive;
+        timed.UpdateElement();
+        EXPECT_EQ(timed.IsQuestInProgress(), c.timerActive);
+        EXPECT_FALSE(Shown(timed.PriceItem(SoftCurrencyType::Runes)));
+        EXPECT_FALSE(Shown(timed.newUiItem.Get()));
+        EXPECT_EQ(Shown(timed.goTimer), c.timer);
+        EXPECT_EQ(Shown(timed.finishCoinsButton.Get()), c.finishByCoins);
+        EXPECT_EQ(Shown(timed.goFinishZeroQuest), c.finish);
+    }
+}
+
+// 1000 coins per rune, plus the price's own coins.
+TEST_F(QuestCardsTest, TheCoinPriceCountsRunesAndCoins) {
+    list->AddAvalailableQuests(false);
+    EXPECT_EQ(Card("Single").CoinsPrice(), 3000);
+    EXPECT_EQ(Card("Mixed").CoinsPrice(), 3100);
+    EXPECT_EQ(Card("Free").CoinsPrice(), 0);
+    EXPECT_EQ(Card("Mixed").PriceItem(SoftCurrencyType::Coins)->coinsCountTextMP->text(), "100");
+}
+
+TEST_F(QuestCardsTest, AMissingIconShowsTheStandInAndIsLogged) {
+    list->AddAvalailableQuests(false);
+    EXPECT_EQ(Card("Single").questImage->sprite(), UIQuestElement::kStandInIcon);
+    EXPECT_TRUE(log->ContainsSubstring("UI/QuestIcons/no_such_icon.png"));
+}
+
+// A finished group's card goes; one added meanwhile waits at scale 0 and shows when it has gone, at the end
+// of the list. Headers come with their pack's first card and go with its last.
+TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
+    list->AddQuestElement(*story->AllQuestGroups.Find("Single"), false);
+    list->AddQuestElement(*story->AllQuestGroups.Find("Free"), true);
+    QuestGroup packed("Packed", "Harbour");
+    packed.AddQuest(Named("Mixed"));
+    list->AddQuestElement(packed, false);
+    ASSERT_TRUE(list->GetPackElement("Harbour"));
+    EXPECT_EQ(Card("Free").transform().localScale().x, 0);
+
+    Named("Single").Status = Quest::State::Complete;
+    list->RemoveCompletedQuests();
+    EXPECT_FALSE(list->GetQuestElement("Single"));
+    EXPECT_EQ(Card("Free").transform().localScale().x, 1);
+    EXPECT_EQ(Card("Free").transform().GetSiblingIndex(),
+              Card("Free").transform().parent()->childCount() - 1);
+    EXPECT_TRUE(list->GetQuestElement("Packed"));
+
+    list->RemoveQuestElement(packed, false);
+    EXPECT_FALSE(list->GetPackElement("Harbour"));
+    list->SetQuestPack(nullptr);
+    EXPECT_FALSE(list->GetQuestElement("Free"));
+}
+
+}  // namespace
