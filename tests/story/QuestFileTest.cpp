@@ -266,4 +266,23 @@ TEST_F(QuestFileTest, TheShippedStoryPlaysThroughToTheLastDay) {
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
+// Every shipped quest's card has its picture in bundle "commonresources" and its title in the quests sheet.
+TEST_F(QuestFileTest, TheShippedQuestsHaveIconsAndTitles) {
+    const std::filesystem::path content = NORVANES_SOURCE_DIR "/content";
+    std::ifstream file(content / "bundles/settings/Assets/SettingsBundles/quests.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_TRUE(quests.ReadXml(text.str()));
+    std::ifstream sheet(content / "resources/Languages/EN_Quests.xml");
+    std::stringstream titles;
+    titles << sheet.rdbuf();
+    const auto icons = content / "bundles/commonresources/Assets/Prefabs/ResBundles/UI/QuestIcons";
+    EXPECT_TRUE(std::filesystem::exists(icons / "quest_icon_standin.png"));
+    for (const auto& [id, quest] : quests.AllQuests) {
+        EXPECT_FALSE(quest->IconId.empty()) << id;
+        EXPECT_TRUE(std::filesystem::exists(icons / (quest->IconId + ".png"))) << id;
+        EXPECT_NE(titles.str().find("key=\"" + id + ".Title\""), std::string::npos) << id;
+    }
+}
+
 }  // namespace
