@@ -43,7 +43,6 @@ void UIQuestElement::BuildParts() {
     stagesSlider = Part(*goStages, "Slider")->AddComponent<Engine::UI::Slider>();
     stagesTextElement = Part(*goStages, "Text")->AddComponent<Engine::UI::Text>();
     buttonPanel = Part(root, "Buttons");
-    runeCompleteButton = Part(*buttonPanel, "RuneComplete");
     goTimer = Part(*buttonPanel, "Timer");
     finishCoinsButton = AddCurrencyItem(*buttonPanel, "FinishByCoins");
     finishCoinsButton->SetType(SoftCurrencyType::Coins);

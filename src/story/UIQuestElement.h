@@ -55,7 +55,6 @@ public:
 
     Engine::Ref<Engine::UI::Image> questImage;
     Engine::Ref<Engine::UI::Text> questTitle;
-    Engine::Ref<Engine::GameObject> runeCompleteButton;
     Engine::Ref<Engine::GameObject> goTimer;
     Engine::Ref<Engine::GameObject> goStages;
     Engine::Ref<Engine::UI::Slider> stagesSlider;
