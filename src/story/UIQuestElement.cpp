@@ -6,7 +6,6 @@
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
 #include "island/CommonSprites.h"
-#include "story/UIQuestsContainer.h"
 
 using Assets::Scripts::Quests::Quest;
 

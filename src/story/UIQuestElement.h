@@ -13,8 +13,6 @@
 #include "story/Quest.h"
 #include "ui/UICurrencyController.h"
 
-class UIQuestsContainer;
-
 // One task card of the journal: a quest group's current quest with its icon, title, stages, price items
 // and build state. Its parts, price items included, are built under it on first need, since a pooled clone
 // copies none.
@@ -63,8 +61,6 @@ public:
     Engine::Ref<Engine::GameObject> goFinishZeroQuest;
     Engine::Ref<UICurrencyItem> finishCoinsButton;
     Engine::Ref<UICurrencyItem> newUiItem;
-    UIQuestsContainer* questsContainer = nullptr;
-    UIJournal_TasksTab* ParentWindow = nullptr;
     // The amount of the price entry prepared last.
     int runesCount = 0;
 

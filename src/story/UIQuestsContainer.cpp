@@ -20,12 +20,11 @@ void UIQuestPackElement::UpdateTexts() {
     groupTitle->SetText(Language::Get(_questPack + ".Title", Constants::LOCALIZATION_SHEET_QUESTS));
 }
 
-void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
-    ParentJournal = tab;
+void UIQuestsContainer::Init() {
     if (!elementsRoot) elementsRoot = &gameObject();
     Engine::GameObject* card = Engine::GameObject::Create("QuestElement", &transform());
     card->SetActive(false);
-    card->AddComponent<UIQuestElement>()->questsContainer = this;
+    card->AddComponent<UIQuestElement>();
     Engine::GameObject* header = Engine::GameObject::Create("QuestPack", &transform());
     header->SetActive(false);
     elementsPool.emplace(card->GetComponent<UIQuestElement>(), &transform());
@@ -75,7 +74,6 @@ void UIQuestsContainer::AddQuestElement(QuestGroup& group, bool needAnimation) {
     if (!elementsPool) return;
     UIQuestElement* card = elementsPool->Pop();
     if (!card) return;
-    card->questsContainer = this;
     if (!group.PackId().empty()) {
         AddQuestGroupElement(group.PackId());
         activePacksElements[group.PackId()].emplace_back(card);
@@ -84,7 +82,6 @@ void UIQuestsContainer::AddQuestElement(QuestGroup& group, bool needAnimation) {
     card->transform().SetAsLastSibling();
     card->SetQuestGroup(group);
     card->UpdateCurrentQuest();
-    card->ParentWindow = ParentJournal;
     _list[group.GroupId()] = card;
     // A card added meanwhile waits unseen for the next card's end.
     if (needAnimation) card->transform().SetLocalScale({0, 0, 1});

@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
-#include "journal/JournalTabs.h"
 #include "story/BaseQuestPack.h"
 #include "story/UIQuestElement.h"
 
@@ -38,7 +37,7 @@ public:
     using QuestGroup = Assets::Scripts::Quests::QuestGroup;
 
     // Makes the card and header templates and their pools under the list's root.
-    void Init(UIJournal_TasksTab* tab);
+    void Init();
     // Another pack removes every card first.
     void SetQuestPack(BaseQuestPack* pack);
     void RemoveAllQuests();
@@ -61,7 +60,6 @@ public:
     void DestroyItem(UIQuestElement& card);
 
     BaseQuestPack* QuestPack = nullptr;
-    UIJournal_TasksTab* ParentJournal = nullptr;
     Engine::Ref<Engine::GameObject> elementsRoot;
     bool isSetNewPack = false;
 

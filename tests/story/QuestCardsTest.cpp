@@ -41,7 +41,7 @@ protected:
         for (const char* id : {"Single", "Wood1", "Free", "Timed", "Mixed"})
             Named(id).Status = Quest::State::Available;
         list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
-        list->Init(nullptr);
+        list->Init();
         list->SetQuestPack(story->GetCurrentChapter()->GetCurrentDay());
         ASSERT_TRUE(list->QuestPack);
         log->Clear();
