@@ -564,11 +564,14 @@ Routine TourGuide::BubbleAndInterlude() {
     }
     const Ref<UIFewMomentsLater> open(interlude);
     interlude->Show();
-    co_await Until([open] { return open && open->IsWindowCompletelyOpen(); }, "the interlude");
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
+    const std::function<bool()> closed = [open] { return !open || open->IsWindowCompletelyClosed(); };
+    co_await Until(opened, "the interlude");
     for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
     co_await CaptureWindow("interlude", *open);
     open->Hide();
-    co_await Until([open] { return !open || open->IsWindowCompletelyClosed(); }, "the interlude's close");
+    co_await Until(closed, "the interlude's close");
 }
 
 Routine TourGuide::IslandWindows() {
