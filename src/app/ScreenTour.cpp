@@ -51,6 +51,7 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/UINotEnoughRunesPopup.h"
 #include "online/UIUpdatePopup.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
@@ -235,6 +236,7 @@ private:
     Routine DailyBonus();
     Routine CustomiseBuilding();
     Routine UpdatePopups();
+    Routine NotEnoughRunes();
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -408,6 +410,7 @@ Routine TourGuide::Walk() {
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
+    co_await NotEnoughRunes();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -711,6 +714,24 @@ Routine TourGuide::UpdatePopups() {
         const std::function<bool()> gone = [open] { return !open; };
         co_await Until(gone, "the close of the update popup");
     }
+}
+
+// The popup that a task the runes do not cover opens; opened here as the journal's tasks tab opens it, since
+// a task the player can pay for would start its quest.
+Routine TourGuide::NotEnoughRunes() {
+    co_await CloseAll();
+    auto* popup = UIGameController::Instance()->GetWindow<UINotEnoughRunesPopup>();
+    if (!popup) {
+        Debug::LogError("[x] ScreenTour >> no not-enough-runes popup");
+        state->failed = true;
+        co_return;
+    }
+    const Ref<UINotEnoughRunesPopup> open(popup);
+    popup->OpenWindow();
+    const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the not-enough-runes popup");
+    co_await CaptureWindow("not-enough-runes", *open);
+    co_await CloseAll();
 }
 
 // A level from the island's play button, through its task window, played with the mouse to its end: won with

@@ -2,8 +2,8 @@
 // window.
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
-//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N] [--unpaced]
-//            [--screens DIR]
+//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]] [--seed N]
+//            [--unpaced] [--screens DIR]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -20,8 +20,8 @@
 // complete window, and the run ends back on the island (or at a lost level's out-of-moves flow; then
 // --frames defaults to 0). --autoplay=lose loses that level on
 // purpose: the aim pops nothing, the out-of-moves window's free moves are taken once, its deal declined, and
-// the try-again window left for the island. --server replaces the
-// game server's base address of the configured environment (the content server too), e.g.
+// the try-again window left for the island. --autoplay=story plays the story: see StoryAutoplay. --server
+// replaces the game server's base address of the configured environment (the content server too), e.g.
 // http://127.0.0.1:8080/.
 // --seed N seeds the game's random source, so that a run (an autoplayed level) replays move for move.
 // --unpaced steps without waiting for real time (but for the network's reply while a request is in flight,
@@ -43,6 +43,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/GameScenes.h"
 #include "app/RunnerSteps.h"
@@ -71,9 +72,14 @@
 #include "engine/render/FixedStep.h"
 #include "engine/render/View.h"
 #include "engine/ui/Button.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "platform/Platform.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
+#include "story/UIQuestElement.h"
+#include "story/UIQuestsContainer.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -105,6 +111,7 @@ struct Options {
     int level = 0;
     bool autoplay = false;
     bool lose = false;
+    bool story = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
     std::string screens;
@@ -113,7 +120,8 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
-    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose]] [--seed N]\n"
+    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]] [--seed "
+    "N]\n"
     "                [--unpaced] [--screens DIR] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
@@ -136,6 +144,9 @@ constexpr const char* kHelp = R"(
                      and the next level; the run ends back on the island
   --autoplay=lose    lose that level on purpose: free moves taken once, the deal declined, the try-again
                      window left with its heart; the run ends back on the island
+  --autoplay=story   play the story: accept each line, pay in the journal for the first task the runes
+                     allow or press a finish button, play levels for runes when none is affordable; the
+                     run ends when the journal has nothing left to pay for or finish
   --seed N           seed the game's random source, so that a run replays move for move
   --unpaced          do not wait for real time (but for the network while a request is in flight)
   --screens DIR      walk through every screen in a window, save each as a PNG into DIR with an index
@@ -200,6 +211,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.autoplay = true;
             else if (arg == "--autoplay=lose")
                 options.autoplay = options.lose = true;
+            else if (arg == "--autoplay=story")
+                options.autoplay = options.story = true;
             else if (arg == "--seed" && hasValue)
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
@@ -394,6 +407,115 @@ private:
     Ref<AutoPlayer> player_;
 };
 
+// --autoplay=story plays the story as a player would: headless the runner presses on through each line; on
+// the idle island it opens the journal and presses the finish button of the first card that shows one, or
+// pays in runes for the first card it can afford; when it can afford none it plays the player's level
+// through the windows for runes (also while a build's timer runs). It ends when no card is left to pay for
+// or finish, or when a press left its quest where it was.
+class StoryAutoplay {
+public:
+    // One look after a frame; true once nothing is left.
+    bool Step() {
+        if (level_) {
+            if (level_->Step()) level_.reset();
+            return false;
+        }
+        UIQuestJournalWindow* journal = Journal();
+        if (!journal) return false;
+        switch (stage_) {
+            case Stage::Idle:
+                if (!IslandIdle(*journal) || ++idleFrames_ < kSettleFrames) break;
+                idleFrames_ = 0;
+                UIGameController::Instance()->OpenJournal();
+                stage_ = Stage::Journal;
+                break;
+            case Stage::Journal:
+                if (!journal->IsWindowCompletelyOpen()) break;
+                stage_ = Stage::Idle;
+                return Choose(*journal);
+        }
+        return false;
+    }
+
+private:
+    enum class Stage { Idle, Journal };
+    // Frames the island stays idle before the journal opens: a quest's start closes the journal first.
+    static constexpr int kSettleFrames = 30;
+
+    static UIQuestJournalWindow* Journal() {
+        if (!IslandIsUp()) return nullptr;
+        return UIGameController::Instance()->GetWindow<UIQuestJournalWindow>();
+    }
+
+    static bool IslandIdle(const UIQuestJournalWindow& journal) {
+        const LocationController* island = Locations::Instance() ? Locations::Instance()->LC.get() : nullptr;
+        return island && !island->IsQuestRun && !Game::CutSceneRuns() && !journal.isQuestButtonClick &&
+               !UIGameController::Instance()->IsHaveOpenedWindows();
+    }
+
+    static bool Affordable(const UIQuestElement& card) {
+        const GameController* game = Core::Instance()->GameController();
+        for (const auto& [kind, amount] : card.Price())
+            if (game->GetCurrency(static_cast<SoftCurrencyType>(kind)) < amount) return false;
+        return true;
+    }
+
+    // Finishes or pays for the first card that allows it; otherwise a level, or the end.
+    bool Choose(UIQuestJournalWindow& journal) {
+        auto* list = journal._tasksTab
+                         ? dynamic_cast<UIQuestsContainer*>(journal._tasksTab->questsContainer.Get())
+                         : nullptr;
+        std::vector<UIQuestElement*> cards;
+        if (list && list->elementsRoot)
+            for (UIQuestElement* card : list->elementsRoot->GetComponentsInChildren<UIQuestElement>())
+                if (card->GetQuest()) cards.push_back(card);
+        for (UIQuestElement* card : cards)
+            if (card->goFinishZeroQuest && card->goFinishZeroQuest->activeSelf()) {
+                if (Again(*card)) return true;
+                Debug::Log("[x] norvanes >> finishing " + card->questId);
+                card->OnButtonFinishClick();
+                return false;
+            }
+        for (UIQuestElement* card : cards) {
+            if (card->GetQuest()->Status != Assets::Scripts::Quests::Quest::State::Available ||
+                !Affordable(*card))
+                continue;
+            if (Again(*card)) return true;
+            const int runes = card->GetQuest()->PriceStars;
+            Debug::Log("[x] norvanes >> paying for " + card->questId + ": " + std::to_string(runes) +
+                       (runes == 1 ? " rune" : " runes"));
+            card->OnButtonCompleteByRuneClick();
+            return false;
+        }
+        journal.CloseWindow();
+        if (cards.empty()) {
+            Debug::Log("[x] norvanes >> the journal has nothing left to pay for or finish");
+            return true;
+        }
+        level_.emplace(false);
+        return false;
+    }
+
+    // The card's quest is where the last press left it: a quest that nothing moves on (one without its
+    // graphs) ends the walk.
+    bool Again(const UIQuestElement& card) {
+        const auto status = card.GetQuest()->Status;
+        if (card.questId == lastQuest_ && status == lastStatus_) {
+            Debug::Log("[x] norvanes >> " + card.questId + " did not move on after the last press; stopping");
+            return true;
+        }
+        lastQuest_ = card.questId;
+        lastStatus_ = status;
+        return false;
+    }
+
+    Stage stage_ = Stage::Idle;
+    int idleFrames_ = 0;
+    std::optional<WindowsAutoplay> level_;
+    std::string lastQuest_;
+    Assets::Scripts::Quests::Quest::State lastStatus_{};
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -453,7 +575,11 @@ int main(int argc, char** argv) {
     bool islandUp = false;
     bool noSuchLevel = false;
     std::optional<WindowsAutoplay> windowsAutoplay;
-    if (options.autoplay) windowsAutoplay.emplace(options.lose);
+    std::optional<StoryAutoplay> storyAutoplay;
+    if (options.story)
+        storyAutoplay.emplace();
+    else if (options.autoplay)
+        windowsAutoplay.emplace(options.lose);
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames. Unpaced, it waits only while requests are in flight: a game that waits on the network
@@ -486,6 +612,7 @@ int main(int argc, char** argv) {
         }
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
+        if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
     };
     Render::FixedStep fixedStep(options.dt);
     double shown = view ? Render::View::Seconds() : 0;

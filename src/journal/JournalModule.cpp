@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
@@ -18,6 +19,7 @@
 #include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
+#include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
 #include "ui/HudParts.h"
@@ -82,9 +84,11 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
                                                      UIQuestJournalWindow& journal) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");
-        Engine::GameObject* tasks = Engine::GameObject::Create("TasksTab", &root.transform());
-        journal.TaskstTab.AllLevelCompleteButton = tasks->AddComponent<UIAllLevelCompleteButton>();
-        journal._tasksTab = tasks->AddComponent<UIJournal_TasksTab>();
+        auto* tasks = AddTab<UIJournal_TasksTab>(root.transform(), "TasksTab");
+        tasks->questJournalWindow = &journal;
+        journal.TaskstTab.AllLevelCompleteButton =
+            tasks->gameObject().AddComponent<UIAllLevelCompleteButton>();
+        journal._tasksTab = tasks;
         auto* enhancements = AddTab<UIJournal_EnchancementTab>(root.transform(), "EnchancementTab");
         journal._enchancementTab = enhancements;
         auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
@@ -96,7 +100,15 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
         sailing->BubbleLevelText = Engine::GameObject::Create("BubbleLevelText", &sailing->transform())
                                        ->AddComponent<Engine::UI::Text>();
         PopupTemplates::AddCloseButton(root, journal, [](UIBaseWindow& window) { window.CloseWindow(); });
+        // Over the whole journal, taking its touches while blocked.
+        Engine::GameObject* blocker = Engine::GameObject::Create("InputBlocker", &root.transform());
+        blocker->transform().MakeRect();
+        PopupTemplates::Fill(blocker->transform());
+        blocker->AddComponent<Engine::UI::Graphic>();
+        blocker->SetActive(false);
+        journal._inputBlocker = blocker;
     });
+    windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
 }
 
 void JournalModule::BuildScenePart(SceneSlots& slots) {

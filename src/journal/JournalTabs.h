@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -55,15 +57,62 @@ private:
     Engine::Ref<JournalTabBase> _currentSubtabActive;
 };
 
-// A task card of the journal's tasks tab: the quest it offers, by id.
+class UIQuestJournalWindow;
+
+// A task card of the journal's tasks tab: the quest it offers, by id, and what the tab asks of it when the
+// player pays for that quest or finishes it.
 class UIJournalTaskElement : public Engine::Component {
 public:
     std::string questId;
+
+    // The quest's price: currency kind to amount.
+    virtual std::map<int, int> Price() const = 0;
+    virtual int PriceStars() const = 0;
+    virtual void StartQuest() = 0;
+    virtual void CompleteQuest() = 0;
+    // The quest is the last open one of its group and has no build time.
+    virtual bool ShouldHideQuestElement() const = 0;
+    // Each animation calls back once when it ends.
+    virtual void PlayFlyingCurrencyRunes(std::function<void()> onComplete) = 0;
+    virtual void PlayFlyingCurrencyCoins(std::function<void()> onComplete) = 0;
+    virtual void PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) = 0;
+    // The "-N" label rising from the card's rune button.
+    virtual void ShowMinusRune(int runes) = 0;
 };
 
-// The journal's tasks tab. Its task list is still to come, so it has no cards yet.
-class UIJournal_TasksTab : public Engine::Component {
+// The tasks tab's list of cards.
+class UIJournalTaskList : public Engine::Component {
 public:
-    // The card whose quest the player last paid for; none before.
+    // Shows the current day's cards.
+    virtual void UpdateQuests() = 0;
+};
+
+// The journal's tasks tab: lists the day's cards, pays for their quests, starts and finishes them.
+class UIJournal_TasksTab : public JournalTabBase {
+public:
+    static constexpr double kStartDelay = 0.6;
+
+    // Also refreshes the list.
+    void OpenTab() override;
+
+    // Without every price entry at hand: closes the journal and offers the not-enough-runes popup. Otherwise
+    // takes the price, flies a rune to the card, shows "-N" and 0.6 s later closes the journal and starts
+    // the quest.
+    void OnButtonCompleteByRune(UIJournalTaskElement& card);
+    // Without the coins: closes the journal and opens the bank. Otherwise takes them, plays the card's
+    // animation and then closes the journal and starts the quest.
+    void OnButtonCompleteByCoins(UIJournalTaskElement& card, int coins);
+    void OnButtonFinish(UIJournalTaskElement& card);
+    // While the tab is open, no quest counts as new any more.
+    void UpdateNotifications();
+    // Lets the tab and the journal take touches again after a quest button's press.
+    void ReleaseQuestButton();
+
+    // The card whose quest the player last paid for or finished; none before.
     Engine::Ref<UIJournalTaskElement> element;
+    Engine::Ref<UIQuestJournalWindow> questJournalWindow;
+    Engine::Ref<UIJournalTaskList> questsContainer;
+
+private:
+    void CloseJournal();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Object.h"
@@ -19,8 +20,15 @@ public:
     // The journal's play control: closes the journal and, once every main level is reached, opens the
     // all-levels popup.
     void OnStartMatch3ButtonClick();
+    using UIBaseWindow::OpenWindow;
+    // The journal opens on its tasks tab.
+    void OpenWindow() override;
+    void OpenWindow(std::function<void()> onComplete) override;
     // Opens that tab and closes the others; nothing when it is the open one.
     void SwitchTab(JournalTabBase* tab);
+    // While blocked the journal takes no touches.
+    void BlockInput();
+    void UnlockInput();
     UIJournal_EnchancementTab* EnchancementTab() const { return _enchancementTab.Get(); }
 
     // A quest's button in the journal is being handled.
@@ -30,7 +38,10 @@ public:
     TasksTab TaskstTab;
     Engine::Ref<UIJournal_TasksTab> _tasksTab;
     Engine::Ref<UIJournal_EnchancementTab> _enchancementTab;
+    Engine::Ref<Engine::GameObject> _inputBlocker;
 
 private:
+    void OpenTasksTab();
+
     Engine::Ref<JournalTabBase> _activeTab;
 };

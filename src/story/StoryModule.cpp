@@ -9,6 +9,8 @@
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/RepairSaveManager.h"
+#include "engine/GameObject.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "story/QuestData.h"
 #include "story/QuestObject.h"
 #include "story/QuestSystem.h"
@@ -16,7 +18,9 @@
 #include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UIQuestsContainer.h"
 #include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 
@@ -35,13 +39,36 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIFewMomentsLater>(UIFewMomentsLater::BuildTemplate);
 }
 
+namespace {
+
+// The journal's tasks tab lists the day's cards, between the journal's title and its close button.
+void AddQuestsList(UIGameController& hud) {
+    auto* journal = hud.GetWindow<UIQuestJournalWindow>();
+    UIJournal_TasksTab* tab = journal ? journal->_tasksTab.Get() : nullptr;
+    if (!tab || tab->questsContainer) return;
+    tab->transform().MakeRect();
+    PopupTemplates::Fill(tab->transform());
+    Engine::GameObject* object = Engine::GameObject::Create("QuestsList", &tab->transform());
+    object->transform().MakeRect();
+    PopupTemplates::Place(object->transform(), {0, 0}, {1, 1}, {50, 220}, {-50, -200});
+    auto* list = object->AddComponent<UIQuestsContainer>();
+    list->Init(tab);
+    tab->questsContainer = list;
+}
+
+}  // namespace
+
 void StoryModule::BuildScenePart(SceneSlots& slots) {
-    // The HUD's cut-scene call opens the dialogue window; the part makes no object of its own.
+    // The HUD's cut-scene call opens the dialogue window, and the journal gets its task list; the part makes
+    // no object of its own.
     slots.Add("popups", "CutScene", [](Engine::Transform* canvas) {
         UIGameController& hud = HudParts::Hud(*canvas);
         hud.handlers.cutScene = [owner = &hud] {
             if (auto* dialogue = owner->GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
         };
+        hud.handlers.initialised.Subscribe([owner = Engine::Ref<UIGameController>(&hud)] {
+            if (owner) AddQuestsList(*owner);
+        });
     });
 }
 

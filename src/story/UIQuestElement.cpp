@@ -1,15 +1,36 @@
 #include "story/UIQuestElement.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "island/CommonSprites.h"
+#include "journal/UIQuestJournalWindow.h"
+#include "ui/PopupTemplates.h"
+#include "ui/UIGameController.h"
 
 using Assets::Scripts::Quests::Quest;
 
 namespace {
+
+// The card's layout (canvas units): the icon on the left, then the title, under it a row of buttons (each in
+// a slot of its own, the prices beside the title) and the stages at the bottom.
+constexpr float kIconWidth = 140;
+constexpr float kTextLeft = 160;
+constexpr float kTitleHeight = 56;
+constexpr float kStagesHeight = 44;
+constexpr float kButtonsHeight = 60;
+constexpr float kSlotWidth = 180;
+constexpr int kLastSlot = 2;
+constexpr int kTitleFont = 40;
+constexpr int kSmallFont = 34;
 
 Engine::GameObject* Part(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* part = Engine::GameObject::Create(name, &parent.transform());
@@ -17,14 +38,52 @@ Engine::GameObject* Part(Engine::GameObject& parent, const char* name) {
     return part;
 }
 
-// A currency item with its icon and amount label.
-UICurrencyItem* AddCurrencyItem(Engine::GameObject& parent, const char* name) {
+// A label filling its part.
+Engine::UI::Text* AddLabel(Engine::GameObject& part, int fontSize,
+                           Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleLeft) {
+    PopupTemplates::Fill(part.transform());
+    return PopupTemplates::Style(*part.AddComponent<Engine::UI::Text>(), fontSize, alignment);
+}
+
+// The last slot reaches to the row's end.
+void PlaceInSlot(Engine::GameObject& part, int slot) {
+    const float left = kSlotWidth * static_cast<float>(slot);
+    if (slot == kLastSlot)
+        PopupTemplates::Place(part.transform(), {0, 0}, {1, 1}, {left, 0}, {0, 0});
+    else
+        PopupTemplates::Place(part.transform(), {0, 0}, {0, 1}, {left, 0}, {left + kSlotWidth - 10, 0});
+}
+
+// A currency item with its icon and amount label in that slot of the button row, a button when it has an
+// action.
+UICurrencyItem* AddCurrencyItem(Engine::GameObject& parent, const char* name, int slot,
+                                std::function<void()> action = {}) {
     Engine::GameObject* object = Part(parent, name);
+    PlaceInSlot(*object, slot);
     auto* item = object->AddComponent<UICurrencyItem>();
-    item->currencyImage = Part(*object, "Icon")->AddComponent<Engine::UI::Image>();
-    item->coinsCountTextMP = Part(*object, "Amount")->AddComponent<Engine::UI::Text>();
+    Engine::GameObject* icon = Part(*object, "Icon");
+    PopupTemplates::Place(icon->transform(), {0, 0}, {0, 1}, {0, 0}, {kButtonsHeight, 0});
+    item->currencyImage = icon->AddComponent<Engine::UI::Image>();
+    Engine::GameObject* amount = Part(*object, "Amount");
+    item->coinsCountTextMP = AddLabel(*amount, kSmallFont);
+    PopupTemplates::Place(amount->transform(), {0, 0}, {1, 1}, {kButtonsHeight + 6, 0}, {0, 0});
+    if (action) {
+        item->currencyButton = object->AddComponent<Engine::UI::Button>();
+        item->SetButtonAction(std::move(action));
+    }
     return item;
 }
+
+// On a flying currency: its callback comes once the flight's object has gone, however it went.
+class FlightEnd : public Engine::Component {
+public:
+    std::function<void()> onGone;
+
+protected:
+    void OnDestroy() override {
+        if (onGone) std::exchange(onGone, nullptr)();
+    }
+};
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -36,16 +95,41 @@ void UIQuestElement::BuildParts() {
     if (questTitle) return;
     Engine::GameObject& root = gameObject();
     root.transform().MakeRect();
-    questImage = Part(root, "Icon")->AddComponent<Engine::UI::Image>();
-    questTitle = Part(root, "Title")->AddComponent<Engine::UI::Text>();
+    Engine::GameObject* icon = Part(root, "Icon");
+    PopupTemplates::Place(icon->transform(), {0, 0}, {0, 1}, {0, 0}, {kIconWidth, 0});
+    questImage = icon->AddComponent<Engine::UI::Image>();
+    Engine::GameObject* title = Part(root, "Title");
+    questTitle = AddLabel(*title, kTitleFont);
+    PopupTemplates::Place(title->transform(), {0, 1}, {1, 1}, {kTextLeft, -kTitleHeight}, {0, 0});
     goStages = Part(root, "Stages");
-    stagesSlider = Part(*goStages, "Slider")->AddComponent<Engine::UI::Slider>();
-    stagesTextElement = Part(*goStages, "Text")->AddComponent<Engine::UI::Text>();
+    PopupTemplates::Place(goStages->transform(), {0, 0}, {1, 0}, {kTextLeft, 0}, {0, kStagesHeight});
+    Engine::GameObject* slider = Part(*goStages, "Slider");
+    PopupTemplates::Place(slider->transform(), {0, 0}, {0.5f, 1}, {0, 8}, {-10, -8});
+    stagesSlider = slider->AddComponent<Engine::UI::Slider>();
+    Engine::GameObject* stages = Part(*goStages, "Text");
+    stagesTextElement = AddLabel(*stages, kSmallFont);
+    PopupTemplates::Place(stages->transform(), {0.5f, 0}, {1, 1});
     buttonPanel = Part(root, "Buttons");
+    PopupTemplates::Place(buttonPanel->transform(), {0, 1}, {1, 1},
+                          {kTextLeft, -kTitleHeight - kButtonsHeight}, {0, -kTitleHeight});
     goTimer = Part(*buttonPanel, "Timer");
-    finishCoinsButton = AddCurrencyItem(*buttonPanel, "FinishByCoins");
+    PlaceInSlot(*goTimer, 1);
+    finishCoinsButton = AddCurrencyItem(*buttonPanel, "FinishByCoins", 0);
     finishCoinsButton->SetType(SoftCurrencyType::Coins);
+    coinCompleteButton = AddCurrencyItem(*buttonPanel, "CompleteByCoins", kLastSlot,
+                                         [this] { OnButtonCompleteByCoinsClick(); });
+    coinCompleteButton->SetType(SoftCurrencyType::Coins);
     goFinishZeroQuest = Part(*buttonPanel, "Finish");
+    PlaceInSlot(*goFinishZeroQuest, 0);
+    goFinishZeroQuest->AddComponent<Engine::UI::Image>();
+    goFinishZeroQuest->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [this] { OnButtonFinishClick(); });
+    AddLabel(*Part(*goFinishZeroQuest, "Label"), kSmallFont, Engine::UI::TextAnchor::MiddleCenter)
+        ->SetText(Language::Get("QuestCard.Finish", Constants::LOCALIZATION_SHEET_UI));
+    Engine::GameObject* minus = Part(*buttonPanel, "MinusRune");
+    PlaceInSlot(*minus, 1);
+    _minusRune = AddLabel(*minus, kSmallFont);
+    minus->SetActive(false);
 }
 
 void UIQuestElement::SetQuestGroup(QuestGroup& group) {
@@ -80,7 +164,9 @@ void UIQuestElement::SetQuest(Quest& quest) {
     for (const auto& [kind, amount] : _currencys) {
         Engine::Ref<UICurrencyItem>& item = _uiCurrencys[kind];
         if (!item) {
-            item = AddCurrencyItem(*buttonPanel, "Price");
+            item = AddCurrencyItem(*buttonPanel, "Price",
+                                   kind == static_cast<int>(SoftCurrencyType::Runes) ? 0 : 1,
+                                   [this] { OnButtonCompleteByRuneClick(); });
             item->transform().SetLocalScale({1, 1, 1});
         }
         newUiItem = item;
@@ -121,9 +207,15 @@ void UIQuestElement::UpdateButtons() {
                 item->SetText(std::to_string(price->second));
             }
             Show(goFinishZeroQuest, _currencys.empty());
+            if (coinCompleteButton) {
+                coinCompleteButton->gameObject().SetActive(!_currencys.empty());
+                coinCompleteButton->SetText(Engine::Text::Format(
+                    Language::Get("QuestCard.Coins", Constants::LOCALIZATION_SHEET_UI), CoinsPrice()));
+            }
             break;
         case Quest::State::Building:
             hidePrices();
+            if (coinCompleteButton) coinCompleteButton->gameObject().SetActive(false);
             Show(goTimer, _quest->TimerActive);
             if (finishCoinsButton) finishCoinsButton->gameObject().SetActive(_quest->TimerActive);
             Show(goFinishZeroQuest, !_quest->TimerActive);
@@ -162,4 +254,100 @@ int UIQuestElement::CoinsPrice() const {
         return found != _currencys.end() ? found->second : 0;
     };
     return entry(SoftCurrencyType::Runes) * 1000 + entry(SoftCurrencyType::Coins);
+}
+
+void UIQuestElement::StartQuest() {
+    if (_quest)
+        _quest->Start();
+    else
+        Engine::Debug::LogError("UIQuestElement: a card without a quest cannot start one");
+}
+
+void UIQuestElement::CompleteQuest() {
+    if (_quest)
+        _quest->Complete();
+    else
+        Engine::Debug::LogError("UIQuestElement: a card without a quest cannot complete one");
+}
+
+void UIQuestElement::PlayFlyingCurrencyRunes(std::function<void()> onComplete) {
+    FlyCurrency(SoftCurrencyType::Runes, std::move(onComplete));
+}
+
+void UIQuestElement::PlayFlyingCurrencyCoins(std::function<void()> onComplete) {
+    FlyCurrency(SoftCurrencyType::Coins, std::move(onComplete));
+}
+
+void UIQuestElement::PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) {
+    FlyCurrency(isRunes ? SoftCurrencyType::Runes : SoftCurrencyType::Coins, std::move(onCompleted));
+}
+
+// A copy of the HUD counter's icon flies to the card's price item of that kind (a coin to the rune item when
+// the price has no coins) and goes; the callback comes once it has gone, also when it went with the HUD.
+void UIQuestElement::FlyCurrency(SoftCurrencyType kind, std::function<void()> onComplete) {
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    UICurrencyItem* counter =
+        hud && hud->currencyController ? hud->currencyController->GetCurrencyItem(kind) : nullptr;
+    UICurrencyItem* target = PriceItem(kind);
+    if (!target) target = PriceItem(SoftCurrencyType::Runes);
+    if (!counter || !counter->GetIcon() || !target || !target->GetIconTransform()) {
+        onComplete();
+        return;
+    }
+    Engine::GameObject* flying = Engine::GameObject::Create("FlyingCurrency", &hud->transform());
+    flying->AddComponent<FlightEnd>()->onGone = std::move(onComplete);
+    flying->transform().MakeRect();
+    auto* icon = flying->AddComponent<Engine::UI::Image>();
+    icon->SetSprite(counter->GetIcon()->sprite());
+    icon->SetRaycastTarget(false);
+    const Engine::Vector3 from = counter->GetIcon()->transform().position();
+    const Engine::Vector3 to = target->GetIconTransform()->position();
+    flying->transform().SetPosition(from);
+    Engine::Transform& t = flying->transform();
+    Engine::Sequence flight = Engine::Tweens::CreateSequence();
+    if (kind == SoftCurrencyType::Runes) {
+        Engine::Color clear = icon->color();
+        clear.a = 0;
+        icon->SetColor(clear);
+        flight.Append(Engine::Tweens::Fade(*icon, 1, 0.05f))
+            .Join(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
+            .Append(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
+            .Append(Engine::Tweens::Path(t, {from + Engine::Vector3{2, -2, 0}, to}, kRuneFlightSeconds))
+            .Join(Engine::Tweens::Scale(t, {0.5f, 0.5f, 1}, kRuneFlightSeconds));
+        flight.SetEase(Engine::Ease::InQuart);
+    } else {
+        const Engine::Vector3 middle{(from.x + to.x) / 2, std::max(from.y, to.y), to.z};
+        flight.Append(Engine::Tweens::Path(t, {middle, to}, kCoinFlightSeconds));
+    }
+    flight.OnComplete([flying = Engine::Ref<Engine::GameObject>(flying)] {
+        if (flying) Engine::Destroy(*flying);
+    });
+}
+
+void UIQuestElement::ShowMinusRune(int runes) {
+    if (!_minusRune) return;
+    _minusRune->SetText("-" + std::to_string(runes));
+    _minusRune->gameObject().SetActive(true);
+}
+
+void UIQuestElement::OnButtonCompleteByRuneClick() {
+    UIQuestJournalWindow* journal = ParentWindow ? ParentWindow->questJournalWindow.Get() : nullptr;
+    if (!journal || journal->IsTaskForLevelWindowOpen || journal->isQuestButtonClick) return;
+    if (auto* group = ParentWindow->gameObject().GetComponent<Engine::UI::CanvasGroup>())
+        group->SetBlocksRaycasts(false);
+    journal->isQuestButtonClick = true;
+    ParentWindow->OnButtonCompleteByRune(*this);
+    if (ParentWindow) ParentWindow->UpdateNotifications();
+}
+
+void UIQuestElement::OnButtonCompleteByCoinsClick() {
+    if (!ParentWindow) return;
+    ParentWindow->OnButtonCompleteByCoins(*this, CoinsPrice());
+    if (ParentWindow) ParentWindow->UpdateNotifications();
+}
+
+void UIQuestElement::OnButtonFinishClick() {
+    if (!ParentWindow) return;
+    ParentWindow->OnButtonFinish(*this);
+    if (ParentWindow) ParentWindow->UpdateNotifications();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -24,6 +25,9 @@ public:
     static constexpr const char* kIconsFolder = "UI/QuestIcons";
     // Shown for a quest whose picture is missing.
     static constexpr const char* kStandInIcon = "quest_icon_standin";
+    // The rune's path after its 0.1 s of appearing, and the coin's.
+    static constexpr float kRuneFlightSeconds = 1.0f;
+    static constexpr float kCoinFlightSeconds = 0.5f;
 
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIQuestElement>(); }
 
@@ -37,7 +41,21 @@ public:
     // Moves the card to the top of the list; the stages only for a group of more than one quest.
     void UpdateStages();
     // False for a quest with a build duration; otherwise whether it is the group's last open quest.
-    bool ShouldHideQuestElement() const;
+    bool ShouldHideQuestElement() const override;
+
+    std::map<int, int> Price() const override { return _currencys; }
+    int PriceStars() const override { return _quest ? _quest->PriceStars : 0; }
+    void StartQuest() override;
+    void CompleteQuest() override;
+    void PlayFlyingCurrencyRunes(std::function<void()> onComplete) override;
+    void PlayFlyingCurrencyCoins(std::function<void()> onComplete) override;
+    void PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) override;
+    void ShowMinusRune(int runes) override;
+
+    // The buttons: pay in runes, pay in coins (1000 per rune), finish.
+    void OnButtonCompleteByRuneClick();
+    void OnButtonCompleteByCoinsClick();
+    void OnButtonFinishClick();
 
     bool IsQuestInProgress() const { return _quest && _quest->TimerActive; }
     bool IsQuestWithTimer() const { return _quest && _quest->Duration > 0; }
@@ -60,12 +78,16 @@ public:
     Engine::Ref<Engine::GameObject> buttonPanel;
     Engine::Ref<Engine::GameObject> goFinishZeroQuest;
     Engine::Ref<UICurrencyItem> finishCoinsButton;
+    Engine::Ref<UICurrencyItem> coinCompleteButton;
+    Engine::Ref<Engine::UI::Text> _minusRune;
+    Engine::Ref<UIJournal_TasksTab> ParentWindow;
     Engine::Ref<UICurrencyItem> newUiItem;
     // The amount of the price entry prepared last.
     int runesCount = 0;
 
 private:
     void BuildParts();
+    void FlyCurrency(SoftCurrencyType kind, std::function<void()> onComplete);
 
     Quest* _quest = nullptr;
     QuestGroup* _questGroup = nullptr;

@@ -4,9 +4,22 @@
 
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
+#include "engine/Text.h"
 #include "island/LocationController.h"
+#include "story/Chapter.h"
 #include "story/IslandLookup.h"
 #include "story/QuestSystem.h"
+#include "ui/PopupTemplates.h"
+
+namespace {
+
+// The list's rows (canvas units).
+constexpr float kHeaderHeight = 56;
+constexpr float kCardHeight = 170;
+constexpr float kRowGap = 16;
+constexpr int kHeaderFont = 40;
+
+}  // namespace
 
 void UIQuestPackElement::SetQuestGroup(const std::string& packId) {
     _questPack = packId;
@@ -15,13 +28,22 @@ void UIQuestPackElement::SetQuestGroup(const std::string& packId) {
 
 void UIQuestPackElement::UpdateTexts() {
     if (_questPack.empty()) return;
-    if (!groupTitle)
-        groupTitle = Engine::GameObject::Create("Title", &transform())->AddComponent<Engine::UI::Text>();
+    if (!groupTitle) {
+        Engine::GameObject* title = Engine::GameObject::Create("Title", &transform());
+        title->transform().MakeRect();
+        PopupTemplates::Fill(title->transform());
+        groupTitle = PopupTemplates::Style(*title->AddComponent<Engine::UI::Text>(), kHeaderFont,
+                                           Engine::UI::TextAnchor::MiddleLeft);
+    }
     groupTitle->SetText(Language::Get(_questPack + ".Title", Constants::LOCALIZATION_SHEET_QUESTS));
 }
 
-void UIQuestsContainer::Init() {
+void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
+    ParentJournal = tab;
     if (!elementsRoot) elementsRoot = &gameObject();
+    if (!DayNumberText)
+        DayNumberText =
+            Engine::GameObject::Create("DayNumber", &transform())->AddComponent<Engine::UI::Text>();
     Engine::GameObject* card = Engine::GameObject::Create("QuestElement", &transform());
     card->SetActive(false);
     card->AddComponent<UIQuestElement>();
@@ -29,6 +51,44 @@ void UIQuestsContainer::Init() {
     header->SetActive(false);
     elementsPool.emplace(card->GetComponent<UIQuestElement>(), &transform());
     groupsPool.emplace(header->AddComponent<UIQuestPackElement>(), &transform());
+}
+
+void UIQuestsContainer::UpdateQuests() {
+    LocationController* island = Assets::Scripts::Cutscene::Island();
+    if (!island) return;
+    Assets::Scripts::Quests::QuestSystem& story = island->QuestSystem();
+    Assets::Scripts::Quests::Chapter* chapter = story.GetCurrentChapter();
+    Assets::Scripts::Quests::Day* day = chapter ? chapter->GetCurrentDay() : nullptr;
+    SetQuestPack(day);
+    if (DayNumberText)
+        DayNumberText->SetText(Engine::Text::Format(
+            Language::Get("JournalWindow.Day", Constants::LOCALIZATION_SHEET_UI), day ? day->DayIndex : 0));
+    UpdateAllTexts();
+    using State = Assets::Scripts::Quests::Quest::State;
+    int open = 0;
+    for (const auto& [id, quest] : story.AllQuests)
+        if (quest->Status == State::Available || quest->Status == State::Building) ++open;
+    const bool changed = _openQuests && *_openQuests != open;
+    _openQuests = open;
+    AddAvalailableQuests(changed);
+    RemoveCompletedQuests();
+    LayOut();
+}
+
+// The day's number, then the headers and cards one under the other in their order.
+void UIQuestsContainer::LayOut() {
+    float top = 0;
+    for (int i = 0; i < elementsRoot->transform().childCount(); ++i) {
+        Engine::GameObject& row = elementsRoot->transform().GetChild(i)->gameObject();
+        if (!row.activeSelf()) continue;
+        const auto* card = row.GetComponent<UIQuestElement>();
+        if (card && !card->Group()) continue;
+        if (card && GetQuestElement(card->Group()->GroupId()) != card) continue;  // going
+        const float height = card ? kCardHeight : kHeaderHeight;
+        row.transform().MakeRect();
+        PopupTemplates::Place(row.transform(), {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
+        top += height + kRowGap;
+    }
 }
 
 void UIQuestsContainer::SetQuestPack(BaseQuestPack* pack) {
@@ -82,6 +142,7 @@ void UIQuestsContainer::AddQuestElement(QuestGroup& group, bool needAnimation) {
     card->transform().SetAsLastSibling();
     card->SetQuestGroup(group);
     card->UpdateCurrentQuest();
+    card->ParentWindow = ParentJournal;
     _list[group.GroupId()] = card;
     // A card added meanwhile waits unseen for the next card's end.
     if (needAnimation) card->transform().SetLocalScale({0, 0, 1});

@@ -31,13 +31,16 @@ private:
 };
 
 // The journal's task list: one card per quest group of the shown pack with an open quest, with pack headers.
-class UIQuestsContainer : public Engine::Component {
+class UIQuestsContainer : public UIJournalTaskList {
 public:
     using BaseQuestPack = Assets::Scripts::Quests::BaseQuestPack;
     using QuestGroup = Assets::Scripts::Quests::QuestGroup;
 
-    // Makes the card and header templates and their pools under the list's root.
-    void Init();
+    // Makes the card and header templates and their pools under the list's root; the cards answer to the tab.
+    void Init(UIJournal_TasksTab* tab);
+    // The current day: its number, the titles, the cards of its open groups (spawning in when the number of
+    // open quests changed since the last refresh) and no card of a finished group.
+    void UpdateQuests() override;
     // Another pack removes every card first.
     void SetQuestPack(BaseQuestPack* pack);
     void RemoveAllQuests();
@@ -60,11 +63,17 @@ public:
     void DestroyItem(UIQuestElement& card);
 
     BaseQuestPack* QuestPack = nullptr;
+    Engine::Ref<UIJournal_TasksTab> ParentJournal;
+    Engine::Ref<Engine::UI::Text> DayNumberText;
     Engine::Ref<Engine::GameObject> elementsRoot;
     bool isSetNewPack = false;
 
 private:
+    void LayOut();
+
     std::map<std::string, Engine::Ref<UIQuestElement>> _list;
+    // The open quests at the last refresh; none before the first.
+    std::optional<int> _openQuests;
     std::optional<ObjectsPool<UIQuestElement>> elementsPool;
     std::optional<ObjectsPool<UIQuestPackElement>> groupsPool;
     std::map<std::string, Engine::Ref<UIQuestPackElement>> activePacks;

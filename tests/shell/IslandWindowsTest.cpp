@@ -17,6 +17,7 @@
 #include "events/UIChestReward.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
+#include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
 #include "online/UIConnectionLostPopup.h"
@@ -200,6 +201,7 @@ TEST_F(IslandWindowsTest, TheHeartsButtonOpensThePopupOfTheHeartsState) {
 
 TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton) {
     ExpectTitleAndClose<UIRunesPopup>("RunesPopup.Title", true, true);
+    ExpectTitleAndClose<UINotEnoughRunesPopup>("NotEnoughRunesPopup.Title", true, true);
     ExpectTitleAndClose<UILivesFullPopup>("LivesFullPopup.Title", true, true);
     ExpectTitleAndClose<UIEndlessLivesPopup>("EndlessLivesPopup.Title", true, true);
     ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, false);

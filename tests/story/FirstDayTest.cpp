@@ -9,10 +9,10 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
-#include "journal/JournalTabs.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
+#include "story/UIQuestElement.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
     void PayFor(const std::string& id) {
         auto* tab = hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get();
         ASSERT_NE(tab, nullptr);
-        auto* card = Engine::GameObject::Create("Card")->AddComponent<UIJournalTaskElement>();
+        auto* card = Engine::GameObject::Create("Card")->AddComponent<UIQuestElement>();
         card->questId = id;
         tab->element = card;
     }

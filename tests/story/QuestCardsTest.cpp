@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Core.h"
+#include "core/GameController.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestsContainer.h"
 #include "support/IslandFixture.h"
@@ -41,7 +47,7 @@ protected:
         for (const char* id : {"Single", "Wood1", "Free", "Timed", "Mixed"})
             Named(id).Status = Quest::State::Available;
         list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
-        list->Init();
+        list->Init(hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get());
         list->SetQuestPack(story->GetCurrentChapter()->GetCurrentDay());
         ASSERT_TRUE(list->QuestPack);
         log->Clear();
@@ -56,6 +62,32 @@ protected:
         return object && object->activeSelf();
     }
     static bool Shown(const UICurrencyItem* item) { return item && item->gameObject().activeSelf(); }
+
+    UIQuestJournalWindow& Journal() { return *hud->GetWindow<UIQuestJournalWindow>(); }
+    UIJournal_TasksTab& Tab() { return *Journal()._tasksTab; }
+    // The tab's own list, refreshed as the journal opens on the tab.
+    UIQuestsContainer& OpenTasks() {
+        hud->OpenJournal();
+        TestSupport::Step(1.0f / 60, 60);
+        EXPECT_TRUE(Journal().IsWindowCompletelyOpen());
+        return *static_cast<UIQuestsContainer*>(Tab().questsContainer.Get());
+    }
+    static void SetBalance(int runes, int coins) {
+        GameController* game = Core::Instance()->GameController();
+        const std::pair<SoftCurrencyType, int> balances[] = {{SoftCurrencyType::Runes, runes},
+                                                             {SoftCurrencyType::Coins, coins}};
+        for (const auto& [type, amount] : balances) {
+            game->ResetCurrency(type, "test", true);
+            game->AddCurrency(amount, type, "test", true);
+        }
+    }
+    static int Balance(SoftCurrencyType type) {
+        return Core::Instance()->GameController()->GetCurrency(type);
+    }
+    bool NotEnoughRunesShown() {
+        auto* popup = hud->GetWindow<UINotEnoughRunesPopup>();
+        return popup && popup->IsWindowVisible();
+    }
 
     Assets::Scripts::Quests::QuestSystem* story = nullptr;
     UIQuestsContainer* list = nullptr;
@@ -163,6 +195,113 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
     EXPECT_FALSE(list->GetPackElement("Harbour"));
     list->SetQuestPack(nullptr);
     EXPECT_FALSE(list->GetQuestElement("Free"));
+}
+
+// Opening the journal shows the day's number and its cards; reopened, a finished group's card has gone.
+TEST_F(QuestCardsTest, TheTasksTabListsTheCurrentDayAndRefreshesWhenOpened) {
+    UIQuestsContainer& tasks = OpenTasks();
+    EXPECT_EQ(tasks.DayNumberText->text(), "Day 1");
+    for (const char* id : {"Single", "Wood", "Free", "Timed", "Mixed"})
+        EXPECT_TRUE(tasks.GetQuestElement(id)) << id;
+    Journal().CloseWindow();
+    TestSupport::Step(1.0f / 60, 60);
+    Named("Single").Status = Quest::State::Complete;
+    OpenTasks();
+    EXPECT_FALSE(tasks.GetQuestElement("Single"));
+    EXPECT_TRUE(tasks.GetQuestElement("Wood"));
+}
+
+// Short of any currency of the price: the journal closes for the popup, whose "Play" plays, and nothing is
+// spent; the journal takes touches again, so a later payment goes through.
+TEST_F(QuestCardsTest, APaymentShortOfTheirPriceOffersThePopupAndSpendsNothing) {
+    int plays = 0;
+    hud->handlers.startLevel = [&plays] { ++plays; };
+    const struct {
+        const char* id;
+        int runes, coins;
+        bool play;  // the popup's "Play", else its close
+    } cases[] = {{"Single", 2, 5000, true}, {"Mixed", 3, 99, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        SetBalance(c.runes, c.coins);
+        OpenTasks().GetQuestElement(c.id)->OnButtonCompleteByRuneClick();
+        TestSupport::Step(1.0f / 60, 60);
+        EXPECT_TRUE(NotEnoughRunesShown());
+        EXPECT_FALSE(Journal().IsWindowVisible());
+        EXPECT_EQ(Balance(SoftCurrencyType::Runes), c.runes);
+        EXPECT_EQ(Balance(SoftCurrencyType::Coins), c.coins);
+        EXPECT_FALSE(Named(c.id).InProgress);
+        EXPECT_FALSE(Journal().isQuestButtonClick);
+        EXPECT_TRUE(Tab().gameObject().GetComponent<Engine::UI::CanvasGroup>()->blocksRaycasts());
+        auto* popup = hud->GetWindow<UINotEnoughRunesPopup>();
+        if (c.play)
+            popup->ClickOnContinueButton();
+        else
+            popup->CloseWindow();
+        TestSupport::Step(1.0f / 60, 60);
+        EXPECT_EQ(plays, 1);
+        EXPECT_FALSE(NotEnoughRunesShown());
+    }
+    SetBalance(3, 100);
+    OpenTasks().GetQuestElement("Mixed")->OnButtonCompleteByRuneClick();
+    EXPECT_TRUE(TestSupport::StepUntil([this] { return Named("Mixed").InProgress; }, 180));
+}
+
+// Paid once however often pressed; after the rune's flight "-3" rises and the quest starts 0.6 s later, with
+// the journal closed and the paid card the one the quest's end reads.
+TEST_F(QuestCardsTest, ARunePaymentSpendsOnceAndStartsTheQuestLater) {
+    SetBalance(5, 0);
+    UIQuestElement& card = *OpenTasks().GetQuestElement("Single");
+    card.OnButtonCompleteByRuneClick();
+    card.OnButtonCompleteByRuneClick();
+    EXPECT_EQ(Balance(SoftCurrencyType::Runes), 2);
+    EXPECT_EQ(Tab().element.Get(), &card);
+    ASSERT_TRUE(TestSupport::StepUntil([&card] { return card._minusRune->gameObject().activeSelf(); }, 120));
+    EXPECT_EQ(card._minusRune->text(), "-3");
+    TestSupport::Step(0.1f, 5);
+    EXPECT_FALSE(Named("Single").InProgress);
+    TestSupport::Step(0.1f, 2);
+    EXPECT_TRUE(Named("Single").InProgress);
+    EXPECT_FALSE(Journal().isQuestButtonClick);
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_FALSE(Journal().IsWindowVisible());
+    EXPECT_EQ(Balance(SoftCurrencyType::Runes), 2);
+}
+
+// Each flight calls back once: a coin to a card whose price has no coins lands on its rune price, and a
+// flight whose card goes on the way still calls back.
+TEST_F(QuestCardsTest, EveryCurrencyFlightCallsBackOnce) {
+    list->AddAvalailableQuests(false);
+    int calls = 0;
+    Card("Single").PlayFlyingCurrencyCoins([&calls] { ++calls; });
+    Card("Mixed").PlayFlyingCurrencyRunes([&calls] { ++calls; });
+    TestSupport::Step(1.0f / 60, 120);
+    EXPECT_EQ(calls, 2);
+    Card("Timed").PlayFlyingCurrencyRunes([&calls] { ++calls; });
+    TestSupport::Step(1.0f / 60, 2);
+    Engine::Destroy(Card("Timed").gameObject());
+    TestSupport::Step(1.0f / 60, 120);
+    EXPECT_EQ(calls, 3);
+}
+
+// 1000 coins per rune plus the price's coins: short, the bank opens and nothing is spent; enough, the quest
+// starts.
+TEST_F(QuestCardsTest, ACoinPaymentOpensTheBankWhenShortAndStartsTheQuestOtherwise) {
+    int banks = 0;
+    hud->handlers.bank = [&banks] { ++banks; };
+    SetBalance(0, 3099);
+    OpenTasks().GetQuestElement("Mixed")->OnButtonCompleteByCoinsClick();
+    EXPECT_EQ(banks, 1);
+    EXPECT_EQ(Balance(SoftCurrencyType::Coins), 3099);
+    EXPECT_FALSE(Named("Mixed").InProgress);
+    TestSupport::Step(1.0f / 60, 60);
+    SetBalance(0, 4000);
+    UIQuestElement& card = *OpenTasks().GetQuestElement("Mixed");
+    card.OnButtonCompleteByCoinsClick();
+    EXPECT_EQ(banks, 1);
+    EXPECT_EQ(Balance(SoftCurrencyType::Coins), 900);
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return Named("Mixed").InProgress; }, 120));
+    EXPECT_EQ(Tab().element.Get(), &card);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "engine/GameObject.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
-#include "journal/JournalTabs.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/ActionManager.h"
 #include "story/ActionStage.h"
 #include "story/IdleFixture.h"
 #include "story/QuestNodes.h"
 #include "story/QuestSystem.h"
+#include "story/UIQuestElement.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 
@@ -81,7 +81,7 @@ protected:
     void SetCard(const std::string& questId) {
         auto* journal = hud->GetWindow<UIQuestJournalWindow>();
         ASSERT_TRUE(journal && journal->_tasksTab);
-        auto* card = Engine::GameObject::Create("Card")->AddComponent<UIJournalTaskElement>();
+        auto* card = Engine::GameObject::Create("Card")->AddComponent<UIQuestElement>();
         card->questId = questId;
         journal->_tasksTab->element = card;
     }

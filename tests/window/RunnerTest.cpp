@@ -414,6 +414,7 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "bubble",
                              "interlude"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
+    EXPECT_NE(files.find("-not-enough-runes.png"), std::string::npos) << files;
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
