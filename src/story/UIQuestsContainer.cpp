@@ -41,9 +41,13 @@ void UIQuestPackElement::UpdateTexts() {
 void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
     ParentJournal = tab;
     if (!elementsRoot) elementsRoot = &gameObject();
-    if (!DayNumberText)
-        DayNumberText =
-            Engine::GameObject::Create("DayNumber", &transform())->AddComponent<Engine::UI::Text>();
+    if (!DayNumberText) {
+        Engine::GameObject* day = Engine::GameObject::Create("DayNumber", &transform());
+        day->transform().MakeRect();
+        PopupTemplates::Place(day->transform(), {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
+        DayNumberText = PopupTemplates::Style(*day->AddComponent<Engine::UI::Text>(), kHeaderFont,
+                                              Engine::UI::TextAnchor::MiddleLeft);
+    }
     Engine::GameObject* card = Engine::GameObject::Create("QuestElement", &transform());
     card->SetActive(false);
     card->AddComponent<UIQuestElement>();
@@ -75,12 +79,12 @@ void UIQuestsContainer::UpdateQuests() {
     LayOut();
 }
 
-// The day's number, then the headers and cards one under the other in their order.
+// Under the day's number, the headers and cards one under the other in their order.
 void UIQuestsContainer::LayOut() {
-    float top = 0;
+    float top = kHeaderHeight + kRowGap;
     for (int i = 0; i < elementsRoot->transform().childCount(); ++i) {
         Engine::GameObject& row = elementsRoot->transform().GetChild(i)->gameObject();
-        if (!row.activeSelf()) continue;
+        if (!row.activeSelf() || (DayNumberText && &row == &DayNumberText->gameObject())) continue;
         const auto* card = row.GetComponent<UIQuestElement>();
         if (card && !card->Group()) continue;
         if (card && GetQuestElement(card->Group()->GroupId()) != card) continue;  // going
