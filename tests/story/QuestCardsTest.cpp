@@ -284,6 +284,20 @@ TEST_F(QuestCardsTest, EveryCurrencyFlightCallsBackOnce) {
     EXPECT_EQ(calls, 3);
 }
 
+// The quest's end reads the card finished last, not the one paid for before it.
+TEST_F(QuestCardsTest, FinishingACardMakesItTheOneTheQuestsEndReads) {
+    SetBalance(5, 0);
+    UIQuestsContainer& tasks = OpenTasks();
+    tasks.GetQuestElement("Single")->OnButtonCompleteByRuneClick();
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return Named("Single").InProgress; }, 180));
+    UIQuestElement& free = *OpenTasks().GetQuestElement("Free");
+    ASSERT_TRUE(Shown(free.goFinishZeroQuest));
+    free.OnButtonFinishClick();
+    EXPECT_EQ(Tab().element.Get(), &free);
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_FALSE(Journal().IsWindowVisible());
+}
+
 // 1000 coins per rune plus the price's coins: short, the bank opens and nothing is spent; enough, the quest
 // starts.
 TEST_F(QuestCardsTest, ACoinPaymentOpensTheBankWhenShortAndStartsTheQuestOtherwise) {
