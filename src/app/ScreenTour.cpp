@@ -45,6 +45,7 @@
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
 #include "island/CameraController.h"
+#include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "island/UIBubbles.h"
@@ -57,8 +58,11 @@
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
 #include "story/ActionManager.h"
+#include "story/QuestSystem.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UIQuestNotificationController.h"
+#include "story/UISpeedUpPopup.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -232,6 +236,7 @@ private:
     Routine Walk();
     Routine Opening();
     Routine BubbleAndInterlude();
+    Routine NewTasksAndSpeedUp();
     Routine IslandWindows();
     Routine DailyBonus();
     Routine CustomiseBuilding();
@@ -406,6 +411,7 @@ Routine TourGuide::Walk() {
         co_await Capture("island", std::move(shot));
     }
     co_await BubbleAndInterlude();
+    co_await NewTasksAndSpeedUp();
     co_await IslandWindows();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -575,6 +581,44 @@ Routine TourGuide::BubbleAndInterlude() {
     co_await CaptureWindow("interlude", *open);
     open->Hide();
     co_await Until(closed, "the interlude's close");
+}
+
+// Three new-task cards in flight, then the speed-up popup of a quest being built.
+Routine TourGuide::NewTasksAndSpeedUp() {
+    UIGameController* hud = UIGameController::Instance();
+    UIQuestNotificationController* cards = hud->notController.Get();
+    const Locations* island = Locations::Instance();
+    Assets::Scripts::Quests::Quest* boat =
+        island && island->LC ? island->LC->QuestSystem().GetQuestByName("L1D1Q6_FixTheBoat") : nullptr;
+    auto* popup = hud->GetWindow<UISpeedUpPopup>();
+    if (!cards || !boat || !popup) {
+        Debug::LogError("[x] ScreenTour >> no new-task cards, fishing boat or speed-up popup");
+        state->failed = true;
+        co_return;
+    }
+    const auto flown = std::make_shared<bool>(false);
+    cards->Show({"L1D1Q2_RaiseTheTent", "L1D1Q3_GatherWood", "L1D1Q4_SplitTheLogs"},
+                [flown] { *flown = true; });
+    // The first card leaving, the second popping in its slot and the third coming in.
+    co_await WaitForSeconds(0.9);
+    Shot shot;
+    shot.caption = "three new tasks flying in";
+    const float width = static_cast<float>(state->view->pixelWidth());
+    for (const UIQuestNotification* card : cards->root->GetComponentsInChildren<UIQuestNotification>()) {
+        const UI::Rect r = UI::RectTransformUtility::ScreenRect(card->textElement->transform());
+        if (r.x >= 0 && r.x + r.width <= width) shot.texts.push_back(TextPart(*card->textElement));
+    }
+    co_await Capture("new-tasks", std::move(shot));
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> landed = [flown] { return *flown; };
+    co_await Until(landed, "the new-task cards' end");
+
+    const Ref<UISpeedUpPopup> open(popup);
+    popup->OpenPopup([](PopupCallbackParameters) {}, *boat);
+    const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the speed-up popup");
+    co_await CaptureWindow("speed-up", *open);
+    co_await Close(*open);
 }
 
 Routine TourGuide::IslandWindows() {

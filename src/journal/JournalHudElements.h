@@ -18,7 +18,14 @@ public:
             if (spawner && spawner->Name == name) spawner->ShowNotification(value);
     }
 
+    // Shows the count of new quests on the tasks tab's badge.
+    void UpdateTaskTabHint() {
+        ShowNotificationByType(NotificationsNames::TaskTab, currentJournalQuestsCount);
+    }
+
     std::vector<Engine::Ref<UINotificationSpawner>> Notifications;
+    // New quests since the tasks tab was last seen.
+    int currentJournalQuestsCount = 0;
 
     void CheckNotifications() {}
     void UpdateEnhancementTabHint() {}

@@ -11,6 +11,7 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "island/BaseCharacter.h"
+#include "island/CameraController.h"
 #include "island/LocationController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -18,6 +19,7 @@
 #include "story/IslandLookup.h"
 #include "story/QuestObject.h"
 #include "story/QuestSystem.h"
+#include "story/UIQuestNotificationController.h"
 #include "tutorial/FUEManager.h"
 #include "tutorial/FUESystem.h"
 #include "ui/UIGameController.h"
@@ -97,6 +99,45 @@ void AddQuesNode::Start() {
         }
     }
     Finish();
+}
+
+void AddQuestNotificationNode::Start() {
+    ActionNode::Start();
+    if (Core::HasInstance())
+        if (ProgressData* progress = Core::Instance()->StorageController()->Progress())
+            progress->IsNewQueststAvailble = true;
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (hud && hud->journalNotificationsController)
+        hud->journalNotificationsController->ShowNotificationByType(NotificationsNames::JournalButton, 100);
+    const UIJournalTaskElement* card = CurrentCard();
+    if (card && Core::HasInstance() &&
+        card->questId == Core::Instance()->GameController()->GameSettings().maxQuestID) {
+        Finish();
+        return;
+    }
+    notController = hud ? hud->notController.Get() : nullptr;
+    if (!notController) {
+        Engine::Debug::LogError(
+            "AddQuestNotificationNode: the HUD has no new-task cards; the tasks go unannounced");
+        Finish();
+        return;
+    }
+    notController->Show(questNames, _batch.Guard([this] { Finish(); }));
+}
+
+void AddQuestNotificationNode::Finish() {
+    _batch = {};
+    ActionNode::Finish();
+}
+
+void AddQuestNotificationNode::ForceFinish() {
+    const bool flying = isRunning() && notController;
+    ActionNode::ForceFinish();
+    if (CameraController* camera = CameraController::Instance()) camera->ResetTargetTransform();
+    if (flying)
+        _batch = {};
+    else
+        Start();
 }
 
 void ChangeQuestStatusNode::Start() {

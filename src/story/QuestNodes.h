@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "engine/JsonRecord.h"
+#include "engine/Object.h"
+#include "story/DialogueNodes.h"
 #include "story/Node.h"
+
+class UIQuestNotificationController;
 
 namespace Assets::Scripts::Quests {
 class Quest;
@@ -25,6 +29,33 @@ public:
 
     std::string questName;
     ENGINE_JSON_FIELDS(questName)
+};
+
+// Announces new tasks: the journal button's "!" badge, then one flying card per quest; done when the last
+// card has flown, or at once while the journal's current card is the content's last quest. Skipped while its
+// cards fly, it is done and their end calls nothing; skipped before its turn, it announces them still.
+class AddQuestNotificationNode : public ActionNode {
+public:
+    static constexpr std::string_view ClassName = "AddQuestNotificationNode";
+    static constexpr NodeGroupAttribute Group{NodeGroupAttribute::GroupConstants::QUESTS};
+    enum class AnimationType : std::int32_t { Left = 0, Right = 1 };
+
+    void Start() override;
+    void Finish() override;
+    void ForceFinish() override;
+
+    std::vector<std::string> questNames{""};
+    // The editor's; the cards take their look and timing from the HUD.
+    std::string newQuestName;
+    float duration = 2;
+    AnimationType animationType = AnimationType::Left;
+    ENGINE_JSON_FIELDS(questNames, newQuestName, duration, animationType)
+
+    Engine::Ref<UIQuestNotificationController> notController;
+
+private:
+    // Guards the callback of its cards: a skip while they fly replaces it, so that their end calls nothing.
+    LifeToken _batch;
 };
 
 // Completes a quest by id, or reports it as available.

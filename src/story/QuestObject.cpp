@@ -264,6 +264,7 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<IdleEnableNode>();
         NodeRegistry::Register<CharacterChangeSkinNode>();
         NodeRegistry::Register<AddQuesNode>();
+        NodeRegistry::Register<AddQuestNotificationNode>();
         NodeRegistry::Register<ChangeQuestStatusNode>();
         NodeRegistry::Register<CompleteQuestNode>();
         NodeRegistry::Register<LatestAvailableQuestNode>();

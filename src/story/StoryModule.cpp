@@ -18,7 +18,9 @@
 #include "story/TooltipsController.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
+#include "story/UISpeedUpPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -37,6 +39,7 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
 void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICharacterDialogueWindow>(UICharacterDialogueWindow::BuildTemplate);
     windows.AddIslandWindow<UIFewMomentsLater>(UIFewMomentsLater::BuildTemplate);
+    windows.AddIslandWindow<UISpeedUpPopup>(UISpeedUpPopup::BuildTemplate);
 }
 
 namespace {
@@ -80,6 +83,9 @@ void StoryModule::BuildScenePart(SceneSlots& slots) {
             if (owner) AddQuestsList(*owner);
         });
     });
+    // The new-task cards fly over the HUD's bars, under the windows.
+    slots.Add("popups", "QuestNotifications",
+              [](Engine::Transform* canvas) { UIQuestNotificationController::BuildHudPart(*canvas); });
 }
 
 void StoryModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "core/Core.h"
 #include "core/localization/Language.h"
+#include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
 #include "engine/Text.h"
 #include "island/LocationController.h"
+#include "journal/JournalHudElements.h"
 #include "story/Chapter.h"
 #include "story/IslandLookup.h"
 #include "story/QuestSystem.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -134,6 +138,14 @@ void UIQuestsContainer::AddQuestElement(QuestGroup& group, bool needAnimation) {
     if (UIQuestElement* shown = GetQuestElement(group.GroupId())) {
         shown->UpdateCurrentQuest();
         return;
+    }
+    // A quest announced as new counts on the tasks tab's badge.
+    const ProgressData* progress =
+        Core::HasInstance() ? Core::Instance()->StorageController()->Progress() : nullptr;
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (progress && progress->IsNewQueststAvailble && hud && hud->journalNotificationsController) {
+        ++hud->journalNotificationsController->currentJournalQuestsCount;
+        hud->journalNotificationsController->UpdateTaskTabHint();
     }
     if (!elementsPool) return;
     UIQuestElement* card = elementsPool->Pop();

@@ -43,6 +43,7 @@ class UIJournalNotificationsController;
 class UILocationFacebookButton;
 class UINotificationsPanel;
 class UIOfferSaleButton;
+class UIQuestNotificationController;
 class UIUpdater;
 
 // The island's window manager and HUD, at the root of the island scene's canvas. Windows are made from the
@@ -231,6 +232,8 @@ public:
     // The bubbles over the island's characters, and the one speech bubble of the cut-scenes.
     Engine::Ref<UIBubbles> bubbles;
     Engine::Ref<UIDialogueBubble> dialogueBubble;
+    // The new-task cards.
+    Engine::Ref<UIQuestNotificationController> notController;
     Engine::Ref<FindThePigUI> Pig;
     Engine::Ref<UILocationFacebookButton> FacebookButton;
     Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;

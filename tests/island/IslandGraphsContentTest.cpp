@@ -236,8 +236,8 @@ TEST_F(IslandGraphsContentTest,
     EXPECT_NE(bonus->CurrentState, UIBaseWindow::WindowState::Closed);
 }
 
-// Every quest graph reads whole, and each character, point, animation, skin, quest, graph and line its nodes
-// name is shipped; every graph the quest file names is there.
+// Every quest graph reads whole, and each character, point, animation, skin, quest (those it announces too),
+// graph and line its nodes name is shipped; every graph the quest file names is there.
 TEST_F(IslandGraphsContentTest, EveryShippedQuestGraphNamesWhatTheGameShips) {
     const std::vector<std::string> characters = StoryCharacters();
     const std::set<std::string> shipped(characters.begin(), characters.end());
@@ -317,6 +317,9 @@ TEST_F(IslandGraphsContentTest, EveryShippedQuestGraphNamesWhatTheGameShips) {
                     }
                 } else if (auto* status = dynamic_cast<ChangeQuestStatusNode*>(node.get())) {
                     quests = {status->_questName};
+                } else if (auto* announce = dynamic_cast<AddQuestNotificationNode*>(node.get())) {
+                    EXPECT_FALSE(announce->questNames.empty());
+                    quests = announce->questNames;
                 } else if (auto* next = dynamic_cast<AddQuesNode*>(node.get())) {
                     graphs = {next->questName};
                 }

@@ -108,8 +108,8 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
         return names;
     };
     const Engine::Transform& canvas = hud->transform();
-    EXPECT_EQ(children(canvas),
-              (std::vector<std::string>{"Top", "Bottom", "Drakkar", "BuildingIcons", "Bubbles", "Popups"}));
+    EXPECT_EQ(children(canvas), (std::vector<std::string>{"Top", "Bottom", "QuestNotifications", "Drakkar",
+                                                          "BuildingIcons", "Bubbles", "Popups"}));
     const struct {
         const char* bar;
         std::vector<std::string> parts;

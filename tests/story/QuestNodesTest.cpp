@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/GameController.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
@@ -16,8 +18,10 @@
 #include "story/QuestNodes.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestElement.h"
+#include "story/UIQuestNotificationController.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
+#include "ui/UINotification.h"
 
 namespace {
 
@@ -55,12 +59,17 @@ protected:
     }
     Quest& Named(const std::string& id) { return *island->QuestSystem().GetQuestByName(id); }
     // Starts the node in a quest stage of its own.
-    void Run(const std::shared_ptr<ActionNode>& node) {
+    std::shared_ptr<ActionStage> Begin(const std::shared_ptr<ActionNode>& node) {
         auto stage = std::make_shared<ActionStage>();
         node->ParentStage = stage;
         stage->ActionQueue.push_back(node);
         stage->Start();
         stage->Update();
+        return stage;
+    }
+    // The same, done at once.
+    void Run(const std::shared_ptr<ActionNode>& node) {
+        Begin(node);
         EXPECT_TRUE(node->IsCompleted()) << node->ClassName();
     }
     static std::shared_ptr<ChangeQuestStatusNode> Change(const std::string& id,
@@ -86,8 +95,36 @@ protected:
         journal->_tasksTab->element = card;
     }
 
+    // Steps until the HUD's new-task cards have all flown: how many flew.
+    int CardsFlown() {
+        std::set<const UIQuestNotification*> seen;
+        const auto count = [this, &seen] {
+            const auto cards = hud->notController->root->GetComponentsInChildren<UIQuestNotification>();
+            seen.insert(cards.begin(), cards.end());
+            return cards.empty();
+        };
+        count();
+        TestSupport::StepUntil(count, 300);
+        return static_cast<int>(seen.size());
+    }
+    static std::shared_ptr<AddQuestNotificationNode> Announce(std::vector<std::string> ids) {
+        auto node = std::make_shared<AddQuestNotificationNode>();
+        node->questNames = std::move(ids);
+        return node;
+    }
+
     AnalyticsRecorder analytics;
     LocationController* island = nullptr;
+};
+
+// Counts the notification node's finishes, also past its life.
+class CountingNotificationNode : public AddQuestNotificationNode {
+public:
+    void Finish() override {
+        ++*finishes;
+        AddQuestNotificationNode::Finish();
+    }
+    std::shared_ptr<int> finishes = std::make_shared<int>(0);
 };
 
 // The steps in order: the quest Complete and logged, the running quest cleared, its pass with the runes it
@@ -231,6 +268,61 @@ TEST_F(QuestNodesTest, AnotherGraphReplacesTheRunningCutScene) {
     EXPECT_TRUE(island->IsQuestRun);
     EXPECT_TRUE(runner->IsRunning);
     runner->Stop();
+}
+
+// The notification node marks new quests, shows "!" on the journal button and waits for its cards; while the
+// journal's current card is the content's last quest it is done at once without cards.
+TEST_F(QuestNodesTest, ANotificationNodeWaitsForItsCardsButNotAtTheLastQuest) {
+    progress->IsNewQueststAvailble = false;
+    const auto node = Announce({"L1D1Q2_Next"});
+    const auto stage = Begin(node);
+    EXPECT_TRUE(progress->IsNewQueststAvailble);
+    UINotificationSpawner* badge = nullptr;
+    for (UINotificationSpawner* spawner : Engine::FindObjectsOfType<UINotificationSpawner>())
+        if (spawner->Name == NotificationsNames::JournalButton) badge = spawner;
+    ASSERT_TRUE(badge && badge->notification);
+    EXPECT_EQ(badge->notification->number->text(), "!");
+    EXPECT_EQ(node->notController.Get(), hud->notController.Get());
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_TRUE(node->IsRunning());
+    EXPECT_EQ(CardsFlown(), 1);
+    EXPECT_TRUE(node->IsCompleted());
+
+    ASSERT_NO_FATAL_FAILURE(SetCard(core->GameController()->GameSettings().maxQuestID));
+    const auto last = Announce({"L1D1Q2_Next"});
+    Run(last);
+    EXPECT_FALSE(last->notController);
+    EXPECT_EQ(CardsFlown(), 0);
+}
+
+// Skipped while its cards fly (forced to finish by the runner, or finished by its stage's end), the node is
+// done, starts no second batch, and the end of the flying cards calls nothing, even once the node is gone;
+// skipped before its turn it announces its tasks still.
+TEST_F(QuestNodesTest, ASkippedNotificationNodeStartsNoSecondBatchAndIsNotCalledBack) {
+    for (const bool byStage : {false, true}) {
+        SCOPED_TRACE(byStage);
+        auto node = std::make_shared<CountingNotificationNode>();
+        node->questNames = {"L1D1Q2_Next", "L1D1Q3_Joined"};
+        auto stage = Begin(node);
+        ASSERT_TRUE(node->IsRunning());
+        TestSupport::Step(1.0f / 60, 10);
+        if (byStage)
+            stage->ForceFinish();
+        else
+            node->ForceFinish();
+        EXPECT_TRUE(node->IsCompleted());
+        const std::shared_ptr<int> finishes = node->finishes;
+        EXPECT_EQ(*finishes, byStage ? 1 : 0);
+        stage.reset();
+        node.reset();
+        EXPECT_EQ(CardsFlown(), 2);  // the first batch's, and none of a second
+        EXPECT_EQ(*finishes, byStage ? 1 : 0);
+    }
+    const auto waiting = Announce({"L1D1Q2_Next"});
+    waiting->ForceFinish();
+    EXPECT_TRUE(waiting->IsRunning());
+    EXPECT_EQ(CardsFlown(), 1);
+    EXPECT_TRUE(waiting->IsCompleted());
 }
 
 // The story fixture's quests ("training", day 1) with its characters.

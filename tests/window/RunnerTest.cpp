@@ -412,7 +412,9 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "try-again",
                              "island-after-loss",
                              "bubble",
-                             "interlude"})
+                             "interlude",
+                             "new-tasks",
+                             "speed-up"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     EXPECT_NE(files.find("-not-enough-runes.png"), std::string::npos) << files;
     // The new player's opening, between the start screen and the island.

@@ -50,6 +50,9 @@ protected:
         analytics.OpenChannel();
         game = core->GameController();
         journal = hud->GetWindow<UIQuestJournalWindow>();
+        // The opening's new tasks left "!" on the journal button; the markets' badges start from none.
+        for (const auto& spawner : hud->journalNotificationsController->Notifications)
+            if (spawner->Name == NotificationsNames::JournalButton) spawner->HideNotification();
     }
 
     // A won level of that kind comes back to the island: the curtain closes over it.
