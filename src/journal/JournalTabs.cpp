@@ -184,8 +184,10 @@ void UIJournal_TasksTab::OnButtonFinish(UIJournalTaskElement& card) {
 void UIJournal_TasksTab::UpdateNotifications() {
     if (!IsOpen()) return;
     if (Core::HasInstance()) Core::Instance()->StorageController()->Progress()->IsNewQueststAvailble = false;
-    if (UIGameController* hud = Hud(); hud && hud->journalNotificationsController)
+    if (UIGameController* hud = Hud(); hud && hud->journalNotificationsController) {
+        hud->journalNotificationsController->currentJournalQuestsCount = 0;
         hud->journalNotificationsController->UpdateNotifications();
+    }
 }
 
 void UIJournal_TasksTab::ReleaseQuestButton() {

@@ -11,6 +11,8 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "journal/JournalHudElements.h"
+#include "journal/JournalTabs.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "story/Chapter.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestNotificationController.h"
@@ -237,7 +239,7 @@ TEST_F(QuestNotificationsTest, NewQuestsCountOnTheTasksTabsBadge) {
     tab->UINotificationTemplate = "JournalBadge";
     badges->Notifications.emplace_back(tab);
     auto* list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
-    list->Init();
+    list->Init(hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get());
     Assets::Scripts::Quests::Day* day =
         Locations::Instance()->LC->QuestSystem().GetCurrentChapter()->GetCurrentDay();
     ASSERT_TRUE(day);
@@ -256,6 +258,12 @@ TEST_F(QuestNotificationsTest, NewQuestsCountOnTheTasksTabsBadge) {
     EXPECT_EQ(badges->currentJournalQuestsCount, before + open);
     ASSERT_TRUE(tab->notification);
     EXPECT_EQ(tab->notification->number->text(), std::to_string(before + open));
+
+    // A press on the open tasks tab clears the count and the announcement.
+    hud->OpenJournal();
+    hud->GetWindow<UIQuestJournalWindow>()->_tasksTab->UpdateNotifications();
+    EXPECT_EQ(badges->currentJournalQuestsCount, 0);
+    EXPECT_FALSE(progress->IsNewQueststAvailble);
 }
 
 }  // namespace
