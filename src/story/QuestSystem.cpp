@@ -18,10 +18,6 @@
 
 namespace Assets::Scripts::Quests {
 
-namespace {
-
-using Engine::XmlElement;
-
 std::optional<int> ParseInt(std::string_view value) {
     const std::string text = Engine::Text::Trim(value);
     std::string_view digits = text;
@@ -34,6 +30,19 @@ std::optional<int> ParseInt(std::string_view value) {
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return number;
 }
+
+std::vector<std::string> SplitList(const std::string& value) {
+    std::vector<std::string> entries;
+    std::size_t begin = 0;
+    for (std::size_t comma; (comma = value.find(',', begin)) != std::string::npos; begin = comma + 1)
+        entries.push_back(value.substr(begin, comma - begin));
+    entries.push_back(value.substr(begin));
+    return entries;
+}
+
+namespace {
+
+using Engine::XmlElement;
 
 std::optional<bool> ParseBool(std::string_view value) {
     std::string text = Engine::Text::Trim(value);
@@ -53,16 +62,6 @@ std::optional<SoftCurrencyType> ParseCurrency(std::string_view value) {
         number == static_cast<int>(SoftCurrencyType::Coins))
         return static_cast<SoftCurrencyType>(*number);
     return std::nullopt;
-}
-
-// Split at every comma, entries exactly as written.
-std::vector<std::string> SplitList(const std::string& value) {
-    std::vector<std::string> entries;
-    std::size_t begin = 0;
-    for (std::size_t comma; (comma = value.find(',', begin)) != std::string::npos; begin = comma + 1)
-        entries.push_back(value.substr(begin, comma - begin));
-    entries.push_back(value.substr(begin));
-    return entries;
 }
 
 // Reads one document into chapters of its own, checking it whole.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "story/Chapter.h"
@@ -11,6 +13,12 @@
 #include "story/Quest.h"
 
 namespace Assets::Scripts::Quests {
+
+// A whole number of the quest file: decimal, white space around it and a leading "+" allowed; none for
+// any other text.
+std::optional<int> ParseInt(std::string_view value);
+// A list of the quest file: split at every comma, entries exactly as written.
+std::vector<std::string> SplitList(const std::string& value);
 
 // A quest file that cannot be read; the message names the line, the chapter or quest and the attribute.
 class QuestFileError : public std::runtime_error {
