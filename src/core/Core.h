@@ -27,7 +27,9 @@ class CrossvaneWrapper;
 class AdsController;
 class DeepLinkingManager;
 class Achievements;
+namespace Tooltips {
 class TooltipsController;
+}
 class DrakkarPacksController;
 class BuildingSettingsController;
 class ShopController;
@@ -79,7 +81,9 @@ public:
     ::AdsController* AdsController() const { return services_.Get<::AdsController>(); }
     ::DeepLinkingManager* DeepLinkingManager() const { return services_.Get<::DeepLinkingManager>(); }
     ::Achievements* Achievements() const { return services_.Get<::Achievements>(); }
-    ::TooltipsController* TooltipsController() const { return services_.Get<::TooltipsController>(); }
+    Tooltips::TooltipsController* TooltipsController() const {
+        return services_.Get<Tooltips::TooltipsController>();
+    }
     DrakkarPacksController* DrakkarPackController() const { return services_.Get<DrakkarPacksController>(); }
     ::BuildingSettingsController* BuildingSettingsController() const {
         return services_.Get<::BuildingSettingsController>();

@@ -20,6 +20,7 @@
 #include "economy/UIOfferSalePopup.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
+#include "economy/UIThanksForUpdatePopup.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "store/IapController.h"
@@ -126,6 +127,8 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>();
+    UIThanksForUpdatePopup::AddTemplate(windows, "ThanksForUpdatePopup.Title",
+                                        "ThanksForUpdatePopup.Description");
     // Until its day rewards come, the daily bonus says what it is and closes.
     windows.AddIslandWindow<UIDailyBonusNewPopup>([](Engine::GameObject& root, UIDailyBonusNewPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "DailyBonusPopup.Title");

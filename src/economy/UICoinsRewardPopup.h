@@ -12,6 +12,7 @@ public:
     static constexpr const char* kWindowName = "UICoinsRewardPopup";
     // A reward keeps the back key: it is never closed by it.
     BackKey OnBackKey() override { return BackKey::Taken; }
+    using UIPopupWindow::CloseWindow;
     using UIPopupWindow::OpenWindow;
 
     // Remembers the source ("facebook_reward", "find_the_pig", "update") with the coins set before, and
@@ -20,6 +21,9 @@ public:
         requests.push_back({sourceId, Coins});
         OpenWindow();
     }
+
+    // Records the running version as the one last rewarded (LastAppVersion) and saves, then closes.
+    void CloseWindow() override;
 
     struct Request {
         std::string sourceId;

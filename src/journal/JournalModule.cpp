@@ -22,6 +22,7 @@
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
+#include "journal/UISendingDrakkarsPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -81,6 +82,8 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
 
 void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UISailingRewardPopup>();
+    UISendingDrakkarsPopup::AddTemplate(windows, "SendingDrakkarsPopup.Title",
+                                        "SendingDrakkarsPopup.Description");
     windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
                                                      UIQuestJournalWindow& journal) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");

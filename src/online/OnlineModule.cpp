@@ -24,6 +24,7 @@
 #include "online/Server.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
@@ -130,6 +131,10 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     // The version check opens it on the persistent window manager.
     UIUpdatePopup::AddTemplate(windows);
+    // The hint prompts open them on the island.
+    UIMoreFriendsPopup::AddTemplate(windows, "MoreFriendsPopup.Title", "MoreFriendsPopup.Description");
+    UIInviteFriendsPopUp::AddTemplate(windows, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description");
+    UIFollowUsPopup::AddTemplate(windows, "FollowUsPopup.Title", "FollowUsPopup.Description");
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");

@@ -38,8 +38,8 @@ struct NodeGroupAttribute {
     const char* groupName = nullptr;
 };
 
-// What a list entry of a graph must be.
-enum class NodeKind { Action, Condition };
+// What a list entry must be: a graph's action or condition, or a hint prompt of the prompt list.
+enum class NodeKind { Action, Condition, Tooltip };
 
 // Base of every graph element.
 class Node {

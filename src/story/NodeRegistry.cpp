@@ -33,7 +33,15 @@ const Entry* EntryOf(const Node& node) {
 }
 
 const char* KindName(NodeKind kind) {
-    return kind == NodeKind::Action ? "an action node" : "a condition node";
+    switch (kind) {
+        case NodeKind::Action:
+            return "an action node";
+        case NodeKind::Condition:
+            return "a condition node";
+        case NodeKind::Tooltip:
+            break;
+    }
+    return "a tooltip";
 }
 
 }  // namespace

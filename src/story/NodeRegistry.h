@@ -13,8 +13,8 @@
 namespace Assets::Scripts::Cutscene {
 
 // The graph node classes by their "$type" name, open to every subsystem's nodes. A class T derives from
-// ActionNode or ConditionNode and has `static constexpr std::string_view ClassName` and
-// `static constexpr NodeGroupAttribute Group` (the editor's menu group); its own authored fields are its
+// ActionNode, ConditionNode or Tooltips::TooltipData and has `static constexpr std::string_view ClassName`
+// and `static constexpr NodeGroupAttribute Group` (the editor's menu group); its own authored fields are its
 // ENGINE_JSON_FIELDS (none when it has no such list), read after the base's (name, DoNotWaitForFinish).
 // Run-time fields are never read.
 class NodeRegistry {
@@ -45,9 +45,9 @@ public:
             });
     }
 
-    // The node of the object `json` as a node of kind T (ActionNode or ConditionNode); null, with `error`
-    // saying why, for an entry that is not an object, has no "$type", names an unknown class or one of the
-    // other kind, or has a field of the wrong type.
+    // The node of the object `json` as a node of kind T (ActionNode, ConditionNode, TooltipData); null, with
+    // `error` saying why, for an entry that is not an object, has no "$type", names an unknown class or one
+    // of the other kind, or has a field of the wrong type.
     template <class T>
     static std::shared_ptr<T> Make(const Engine::Json& json, std::string& error) {
         return std::static_pointer_cast<T>(Make(json, T::kKind, error));

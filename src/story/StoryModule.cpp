@@ -31,8 +31,10 @@ class RequestData;
 
 void StoryModule::RegisterServices(ServiceRegistry& services) {
     Assets::Scripts::Cutscene::RegisterGraphAssets();
-    services.Provide<TooltipsController>(
-        "TooltipsController", [](ServiceRegistry&) { return std::make_unique<TooltipsController>(); },
+    Tooltips::RegisterTooltipAssets();
+    services.Provide<Tooltips::TooltipsController>(
+        "TooltipsController",
+        [](ServiceRegistry&) { return std::make_unique<Tooltips::TooltipsController>(); },
         ServiceRegistry::Before<MessagesManager>());
 }
 

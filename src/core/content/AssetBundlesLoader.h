@@ -33,6 +33,9 @@ struct QuestsDatabase;
 namespace Assets::Scripts::Cutscene {
 class IStagesContainer;
 }
+namespace Tooltips {
+class TooltipDatabase;
+}
 namespace Drakkar {
 struct DrakkarSettings;
 }
@@ -230,6 +233,11 @@ public:
     }
     template <class T = Assets::Scripts::Quests::QuestsDatabase>
     std::shared_ptr<T> GetQuestsDatabase(const std::string& path, const std::string& name) {
+        return SettingsAsset<T>(path, name);
+    }
+    // The hint prompt list "<path>/<name>.asset"; none when absent or unreadable.
+    template <class T = Tooltips::TooltipDatabase>
+    std::shared_ptr<T> GetTooltipsAsset(const std::string& path, const std::string& name) {
         return SettingsAsset<T>(path, name);
     }
     // The stages container (a cut-scene or idle graph) "<folder>/<name>.asset"; none when absent or of
