@@ -31,7 +31,10 @@
 #include "core/Core.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
+#include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UIThanksForUpdatePopup.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -53,6 +56,8 @@
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
 #include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UISendingDrakkarsPopup.h"
+#include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
@@ -242,6 +247,9 @@ private:
     Routine CustomiseBuilding();
     Routine UpdatePopups();
     Routine NotEnoughRunes();
+    Routine PromptPopups();
+    template <class T>
+    Routine PromptPopup(std::string name);
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -417,6 +425,7 @@ Routine TourGuide::Walk() {
     co_await CustomiseBuilding();
     co_await UpdatePopups();
     co_await NotEnoughRunes();
+    co_await PromptPopups();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -778,6 +787,33 @@ Routine TourGuide::NotEnoughRunes() {
     co_await CloseAll();
 }
 
+// The popups the hint prompts open after a level, each closed with its button; the thanks popup's close
+// brings the coins reward, closed in turn.
+Routine TourGuide::PromptPopups() {
+    co_await CloseAll();
+    co_await PromptPopup<UIMoreFriendsPopup>("prompt-more-friends");
+    co_await PromptPopup<UIInviteFriendsPopUp>("prompt-invite-friends");
+    co_await PromptPopup<UIFollowUsPopup>("prompt-follow-us");
+    co_await PromptPopup<UISendingDrakkarsPopup>("prompt-sending-drakkars");
+    co_await PromptPopup<UIThanksForUpdatePopup>("prompt-thanks-for-update");
+    co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr; }, "the coins reward popup");
+    OpenWindowOf<UICoinsRewardPopup>()->CloseWindow();
+    co_await Until(Settled, "the close of the coins reward popup");
+}
+
+template <class T>
+Routine TourGuide::PromptPopup(std::string name) {
+    T* popup = UIGameController::Instance()->GetWindow<T>();
+    if (!popup) {
+        co_await Until([] { return false; }, name);
+        co_return;
+    }
+    popup->OpenWindow();
+    co_await Until([] { return OpenWindowOf<T>() != nullptr && Settled(); }, name);
+    co_await CaptureWindow(name, *popup);
+    co_await Close(*popup);
+}
+
 // A level from the island's play button, through its task window, played with the mouse to its end: won with
 // the greedy aim, or lost with shots that pop nothing.
 Routine TourGuide::PlayLevel(bool win) {
@@ -898,6 +934,10 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await NextFrame();
     }
     co_await Until(OnIsland, "the island after the level", 3 * kWait);
+    // The hint prompt's turn comes 1.05 s after the curtain; what it opens is closed below.
+    const double back = Time::time();
+    const std::function<bool()> promptDone = [back] { return Time::time() - back >= 1.5; };
+    co_await Until(promptDone, "the hint prompt's turn");
     // Back on the island: it draws its own world again, under its HUD; after the lost level the hearts
     // counter shows a heart fewer and the time to the next.
     co_await CloseAll();

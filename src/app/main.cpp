@@ -282,10 +282,11 @@ bool Press(GameObject& root, std::string_view name) {
     return false;
 }
 
-// Without --level, --autoplay plays the player's level as a player presses through its windows: the island's
-// play button, the task window's play button, the scripted aim, the complete window's Continue, and back on
-// the island the run ends. A lost level ends it at its out-of-moves flow. Losing on purpose, the walk goes
-// through the out-of-moves window (free moves once, then the deal declined) and the try-again window's leave.
+// Without --level, --autoplay plays the player's level as a player presses through its windows: a window the
+// island left open closed, the island's play button, the task window's play button, the scripted aim, the
+// complete window's Continue, and back on the island the run ends once the hint prompt has had its turn. A
+// lost level ends it at its out-of-moves flow. Losing on purpose, the walk goes through the out-of-moves
+// window (free moves once, then the deal declined) and the try-again window's leave.
 class WindowsAutoplay {
 public:
     explicit WindowsAutoplay(bool lose) : lose_(lose) {}
@@ -294,9 +295,14 @@ public:
     bool Step() {
         switch (stage_) {
             case Stage::Island:
-                if (!IslandIsUp() || Game::CutSceneRuns() ||
-                    !Press(UIGameController::Instance()->gameObject(), "PlayButton"))
+                if (!IslandIsUp() || Game::CutSceneRuns()) break;
+                // A window the island left open (a prompt's) is closed first, as the back key does.
+                if (UIGameController::Instance()->IsHaveOpenedWindows()) {
+                    Debug::Log("[x] norvanes >> closing the island's open window before playing");
+                    UIGameController::Instance()->CloseAllOpenedWindow();
                     break;
+                }
+                if (!Press(UIGameController::Instance()->gameObject(), "PlayButton")) break;
                 before_ = Balance();
                 stage_ = Stage::TaskWindow;
                 break;
@@ -338,6 +344,17 @@ public:
                                std::to_string(coins - before_.first) + " coins, +" +
                                std::to_string(runes - before_.second) +
                                (runes - before_.second == 1 ? " rune" : " runes"));
+                    backAt_ = Time::time();
+                    stage_ = Stage::Prompt;
+                }
+                break;
+            case Stage::Prompt:
+                // The hint prompt comes 1.05 s after the curtain has closed; the walk ends once the window
+                // it opened (if any) is fully open.
+                if (Time::time() - backAt_ >= kPromptTurn && !WindowOpening()) {
+                    Debug::Log("[x] norvanes >> after the prompt's turn: " +
+                               std::to_string(UIGameController::Instance()->GetOpenedWindowsCount()) +
+                               " island windows open");
                     return true;
                 }
                 break;
@@ -384,7 +401,26 @@ public:
     }
 
 private:
-    enum class Stage { Island, TaskWindow, Level, Playing, Back, Lost, OutOfMoves, TryAgain, LostBack };
+    enum class Stage {
+        Island,
+        TaskWindow,
+        Level,
+        Playing,
+        Back,
+        Prompt,
+        Lost,
+        OutOfMoves,
+        TryAgain,
+        LostBack
+    };
+    // Seconds of game time after the return that the curtain's close and the prompt's wait take.
+    static constexpr double kPromptTurn = 3;
+
+    static bool WindowOpening() {
+        for (const UIBaseWindow* window : FindObjectsOfType<UIBaseWindow>())
+            if (window->CurrentState == UIBaseWindow::WindowState::OpenAnimation) return true;
+        return false;
+    }
 
     // A new scripted aim on the running level (the last one ended with the moves).
     void Play() {
@@ -404,6 +440,7 @@ private:
     int level_ = 0;
     int hearts_ = 0;
     std::pair<int, int> before_;
+    double backAt_ = 0;
     Ref<AutoPlayer> player_;
 };
 
