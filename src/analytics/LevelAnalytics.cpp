@@ -244,19 +244,45 @@ void LevelAnalytics::BoostersBought(const GameController& game, BoosterType type
             BoosterMovement(game, type, count, "received", "coins", "buy"));
 }
 
+void LevelAnalytics::CoinsReceivedInLocation(const GameController& game, int amount,
+                                             const std::string& itemId) {
+    BackOfficeAnalytics::CurrencyReceivedContainer c;
+    c.CurrencyType = 1;
+    c.CurrencyReceived = amount;
+    c.SourceTypeId = kLocation;
+    c.ItemId = itemId;
+    c.CurrencyBalance = game.GetCoins();
+    analytics_.BackOffice()->CurrencyReceived()->Send(c);
+    analytics_.DevToDev()->CurrencyReceived()->Send(c);
+}
+
 void LevelAnalytics::CoinsRewarded(const GameController& game, int amount) {
     if (amount > 0) {
-        BackOfficeAnalytics::CurrencyReceivedContainer c;
-        c.CurrencyType = 1;
-        c.CurrencyReceived = amount;
-        c.SourceTypeId = kLocation;
-        c.CurrencyBalance = game.GetCoins();
-        analytics_.BackOffice()->CurrencyReceived()->Send(c);
-        analytics_.DevToDev()->CurrencyReceived()->Send(c);
+        CoinsReceivedInLocation(game, amount, "");
         analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, "Coins", Earned);
     }
     if (amount < 0) return;
     analytics_.BackOffice()->ProductMovement()->Send(CoinsMovement(game, amount, "rewarded", "", kLocation));
+}
+
+void LevelAnalytics::DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day) {
+    if (amount <= 0) return;
+    const std::string trigger = "daily_bonus_day_" + std::to_string(day);
+    if (kind == RewardType::Coins) CoinsReceivedInLocation(game, amount, trigger);
+    if (kind != RewardType::UnlimitedLives) {
+        const auto currency = kind == RewardType::Coins ? std::optional<std::string>("Coins")
+                                                        : AnalyticsConverter::Get_RewardName(kind);
+        analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, currency.value_or(""), Earned);
+    }
+    auto c = ProductMovement(game);
+    c.IsSkipedLevelId = false;
+    c.ProductType = AnalyticsConverter::Get_RewardName(kind).value_or("");
+    c.ProductAmount = amount;
+    c.ProductBalance = game.Get_ProductBalance_ForAnalytics(kind);
+    c.Action = "received";
+    c.TriggerId = trigger;
+    c.TriggerSourceId = kLocation;
+    analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
 void LevelAnalytics::CoinsSpent(const GameController& game, const std::string& source,

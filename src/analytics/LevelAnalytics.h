@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/model/BoosterType.h"
+#include "core/model/RewardType.h"
 
 class GameController;
 struct LevelReward;
@@ -56,6 +57,10 @@ public:
     // Coins of a reward granted in the location: the currency received and its accrual (nothing for 0) and
     // the coins' product movement "rewarded".
     void CoinsRewarded(const GameController& game, int amount);
+    // A day's reward of the daily bonus, once granted (coins, boosters, or endless hearts in seconds): for
+    // coins the currency received, the accrual for coins and boosters, and the product movement "received"
+    // of "daily_bonus_day_<day>" (nothing for an amount of 0 or less).
+    void DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day);
     // A skin of an island building bought for coins (nothing for a free one).
     void LocationItemBought(const GameController& game, const std::string& itemId, int price);
     // A booster of the level HUD's buttons shot: one bought virtually for the level.
@@ -85,6 +90,8 @@ private:
     void EndProgressionNative_DevToDev_Analytics(const GameController& game, bool isCompleted,
                                                  const LevelReward* reward);
     void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
+    // Coins received in the location, to both sinks.
+    void CoinsReceivedInLocation(const GameController& game, int amount, const std::string& itemId);
     // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.
     void CoinsSpent(const GameController& game, const std::string& source, const std::string& itemId,
                     int amount, int price);

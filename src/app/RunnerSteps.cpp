@@ -6,10 +6,20 @@
 
 #include "core/Core.h"
 #include "core/interfaces/IOnlineServices.h"
+#include "core/player_data/ProgressData.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/WebRequest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "island/BuildingGameObject.h"
+#include "island/BuildingSkins.h"
+#include "island/CameraController.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "platform/SdkCallLog.h"
@@ -68,6 +78,88 @@ void AnswerCutScene() {
 bool CutSceneRuns() {
     const Locations* island = Locations::Instance();
     return island && island->LC && island->LC->ActionManager() && island->LC->ActionManager()->IsRunning;
+}
+
+bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) {
+    for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        const Engine::GameObject& object = button->gameObject();
+        if (object.name() != name || !object.activeInHierarchy() || !button->IsInteractable() ||
+            !Engine::UI::CanvasGroup::AllowsInteraction(object) ||
+            !Engine::UI::CanvasGroup::AllowsRaycasts(object))
+            continue;
+        screen = Engine::UI::RectTransformUtility::ScreenRect(object.transform()).center();
+        return true;
+    }
+    BuildingGameObject* building = Locations::FindBuildingByName(name);
+    SkinObject* skin =
+        building && building->gameObject().activeInHierarchy() ? building->GetCurrentBuildingSkin() : nullptr;
+    const CameraController* cameras = CameraController::Instance();
+    const Engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    if (!skin || skin->data.spriteRenderersList.empty() || !skin->data.spriteRenderersList.front() || !camera)
+        return false;
+    // The camera goes to the building first, as a player would scroll to it.
+    if (aimed_ < 0) {
+        building->AimCamera();
+        aimed_ = 0;
+    }
+    if (++aimed_ < kAimFrames) return false;
+    const Engine::Vector3 at =
+        camera->WorldToScreenPoint(skin->data.spriteRenderersList.front()->transform().position());
+    screen = {at.x, at.y};
+    return true;
+}
+
+bool ScriptedTaps::Step() {
+    if (next_ >= names_.size()) return true;
+    const std::string& name = names_[next_];
+    if (down_) {
+        Engine::Input::InjectPointerUp(at_);
+        Engine::Debug::Log("[x] norvanes >> tap " + name);
+    } else if (CutSceneRuns() || !FindTarget(name, at_)) {
+        waited_ += dt_;
+        if (waited_ < kTapWait) return false;
+        Engine::Debug::LogWarning("[x] norvanes >> no " + name + " to tap");
+    } else {
+        Engine::Input::InjectPointerDown(at_);
+        down_ = true;
+        return false;
+    }
+    down_ = false;
+    waited_ = 0;
+    aimed_ = -1;
+    return ++next_ >= names_.size();
+}
+
+bool SetProgressField(ProgressData& progress, std::string_view assignment) {
+    const auto fail = [&](const std::string& why) {
+        Engine::Debug::LogError("[x] norvanes >> --set " + std::string(assignment) + ": " + why);
+        return false;
+    };
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) return fail("give FIELD=VALUE");
+    const std::string field(assignment.substr(0, equals));
+    const std::string text(assignment.substr(equals + 1));
+    Engine::Json json = Engine::ToJson(progress);
+    const auto member = json.find(field);
+    if (member == json.end()) return fail("no progress field is saved as " + field);
+    std::optional<Engine::Json> value;
+    if (member->is_string()) {
+        value = Engine::Json(text);
+    } else {
+        std::string ignored;
+        value = Engine::ParseJson(text, &ignored);
+        const bool sameKind = value && (value->type() == member->type() ||
+                                        (value->is_number_integer() && member->is_number_integer()) ||
+                                        (value->is_number() && member->is_number_float()));
+        if (!sameKind) return fail("the value is no " + std::string(member->type_name()));
+    }
+    *member = *value;
+    std::string error;
+    std::optional<ProgressData> changed = Engine::FromJson<ProgressData>(json, &error);
+    if (!changed) return fail(error);
+    progress = std::move(*changed);
+    Engine::Debug::Log("[x] norvanes >> set " + field + " = " + Engine::DumpJson(*value));
+    return true;
 }
 
 void FinishUploads(float dt) {

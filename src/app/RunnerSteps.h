@@ -1,5 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct ProgressData;
+
 namespace Game {
 
 // Headless nobody answers the save-conflict popup: once it is open the runner keeps the newer progress, the
@@ -18,5 +27,35 @@ bool CutSceneRuns();
 // before the process ends.
 inline constexpr double kQuitUploadWait = 1;
 void FinishUploads(float dt);
+
+// --tap: once the island is up and no cut-scene runs, each name in turn is waited for, as an active button
+// that takes taps or as an island building, and tapped through the pointer as a player would: a button at its
+// centre, a building once the camera is aimed at it. Logs "[x] norvanes >> tap NAME", or "no NAME to tap"
+// after kTapWait seconds of frames, and goes on to the next.
+class ScriptedTaps {
+public:
+    static constexpr float kTapWait = 20;
+    static constexpr int kAimFrames = 40;
+
+    ScriptedTaps(std::vector<std::string> names, float dt) : names_(std::move(names)), dt_(dt) {}
+    // One look after a frame; true once every name was tapped or given up.
+    bool Step();
+
+private:
+    // Where a player would tap the name now; false when nothing of that name takes a tap yet.
+    bool FindTarget(const std::string& name, Engine::Vector2& screen);
+
+    std::vector<std::string> names_;
+    float dt_;
+    std::size_t next_ = 0;
+    float waited_ = 0;
+    int aimed_ = -1;  // frames since the building was aimed at; -1 before
+    bool down_ = false;
+    Engine::Vector2 at_;
+};
+
+// --set FIELD=VALUE: the progress field of that saved name takes the value, read as its JSON kind (text as it
+// stands). False, logged and changing nothing, for no "=", no such field or a value of another kind.
+bool SetProgressField(ProgressData& progress, std::string_view assignment);
 
 }  // namespace Game

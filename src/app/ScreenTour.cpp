@@ -30,7 +30,9 @@
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
 #include "core/localization/Language.h"
+#include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
@@ -42,6 +44,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "island/BaseCharacter.h"
@@ -200,6 +203,14 @@ bool OnIsland() {
     return true;
 }
 
+// No canvas group over the object hides it.
+bool Shown(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (const auto* group = t->gameObject().GetComponent<UI::CanvasGroup>(); group && group->alpha() <= 0)
+            return false;
+    return true;
+}
+
 template <class T>
 T* OpenWindowOf() {
     for (UIBaseWindow* window : OpenWindows())
@@ -244,6 +255,7 @@ private:
     Routine NewTasksAndSpeedUp();
     Routine IslandWindows();
     Routine DailyBonus();
+    Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
     Routine NotEnoughRunes();
@@ -411,7 +423,7 @@ Routine TourGuide::Walk() {
             if (text) shot.texts.push_back(TextPart(*text));
         // The currencies' counts and every counter's label, the closed windows' texts left out.
         for (const UI::Text* text : hud->gameObject().GetComponentsInChildren<UI::Text>())
-            if (!text->gameObject().GetComponentInParent<UIBaseWindow>() &&
+            if (!text->gameObject().GetComponentInParent<UIBaseWindow>() && Shown(text->gameObject()) &&
                 (text->GetComponent<PopupTemplates::LocalizedLabel>() ||
                  (text->gameObject().name() == "Count" &&
                   text->gameObject().GetComponentInParent<UICurrencyController>())))
@@ -667,8 +679,9 @@ Routine TourGuide::IslandWindows() {
     }
 }
 
-// The daily board tapped on the island opens the daily bonus; the camera is first aimed at the board, as a
-// quest aims it at a building.
+// The daily board tapped on the island opens the daily bonus on the current day; the camera is first aimed at
+// the board, as a quest aims it at a building. Then the window on day 5 with the next pack revealed, and,
+// closed with its claim left open, the floating button over the board.
 Routine TourGuide::DailyBonus() {
     BuildingGameObject* board = Locations::FindBuildingByName("L1_DailyBoard");
     const SkinObject* skin = board ? board->GetCurrentBuildingSkin() : nullptr;
@@ -694,8 +707,50 @@ Routine TourGuide::DailyBonus() {
         Debug::Log("[x] ScreenTour >> the daily board opens no window");
         co_return;
     }
-    co_await CaptureWindow("daily-bonus", *popup);
+    co_await DailyBonusDays(*popup, "daily-bonus");
     co_await CloseAll();
+
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    progress->daysBonus_CurrentPackId = 1;
+    progress->daysBonus_CurrentDayId = 4;
+    progress->dayBonus_IsDayWasIncremented = false;
+    progress->dayBonus_IsBottomElementsUnlocked = true;
+    progress->dayBonus_LastSavedDay =
+        DateTimeUtils::GetCurrentTime() - UIDailyBonusNewPopup::SECONDS_IN_DAY - 3600;
+    popup = UIGameController::Instance()->GetWindow<UIDailyBonusNewPopup>();
+    if (!popup) co_return;
+    popup->OpenWindow();
+    co_await DailyBonusDays(*popup, "daily-bonus-day-5");
+
+    // The button as the start screen sets it up for a player who met the daily bonus; the close lets it show.
+    auto* button = FindObjectOfType<DailyBonusButton>();
+    if (!button || !Locations::Instance()) {
+        Debug::LogError("[x] ScreenTour >> no floating daily-bonus button");
+        state->failed = true;
+        co_return;
+    }
+    button->Init();
+    button->CheckShow(*Locations::Instance());
+    co_await CloseAll();
+    const Ref<DailyBonusButton> shown(button);
+    const auto visible = [shown] {
+        return shown && shown->_canvasGroup && shown->_canvasGroup->alpha() >= 1;
+    };
+    co_await Until(visible, "the floating daily-bonus button");
+    for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+    Shot shot;
+    shot.caption = "the floating daily-bonus button over the daily board";
+    for (const UI::Text* text : button->gameObject().GetComponentsInChildren<UI::Text>())
+        shot.texts.push_back(TextPart(*text));
+    co_await Capture("daily-bonus-button", std::move(shot));
+}
+
+// Waits for the window's days and its opening, then takes its picture.
+Routine TourGuide::DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name) {
+    const Ref<UIDailyBonusNewPopup> open(&popup);
+    const auto filled = [open] { return !open || (open->FilledAt() && open->IsWindowCompletelyOpen()); };
+    co_await Until(filled, "the daily bonus's days");
+    if (open) co_await CaptureWindow(name, popup);
 }
 
 // A long press on the first customisable building: the press arrow shows where the finger is held, then the

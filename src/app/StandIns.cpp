@@ -170,6 +170,20 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"booster_lock", {SpriteShape::Kind::Panel, {0.2f, 0.2f, 0.24f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kLevelIcons)
         if (sprite == icon.sprite) return icon.shape;
+    // The daily bonus: blue day cards, the current one amber and shining, a check on the claimed ones, a grey
+    // lock over the next pack's, and the floating button in the amber of the current day.
+    static const std::array kDailyBonus{
+        CounterIcon{"DailyBonus_FrameBlue", {SpriteShape::Kind::Panel, {0.22f, 0.45f, 0.78f, 1}, kEdge, ""}},
+        CounterIcon{"DailyBonus_FrameGold", {SpriteShape::Kind::Panel, {0.62f, 0.36f, 0.05f, 1}, kEdge, ""}},
+        CounterIcon{"DailyBonus_LabelBlue", {SpriteShape::Kind::Panel, {0.12f, 0.27f, 0.52f, 1}, kEdge, ""}},
+        CounterIcon{"DailyBonus_LabelGold", {SpriteShape::Kind::Panel, {0.5f, 0.26f, 0.02f, 1}, kEdge, ""}},
+        CounterIcon{"DailyBonus_Shine",
+                    {SpriteShape::Kind::Panel, {1, 0.95f, 0.55f, 0.85f}, Engine::Color::clear(), ""}},
+        CounterIcon{"DailyBonus_Check", {SpriteShape::Kind::Circle, {0.25f, 0.72f, 0.3f, 1}, kEdge, "OK"}},
+        CounterIcon{"DailyBonus_Lock", {SpriteShape::Kind::Panel, {0.36f, 0.37f, 0.42f, 1}, kEdge, "?"}},
+        CounterIcon{"DailyBonusButton", {SpriteShape::Kind::Panel, {0.62f, 0.36f, 0.05f, 1}, kEdge, ""}}};
+    for (const CounterIcon& icon : kDailyBonus)
+        if (sprite == icon.sprite) return icon.shape;
     // The island's sea, cliffs and forest in their own colours; a building's skin, "L<n>_<Name>_<skin>",
     // a warm panel of its skin's shade marked with its name ("L2_TownHall_1": "Town hall"), so that a
     // building says what it is and a new skin shows; its parts ("_Flag", "_Ribbon", ...) are not marked.

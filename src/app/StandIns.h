@@ -18,8 +18,9 @@ void RegisterStandIns();
 // shield, soap, rope): a ring over the layer below. A blocker (stones, mill, barrel, bucket, skull, random
 // blocker): a grey square. Any other kind: a circle of its colour (grey without one) marked with the start of
 // its name. An island character's skin ("Character/<initials>/<skin>"): a circle of the renderer's colour
-// marked with the initials. The HUD counters' icons, the level HUD's goal, currency and booster badges and
-// a booster button's picture ("booster_<booster>"): a marked shape each. Nothing for other sprites.
+// marked with the initials. The HUD counters' icons, the level HUD's goal, currency and booster badges, the
+// daily bonus's cards and a booster button's picture ("booster_<booster>"): a marked shape each. Nothing for
+// other sprites.
 std::optional<Engine::Render::SpriteShape> StandInShape(const std::string& sprite);
 
 // The colour a regular bubble of that colour number is drawn in (grey for a number that names none).

@@ -2,8 +2,8 @@
 // window.
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
-//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]] [--seed N]
-//            [--unpaced] [--screens DIR]
+//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
+//            [--seed N] [--unpaced] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -28,6 +28,9 @@
 // at most dt a step): in a window each drawn frame runs one step; the game still steps dt.
 // --screens DIR walks through every screen in a window with the window's own input, saves each as a PNG into
 // DIR with an index page, and ends (exit status 1 when a screen did not come); it steps unpaced.
+// --tap NAME taps, once the island is up, the active button or island building of that name through the
+// pointer (in order when repeated); headless, the run ends 5 seconds after the last. --set FIELD=VALUE sets a
+// progress field by its saved name before the island starts, in the development environment only.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
@@ -94,13 +97,15 @@ void OnSignal(int) {
 }
 
 constexpr long long kHeadlessFrames = 600;
+// Seconds a headless run with --tap goes on after its last tap.
+constexpr double kAfterTaps = 5;
 constexpr int kWindowWidth = 450;
 constexpr int kWindowHeight = 800;
 
 enum class WindowMode { Headless, Window, WindowIfDisplay };
 
 struct Options {
-    // -1: 600 headless, or no limit in a window or with --autoplay.
+    // -1: 600 headless, or no limit in a window or with --autoplay or --tap.
     long long frames = -1;
     WindowMode window = WindowMode::Headless;
     float dt = 1.0f / 60.0f;
@@ -115,21 +120,23 @@ struct Options {
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
     std::string screens;
+    std::vector<std::string> taps;
+    std::vector<std::string> sets;
     bool help = false;
 };
 
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
-    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]] [--seed "
-    "N]\n"
-    "                [--unpaced] [--screens DIR] [--help]\n";
+    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
+    "                [--seed N] [--unpaced] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]... "
+    "[--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
   --window=auto      a window when a display is present, else headless (said once)
   --headless         no window (the default): the runner accepts the consent window as a tap would
   --frames N         stop after N frames; 0 runs until the game quits (SIGINT or SIGTERM asks it to).
-                     Default: 600 headless, no limit in a window or with --autoplay
+                     Default: 600 headless, no limit in a window or with --autoplay or --tap
   --dt SECONDS       the fixed step of each frame (default 1/60)
   --data DIR         the data folder: the save, the settings and the downloaded bundles (default: the
                      platform's folder for the game)
@@ -151,6 +158,12 @@ constexpr const char* kHelp = R"(
   --unpaced          do not wait for real time (but for the network while a request is in flight)
   --screens DIR      walk through every screen in a window, save each as a PNG into DIR with an index
                      page and screens.json, and end (exit status 1 when a screen did not come)
+  --tap NAME         once the island is up, wait for an active button or an island building of that name
+                     and tap it through the pointer (repeatable: in order; a name that does not come
+                     within 20 seconds is logged and skipped). Headless, the run ends 5 seconds after
+                     the last tap; --frames then defaults to no limit
+  --set FIELD=VALUE  in the development environment only, set the progress field of that saved name
+                     before the island starts, as the testers' cheat menu does (repeatable)
   --help, -h         this text
 )";
 
@@ -217,6 +230,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
                 options.unpaced = true;
+            else if (arg == "--tap" && hasValue)
+                options.taps.emplace_back(argv[++i]);
+            else if (arg == "--set" && hasValue)
+                options.sets.emplace_back(argv[++i]);
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -582,9 +599,19 @@ int main(int argc, char** argv) {
         Platform::SdkCallLog::SendTo(options.serverUrl + "sdk/calls");
     }
     long long frame = 0;
-    Core::OnHandOverToIsland().Subscribe([&frame] {
+    Core::OnHandOverToIsland().Subscribe([&frame, &options] {
         Debug::Log("[x] norvanes >> initial bundles loaded; start-up hands over to the island at frame " +
                    std::to_string(frame + 1));
+        if (options.sets.empty()) return;
+        if (BuiltInSettings::GetGeneralSettings().environment != GeneralSettings::Environment::Development) {
+            Debug::LogError("[x] norvanes >> --set works in the development environment only; nothing set");
+            return;
+        }
+        StorageController* storage = Core::Instance()->StorageController();
+        bool changed = false;
+        for (const std::string& assignment : options.sets)
+            changed = Game::SetProgressField(*storage->Progress(), assignment) || changed;
+        if (changed) storage->SaveAll();
     });
     Game::RegisterScenes();
     Game::RegisterStandIns();
@@ -601,9 +628,9 @@ int main(int argc, char** argv) {
             Debug::LogWarning("[x] norvanes >> " + whyNot + ": running headless");
         }
     }
-    const long long frames = options.frames != -1       ? options.frames
-                             : view || options.autoplay ? 0
-                                                        : kHeadlessFrames;
+    const long long frames = options.frames != -1                                ? options.frames
+                             : view || options.autoplay || !options.taps.empty() ? 0
+                                                                                 : kHeadlessFrames;
     SceneManager::LoadScene(Game::kEntryScene);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
     std::unique_ptr<Game::ScreenTour> tour;
@@ -617,6 +644,8 @@ int main(int argc, char** argv) {
         storyAutoplay.emplace();
     else if (options.autoplay)
         windowsAutoplay.emplace(options.lose);
+    Game::ScriptedTaps taps(options.taps, options.dt);
+    double afterTaps = kAfterTaps;
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames. Unpaced, it waits only while requests are in flight: a game that waits on the network
@@ -650,6 +679,9 @@ int main(int argc, char** argv) {
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
+        // Headless, the run ends a while after the last scripted tap, once what it started has played out.
+        if (islandUp && taps.Step() && !options.taps.empty() && !view && (afterTaps -= options.dt) <= 0)
+            Application::Quit();
     };
     Render::FixedStep fixedStep(options.dt);
     double shown = view ? Render::View::Seconds() : 0;

@@ -4,7 +4,6 @@
 
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
-#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ProgressData.h"
@@ -129,12 +128,7 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICoinsRewardPopup>();
     UIThanksForUpdatePopup::AddTemplate(windows, "ThanksForUpdatePopup.Title",
                                         "ThanksForUpdatePopup.Description");
-    // Until its day rewards come, the daily bonus says what it is and closes.
-    windows.AddIslandWindow<UIDailyBonusNewPopup>([](Engine::GameObject& root, UIDailyBonusNewPopup& popup) {
-        PopupTemplates::AddLocalizedLabel(root, "Title", "DailyBonusPopup.Title");
-        PopupTemplates::AddCloseButton(root, popup,
-                                       [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
-    });
+    windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UIReceiveCurrencyPopup>();
     windows.AddIslandWindow<UIMoreLivesPopUp>([](Engine::GameObject& root, UIMoreLivesPopUp& popup) {
@@ -197,16 +191,28 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
         hud.currencyController = currencies;
         RegisterCurrencyHandlers(hud);
     });
-    HudParts::AddElement<DailyBonusButton>(slots, "hud.bottom", "DailyBonus", nullptr, "SailingReward");
-}
-
-void EconomyModule::OnIslandArrived(IslandArrival& arrival) {
-    arrival.Add("daily-bonus button", [](IslandArrival&) {
-        if (!Core::Instance()->StorageController()->Progress()->dayBonus_IsCanShow) return;
-        if (auto* button = Engine::FindObjectOfType<DailyBonusButton>()) {
-            button->Init();
-            button->CheckShow();
-            button->CanShow = true;
-        }
-    });
+    // The floating daily-bonus button, pinned over the island's daily board once the island is up; hidden
+    // until a claim is left open.
+    slots.Add(
+        "hud.bottom", "DailyBonus",
+        [](Engine::Transform* bottom) {
+            Engine::GameObject* object = Engine::GameObject::Create("DailyBonus", bottom);
+            PopupTemplates::Place(object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-110, -80}, {110, 80});
+            auto* button = object->AddComponent<DailyBonusButton>();
+            button->_rectThis = object;
+            button->_rectCanvasLocation = &HudParts::Hud(*bottom).gameObject();
+            button->_canvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
+            button->_canvasGroup->SetAlpha(0);
+            button->_canvasGroup->SetBlocksRaycasts(false);
+            PopupTemplates::AddPanel(*object, "DailyBonusButton");
+            Engine::UI::Text* label = PopupTemplates::Style(
+                *PopupTemplates::AddLocalizedLabel(*object, "Text", "DailyBonusPopup.Button"),
+                HudParts::kFont);
+            PopupTemplates::Fill(label->transform());
+            object->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+                [kept = Engine::Ref<DailyBonusButton>(button)] {
+                    if (kept) kept->ClickOnButton();
+                });
+        },
+        "SailingReward");
 }

@@ -3,11 +3,16 @@
 
 #include <memory>
 
+#include "core/Core.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/content/ResourceManager.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SaveBlockRegistry.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
+#include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -217,6 +222,26 @@ void IslandModule::BuildScenePart(SceneSlots& slots) {
     // The bubbles over the characters, over the icons and under the windows.
     slots.Add(
         "popups", "Bubbles", [](Engine::Transform* canvas) { UIBubbles::BuildHudPart(*canvas); }, "Popups");
+}
+
+void IslandModule::OnIslandArrived(IslandArrival& arrival) {
+    // The floating daily-bonus button over the daily board, seen through the island camera; it polls on the
+    // island root once the daily bonus has been introduced.
+    arrival.Add("daily-bonus button", [](IslandArrival&) {
+        auto* button = Engine::FindObjectOfType<DailyBonusButton>();
+        Locations* island = Locations::Instance();
+        if (!button || !island) return;
+        BuildingGameObject* board = Locations::FindBuildingByName("L1_DailyBoard");
+        Engine::Transform* point = board ? board->GetIconAttachPoint() : nullptr;
+        if (!point && board) point = &board->transform();
+        button->_positionOfWorldObject = point ? &point->gameObject() : nullptr;
+        const CameraController* camera = CameraController::Instance();
+        button->islandCamera = camera ? camera->MainCamera() : nullptr;
+        if (!Core::Instance()->StorageController()->Progress()->dayBonus_IsCanShow) return;
+        button->Init();
+        button->CheckShow(*island);
+        button->CanShow = true;
+    });
 }
 
 void IslandModule::RegisterSaveBlocks(SaveBlockRegistry& blocks) {

@@ -8,5 +8,6 @@ public:
     void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
+    void OnIslandArrived(IslandArrival& arrival) override;
     void RegisterSaveBlocks(SaveBlockRegistry& blocks) override;
 };

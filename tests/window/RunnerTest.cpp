@@ -395,6 +395,8 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "hud-Settings",
                              "hud-Journal",
                              "daily-bonus",
+                             "daily-bonus-day-5",
+                             "daily-bonus-button",
                              "press-hint",
                              "customise",
                              "update-soft",
