@@ -478,7 +478,15 @@ public:
         if (!journal) return false;
         switch (stage_) {
             case Stage::Idle:
-                if (!IslandIdle(*journal) || ++idleFrames_ < kSettleFrames) break;
+                if (!IslandIdle(*journal)) break;
+                // A window a hint prompt opened after a level is closed first, as the back key does.
+                if (UIGameController::Instance()->IsHaveOpenedWindows()) {
+                    if (idleFrames_ == 0) Debug::Log("[x] norvanes >> closing the island's open window");
+                    UIGameController::Instance()->CloseAllOpenedWindow();
+                    idleFrames_ = 1;
+                    break;
+                }
+                if (++idleFrames_ < kSettleFrames) break;
                 idleFrames_ = 0;
                 UIGameController::Instance()->OpenJournal();
                 stage_ = Stage::Journal;
@@ -503,8 +511,7 @@ private:
 
     static bool IslandIdle(const UIQuestJournalWindow& journal) {
         const LocationController* island = Locations::Instance() ? Locations::Instance()->LC.get() : nullptr;
-        return island && !island->IsQuestRun && !Game::CutSceneRuns() && !journal.isQuestButtonClick &&
-               !UIGameController::Instance()->IsHaveOpenedWindows();
+        return island && !island->IsQuestRun && !Game::CutSceneRuns() && !journal.isQuestButtonClick;
     }
 
     static bool Affordable(const UIQuestElement& card) {
