@@ -743,6 +743,12 @@ Routine TourGuide::DailyBonus() {
     for (const UI::Text* text : button->gameObject().GetComponentsInChildren<UI::Text>())
         shot.texts.push_back(TextPart(*text));
     co_await Capture("daily-bonus-button", std::move(shot));
+    // Taken since, so that the island's walkers' labels never pass under it in the later pictures.
+    Core::Instance()->StorageController()->Progress()->isDailyBonusAvailable = false;
+    const auto hidden = [shown] {
+        return !shown || !shown->_canvasGroup || shown->_canvasGroup->alpha() <= 0;
+    };
+    co_await Until(hidden, "the floating daily-bonus button's hiding");
 }
 
 // Waits for the window's days and its opening, then takes its picture.
@@ -750,7 +756,12 @@ Routine TourGuide::DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name)
     const Ref<UIDailyBonusNewPopup> open(&popup);
     const auto filled = [open] { return !open || (open->FilledAt() && open->IsWindowCompletelyOpen()); };
     co_await Until(filled, "the daily bonus's days");
+    // A walker's speech bubble at the window's edge, under it but not wholly covered, would read as a text
+    // over the window's; the walkers keep quiet for the picture.
+    const Ref<UIBubbles> bubbles = UIGameController::Instance()->bubbles;
+    if (bubbles) bubbles->gameObject().SetActive(false);
     if (open) co_await CaptureWindow(name, popup);
+    if (bubbles) bubbles->gameObject().SetActive(true);
 }
 
 // A long press on the first customisable building: the press arrow shows where the finger is held, then the
