@@ -8,7 +8,6 @@
 //   bundlesoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
 #include <curl/curl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,7 +21,6 @@
 #include <thread>
 
 #include "app/GameScenes.h"
-#include "app/Modules.h"
 #include "core/Core.h"
 #include "core/content/InitialBundlesLoader.h"
 #include "core/settings/BuiltInSettings.h"
@@ -31,12 +29,12 @@
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "platform/Platform.h"
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
+#include "savesoak/SoakSetup.h"
 #include "shell/StartLoading.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
@@ -157,23 +155,10 @@ Start RunToTheIsland(const fs::path& data, const std::string& baseUrl) {
 int main(int argc, char** argv) {
     const auto arguments = ReadSoakArguments(argc, argv, "bundlesoak");
     if (!arguments) return 2;
-    ::signal(SIGPIPE, SIG_IGN);
-    Engine::Debug::SetConsoleOutput(false);
-    GameModule::Install(Game::Modules());
-    Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
-    std::string folder = (fs::temp_directory_path() / "norvanes_bundlesoak_XXXXXX").string();
-    if (!::mkdtemp(folder.data())) {
-        std::perror("bundlesoak: mkdtemp");
-        return 2;
-    }
-    const fs::path data = fs::path(folder) / "data", content = fs::path(folder) / "content";
-    std::error_code ec;
-    fs::create_directories(data, ec);
-    fs::copy(fs::path(NORVANES_BINARY_DIR) / "content", content, fs::copy_options::recursive, ec);
-    if (ec) {
-        std::fprintf(stderr, "bundlesoak: cannot copy the packed content: %s\n", ec.message().c_str());
-        return 2;
-    }
+    Soak::SetUpGame(NORVANES_SOURCE_DIR "/content/resources");
+    const fs::path folder =
+        Soak::MakeFolderWithContent("bundlesoak", fs::path(NORVANES_BINARY_DIR) / "content");
+    const fs::path data = folder / "data", content = folder / "content";
 
     std::mt19937 random(arguments->seed);
     std::uniform_int_distribution<long> delay(0, kMaxDelay.count());
@@ -221,6 +206,7 @@ int main(int argc, char** argv) {
     Soak::Kill(server.pid);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+    std::error_code ec;
     fs::remove_all(folder, ec);
     std::printf("bundlesoak: seed %u, %d kills in %.1f s, %d before the start handed over; failures %d\n",
                 arguments->seed, arguments->kills, seconds, killedBeforeHandOver, failures);
