@@ -117,6 +117,9 @@ struct Shot {
     std::vector<Render::DrawnText> drawn;
     std::set<std::string> worldScenes;
     std::string scene;
+    // The walkers' speech and quest-icon bubbles come and go at random; kept out of a picture unless it is
+    // one of a bubble.
+    bool bubbles = false;
 };
 
 nlohmann::json ToJson(const Box& box) {
@@ -279,8 +282,12 @@ private:
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
                     name + ".png";
+        const bool quiet = !shot.bubbles && UIGameController::HasInstance();
+        const Ref<UIBubbles> walkers = quiet ? UIGameController::Instance()->bubbles : Ref<UIBubbles>();
+        if (walkers) walkers->gameObject().SetActive(false);
         state->pending = std::move(shot);
         co_await NextFrame();
+        if (walkers) walkers->gameObject().SetActive(true);
     }
     Routine CaptureWindow(const std::string& name, const UIBaseWindow& window) {
         Shot shot;
@@ -581,6 +588,7 @@ Routine TourGuide::BubbleAndInterlude() {
         if (bubble) {
             Shot shot;
             shot.caption = "a speech bubble over " + shown->gameObject().name();
+            shot.bubbles = true;
             shot.texts.push_back(TextPart(*bubble->dialogueTextElement));
             co_await Capture("bubble", std::move(shot));
             bubble->Hide();
@@ -756,12 +764,7 @@ Routine TourGuide::DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name)
     const Ref<UIDailyBonusNewPopup> open(&popup);
     const auto filled = [open] { return !open || (open->FilledAt() && open->IsWindowCompletelyOpen()); };
     co_await Until(filled, "the daily bonus's days");
-    // A walker's speech bubble at the window's edge, under it but not wholly covered, would read as a text
-    // over the window's; the walkers keep quiet for the picture.
-    const Ref<UIBubbles> bubbles = UIGameController::Instance()->bubbles;
-    if (bubbles) bubbles->gameObject().SetActive(false);
     if (open) co_await CaptureWindow(name, popup);
-    if (bubbles) bubbles->gameObject().SetActive(true);
 }
 
 // A long press on the first customisable building: the press arrow shows where the finger is held, then the
