@@ -1,5 +1,7 @@
 #include "story/UIQuestElement.h"
 
+#include "story/UIRuneEffects.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -31,6 +33,10 @@ constexpr float kSlotWidth = 180;
 constexpr int kLastSlot = 2;
 constexpr int kTitleFont = 40;
 constexpr int kSmallFont = 34;
+// The rune's trail, and how far "-N" rises in each of its two steps.
+constexpr float kTrailParticlesPerSecond = 30;
+constexpr float kTrailParticleSeconds = 0.3f;
+constexpr float kMinusRuneRise = 20;
 
 Engine::GameObject* Part(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* part = Engine::GameObject::Create(name, &parent.transform());
@@ -61,6 +67,8 @@ UICurrencyItem* AddCurrencyItem(Engine::GameObject& parent, const char* name, in
     Engine::GameObject* object = Part(parent, name);
     PlaceInSlot(*object, slot);
     auto* item = object->AddComponent<UICurrencyItem>();
+    // Faded while runes are spent on the card.
+    object->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* icon = Part(*object, "Icon");
     PopupTemplates::Place(icon->transform(), {0, 0}, {0, 1}, {0, 0}, {kButtonsHeight, 0});
     item->currencyImage = icon->AddComponent<Engine::UI::Image>();
@@ -126,10 +134,6 @@ void UIQuestElement::BuildParts() {
         [this] { OnButtonFinishClick(); });
     AddLabel(*Part(*goFinishZeroQuest, "Label"), kSmallFont, Engine::UI::TextAnchor::MiddleCenter)
         ->SetText(Language::Get("QuestCard.Finish", Constants::LOCALIZATION_SHEET_UI));
-    Engine::GameObject* minus = Part(*buttonPanel, "MinusRune");
-    PlaceInSlot(*minus, 1);
-    _minusRune = AddLabel(*minus, kSmallFont);
-    minus->SetActive(false);
 }
 
 void UIQuestElement::SetQuestGroup(QuestGroup& group) {
@@ -294,22 +298,38 @@ void UIQuestElement::FlyCurrency(SoftCurrencyType kind, std::function<void()> on
         onComplete();
         return;
     }
-    Engine::GameObject* flying = Engine::GameObject::Create("FlyingCurrency", &hud->transform());
+    Engine::GameObject* flying = Engine::GameObject::Create(
+        kind == SoftCurrencyType::Runes ? "RuneEffects" : "FlyingCurrency", &hud->transform());
     flying->AddComponent<FlightEnd>()->onGone = std::move(onComplete);
     flying->transform().MakeRect();
-    auto* icon = flying->AddComponent<Engine::UI::Image>();
-    icon->SetSprite(counter->GetIcon()->sprite());
-    icon->SetRaycastTarget(false);
     const Engine::Vector3 from = counter->GetIcon()->transform().position();
     const Engine::Vector3 to = target->GetIconTransform()->position();
     flying->transform().SetPosition(from);
     Engine::Transform& t = flying->transform();
+    Engine::GameObject* iconObject = flying;
+    if (kind == SoftCurrencyType::Runes) {
+        iconObject = Part(*flying, "Rune");
+        PopupTemplates::Fill(iconObject->transform());
+    }
+    auto* icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->SetSprite(counter->GetIcon()->sprite());
+    icon->SetRaycastTarget(false);
     Engine::Sequence flight = Engine::Tweens::CreateSequence();
     if (kind == SoftCurrencyType::Runes) {
-        Engine::Color clear = icon->color();
-        clear.a = 0;
-        icon->SetColor(clear);
-        flight.Append(Engine::Tweens::Fade(*icon, 1, 0.05f))
+        auto* effects = flying->AddComponent<UIRuneEffects>();
+        effects->SetRune(iconObject);
+        auto* group = flying->AddComponent<Engine::UI::CanvasGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        effects->SetRuneCanvasGroup(group);
+        auto* trail = Part(*flying, "Trail")->AddComponent<Engine::ParticleSystem>();
+        trail->SetLoop(true);
+        trail->SetEmissionRate(kTrailParticlesPerSecond);
+        trail->SetStartLifetime(kTrailParticleSeconds);
+        trail->Play();
+        effects->AddParticles(*trail);
+        effects->SetParticlesScale();
+        flight.Append(Engine::Tweens::Fade(*group, 1, 0.05f))
             .Join(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
             .Append(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
             .Append(Engine::Tweens::Path(t, {from + Engine::Vector3{2, -2, 0}, to}, kRuneFlightSeconds))
@@ -324,10 +344,46 @@ void UIQuestElement::FlyCurrency(SoftCurrencyType kind, std::function<void()> on
     });
 }
 
+// "-N" over the rune button: the card's price item dims and shrinks while the label comes, rises and fades;
+// the item is itself again once the label has gone, however it went.
 void UIQuestElement::ShowMinusRune(int runes) {
-    if (!_minusRune) return;
-    _minusRune->SetText("-" + std::to_string(runes));
-    _minusRune->gameObject().SetActive(true);
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    UICurrencyItem* button = PriceItem(SoftCurrencyType::Runes);
+    UICurrencyItem* widget = newUiItem ? newUiItem.Get() : button;
+    if (!button) button = widget;
+    auto* widgetGroup = widget ? widget->gameObject().GetComponent<Engine::UI::CanvasGroup>() : nullptr;
+    if (!hud || !widgetGroup) return;
+    Engine::GameObject* object = Engine::GameObject::Create("MinusRune", &hud->transform());
+    object->transform().SetSizeDelta({kSlotWidth, kButtonsHeight});
+    object->transform().SetLocalScale({1, 1, 1});
+    object->transform().SetPosition(button->transform().position());
+    auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    Engine::UI::Text* text =
+        AddLabel(*Part(*object, "Text"), kTitleFont, Engine::UI::TextAnchor::MiddleCenter);
+    text->SetText("-" + std::to_string(runes));
+    object->AddComponent<UIMinusRune>()->Set(*group, *text);
+    object->AddComponent<FlightEnd>()->onGone = [item = Engine::Ref<UICurrencyItem>(widget)] {
+        if (!item) return;
+        if (auto* faded = item->gameObject().GetComponent<Engine::UI::CanvasGroup>()) faded->SetAlpha(1);
+        item->transform().SetLocalScale({1, 1, 1});
+    };
+    Engine::Transform& label = object->transform();
+    Engine::Transform& item = widget->transform();
+    const float y = label.localPosition().y;
+    Engine::Sequence effect = Engine::Tweens::CreateSequence();
+    effect.Append(Engine::Tweens::Fade(*widgetGroup, 0.5f, 0.1f))
+        .Join(Engine::Tweens::Scale(item, {0.8f, 0.8f, 1}, 0.1f))
+        .Append(Engine::Tweens::Scale(item, {1, 1, 1}, 0.1f))
+        .Join(Engine::Tweens::Fade(*widgetGroup, 0, 0.1f))
+        .Join(Engine::Tweens::Fade(*group, 1, 0.1f))
+        .Append(Engine::Tweens::LocalMoveY(label, y + kMinusRuneRise, 0.1f))
+        .Append(Engine::Tweens::Fade(*group, 0, 0.5f))
+        .Join(Engine::Tweens::LocalMoveY(label, y + 2 * kMinusRuneRise, 0.5f));
+    effect.OnComplete([object = Engine::Ref<Engine::GameObject>(object)] {
+        if (object) Engine::Destroy(*object);
+    });
 }
 
 void UIQuestElement::OnButtonCompleteByRuneClick() {

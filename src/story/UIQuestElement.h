@@ -79,7 +79,6 @@ public:
     Engine::Ref<Engine::GameObject> goFinishZeroQuest;
     Engine::Ref<UICurrencyItem> finishCoinsButton;
     Engine::Ref<UICurrencyItem> coinCompleteButton;
-    Engine::Ref<Engine::UI::Text> _minusRune;
     Engine::Ref<UIJournal_TasksTab> ParentWindow;
     Engine::Ref<UICurrencyItem> newUiItem;
     // The amount of the price entry prepared last.

@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "island/LocationController.h"
@@ -14,6 +15,7 @@
 #include "journal/UIQuestJournalWindow.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestsContainer.h"
+#include "story/UIRuneEffects.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -53,6 +55,7 @@ protected:
         log->Clear();
     }
     Quest& Named(const std::string& id) { return *story->GetQuestByName(id); }
+    UIMinusRune* MinusRune() const { return hud->gameObject().GetComponentInChildren<UIMinusRune>(); }
     UIQuestElement& Card(const std::string& groupId) {
         UIQuestElement* card = list->GetQuestElement(groupId);
         EXPECT_TRUE(card) << groupId;
@@ -247,8 +250,9 @@ TEST_F(QuestCardsTest, APaymentShortOfTheirPriceOffersThePopupAndSpendsNothing) 
     EXPECT_TRUE(TestSupport::StepUntil([this] { return Named("Mixed").InProgress; }, 180));
 }
 
-// Paid once however often pressed; after the rune's flight "-3" rises and the quest starts 0.6 s later, with
-// the journal closed and the paid card the one the quest's end reads.
+// Paid once however often pressed; after the rune's flight "-3" comes over the rune button while the price
+// dims, rises and fades, and the quest starts 0.6 s later, with the journal closed and the paid card the one
+// the quest's end reads; once the label has gone the price is itself again.
 TEST_F(QuestCardsTest, ARunePaymentSpendsOnceAndStartsTheQuestLater) {
     SetBalance(5, 0);
     UIQuestElement& card = *OpenTasks().GetQuestElement("Single");
@@ -256,16 +260,66 @@ TEST_F(QuestCardsTest, ARunePaymentSpendsOnceAndStartsTheQuestLater) {
     card.OnButtonCompleteByRuneClick();
     EXPECT_EQ(Balance(SoftCurrencyType::Runes), 2);
     EXPECT_EQ(Tab().element.Get(), &card);
-    ASSERT_TRUE(TestSupport::StepUntil([&card] { return card._minusRune->gameObject().activeSelf(); }, 120));
-    EXPECT_EQ(card._minusRune->text(), "-3");
-    TestSupport::Step(0.1f, 5);
+    UIMinusRune* minus = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return (minus = MinusRune()) != nullptr; }, 120));
+    EXPECT_EQ(minus->TextRunes()->text(), "-3");
+    const Engine::Vector3 button = card.PriceItem(SoftCurrencyType::Runes)->transform().position();
+    EXPECT_NEAR(minus->transform().position().x, button.x, 0.01f);
+    EXPECT_NEAR(minus->transform().position().y, button.y, 0.01f);
+    const float y = minus->transform().localPosition().y;
+    auto* price = card.newUiItem->gameObject().GetComponent<Engine::UI::CanvasGroup>();
+    TestSupport::Step(0.1f, 2);
+    EXPECT_NEAR(price->alpha(), 0, 0.01f);
+    EXPECT_NEAR(minus->CanvasGroup()->alpha(), 1, 0.01f);
+    TestSupport::Step(0.1f, 3);
     EXPECT_FALSE(Named("Single").InProgress);
+    EXPECT_GT(minus->transform().localPosition().y, y + 20);
+    EXPECT_LT(minus->transform().localPosition().y, y + 40);
+    EXPECT_LT(minus->CanvasGroup()->alpha(), 1);
     TestSupport::Step(0.1f, 2);
     EXPECT_TRUE(Named("Single").InProgress);
     EXPECT_FALSE(Journal().isQuestButtonClick);
+    TestSupport::Step(0.1f, 2);
+    EXPECT_FALSE(MinusRune());
+    EXPECT_EQ(price->alpha(), 1);
+    EXPECT_EQ(price->transform().localScale().x, 1);
     TestSupport::Step(1.0f / 60, 60);
     EXPECT_FALSE(Journal().IsWindowVisible());
     EXPECT_EQ(Balance(SoftCurrencyType::Runes), 2);
+}
+
+// A "-N" whose card goes on the way still goes.
+TEST_F(QuestCardsTest, TheMinusRuneGoesWithItsCard) {
+    list->AddAvalailableQuests(false);
+    Card("Single").ShowMinusRune(3);
+    ASSERT_TRUE(MinusRune());
+    TestSupport::Step(1.0f / 60, 6);
+    Engine::Destroy(Card("Single").gameObject());
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_FALSE(MinusRune());
+}
+
+// The rune flies with its trail scaled to the UI camera's aspect over 0.75, fades in and calls back at the
+// end of its 1.1 s.
+TEST_F(QuestCardsTest, TheFlyingRuneFitsItsTrailToTheScreen) {
+    list->AddAvalailableQuests(false);
+    hud->UICamera = Engine::GameObject::Create("UICamera")->AddComponent<Engine::Camera>();
+    hud->UICamera->SetAspect(1.5f);
+    bool done = false;
+    Card("Single").PlayFlyingCurrencyRunes([&done] { done = true; });
+    auto* effects = hud->gameObject().GetComponentInChildren<UIRuneEffects>();
+    ASSERT_TRUE(effects);
+    ASSERT_TRUE(effects->Rune());
+    EXPECT_EQ(effects->RuneCanvasGroup()->alpha(), 0);
+    const auto particles = effects->gameObject().GetComponentsInChildren<Engine::ParticleSystem>();
+    ASSERT_EQ(particles.size(), 1u);
+    EXPECT_FLOAT_EQ(particles[0]->transform().localScale().x, 2);
+    TestSupport::Step(0.1f, 10);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(effects->RuneCanvasGroup()->alpha(), 1);
+    TestSupport::Step(0.1f, 2);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(hud->gameObject().GetComponentInChildren<UIRuneEffects>());
 }
 
 // Each flight calls back once: a coin to a card whose price has no coins lands on its rune price, and a
