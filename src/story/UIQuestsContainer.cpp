@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Core.h"
+#include "core/GameController.h"
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
@@ -52,6 +53,14 @@ void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
         DayNumberText = PopupTemplates::Style(*day->AddComponent<Engine::UI::Text>(), kHeaderFont,
                                               Engine::UI::TextAnchor::MiddleLeft);
     }
+    if (!_updateCard) {
+        Engine::GameObject* update = Engine::GameObject::Create("UpdateCard", &elementsRoot->transform());
+        update->SetActive(false);
+        update->transform().MakeRect();
+        _updateCard = update->AddComponent<UIUpdateCard>();
+        _updateCard->text = PopupTemplates::Style(*update->AddComponent<Engine::UI::Text>(), kHeaderFont,
+                                                  Engine::UI::TextAnchor::MiddleCenter);
+    }
     Engine::GameObject* card = Engine::GameObject::Create("QuestElement", &transform());
     card->SetActive(false);
     card->AddComponent<UIQuestElement>();
@@ -78,7 +87,12 @@ void UIQuestsContainer::UpdateQuests() {
         if (quest->Status == State::Available || quest->Status == State::Building) ++open;
     const bool changed = _openQuests && *_openQuests != open;
     _openQuests = open;
-    AddAvalailableQuests(changed);
+    // A game without a last quest set has no last quest to reach.
+    const std::string& last = Core::Instance()->GameController()->GameSettings().maxQuestID;
+    if (!last.empty() && Core::Instance()->StorageController()->Progress()->LatestAvailableQuestID == last)
+        AddUpdateCard();
+    else
+        AddAvalailableQuests(changed);
     RemoveCompletedQuests();
     LayOut();
 }
@@ -92,7 +106,7 @@ void UIQuestsContainer::LayOut() {
         const auto* card = row.GetComponent<UIQuestElement>();
         if (card && !card->Group()) continue;
         if (card && GetQuestElement(card->Group()->GroupId()) != card) continue;  // going
-        const float height = card ? kCardHeight : kHeaderHeight;
+        const float height = card || row.GetComponent<UIUpdateCard>() ? kCardHeight : kHeaderHeight;
         row.transform().MakeRect();
         PopupTemplates::Place(row.transform(), {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
         top += height + kRowGap;
@@ -105,6 +119,13 @@ void UIQuestsContainer::SetQuestPack(BaseQuestPack* pack) {
         RemoveAllQuests();
     }
     QuestPack = pack;
+}
+
+void UIQuestsContainer::AddUpdateCard() {
+    if (!_updateCard) return;
+    _updateCard->text->SetText(Language::Get("QuestCard.Update", Constants::LOCALIZATION_SHEET_UI));
+    _updateCard->transform().SetAsLastSibling();
+    _updateCard->gameObject().SetActive(true);
 }
 
 void UIQuestsContainer::RemoveAllQuests() {

@@ -30,6 +30,12 @@ private:
     std::string _questPack;
 };
 
+// The list's last card once the story's last quest is open: more tasks come with the next version.
+class UIUpdateCard : public Engine::Component {
+public:
+    Engine::Ref<Engine::UI::Text> text;
+};
+
 // The journal's task list: one card per quest group of the shown pack with an open quest, with pack headers.
 class UIQuestsContainer : public UIJournalTaskList {
 public:
@@ -39,7 +45,8 @@ public:
     // Makes the card and header templates and their pools under the list's root; the cards answer to the tab.
     void Init(UIJournal_TasksTab* tab);
     // The current day: its number, the titles, the cards of its open groups (spawning in when the number of
-    // open quests changed since the last refresh) and no card of a finished group.
+    // open quests changed since the last refresh), or the update card instead once the story's last quest
+    // has opened, and no card of a finished group.
     void UpdateQuests() override;
     // Another pack removes every card first.
     void SetQuestPack(BaseQuestPack* pack);
@@ -48,6 +55,7 @@ public:
     void AddAvalailableQuests(bool needAnimation);
     // Removes the card of every group of the story that has no Available or Building member.
     void RemoveCompletedQuests();
+    void AddUpdateCard();
     void AddQuestElement(QuestGroup& group, bool needAnimation);
     void RemoveQuestElement(const QuestGroup& group, bool needAnimation);
     void AddQuestGroupElement(const std::string& packId);
@@ -66,6 +74,7 @@ public:
     Engine::Ref<UIJournal_TasksTab> ParentJournal;
     Engine::Ref<Engine::UI::Text> DayNumberText;
     Engine::Ref<Engine::GameObject> elementsRoot;
+    Engine::Ref<UIUpdateCard> _updateCard;
     bool isSetNewPack = false;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -204,6 +205,7 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
 TEST_F(QuestCardsTest, TheTasksTabListsTheCurrentDayAndRefreshesWhenOpened) {
     UIQuestsContainer& tasks = OpenTasks();
     EXPECT_EQ(tasks.DayNumberText->text(), "Day 1");
+    EXPECT_FALSE(tasks._updateCard->gameObject().activeSelf());
     for (const char* id : {"Single", "Wood", "Free", "Timed", "Mixed"})
         EXPECT_TRUE(tasks.GetQuestElement(id)) << id;
     Journal().CloseWindow();
@@ -212,6 +214,18 @@ TEST_F(QuestCardsTest, TheTasksTabListsTheCurrentDayAndRefreshesWhenOpened) {
     OpenTasks();
     EXPECT_FALSE(tasks.GetQuestElement("Single"));
     EXPECT_TRUE(tasks.GetQuestElement("Wood"));
+}
+
+// Once the story's last quest has opened, the list shows the update card instead of adding cards.
+TEST_F(QuestCardsTest, TheUpdateCardStandsInOnceTheLastQuestHasOpened) {
+    const std::string& last = Core::Instance()->GameController()->GameSettings().maxQuestID;
+    ASSERT_FALSE(last.empty());
+    Core::Instance()->StorageController()->Progress()->LatestAvailableQuestID = last;
+    UIQuestsContainer& tasks = OpenTasks();
+    ASSERT_TRUE(tasks._updateCard);
+    EXPECT_TRUE(tasks._updateCard->gameObject().activeSelf());
+    EXPECT_EQ(tasks._updateCard->text->text(), "More tasks are coming with the next update!");
+    EXPECT_FALSE(tasks.GetFirstQuestElement());
 }
 
 // Short of any currency of the price: the journal closes for the popup, whose "Play" plays, and nothing is
