@@ -37,6 +37,7 @@ constexpr int kSmallFont = 34;
 constexpr float kTrailParticlesPerSecond = 30;
 constexpr float kTrailParticleSeconds = 0.3f;
 constexpr float kMinusRuneRise = 20;
+constexpr Engine::Color kDoneColor{0.3f, 0.75f, 0.35f, 1};
 
 Engine::GameObject* Part(Engine::GameObject& parent, const char* name) {
     Engine::GameObject* part = Engine::GameObject::Create(name, &parent.transform());
@@ -103,6 +104,7 @@ void UIQuestElement::BuildParts() {
     if (questTitle) return;
     Engine::GameObject& root = gameObject();
     root.transform().MakeRect();
+    root.AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* icon = Part(root, "Icon");
     PopupTemplates::Place(icon->transform(), {0, 0}, {0, 1}, {0, 0}, {kIconWidth, 0});
     questImage = icon->AddComponent<Engine::UI::Image>();
@@ -134,6 +136,15 @@ void UIQuestElement::BuildParts() {
         [this] { OnButtonFinishClick(); });
     AddLabel(*Part(*goFinishZeroQuest, "Label"), kSmallFont, Engine::UI::TextAnchor::MiddleCenter)
         ->SetText(Language::Get("QuestCard.Finish", Constants::LOCALIZATION_SHEET_UI));
+    Engine::GameObject* done = Part(root, "DoneCircle");
+    PopupTemplates::Place(done->transform(), {0, 0}, {0, 1}, {0, 0}, {kIconWidth, 0});
+    _doneCircle = done->AddComponent<Engine::UI::Image>();
+    _doneCircle->SetColor(kDoneColor);
+    Engine::GameObject* check = Part(*done, "DoneV");
+    PopupTemplates::Place(check->transform(), {0.25f, 0.25f}, {0.75f, 0.75f});
+    _done_V = check->AddComponent<Engine::UI::Image>();
+    _done_V->SetRaycastTarget(false);
+    done->SetActive(false);
 }
 
 void UIQuestElement::SetQuestGroup(QuestGroup& group) {
@@ -383,6 +394,48 @@ void UIQuestElement::ShowMinusRune(int runes) {
         .Join(Engine::Tweens::LocalMoveY(label, y + 2 * kMinusRuneRise, 0.5f));
     effect.OnComplete([object = Engine::Ref<Engine::GameObject>(object)] {
         if (object) Engine::Destroy(*object);
+    });
+}
+
+void UIQuestElement::PlaySpawnAnimation() {
+    BuildParts();
+    Engine::Sequence spawn = Engine::Tweens::CreateSequence();
+    auto* group = gameObject().GetComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0);
+    spawn.Append(Engine::Tweens::Fade(*group, 1, 0.5f))
+        .Join(Engine::Tweens::Scale(transform(), {1.1f, 1.1f, 1}, 0.5f))
+        .Append(Engine::Tweens::Scale(transform(), {1, 1, 1}, 0.1f));
+    if (!newUiItem || !newUiItem->currencyImage) return;
+    Engine::UI::Image& image = *newUiItem->currencyImage;
+    Engine::Color clear = image.color();
+    clear.a = 0;
+    image.SetColor(clear);
+    newUiItem->transform().SetLocalScale({0, 0, 1});
+    spawn.Append(Engine::Tweens::Fade(image, 1, 0.2f))
+        .Join(Engine::Tweens::Scale(newUiItem->transform(), {1, 1, 1}, 0.2f));
+}
+
+void UIQuestElement::DestroyItem(std::function<void()> onGone) {
+    BuildParts();
+    gameObject().AddComponent<FlightEnd>()->onGone = std::move(onGone);
+    transform().SetAsFirstSibling();
+    transform().SetLocalScale({1, 1, 1});
+    buttonPanel->transform().SetLocalScale({1, 1, 1});
+    if (newUiItem) newUiItem->gameObject().SetActive(false);
+    _doneCircle->gameObject().SetActive(true);
+    Engine::Transform& circle = _doneCircle->transform();
+    Engine::Sequence done = Engine::Tweens::CreateSequence();
+    done.AppendInterval(kDoneMarkDelay)
+        .Append(Engine::Tweens::Fade(*_doneCircle, 0.8f, 0.2f))
+        .Join(Engine::Tweens::Scale(circle, {1.2f, 1.2f, 1}, 0.2f))
+        .Append(Engine::Tweens::Fade(*_doneCircle, 1, 0.2f))
+        .Join(Engine::Tweens::Scale(circle, {0.9f, 0.9f, 1}, 0.2f))
+        .Append(Engine::Tweens::Scale(circle, {1, 1, 1}, 0.2f))
+        .Join(Engine::Tweens::Fade(*_done_V, 1, 0.2f))
+        .Append(Engine::Tweens::Fade(*gameObject().GetComponent<Engine::UI::CanvasGroup>(), 0, 0.5f))
+        .Join(Engine::Tweens::Scale(transform(), {0, 0, 0}, 0.5f));
+    done.OnComplete([card = Engine::Ref<Engine::GameObject>(&gameObject())] {
+        if (card) Engine::Destroy(*card);
     });
 }
 

@@ -28,6 +28,8 @@ public:
     // The rune's path after its 0.1 s of appearing, and the coin's.
     static constexpr float kRuneFlightSeconds = 1.0f;
     static constexpr float kCoinFlightSeconds = 0.5f;
+    // The done mark shows this long before it pops.
+    static constexpr float kDoneMarkDelay = 0.5f;
 
     std::unique_ptr<Engine::Component> Clone() const override { return std::make_unique<UIQuestElement>(); }
 
@@ -51,6 +53,12 @@ public:
     void PlayFlyingCurrencyCoins(std::function<void()> onComplete) override;
     void PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) override;
     void ShowMinusRune(int runes) override;
+
+    // Faded and scaled in from scale 0, then the price item shows.
+    void PlaySpawnAnimation();
+    // The done mark; then the card fades and shrinks away and is destroyed. onGone comes once the card has
+    // gone, however it went.
+    void DestroyItem(std::function<void()> onGone);
 
     // The buttons: pay in runes, pay in coins (1000 per rune), finish.
     void OnButtonCompleteByRuneClick();
@@ -79,6 +87,8 @@ public:
     Engine::Ref<Engine::GameObject> goFinishZeroQuest;
     Engine::Ref<UICurrencyItem> finishCoinsButton;
     Engine::Ref<UICurrencyItem> coinCompleteButton;
+    Engine::Ref<Engine::UI::Image> _doneCircle;
+    Engine::Ref<Engine::UI::Image> _done_V;
     Engine::Ref<UIJournal_TasksTab> ParentWindow;
     Engine::Ref<UICurrencyItem> newUiItem;
     // The amount of the price entry prepared last.

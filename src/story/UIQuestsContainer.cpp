@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "island/LocationController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "story/Chapter.h"
 #include "story/IslandLookup.h"
 #include "story/QuestSystem.h"
@@ -224,12 +225,17 @@ void UIQuestsContainer::RemoveQuestGroupElement(const std::string& packId) {
 }
 
 void UIQuestsContainer::DestroyItem(UIQuestElement& card) {
-    std::vector<UIQuestElement*> waiting;
+    Engine::Ref<UIQuestJournalWindow> journal = ParentJournal ? ParentJournal->questJournalWindow : nullptr;
+    if (journal) journal->BlockInput();
+    std::vector<Engine::Ref<UIQuestElement>> waiting;
     for (const auto& [id, shown] : _list)
-        if (shown && shown->transform().localScale().x <= 0) waiting.push_back(shown.Get());
-    for (UIQuestElement* next : waiting) next->transform().SetAsLastSibling();
-    Engine::Destroy(card.gameObject());
-    for (UIQuestElement* next : waiting) next->transform().SetLocalScale({1, 1, 1});
+        if (shown && shown->transform().localScale().x <= 0) waiting.push_back(shown);
+    for (const Engine::Ref<UIQuestElement>& next : waiting) next->transform().SetAsLastSibling();
+    card.DestroyItem([journal, waiting] {
+        for (const Engine::Ref<UIQuestElement>& next : waiting)
+            if (next) next->PlaySpawnAnimation();
+        if (journal) journal->UnlockInput();
+    });
 }
 
 UIQuestElement* UIQuestsContainer::GetQuestElement(const std::string& groupId) const {

@@ -67,7 +67,8 @@ public:
     int GetCompletedQuestsCount() const;
     void RemoveElement(UIQuestElement& card);
     UIQuestPackElement* GetPackElement(const std::string& packId) const;
-    // The card's end: cards waiting at scale 0 move to the end of the list and then show.
+    // The card's done animation with the journal's input blocked: cards waiting at scale 0 move to the end
+    // of the list and spawn once the card has gone.
     void DestroyItem(UIQuestElement& card);
 
     BaseQuestPack* QuestPack = nullptr;

@@ -187,18 +187,42 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
     ASSERT_TRUE(list->GetPackElement("Harbour"));
     EXPECT_EQ(Card("Free").transform().localScale().x, 0);
 
+    Engine::Ref<Engine::GameObject> single = &Card("Single").gameObject();
     Named("Single").Status = Quest::State::Complete;
     list->RemoveCompletedQuests();
     EXPECT_FALSE(list->GetQuestElement("Single"));
-    EXPECT_EQ(Card("Free").transform().localScale().x, 1);
+    EXPECT_TRUE(Shown(Journal()._inputBlocker));
     EXPECT_EQ(Card("Free").transform().GetSiblingIndex(),
               Card("Free").transform().parent()->childCount() - 1);
     EXPECT_TRUE(list->GetQuestElement("Packed"));
+    TestSupport::Step(0.1f, 15);
+    EXPECT_TRUE(single);
+    EXPECT_EQ(Card("Free").transform().localScale().x, 0);
+    TestSupport::Step(0.1f, 2);
+    EXPECT_FALSE(single);
+    EXPECT_FALSE(Shown(Journal()._inputBlocker));
+    TestSupport::Step(0.1f, 9);
+    EXPECT_EQ(Card("Free").transform().localScale().x, 1);
+    EXPECT_EQ(Card("Free").gameObject().GetComponent<Engine::UI::CanvasGroup>()->alpha(), 1);
 
     list->RemoveQuestElement(packed, false);
     EXPECT_FALSE(list->GetPackElement("Harbour"));
     list->SetQuestPack(nullptr);
     EXPECT_FALSE(list->GetQuestElement("Free"));
+}
+
+// A card destroyed during its done animation still lets the journal take touches and the waiting cards spawn.
+TEST_F(QuestCardsTest, ACardGoneMidwayStillEndsItsDoneAnimation) {
+    list->AddQuestElement(*story->AllQuestGroups.Find("Single"), false);
+    list->AddQuestElement(*story->AllQuestGroups.Find("Free"), true);
+    Engine::GameObject& single = Card("Single").gameObject();
+    list->RemoveQuestElement(*story->AllQuestGroups.Find("Single"), true);
+    TestSupport::Step(1.0f / 60, 6);
+    Engine::Destroy(single);
+    TestSupport::Step(1.0f / 60, 2);
+    EXPECT_FALSE(Shown(Journal()._inputBlocker));
+    TestSupport::Step(0.1f, 9);
+    EXPECT_EQ(Card("Free").transform().localScale().x, 1);
 }
 
 // Opening the journal shows the day's number and its cards; reopened, a finished group's card has gone.
