@@ -37,6 +37,9 @@ constexpr int kSmallFont = 34;
 constexpr float kTrailParticlesPerSecond = 30;
 constexpr float kTrailParticleSeconds = 0.3f;
 constexpr float kMinusRuneRise = 20;
+// The buttons' pop once a paid quest's currency has landed.
+constexpr float kSelectScale = 1.1f;
+constexpr float kSelectSeconds = 0.15f;
 constexpr Engine::Color kDoneColor{0.3f, 0.75f, 0.35f, 1};
 
 Engine::GameObject* Part(Engine::GameObject& parent, const char* name) {
@@ -293,8 +296,22 @@ void UIQuestElement::PlayFlyingCurrencyCoins(std::function<void()> onComplete) {
     FlyCurrency(SoftCurrencyType::Coins, std::move(onComplete));
 }
 
+// After the flight the buttons pop ("select"); the pop has no target of its own, so onCompleted comes also
+// when the card goes meanwhile.
 void UIQuestElement::PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) {
-    FlyCurrency(isRunes ? SoftCurrencyType::Runes : SoftCurrencyType::Coins, std::move(onCompleted));
+    FlyCurrency(isRunes ? SoftCurrencyType::Runes : SoftCurrencyType::Coins,
+                [card = Engine::Ref<UIQuestElement>(this), onCompleted = std::move(onCompleted)] {
+                    if (!card || !card->buttonPanel) {
+                        onCompleted();
+                        return;
+                    }
+                    Engine::Transform& panel = card->buttonPanel->transform();
+                    Engine::Sequence select = Engine::Tweens::CreateSequence();
+                    select
+                        .Append(Engine::Tweens::Scale(panel, {kSelectScale, kSelectScale, 1}, kSelectSeconds))
+                        .Append(Engine::Tweens::Scale(panel, {1, 1, 1}, kSelectSeconds));
+                    select.OnComplete(onCompleted);
+                });
 }
 
 // A copy of the HUD counter's icon flies to the card's price item of that kind (a coin to the rune item when

@@ -376,6 +376,27 @@ TEST_F(QuestCardsTest, EveryCurrencyFlightCallsBackOnce) {
     EXPECT_EQ(calls, 3);
 }
 
+// The start animation pops the buttons once the currency has landed and then calls back, also for a card gone
+// during the pop.
+TEST_F(QuestCardsTest, TheStartAnimationPopsTheButtonsAndCallsBack) {
+    list->AddAvalailableQuests(false);
+    int calls = 0;
+    UIQuestElement& single = Card("Single");
+    single.PlayStartQuestAnimation([&calls] { ++calls; }, false);
+    TestSupport::Step(0.05f, 13);
+    EXPECT_EQ(calls, 0);
+    EXPECT_GT(single.buttonPanel->transform().localScale().x, 1);
+    TestSupport::Step(0.05f, 6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(single.buttonPanel->transform().localScale().x, 1);
+    Card("Mixed").PlayStartQuestAnimation([&calls] { ++calls; }, true);
+    TestSupport::Step(0.05f, 24);
+    EXPECT_EQ(calls, 1);
+    Engine::Destroy(Card("Mixed").gameObject());
+    TestSupport::Step(0.05f, 10);
+    EXPECT_EQ(calls, 2);
+}
+
 // The quest's end reads the card finished last, not the one paid for before it.
 TEST_F(QuestCardsTest, FinishingACardMakesItTheOneTheQuestsEndReads) {
     SetBalance(5, 0);
