@@ -529,7 +529,10 @@ private:
         std::vector<UIQuestElement*> cards;
         if (list && list->elementsRoot)
             for (UIQuestElement* card : list->elementsRoot->GetComponentsInChildren<UIQuestElement>())
-                if (card->GetQuest()) cards.push_back(card);
+                // A card still playing its done animation has left the list.
+                if (card->GetQuest() && card->Group() &&
+                    list->GetQuestElement(card->Group()->GroupId()) == card)
+                    cards.push_back(card);
         for (UIQuestElement* card : cards)
             if (card->goFinishZeroQuest && card->goFinishZeroQuest->activeSelf()) {
                 if (Again(*card)) return true;
