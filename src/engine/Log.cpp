@@ -98,10 +98,13 @@ void Debug::Emit(LogType type, const std::string& message, const std::string& st
     auto& s = State();
     if (s.console) {
         FILE* out = type == LogType::Log ? stdout : stderr;
-        if (type == LogType::Log)
+        // Each line leaves at once, so that a game killed or crashing keeps its log on a pipe too.
+        if (type == LogType::Log) {
             std::fprintf(out, "%s\n", message.c_str());
-        else
+            std::fflush(out);
+        } else {
             std::fprintf(out, "[%s] %s\n", ToString(type), message.c_str());
+        }
     }
     // Copy: a hook may add or remove hooks.
     const auto hooks = s.hooks;

@@ -131,10 +131,10 @@ void TakeLine(const std::string& line, Round& round, Clock::time_point tappedAt)
 Round Play(const fs::path& data, int port, const std::string& set, std::optional<Clock::duration> window,
            std::mt19937& random) {
     const std::string server = "http://127.0.0.1:" + std::to_string(port) + "/";
-    std::vector<const char*> command{
-        "stdbuf",        "-oL",      NORVANES_GAME,       "--headless", "--unpaced",    "--data",
-        data.c_str(),    "--device", "bonus-soak-device", "--server",   server.c_str(), "--tap",
-        "L1_DailyBoard", "--tap",    "GetReward"};
+    std::vector<const char*> command{NORVANES_GAME,  "--headless", "--unpaced",         "--data",
+                                     data.c_str(),   "--device",   "bonus-soak-device", "--server",
+                                     server.c_str(), "--tap",      "L1_DailyBoard",     "--tap",
+                                     "GetReward"};
     if (!set.empty()) command.insert(command.end(), {"--set", set.c_str()});
     command.push_back(nullptr);
     int fd = -1;
