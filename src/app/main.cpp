@@ -514,13 +514,6 @@ private:
         return island && !island->IsQuestRun && !Game::CutSceneRuns() && !journal.isQuestButtonClick;
     }
 
-    static bool Affordable(const UIQuestElement& card) {
-        const GameController* game = Core::Instance()->GameController();
-        for (const auto& [kind, amount] : card.Price())
-            if (game->GetCurrency(static_cast<SoftCurrencyType>(kind)) < amount) return false;
-        return true;
-    }
-
     // Finishes or pays for the first card that allows it; otherwise a level, or the end.
     bool Choose(UIQuestJournalWindow& journal) {
         auto* list = journal._tasksTab
@@ -542,7 +535,7 @@ private:
             }
         for (UIQuestElement* card : cards) {
             if (card->GetQuest()->Status != Assets::Scripts::Quests::Quest::State::Available ||
-                !Affordable(*card))
+                !UIJournal_TasksTab::CanPay(*card))
                 continue;
             if (Again(*card)) return true;
             const int runes = card->GetQuest()->PriceStars;

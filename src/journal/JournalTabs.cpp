@@ -113,11 +113,15 @@ void UIJournal_TasksTab::OpenTab() {
     if (questsContainer) questsContainer->UpdateQuests();
 }
 
+bool UIJournal_TasksTab::CanPay(const UIJournalTaskElement& card) {
+    const GameController* game = Game();
+    for (const auto& [kind, amount] : card.Price())
+        if (!game || game->GetCurrency(static_cast<SoftCurrencyType>(kind)) < amount) return false;
+    return true;
+}
+
 void UIJournal_TasksTab::OnButtonCompleteByRune(UIJournalTaskElement& card) {
-    GameController* game = Game();
-    const std::map<int, int> price = card.Price();
-    for (const auto& [kind, amount] : price) {
-        if (game && game->GetCurrency(static_cast<SoftCurrencyType>(kind)) >= amount) continue;
+    if (!CanPay(card)) {
         // Nothing is paid, so the journal takes touches again.
         ReleaseQuestButton();
         CloseJournal();
@@ -125,6 +129,8 @@ void UIJournal_TasksTab::OnButtonCompleteByRune(UIJournalTaskElement& card) {
             if (auto* popup = hud->GetWindow<UINotEnoughRunesPopup>()) popup->OpenWindow();
         return;
     }
+    GameController* game = Game();
+    const std::map<int, int> price = card.Price();
     if (!game) {
         ReleaseQuestButton();
         return;

@@ -99,6 +99,8 @@ public:
     // takes the price, flies a rune to the card, shows "-N" and 0.6 s later closes the journal and starts
     // the quest.
     void OnButtonCompleteByRune(UIJournalTaskElement& card);
+    // Whether the player holds every entry of the card's price.
+    static bool CanPay(const UIJournalTaskElement& card);
     // Without the coins: closes the journal and opens the bank. Otherwise takes them, plays the card's
     // animation and then closes the journal and starts the quest.
     void OnButtonCompleteByCoins(UIJournalTaskElement& card, int coins);
