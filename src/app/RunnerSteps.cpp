@@ -24,6 +24,7 @@
 #include "island/Locations.h"
 #include "platform/SdkCallLog.h"
 #include "story/ActionManager.h"
+#include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
@@ -67,6 +68,12 @@ void AnswerCutScene() {
         prompt && prompt->IsWindowCompletelyOpen()) {
         Engine::Debug::Log("[x] norvanes >> closing the text prompt");
         prompt->ClickOnCloseButton();
+        return;
+    }
+    if (auto* reward = Engine::FindObjectOfType<UIAreaRewardPopup>();
+        reward && reward->IsWindowCompletelyOpen()) {
+        Engine::Debug::Log("[x] norvanes >> continuing from the area reward of " + reward->locName);
+        reward->CloseWindow();
         return;
     }
     auto* dialogue = Engine::FindObjectOfType<UICharacterDialogueWindow>();

@@ -17,7 +17,8 @@ namespace Game {
 void AnswerSavesConflict();
 
 // Headless nobody reads the cut-scene dialogue: once a line is shown whole the runner presses the accept
-// button, as a tap would, and it closes the text prompt, which keeps the prompt's default.
+// button, as a tap would, closes the text prompt, which keeps the prompt's default, and continues from an
+// area reward.
 void AnswerCutScene();
 // A cut-scene plays on the island.
 bool CutSceneRuns();

@@ -3,7 +3,7 @@
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
-//            [--seed N] [--unpaced] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
+//            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -35,6 +35,7 @@
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
 
+#include <cmath>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,7 @@
 #include "core/settings/BuildSettings.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -119,6 +121,7 @@ struct Options {
     bool story = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
+    bool gameClock = false;
     std::string screens;
     std::vector<std::string> taps;
     std::vector<std::string> sets;
@@ -128,7 +131,8 @@ struct Options {
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
     "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
-    "                [--seed N] [--unpaced] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]... "
+    "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set "
+    "FIELD=VALUE]... "
     "[--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
@@ -156,6 +160,8 @@ constexpr const char* kHelp = R"(
                      run ends when the journal has nothing left to pay for or finish
   --seed N           seed the game's random source, so that a run replays move for move
   --unpaced          do not wait for real time (but for the network while a request is in flight)
+  --game-clock       the device's clock moves with the game's steps from the real start, so that an
+                     unpaced run passes a 300 s build timer in 300 s of game time
   --screens DIR      walk through every screen in a window, save each as a PNG into DIR with an index
                      page and screens.json, and end (exit status 1 when a screen did not come)
   --tap NAME         once the island is up, wait for an active button or an island building of that name
@@ -166,6 +172,22 @@ constexpr const char* kHelp = R"(
                      before the island starts, as the testers' cheat menu does (repeatable)
   --help, -h         this text
 )";
+
+// The device's wall clock moved by the game's steps from the real start; time-outs still count real time.
+class GameClock : public IClock {
+public:
+    std::int64_t UnixMilliseconds() const override {
+        return start_ + static_cast<std::int64_t>(std::llround(stepped_ * 1000));
+    }
+    int UtcOffsetSeconds() const override { return system_.UtcOffsetSeconds(); }
+    double SteadySeconds() const override { return system_.SteadySeconds(); }
+    void Advance(double seconds) { stepped_ += seconds; }
+
+private:
+    SystemClock system_;
+    std::int64_t start_ = system_.UnixMilliseconds();
+    double stepped_ = 0;
+};
 
 bool IsServerUrl(std::string_view url) {
     return (url.starts_with("http://") || url.starts_with("https://")) && url.ends_with("/");
@@ -230,6 +252,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
                 options.unpaced = true;
+            else if (arg == "--game-clock")
+                options.gameClock = true;
             else if (arg == "--tap" && hasValue)
                 options.taps.emplace_back(argv[++i]);
             else if (arg == "--set" && hasValue)
@@ -601,6 +625,13 @@ int main(int argc, char** argv) {
         Debug::Log("[x] norvanes >> server " + options.serverUrl);
         Platform::SdkCallLog::SendTo(options.serverUrl + "sdk/calls");
     }
+    std::shared_ptr<GameClock> gameClock;
+    if (options.gameClock) {
+        gameClock = std::make_shared<GameClock>();
+        DeviceClock::Set(gameClock);
+        Debug::Log("[x] norvanes >> the device clock moves with the game's steps from " +
+                   std::to_string(DeviceClock::UnixSeconds()));
+    }
     long long frame = 0;
     Core::OnHandOverToIsland().Subscribe([&frame, &options] {
         Debug::Log("[x] norvanes >> initial bundles loaded; start-up hands over to the island at frame " +
@@ -664,6 +695,7 @@ int main(int argc, char** argv) {
         }
         DeclineProgressReset();
         Application::Frame(options.dt);
+        if (gameClock) gameClock->Advance(options.dt);
         ++frame;
         if (!islandUp && IslandIsUp()) {
             islandUp = true;

@@ -39,10 +39,14 @@ Quests::Quest* ActionNode::ParentQuest() const {
     return stage ? stage->ParentQuest : nullptr;
 }
 
-void ActionNode::ResolveCharacterName(std::string& characterName) const {
+void ResolveOwnerName(const std::weak_ptr<ActionStage>& stage, std::string& characterName) {
     if (!characterName.empty()) return;
-    const auto stage = ParentStage.lock();
-    if (stage && stage->ActionOwner) stage->ActionOwner->TryRenameCharacterName(characterName);
+    const auto owned = stage.lock();
+    if (owned && owned->ActionOwner) owned->ActionOwner->TryRenameCharacterName(characterName);
+}
+
+void ActionNode::ResolveCharacterName(std::string& characterName) const {
+    ResolveOwnerName(ParentStage, characterName);
 }
 
 }  // namespace Assets::Scripts::Cutscene

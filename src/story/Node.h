@@ -101,6 +101,9 @@ public:
     }
 };
 
+// An empty character name is asked of the stage's owner, which may write its character's name into it.
+void ResolveOwnerName(const std::weak_ptr<ActionStage>& stage, std::string& characterName);
+
 // Base of every condition node.
 class ConditionNode : public Node {
 public:

@@ -9,11 +9,14 @@
 #include "story/ActionStage.h"
 #include "story/AnimationNode.h"
 #include "story/BubbleNodes.h"
+#include "story/BuildingNodes.h"
 #include "story/CharacterNodes.h"
 #include "story/DialogueNodes.h"
+#include "story/FlowNodes.h"
 #include "story/GoToNodes.h"
 #include "story/NodeRegistry.h"
 #include "story/QuestNodes.h"
+#include "story/SceneNodes.h"
 #include "story/TrackQuestCompletedNode.h"
 
 namespace Assets::Scripts::Cutscene {
@@ -284,6 +287,29 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<ShowBubbleTextNode>();
         NodeRegistry::Register<ShowRandomBubbleTextNode>();
         NodeRegistry::Register<RandomBubbleMotivationTextNode>();
+        NodeRegistry::Register<AddActionStageNode>();
+        NodeRegistry::Register<CameraNode>();
+        NodeRegistry::Register<CameraZoomNode>();
+        NodeRegistry::Register<DoScreenShakeNode>();
+        NodeRegistry::Register<BlackoutScreenNode>();
+        NodeRegistry::Register<HideBlackoutScreenNode>();
+        NodeRegistry::Register<CaptureScreenShotNode>();
+        NodeRegistry::Register<PlaySoundNode>();
+        NodeRegistry::Register<PlayIntroVideoNode>();
+        NodeRegistry::Register<StartPlayRainNode>();
+        NodeRegistry::Register<StopPlayRainNode>();
+        NodeRegistry::Register<KrakenAnimationNode>();
+        NodeRegistry::Register<LocationAnimationNode>();
+        NodeRegistry::Register<LocationChangeStateNode>();
+        NodeRegistry::Register<DragonBornNode>();
+        NodeRegistry::Register<BuildingProgressNode>();
+        NodeRegistry::Register<BuildingCustomizeNode>();
+        NodeRegistry::Register<AreaRenovateNode>();
+        NodeRegistry::Register<AnimatorBoolNode>();
+        NodeRegistry::Register<CharacterOnSceneConditionNode>();
+        NodeRegistry::Register<CharacterSkinConditionNode>();
+        NodeRegistry::Register<BuildingCompliteNode>();
+        NodeRegistry::Register<BuildingCurrentSkinNode>();
         return true;
     }();
     (void)registered;

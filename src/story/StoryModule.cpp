@@ -10,12 +10,14 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/RepairSaveManager.h"
 #include "engine/GameObject.h"
+#include "island/UICustomizeBuildingWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/QuestData.h"
 #include "story/QuestObject.h"
 #include "story/QuestSystem.h"
 #include "story/QuestsRepair.h"
 #include "story/TooltipsController.h"
+#include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UIQuestNotificationController.h"
@@ -42,6 +44,7 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UICharacterDialogueWindow>(UICharacterDialogueWindow::BuildTemplate);
     windows.AddIslandWindow<UIFewMomentsLater>(UIFewMomentsLater::BuildTemplate);
     windows.AddIslandWindow<UISpeedUpPopup>(UISpeedUpPopup::BuildTemplate);
+    windows.AddIslandWindow<UIAreaRewardPopup>(UIAreaRewardPopup::BuildTemplate);
 }
 
 namespace {
@@ -80,6 +83,12 @@ void StoryModule::BuildScenePart(SceneSlots& slots) {
         UIGameController& hud = HudParts::Hud(*canvas);
         hud.handlers.cutScene = [owner = &hud] {
             if (auto* dialogue = owner->GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
+        };
+        hud.handlers.customizeBuilding = [owner = &hud](BuildingGameObject* building,
+                                                        std::function<void(PopupCallbackParameters)> callback,
+                                                        bool free) {
+            if (auto* window = owner->GetWindow<UICustomizeBuildingWindow>())
+                window->OpenCustomizeBuildingWindow(building, std::move(callback), free, false);
         };
         hud.handlers.initialised.Subscribe([owner = Engine::Ref<UIGameController>(&hud)] {
             if (owner) AddQuestsList(*owner);

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/RunnerSteps.h"
 #include "engine/GameObject.h"
 #include "island/BaseCharacter.h"
+#include "island/BuildingGameObject.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
+#include "story/UIAreaRewardPopup.h"
 #include "story/UIQuestElement.h"
 #include "support/IslandFixture.h"
 
@@ -34,6 +37,11 @@ protected:
                 return !runner->IsRunning;
             },
             6000);
+    }
+    void ExpectNoQuestErrors() const {
+        for (const auto& entry : log->Entries())
+            if (entry.type == Engine::LogType::Error && entry.message.find("Quest") != std::string::npos)
+                ADD_FAILURE() << entry.message;
     }
     void PayFor(const std::string& id) {
         auto* tab = hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get();
@@ -94,9 +102,50 @@ TEST_F(FirstDayTest, EveryQuestOfTheFirstDayCompletesInOrderAndTheTownsFirstQues
     EXPECT_EQ(Named("L2D2Q0_ArriveAtTown").Status, Quest::State::Complete) << "started with its chapter";
     EXPECT_EQ(Named("L2D2Q1_RepairTownHall").Status, Quest::State::Available);
     EXPECT_NE(Model().GetCharacterByName("Granddad"), nullptr) << "met in town";
-    for (const auto& entry : log->Entries())
-        if (entry.type == Engine::LogType::Error && entry.message.find("Quest") != std::string::npos)
-            ADD_FAILURE() << entry.message;
+    // The tent and the boat rose on their build timers, and the day ended with the camp's photograph in its
+    // area reward.
+    EXPECT_TRUE(log->Contains("[x] BuildingProgressNode >> L1_Tent shows skin 1, building 60 s"));
+    EXPECT_TRUE(log->Contains("[x] BuildingProgressNode >> L1_Boat shows skin 1, building 300 s"));
+    EXPECT_EQ(Locations::FindBuildingByName("L1_Tent")->currentSkinId, 2);
+    EXPECT_TRUE(std::filesystem::is_regular_file(UIAreaRewardPopup::PicturePath("Loc1")));
+    EXPECT_TRUE(log->Contains("[x] norvanes >> continuing from the area reward of Loc1"));
+    ExpectNoQuestErrors();
+}
+
+// The story from the beach to the town's last quest, each quest played as soon as it is available, in file
+// order: paid quests started, builds finished from their cards, free ones finished.
+TEST_F(FirstDayTest, TheTownhallChapterPlaysToItsLastDay) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    const auto next = [this]() -> Quest* {
+        for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
+            if (quest->Status == Quest::State::Available) return quest;
+        return nullptr;
+    };
+    int played = 0;
+    for (Quest* quest = next(); quest && played < 60; quest = next(), ++played) {
+        SCOPED_TRACE(quest->Id);
+        if (quest->PriceStars > 0) {
+            ASSERT_NO_FATAL_FAILURE(PayFor(quest->Id));
+            quest->Start();
+            ASSERT_TRUE(PlayOut());
+        }
+        if (quest->Status != Quest::State::Complete) {
+            quest->Complete();
+            ASSERT_TRUE(PlayOut());
+        }
+        ASSERT_EQ(quest->Status, Quest::State::Complete);
+    }
+    for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
+        EXPECT_EQ(quest->Status, Quest::State::Complete) << id;
+    EXPECT_TRUE(log->Contains("[x] Quest >> L2D2Q27_EndDay completed"));
+    // The hall, the well and the stall rose on their timers; the kraken woke and went back to sleep.
+    EXPECT_TRUE(log->Contains("[x] BuildingProgressNode >> L2_TownHall shows skin 1, building 600 s"));
+    EXPECT_TRUE(log->Contains("[x] BuildingProgressNode >> L2_Well shows skin 1, building 120 s"));
+    EXPECT_TRUE(log->Contains("[x] BuildingProgressNode >> L2_Stall shows skin 1, building 180 s"));
+    EXPECT_EQ(Locations::FindBuildingByName("L2_TownHall")->currentSkinId, 2);
+    EXPECT_TRUE(std::filesystem::is_regular_file(UIAreaRewardPopup::PicturePath("Loc2")));
+    EXPECT_TRUE(log->Contains("[x] norvanes >> continuing from the area reward of Loc2"));
+    ExpectNoQuestErrors();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace Engine::Render {
 void DrawList::Reset() {
     commands_.clear();
     texts_.clear();
+    pictures_.clear();
 }
 
 DrawList::Command& DrawList::Add(Op op, Color color, std::initializer_list<float> values) {
@@ -59,6 +60,11 @@ void DrawList::Text(const std::string& text, const UI::Rect& rect, int pixelSize
     command.flag = wrap;
     command.mark = mark;
     texts_.push_back(text);
+}
+
+void DrawList::Picture(const std::string& file, const UI::Rect& rect, Color tint) {
+    Add(Op::Picture, tint, {rect.x, rect.y, rect.width, rect.height});
+    pictures_.push_back(file);
 }
 
 void DrawList::SetClip(const std::optional<UI::Rect>& rect) {
@@ -133,6 +139,7 @@ bool DrawList::CoveredAfter(Vector2 point, std::size_t from) const {
 
 void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
     auto text = texts_.begin();
+    auto picture = pictures_.begin();
     Clip clip;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
@@ -182,6 +189,9 @@ void DrawList::DrawOn(Painter& painter, std::vector<DrawnText>* texts) const {
             case Op::NoClip:
                 painter.SetClip(std::nullopt);
                 clip.Follow(c);
+                break;
+            case Op::Picture:
+                painter.Picture(*picture++, rect, c.color);
                 break;
         }
     }

@@ -46,6 +46,8 @@ public:
     void Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
               bool wrap, bool mark = false);
     void SetClip(const std::optional<UI::Rect>& rect);
+    // A PNG file drawn over the rect, tinted.
+    void Picture(const std::string& file, const UI::Rect& rect, Color tint);
 
     // Makes the calls on the painter, in order; the texts as drawn go to `texts` when given.
     void DrawOn(Painter& painter, std::vector<DrawnText>* texts = nullptr) const;
@@ -64,7 +66,8 @@ private:
         Line,
         Text,
         Clip,
-        NoClip
+        NoClip,
+        Picture
     };
     // A call's numbers in the order of its parameters, colours last; a text's string is the next of texts_.
     struct Command {
@@ -94,6 +97,7 @@ private:
 
     std::vector<Command> commands_;
     std::vector<std::string> texts_;
+    std::vector<std::string> pictures_;
 };
 
 }  // namespace Engine::Render

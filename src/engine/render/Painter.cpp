@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -55,6 +58,8 @@ Painter::Painter(SDL_Renderer* renderer, int pixelHeight, std::filesystem::path 
 
 Painter::~Painter() {
     for (auto& [key, image] : texts_) SDL_DestroyTexture(image.texture);
+    for (auto& [file, image] : pictures_)
+        if (image.texture) SDL_DestroyTexture(image.texture);
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
     if (TTF_WasInit()) TTF_Quit();
@@ -324,6 +329,49 @@ UI::Rect Painter::Text(const std::string& text, const UI::Rect& rect, int pixelS
     return {left, top - h, w, h};
 }
 
+SDL_Texture* Painter::PictureTexture(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    auto [it, added] = pictures_.try_emplace(file);
+    PictureImage& image = it->second;
+    image.used = true;
+    if (!added && (error || written == image.written)) return image.texture;
+    if (image.texture) SDL_DestroyTexture(image.texture);
+    image.texture = nullptr;
+    image.written = written;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> pixels;
+    if (!error && png_image_begin_read_from_file(&png, file.c_str())) {
+        png.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(png));
+        if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) pixels.clear();
+    }
+    if (pixels.empty()) {
+        Debug::LogError("Render: the picture " + file.string() +
+                        " cannot be read: " + (error ? error.message() : std::string(png.message)));
+        png_image_free(&png);
+        return nullptr;
+    }
+    image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      static_cast<int>(png.width), static_cast<int>(png.height));
+    if (image.texture) {
+        SDL_UpdateTexture(image.texture, nullptr, pixels.data(), static_cast<int>(png.width) * 4);
+        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    }
+    return image.texture;
+}
+
+void Painter::Picture(const std::filesystem::path& file, const UI::Rect& rect, Color tint) {
+    SDL_Texture* texture = PictureTexture(file);
+    if (!texture || tint.a <= 0) return;
+    const auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    const SDL_FRect target{rect.x, Flip(rect.yMax()), rect.width, rect.height};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
 void Painter::SetClip(const std::optional<UI::Rect>& rect) {
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -347,6 +395,14 @@ void Painter::EndFrame() {
     }
     for (auto it = fits_.begin(); it != fits_.end();)
         it = std::exchange(it->second.used, false) ? std::next(it) : fits_.erase(it);
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (std::exchange(it->second.used, false)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
 }
 
 }  // namespace Engine::Render

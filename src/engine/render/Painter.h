@@ -57,6 +57,9 @@ public:
     UI::Rect Text(const std::string& text, const UI::Rect& rect, int pixelSize, Color color, Vector2 anchor,
                   bool wrap);
     static constexpr int kLeastTextPixels = 8;
+    // A PNG file stretched over the rect, tinted; read again once the file has changed. A file that cannot be
+    // read is logged once and leaves the rect as it is.
+    void Picture(const std::filesystem::path& file, const UI::Rect& rect, Color tint);
     // Limits drawing to the rect; nothing for the whole target.
     void SetClip(const std::optional<UI::Rect>& rect);
 
@@ -70,6 +73,11 @@ private:
         bool used = true;
     };
     using TextKey = std::tuple<std::string, int, std::uint32_t, int>;
+    struct PictureImage {
+        SDL_Texture* texture = nullptr;
+        std::filesystem::file_time_type written;
+        bool used = true;
+    };
     // The pixel size that fits wrapped text into a height.
     struct FittedSize {
         int pixelSize = 0;
@@ -77,6 +85,8 @@ private:
     };
 
     void SetDrawColor(Color color);
+    // The file's texture, loaded again once the file has changed; none, logged, when it cannot be read.
+    SDL_Texture* PictureTexture(const std::filesystem::path& file);
     // Rects in SDL's pixel space in the colour, on the software target when there is one.
     void FillRects(const SDL_FRect* rects, int count, Color color);
     // The fill of FillRects written straight to the target: false when SDL is to draw them.
@@ -100,6 +110,7 @@ private:
     bool fontOk_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextImage> texts_;
+    std::map<std::filesystem::path, PictureImage> pictures_;
     // By text, asked size, height and wrap width (unwrapped: minus the rect's width).
     std::map<TextKey, FittedSize> fits_;
     std::vector<SDL_Vertex> vertices_;

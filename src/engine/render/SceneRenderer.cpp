@@ -121,7 +121,8 @@ public:
             if (!c->isActiveAndEnabled()) continue;
             switch (RoleOf(*c)) {
                 case Role::Camera:
-                    cameras_.push_back(dynamic_cast<Camera*>(c));
+                    if (!scene_.onlyCamera() || c == scene_.onlyCamera())
+                        cameras_.push_back(dynamic_cast<Camera*>(c));
                     break;
                 case Role::Renderer:
                     world_.push_back({c, dynamic_cast<Renderer*>(c)->sortingOrder()});
@@ -130,6 +131,7 @@ public:
                     world_.push_back({c, 0});
                     break;
                 case Role::Canvas:
+                    if (scene_.onlyCamera()) break;
                     if (const auto* canvas = c->gameObject().GetComponentInParent<UI::Canvas>();
                         canvas && canvas->isActiveAndEnabled())
                         canvas_.push_back({c, canvas->effectiveSortingOrder()});
@@ -291,6 +293,10 @@ private:
         }
         if (image.sprite().empty()) {
             list_.FillRect(r, tint);
+            return;
+        }
+        if (image.sprite().ends_with(".png")) {
+            list_.Picture(image.sprite(), r, tint);
             return;
         }
         const SpriteShape& shape = scene_.ShapeOf(image.sprite());

@@ -10,6 +10,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Engine::Render {
 
 // How a sprite that is not shipped is drawn: a panel (a filled rectangle with an outline), a filled circle
@@ -28,7 +32,7 @@ using SpriteShapes = std::function<std::optional<SpriteShape>(const std::string&
 // renderers and particle systems of the layers it sees, of its own scene and the surviving objects, ordered
 // by sorting order; then the canvases' images, texts, sliders and focused input fields, canvas by canvas in
 // sorting order and, within a canvas, in hierarchy order, clipped to the scroll views they are in and faded
-// by their canvas groups.
+// by their canvas groups. An image whose sprite is the path of a PNG file shows that file.
 class SceneRenderer {
 public:
     // A world sprite is one world unit across at scale 1; lines are this wide.
@@ -38,6 +42,9 @@ public:
 
     void SetSpriteShapes(SpriteShapes shapes) { shapes_ = std::move(shapes); }
     void SetBackground(Color color) { background_ = color; }
+    // Draws the world through that camera alone and no canvases; none: every camera and the canvases.
+    void SetOnlyCamera(const Camera* camera) { onlyCamera_ = camera; }
+    const Camera* onlyCamera() const { return onlyCamera_; }
     Color background() const { return background_; }
     void Resize(int pixelWidth, int pixelHeight);
     Painter& painter() { return painter_; }
@@ -61,6 +68,7 @@ private:
     Painter painter_;
     SpriteShapes shapes_;
     Color background_{0.08f, 0.1f, 0.14f, 1};
+    const Camera* onlyCamera_ = nullptr;
     // The frame being made and the last one drawn.
     DrawList frame_, shown_;
     bool stale_ = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Screen.h"
 
 namespace Engine::Render {
 
@@ -114,6 +115,21 @@ std::unique_ptr<View> View::Offscreen(int width, int height) {
     view->UpdateSizes();
     view->scene_->painter().SetSoftwareTarget(view->surface_);
     return view;
+}
+
+bool View::SaveCameraPng(const Camera& camera, int width, int height, const std::filesystem::path& path,
+                         std::string* error) {
+    const int screenWidth = Screen::width(), screenHeight = Screen::height();
+    bool saved = false;
+    if (std::unique_ptr<View> view = Offscreen(width, height)) {
+        view->scene().SetOnlyCamera(&camera);
+        view->Draw();
+        saved = view->SavePng(path, error);
+    } else if (error) {
+        *error = "no offscreen image";
+    }
+    Screen::SetResolution(screenWidth, screenHeight);
+    return saved;
 }
 
 View::~View() {

@@ -8,6 +8,10 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/WindowInput.h"
 
+namespace Engine {
+class Camera;
+}
+
 struct SDL_Window;
 struct SDL_Surface;
 
@@ -23,6 +27,10 @@ public:
                                             std::string* whyNot = nullptr);
     // An image of that size drawn by SDL's software renderer as a window without a GPU is; needs no display.
     static std::unique_ptr<View> Offscreen(int width, int height);
+    // Draws the world through that camera alone into an offscreen image of that size and writes it as an RGB
+    // PNG, replacing the file; the Screen keeps its size. False with the reason in *error when it cannot.
+    static bool SaveCameraPng(const Camera& camera, int width, int height, const std::filesystem::path& path,
+                              std::string* error = nullptr);
     ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
