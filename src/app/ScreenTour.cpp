@@ -67,6 +67,8 @@
 #include "shell/UISceneLoadingScreen.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
+#include "story/SceneNodes.h"
+#include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UIQuestNotificationController.h"
@@ -256,6 +258,7 @@ private:
     Routine Opening();
     Routine BubbleAndInterlude();
     Routine NewTasksAndSpeedUp();
+    Routine AreaReward();
     Routine IslandWindows();
     Routine DailyBonus();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
@@ -439,6 +442,7 @@ Routine TourGuide::Walk() {
     }
     co_await BubbleAndInterlude();
     co_await NewTasksAndSpeedUp();
+    co_await AreaReward();
     co_await IslandWindows();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -647,6 +651,30 @@ Routine TourGuide::NewTasksAndSpeedUp() {
     const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
     co_await Until(opened, "the speed-up popup");
     co_await CaptureWindow("speed-up", *open);
+    co_await Close(*open);
+}
+
+// The first area's photograph, taken as its cut-scene takes it, in the area reward popup.
+Routine TourGuide::AreaReward() {
+    auto* popup = UIGameController::Instance()->GetWindow<UIAreaRewardPopup>();
+    if (!popup) {
+        Debug::LogError("[x] ScreenTour >> no area reward popup");
+        state->failed = true;
+        co_return;
+    }
+    Assets::Scripts::Cutscene::CaptureScreenShotNode photograph;
+    photograph.camPos = {0, 30, -10};
+    photograph.ortographicSize = 8;
+    photograph.locName = "Loc1";
+    photograph.Start();
+    const Ref<UIAreaRewardPopup> open(popup);
+    popup->locName = photograph.locName;
+    popup->questName = "L1D1Q9_StartNewDay";
+    popup->OpenWindow();
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the area reward popup");
+    co_await CaptureWindow("area-reward", *open);
     co_await Close(*open);
 }
 

@@ -38,6 +38,7 @@ void UIAreaRewardPopup::BuildTemplate(Engine::GameObject& root, UIAreaRewardPopu
         root, popup, "Continue", "AreaRewardPopup.Continue",
         [](UIBaseWindow& window) { static_cast<UIAreaRewardPopup&>(window).CloseWindow(); },
         Constants::LOCALIZATION_SHEET_COMMON);
+    PopupTemplates::DressRow(button->gameObject());
     Place(button->transform(), {0.5f, 0}, {0.5f, 0}, {-220, 50}, {220, 180});
 }
 
