@@ -266,6 +266,40 @@ TEST_F(QuestFileTest, TheShippedStoryPlaysThroughToTheLastDay) {
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
+// The shipped story walked in file order, each price paid with the runes of the shipped main levels won so
+// far (a won main level pays one rune): no quest may cost more than the levels left can still pay.
+TEST_F(QuestFileTest, TheShippedMainLevelsPayForEveryQuestOfTheStory) {
+    const std::filesystem::path settings =
+        NORVANES_SOURCE_DIR "/content/bundles/settings/Assets/SettingsBundles";
+    std::ifstream file(settings / "quests.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_TRUE(quests.ReadXml(text.str()));
+    int levelsLeft = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(settings / "MainLevelTasks")) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".asset" && !stem.empty() &&
+            stem.find_first_not_of("0123456789") == std::string::npos)
+            ++levelsLeft;
+    }
+    ASSERT_GT(levelsLeft, 0);
+    constexpr int kRunesPerLevel = 1;
+    const int runes = static_cast<int>(SoftCurrencyType::Runes);
+    int held = 0;
+    for (const auto& [id, quest] : quests.AllQuests) {
+        const auto price = quest->PriceCurrency.find(runes);
+        if (price == quest->PriceCurrency.end()) continue;
+        while (held < price->second && levelsLeft > 0) {
+            held += kRunesPerLevel;
+            --levelsLeft;
+        }
+        ASSERT_GE(held, price->second)
+            << id << " costs " << price->second << " runes; the main levels won by then leave " << held
+            << " to pay with";
+        held -= price->second;
+    }
+}
+
 // Every shipped quest's card has its picture in bundle "commonresources" and its title in the quests sheet.
 TEST_F(QuestFileTest, TheShippedQuestsHaveIconsAndTitles) {
     const std::filesystem::path content = NORVANES_SOURCE_DIR "/content";
