@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,7 +158,8 @@ constexpr const char* kHelp = R"(
                      window left with its heart; the run ends back on the island
   --autoplay=story   play the story: accept each line, pay in the journal for the first task the runes
                      allow or press a finish button, play levels for runes when none is affordable; the
-                     run ends when the journal has nothing left to pay for or finish
+                     run ends when the journal has nothing left to pay for or finish, and fails when
+                     a price is not covered and no main level is left
   --seed N           seed the game's random source, so that a run replays move for move
   --unpaced          do not wait for real time (but for the network while a request is in flight)
   --game-clock       the device's clock moves with the game's steps from the real start, so that an
@@ -489,9 +491,13 @@ private:
 // the idle island it opens the journal and presses the finish button of the first card that shows one, or
 // pays in runes for the first card it can afford; when it can afford none it plays the player's level
 // through the windows for runes (also while a build's timer runs). It ends when no card is left to pay for
-// or finish, or when a press left its quest where it was.
+// or finish, or when a press left its quest where it was; it fails when a price is not covered and no main
+// level is left to play.
 class StoryAutoplay {
 public:
+    // True once the walk stopped on a price no level is left to pay.
+    bool failed() const { return failed_; }
+
     // One look after a frame; true once nothing is left.
     bool Step() {
         if (level_) {
@@ -573,6 +579,25 @@ private:
             Debug::Log("[x] norvanes >> the journal has nothing left to pay for or finish");
             return true;
         }
+        GameController* game = Core::Instance()->GameController();
+        const int level = game->GetBubblesLevel();
+        if (!Core::Instance()->AssetBundlesLoader()->GetTaskAsset("MainLevelTasks", std::to_string(level))) {
+            // A build's timer runs out on its own; an unpaid price can no longer be earned.
+            for (UIQuestElement* card : cards)
+                if (card->GetQuest()->Status == Assets::Scripts::Quests::Quest::State::Available) {
+                    const std::map<int, int> price = card->Price();
+                    const auto runes = price.find(static_cast<int>(SoftCurrencyType::Runes));
+                    const int cost = runes == price.end() ? 0 : runes->second;
+                    Debug::LogError("[x] norvanes >> " + card->questId + " costs " + std::to_string(cost) +
+                                    (cost == 1 ? " rune, " : " runes, ") +
+                                    std::to_string(game->GetCurrency(SoftCurrencyType::Runes)) +
+                                    " held, and there is no main level " + std::to_string(level) +
+                                    " left to play for more; stopping");
+                    failed_ = true;
+                    return true;
+                }
+            return false;
+        }
         level_.emplace(false);
         return false;
     }
@@ -595,6 +620,7 @@ private:
     std::optional<WindowsAutoplay> level_;
     std::string lastQuest_;
     Assets::Scripts::Quests::Quest::State lastStatus_{};
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -752,5 +778,5 @@ int main(int argc, char** argv) {
     Application::Reset();
     view.reset();
     Debug::Log("[x] norvanes >> stopped after " + std::to_string(frame) + " frames");
-    return noSuchLevel || (tour && !tour->succeeded()) ? 1 : 0;
+    return noSuchLevel || (storyAutoplay && storyAutoplay->failed()) || (tour && !tour->succeeded()) ? 1 : 0;
 }
