@@ -23,9 +23,11 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "platform/SdkCallLog.h"
+#include "shell/StartLoading.h"
 #include "story/ActionManager.h"
 #include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
 
@@ -87,6 +89,15 @@ bool CutSceneRuns() {
     return island && island->LC && island->LC->ActionManager() && island->LC->ActionManager()->IsRunning;
 }
 
+namespace {
+
+// The start screen still covers the island and takes its taps.
+bool StartScreenUp() {
+    return UIMainController::HasInstance() && UIMainController::Instance()->startLoading;
+}
+
+}  // namespace
+
 bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) {
     for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
         const Engine::GameObject& object = button->gameObject();
@@ -122,7 +133,7 @@ bool ScriptedTaps::Step() {
     if (down_) {
         Engine::Input::InjectPointerUp(at_);
         Engine::Debug::Log("[x] norvanes >> tap " + name);
-    } else if (CutSceneRuns() || !FindTarget(name, at_)) {
+    } else if (CutSceneRuns() || StartScreenUp() || !FindTarget(name, at_)) {
         waited_ += dt_;
         if (waited_ < kTapWait) return false;
         Engine::Debug::LogWarning("[x] norvanes >> no " + name + " to tap");

@@ -35,6 +35,8 @@
 #include "core/utils/DateTimeUtils.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UIReceiveCurrencyPopup.h"
+#include "economy/UIRunesPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -47,6 +49,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "events/EventsHudButtons.h"
+#include "events/UIMysteriousChestPopup.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
@@ -59,6 +63,7 @@
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
 #include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UISendingDrakkarsPopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
@@ -265,6 +270,7 @@ private:
     Routine CustomiseBuilding();
     Routine UpdatePopups();
     Routine NotEnoughRunes();
+    Routine CurrencyPopups();
     Routine PromptPopups();
     template <class T>
     Routine PromptPopup(std::string name);
@@ -448,6 +454,7 @@ Routine TourGuide::Walk() {
     co_await CustomiseBuilding();
     co_await UpdatePopups();
     co_await NotEnoughRunes();
+    co_await CurrencyPopups();
     co_await PromptPopups();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
@@ -881,6 +888,55 @@ Routine TourGuide::NotEnoughRunes() {
     const std::function<bool()> opened = [open] { return open && open->IsWindowCompletelyOpen(); };
     co_await Until(opened, "the not-enough-runes popup");
     co_await CaptureWindow("not-enough-runes", *open);
+    co_await CloseAll();
+}
+
+// The runes popup with its second picture highlighted, the window naming a missing currency for each
+// currency, the popup telling where each currency comes from once its elements have popped in, and the magic
+// chest's progress.
+Routine TourGuide::CurrencyPopups() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    hud->OnRunesButtonClick();
+    const Ref<UIRunesPopup> runes(hud->GetWindow<UIRunesPopup>());
+    if (!runes) {
+        Debug::LogError("[x] ScreenTour >> no runes popup");
+        state->failed = true;
+        co_return;
+    }
+    co_await WaitForSeconds(UIRunesPopup::kHighlightDelay + 1.5 * UIRunesPopup::kHighlightStep);
+    if (runes) co_await CaptureWindow("runes-popup-mid-cycle", *runes);
+    co_await CloseAll();
+    for (const SoftCurrencyType type : {SoftCurrencyType::Runes, SoftCurrencyType::Coins}) {
+        const std::string name = type == SoftCurrencyType::Coins ? "coins" : "runes";
+        auto* window = UIGameController::Instance()->GetWindow<UINotEnoughRunesWindow>();
+        window->currencyType = type;
+        window->OpenWindow();
+        co_await Until([] { return OpenWindowOf<UINotEnoughRunesWindow>() != nullptr && Settled(); },
+                       "the not-enough-" + name + " window");
+        co_await CaptureWindow("not-enough-" + name + "-window", *window);
+        co_await CloseAll();
+
+        const GameObject* info = ButtonNamed(UIGameController::Instance()->gameObject(),
+                                             type == SoftCurrencyType::Coins ? "CoinsInfo" : "RunesInfo");
+        if (!info) {
+            co_await Until([] { return false; }, "the " + name + "' \"?\" button");
+            co_return;
+        }
+        co_await Tap(*info);
+        co_await Until([] { return OpenWindowOf<UIReceiveCurrencyPopup>() != nullptr && Settled(); },
+                       "the popup of where " + name + " come from");
+        co_await WaitForSeconds(UIReceiveCurrencyPopup::kPopsTime);
+        co_await CaptureWindow("receive-" + name, *OpenWindowOf<UIReceiveCurrencyPopup>());
+        co_await CloseAll();
+    }
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    progress->currentLevelInChest = 3;
+    progress->levelsToOpenChest = 10;
+    if (ChestUI* chest = UIGameController::Instance()->chest.Get()) chest->OpenChest();
+    co_await Until([] { return OpenWindowOf<UIMysteriousChestPopup>() != nullptr && Settled(); },
+                   "the magic chest's progress");
+    co_await CaptureWindow("mysterious-chest", *OpenWindowOf<UIMysteriousChestPopup>());
     co_await CloseAll();
 }
 

@@ -142,7 +142,8 @@ void RegisterStandIns() {
 }
 
 std::optional<SpriteShape> StandInShape(const std::string& sprite) {
-    // The HUD counters' icons: a red heart, a violet rune stone, a gold coin and a star for the level.
+    // The HUD counters' icons: a red heart, a violet rune stone, a gold coin, a star for the level, and the
+    // green disc under the "?" that tells where a currency comes from.
     struct CounterIcon {
         const char* sprite;
         SpriteShape shape;
@@ -154,7 +155,8 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{HudParts::kCoinsIcon,
                     {SpriteShape::Kind::Circle, {0.95f, 0.75f, 0.15f, 1}, kEdge, "\u00A2"}},
         CounterIcon{HudParts::kLevelIcon,
-                    {SpriteShape::Kind::Circle, {0.2f, 0.6f, 0.9f, 1}, kEdge, "\u2605"}}};
+                    {SpriteShape::Kind::Circle, {0.2f, 0.6f, 0.9f, 1}, kEdge, "\u2605"}},
+        CounterIcon{HudParts::kInfoIcon, {SpriteShape::Kind::Circle, {0.15f, 0.4f, 0.2f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kCounterIcons)
         if (sprite == icon.sprite) return icon.shape;
     // The level HUD's icons: the goals', the currencies' and the booster buttons' badges.

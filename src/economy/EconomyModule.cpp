@@ -41,6 +41,9 @@ ProgressData& Progress() {
     return *Core::Instance()->StorageController()->Progress();
 }
 
+// The side of the currencies' "?" buttons, in canvas units.
+constexpr float kInfoButton = 70;
+
 // The hearts button's window: the endless hearts', the full hearts' or the more-lives popup.
 void OpenHeartsWindow(UIGameController& hud) {
     UIBaseWindow* window = nullptr;
@@ -130,7 +133,7 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
                                         "ThanksForUpdatePopup.Description");
     windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
-    windows.AddIslandWindow<UIReceiveCurrencyPopup>();
+    windows.AddIslandWindow<UIReceiveCurrencyPopup>(UIReceiveCurrencyPopup::BuildTemplate);
     windows.AddIslandWindow<UIMoreLivesPopUp>([](Engine::GameObject& root, UIMoreLivesPopUp& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "MoreLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "MoreLivesPopup.Description");
@@ -176,7 +179,16 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                 coins ? &UIGameController::OnCoinsButtonClick : &UIGameController::OnRunesButtonClick);
             auto* item = itemObject->AddComponent<UICurrencyItem>();
             item->type = type;
-            item->currencyButton = itemObject->GetComponent<Engine::UI::Button>();
+            // The small "?" under the counter tells where the currency comes from.
+            Engine::GameObject* info =
+                Engine::GameObject::Create(coins ? "CoinsInfo" : "RunesInfo", &itemObject->transform());
+            PopupTemplates::Place(info->transform(), {1, 0}, {1, 0}, {-kInfoButton, -kInfoButton}, {0, 0});
+            PopupTemplates::AddPanel(*info, HudParts::kInfoIcon);
+            HudParts::AddFilledText(*info, "Mark", HudParts::kFont)->SetText("?");
+            item->currencyButton = info->AddComponent<Engine::UI::Button>();
+            item->SetButtonAction([owner = Engine::Ref<UIGameController>(&hud), type] {
+                if (owner) owner->OnCurrencyButtonClick(type);
+            });
             Engine::GameObject* icon = Engine::GameObject::Create("Icon", &itemObject->transform());
             HudParts::AddCounterHead(*itemObject, coins ? HudParts::kCoinsIcon : HudParts::kRunesIcon,
                                      coins ? "Hud.Coins" : "Hud.Runes", icon);

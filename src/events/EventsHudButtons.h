@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Log.h"
 
 // The island HUD's buttons of the special events; their features are still to come, so they only keep
 // their place in the HUD's checks.
@@ -13,8 +12,10 @@ public:
 
     // Shows the chest's progress.
     void UpdateValues() {}
-    // Opens the oldest stored chest; the chest's windows are still to come, so it is only traced.
-    void OpenChest() { Engine::Debug::Log(kOpenedLog); }
+    // Nothing while a cut-scene runs or a HUD control is opening a window. With no rewards stored, the
+    // chest's progress popup; else the oldest stored chest, whose window is still to come, so it is only
+    // traced.
+    void OpenChest();
 };
 
 // The find-the-pig button.

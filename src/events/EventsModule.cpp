@@ -15,6 +15,7 @@
 #include "events/UIChestReward.h"
 #include "events/UIEventSiegePopup.h"
 #include "events/UIEventSiegeWinPopup.h"
+#include "events/UIMysteriousChestPopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
 #include "ui/HudParts.h"
@@ -26,6 +27,7 @@ void EventsModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UITowerOfLevelsRewardPopup>();
     windows.AddIslandWindow<UIEventSiegeWinPopup>();
     windows.AddIslandWindow<UIBanditRewardPopup>();
+    windows.AddIslandWindow<UIMysteriousChestPopup>(UIMysteriousChestPopup::BuildTemplate);
     windows.AddIslandWindow<UITheTowerOfLevelsPopup>();
     windows.AddIslandWindow<UIEventSiegePopup>([](Engine::GameObject& root, UIEventSiegePopup& popup) {
         for (int i = 0; i < UIEventSiegePopup::kCheckpoints; ++i) {

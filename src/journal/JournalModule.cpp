@@ -20,6 +20,7 @@
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
 #include "journal/UISendingDrakkarsPopup.h"
@@ -112,6 +113,7 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
         journal._inputBlocker = blocker;
     });
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
+    windows.AddIslandWindow<UINotEnoughRunesWindow>(UINotEnoughRunesWindow::BuildTemplate);
 }
 
 void JournalModule::BuildScenePart(SceneSlots& slots) {

@@ -17,6 +17,7 @@
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "ui/UIGameController.h"
 
@@ -113,20 +114,29 @@ void UIJournal_TasksTab::OpenTab() {
     if (questsContainer) questsContainer->UpdateQuests();
 }
 
-bool UIJournal_TasksTab::CanPay(const UIJournalTaskElement& card) {
+std::optional<SoftCurrencyType> UIJournal_TasksTab::ShortOf(const UIJournalTaskElement& card) {
     const GameController* game = Game();
-    for (const auto& [kind, amount] : card.Price())
-        if (!game || game->GetCurrency(static_cast<SoftCurrencyType>(kind)) < amount) return false;
-    return true;
+    // The price's kinds in order: runes, then coins.
+    for (const auto& [kind, amount] : card.Price()) {
+        const auto type = static_cast<SoftCurrencyType>(kind);
+        if (!game || game->GetCurrency(type) < amount) return type;
+    }
+    return std::nullopt;
 }
 
 void UIJournal_TasksTab::OnButtonCompleteByRune(UIJournalTaskElement& card) {
-    if (!CanPay(card)) {
+    if (const std::optional<SoftCurrencyType> missing = ShortOf(card)) {
         // Nothing is paid, so the journal takes touches again.
         ReleaseQuestButton();
         CloseJournal();
-        if (UIGameController* hud = Hud())
+        UIGameController* hud = Hud();
+        if (!hud) return;
+        if (*missing == SoftCurrencyType::Runes) {
             if (auto* popup = hud->GetWindow<UINotEnoughRunesPopup>()) popup->OpenWindow();
+        } else if (auto* window = hud->GetWindow<UINotEnoughRunesWindow>()) {
+            window->currencyType = *missing;
+            window->OpenWindow();
+        }
         return;
     }
     GameController* game = Game();

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/model/SoftCurrencyType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Slider.h"
@@ -95,12 +97,14 @@ public:
     // Also refreshes the list.
     void OpenTab() override;
 
-    // Without every price entry at hand: closes the journal and offers the not-enough-runes popup. Otherwise
-    // takes the price, flies a rune to the card, shows "-N" and 0.6 s later closes the journal and starts
-    // the quest.
+    // Without every price entry at hand: closes the journal and offers the not-enough-runes popup when short
+    // of runes, else the not-enough-currency window for coins. Otherwise takes the price, flies a rune to the
+    // card, shows "-N" and 0.6 s later closes the journal and starts the quest.
     void OnButtonCompleteByRune(UIJournalTaskElement& card);
     // Whether the player holds every entry of the card's price.
-    static bool CanPay(const UIJournalTaskElement& card);
+    static bool CanPay(const UIJournalTaskElement& card) { return !ShortOf(card); }
+    // The first currency of the card's price that the player holds too little of, runes before coins.
+    static std::optional<SoftCurrencyType> ShortOf(const UIJournalTaskElement& card);
     // Without the coins: closes the journal and opens the bank. Otherwise takes them, plays the card's
     // animation and then closes the journal and starts the quest.
     void OnButtonCompleteByCoins(UIJournalTaskElement& card, int coins);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
@@ -99,6 +100,15 @@ protected:
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// The card's interface sounds.
+constexpr const char* kSpawnSound = "newtask_appear_1";
+constexpr const char* kSpawnedSound = "newtask_appear_2";
+constexpr const char* kDoneSound = "task_done";
+
+void PlaySound(const char* clip) {
+    AudioManager::PlayUISoundOf(AudioClipType::Custom, AudioManager::kUiAudioContainer, clip);
 }
 
 }  // namespace
@@ -290,6 +300,7 @@ void UIQuestElement::CompleteQuest() {
 
 void UIQuestElement::PlayFlyingCurrencyRunes(std::function<void()> onComplete) {
     FlyCurrency(SoftCurrencyType::Runes, std::move(onComplete));
+    PlaySound(Constants::UI_AUDIO_CLIP_NAME_GET_TASK);
 }
 
 void UIQuestElement::PlayFlyingCurrencyCoins(std::function<void()> onComplete) {
@@ -419,17 +430,20 @@ void UIQuestElement::PlaySpawnAnimation() {
     Engine::Sequence spawn = Engine::Tweens::CreateSequence();
     auto* group = gameObject().GetComponent<Engine::UI::CanvasGroup>();
     group->SetAlpha(0);
+    PlaySound(kSpawnSound);
     spawn.Append(Engine::Tweens::Fade(*group, 1, 0.5f))
         .Join(Engine::Tweens::Scale(transform(), {1.1f, 1.1f, 1}, 0.5f))
         .Append(Engine::Tweens::Scale(transform(), {1, 1, 1}, 0.1f));
-    if (!newUiItem || !newUiItem->currencyImage) return;
-    Engine::UI::Image& image = *newUiItem->currencyImage;
-    Engine::Color clear = image.color();
-    clear.a = 0;
-    image.SetColor(clear);
-    newUiItem->transform().SetLocalScale({0, 0, 1});
-    spawn.Append(Engine::Tweens::Fade(image, 1, 0.2f))
-        .Join(Engine::Tweens::Scale(newUiItem->transform(), {1, 1, 1}, 0.2f));
+    if (newUiItem && newUiItem->currencyImage) {
+        Engine::UI::Image& image = *newUiItem->currencyImage;
+        Engine::Color clear = image.color();
+        clear.a = 0;
+        image.SetColor(clear);
+        newUiItem->transform().SetLocalScale({0, 0, 1});
+        spawn.Append(Engine::Tweens::Fade(image, 1, 0.2f))
+            .Join(Engine::Tweens::Scale(newUiItem->transform(), {1, 1, 1}, 0.2f));
+    }
+    spawn.AppendCallback([] { PlaySound(kSpawnedSound); });
 }
 
 void UIQuestElement::DestroyItem(std::function<void()> onGone) {
@@ -440,6 +454,7 @@ void UIQuestElement::DestroyItem(std::function<void()> onGone) {
     buttonPanel->transform().SetLocalScale({1, 1, 1});
     if (newUiItem) newUiItem->gameObject().SetActive(false);
     _doneCircle->gameObject().SetActive(true);
+    PlaySound(kDoneSound);
     Engine::Transform& circle = _doneCircle->transform();
     Engine::Sequence done = Engine::Tweens::CreateSequence();
     done.AppendInterval(kDoneMarkDelay)

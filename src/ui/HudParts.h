@@ -32,6 +32,8 @@ inline constexpr const char* kHeartsIcon = "HudHeartsIcon";
 inline constexpr const char* kRunesIcon = "HudRunesIcon";
 inline constexpr const char* kCoinsIcon = "HudCoinsIcon";
 inline constexpr const char* kLevelIcon = "HudLevelIcon";
+// The currencies' "?" buttons.
+inline constexpr const char* kInfoIcon = "HudInfoIcon";
 
 // A counter's parts on its button: the icon (on the object `icon`, made when missing) at the left, the
 // label of the text `key` along the top right of it. Returns the label.

@@ -13,7 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "events/EventsHudButtons.h"
+#include "events/UIMysteriousChestPopup.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/Location.h"
@@ -104,9 +104,9 @@ TEST_F(IslandStartTest, TapsOpenTheDailyBonusOnTheBoardAndTheChestOnTheChestAndT
     ASSERT_NE(dailyBonus, nullptr);
     Locations::FindBuildingByName("L1_Tent")->OnBuildingClick();
     EXPECT_FALSE(dailyBonus->IsWindowVisible()) << "other buildings open nothing";
-    EXPECT_FALSE(log->Contains(ChestUI::kOpenedLog));
+    auto* chest = hud->GetWindow<UIMysteriousChestPopup>();
     Locations::FindBuildingByName("L1_MysteriousChest")->OnBuildingClick();
-    EXPECT_TRUE(log->Contains(ChestUI::kOpenedLog));
+    EXPECT_TRUE(chest->IsWindowVisible());
     Locations::FindBuildingByName("L1_DailyBoard")->OnBuildingClick();
     EXPECT_TRUE(dailyBonus->IsWindowVisible());
 

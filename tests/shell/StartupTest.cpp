@@ -318,7 +318,8 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     const std::filesystem::path listFile = dataFolder->Path() / "bundles_2.json";
     const std::string stored = *Engine::Files::ReadText(listFile);
 
-    // The newer list: "settings" one version on is garbage of its listed size, "audio" 4 arrives whole.
+    // The newer list: "settings" one version on is garbage of its listed size, "audio" one version on arrives
+    // whole.
     const std::filesystem::path bundles = served / "v2-bundles/android/gv2";
     const std::filesystem::path servedList = served / "v2/bundles/android/2.json";
     Engine::Json newer = *Engine::ParseJson(*Engine::Files::ReadText(servedList));
@@ -326,11 +327,14 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     const std::string shippedSettings = "v" + std::to_string(shipped) + "/settings.bundle";
     const std::string newerSettings = "v" + std::to_string(shipped + 1) + "/settings.bundle";
     std::filesystem::create_directories(bundles / ("v" + std::to_string(shipped + 1)));
-    std::filesystem::create_directories(bundles / "v4");
+    const int shippedAudio = newer["data"]["audio"]["v"].get<int>();
+    const std::string newerAudio = "v" + std::to_string(shippedAudio + 1);
+    std::filesystem::create_directories(bundles / newerAudio);
     std::ofstream(bundles / newerSettings, std::ios::binary) << std::string(100, 'x');
-    std::filesystem::copy_file(bundles / "v3/audio.bundle", bundles / "v4/audio.bundle");
+    std::filesystem::copy_file(bundles / ("v" + std::to_string(shippedAudio)) / "audio.bundle",
+                               bundles / newerAudio / "audio.bundle");
     newer["data"]["settings"] = {{"v", shipped + 1}, {"fs", 100}};
-    newer["data"]["audio"]["v"] = 4;
+    newer["data"]["audio"]["v"] = shippedAudio + 1;
     std::ofstream(servedList, std::ios::trunc) << Engine::DumpJson(newer);
 
     Restart(copyServer->BaseUrl());
@@ -347,8 +351,8 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
         "The new bundle list is not stored: the start runs on cached versions of some of its bundles"));
     EXPECT_EQ(Engine::Files::ReadText(listFile), stored);
 
-    // With a server that never answers, the stored list names "audio" 3, which the newer one replaced in the
-    // cache: the cached copy serves at once, and the start goes on at its deadline.
+    // With a server that never answers, the stored list names the shipped "audio", which the newer one
+    // replaced in the cache: the cached copy serves at once, and the start goes on at its deadline.
     const TestSupport::SilentServer silent;
     Restart(silent.BaseUrl());
     core = StartEntry();
@@ -357,9 +361,9 @@ TEST_F(StartupTest, ANewerBundleListIsStoredOnlyOnceItsBundlesAreCached) {
     ExpectInitialBundlesLoaded(core);
     EXPECT_FALSE(log->ContainsSubstring("<<<<<<<"));
     EXPECT_FALSE(log->ContainsSubstring("WWW download"));
-    EXPECT_TRUE(
-        log->Contains("The bundle audio is taken from the cache at version 200004: the stored list's version "
-                      "is not there"));
+    EXPECT_TRUE(log->Contains("The bundle audio is taken from the cache at version " +
+                              std::to_string(200000 + shippedAudio + 1) +
+                              ": the stored list's version is not there"));
     ASSERT_TRUE(GoOnToTheIsland());
 
     // Once the newer bundles come whole, the newer list is stored.

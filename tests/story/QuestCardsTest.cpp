@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "journal/UINotEnoughRunesPopup.h"
+#include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestsContainer.h"
@@ -211,6 +215,43 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
     EXPECT_FALSE(list->GetQuestElement("Free"));
 }
 
+// Each sound of the cards is in the shipped interface table and plays at its moment: the spawn's at its start
+// and its end, the rune's with its flight and the done one as a finished card goes.
+TEST_F(QuestCardsTest, TheCardsSoundsAreShippedAndPlayAtTheirMoments) {
+    const std::shared_ptr<AudioContainer> table =
+        AudioManager::Instance()->GetAudioContainer(AudioManager::kUiAudioContainer);
+    ASSERT_TRUE(table);
+    for (const char* clip : {"newtask_appear_1", "newtask_appear_2", "ui_task_get", "task_done"}) {
+        const AudioData& data = table->GetAudioData(clip);
+        ASSERT_TRUE(data.clip) << clip;
+        EXPECT_GT(data.clip->length(), 0) << clip;
+        EXPECT_GT(data.volumeScale, 0) << clip;
+    }
+    const auto played = [] {
+        std::vector<std::string> clips;
+        for (const Engine::AudioPlayRecord& record : Engine::AudioSource::played())
+            if (record.source == "UIAudioSource") clips.push_back(record.clip);
+        Engine::AudioSource::ClearPlayed();
+        return clips;
+    };
+    using Clips = std::vector<std::string>;
+    list->AddQuestElement(*story->AllQuestGroups.Find("Single"), false);
+    played();
+    Card("Single").PlaySpawnAnimation();
+    EXPECT_EQ(played(), Clips{"newtask_appear_1"});
+    TestSupport::Step(0.1f, 5);
+    EXPECT_EQ(played(), Clips{});
+    TestSupport::Step(0.1f, 5);
+    EXPECT_EQ(played(), Clips{"newtask_appear_2"});
+    Card("Single").PlayFlyingCurrencyRunes([] {});
+    EXPECT_EQ(played(), Clips{"ui_task_get"});
+    TestSupport::Step(0.1f, 15);
+    played();
+    Named("Single").Status = Quest::State::Complete;
+    list->RemoveCompletedQuests();
+    EXPECT_EQ(played(), Clips{"task_done"});
+}
+
 // A card destroyed during its done animation still lets the journal take touches and the waiting cards spawn.
 TEST_F(QuestCardsTest, ACardGoneMidwayStillEndsItsDoneAnimation) {
     list->AddQuestElement(*story->AllQuestGroups.Find("Single"), false);
@@ -252,36 +293,42 @@ TEST_F(QuestCardsTest, TheUpdateCardStandsInOnceTheLastQuestHasOpened) {
     EXPECT_FALSE(tasks.GetFirstQuestElement());
 }
 
-// Short of any currency of the price: the journal closes for the popup, whose "Play" plays, and nothing is
-// spent; the journal takes touches again, so a later payment goes through.
+// Short of any currency of the price: the journal closes for the runes popup, whose "Play" plays, or for
+// coins the window naming them, and nothing is spent; the journal takes touches again, so a later payment
+// goes through.
 TEST_F(QuestCardsTest, APaymentShortOfTheirPriceOffersThePopupAndSpendsNothing) {
     int plays = 0;
     hud->handlers.startLevel = [&plays] { ++plays; };
     const struct {
         const char* id;
         int runes, coins;
-        bool play;  // the popup's "Play", else its close
+        bool play;  // the popup's "Play", else the coins window's close
     } cases[] = {{"Single", 2, 5000, true}, {"Mixed", 3, 99, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         SetBalance(c.runes, c.coins);
         OpenTasks().GetQuestElement(c.id)->OnButtonCompleteByRuneClick();
         TestSupport::Step(1.0f / 60, 60);
-        EXPECT_TRUE(NotEnoughRunesShown());
+        auto* coins = hud->GetWindow<UINotEnoughRunesWindow>();
+        EXPECT_EQ(NotEnoughRunesShown(), c.play);
+        EXPECT_EQ(coins->IsWindowVisible(), !c.play);
+        if (!c.play) {
+            EXPECT_EQ(coins->currencyType, SoftCurrencyType::Coins);
+        }
         EXPECT_FALSE(Journal().IsWindowVisible());
         EXPECT_EQ(Balance(SoftCurrencyType::Runes), c.runes);
         EXPECT_EQ(Balance(SoftCurrencyType::Coins), c.coins);
         EXPECT_FALSE(Named(c.id).InProgress);
         EXPECT_FALSE(Journal().isQuestButtonClick);
         EXPECT_TRUE(Tab().gameObject().GetComponent<Engine::UI::CanvasGroup>()->blocksRaycasts());
-        auto* popup = hud->GetWindow<UINotEnoughRunesPopup>();
         if (c.play)
-            popup->ClickOnContinueButton();
+            hud->GetWindow<UINotEnoughRunesPopup>()->ClickOnContinueButton();
         else
-            popup->CloseWindow();
+            coins->ButtonCloseAction();
         TestSupport::Step(1.0f / 60, 60);
         EXPECT_EQ(plays, 1);
         EXPECT_FALSE(NotEnoughRunesShown());
+        EXPECT_FALSE(coins->IsWindowVisible());
     }
     SetBalance(3, 100);
     OpenTasks().GetQuestElement("Mixed")->OnButtonCompleteByRuneClick();

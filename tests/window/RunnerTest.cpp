@@ -424,6 +424,9 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "speed-up"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     EXPECT_NE(files.find("-not-enough-runes.png"), std::string::npos) << files;
+    for (const char* name : {"runes-popup-mid-cycle", "not-enough-runes-window", "not-enough-coins-window",
+                             "receive-runes", "receive-coins", "mysterious-chest"})
+        EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
