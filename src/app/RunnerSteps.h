@@ -29,10 +29,10 @@ bool CutSceneRuns();
 inline constexpr double kQuitUploadWait = 1;
 void FinishUploads(float dt);
 
-// --tap: once the island is up and no cut-scene runs, each name in turn is waited for, as an active button
-// that takes taps or as an island building, and tapped through the pointer as a player would: a button at its
-// centre, a building once the camera is aimed at it. Logs "[x] norvanes >> tap NAME", or "no NAME to tap"
-// after kTapWait seconds of frames, and goes on to the next.
+// --tap: once the island is up, the start screen gone and no cut-scene runs, each name in turn is waited
+// for, as an active button that takes taps or as an island building, and tapped through the pointer as a
+// player would: a button at its centre, a building once the camera is aimed at it. Logs "[x] norvanes >> tap
+// NAME", or "no NAME to tap" after kTapWait seconds of frames, and goes on to the next.
 class ScriptedTaps {
 public:
     static constexpr float kTapWait = 20;
