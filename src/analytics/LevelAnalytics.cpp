@@ -9,7 +9,9 @@
 #include "analytics/DevToDevWrapper.h"
 #include "analytics/FacebookAnalyticsWrapper.h"
 #include "analytics/LevelDataHelper.h"
+#include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ISceneLoader.h"
 #include "core/model/LevelReward.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Text.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr const char* kBubbleScene = "bubble_scene";
 constexpr const char* kLocation = "location";
+constexpr const char* kSpecialOffer = "special_offer";
+constexpr const char* kLevelScene = "VeviruvUvodeve";
 // The out-of-moves deal and the extra moves it is counted as.
 constexpr const char* kRefillItem = "outofbubbles_refill";
 constexpr int kRefillAmount = 5;
@@ -328,6 +332,15 @@ void LevelAnalytics::RewardedVideoWatched(const std::string& rewardType, int rew
 
 void LevelAnalytics::BoosterUnlockedStep(const std::string& boosterName, const std::string& postfix) {
     analytics_.BackOffice()->Tutorial_V2()->SendEvent(boosterName, "", postfix);
+}
+
+void LevelAnalytics::SpecialOfferBought(const GameController& game, const std::string& offerId, int price) {
+    if (price <= 0) return;
+    CoinsSpent(game, kSpecialOffer, offerId, 1, price);
+    auto c = CoinsMovement(game, price, "spend", offerId, kSpecialOffer);
+    const ISceneLoader* scenes = Core::Instance()->Service<ISceneLoader>();
+    c.IsSkipedLevelId = c.IsSkipedLevelId && scenes && scenes->CurrentScene() == kLevelScene;
+    analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
 void LevelAnalytics::LocationItemBought(const GameController& game, const std::string& itemId, int price) {

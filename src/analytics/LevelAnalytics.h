@@ -63,6 +63,9 @@ public:
     void DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day);
     // A skin of an island building bought for coins (nothing for a free one).
     void LocationItemBought(const GameController& game, const std::string& itemId, int price);
+    // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'
+    // product movement, whose level counts as skipped only for a drakkar or bandit level in the level scene.
+    void SpecialOfferBought(const GameController& game, const std::string& offerId, int price);
     // A booster of the level HUD's buttons shot: one bought virtually for the level.
     void BoosterUsedInLevel(BoosterType type);
     // Boosters of the level HUD's buttons spent by their shot, with the balance left.

@@ -34,6 +34,7 @@
 #include "ui/kvrGL.h"
 
 class NotificationsController;
+class Server;
 
 namespace {
 
@@ -122,7 +123,9 @@ void RegisterCurrencyHandlers(UIGameController& hud) {
 void EconomyModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<SpecialOffersController>(
         "SpecialOffersController",
-        [](ServiceRegistry&) { return std::make_unique<SpecialOffersController>(); },
+        [](ServiceRegistry& registry) {
+            return std::make_unique<SpecialOffersController>(registry.Get<Server>());
+        },
         ServiceRegistry::Before<NotificationsController>());
 }
 

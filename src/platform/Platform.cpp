@@ -23,6 +23,7 @@ struct Services {
     std::shared_ptr<IGameAnalyticsSdk> gameAnalyticsSdk;
     std::shared_ptr<IAttributionSdk> attributionSdk;
     std::shared_ptr<ISocialAppEvents> socialAppEvents;
+    std::shared_ptr<IStore> store;
     Engine::Bytes identityKey;
 };
 
@@ -41,6 +42,7 @@ Services& State() {
                     desktop->OnFrame();
                 if (auto* desktop = dynamic_cast<DesktopBackOfficeBridge*>(services.backOfficeBridge.get()))
                     desktop->OnFrame();
+                if (auto* desktop = dynamic_cast<DesktopStore*>(services.store.get())) desktop->OnFrame();
             },
             [] { services = {}; });
     }
@@ -164,6 +166,13 @@ ISocialAppEvents& SocialAppEvents() {
 }
 void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service) {
     State().socialAppEvents = std::move(service);
+}
+
+IStore& Store() {
+    return Current<IStore, DesktopStore>(State().store);
+}
+void SetStore(std::shared_ptr<IStore> service) {
+    State().store = std::move(service);
 }
 
 const Engine::Bytes& IdentityKey() {

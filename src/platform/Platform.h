@@ -18,6 +18,7 @@
 #include "platform/RewardedVideo.h"
 #include "platform/SocialAppEvents.h"
 #include "platform/SocialNetwork.h"
+#include "platform/Store.h"
 #include "platform/SystemInfo.h"
 #include "platform/UrlOpener.h"
 
@@ -74,6 +75,9 @@ void SetAttributionSdk(std::shared_ptr<IAttributionSdk> service);
 // The social network SDK's app events.
 ISocialAppEvents& SocialAppEvents();
 void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service);
+
+IStore& Store();
+void SetStore(std::shared_ptr<IStore> service);
 
 // The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
 // with the game server); while it is empty they issue none.

@@ -15,6 +15,12 @@ struct IAPProduct {
     bool IsProductInitialized = false;
     float LocalizedPrice = 0;
     std::string IsoCurrencyCode;
+    // The purchase history's key of the product.
+    std::string HistoryKey;
+    // The store's id of the product.
+    std::string StoreKey;
+    // The offer version an offer product is sold at.
+    int OfferVersion = 0;
 
     int GetTotalCoinsValue() const { return TotalCoins; }
     // The store's localised price once it has answered, else the US-dollar price.
@@ -34,9 +40,12 @@ struct PurchaseMetadata {
 // The product catalogue.
 class IAPProductsStorage {
 public:
-    void Add(IAPProduct product) { products_.push_back(std::move(product)); }
+    // Replaces the product of the same key.
+    void Add(IAPProduct product);
     // Null when no product has the key.
     const IAPProduct* GetItemByProductKey(const std::string& key) const;
+    IAPProduct* GetItemByProductKey(const std::string& key);
+    std::vector<IAPProduct>& Products() { return products_; }
 
 private:
     std::vector<IAPProduct> products_;

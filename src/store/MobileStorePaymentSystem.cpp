@@ -1,5 +1,7 @@
 #include "store/MobileStorePaymentSystem.h"
 
+#include <utility>
+
 #include "engine/Json.h"
 #include "store/IAPProduct.h"
 #include "ui/kvrGL.h"
@@ -8,10 +10,21 @@ std::string DepositDTO::ToString() const {
     return Engine::ToJsonText(*this);
 }
 
+void IAPProductsStorage::Add(IAPProduct product) {
+    if (IAPProduct* known = GetItemByProductKey(product.Key))
+        *known = std::move(product);
+    else
+        products_.push_back(std::move(product));
+}
+
 const IAPProduct* IAPProductsStorage::GetItemByProductKey(const std::string& key) const {
     for (const IAPProduct& product : products_)
         if (product.Key == key) return &product;
     return nullptr;
+}
+
+IAPProduct* IAPProductsStorage::GetItemByProductKey(const std::string& key) {
+    return const_cast<IAPProduct*>(std::as_const(*this).GetItemByProductKey(key));
 }
 
 DepositDTO MobileStorePaymentSystem::CreateDepositDTO(const IAPProduct& product, const std::string& receipt,

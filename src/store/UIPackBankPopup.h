@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "ui/UIPopupWindow.h"
 
-// The coin bank popup; its packs and offers are still to come.
+// The coin bank popup and the offers' packs shown over it.
 class UIPackBankPopup : public UIPopupWindow {
 public:
     static constexpr const char* kWindowName = "UIPackBankPopup";
@@ -22,6 +23,10 @@ public:
         UIPopupWindow::CloseWindow();
         if (auto onClose = std::exchange(onClose_, nullptr)) onClose();
     }
+
+    // The pack object of that name over the bank, made empty on first use.
+    Engine::GameObject* AddPack(const std::string& name);
+    void RemovePack(const std::string& name);
 
 private:
     std::function<void()> onClose_;

@@ -350,7 +350,9 @@ TEST_F(LanguageTest, TheShippedFilesHoldEveryTextInEveryLanguage) {
     ASSERT_EQ(Language::availableLanguages(), (std::vector<std::string>{"DE", "EN", "ES", "FR", "RU"}));
 
     const std::map<std::string, std::set<std::string>> english = {
-        {"Common", KeysOf(builtIn / "EN_Common.xml")}, {"UI", KeysOf(builtIn / "EN_UI.xml")}};
+        {"Common", KeysOf(builtIn / "EN_Common.xml")},
+        {"UI", KeysOf(builtIn / "EN_UI.xml")},
+        {"SpecialOffers", KeysOf(builtIn / "EN_SpecialOffers.xml")}};
     for (int i = 0; i < 15; ++i)
         EXPECT_TRUE(english.at("UI").contains("LoadingHints.Hint_" + std::to_string(i)));
     for (const char* key : {"LoadingScreen.Loading...", "LoadingScreen.Loading",

@@ -222,7 +222,7 @@ class PurchaseCountersTest : public StartedCoreFixture {};
 TEST_F(PurchaseCountersTest, DepositsCountByPurchaseSourceAndScene) {
     IapController* iap = core->IapController();
     SceneLoader* loader = core->SceneLoader();
-    iap->ProductsStorage()->Add({"coins_big", "", false, 5000, 9.99f, false, 0, ""});
+    iap->ProductsStorage()->Add({"coins_big", "", false, 5000, 9.99f, false, 0, "", "coins_big", "", 0});
     struct Case {
         const char* source;
         const char* scene;

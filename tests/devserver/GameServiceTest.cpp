@@ -441,11 +441,9 @@ TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
     EXPECT_EQ(Call("log", R"({"action":"payment","data":{}})", Session(current), std::nullopt, false)
                   .json["status"],
               "ok");
-    EXPECT_EQ(Call("offers.list", R"({"platform":"android"})", "", std::nullopt, false).body, "")
-        << "no content file";
-    fs::create_directories(temp / "content" / "v2");
-    std::ofstream(temp / "content" / "v2" / "offers.list.json") << R"({"data":[1]})";
-    EXPECT_EQ(Call("offers.list", "{}", "", std::nullopt, false).body, R"({"data":[1]})");
+    EXPECT_EQ(Call("offers.list", R"({"platform":"android"})", "", std::nullopt, false).body,
+              R"({"status":"ok","data":{"segments":[],"list":[]}})")
+        << "no seed file";
 
     httplib::Client client("127.0.0.1", server->port());
     const auto time = client.Get("/v2/gettime");
@@ -490,6 +488,64 @@ TEST_F(GameServiceTest, VersionsComeFromTheTableTheContentSeedsAtEveryStart) {
     Restart();
     EXPECT_EQ(versions(),
               R"({"status":"ok","data":{"android":"126","androidLeast":"126","ios":"7","iosLeast":"7"}})");
+}
+
+TEST_F(GameServiceTest, OffersComeFromTheTablesTheContentSeeds) {
+    const auto offers = [&](const std::string& request) {
+        const Answer answer = Call("offers.list", request, "", std::nullopt, false);
+        std::vector<std::string> ids;
+        for (const Engine::JsonNode& offer : Engine::JsonNode(answer.json)["data"]["list"].Elements())
+            ids.push_back(offer["id"].AsString());
+        return ids;
+    };
+    const auto seed = [&](const std::string& text) {
+        fs::create_directories(temp / "content" / "server");
+        std::ofstream(temp / "content" / GameService::kOffersFile) << text;
+    };
+    const std::int64_t start = now.load();
+    seed(R"({"segments":[{"id":"payers","isDepositor":true},{"id":"new","regmax":7}],"list":[
+        {"id":"b","type":"$","sublocation":"0,a"},
+        {"id":"a","type":"coins","sublocation":"0,a","endsIn":3600,"platforms":["android"]},
+        {"id":"late","type":"$","sublocation":"0,a","gameversion":9},
+        {"id":"ios","type":"$","sublocation":"0,a","platforms":["ios"]}]})");
+    Restart();
+    now += 5000;
+    const Answer reply =
+        Call("offers.list", R"({"platform":"android","gameversion":5})", "", std::nullopt, false);
+    EXPECT_EQ(reply.json["data"]["segments"],
+              Engine::Json::parse(R"([{"id":"payers","isDepositor":true},{"id":"new","regmax":7}])"));
+    const Engine::Json list = reply.json["data"]["list"];
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], Engine::Json::parse(R"({"id":"b","type":"$","sublocation":"0,a"})"));
+    EXPECT_EQ(list[1]["end"], start + 3600 * 1000) << "from the server's start";
+    EXPECT_FALSE(list[1].contains("endsIn") || list[1].contains("platforms"));
+    EXPECT_EQ(offers(R"({"platform":"android","gameversion":9})"),
+              (std::vector<std::string>{"b", "a", "late"}));
+    EXPECT_EQ(offers(R"({"platform":"ios","gameversion":9})"),
+              (std::vector<std::string>{"b", "late", "ios"}));
+
+    // The same seed again changes nothing; a later one upserts by id and moves rows to its order.
+    Restart();
+    EXPECT_EQ(offers(R"({"platform":"android","gameversion":9})"),
+              (std::vector<std::string>{"b", "a", "late"}));
+    seed(R"({"list":[{"id":"a","type":"$","sublocation":"0,b"}]})");
+    Restart();
+    EXPECT_EQ(offers(R"({"platform":"android","gameversion":9})"),
+              (std::vector<std::string>{"a", "b", "late"}));
+    // A broken seed stops the start, naming the file, and writes nothing.
+    for (const char* broken : {"[1]", R"({"list":[{"type":"$"}]})", R"({"list":[{"id":"x"},{"id":"x"}]})",
+                               R"({"segments":[{"id":1}]})", R"({"list":[{"id":"x","endsIn":-1}]})",
+                               R"({"list":[{"id":"x","platforms":"android"}]})", "{"}) {
+        SCOPED_TRACE(broken);
+        seed(broken);
+        server->Stop();
+        EXPECT_FALSE(StartServer());
+        EXPECT_NE(server->StartError().find("offers.json"), std::string::npos) << server->StartError();
+    }
+    seed("{}");
+    Restart();
+    EXPECT_EQ(offers(R"({"platform":"android","gameversion":9})"),
+              (std::vector<std::string>{"a", "b", "late"}));
 }
 
 TEST_F(GameServiceTest, BodiesOverEightMegabytesGet413) {

@@ -19,9 +19,10 @@ class PurchaseValidationTest : public GameServerFixture {
 protected:
     DepositDTO Deposit(const std::string& receipt) {
         IAPProductsStorage catalogue;
-        catalogue.Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR"});
+        catalogue.Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0});
         const MobileStorePaymentSystem payments(&catalogue);
-        return payments.CreateDepositDTO({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR"}, receipt, 8);
+        return payments.CreateDepositDTO(
+            {"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0}, receipt, 8);
     }
     std::optional<ValidationResult> Validate(const DepositDTO& deposit) {
         std::optional<ValidationResult> result;
@@ -65,7 +66,8 @@ TEST_F(PurchaseValidationTest, TheReplyMapsToTheResultAndTheRecordGoesUnderTheSe
 
     // A product the catalogue does not know.
     const MobileStorePaymentSystem empty;
-    EXPECT_EQ(empty.CreateDepositDTO({"gone", "", false, 50, 1, false, 0, ""}, "r", 1).gold, 0);
+    EXPECT_EQ(empty.CreateDepositDTO({"gone", "", false, 50, 1, false, 0, "", "gone", "", 0}, "r", 1).gold,
+              0);
 }
 
 class SignedPurchaseValidationTest : public PurchaseValidationTest {

@@ -293,8 +293,8 @@ TEST_F(StartedSessionTrackerTest, BalanceChangesAndPurchasesAreRecordedWithTheir
 
     IapController* iap = core->IapController();
     ASSERT_NE(iap, nullptr);
-    iap->ProductsStorage()->Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR"});
-    const IAPProduct offer{"offer_1", "coins_1", true, 1500, 4.99f, true, 5.49f, "EUR"};
+    iap->ProductsStorage()->Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0});
+    const IAPProduct offer{"offer_1", "coins_1", true, 1500, 4.99f, true, 5.49f, "EUR", "offer_1", "", 0};
     const PurchaseMetadata metadata{5.49f, "EUR", "in-1", "ext-1"};
     tracker.AddIAPEvent(Type::SendTransaction, offer, metadata, 0);
     tracker.AddIAPEvent(Type::TransactionResult, offer, metadata, 2);

@@ -92,6 +92,12 @@ bool DevServer::Start(int port) {
         Stop();
         return false;
     }
+    if (!game_->SeedOffers(error)) {
+        startError_ = "cannot seed the offers: " + error;
+        Log("devserver: " + startError_);
+        Stop();
+        return false;
+    }
     {
         std::lock_guard lock(hooksMutex_);
         stopping_ = false;

@@ -60,10 +60,10 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // Opens the database, seeds its versions from the content folder (GameService::kVersionsFile) and binds
-    // 127.0.0.1 at `port` (0 picks a free one), serving from background threads. False (with StartError)
-    // when the database cannot be used, the versions file is broken, the port cannot be bound or the server
-    // already runs.
+    // Opens the database, seeds its versions and offers from the content folder (GameService::kVersionsFile,
+    // kOffersFile) and binds 127.0.0.1 at `port` (0 picks a free one), serving from background threads. False
+    // (with StartError) when the database cannot be used, a seed file is broken, the port cannot be bound or
+    // the server already runs.
     bool Start(int port = 0);
     // The game server's options for the next Start.
     void SetGameOptions(GameServerOptions game) { options_ = std::move(game); }

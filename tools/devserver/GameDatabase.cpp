@@ -53,6 +53,11 @@ constexpr std::array kMigrations = {
                               method TEXT NOT NULL, arguments TEXT NOT NULL, handle TEXT NOT NULL,
                               time INTEGER NOT NULL);
        CREATE INDEX sdk_calls_time ON sdk_calls (time);)",
+    // The special offers and their player segments, in the order the content lists them, seeded from it.
+    R"(CREATE TABLE offer_segments (id TEXT PRIMARY KEY, position INTEGER NOT NULL, body TEXT NOT NULL);
+       CREATE TABLE offers (id TEXT PRIMARY KEY, position INTEGER NOT NULL, platforms TEXT NOT NULL,
+                            least_game_version INTEGER NOT NULL, ends_in INTEGER NOT NULL,
+                            body TEXT NOT NULL);)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -424,8 +426,32 @@ struct GameOperations {
         return transaction.Commit() ? GameReply{200, Ok()} : Fail(db);
     }
 
-    static GameReply Offers(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
-        return service.ContentFile("v2/offers.list.json");
+    // The segments and the offers served to the request's "platform" and "gameversion", in seed order; an
+    // offer that ends some seconds after the start gets its "end" in milliseconds.
+    static GameReply Offers(GameService& service, sqlite3* db, const Caller&, const Engine::Json& body) {
+        const Engine::JsonNode request(body);
+        const std::string platform = request["platform"].AsString();
+        const std::int64_t gameVersion = request["gameversion"].AsLong();
+        Engine::Json data = {{"segments", Engine::Json::array()}, {"list", Engine::Json::array()}};
+        Statement segments(db, "SELECT body FROM offer_segments ORDER BY position, id");
+        while (segments.Next())
+            if (auto segment = Engine::ParseJson(segments.Text(0), nullptr))
+                data["segments"].push_back(*segment);
+        Statement offers(
+            db, "SELECT body, platforms, least_game_version, ends_in FROM offers ORDER BY position, id");
+        while (offers.Next()) {
+            const std::optional<Engine::Json> platforms = Engine::ParseJson(offers.Text(1), nullptr);
+            const bool served =
+                platforms && (platforms->empty() ||
+                              std::find(platforms->begin(), platforms->end(), platform) != platforms->end());
+            if (!served || offers.Int(2) > gameVersion) continue;
+            std::optional<Engine::Json> offer = Engine::ParseJson(offers.Text(0), nullptr);
+            if (!offer) continue;
+            if (offers.Int(3) > 0) (*offer)["end"] = service.startMs_ + offers.Int(3) * 1000;
+            data["list"].push_back(std::move(*offer));
+        }
+        if (segments.Failed() || offers.Failed()) return Fail(db);
+        return {200, Ok(Engine::DumpJson(data))};
     }
     static GameReply Events(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
         return service.ContentFile("v2/events.list.json");
@@ -497,7 +523,8 @@ GameService::GameService(GameDatabase& database, Settings settings, std::filesys
     : database_(database),
       settings_(std::move(settings)),
       content_(std::move(content)),
-      log_(std::move(log)) {}
+      log_(std::move(log)),
+      startMs_(Now()) {}
 
 bool GameService::SeedVersions(std::string& error) {
     const std::filesystem::path file = content_ / kVersionsFile;
@@ -547,6 +574,83 @@ bool GameService::SeedVersions(std::string& error) {
         error = "cannot write the versions";
         return false;
     }
+    return true;
+}
+
+bool GameService::SeedOffers(std::string& error) {
+    const std::filesystem::path file = content_ / kOffersFile;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return true;
+    const auto text = Engine::Files::ReadText(file, &error);
+    const auto json = text ? Engine::ParseJson(*text, &error) : std::nullopt;
+    const auto fail = [&](const std::string& why) {
+        error = file.string() + ": " + why;
+        return false;
+    };
+    if (!json || !json->is_object()) return fail("not a JSON object");
+    const auto array = [&](const char* key) {
+        const auto it = json->find(key);
+        return it != json->end() && it->is_array() ? *it : Engine::Json::array();
+    };
+    const Engine::Json segments = array("segments");
+    const Engine::Json offers = array("list");
+    // Checked whole before anything is written.
+    std::set<std::string> segmentIds, offerIds;
+    for (const Engine::Json& entry : segments)
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
+            !segmentIds.insert(entry["id"].get<std::string>()).second)
+            return fail("every segment needs a text \"id\" of its own");
+    for (const Engine::Json& entry : offers) {
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
+            !offerIds.insert(entry["id"].get<std::string>()).second)
+            return fail("every offer needs a text \"id\" of its own");
+        const auto platforms = entry.find("platforms");
+        if (platforms != entry.end() &&
+            (!platforms->is_array() || !std::all_of(platforms->begin(), platforms->end(),
+                                                    [](const Engine::Json& p) { return p.is_string(); })))
+            return fail("\"" + entry["id"].get<std::string>() + "\": \"platforms\" is no list of texts");
+        for (const char* key : {"gameversion", "endsIn"}) {
+            const auto number = entry.find(key);
+            if (number != entry.end() &&
+                (!number->is_number_integer() || number->get<std::int64_t>() < 0 ||
+                 number->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()))
+                return fail("\"" + entry["id"].get<std::string>() + "\": \"" + key +
+                            "\" is no whole number from 0");
+        }
+    }
+    sqlite3* db = database_.Connection();
+    Transaction transaction(db, true);
+    if (!transaction.Began()) return fail("cannot write the offers");
+    std::int64_t position = 0;
+    for (const Engine::Json& entry : segments) {
+        Statement set(db,
+                      "INSERT INTO offer_segments (id, position, body) VALUES (?, ?, ?) ON CONFLICT (id) "
+                      "DO UPDATE SET position = excluded.position, body = excluded.body");
+        if (!set.Bind(entry["id"].get<std::string>()).Bind(position++).Bind(Engine::DumpJson(entry)).Run())
+            return fail(std::string("cannot write the offers: ") + sqlite3_errmsg(db));
+    }
+    position = 0;
+    for (Engine::Json entry : offers) {
+        const Engine::Json platforms = entry.value("platforms", Engine::Json::array());
+        const std::int64_t least = entry.value("gameversion", std::int64_t{0});
+        const std::int64_t endsIn = entry.value("endsIn", std::int64_t{0});
+        for (const char* key : {"platforms", "gameversion", "endsIn"}) entry.erase(key);
+        Statement set(
+            db,
+            "INSERT INTO offers (id, position, platforms, least_game_version, ends_in, body) "
+            "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO UPDATE SET position = excluded.position, "
+            "platforms = excluded.platforms, least_game_version = excluded.least_game_version, "
+            "ends_in = excluded.ends_in, body = excluded.body");
+        if (!set.Bind(entry["id"].get<std::string>())
+                 .Bind(position++)
+                 .Bind(Engine::DumpJson(platforms))
+                 .Bind(least)
+                 .Bind(endsIn)
+                 .Bind(Engine::DumpJson(entry))
+                 .Run())
+            return fail(std::string("cannot write the offers: ") + sqlite3_errmsg(db));
+    }
+    if (!transaction.Commit()) return fail("cannot write the offers");
     return true;
 }
 

@@ -59,12 +59,21 @@ public:
     // The seed of the "versions" table, in the content folder: {"<platform>": {"latest": N, "least": N}}.
     static constexpr const char* kVersionsFile = "server/versions.json";
 
-    // Offers and events come from files of the content folder when present.
+    // The seed of the "offers" and "offer_segments" tables, in the content folder: {"segments": [entry...],
+    // "list": [entry...]} with the entries of the "offers.list" reply, each with a text "id". An offer may
+    // add "platforms" (texts; none serves every platform), "gameversion" (the least game version served) and
+    // "endsIn" (seconds from the server's start to the offer's "end").
+    static constexpr const char* kOffersFile = "server/offers.json";
+
+    // Events come from a file of the content folder when present.
     GameService(GameDatabase& database, Settings settings, std::filesystem::path content, Log log);
 
     // Sets the versions of the platforms in kVersionsFile (others are left); nothing when the file is
     // absent. False, with the reason, when it cannot be read whole or written.
     bool SeedVersions(std::string& error);
+    // Upserts the segments and offers of kOffersFile by id, in its order; nothing when the file is absent.
+    // False, with the reason, when it cannot be read whole or written.
+    bool SeedOffers(std::string& error);
 
     // The operation names it serves.
     static bool Serves(const std::string& op);
@@ -87,6 +96,8 @@ private:
     Settings settings_;
     std::filesystem::path content_;
     Log log_;
+    // When the service started, for the offers' ends.
+    std::int64_t startMs_;
 
     friend struct GameOperations;
 };

@@ -1,0 +1,31 @@
+#include "store/UIPackBankPopup.h"
+
+#include "engine/GameObject.h"
+#include "ui/PopupTemplates.h"
+
+namespace {
+
+constexpr const char* kPacks = "Packs";
+
+}  // namespace
+
+Engine::GameObject* UIPackBankPopup::AddPack(const std::string& name) {
+    Engine::Transform* packs = transform().Find(kPacks);
+    if (!packs) {
+        Engine::GameObject* object = Engine::GameObject::Create(kPacks, &transform());
+        PopupTemplates::Fill(object->transform());
+        packs = &object->transform();
+    }
+    if (Engine::Transform* pack = packs->Find(name)) return &pack->gameObject();
+    Engine::GameObject* pack = Engine::GameObject::Create(name, packs);
+    PopupTemplates::Fill(pack->transform());
+    return pack;
+}
+
+void UIPackBankPopup::RemovePack(const std::string& name) {
+    Engine::Transform* pack = transform().Find(std::string(kPacks) + "/" + name);
+    if (!pack) return;
+    // Destroyed at the end of the frame: a pack of the same name may be made again before then.
+    pack->gameObject().SetName({});
+    Engine::Destroy(pack->gameObject());
+}
