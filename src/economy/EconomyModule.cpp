@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Core.h"
+#include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
@@ -10,6 +11,7 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/utils/NetworkUtilities.h"
+#include "economy/FacebookConnctionBalance_SO.h"
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/SpecialOffersController.h"
 #include "economy/UICoinsRewardPopup.h"
@@ -20,6 +22,8 @@
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
+#include "online/FacebookActions.h"
+#include "online/ISocialLoginReward.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "store/IapController.h"
@@ -37,6 +41,26 @@ class NotificationsController;
 class Server;
 
 namespace {
+
+// The balance's coins for the first social login, given through the coins reward popup.
+class FacebookLoginReward : public ISocialLoginReward {
+public:
+    int Coins() const override {
+        AssetBundlesLoader* bundles = Core::Instance()->AssetBundlesLoader();
+        const auto balance =
+            bundles && bundles->IsAssetBundleLoaded("settings")
+                ? bundles->Get_FacebookConnctionBalance("BalanceSettings", "FacebookConnction_Balance")
+                : nullptr;
+        return balance ? balance->GetReward() : FacebookActions::DEFAULT_REWARD;
+    }
+    void Offer(int coins) override {
+        UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+        if (auto* popup = hud ? hud->GetWindow<UICoinsRewardPopup>() : nullptr) {
+            popup->Coins = coins;
+            popup->OpenWindow(std::string("facebook_reward"));
+        }
+    }
+};
 
 ProgressData& Progress() {
     return *Core::Instance()->StorageController()->Progress();
@@ -127,6 +151,9 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
             return std::make_unique<SpecialOffersController>(registry.Get<Server>());
         },
         ServiceRegistry::Before<NotificationsController>());
+    services.Provide<ISocialLoginReward>(
+        {}, [](ServiceRegistry&) { return std::make_unique<FacebookLoginReward>(); },
+        ServiceRegistry::Before<GameController>());
 }
 
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {

@@ -8,6 +8,8 @@
 #include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
+#include "core/player_data/RequestData.h"
+#include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
 #include "engine/GameObject.h"
@@ -59,7 +61,12 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
         ServiceRegistry::Before<StorageController>());
     services.Provide<RequestsManager>(
         "RequestsManager", [](ServiceRegistry&) { return std::make_unique<RequestsManager>(); },
-        ServiceRegistry::Before<GameController>());
+        ServiceRegistry::Before<GameController>(),
+        [](RequestsManager&, ServiceRegistry& registry) {
+            // The save may have been read before the manager became the block's store.
+            registry.Get<StorageController>()->LocalSaves()->Block<RequestData>().Apply();
+            registry.Trace("RequestData.Apply");
+        });
     services.Lend<GameServerAPI>(
         "GameServerAPI",
         [](ServiceRegistry&) {
@@ -135,6 +142,7 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     UIMoreFriendsPopup::AddTemplate(windows, "MoreFriendsPopup.Title", "MoreFriendsPopup.Description");
     UIInviteFriendsPopUp::AddTemplate(windows, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description");
     UIFollowUsPopup::AddTemplate(windows, "FollowUsPopup.Title", "FollowUsPopup.Description");
+    UIInvitePopup::AddTemplate(windows, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description");
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");

@@ -21,3 +21,9 @@ class UIFollowUsPopup : public UINoticePopup<UIFollowUsPopup> {
 public:
     static constexpr const char* kWindowName = "UIFollowUsPopup";
 };
+
+// The invitation to invite friends to the game.
+class UIInvitePopup : public UINoticePopup<UIInvitePopup> {
+public:
+    static constexpr const char* kWindowName = "UIInvitePopup";
+};

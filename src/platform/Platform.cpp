@@ -43,6 +43,8 @@ Services& State() {
                 if (auto* desktop = dynamic_cast<DesktopBackOfficeBridge*>(services.backOfficeBridge.get()))
                     desktop->OnFrame();
                 if (auto* desktop = dynamic_cast<DesktopStore*>(services.store.get())) desktop->OnFrame();
+                if (auto* desktop = dynamic_cast<DesktopSocialNetwork*>(services.socialNetwork.get()))
+                    desktop->OnFrame();
             },
             [] { services = {}; });
     }

@@ -13,7 +13,6 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/utils/DateTimeUtils.h"
-#include "economy/FacebookConnctionBalance_SO.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "economy/UpdateGameBalance_SO.h"
@@ -25,6 +24,7 @@
 #include "journal/DrakkarPacksController.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
+#include "online/ISocialLoginReward.h"
 #include "online/Server.h"
 #include "shell/EntryScene.h"
 #include "shell/IslandChecks.h"
@@ -37,7 +37,6 @@ namespace {
 
 constexpr const char* kOwner = "StartLoading";
 constexpr const char* kBalanceFolder = "BalanceSettings";
-constexpr int kFacebookRewardFallback = 200;
 constexpr int kUpdateRewardFallback = 300;
 constexpr int kPigReward = 50;
 // Names of ClickSender, the button that asked for a rewarded video.
@@ -230,12 +229,8 @@ void StartLoading::ShowPendingRewards() {
     };
     // Without bundle "settings" the balance assets read as missing.
     const bool settingsLoaded = bundles->IsAssetBundleLoaded("settings");
-    if (progress->isFBRewardWaiting) {
-        const auto balance = settingsLoaded ? bundles->Get_FacebookConnctionBalance(
-                                                  kBalanceFolder, "FacebookConnction_Balance")
-                                            : nullptr;
-        coinsReward(balance ? balance->GetReward() : kFacebookRewardFallback, "facebook_reward");
-    }
+    if (progress->isFBRewardWaiting)
+        if (auto* reward = Core::Instance()->Service<ISocialLoginReward>()) reward->Offer(reward->Coins());
     if (progress->isUpdateRewardWaiting) {
         const auto balance =
             settingsLoaded ? bundles->Get_UpdateGameBalance(kBalanceFolder, "UpdateGame_Balance") : nullptr;

@@ -237,9 +237,11 @@ TEST_F(EconomyEventsTest, TheSameCurrencyHolderGivesBothSinksTheSameValues) {
 TEST_F(EconomyEventsTest, TheBalanceGoesOutWithNoFriendsWhenTheFriendListFailsToArrive) {
     auto social = std::make_shared<Platform::DesktopSocialNetwork>();
     social->LogIn("player-7", "token-7");
+    social->graphReplies["/me/friends"] = {false, "network down", {}};
     Platform::SetSocialNetwork(social);
     R recorder;
     core->BalanceAnalytics();
+    TestSupport::Step(1.0f / 60, 2);
     const auto balance = recorder.Find("BackOffice", "Balance");
     ASSERT_EQ(balance.size(), 1u);
     EXPECT_EQ(R::Int(balance[0], "Friends"), 0);

@@ -89,6 +89,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "NetworkUtilities",
                                                "AssetBundlesLoader",
                                                "RequestsManager",
+                                               "RequestData.Apply",
                                                "GameServerAPI",
                                                "GameServer",
                                                "StorageController.SetGameServer",

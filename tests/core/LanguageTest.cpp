@@ -352,13 +352,16 @@ TEST_F(LanguageTest, TheShippedFilesHoldEveryTextInEveryLanguage) {
     const std::map<std::string, std::set<std::string>> english = {
         {"Common", KeysOf(builtIn / "EN_Common.xml")},
         {"UI", KeysOf(builtIn / "EN_UI.xml")},
-        {"SpecialOffers", KeysOf(builtIn / "EN_SpecialOffers.xml")}};
+        {"SpecialOffers", KeysOf(builtIn / "EN_SpecialOffers.xml")},
+        {"Facebook", KeysOf(builtIn / "EN_Facebook.xml")}};
     for (int i = 0; i < 15; ++i)
         EXPECT_TRUE(english.at("UI").contains("LoadingHints.Hint_" + std::to_string(i)));
     for (const char* key : {"LoadingScreen.Loading...", "LoadingScreen.Loading",
                             "LoadingScreen.ResourcesLoading...", "LoadingScreen.ResourcesLoading",
                             "LoadingScreen.LocationsLoading...", "LoadingScreen.LocationsLoading"})
         EXPECT_TRUE(english.at("Common").contains(key)) << key;
+    for (const char* key : {"FacebookInviteFriends", "FacebookIncomingRequest", "FacebookIncomingGift"})
+        EXPECT_TRUE(english.at("Facebook").contains(key)) << key;
 
     const std::string englishHint = Language::Get("LoadingHints.Hint_0", "UI");
     for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {

@@ -216,7 +216,7 @@ TEST_F(CloudSavePollTest, AnOkPollValidatesPurchasesSendsOfflineEventsThenCounts
     LogIn();
     ASSERT_NE(core->MessagesManager(), nullptr);
     Game().ClearRequests();
-    core->RequestsManager()->requests = {{"0", "ingameGift"}, {"0", "ingameGift"}, {"0", "ingameGift"}};
+    core->RequestsManager()->requests.resize(3);
     std::vector<int> counts;
     bool validatedFirst = false;
     core->MessagesManager()->UpdateMessagesCount = [&](int count) {

@@ -169,7 +169,7 @@ TEST_F(ServerTest, TheStateCheckCountsEachReplyAfreshAndRepeatsTwentySecondsAfte
         EXPECT_EQ(data, nullptr);
         ++emptyOrFailed;
     });
-    Core::Instance()->RequestsManager()->requests.push_back({"r1", "Ann"});
+    Core::Instance()->RequestsManager()->requests.emplace_back();
     Game().Script(ConstantsNetwork::CHECK, {Reply::Kind::Ok, R"({"requests":2,"gifts":1})"});
     Game().Script(ConstantsNetwork::CHECK, {Reply::Kind::Ok});
     Game().Script(ConstantsNetwork::CHECK, {Reply::Kind::Error, "", 5});

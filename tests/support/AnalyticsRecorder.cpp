@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "analytics/sdk/BackOffice.h"
+#include "platform/SocialNetwork.h"
 
 namespace TestSupport {
 
@@ -59,6 +62,19 @@ const std::map<std::string, std::vector<const char*>, std::less<>>& ArgumentName
     return names;
 }
 
+// The social-network SDK's calls that report no event: its start, logins, Graph requests and dialogs.
+bool IsSocialSessionCall(const Platform::SdkCall& call) {
+    static const std::set<std::string, std::less<>> methods = {"Init",
+                                                               "ActivateApp",
+                                                               "LogInWithReadPermissions",
+                                                               "LogInWithPublishPermissions",
+                                                               "LogOut",
+                                                               "API",
+                                                               "AppRequest",
+                                                               "ShareLink"};
+    return call.sink == Platform::DesktopSocialNetwork::kSink && methods.contains(call.method);
+}
+
 // The event of a call of the game-analytics, attribution or social-network SDK.
 RecordedEvent CalledEvent(const Platform::SdkCall& call) {
     const auto named = ArgumentNames().find(call.method);
@@ -106,6 +122,7 @@ std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view tex
 AnalyticsRecorder::AnalyticsRecorder()
     : called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
           calls_.push_back(call);
+          if (IsSocialSessionCall(call)) return;
           if (call.sink != BACK_OFFICE)
               events_.push_back(CalledEvent(call));
           else if (call.method == BackOfficeSDK::MethodNames::SendEvent)

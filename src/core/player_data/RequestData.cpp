@@ -1,6 +1,32 @@
 #include "core/player_data/RequestData.h"
 
-// The inbox keeps no list of requests to save yet; the block keeps what it holds.
-void RequestData::Update() {}
+#include "engine/Application.h"
 
-void RequestData::Apply() {}
+namespace {
+
+RequestData::Store*& CurrentStore() {
+    static RequestData::Store* store = nullptr;
+    Engine::Application::AddResetHandler("request_data_store", [] { store = nullptr; });
+    return store;
+}
+
+}  // namespace
+
+void RequestData::SetStore(Store* store) {
+    CurrentStore() = store;
+}
+
+void RequestData::Update() {
+    Store* store = CurrentStore();
+    if (!store) return;
+    requests = store->requestsToSave;
+    acceptedSenders = store->acceptedSenders.empty() ? std::nullopt : std::optional(store->acceptedSenders);
+}
+
+void RequestData::Apply() {
+    Store* store = CurrentStore();
+    if (!store) return;
+    store->requestsToSave = requests;
+    store->acceptedSenders = acceptedSenders.value_or(std::vector<std::string>());
+    if (!store->isFilled) store->FillRequests();
+}
