@@ -136,7 +136,11 @@ TEST_F(QuestNotificationsTest, BatchesFlyIntoTheirSlotsAndCallBackOnceAtTheEnd) 
             EXPECT_NEAR(flights.starts[i], 0.3 * static_cast<double>(i), 2 * kFrame) << i;
         EXPECT_EQ(flights.callbacks, 1);
         EXPECT_NEAR(flights.doneAt, c.done, 3 * kFrame);
-        EXPECT_EQ(log->Count(Engine::LogType::Warning), 0u);
+        // The island's own start-up may warn meanwhile (login, animators); the cards must not.
+        for (const Engine::LogEntry& entry : log->Entries())
+            EXPECT_FALSE(entry.type == Engine::LogType::Warning &&
+                         entry.message.find("UIQuestNotificationController") != std::string::npos)
+                << entry.message;
     }
 }
 
