@@ -33,9 +33,10 @@ void UIBaseSpecialOfferPopup::Init(SpecialOffer& offer, const SpecialOfferSO& se
     settings_ = &settings;
     if (built_) return;
     built_ = true;
-    UIBaseWindow::Init();
     Engine::GameObject& root = gameObject();
+    // Dressed first: the window hides itself through the group the dressing gives it.
     PopupTemplates::Dress(root, *this, settings.popupName);
+    UIBaseWindow::Init();
     title_ = PopupTemplates::AddLabel(root, "Title");
     description_ = PopupTemplates::AddLabel(root, "Description");
     if (const auto* group = dynamic_cast<const CombinedSpecialOffer*>(&offer)) {
