@@ -110,8 +110,10 @@ TEST_F(ServerTest, RequestsGoToTheirAddressesWithTheirHeadersAndBodies) {
     client->GetEvents(keep);
     const auto events = SentOnce("events.list", 2);
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(Body(events[0]), Engine::Json::parse(R"({"m3":12,"daily":3})"));
-    EXPECT_EQ(events[1].body, "{}");
+    // Sent at once, the two may arrive in either order.
+    const bool plainFirst = events[0].body == "{}";
+    EXPECT_EQ(Body(events[plainFirst ? 1 : 0]), Engine::Json::parse(R"({"m3":12,"daily":3})"));
+    EXPECT_EQ(events[plainFirst ? 0 : 1].body, "{}");
 
     // A state check with the chooser's device credential and an empty body sent as "{}"; a notification
     // with its template and time-out.
