@@ -183,9 +183,16 @@ void FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType rewardTy
     S().rewardedType = rewardType;
     if (IsFacebookLoggedIn()) return;
     NetworkUtilities* network = Core::HasInstance() ? Core::Instance()->NetworkUtilities() : nullptr;
+    if (!network) {
+        Engine::Debug::LogError("FacebookActions >> no connectivity probe; no login started");
+        return;
+    }
+    // The backdrop stays behind the SDK's login screen until the login's result closes it.
+    if (auto* backdrop = IslandWindow<UIFacebookBackGround>()) backdrop->OpenWindow();
     const auto probed = [](bool connected) {
         if (!connected) {
             Engine::Debug::Log("FacebookActions >> no internet; no login started");
+            if (auto* backdrop = IslandWindow<UIFacebookBackGround>()) backdrop->CloseWindow();
             if (auto* lost = IslandWindow<UIConnectionLostPopup>()) {
                 lost->type = EnternetChekingType::FB;
                 lost->OpenWindow();
@@ -194,10 +201,6 @@ void FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType rewardTy
         }
         Sdk().LogInWithReadPermissions(kReadPermissions, FacebookOnLogin);
     };
-    if (!network) {
-        Engine::Debug::LogError("FacebookActions >> no connectivity probe; no login started");
-        return;
-    }
     network->CheckInternetConnection(probed);
 }
 

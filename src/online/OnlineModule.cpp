@@ -40,6 +40,26 @@ using Stage = ServiceRegistry::Stage;
 
 namespace {
 
+constexpr const char* kSocialIcon = "FacebookButton";
+constexpr float kSocialButtonWidth = 240;
+
+// A HUD button labelled "Sign in", the `index`th from the bar's right end.
+Engine::GameObject* SocialButton(Engine::Transform& parent, const std::string& name, int index) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    const float right =
+        -HudParts::kMargin - static_cast<float>(index) * (kSocialButtonWidth + HudParts::kMargin);
+    PopupTemplates::Place(object->transform(), {1, 0.5f}, {1, 0.5f},
+                          {right - kSocialButtonWidth, -HudParts::kButton / 2},
+                          {right, HudParts::kButton / 2});
+    PopupTemplates::AddPanel(*object, kSocialIcon);
+    object->AddComponent<Engine::UI::Button>();
+    Engine::UI::Text* label =
+        PopupTemplates::AddLocalizedLabel(*object, "Text", "Window.SignIn", FacebookActions::kSheet);
+    PopupTemplates::Fill(label->transform());
+    PopupTemplates::Style(*label, HudParts::kFont);
+    return object;
+}
+
 // The game-server components are children of the start-up's object.
 template <class T>
 T* CoreChild() {
@@ -138,11 +158,8 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     // The version check opens it on the persistent window manager.
     UIUpdatePopup::AddTemplate(windows);
-    // The hint prompts open them on the island.
-    UIMoreFriendsPopup::AddTemplate(windows, "MoreFriendsPopup.Title", "MoreFriendsPopup.Description");
-    UIInviteFriendsPopUp::AddTemplate(windows, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description");
-    UIFollowUsPopup::AddTemplate(windows, "FollowUsPopup.Title", "FollowUsPopup.Description");
-    UIInvitePopup::AddTemplate(windows, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description");
+    // The hint prompts, the social layer and the HUD's social buttons open them on the island.
+    SocialWindows::AddTemplates(windows);
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");
@@ -159,7 +176,30 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
 }
 
 void OnlineModule::BuildScenePart(SceneSlots& slots) {
-    HudParts::AddElement(slots, "hud.bottom", "Facebook", &UIGameController::FacebookButton);
+    slots.Add("hud.bottom", "Facebook", [](Engine::Transform* bottom) {
+        Engine::GameObject* object = SocialButton(*bottom, "Facebook", 0);
+        auto* button = object->AddComponent<UILocationFacebookButton>();
+        button->icon = object->GetComponent<Engine::UI::Image>();
+        button->iconName = kSocialIcon;
+        object->GetComponent<Engine::UI::Button>()->onClick().Subscribe(
+            [kept = Engine::Ref<UILocationFacebookButton>(button)] {
+                if (kept) kept->ClickOnFBButton();
+            });
+        HudParts::Hud(*bottom).FacebookButton = button;
+        object->SetActive(false);
+    });
+    // The login reminder's button, hidden until the reminder is raised; a login by it brings its coins.
+    slots.Add("hud.bottom", "FbLoginReminder", [](Engine::Transform* bottom) {
+        Engine::GameObject* holder = Engine::GameObject::Create("FbLoginReminder", bottom);
+        PopupTemplates::Fill(holder->transform());
+        Engine::GameObject* object = SocialButton(holder->transform(), "FbLoginReminderButton", 1);
+        auto* reminder = holder->AddComponent<FbLoginButton>();
+        reminder->_rewardedType = FacebookActions::FbLoginRewardedType::RewardedCoins;
+        object->GetComponent<Engine::UI::Button>()->onClick().Subscribe(
+            [kept = Engine::Ref<FbLoginButton>(reminder)] {
+                if (kept) kept->ClickButtonAction();
+            });
+    });
     slots.Add("hud.bottom", "Notifications", [](Engine::Transform* bottom) {
         auto* panel =
             Engine::GameObject::Create("Notifications", bottom)->AddComponent<UINotificationsPanel>();

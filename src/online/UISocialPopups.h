@@ -1,29 +1,133 @@
 #pragma once
 
-#include "ui/UINoticePopup.h"
+#include <any>
+#include <functional>
 
-// The social windows the hint prompts open, each a title, a line and "Close" for now.
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "online/FacebookActions.h"
+#include "online/UIFriendsContainer.h"
+#include "ui/IslandWindows.h"
+#include "ui/UIBaseWindow.h"
+#include "ui/UIPopupWindow.h"
 
-// The invitation to sign in to the social network.
-class UIMoreFriendsPopup : public UINoticePopup<UIMoreFriendsPopup> {
+class PopupsDatabase;
+
+// The island's social windows: the login invitations, the friends picker, the invitations to invite
+// friends and to follow the game's page, and the backdrop behind the SDK's login screen.
+namespace SocialWindows {
+// Registers the templates of every social window.
+void AddTemplates(PopupsDatabase& database);
+}  // namespace SocialWindows
+
+// The invitation to log in, with the first login's reward.
+class UIMoreFriendsPopup : public UIButtonOpenedPopup<UIMoreFriendsPopup> {
 public:
     static constexpr const char* kWindowName = "UIMoreFriendsPopup";
+    using UIPopupWindow::OpenWindow;
+
+    void OpenWindow() override;
+    void ClickFbButtonAction();
+    void UpdateFacebookButton(bool success);
+    using UIButtonOpenedPopup::CloseWindow;
+    void CloseWindow(std::function<void()> onComplete) override;
+    void OnDestroy() override;
+
+    Engine::Ref<Engine::UI::Text> _coinsCountText;
+
+private:
+    Engine::Subscription _loginSubscription = 0;
 };
 
-// The picker of friends to invite.
-class UIInviteFriendsPopUp : public UINoticePopup<UIInviteFriendsPopUp> {
+// The picker of invitable friends.
+class UIInviteFriendsPopUp : public UIButtonOpenedPopup<UIInviteFriendsPopUp> {
 public:
     static constexpr const char* kWindowName = "UIInviteFriendsPopUp";
+    using UIButtonOpenedPopup::CloseWindow;
+    using UIPopupWindow::OpenWindow;
+
+    void Init() override;
+    void OpenWindow() override;
+    void FacebookFriendsReady(const FacebookActions::FriendList* friends);
+    void InviteFriends();
+    void CheckAll();
+    void UpdateContainer();
+    void Close();
+    // Closes and destroys the picker.
+    void CloseWindow(std::function<void()> onComplete) override;
+    void OnDestroy() override;
+
+    Engine::Ref<UIFriendsContainer> FriendsContainer;
+    Engine::Ref<Engine::GameObject> SelectAllFlag;
+    Engine::Ref<Engine::UI::Button> ButtonObject;
+    Engine::Ref<Engine::GameObject> NoFriendsLabel;
+    Engine::Ref<Engine::UI::ScrollRect> scrollRect;
+    bool AllSelected = true;
+    bool _isSubscridedForFb = false;
+    int _permissionRequestsCounter = 0;
+    int _selectedFriendsCount = 0;
+
+private:
+    void SubscribeForFriends();
+    void Unsubscribe();
+
+    Engine::Subscription _friendsSubscription = 0;
 };
 
-// The invitation to follow the game's page.
-class UIFollowUsPopup : public UINoticePopup<UIFollowUsPopup> {
+// The login popup with the coins a login by it brings.
+class UIFacebookloginPopUp : public UIBaseWindow {
 public:
-    static constexpr const char* kWindowName = "UIFollowUsPopup";
+    static constexpr const char* kWindowName = "UIFacebookloginPopUp";
+    using UIBaseWindow::CloseWindow;
+    using UIBaseWindow::OpenWindow;
+
+    void OpenWindow(const std::any& paramsData) override;
+    void FbLoginButtonAction();
+    void ClickCloseButton();
+    BackKey OnBackKey() override;
+    void CloseWindow() override;
+
+    Engine::Ref<Engine::UI::Text> _rewardMoneyLabel;
+    bool _needShowButton = false;
+};
+
+// The backdrop behind the SDK's login screen; the login's result closes it.
+class UIFacebookBackGround : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = "UIFacebookBackGround";
+    using UIBaseWindow::CloseWindow;
+    using UIBaseWindow::OpenWindow;
+
+    void OpenWindow() override;
+    void CloseFbNativeLoginWindowCallBack(bool success);
+    void CloseWindow() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Subscription _loginSubscription = 0;
 };
 
 // The invitation to invite friends to the game.
-class UIInvitePopup : public UINoticePopup<UIInvitePopup> {
+class UIInvitePopup : public UIButtonOpenedPopup<UIInvitePopup> {
 public:
     static constexpr const char* kWindowName = "UIInvitePopup";
+    void Invite();
+};
+
+// The window of the invitation to invite friends.
+class UIInviteFriendsWindow : public UIBaseWindow {
+public:
+    static constexpr const char* kWindowName = "UIInviteFriendsWindow";
+    void Invite();
+};
+
+// The invitation to follow the game's page.
+class UIFollowUsPopup : public UIButtonOpenedPopup<UIFollowUsPopup> {
+public:
+    static constexpr const char* kWindowName = "UIFollowUsPopup";
+    void FollowButtonAction();
 };

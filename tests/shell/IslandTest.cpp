@@ -116,8 +116,9 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
     } bars[] = {
         {"Top", {"Hearts", "Currencies", "Chest", "GPButton", "Settings"}},
         {"Bottom",
-         {"Journal", "PlayButton", "Pig", "Facebook", "AllLevelComplete", "OfferSale", "AdButton",
-          "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons", "CrossPromo"}},
+         {"Journal", "PlayButton", "Pig", "Facebook", "FbLoginReminder", "AllLevelComplete", "OfferSale",
+          "AdButton", "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons",
+          "CrossPromo"}},
     };
     for (const auto& bar : bars) {
         SCOPED_TRACE(bar.bar);

@@ -117,10 +117,11 @@ TEST_F(SettingsWindowTest, ClosingDropsThePendingLoginAndDestroysTheWindow) {
     hud->IsOpeningByButton = true;
     Press(settings->gameObject(), "CommonTab/Rows/SocialLogin");
     EXPECT_TRUE(settings->_fbCallBackIsSetted);
-    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 1u);
+    // The window's listener and the login backdrop's, which waits for the result.
+    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 2u);
     const Engine::Ref<UISettingsWindow> handle(settings);
     Press(settings->gameObject(), "Close");
-    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 0u);
+    EXPECT_EQ(FacebookActions::OnFbLogin().Count(), 1u);
     EXPECT_FALSE(hud->IsOpeningByButton);
     Step(0.3f, 2);
     EXPECT_FALSE(handle);

@@ -1,0 +1,98 @@
+#include "online/UIFriendsContainer.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/WebRequest.h"
+#include "engine/render/ImageDecode.h"
+#include "engine/ui/Button.h"
+#include "ui/PopupTemplates.h"
+
+void UIFriend::OnOriginSet() {
+    Active = true;
+    if (iconCheckbox) iconCheckbox->SetActive(true);
+    const FacebookActions::FriendInfo& info = _origin->UserInfo;
+    if (nameTextElement) nameTextElement->SetText(info.Name);
+    if (!iconImage || !gameObject().activeInHierarchy() || info.PictureIsSilhouette ||
+        info.PictureUrl.empty())
+        return;
+    StartRoutine(DownloadPicture(info.PictureUrl, "FriendPicture_" + info.Id), "UIFriend.DownloadPicture");
+}
+
+// Error answers keep the template picture, as do bodies too large or not an image.
+Engine::Routine UIFriend::DownloadPicture(std::string url, std::string sprite) {
+    std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(std::move(url));
+    request->SetMaxReplySize(kMaxPictureBytes);
+    request->Send();
+    const auto done = [request] { return request->IsDone(); };
+    co_await Engine::WaitUntil(done);
+    if (!request->Succeeded()) {
+        Engine::Debug::LogError("Error: " + request->Error());
+        co_return;
+    }
+    const auto size = Engine::DecodeImage(request->Data());
+    if (!size) {
+        Engine::Debug::LogError("Error: the picture of " + request->Url() + " is not an image");
+        co_return;
+    }
+    const Engine::Vector2 pixels{static_cast<float>(size->width), static_cast<float>(size->height)};
+    Engine::UI::SpriteTable::Register(sprite, Engine::UI::SpriteInfo{pixels, {0, 0}});
+    if (iconImage) iconImage->SetSprite(sprite);
+}
+
+void UIFriend::InitPool() {
+    Engine::GameObject& root = gameObject();
+    PopupTemplates::AddPanel(root, "FriendRow");
+    auto* picture = Engine::GameObject::Create("Picture", &root.transform());
+    PopupTemplates::Place(picture->transform(), {0, 0}, {0, 1}, {kInset, kInset},
+                          {kRowHeight - kInset, -kInset});
+    iconImage = PopupTemplates::AddPanel(*picture, kSilhouette);
+    iconImage->SetRaycastTarget(false);
+    nameTextElement = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Name"), kNameFont,
+                                            Engine::UI::TextAnchor::MiddleLeft);
+    PopupTemplates::Place(nameTextElement->transform(), {0, 0}, {1, 1}, {kRowHeight + kInset, 0},
+                          {-kRowHeight, 0});
+    iconCheckbox = Engine::GameObject::Create("Tick", &root.transform());
+    PopupTemplates::Place(iconCheckbox->transform(), {1, 0}, {1, 1}, {-kRowHeight + kInset, kInset},
+                          {-kInset, -kInset});
+    PopupTemplates::AddPanel(*iconCheckbox, "FriendTick")->SetRaycastTarget(false);
+    root.AddComponent<Engine::UI::Button>()->onClick().Subscribe([row = Engine::Ref<UIFriend>(this)] {
+        if (row) row->OnButtonClick();
+    });
+}
+
+void UIFriend::OnButtonClick() {
+    Check(!Active);
+    if (afterClick) afterClick();
+}
+
+void UIFriend::Check(bool value) {
+    Active = value;
+    if (iconCheckbox) iconCheckbox->SetActive(value);
+}
+
+void UIFriend::Reset() {
+    StopRoutine("UIFriend.DownloadPicture");
+    if (iconImage) iconImage->SetSprite(kSilhouette);
+    afterClick = nullptr;
+    UIObject<Friend>::Reset();
+}
+
+void UIFriendsContainer::UpdateContainer(const FacebookActions::FriendList& friends) {
+    Clear();
+    float top = 0;
+    for (const FacebookActions::FriendInfo& info : friends) {
+        UIFriend* row = Add(std::make_shared<Friend>(Friend{info.Id, info}));
+        if (!row) continue;
+        row->afterClick = [view = Engine::Ref<UIFriendsContainer>(this)] {
+            if (view) view->selectionChanged.Raise();
+        };
+        PopupTemplates::Place(row->transform(), {0, 1}, {1, 1}, {0, -top - UIFriend::kRowHeight}, {0, -top});
+        top += UIFriend::kRowHeight + UIFriend::kInset;
+    }
+    // The rows' root is a scroll view's content, hanging from the top of its viewport.
+    if (Engine::Transform* root = ElementsRoot())
+        PopupTemplates::Place(*root, {0, 1}, {1, 1}, {0, -top}, {0, 0});
+}
