@@ -22,6 +22,8 @@
 #include "island/CameraController.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "online/FacebookActions.h"
+#include "platform/Platform.h"
 #include "platform/SdkCallLog.h"
 #include "shell/StartLoading.h"
 #include "story/ActionManager.h"
@@ -188,6 +190,50 @@ void FinishUploads(float dt) {
     if (UploadingSave()) Engine::Debug::LogWarning("[x] norvanes >> quitting with a save upload unanswered");
     if (Platform::SdkCallLog::Sending())
         Engine::Debug::LogWarning("[x] norvanes >> quitting with SDK calls the local server has not taken");
+}
+
+std::optional<std::vector<Platform::SocialPlayer>> SocialDirectory(const std::string& reply,
+                                                                   const std::string& serverUrl) {
+    std::string error;
+    auto players = Platform::ParseSocialDirectory(reply, error);
+    if (!players) {
+        Engine::Debug::LogError("[x] norvanes >> the server's social directory is unreadable: " + error);
+        return std::nullopt;
+    }
+    for (Platform::SocialPlayer& player : *players)
+        if (!player.picture.empty() && !player.picture.starts_with("http://") &&
+            !player.picture.starts_with("https://"))
+            player.picture = serverUrl + player.picture;
+    return players;
+}
+
+SocialRun::SocialRun(std::string id, std::string serverUrl)
+    : id_(std::move(id)),
+      serverUrl_(std::move(serverUrl)),
+      network_(std::make_shared<Platform::DesktopSocialNetwork>()) {
+    network_->loginUser = id_;
+    Platform::SetSocialNetwork(network_);
+    request_ = Engine::WebRequest::Get(serverUrl_ + "v2/social");
+    request_->SetTimeout(10);
+    request_->Send();
+}
+
+void SocialRun::Step(bool islandUp) {
+    if (request_ && request_->IsDone()) {
+        if (!request_->Succeeded())
+            Engine::Debug::LogError("[x] norvanes >> no social directory from the server: " +
+                                    request_->Error());
+        else if (auto players = SocialDirectory(request_->Text(), serverUrl_))
+            network_->directory = std::move(*players);
+        Engine::Debug::Log("[x] norvanes >> social directory: " + std::to_string(network_->directory.size()) +
+                           " players, playing as " + id_);
+        request_.reset();
+    }
+    if (loginDone_ || request_ || !islandUp) return;
+    loginDone_ = true;
+    if (FacebookActions::IsFacebookLoggedIn()) return;
+    Engine::Debug::Log("[x] norvanes >> logging in to the social network as " + id_);
+    FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
 }
 
 }  // namespace Game

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
+#include "platform/SocialNetwork.h"
 
 struct ProgressData;
+
+namespace Engine {
+class WebRequest;
+}
 
 namespace Game {
 
@@ -53,6 +60,28 @@ private:
     int aimed_ = -1;  // frames since the building was aimed at; -1 before
     bool down_ = false;
     Engine::Vector2 at_;
+};
+
+// The players of the devserver's social directory reply ("GET v2/social"), a picture's path made an address
+// on that server; none (logged) when the reply is no directory.
+std::optional<std::vector<Platform::SocialPlayer>> SocialDirectory(const std::string& reply,
+                                                                   const std::string& serverUrl);
+
+// --social ID: the directory's player ID is the device's at the social network's stand-in, which answers from
+// the devserver's directory; once the island is up the player logs in, as the settings button would, unless
+// the stand-in kept the login of an earlier run.
+class SocialRun {
+public:
+    SocialRun(std::string id, std::string serverUrl);
+    // One look after a frame.
+    void Step(bool islandUp);
+
+private:
+    std::string id_;
+    std::string serverUrl_;
+    std::shared_ptr<Platform::DesktopSocialNetwork> network_;
+    std::shared_ptr<Engine::WebRequest> request_;
+    bool loginDone_ = false;
 };
 
 // --set FIELD=VALUE: the progress field of that saved name takes the value, read as its JSON kind (text as it

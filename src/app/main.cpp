@@ -126,6 +126,7 @@ struct Options {
     std::string screens;
     std::vector<std::string> taps;
     std::vector<std::string> sets;
+    std::string social;
     bool help = false;
 };
 
@@ -172,6 +173,9 @@ constexpr const char* kHelp = R"(
                      the last tap; --frames then defaults to no limit
   --set FIELD=VALUE  in the development environment only, set the progress field of that saved name
                      before the island starts, as the testers' cheat menu does (repeatable)
+  --social ID        with --server, play as the player ID of the server's development social directory:
+                     the social network answers from the directory, and once the island is up the player
+                     logs in as the settings button would (the login is kept in the data folder)
   --help, -h         this text
 )";
 
@@ -260,6 +264,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.taps.emplace_back(argv[++i]);
             else if (arg == "--set" && hasValue)
                 options.sets.emplace_back(argv[++i]);
+            else if (arg == "--social" && hasValue)
+                options.social = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -291,6 +297,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     }
     if (!options.serverUrl.empty() && !IsServerUrl(options.serverUrl)) {
         std::cerr << "norvanes: --server must be an http:// or https:// address ending in /\n";
+        return false;
+    }
+    if (!options.social.empty() && options.serverUrl.empty()) {
+        std::cerr << "norvanes: --social needs --server, whose directory it takes\n";
         return false;
     }
     return true;
@@ -675,6 +685,8 @@ int main(int argc, char** argv) {
     });
     Game::RegisterScenes();
     Game::RegisterStandIns();
+    std::optional<Game::SocialRun> socialRun;
+    if (!options.social.empty()) socialRun.emplace(options.social, options.serverUrl);
     std::unique_ptr<Render::View> view;
     if (options.window != WindowMode::Headless) {
         std::string whyNot;
@@ -737,6 +749,7 @@ int main(int argc, char** argv) {
                 StartLevel(options.level);
             }
         }
+        if (socialRun) socialRun->Step(islandUp);
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();

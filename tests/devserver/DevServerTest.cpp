@@ -124,3 +124,30 @@ TEST_F(DevServerTest, ALeftTemporaryDatabaseOfTheSameProcessIdIsNotUsed) {
 }
 
 }  // namespace
+
+TEST_F(DevServerTest, ServesTheSocialDirectoryReadWholeAtTheStart) {
+    struct Case {
+        const char* name;
+        const char* file;  // none: no file
+        const char* served;
+    };
+    const Case cases[] = {
+        {"none", nullptr, R"({"players":[]})"},
+        {"broken", "{\"players\": 5}", R"({"players":[]})"},
+        {"players",
+         R"({"players": [{"id": "a", "name": "Ann", "picture": "v2-bundles/social/a.png", "friends": ["b", 3]},
+                         {"name": "no id"}]})",
+         R"({"players":[{"id":"a","name":"Ann","picture":"v2-bundles/social/a.png","friends":["b"]}]})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Stop();
+        fs::remove(temp / "content" / DevServer::kSocialFile);
+        if (c.file) WriteFile(temp / "content" / DevServer::kSocialFile, c.file);
+        ASSERT_TRUE(server.Start(0)) << "a broken directory does not stop the server";
+        const auto result = Get("/v2/social");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->body, c.served);
+    }
+}

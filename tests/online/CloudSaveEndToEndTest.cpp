@@ -15,10 +15,10 @@
 #include "engine/Crypto.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "online/EndToEndFixture.h"
 #include "online/GameServer.h"
 #include "platform/Platform.h"
 #include "story/QuestData.h"
-#include "support/CoreFixture.h"
 
 using TestSupport::StepUntilNetwork;
 
@@ -26,43 +26,8 @@ namespace {
 
 // The whole start-up against the signed in-process game server, on one device, from one data folder and
 // then from a fresh one.
-class CloudSaveEndToEndTest : public CoreFixture {
+class CloudSaveEndToEndTest : public EndToEndFixture {
 protected:
-    void SetUp() override {
-        CoreFixture::SetUp();
-        // The game server again, now with the build's signing key.
-        content.Stop();
-        content.server().SetGameOptions(TestSupport::SignedGame());
-        ASSERT_TRUE(content.Start());
-        UseDevice();
-        DirectStarter::isDirectStart = false;
-    }
-
-    // The desktop's own device id: the data folder's.
-    static void UseTheFoldersDevice() {
-        Platform::SetSystemInfo(std::make_shared<Platform::DesktopSystemInfo>());
-    }
-    static void UseDevice() {
-        auto device = std::make_shared<Platform::DesktopSystemInfo>();
-        device->deviceUniqueIdentifier = "end-to-end-device";
-        Platform::SetSystemInfo(device);
-    }
-    // The game ends; the next start on the device finds a new data folder, or the same one.
-    void StartOverInANewDataFolder(bool newFolder = true) {
-        Engine::Application::Reset();
-        log = std::make_unique<Engine::LogCapture>();
-        Engine::DeviceClock::Set(clock);
-        if (newFolder) {
-            dataFolder.reset();
-            dataFolder = std::make_unique<TestSupport::TempDir>();
-        } else {
-            Engine::Application::SetPersistentDataPath(dataFolder->Path());
-        }
-        GameModule::Install(Game::Modules());
-        Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
-        Game::RegisterScenes();
-        UseDevice();
-    }
     bool Uploaded(GameServer& gameServer) {
         return StepUntilNetwork([&] {
             return gameServer.GetAccount()->IsSynchronized() &&

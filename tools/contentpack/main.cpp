@@ -7,7 +7,8 @@
 // their relative paths) and writes the bundle list <output>/v2/bundles/<platform>/<major>.json: {"data":
 // {"<name>": {"v": <version>, "fs": <size>}, ...}}. A content change is published by raising the bundle's
 // version in bundles.json. The game server's seed data, <content>/server/ (JSON files), is copied beside
-// them into <output>/server/.
+// them into <output>/server/; the development players' pictures, <content>/social/ (PNG files), go to
+// <output>/v2-bundles/social/, where the devserver serves them.
 
 #include <zip.h>
 
@@ -129,6 +130,18 @@ void CopyServerSeeds(const fs::path& folder, const fs::path& output) {
     }
 }
 
+// The pictures as they stand, each checked to be a PNG file.
+void CopyPictures(const fs::path& folder, const fs::path& output) {
+    if (!fs::is_directory(folder)) return;
+    static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+    for (const auto& [name, file] : FilesOf(folder)) {
+        const std::string bytes = ReadFile(file);
+        if (!bytes.starts_with(kSignature)) throw PackError(file.string() + " is not a PNG file");
+        WriteFile(output / name, bytes);
+        std::cout << "contentpack: social/" << name << "\n";
+    }
+}
+
 void Run(const fs::path& content, const fs::path& output) {
     const fs::path manifestFile = content / "bundles.json";
     const Json manifest = Json::parse(ReadFile(manifestFile), nullptr, false);
@@ -165,6 +178,7 @@ void Run(const fs::path& content, const fs::path& output) {
     }
     WriteFile(output / "v2" / "bundles" / platform / (std::to_string(major) + ".json"), list.dump());
     CopyServerSeeds(content / "server", output / "server");
+    CopyPictures(content / "social", output / "v2-bundles" / "social");
 }
 
 }  // namespace

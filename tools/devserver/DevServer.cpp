@@ -16,6 +16,7 @@
 #include "devserver/SdkCalls.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "platform/SocialNetwork.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +99,7 @@ bool DevServer::Start(int port) {
         Stop();
         return false;
     }
+    socialDirectory_ = LoadSocialDirectory();
     {
         std::lock_guard lock(hooksMutex_);
         stopping_ = false;
@@ -151,6 +153,25 @@ void DevServer::Stop() {
 std::vector<std::string> DevServer::LogLines() const {
     std::lock_guard lock(hooksMutex_);
     return log_;
+}
+
+std::string DevServer::LoadSocialDirectory() {
+    Engine::Json players = Engine::Json::array();
+    const fs::path file = content_ / kSocialFile;
+    std::error_code missing;
+    if (fs::exists(file, missing)) {
+        std::string error;
+        const auto text = Engine::Files::ReadText(file, &error);
+        const auto directory = text ? Platform::ParseSocialDirectory(*text, error) : std::nullopt;
+        if (!directory)
+            Log("devserver: " + file.string() + " is no players directory (" + error + "); none served");
+        for (const Platform::SocialPlayer& player : directory.value_or(std::vector<Platform::SocialPlayer>{}))
+            players.push_back(Engine::Json{{"id", player.id},
+                                           {"name", player.name},
+                                           {"picture", player.picture},
+                                           {"friends", player.friends}});
+    }
+    return Engine::DumpJson(Engine::Json{{"players", std::move(players)}});
 }
 
 void DevServer::Log(const std::string& line) {
@@ -320,6 +341,9 @@ void DevServer::AddRoutes() {
     });
     server_->Get(R"(/v2/(versions|gettime))", [this](const httplib::Request& req, httplib::Response& res) {
         ServeGame(req, req.matches[1].str(), {}, res);
+    });
+    server_->Get("/v2/social", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(socialDirectory_, "application/json");
     });
 
     server_->Get(

@@ -48,12 +48,15 @@ struct GameServerOptions {
 //   GET  /v2-bundles/<path>                                                 v2-bundles/<path>
 //   POST /v2/<operation>, GET /v2/versions, GET /v2/gettime                 GameService
 //   POST /sdk/calls                                      a batch of the game's SDK calls (SdkCallBatch)
+//   GET  /v2/social          the development players of kSocialFile, read whole at Start (none when broken)
 // Paths that would leave the content folder are refused. Every body is read in pieces and bounded, whether
 // its length is announced or it comes in chunks: past 8 MB the request gets 413 and its connection closes,
 // and the rest is never read. Methods other than GET, HEAD and POST get 405 before any body is read.
 class DevServer {
 public:
     static constexpr std::size_t kMaxBody = 8u << 20;
+    // The development directory of social-network players that a local run's stand-in answers from.
+    static constexpr const char* kSocialFile = "server/social.json";
 
     explicit DevServer(std::filesystem::path contentFolder, GameServerOptions game = {});
     ~DevServer();
@@ -127,6 +130,8 @@ private:
     void ServeSdkCalls(const std::string& body, httplib::Response& res);
     // True when a script answered.
     bool ApplyScript(const std::string& op, httplib::Response& res);
+    // The directory's players written again; a missing file gives none, a broken one none and a log line.
+    std::string LoadSocialDirectory();
     void Log(const std::string& line);
 
     std::filesystem::path content_;
@@ -139,6 +144,7 @@ private:
     std::thread thread_;
     int port_ = 0;
     std::string startError_;
+    std::string socialDirectory_;
     std::atomic<bool> truncate_{false};
 
     mutable std::mutex hooksMutex_;

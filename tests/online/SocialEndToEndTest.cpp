@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/RunnerSteps.h"
+#include "core/player_data/RequestData.h"
+#include "core/player_data/SaveUserData.h"
+#include "core/player_data/StorageController.h"
+#include "engine/WebRequest.h"
+#include "online/EndToEndFixture.h"
+#include "online/FacebookActions.h"
+#include "online/MessagesManager.h"
+#include "online/RequestsManager.h"
+#include "platform/Platform.h"
+
+using TestSupport::StepUntilNetwork;
+using Type = RequestInfo::RequestType;
+
+namespace {
+
+// The shipped directory's players on one devserver, each on a device of its own: a life asked for and a life
+// sent reach their receivers' listings and leave them once answered.
+class SocialEndToEndTest : public EndToEndFixture {
+protected:
+    // The game on the player's own device and data folder, logged in to the social network with its friends
+    // listed.
+    Core* PlayAs(const std::string& id) {
+        if (started) StartOverInANewDataFolder(true, "device-" + id);
+        started = true;
+        auto directory = Engine::WebRequest::Get(content.BaseUrl() + "v2/social");
+        directory->Send();
+        EXPECT_TRUE(StepUntilNetwork([&] { return directory->IsDone(); }));
+        auto players = Game::SocialDirectory(directory->Text(), content.BaseUrl());
+        EXPECT_TRUE(players && players->size() >= 3) << directory->Text();
+        auto social = std::make_shared<Platform::DesktopSocialNetwork>();
+        social->directory = players.value_or(std::vector<Platform::SocialPlayer>{});
+        Platform::SetSocialNetwork(social);
+        Core* core = StartEntry();
+        social->LogIn(id);
+        FacebookActions::FacebookGetFriendsList();
+        TestSupport::Step(1.0f / 60, 3);
+        return core;
+    }
+    // The waiting requests and gifts by sender, listed anew.
+    std::vector<std::pair<std::string, Type>> Listing(MessagesManager& messages) {
+        bool ready = false;
+        messages.OnRequestsReady = [&](bool, const std::vector<RequestInfo>&) { ready = true; };
+        messages.StartMessagesReceiver();
+        EXPECT_TRUE(StepUntilNetwork([&] { return ready; }));
+        std::vector<std::pair<std::string, Type>> listed;
+        for (const RequestInfo& info : messages.IncomingRequests())
+            listed.emplace_back(info.Sender ? info.Sender->Id : "", info.Type);
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    }
+    // Lets the posts of the last answer reach the server.
+    static void Settle() {
+        StepUntilNetwork([] { return Engine::WebRequest::InFlightCount() == 0; });
+    }
+
+    bool started = false;
+};
+
+TEST_F(SocialEndToEndTest, ARequestAndAGiftReachTheirReceiversAndClearOnceAnswered) {
+    // Astrid asks both friends for a life.
+    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
+    ASSERT_NE(astrid, nullptr);
+    ASSERT_EQ(FacebookActions::GetUserDataById("player-b")->Name, "Bjorn");
+    EXPECT_EQ(FacebookActions::GetUserDataById("player-b")->PictureUrl,
+              content.BaseUrl() + "v2-bundles/social/player-b.png");
+    bool asked = false;
+    astrid->AskLives({"player-b", "player-c"}, [&] { asked = true; });
+    ASSERT_TRUE(StepUntilNetwork([&] { return asked; }));
+    Settle();
+
+    // Bjorn sends one back and closes the request; Cnut only closes it.
+    MessagesManager* bjorn = PlayAs("player-b")->MessagesManager();
+    using Entry = std::pair<std::string, Type>;
+    EXPECT_EQ(Listing(*bjorn), (std::vector<Entry>{{"player-a", Type::Request}}));
+    bool sent = false;
+    bjorn->SendLives({"player-a"}, true, [&] { sent = true; }, {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
+    bjorn->CloseRequest({"player-a"});
+    Settle();
+    EXPECT_TRUE(Listing(*bjorn).empty());
+
+    MessagesManager* cnut = PlayAs("player-c")->MessagesManager();
+    EXPECT_EQ(Listing(*cnut), (std::vector<Entry>{{"player-a", Type::Request}}));
+    cnut->CloseRequest({"player-a"});
+    Settle();
+    EXPECT_TRUE(Listing(*cnut).empty());
+
+    // Astrid takes Bjorn's life; the next listing has nothing and the kept sender is dropped.
+    Core* core = PlayAs("player-a");
+    astrid = core->MessagesManager();
+    EXPECT_EQ(Listing(*astrid), (std::vector<Entry>{{"player-b", Type::Gift}}));
+    astrid->AcceptGift({"player-b"});
+    Settle();
+    EXPECT_TRUE(Listing(*astrid).empty());
+    EXPECT_FALSE(core->StorageController()->LocalSaves()->Block<RequestData>().acceptedSenders);
+}
+
+}  // namespace
