@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameScenes.h"
+#include "app/RunnerSteps.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/AutoPlayer.h"
@@ -32,6 +33,7 @@
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "core/utils/DateTimeUtils.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -45,6 +47,7 @@
 #include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -65,8 +68,12 @@
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UISendingDrakkarsPopup.h"
+#include "online/FacebookActions.h"
+#include "online/OnlineHudElements.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
+#include "platform/Platform.h"
+#include "platform/SocialNetwork.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -272,6 +279,7 @@ private:
     Routine NotEnoughRunes();
     Routine CurrencyPopups();
     Routine PromptPopups();
+    Routine SocialWindows();
     template <class T>
     Routine PromptPopup(std::string name);
     Routine PlayLevel(bool win);
@@ -456,6 +464,7 @@ Routine TourGuide::Walk() {
     co_await NotEnoughRunes();
     co_await CurrencyPopups();
     co_await PromptPopups();
+    co_await SocialWindows();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -952,6 +961,50 @@ Routine TourGuide::PromptPopups() {
     co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr; }, "the coins reward popup");
     OpenWindowOf<UICoinsRewardPopup>()->CloseWindow();
     co_await Until(Settled, "the close of the coins reward popup");
+}
+
+// The social windows: first, logged out, the island's social button and the login reminder's; then, with the
+// development directory's first player logged in, the picker of the directory's players to invite.
+Routine TourGuide::SocialWindows() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    Core::Instance()->StorageController()->Progress()->canShowFacebookButton = true;
+    if (hud->FacebookButton) hud->FacebookButton->CheckActive();
+    FacebookActions::CallFbReminderCb();
+    co_await NextFrame();
+    {
+        Shot shot;
+        shot.caption = "the island's social buttons";
+        for (const char* path : {"Bottom/Facebook", "Bottom/FbLoginReminder/FbLoginReminderButton"})
+            if (const Transform* button = hud->transform().Find(path))
+                if (const auto* label = button->gameObject().GetComponentInChildren<UI::Text>())
+                    shot.texts.push_back(TextPart(*label));
+        co_await Capture("social-buttons", std::move(shot));
+    }
+    co_await PromptPopup<UIFacebookloginPopUp>("social-login-popup");
+    co_await PromptPopup<UIFacebookBackGround>("social-backdrop");
+    co_await PromptPopup<UIInvitePopup>("social-invite-popup");
+    co_await PromptPopup<UIInviteFriendsWindow>("social-invite-window");
+
+    std::shared_ptr<WebRequest> request = WebRequest::Get(ConstantsNetwork::GetBaseURL() + "v2/social");
+    request->Send();
+    const std::function<bool()> listed = [request] { return request->IsDone(); };
+    co_await Until(listed, "the server's social directory");
+    auto social = std::make_shared<Platform::DesktopSocialNetwork>();
+    social->directory = Game::SocialDirectory(request->Text(), ConstantsNetwork::GetBaseURL())
+                            .value_or(std::vector<Platform::SocialPlayer>{});
+    Platform::SetSocialNetwork(social);
+    social->LogIn(social->directory.empty() ? std::string() : social->directory.front().id);
+    auto* picker = hud->GetWindow<UIInviteFriendsPopUp>();
+    picker->OpenWindow();
+    const Ref<UIInviteFriendsPopUp> open(picker);
+    const std::function<bool()> filled = [open] {
+        return open && open->FriendsContainer->Count() > 0 && WebRequest::InFlightCount() == 0 && Settled();
+    };
+    co_await Until(filled, "the picker's friends");
+    co_await CaptureWindow("social-invite-friends", *picker);
+    co_await Close(*picker);
+    FacebookActions::FacebookLogout();
 }
 
 template <class T>

@@ -43,14 +43,14 @@ namespace {
 constexpr const char* kSocialIcon = "FacebookButton";
 constexpr float kSocialButtonWidth = 240;
 
-// A HUD button labelled "Sign in", the `index`th from the bar's right end.
-Engine::GameObject* SocialButton(Engine::Transform& parent, const std::string& name, int index) {
+// A HUD button labelled "Sign in" at the bar's right end, `row` buttons above the bar's middle.
+Engine::GameObject* SocialButton(Engine::Transform& parent, const std::string& name, int row) {
     Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
-    const float right =
-        -HudParts::kMargin - static_cast<float>(index) * (kSocialButtonWidth + HudParts::kMargin);
+    const float bottom =
+        -HudParts::kButton / 2 + static_cast<float>(row) * (HudParts::kButton + HudParts::kMargin);
     PopupTemplates::Place(object->transform(), {1, 0.5f}, {1, 0.5f},
-                          {right - kSocialButtonWidth, -HudParts::kButton / 2},
-                          {right, HudParts::kButton / 2});
+                          {-HudParts::kMargin - kSocialButtonWidth, bottom},
+                          {-HudParts::kMargin, bottom + HudParts::kButton});
     PopupTemplates::AddPanel(*object, kSocialIcon);
     object->AddComponent<Engine::UI::Button>();
     Engine::UI::Text* label =
@@ -188,7 +188,8 @@ void OnlineModule::BuildScenePart(SceneSlots& slots) {
         HudParts::Hud(*bottom).FacebookButton = button;
         object->SetActive(false);
     });
-    // The login reminder's button, hidden until the reminder is raised; a login by it brings its coins.
+    // The login reminder's button over the social button, hidden until the reminder is raised; a login by it
+    // brings its coins.
     slots.Add("hud.bottom", "FbLoginReminder", [](Engine::Transform* bottom) {
         Engine::GameObject* holder = Engine::GameObject::Create("FbLoginReminder", bottom);
         PopupTemplates::Fill(holder->transform());

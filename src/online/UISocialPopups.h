@@ -85,6 +85,8 @@ public:
     using UIBaseWindow::CloseWindow;
     using UIBaseWindow::OpenWindow;
 
+    // Without a parameter the reminder button stays as it is.
+    void OpenWindow() override { OpenWindow(std::any{}); }
     void OpenWindow(const std::any& paramsData) override;
     void FbLoginButtonAction();
     void ClickCloseButton();
