@@ -4,6 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
+//            [--social ID]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -133,9 +134,8 @@ struct Options {
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
     "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
-    "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set "
-    "FIELD=VALUE]... "
-    "[--help]\n";
+    "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
+    "                [--set FIELD=VALUE]... [--social ID] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error

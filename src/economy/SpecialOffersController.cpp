@@ -270,9 +270,7 @@ void SpecialOffersController::UpdateSpecialOfferNotificationOnDefaultLocation() 
 
 void SpecialOffersController::ReportSpecialOfferWindowStateChange(bool isOpen) {
     _isOfferShownOnDefaultLocation = isOpen;
-    if (isOpen) return;
-    TryShowRandomSpecialOfferOnLocation();
-    ShowSpecialOfferNotificationOnLocation();
+    if (!isOpen) UpdateSpecialOfferNotificationOnDefaultLocation();
 }
 
 void SpecialOffersController::InitBankOffers(SpecialOfferLocation location) {
@@ -328,7 +326,6 @@ void SpecialOffersController::UpdateTimedOffers() {
 }
 
 void SpecialOffersController::OnTimedOfferExpired(const SpecialOffer& offer) {
-    TryShowRandomSpecialOfferOnLocation();
-    ShowSpecialOfferNotificationOnLocation();
+    UpdateSpecialOfferNotificationOnDefaultLocation();
     Engine::Debug::Log("OFFER EXPIRED " + offer.Id);
 }
