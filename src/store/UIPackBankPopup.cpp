@@ -17,9 +17,8 @@ Engine::GameObject* UIPackBankPopup::AddPack(const std::string& name) {
         packs = &object->transform();
     }
     if (Engine::Transform* pack = packs->Find(name)) return &pack->gameObject();
-    Engine::GameObject* pack = Engine::GameObject::Create(name, packs);
-    PopupTemplates::Fill(pack->transform());
-    return pack;
+    // Left unplaced: the pack lays itself out as a window when it is built.
+    return Engine::GameObject::Create(name, packs);
 }
 
 void UIPackBankPopup::RemovePack(const std::string& name) {
