@@ -17,6 +17,7 @@
 #include "core/utils/DateTimeUtils.h"
 #include "economy/OfferSegment.h"
 #include "economy/SpecialOffersController.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "store/IAPProduct.h"
 #include "store/IapController.h"
@@ -316,6 +317,9 @@ void GameSpecialOffer::Use() {
             core->StorageController()->SaveAll();
         }
     }
+    if (spent)
+        Engine::Debug::Log("[x] GameSpecialOffer >> " + Id + " bought for " + std::to_string(Price) +
+                           " coins");
     if (auto* analytics = core->Service<Norvanes::Analytics::LevelAnalytics>(); spent && analytics)
         analytics->SpecialOfferBought(*core->GameController(), Id, Price);
     if (spent || !UIGameController::HasInstance()) return;

@@ -10,9 +10,6 @@
 //
 //   bonussoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -137,53 +134,22 @@ Round Play(const fs::path& data, int port, const std::string& set, std::optional
                                      "GetReward"};
     if (!set.empty()) command.insert(command.end(), {"--set", set.c_str()});
     command.push_back(nullptr);
-    int fd = -1;
-    const pid_t game = Soak::Fork(
-        "bonussoak",
-        [&](int out) {
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(out, STDERR_FILENO);
-            ::execvp(command[0], const_cast<char* const*>(command.data()));
-            ::_exit(4);
-        },
-        fd);
     Round round;
-    const auto deadline = Clock::now() + kRoundLimit;
-    std::optional<Clock::time_point> killAt;
     Clock::time_point tappedAt;
-    std::string pending;
-    for (;;) {
-        const auto now = Clock::now();
-        if (killAt && now >= *killAt) {
-            round.killed = true;
-            break;
-        }
-        if (now >= deadline) {
-            round.timedOut = true;
-            break;
-        }
-        const auto until = killAt ? std::min(*killAt, deadline) : deadline;
-        pollfd in{fd, POLLIN, 0};
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
-        if (::poll(&in, 1, static_cast<int>(wait) + 1) <= 0) continue;
-        char buffer[4096];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0) break;  // the game ended
-        pending.append(buffer, static_cast<std::size_t>(got));
-        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+    const Soak::GameEnd end = Soak::RunGame(
+        "bonussoak", command, kRoundLimit,
+        [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
             const bool wasTapped = round.tapped;
-            TakeLine(pending.substr(0, end), round, tappedAt);
-            pending.erase(0, end + 1);
+            TakeLine(line, round, tappedAt);
             if (round.tapped && !wasTapped) {
                 tappedAt = Clock::now();
                 if (window)
                     killAt = tappedAt + std::chrono::duration_cast<Clock::duration>(
                                             *window * std::uniform_real_distribution<>(0, 1)(random));
             }
-        }
-    }
-    Soak::Kill(game);
-    ::close(fd);
+        });
+    round.killed = end.killed;
+    round.timedOut = end.timedOut;
     return round;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 
@@ -74,6 +79,63 @@ inline ServerProcess StartServer(const char* program, const std::filesystem::pat
     ::close(fd);
     server.port = static_cast<int>(port);
     return server;
+}
+
+// How a run of the game's program ended.
+struct GameEnd {
+    bool killed = false;    // at the moment the log lines asked for
+    bool timedOut = false;  // past the limit
+};
+
+// The game's program run with the (null-ended) command line in a child whose output and error streams go
+// to a pipe; each log line goes to `onLine` as it comes, which may set the moment to kill the game. The run
+// ends when the game ends, at that moment or `limit` after the start; the game is killed with SIGKILL.
+inline GameEnd RunGame(
+    const char* program, const std::vector<const char*>& command, std::chrono::steady_clock::duration limit,
+    const std::function<void(const std::string&, std::optional<std::chrono::steady_clock::time_point>&)>&
+        onLine) {
+    using Clock = std::chrono::steady_clock;
+    int fd = -1;
+    const pid_t game = Fork(
+        program,
+        [&](int out) {
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+            ::execvp(command[0], const_cast<char* const*>(command.data()));
+            ::_exit(4);
+        },
+        fd);
+    GameEnd end;
+    const auto deadline = Clock::now() + limit;
+    std::optional<Clock::time_point> killAt;
+    std::string pending;
+    for (;;) {
+        const auto now = Clock::now();
+        if (killAt && now >= *killAt) {
+            end.killed = true;
+            break;
+        }
+        if (now >= deadline) {
+            end.timedOut = true;
+            break;
+        }
+        const auto until = killAt ? std::min(*killAt, deadline) : deadline;
+        pollfd in{fd, POLLIN, 0};
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count();
+        if (::poll(&in, 1, static_cast<int>(wait) + 1) <= 0) continue;
+        char buffer[4096];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0) break;  // the game ended
+        pending.append(buffer, static_cast<std::size_t>(got));
+        for (auto at = pending.find('\n'); at != std::string::npos; at = pending.find('\n')) {
+            const std::string line = pending.substr(0, at);
+            pending.erase(0, at + 1);
+            onLine(line, killAt);
+        }
+    }
+    Kill(game);
+    ::close(fd);
+    return end;
 }
 
 }  // namespace Soak
