@@ -1,14 +1,37 @@
 // Reading the server's offers reply into the offers controller at 10 and 1,000 offers (store packs, coins
-// offers and groups of two mini packs in turn, with two segments). The time per offer (items per second)
-// stays flat.
+// offers and groups of two mini packs in turn, with two segments), and the automatic popup's choice among
+// 10 and 1,000 loaded offers on a started Core (its save, catalogue and level answer every availability
+// test). The time per offer (items per second) stays flat.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include "app/GameScenes.h"
+#include "app/Modules.h"
+#include "core/Core.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/model/IAPHistory.h"
+#include "core/player_data/StorageController.h"
+#include "core/settings/BuiltInSettings.h"
+#include "devserver/DevServer.h"
 #include "economy/SpecialOffersController.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/WebRequest.h"
+#include "island/DirectStarter.h"
+#include "store/IapController.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Reply(std::int64_t count) {
     std::string list;
@@ -49,5 +72,104 @@ void BM_ReadOffersReply(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadOffersReply)->Arg(10)->Arg(1000);
+
+// A Core started directly (no login) in a temporary data folder against the packed content, served by the
+// local server in-process, with its bundle "settings" loaded, then the reply's offers and the store's answer.
+class OffersOnACore {
+public:
+    explicit OffersOnACore(std::int64_t count)
+        : folder_(fs::temp_directory_path() / ("norvanes_offers_bench_" + std::to_string(::getpid()))),
+          server_(fs::path(NORVANES_BINARY_DIR) / "content", {}) {
+        Engine::Application::Reset();
+        Engine::Debug::SetConsoleOutput(false);
+        GameModule::Install(Game::Modules());
+        const fs::path content = fs::path(__FILE__).parent_path().parent_path() / "content";
+        Engine::Application::SetResourcesPath(content / "resources");
+        Engine::Application::SetPersistentDataPath(folder_);
+        if (!server_.Start(0)) return;
+        GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+        settings.serverBaseUrls.resize(static_cast<std::size_t>(settings.environment) + 1);
+        settings.serverBaseUrls.back() = server_.BaseUrl();
+        Game::RegisterScenes();
+        Engine::SceneManager::Register(kIslandScene, [](Engine::Scene&) {});
+        DirectStarter::isDirectStart = true;
+        Engine::SceneManager::LoadScene(Game::kEntryScene);
+        for (Core* core : Engine::FindObjectsOfType<Core>(true))
+            if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
+        core = Core::Instance();
+        if (!LoadSettingsBundle(settings.MajorBundleVersionInt())) return;
+        core->ContinueLoading();
+        Step([&] { return core->IapController()->IsInitialized(); });  // the shipped offers
+        core->SpecialOffers()->OnGotSpecialOffers(true, Reply(count));
+        Engine::SceneManager::LoadScene(kIslandScene);
+        for (int frame = 0; frame < 3; ++frame) Engine::Application::Frame(kFrame);
+    }
+    ~OffersOnACore() {
+        Engine::Application::Reset();
+        server_.Stop();
+        Engine::Application::SetPersistentDataPath({});
+        DirectStarter::isDirectStart = false;
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    OffersOnACore(const OffersOnACore&) = delete;
+    OffersOnACore& operator=(const OffersOnACore&) = delete;
+
+    Core* core = nullptr;
+
+private:
+    static constexpr const char* kIslandScene = "Norvane(locastions)";
+    static constexpr float kFrame = 1.0f / 60;
+
+    // Frames, with the network's replies, until the condition holds (a few seconds at most).
+    static bool Step(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame) {
+            curl_multi_poll(Engine::WebRequest::MultiHandle(), nullptr, 0, 20, nullptr);
+            Engine::Application::Frame(kFrame);
+        }
+        return condition();
+    }
+    // The packed bundle of the game's major version.
+    bool LoadSettingsBundle(int major) {
+        const fs::path content = fs::path(NORVANES_BINARY_DIR) / "content";
+        const fs::path versions = content / "v2-bundles/android" / ("gv" + std::to_string(major));
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(versions, ec)) {
+            if (entry.path().filename() != "settings.bundle") continue;
+            const int version = std::stoi(entry.path().parent_path().filename().string().substr(1));
+            AssetBundlesLoader* loader = core->AssetBundlesLoader();
+            loader->AddBundleParams(
+                {"settings", server_.BaseUrl() + fs::relative(entry.path(), content).string(), version,
+                 static_cast<int>(entry.file_size()), "", major * 100000 + version});
+            loader->LoadAssetBundle("settings", true);
+            return Step([&] { return loader->IsAssetBundleLoaded("settings"); });
+        }
+        return false;
+    }
+
+    fs::path folder_;
+    DevServer server_;
+};
+
+// The automatic popup's choice: the highest priority among the timed offers not yet viewed, each offer's
+// availability tested against the save, the catalogue and the level.
+void BM_AutomaticChoice(benchmark::State& state) {
+    OffersOnACore started(state.range(0));
+    SpecialOffersController& offers = *started.core->SpecialOffers();
+    const IAPHistory& history = *started.core->StorageController()->IAPHistory();
+    if (!started.core->IapController()->IsInitialized() ||
+        offers.Offers().size() != static_cast<std::size_t>(state.range(0)))
+        state.SkipWithError("the offers did not load");
+    const SpecialOfferLocation location =
+        SpecialOfferLocations::With(SpecialOfferLocation::BankPack, SpecialOfferLocation::Game);
+    for (auto _ : state) {
+        SpecialOffer* chosen = offers.GetOfferWithHighestPriority(
+            location,
+            [&history](const SpecialOffer& o) { return o.IsTimedOffer() && !history.IsOfferViewed(o); });
+        benchmark::DoNotOptimize(chosen);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AutomaticChoice)->Arg(10)->Arg(1000);
 
 }  // namespace
