@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One product of the catalogue: its key, what it grants and its prices.
@@ -45,8 +47,10 @@ public:
     // Null when no product has the key.
     const IAPProduct* GetItemByProductKey(const std::string& key) const;
     IAPProduct* GetItemByProductKey(const std::string& key);
-    std::vector<IAPProduct>& Products() { return products_; }
+    // The products in the order added; their keys stay as added.
+    std::span<IAPProduct> Products() { return products_; }
 
 private:
     std::vector<IAPProduct> products_;
+    std::unordered_map<std::string, std::size_t> byKey_;  // position in products_
 };

@@ -11,16 +11,16 @@ std::string DepositDTO::ToString() const {
 }
 
 void IAPProductsStorage::Add(IAPProduct product) {
-    if (IAPProduct* known = GetItemByProductKey(product.Key))
-        *known = std::move(product);
-    else
+    const auto [at, added] = byKey_.try_emplace(product.Key, products_.size());
+    if (added)
         products_.push_back(std::move(product));
+    else
+        products_[at->second] = std::move(product);
 }
 
 const IAPProduct* IAPProductsStorage::GetItemByProductKey(const std::string& key) const {
-    for (const IAPProduct& product : products_)
-        if (product.Key == key) return &product;
-    return nullptr;
+    const auto at = byKey_.find(key);
+    return at == byKey_.end() ? nullptr : &products_[at->second];
 }
 
 IAPProduct* IAPProductsStorage::GetItemByProductKey(const std::string& key) {
