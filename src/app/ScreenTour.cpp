@@ -35,6 +35,10 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/ConstantsNetwork.h"
 #include "core/utils/DateTimeUtils.h"
+#include "economy/SpecialOffer.h"
+#include "economy/SpecialOfferSO.h"
+#include "economy/SpecialOffersController.h"
+#include "economy/UIBaseSpecialOfferPopup.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "economy/UIReceiveCurrencyPopup.h"
@@ -280,6 +284,7 @@ private:
     Routine CurrencyPopups();
     Routine PromptPopups();
     Routine SocialWindows();
+    Routine OfferPacks();
     template <class T>
     Routine PromptPopup(std::string name);
     Routine PlayLevel(bool win);
@@ -465,6 +470,7 @@ Routine TourGuide::Walk() {
     co_await CurrencyPopups();
     co_await PromptPopups();
     co_await SocialWindows();
+    co_await OfferPacks();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -1005,6 +1011,31 @@ Routine TourGuide::SocialWindows() {
     co_await CaptureWindow("social-invite-friends", *picker);
     co_await Close(*picker);
     FacebookActions::FacebookLogout();
+}
+
+// Each offer the server listed, its pack shown over the pack bank as a sale shows it, then closed.
+Routine TourGuide::OfferPacks() {
+    co_await CloseAll();
+    SpecialOffersController* offers = Core::Instance()->SpecialOffers();
+    const std::function<bool()> loaded = [offers] { return offers && offers->IsLoaded(); };
+    co_await Until(loaded, "the server's offers");
+    std::vector<std::string> keys;
+    for (const auto& offer : offers->Offers()) keys.push_back(offer->Id);
+    for (const std::string& key : keys) {
+        SpecialOffer* offer = offers->GetByKey(key);
+        const std::shared_ptr<SpecialOfferSO> settings = offer ? offers->GetSpecialOfferSO(*offer) : nullptr;
+        UIBaseSpecialOfferPopup* pack = settings ? settings->GetSpecialOfferPopup(*offer) : nullptr;
+        if (!pack) {
+            co_await Until([] { return false; }, "the pack of offer " + key);
+            co_return;
+        }
+        settings->ShowPopup(*offer);
+        const Ref<UIBaseSpecialOfferPopup> open(pack);
+        const std::function<bool()> shown = [open] { return open && open->IsWindowVisible() && Settled(); };
+        co_await Until(shown, "the pack of offer " + key);
+        co_await CaptureWindow("offer-" + key, *pack);
+        co_await CloseAll();
+    }
 }
 
 template <class T>
