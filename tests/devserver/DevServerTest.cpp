@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -121,6 +122,27 @@ TEST_F(DevServerTest, ALeftTemporaryDatabaseOfTheSameProcessIdIsNotUsed) {
         std::error_code ec;
         fs::remove(file, ec);
     }
+}
+
+// A process killed with its server running leaves its temporary database; the next server removes it, and
+// keeps the files of processes still running.
+TEST_F(DevServerTest, ATemporaryDatabaseLeftByAProcessNoLongerRunningIsRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const fs::path folder = fs::temp_directory_path();
+    const std::string gone = "devserver-" + std::to_string(child) + "-1.db";
+    const std::string running = "devserver-1-1.db";  // process 1 always runs
+    for (const std::string& file : {gone, gone + "-wal", running}) WriteFile(folder / file, "left");
+    DevServer later(temp / "content");
+    ASSERT_TRUE(later.Start(0));
+    later.Stop();
+    EXPECT_FALSE(fs::exists(folder / gone));
+    EXPECT_FALSE(fs::exists(folder / (gone + "-wal")));
+    EXPECT_TRUE(fs::exists(folder / running));
+    std::error_code ec;
+    fs::remove(folder / running, ec);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <iostream>
@@ -26,6 +29,22 @@ namespace {
 void RemoveDatabaseFiles(const fs::path& file) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+}
+
+// The temporary databases (and their journal files) that processes no longer running left in `folder`.
+void RemoveLeftTemporaryDatabases(const fs::path& folder) {
+    static const std::regex name(R"(devserver-(\d{1,9})-\d+\.db(-wal|-shm)?)");
+    std::error_code ec;
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        std::smatch match;
+        const std::string file = entry.path().filename().string();
+        if (!std::regex_match(file, match, name)) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(match[1].str()));
+        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH)
+            left.push_back(entry.path());
+    }
+    for (const fs::path& file : left) fs::remove(file, ec);
 }
 
 // `relative` as a file inside `root`; empty when it has empty, "." or ".." segments or leaves the root.
@@ -73,6 +92,7 @@ bool DevServer::Start(int port) {
                         ("devserver-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".db");
         // A killed process of the same id may have left its file: a temporary database starts empty.
         RemoveDatabaseFiles(databaseFile_);
+        RemoveLeftTemporaryDatabases(databaseFile_.parent_path());
     }
     database_ = std::make_unique<GameDatabase>();
     std::string error;
