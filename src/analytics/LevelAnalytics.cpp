@@ -1,5 +1,6 @@
 #include "analytics/LevelAnalytics.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "analytics/AnalyticsController.h"
@@ -11,6 +12,7 @@
 #include "analytics/LevelDataHelper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/ILevelScene.h"
 #include "core/interfaces/ISceneLoader.h"
 #include "core/model/LevelReward.h"
 #include "core/settings/BuiltInSettings.h"
@@ -24,6 +26,10 @@ constexpr const char* kBubbleScene = "bubble_scene";
 constexpr const char* kLocation = "location";
 constexpr const char* kSpecialOffer = "special_offer";
 constexpr const char* kLevelScene = "VeviruvUvodeve";
+constexpr const char* kEvent = "event";
+constexpr const char* kFindThePig = "find_the_pig";
+constexpr const char* kLivesRefill = "lives_refill";
+constexpr const char* kLivesItem = "lives";
 // The out-of-moves deal and the extra moves it is counted as.
 constexpr const char* kRefillItem = "outofbubbles_refill";
 constexpr int kRefillAmount = 5;
@@ -81,6 +87,13 @@ BackOfficeAnalytics::ProductMovementContainer BoosterMovement(const GameControll
     c.TriggerId = triggerId;
     c.TriggerSourceId = triggerSourceId;
     return c;
+}
+
+// A drakkar or bandit level counts as skipped only while the level scene is the current one.
+bool IsSkippedInLevelScene(const GameController& game) {
+    const ISceneLoader* scenes = Core::Instance()->Service<ISceneLoader>();
+    return (game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit) && scenes &&
+           scenes->CurrentScene() == kLevelScene;
 }
 
 std::string LevelTypeSource(const GameController& game) {
@@ -248,12 +261,12 @@ void LevelAnalytics::BoostersBought(const GameController& game, BoosterType type
             BoosterMovement(game, type, count, "received", "coins", "buy"));
 }
 
-void LevelAnalytics::CoinsReceivedInLocation(const GameController& game, int amount,
-                                             const std::string& itemId) {
+void LevelAnalytics::CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
+                                   const std::string& itemId) {
     BackOfficeAnalytics::CurrencyReceivedContainer c;
     c.CurrencyType = 1;
     c.CurrencyReceived = amount;
-    c.SourceTypeId = kLocation;
+    c.SourceTypeId = sourceTypeId;
     c.ItemId = itemId;
     c.CurrencyBalance = game.GetCoins();
     analytics_.BackOffice()->CurrencyReceived()->Send(c);
@@ -262,17 +275,44 @@ void LevelAnalytics::CoinsReceivedInLocation(const GameController& game, int amo
 
 void LevelAnalytics::CoinsRewarded(const GameController& game, int amount) {
     if (amount > 0) {
-        CoinsReceivedInLocation(game, amount, "");
+        CoinsReceived(game, amount, kLocation, "");
         analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, "Coins", Earned);
     }
     if (amount < 0) return;
     analytics_.BackOffice()->ProductMovement()->Send(CoinsMovement(game, amount, "rewarded", "", kLocation));
 }
 
+void LevelAnalytics::OneOffCoinsRewarded(const GameController& game, int coins, const std::string& sourceId,
+                                         const std::optional<std::string>& locationId) {
+    if (sourceId == kFindThePig) {
+        const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+        BackOfficeAnalytics::SpecialContainer special;
+        special.TaskId = BackOfficeAnalytics::SpecialTaskIDs::FIND_THE_PIG;
+        special.TaskActionId = BackOfficeAnalytics::SpecialTaskActionIDs::REWARD_RECEIVED;
+        special.TypeId = 1;
+        special.RewardId[0] = "Coins";
+        special.RewardAmount[0] = std::max(coins, 0);
+        special.LocationId = locationId;
+        special.LevelId = LevelDataHelper::Get_LevelId_Main();
+        special.LevelVer = task ? task->version : 0;
+        special.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+        special.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+        if (const ILevelScene* level = Core::Instance()->Service<ILevelScene>(); level && level->IsABLevel())
+            special.AB_EventGroup = game.GetABTestGroupId();
+        analytics_.BackOffice()->Special()->Send(special);
+    }
+    if (coins <= 0) return;
+    CoinsReceived(game, coins, kEvent, sourceId);
+    analytics_.DevToDev()->CurrencyAccrualNative()->Send(coins, "Coins", Earned);
+    auto c = CoinsMovement(game, coins, "rewarded", sourceId, kEvent);
+    c.IsSkipedLevelId = IsSkippedInLevelScene(game);
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 void LevelAnalytics::DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day) {
     if (amount <= 0) return;
     const std::string trigger = "daily_bonus_day_" + std::to_string(day);
-    if (kind == RewardType::Coins) CoinsReceivedInLocation(game, amount, trigger);
+    if (kind == RewardType::Coins) CoinsReceived(game, amount, kLocation, trigger);
     if (kind != RewardType::UnlimitedLives) {
         const auto currency = kind == RewardType::Coins ? std::optional<std::string>("Coins")
                                                         : AnalyticsConverter::Get_RewardName(kind);
@@ -314,6 +354,14 @@ void LevelAnalytics::RefillBought(const GameController& game, int price) {
     CoinsSpent(game, kBubbleScene, kRefillItem, kRefillAmount, price);
 }
 
+void LevelAnalytics::LivesRefillBought(const GameController& game, int price) {
+    if (price != 0) CoinsSpent(game, kLivesRefill, kLivesItem, 1, price);
+    if (price <= 0) return;
+    auto c = CoinsMovement(game, price, "spend", kLivesItem, kLivesRefill);
+    c.IsSkipedLevelId = IsSkippedInLevelScene(game);
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 void LevelAnalytics::CoinsSpentOnRefill(const GameController& game, int amount) {
     if (amount <= 0) return;
     analytics_.BackOffice()->ProductMovement()->Send(
@@ -338,8 +386,7 @@ void LevelAnalytics::SpecialOfferBought(const GameController& game, const std::s
     if (price <= 0) return;
     CoinsSpent(game, kSpecialOffer, offerId, 1, price);
     auto c = CoinsMovement(game, price, "spend", offerId, kSpecialOffer);
-    const ISceneLoader* scenes = Core::Instance()->Service<ISceneLoader>();
-    c.IsSkipedLevelId = c.IsSkipedLevelId && scenes && scenes->CurrentScene() == kLevelScene;
+    c.IsSkipedLevelId = IsSkippedInLevelScene(game);
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 

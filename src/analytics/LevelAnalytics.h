@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/model/BoosterType.h"
@@ -57,6 +58,11 @@ public:
     // Coins of a reward granted in the location: the currency received and its accrual (nothing for 0) and
     // the coins' product movement "rewarded".
     void CoinsRewarded(const GameController& game, int amount);
+    // The coins of a one-off reward granted by the coins reward popup from `sourceId`, once added: for
+    // "find_the_pig" the back-office special event (in the island's chapter `locationId`), then for at least
+    // one coin the currency received of both sinks, the accrual and the coins' product movement "rewarded".
+    void OneOffCoinsRewarded(const GameController& game, int coins, const std::string& sourceId,
+                             const std::optional<std::string>& locationId);
     // A day's reward of the daily bonus, once granted (coins, boosters, or endless hearts in seconds): for
     // coins the currency received, the accrual for coins and boosters, and the product movement "received"
     // of "daily_bonus_day_<day>" (nothing for an amount of 0 or less).
@@ -74,6 +80,9 @@ public:
     // 0), and the coins' product movement (nothing for no amount).
     void RefillBought(const GameController& game, int price);
     void CoinsSpentOnRefill(const GameController& game, int amount);
+    // The hearts refilled for coins, reported with the balance after the payment: the currency spent and its
+    // purchase (nothing for a price of 0) and the coins' product movement (nothing for no price).
+    void LivesRefillBought(const GameController& game, int price);
     // The back-office ad event of a rewarded video watched to its end, with its reward and its button.
     void RewardedVideoWatched(const std::string& rewardType, int reward, const std::string& sourceTypeId);
     // The back-office "Tutorial_v2" step of an unlocked booster: its analytics name with that postfix.
@@ -93,8 +102,9 @@ private:
     void EndProgressionNative_DevToDev_Analytics(const GameController& game, bool isCompleted,
                                                  const LevelReward* reward);
     void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
-    // Coins received in the location, to both sinks.
-    void CoinsReceivedInLocation(const GameController& game, int amount, const std::string& itemId);
+    // Coins received, to both sinks.
+    void CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
+                       const std::string& itemId);
     // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.
     void CoinsSpent(const GameController& game, const std::string& source, const std::string& itemId,
                     int amount, int price);

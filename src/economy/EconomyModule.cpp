@@ -16,6 +16,7 @@
 #include "economy/SpecialOffersController.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UIFuulSetOfLivesWarning.h"
 #include "economy/UILivesFullPopup.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "economy/UIOfferSalePopup.h"
@@ -158,26 +159,34 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIOfferSalePopup>();
-    windows.AddIslandWindow<UICoinsRewardPopup>();
+    windows.AddIslandWindow<UICoinsRewardPopup>(UICoinsRewardPopup::BuildTemplate);
     UIThanksForUpdatePopup::AddTemplate(windows, "ThanksForUpdatePopup.Title",
                                         "ThanksForUpdatePopup.Description");
     windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UIReceiveCurrencyPopup>(UIReceiveCurrencyPopup::BuildTemplate);
-    windows.AddIslandWindow<UIMoreLivesPopUp>([](Engine::GameObject& root, UIMoreLivesPopUp& popup) {
-        PopupTemplates::AddLocalizedLabel(root, "Title", "MoreLivesPopup.Title");
-        PopupTemplates::AddLocalizedLabel(root, "Description", "MoreLivesPopup.Description");
-        // Denied to the opener, as the back key.
-        PopupTemplates::AddCloseButton(root, popup,
-                                       [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
-    });
+    windows.AddIslandWindow<UIMoreLivesPopUp>(UIMoreLivesPopUp::BuildTemplate);
     windows.AddIslandWindow<UILivesFullPopup>([](Engine::GameObject& root, UILivesFullPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "LivesFullPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "LivesFullPopup.Description");
+        PopupTemplates::AddLabelledButton(root, popup, "Gift", "LivesPopup.Gift", [](UIBaseWindow& window) {
+            static_cast<UILivesFullPopup&>(window).ClickOnGiftButton();
+        });
+        PopupTemplates::AddLabelledButton(root, popup, "Ask", "LivesPopup.Ask", [](UIBaseWindow& window) {
+            static_cast<UILivesFullPopup&>(window).ClickOnAskButton();
+        });
         PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) {
             static_cast<UILivesFullPopup&>(window).CloseByButton();
         });
     });
+    windows.AddIslandWindow<UIFuulSetOfLivesWarning>(
+        [](Engine::GameObject& root, UIFuulSetOfLivesWarning& warning) {
+            PopupTemplates::AddLocalizedLabel(root, "Title", "FullSetOfLivesWarning.Title");
+            PopupTemplates::AddLocalizedLabel(root, "Description", "FullSetOfLivesWarning.Description");
+            PopupTemplates::AddCloseButton(root, warning, [](UIBaseWindow& window) {
+                static_cast<UIFuulSetOfLivesWarning&>(window).CloseByButton();
+            });
+        });
 }
 
 void EconomyModule::BuildScenePart(SceneSlots& slots) {

@@ -40,6 +40,13 @@ bool IslandScene::IsQuestRun() const {
     return island && island->LC && island->LC->IsQuestRun;
 }
 
+std::optional<std::string> IslandScene::CurrentChapterId() const {
+    Locations* island = Locations::Instance();
+    const auto* chapter = island && island->LC ? island->LC->QuestSystem().GetCurrentChapter() : nullptr;
+    if (!chapter) return std::nullopt;
+    return chapter->Id;
+}
+
 void IslandScene::RepairSave() {
     if (Locations* island = Locations::Instance(); island && island->LC) island->LC->RepairSave();
 }

@@ -10,6 +10,7 @@ public:
     bool IsDirectStart() const override;
     bool CanSave() const override;
     bool IsQuestRun() const override;
+    std::optional<std::string> CurrentChapterId() const override;
     void RepairSave() override;
     void ShowHUD() override;
     void OfferMoreLives(std::function<void()> accepted) override;

@@ -44,6 +44,8 @@ struct State {
     Engine::Event<bool> onFbLogin;
     Engine::Event<> onFbLogout;
     Engine::Event<> onCallFbReminder;
+    Engine::Event<> onOpenSendLives;
+    Engine::Event<> onOpenAskLives;
     Engine::Event<const FacebookActions::FriendList*> onFriendsReady;
     Engine::Event<const FacebookActions::FriendList*> onInvitableFriendsReady;
 };
@@ -54,6 +56,8 @@ State& S() {
         state.onFbLogin.Clear();
         state.onFbLogout.Clear();
         state.onCallFbReminder.Clear();
+        state.onOpenSendLives.Clear();
+        state.onOpenAskLives.Clear();
         state.onFriendsReady.Clear();
         state.onInvitableFriendsReady.Clear();
         state.isInit = false;
@@ -271,11 +275,23 @@ void FacebookActions::ClearInternalFbCallBack() {
 }
 
 void FacebookActions::TryOpenInviteFriends() {
+    RunLoggedIn(OpenFbInviteFriends);
+}
+
+void FacebookActions::TryOpenSendLives() {
+    RunLoggedIn([] { OnOpenSendLives().Raise(); });
+}
+
+void FacebookActions::TryOpenAskLives() {
+    RunLoggedIn([] { OnOpenAskLives().Raise(); });
+}
+
+void FacebookActions::RunLoggedIn(std::function<void()> action) {
     if (IsFacebookLoggedIn()) {
-        OpenFbInviteFriends();
+        action();
         return;
     }
-    S().internalFbLoginCallBack = OpenFbInviteFriends;
+    S().internalFbLoginCallBack = std::move(action);
     const ProgressData* progress = Progress();
     if (progress && progress->EverLoginToFacebook)
         LoginToFbWithInternetChecking(FbLoginRewardedType::None);
@@ -459,6 +475,12 @@ Engine::Event<>& FacebookActions::OnFbLogout() {
 }
 Engine::Event<>& FacebookActions::OnCallFbReminder() {
     return S().onCallFbReminder;
+}
+Engine::Event<>& FacebookActions::OnOpenSendLives() {
+    return S().onOpenSendLives;
+}
+Engine::Event<>& FacebookActions::OnOpenAskLives() {
+    return S().onOpenAskLives;
 }
 Engine::Event<const FacebookActions::FriendList*>& FacebookActions::OnFacebookFriendsReady() {
     return S().onFriendsReady;

@@ -56,6 +56,12 @@ public:
     static void TryOpenInviteFriends();
     // Shares the game's invitation picture once the SDK reports a user logged in with the publish permission.
     static void OpenFbInviteFriends();
+    // Open the window for sending lives to friends, or for asking them for lives, as TryOpenInviteFriends
+    // does: the friend windows open on OnOpenSendLives and OnOpenAskLives.
+    static void TryOpenSendLives();
+    static void TryOpenAskLives();
+    static Engine::Event<>& OnOpenSendLives();
+    static Engine::Event<>& OnOpenAskLives();
 
     // After a won level: may open the invite popup (counted and saved).
     static void CheckForInviteFriendsByLevelCompleted();
@@ -99,6 +105,9 @@ public:
     static bool FriendsPermissionGranted(const std::string& text);
 
 private:
+    // Runs the action at once when logged in; otherwise after the next login, which starts now for a player
+    // who ever logged in, and else opens the more-friends popup.
+    static void RunLoggedIn(std::function<void()> action);
     static void FacebookOnInit();
     static void FacebookOnLogin(const Platform::SocialResult& result);
     static void GrantFirstLoginReward(int coins);

@@ -163,7 +163,15 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "EndlessLivesPopup.Title");
         PopupTemplates::AddLocalizedLabel(root, "Description", "EndlessLivesPopup.Description");
-        PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) { window.CloseWindow(); });
+        PopupTemplates::AddLabelledButton(root, popup, "Gift", "LivesPopup.Gift", [](UIBaseWindow& window) {
+            static_cast<UIEndlessLivesPopup&>(window).OnButtonClick_Give();
+        });
+        PopupTemplates::AddLabelledButton(root, popup, "Ask", "LivesPopup.Ask", [](UIBaseWindow& window) {
+            static_cast<UIEndlessLivesPopup&>(window).OnButtonClick_Ask();
+        });
+        PopupTemplates::AddCloseButton(root, popup, [](UIBaseWindow& window) {
+            static_cast<UIEndlessLivesPopup&>(window).OnButtonClick_Close();
+        });
     });
     // The HUD opens it for the bank.
     windows.AddIslandWindow<UIConnectionLostPopup>(

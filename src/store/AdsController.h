@@ -35,7 +35,6 @@ public:
     Engine::Event<ClickSender> OnWatchVideoFailed;
     std::string defaultPlacement = "default";
 
-private:
     // The cross-promotion placement while it is due; the default one otherwise.
     std::string CurrentPlacement() const;
 };

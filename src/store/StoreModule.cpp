@@ -23,6 +23,7 @@
 #include "store/IapController.h"
 #include "store/StoreHudButtons.h"
 #include "store/UIBankLoadingWindow.h"
+#include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "store/UIThanxForWatching.h"
 #include "ui/HudParts.h"
@@ -69,6 +70,14 @@ void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     });
     windows.AddIslandWindow<UIBankLoadingWindow>();
     windows.AddIslandWindow<UIThanxForWatching>();
+    // The more-lives popup's videos need a connection.
+    windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(
+        [](Engine::GameObject& root, UINoInternetConnectionForAdsPopup& popup) {
+            PopupTemplates::AddLocalizedLabel(root, "Description", "NoInternetForAdsPopup.Description");
+            PopupTemplates::AddLabelledButton(
+                root, popup, "OK", "NoInternetForAdsPopup.Ok",
+                [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
+        });
 }
 
 namespace {

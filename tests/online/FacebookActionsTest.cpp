@@ -385,9 +385,8 @@ TEST_F(FacebookIslandTest, TheFirstLoginOffersTheRewardKeptInTheSaveUntilTaken) 
     FA::LoginToFbWithInternetChecking(FA::FbLoginRewardedType::None);
     auto* popup = hud->GetWindow<UICoinsRewardPopup>();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return popup && popup->IsWindowVisible(); }, 800));
-    ASSERT_EQ(popup->requests.size(), 1u);
-    EXPECT_EQ(popup->requests[0].sourceId, "facebook_reward");
-    EXPECT_EQ(popup->requests[0].coins, FA::DEFAULT_REWARD);
+    EXPECT_EQ(popup->SourceId(), "facebook_reward");
+    EXPECT_EQ(popup->Coins, FA::DEFAULT_REWARD);
     EXPECT_FALSE(friends->IsWindowVisible()) << "the open windows were closed";
     EXPECT_EQ(progress->Coins(), coins) << "the popup grants when taken";
     EXPECT_TRUE(progress->EverLoginToFacebook);

@@ -142,14 +142,20 @@ TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByT
     progress->ADS_ShowsCount = 3;
     ASSERT_NO_FATAL_FAILURE(EnterIsland());
 
-    // The shipped balance assets' amounts (those the start screen also falls back to), both through the one
-    // window, in that order.
-    const auto& requests = hud->GetWindow<UICoinsRewardPopup>()->requests;
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].sourceId, "facebook_reward");
-    EXPECT_EQ(requests[0].coins, 200);
-    EXPECT_EQ(requests[1].sourceId, "update");
-    EXPECT_EQ(requests[1].coins, 300);
+    // The shipped balance assets' amounts (those the start screen also falls back to), one opening after the
+    // other, in that order.
+    auto* reward = hud->GetWindow<UICoinsRewardPopup>();
+    EXPECT_EQ(reward->SourceId(), "facebook_reward");
+    EXPECT_EQ(reward->Coins, 200);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return reward->IsWindowCompletelyOpen(); }));
+    reward->CloseWindow();
+    ASSERT_TRUE(TestSupport::StepUntil([&] {
+        reward = hud->GetWindow<UICoinsRewardPopup>();
+        return reward->SourceId() == "update";
+    }));
+    EXPECT_EQ(reward->Coins, 300);
+    EXPECT_TRUE(progress->isUpdateRewardWaiting);
+    EXPECT_FALSE(progress->isFBRewardWaiting);
 
     const auto ads = analytics.Find("BackOffice", "Ad");
     ASSERT_EQ(ads.size(), 1u);

@@ -111,7 +111,7 @@ TEST_F(IslandWindowsTest, TheBackKeyClosesEveryVisibleWindowButRewardsAndWaitsFo
     TestSupport::Step(0.5f);
 
     // A reward popup eats the key: nothing after it is closed either.
-    auto* reward = Open<UICoinsRewardPopup>();
+    auto* reward = Open<UIChestReward>();
     hud->DestroyWindow<UIRunesPopup>();
     TestSupport::Step();
     runes = Open<UIRunesPopup>();
@@ -122,9 +122,11 @@ TEST_F(IslandWindowsTest, TheBackKeyClosesEveryVisibleWindowButRewardsAndWaitsFo
 
 TEST_F(IslandWindowsTest, EveryRewardWindowKeepsTheBackKey) {
     const std::vector<std::function<UIBaseWindow*()>> rewards = {
-        [this] { return Open<UIChestReward>(); },       [this] { return Open<UIThanxForWatching>(); },
-        [this] { return Open<UICoinsRewardPopup>(); },  [this] { return Open<UITowerOfLevelsRewardPopup>(); },
-        [this] { return Open<UIBanditRewardPopup>(); }, [this] { return Open<UISailingRewardPopup>(); },
+        [this] { return Open<UIChestReward>(); },
+        [this] { return Open<UIThanxForWatching>(); },
+        [this] { return Open<UITowerOfLevelsRewardPopup>(); },
+        [this] { return Open<UIBanditRewardPopup>(); },
+        [this] { return Open<UISailingRewardPopup>(); },
     };
     for (const auto& open : rewards) {
         UIBaseWindow* reward = open();
@@ -204,7 +206,7 @@ TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton
     ExpectTitleAndClose<UINotEnoughRunesPopup>("NotEnoughRunesPopup.Title", true, true);
     ExpectTitleAndClose<UILivesFullPopup>("LivesFullPopup.Title", true, true);
     ExpectTitleAndClose<UIEndlessLivesPopup>("EndlessLivesPopup.Title", true, true);
-    ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, false);
+    ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, true);
     ExpectTitleAndClose<UIConnectionLostPopup>("ConnectionLostPopup.Title", true, false);
     ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", false, false);
     ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", false, false);

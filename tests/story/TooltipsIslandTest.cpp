@@ -69,8 +69,7 @@ TEST_F(TooltipsIslandTest, ThanksAfterAnUpdateThenTheCoinsRewardRecordsTheVersio
     CloseByButton<UIThanksForUpdatePopup>();
     ASSERT_TRUE(Opens<UICoinsRewardPopup>());
     auto* reward = hud->GetWindow<UICoinsRewardPopup>();
-    ASSERT_FALSE(reward->requests.empty());
-    EXPECT_EQ(reward->requests.back().sourceId, "update");
+    EXPECT_EQ(reward->SourceId(), "update");
     EXPECT_TRUE(thanks->IsReady()) << "until the reward closes";
     reward->CloseWindow();
     EXPECT_EQ(progress->LastAppVersion, BuiltInSettings::GetGeneralSettings().version);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace Engine {
 class Component;
@@ -20,6 +22,8 @@ public:
     virtual bool CanSave() const = 0;
     // A quest's cut-scene runs on the island.
     virtual bool IsQuestRun() const = 0;
+    // The id of the island's current quest chapter; none off the island or without a chapter.
+    virtual std::optional<std::string> CurrentChapterId() const = 0;
     virtual void RepairSave() = 0;
     virtual void ShowHUD() = 0;
     // The more-lives popup; `accepted` runs when the player accepts.
