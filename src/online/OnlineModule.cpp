@@ -173,11 +173,11 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
             static_cast<UIEndlessLivesPopup&>(window).OnButtonClick_Close();
         });
     });
-    // The HUD opens it for the bank.
+    // The HUD opens it for the bank, the social layer for a login, the daily bonus for its check.
     windows.AddIslandWindow<UIConnectionLostPopup>(
         [](Engine::GameObject& root, UIConnectionLostPopup& popup) {
             PopupTemplates::AddLocalizedLabel(root, "Title", "ConnectionLostPopup.Title");
-            PopupTemplates::AddLocalizedLabel(root, "Description", "ConnectionLostPopup.Description.Bank");
+            popup.desc = PopupTemplates::AddLabel(root, "Description");
             PopupTemplates::AddCloseButton(
                 root, popup, [](UIBaseWindow& window) { window.TryCloseWindowByEscapeButton(); });
         });

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "ui/UIGameController.h"
 #include "ui/UIPopupWindow.h"
 
@@ -13,5 +15,13 @@ class UIConnectionLostPopup : public UIButtonOpenedWindow<UIPopupWindow> {
 public:
     static constexpr const char* kWindowName = "UIConnectionLostPopup";
 
+    // The description's key of sheet "UI" for the kind; null for a kind outside the three.
+    static const char* DescriptionKey(EnternetChekingType kind);
+
+    using UIButtonOpenedWindow<UIPopupWindow>::OpenWindow;
+    // Shows the text of `type`, then opens; a kind outside the three is logged and keeps the text.
+    void OpenWindow() override;
+
     EnternetChekingType type = EnternetChekingType::FB;
+    Engine::Ref<Engine::UI::Text> desc;
 };

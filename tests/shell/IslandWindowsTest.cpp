@@ -2,6 +2,7 @@
 #include <functional>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bubble/level/UIBubbleTaskWindow.h"
@@ -339,4 +340,24 @@ TEST_F(IslandWindowsTest, CurrencyAndLevelCountersFollowTheGameState) {
     game->AddBubblesLevel(true);
     hud->UpdateBubblesLevel();
     EXPECT_EQ(hud->bubblesLevelTextElement->text(), "2");
+}
+
+// The connection-lost popup's text follows its kind; a kind outside the three is logged and keeps the text.
+TEST_F(IslandWindowsTest, TheConnectionLostPopupSaysWhatNeedsTheConnection) {
+    auto* lost = hud->GetWindow<UIConnectionLostPopup>();
+    for (const auto& [kind, key] :
+         {std::pair{EnternetChekingType::FB, "ConnectionLostPopup.Description.FB"},
+          std::pair{EnternetChekingType::Bank, "ConnectionLostPopup.Description.Bank"},
+          std::pair{EnternetChekingType::DailyBonus, "ConnectionLostPopup.Description.DailyBonus"}}) {
+        lost->type = kind;
+        lost->OpenWindow();
+        EXPECT_EQ(lost->desc->text(), Language::Get(key, "UI"));
+        EXPECT_NE(lost->desc->text(), key);
+        lost->CloseWindow();
+        TestSupport::Step(0.5f);
+    }
+    lost->type = static_cast<EnternetChekingType>(7);
+    lost->OpenWindow();
+    EXPECT_TRUE(log->Contains("[ERROR] Unknown type: <7> !"));
+    EXPECT_EQ(lost->desc->text(), Language::Get("ConnectionLostPopup.Description.DailyBonus", "UI"));
 }
