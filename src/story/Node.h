@@ -38,8 +38,9 @@ struct NodeGroupAttribute {
     const char* groupName = nullptr;
 };
 
-// What a list entry must be: a graph's action or condition, or a hint prompt of the prompt list.
-enum class NodeKind { Action, Condition, Tooltip };
+// What a list entry must be: a graph's action or condition, a hint prompt of the prompt list, or a gift of a
+// gift pack.
+enum class NodeKind { Action, Condition, Tooltip, Gift };
 
 // Base of every graph element.
 class Node {

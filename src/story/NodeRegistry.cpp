@@ -38,6 +38,8 @@ const char* KindName(NodeKind kind) {
             return "an action node";
         case NodeKind::Condition:
             return "a condition node";
+        case NodeKind::Gift:
+            return "a gift";
         case NodeKind::Tooltip:
             break;
     }

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "story/AllGiftsPacks.h"
 #include "story/QuestData.h"
 #include "story/QuestObject.h"
 #include "story/QuestSystem.h"
@@ -34,6 +35,7 @@ class RequestData;
 void StoryModule::RegisterServices(ServiceRegistry& services) {
     Assets::Scripts::Cutscene::RegisterGraphAssets();
     Tooltips::RegisterTooltipAssets();
+    RegisterGiftAssets();
     services.Provide<Tooltips::TooltipsController>(
         "TooltipsController",
         [](ServiceRegistry&) { return std::make_unique<Tooltips::TooltipsController>(); },
