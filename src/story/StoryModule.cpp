@@ -18,6 +18,7 @@
 #include "story/QuestSystem.h"
 #include "story/QuestsRepair.h"
 #include "story/TooltipsController.h"
+#include "story/UIAnimatedGift.h"
 #include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
@@ -36,6 +37,7 @@ void StoryModule::RegisterServices(ServiceRegistry& services) {
     Assets::Scripts::Cutscene::RegisterGraphAssets();
     Tooltips::RegisterTooltipAssets();
     RegisterGiftAssets();
+    RegisterGiftTemplates();
     services.Provide<Tooltips::TooltipsController>(
         "TooltipsController",
         [](ServiceRegistry&) { return std::make_unique<Tooltips::TooltipsController>(); },

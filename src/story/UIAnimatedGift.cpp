@@ -1,0 +1,158 @@
+#include "story/UIAnimatedGift.h"
+
+#include <string>
+#include <vector>
+
+#include "core/helpers/GameObjectExtensions.h"
+#include "core/settings/BuiltInSettings.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/tween/Tween.h"
+#include "online/OnlineHudElements.h"
+#include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
+#include "ui/UICurrencyController.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
+
+namespace {
+
+constexpr const char* kOwner = "[x] UIAnimatedGift >> ";
+
+constexpr float kGiftSide = 140;
+constexpr int kGiftFont = 52;
+
+void ShowAmount(UIBaseGift& view, const GiftNode* gift) {
+    if (view.text && gift) view.text->SetText("x" + std::to_string(gift->Value()));
+}
+
+// A gift's view: its icon over the amount.
+template <class View>
+void BuildGiftView(Engine::GameObject& root, const char* sprite) {
+    PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-kGiftSide / 2, -kGiftSide / 2},
+                          {kGiftSide / 2, kGiftSide / 2});
+    auto* view = root.AddComponent<View>();
+    Engine::GameObject* picture = Engine::GameObject::Create("Icon", &root.transform());
+    PopupTemplates::Fill(picture->transform());
+    view->icon = PopupTemplates::AddPanel(*picture, sprite);
+    view->icon->SetRaycastTarget(false);
+    Engine::UI::Text* amount = PopupTemplates::AddLabel(root, "Text");
+    PopupTemplates::Place(amount->transform(), {0, 0}, {1, 0}, {-kGiftSide / 2, -kGiftSide / 2},
+                          {kGiftSide / 2, 0});
+    view->text = PopupTemplates::Style(*amount, kGiftFont);
+}
+
+}  // namespace
+
+void UICurrencyGift::SetOrigin(std::shared_ptr<GiftNode> gift) {
+    UIBaseGift::SetOrigin(std::move(gift));
+    ShowAmount(*this, origin.get());
+    const auto* currency = dynamic_cast<const ICurrencyGift*>(origin.get());
+    if (!icon || !currency) return;
+    const auto& available = BuiltInSettings::GetCurrencySettings().availableCurrency;
+    const auto index = static_cast<std::size_t>(currency->ValueType());
+    if (index < available.size()) icon->SetSprite(available[index].sprite);
+}
+
+void UILivesGift::SetOrigin(std::shared_ptr<GiftNode> gift) {
+    UIBaseGift::SetOrigin(std::move(gift));
+    ShowAmount(*this, origin.get());
+}
+
+void UIAnimatedGift::OnGiftClick() {
+    StartRoutine(Present());
+}
+
+Engine::Routine UIAnimatedGift::Present() {
+    co_await OpenGift();
+    co_await SendGiftStart();
+    if (gift) StartRoutine(SendGiftEnd());
+    if (callback) callback(*this);
+}
+
+Engine::Routine UIAnimatedGift::OpenGift() {
+    float wait = 0;
+    if (animController) {
+        animController->Play(OPEN_GIFT_ANIMATION);
+        wait = animController->GetCurrentAnimatorStateInfo(0).length;
+    }
+    co_await Engine::WaitForSeconds(wait);
+}
+
+Engine::Routine UIAnimatedGift::SendGiftStart() {
+    gift = nullptr;
+    if (!Origin || !spawnPosition || !showPosition) {
+        Engine::Debug::LogError(std::string(kOwner) + "no gift or no spawn and show points: nothing shows");
+        co_return;
+    }
+    Engine::GameObject* view = Engine::Templates::Has(Origin->GetPrefab())
+                                   ? Engine::Instantiate(Origin->GetPrefab(), &spawnPosition->transform())
+                                   : nullptr;
+    UIBaseGift* made = view ? view->GetComponent<UIBaseGift>() : nullptr;
+    if (!made) {
+        if (view) Engine::Destroy(*view);
+        Engine::Debug::LogError(std::string(kOwner) + "the gift " + Origin->giftName + " has no view " +
+                                Origin->GetPrefab() + ": nothing shows");
+        co_return;
+    }
+    view->transform().SetAsLastSibling();
+    made->SetOrigin(Origin);
+    gift = made;
+    Engine::Sequence rise = Engine::Tweens::CreateSequence();
+    const std::vector<Engine::Vector3> path{view->transform().position(),
+                                            showPosition->transform().position()};
+    rise.Append(
+        Engine::Tweens::Path(view->transform(), path, START_TWEEN_DURATION, Engine::PathType::Linear, 10));
+    const auto playing = [rise] { return rise.IsPlaying(); };
+    co_await Engine::WaitWhile(playing);
+}
+
+Engine::Routine UIAnimatedGift::SendGiftEnd() {
+    const Engine::Ref<UIBaseGift> view = gift;
+    if (!view) co_return;
+    Engine::GameObject& object = view->gameObject();
+    Engine::Sequence flight = Engine::Tweens::CreateSequence();
+    flight.OnComplete([kept = Engine::Ref<Engine::GameObject>(&object)] {
+        if (kept) Engine::Destroy(*kept);
+    });
+    Engine::GameObject* target = view->GetOrigin() ? FlightTarget(*view->GetOrigin()) : nullptr;
+    if (target && showPosition) {
+        Engine::Tween fly = GameObjectExtensions::FlyToPoint(
+            object, *showPosition, *target, FLY_TO_POINT_DURATION, Engine::PathType::CatmullRom);
+        flight.Join(fly.SetDelay(FLY_TO_POINT_DELAY));
+    } else {
+        Engine::Debug::LogError(std::string(kOwner) + "no place on the HUD for the gift: its view goes");
+    }
+    if (UIMainController::HasInstance())
+        object.transform().SetParent(&UIMainController::Instance()->transform());
+    const auto playing = [flight] { return flight.IsPlaying(); };
+    co_await Engine::WaitWhile(playing);
+}
+
+void UIAnimatedGift::CloseGift() {
+    if (animController) animController->Play(CLOSE_GIFT_ANIMATION);
+}
+
+Engine::GameObject* UIAnimatedGift::FlightTarget(const GiftNode& gift) {
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (!hud) return nullptr;
+    if (const auto* currency = dynamic_cast<const ICurrencyGift*>(&gift)) {
+        UICurrencyItem* item = hud->currencyController
+                                   ? hud->currencyController->GetCurrencyItem(currency->ValueType())
+                                   : nullptr;
+        Engine::Transform* icon = item ? item->GetIconTransform() : nullptr;
+        return icon ? &icon->gameObject() : nullptr;
+    }
+    return hud->notificationsPanel ? &hud->notificationsPanel->gameObject() : nullptr;
+}
+
+void RegisterGiftTemplates() {
+    if (!Engine::Templates::Has(UICurrencyGift::kTemplate))
+        Engine::Templates::Register(UICurrencyGift::kTemplate, [](Engine::GameObject& root) {
+            BuildGiftView<UICurrencyGift>(root, HudParts::kCoinsIcon);
+        });
+    if (!Engine::Templates::Has(UILivesGift::kTemplate))
+        Engine::Templates::Register(UILivesGift::kTemplate, [](Engine::GameObject& root) {
+            BuildGiftView<UILivesGift>(root, HudParts::kHeartsIcon);
+        });
+}

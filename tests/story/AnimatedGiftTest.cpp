@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/anim/AnimatorController.h"
+#include "online/OnlineHudElements.h"
+#include "story/AllGiftsPacks.h"
+#include "story/NodeRegistry.h"
+#include "story/UIAnimatedGift.h"
+#include "support/IslandFixture.h"
+#include "ui/UICurrencyController.h"
+
+namespace {
+
+constexpr const char* kView = "TestGiftView";
+
+// The widget of the island: a box whose "Open" and "Close" states last half a second, a spawn point and a
+// show point above it.
+class AnimatedGiftTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        IslandFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        Engine::Templates::Register(kView, [](Engine::GameObject& root) {
+            auto* view = root.AddComponent<UICurrencyGift>();
+            view->text =
+                Engine::GameObject::Create("Text", &root.transform())->AddComponent<Engine::UI::Text>();
+        });
+        const auto controller = Engine::AnimatorController::FromJson(Engine::Json::parse(R"({"layers": [
+            {"defaultState": "Close", "states": [{"name": "Close", "length": 0.5}, {"name": "Open", "length": 0.5}]}]})"));
+        Engine::GameObject* box = Engine::GameObject::Create("Box", &hud->transform());
+        widget = box->AddComponent<UIAnimatedGift>();
+        widget->animController = box->AddComponent<Engine::Animator>();
+        widget->animController->SetRuntimeAnimatorController(controller);
+        widget->spawnPosition = Engine::GameObject::Create("Spawn", &box->transform());
+        widget->showPosition = Engine::GameObject::Create("Show", &box->transform());
+        widget->showPosition->transform().SetLocalPosition({0, 3, 0});
+        widget->Origin =
+            Gift(R"({"$type": "CurrencyGiftNode", "giftName": "coins", "value": 25, "valueType": 1,
+                                  "prefab": "TestGiftView"})");
+        TestSupport::Step();
+    }
+    void TearDown() override {
+        Engine::Templates::Unregister(kView);
+        IslandFixture::TearDown();
+    }
+    static std::shared_ptr<GiftNode> Gift(const std::string& json) {
+        RegisterGiftAssets();
+        std::string error;
+        auto gift = Assets::Scripts::Cutscene::NodeRegistry::Make<GiftNode>(Engine::Json::parse(json), error);
+        EXPECT_NE(gift, nullptr) << error;
+        return gift;
+    }
+    static void Seconds(float seconds) { TestSupport::Step(0.01f, static_cast<int>(seconds * 100 + 0.5f)); }
+
+    UIAnimatedGift* widget = nullptr;
+};
+
+TEST_F(AnimatedGiftTest, TheBoxOpensTheViewRisesThenFliesToTheCurrencyAndIsDestroyed) {
+    int calls = 0;
+    widget->callback = [&calls](UIAnimatedGift&) { ++calls; };
+    widget->OnGiftClick();
+    Seconds(0.45f);
+    EXPECT_EQ(widget->animController->GetCurrentAnimatorStateInfo(0).name, "Open");
+    EXPECT_EQ(widget->spawnPosition->transform().childCount(), 0) << "no view while the box opens";
+
+    Seconds(0.1f);
+    ASSERT_EQ(widget->spawnPosition->transform().childCount(), 1);
+    const Engine::Ref<UIBaseGift> view = widget->gift;
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->text->text(), "x25");
+    EXPECT_EQ(view->GetOrigin(), widget->Origin);
+    Seconds(0.9f);
+    EXPECT_EQ(calls, 0) << "told only once the view has risen";
+    EXPECT_LT(view->transform().position().y, widget->showPosition->transform().position().y);
+
+    int frames = 0;
+    while (calls == 0 && frames++ < 30) Seconds(0.01f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(view->transform().parent(), &UIMainController::Instance()->transform());
+    // The flight starts with the listener's call: a tenth of a second of wait, then two thirds of a second.
+    Seconds(0.7f);
+    ASSERT_TRUE(view) << "the flight waits a tenth of a second";
+    Seconds(0.1f);
+    EXPECT_FALSE(view);
+}
+
+TEST_F(AnimatedGiftTest, EachGiftKindFliesToItsPlaceOnTheHud) {
+    UICurrencyItem* coins = hud->currencyController->GetCurrencyItem(SoftCurrencyType::Coins);
+    UICurrencyItem* runes = hud->currencyController->GetCurrencyItem(SoftCurrencyType::Runes);
+    ASSERT_TRUE(coins && runes && hud->notificationsPanel);
+    const struct {
+        const char* json;
+        Engine::GameObject* target;
+    } cases[] = {
+        {R"({"$type": "CurrencyGiftNode", "valueType": 1})", &coins->GetIconTransform()->gameObject()},
+        {R"({"$type": "WeightedCurrencyGift", "valueType": 0})", &runes->GetIconTransform()->gameObject()},
+        {R"({"$type": "LivesGiftNode"})", &hud->notificationsPanel->gameObject()},
+        {R"({"$type": "WeightedLivesNode"})", &hud->notificationsPanel->gameObject()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(UIAnimatedGift::FlightTarget(*Gift(c.json)), c.target);
+    }
+}
+
+TEST_F(AnimatedGiftTest, WithoutAListenerOrAViewThePresentationStillEnds) {
+    widget->OnGiftClick();
+    Seconds(0.55f);
+    const Engine::Ref<UIBaseGift> view = widget->gift;
+    ASSERT_TRUE(view);
+    Seconds(2);
+    EXPECT_FALSE(view);
+
+    // A missing view template shows nothing, is logged, and the listener is still told.
+    int calls = 0;
+    widget->callback = [&calls](UIAnimatedGift&) { ++calls; };
+    widget->Origin = Gift(R"({"$type": "LivesGiftNode", "giftName": "hearts", "prefab": "NoSuchView"})");
+    log->Clear();
+    widget->OnGiftClick();
+    Seconds(0.55f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(widget->gift);
+    EXPECT_EQ(widget->spawnPosition->transform().childCount(), 0);
+    EXPECT_TRUE(log->ContainsSubstring("the gift hearts has no view NoSuchView"));
+
+    widget->CloseGift();
+    TestSupport::Step();
+    EXPECT_EQ(widget->animController->GetCurrentAnimatorStateInfo(0).name, "Close");
+}
+
+// The shipped packs name the game's two gift views; each shows its gift's amount.
+TEST_F(AnimatedGiftTest, EveryShippedGiftHasAViewShowingItsAmount) {
+    AllGiftsPacks& shipped = AllGiftsPacks::Game();
+    ASSERT_FALSE(shipped.giftsPacks.empty());
+    for (const auto& pack : shipped.giftsPacks) {
+        for (int i = 0; GiftNode* gift = pack->GetGift(i); ++i) {
+            SCOPED_TRACE(pack->giftsName + " " + gift->giftName);
+            Engine::GameObject* object = Engine::Instantiate(gift->GetPrefab(), &hud->transform());
+            ASSERT_NE(object, nullptr);
+            auto* view = object->GetComponent<UIBaseGift>();
+            ASSERT_NE(view, nullptr);
+            const bool currency = dynamic_cast<ICurrencyGift*>(gift) != nullptr;
+            EXPECT_EQ(dynamic_cast<UICurrencyGift*>(view) != nullptr, currency);
+            view->SetOrigin(std::static_pointer_cast<GiftNode>(gift->Clone()));
+            EXPECT_EQ(view->text->text(), "x" + std::to_string(gift->Value()));
+            Engine::Destroy(*object);
+        }
+    }
+}
+
+}  // namespace
