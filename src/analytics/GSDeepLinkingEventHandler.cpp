@@ -15,7 +15,7 @@ void GSDeepLinkingEventHandler::OnInviteReceived(const std::string& trackerId) {
             campaign.resize(at);
             break;
         }
-    Engine::Debug::Log(campaign);
+    Engine::Debug::Log("[x] GSDeepLinkingEventHandler >> tracker id " + campaign);
     BackOfficeSDK::BackOffice::SetTrackerId(campaign);
 }
 

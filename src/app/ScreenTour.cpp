@@ -74,6 +74,7 @@
 #include "journal/UISendingDrakkarsPopup.h"
 #include "online/FacebookActions.h"
 #include "online/OnlineHudElements.h"
+#include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
 #include "platform/Platform.h"
@@ -88,6 +89,7 @@
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UIQuestNotificationController.h"
+#include "story/UISharingPopup.h"
 #include "story/UISpeedUpPopup.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
@@ -275,6 +277,7 @@ private:
     Routine BubbleAndInterlude();
     Routine NewTasksAndSpeedUp();
     Routine AreaReward();
+    Routine SharingAndReminders();
     Routine IslandWindows();
     Routine DailyBonus();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
@@ -462,6 +465,7 @@ Routine TourGuide::Walk() {
     co_await BubbleAndInterlude();
     co_await NewTasksAndSpeedUp();
     co_await AreaReward();
+    co_await SharingAndReminders();
     co_await IslandWindows();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -698,6 +702,44 @@ Routine TourGuide::AreaReward() {
     co_await Until(opened, "the area reward popup");
     co_await CaptureWindow("area-reward", *open);
     co_await Close(*open);
+}
+
+// The island framed for a picture with the HUD hidden, the sharing popup with the picture taken, and the
+// question whether to allow reminders.
+Routine TourGuide::SharingAndReminders() {
+    UIGameController* hud = UIGameController::Instance();
+    auto* area = hud->GetWindow<UIShareScreenArea>();
+    if (!area) {
+        Debug::LogError("[x] ScreenTour >> no share area");
+        state->failed = true;
+        co_return;
+    }
+    const Ref<UIShareScreenArea> framing(area);
+    area->OpenWindow();
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> framed = [framing] { return framing && framing->IsWindowCompletelyOpen(); };
+    co_await Until(framed, "the share area");
+    {
+        Shot shot;
+        shot.caption = "the island framed for a picture, the HUD hidden";
+        co_await Capture("share-area", std::move(shot));
+    }
+    area->ClickOnShareButton();
+    const Ref<UISharingPopup> sharing(UIGameController::Instance()->GetWindow<UISharingPopup>());
+    const std::function<bool()> shown = [sharing] { return sharing && sharing->IsWindowCompletelyOpen(); };
+    co_await Until(shown, "the sharing popup");
+    co_await CaptureWindow("sharing", *sharing);
+    // Closed directly: the tour's taps stay with the windows of the screens before.
+    sharing->CloseWindow();
+    const std::function<bool()> gone = [sharing] { return !sharing || !sharing->IsWindowVisible(); };
+    co_await Until(gone, "the close of the sharing popup");
+
+    const Ref<UIPushEnablePopup> push(UIGameController::Instance()->GetWindow<UIPushEnablePopup>());
+    if (push) push->OpenWindow();
+    const std::function<bool()> asked = [push] { return push && push->IsWindowCompletelyOpen(); };
+    co_await Until(asked, "the push popup");
+    co_await CaptureWindow("push-enable", *push);
+    co_await Close(*push);
 }
 
 Routine TourGuide::IslandWindows() {

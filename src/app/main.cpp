@@ -4,7 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
-//            [--social ID]
+//            [--social ID] [--link URL]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -128,6 +128,7 @@ struct Options {
     std::vector<std::string> taps;
     std::vector<std::string> sets;
     std::string social;
+    std::string link;
     bool help = false;
 };
 
@@ -135,7 +136,7 @@ constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
     "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
-    "                [--set FIELD=VALUE]... [--social ID] [--help]\n";
+    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
@@ -176,6 +177,8 @@ constexpr const char* kHelp = R"(
   --social ID        with --server, play as the player ID of the server's development social directory:
                      the social network answers from the directory, and once the island is up the player
                      logs in as the settings button would (the login is kept in the data folder)
+  --link URL         the dynamic link URL opens the game: handed to the dynamic-links service once it
+                     is set up
   --help, -h         this text
 )";
 
@@ -266,6 +269,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.sets.emplace_back(argv[++i]);
             else if (arg == "--social" && hasValue)
                 options.social = argv[++i];
+            else if (arg == "--link" && hasValue)
+                options.link = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -750,6 +755,13 @@ int main(int argc, char** argv) {
             }
         }
         if (socialRun) socialRun->Step(islandUp);
+        if (!options.link.empty()) {
+            auto* links = dynamic_cast<Platform::DesktopDynamicLinks*>(&Platform::DynamicLinks());
+            if (links && links->IsListening()) {
+                links->Receive(options.link);
+                options.link.clear();
+            }
+        }
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();

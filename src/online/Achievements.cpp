@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
@@ -18,9 +19,16 @@ void Achievements::TryReportAchievement(SocialServices::AchievementIds id) {
     const auto& completed = _storageController->Progress()->CompletedAchievements;
     const int number = static_cast<int>(id);
     if (std::any_of(completed.begin(), completed.end(),
-                    [number](const AchievementData& entry) { return entry.id == number; })) {
+                    [number](const AchievementData& entry) { return entry.id == number && entry.value; })) {
         Engine::Debug::LogError("You Opened This Achievment: " + std::string(SocialServices::Name(id)));
         return;
     }
     SocialServices::CompleteAchievement(id, *_storageController);
+}
+
+void Achievements::ReportWaiting() {
+    const std::vector<AchievementData> waiting =
+        _storageController->Progress()->CompletedAchievementsVisNotConnected;
+    for (const AchievementData& entry : waiting)
+        TryReportAchievement(static_cast<SocialServices::AchievementIds>(entry.id));
 }

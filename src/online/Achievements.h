@@ -12,8 +12,11 @@ public:
     // Counts a completed level, never the same level twice in a row; the tenth counted level reports
     // Complete10LevelWithOutFail.
     void LevelComleted(int level);
-    // Reports the achievement unless the save lists it as completed, which is only logged.
+    // Reports the achievement unless the save lists it as completed with the platform's consent, which is
+    // only logged; a refused report is tried again.
     void TryReportAchievement(SocialServices::AchievementIds id);
+    // Tries each achievement of the save's not-connected list, in order.
+    void ReportWaiting();
 
 private:
     ::StorageController* _storageController;

@@ -1,6 +1,8 @@
 #include "online/OnlineModule.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Core.h"
@@ -26,10 +28,12 @@
 #include "online/Server.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
+#include "store/AdsController.h"
 #include "store/IapController.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
@@ -140,7 +144,15 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
         });
     services.Provide<NotificationsController>(
         "NotificationsController",
-        [](ServiceRegistry&) { return std::make_unique<NotificationsController>(); }, Stage::AfterLogin);
+        [](ServiceRegistry& registry) {
+            return std::make_unique<NotificationsController>(
+                registry.Get<StorageController>(), registry.Get<AdsController>(),
+                registry.Get<GameController>(), [](std::function<void(std::optional<int>)> answer) {
+                    if (Server* server = Core::HasInstance() ? Core::Instance()->Server() : nullptr)
+                        server->GetTime(std::move(answer));
+                });
+        },
+        Stage::AfterLogin);
 
     // Every change of a balance is a product movement for the game server.
     services.Step([](ServiceRegistry& registry) {
@@ -173,6 +185,8 @@ void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
             static_cast<UIEndlessLivesPopup&>(window).OnButtonClick_Close();
         });
     });
+    // No flow of the game opens it yet; it asks to allow reminders.
+    windows.AddIslandWindow<UIPushEnablePopup>(UIPushEnablePopup::BuildTemplate);
     // The HUD opens it for the bank, the social layer for a login, the daily bonus for its check.
     windows.AddIslandWindow<UIConnectionLostPopup>(
         [](Engine::GameObject& root, UIConnectionLostPopup& popup) {
@@ -216,6 +230,11 @@ void OnlineModule::BuildScenePart(SceneSlots& slots) {
         hud.notificationsPanel = panel;
         hud.handlers.initialised.Subscribe([panel = Engine::Ref<UINotificationsPanel>(panel)] {
             if (panel) panel->Init();
+        });
+        // The achievements earned while signed out are reported once the games-services button shows the
+        // player signed in.
+        hud.handlers.gamesSignedIn.Subscribe([] {
+            if (Achievements* achievements = Core::Instance()->Achievements()) achievements->ReportWaiting();
         });
     });
 }

@@ -24,6 +24,9 @@ struct Services {
     std::shared_ptr<IAttributionSdk> attributionSdk;
     std::shared_ptr<ISocialAppEvents> socialAppEvents;
     std::shared_ptr<IStore> store;
+    std::shared_ptr<ILocalNotifications> localNotifications;
+    std::shared_ptr<IDynamicLinks> dynamicLinks;
+    std::shared_ptr<IShareSheet> shareSheet;
     Engine::Bytes identityKey;
 };
 
@@ -175,6 +178,27 @@ IStore& Store() {
 }
 void SetStore(std::shared_ptr<IStore> service) {
     State().store = std::move(service);
+}
+
+ILocalNotifications& LocalNotifications() {
+    return Current<ILocalNotifications, DesktopLocalNotifications>(State().localNotifications);
+}
+void SetLocalNotifications(std::shared_ptr<ILocalNotifications> service) {
+    State().localNotifications = std::move(service);
+}
+
+IDynamicLinks& DynamicLinks() {
+    return Current<IDynamicLinks, DesktopDynamicLinks>(State().dynamicLinks);
+}
+void SetDynamicLinks(std::shared_ptr<IDynamicLinks> service) {
+    State().dynamicLinks = std::move(service);
+}
+
+IShareSheet& ShareSheet() {
+    return Current<IShareSheet, DesktopShareSheet>(State().shareSheet);
+}
+void SetShareSheet(std::shared_ptr<IShareSheet> service) {
+    State().shareSheet = std::move(service);
 }
 
 const Engine::Bytes& IdentityKey() {

@@ -10,12 +10,15 @@
 #include "platform/BackOfficeBridge.h"
 #include "platform/Clipboard.h"
 #include "platform/DeviceLanguage.h"
+#include "platform/DynamicLinks.h"
 #include "platform/GameAnalyticsSdk.h"
 #include "platform/GamesServices.h"
 #include "platform/KeyChainBinding.h"
+#include "platform/LocalNotifications.h"
 #include "platform/PackageManager.h"
 #include "platform/PushNotifications.h"
 #include "platform/RewardedVideo.h"
+#include "platform/ShareSheet.h"
 #include "platform/SocialAppEvents.h"
 #include "platform/SocialNetwork.h"
 #include "platform/Store.h"
@@ -78,6 +81,15 @@ void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service);
 
 IStore& Store();
 void SetStore(std::shared_ptr<IStore> service);
+
+ILocalNotifications& LocalNotifications();
+void SetLocalNotifications(std::shared_ptr<ILocalNotifications> service);
+
+IDynamicLinks& DynamicLinks();
+void SetDynamicLinks(std::shared_ptr<IDynamicLinks> service);
+
+IShareSheet& ShareSheet();
+void SetShareSheet(std::shared_ptr<IShareSheet> service);
 
 // The key the desktop stand-ins sign their players' identity tokens with (the build settings' IKEY, shared
 // with the game server); while it is empty they issue none.

@@ -5,7 +5,9 @@
 #include "core/Core.h"
 #include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/Constants.h"
 #include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
 #include "store/UIBankLoadingWindow.h"
@@ -57,6 +59,7 @@ void AdsController::ShowVideo(ClickSender clickSender, const std::string& placem
         progress->ADS_ClickSender = static_cast<int>(clickSender);
         progress->ADS_isShowing = true;
     }
+    Engine::PlayerPrefs::SetInt(Constants::ADS_SHOWING_VIDEO, 1);
     if (AudioManager::HasInstance()) AudioManager::Instance()->StopAllSounds(true);
     if (StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr)
         storage->SaveAll();
@@ -65,6 +68,7 @@ void AdsController::ShowVideo(ClickSender clickSender, const std::string& placem
             progress->ADS_isShowing = false;
             if (rewarded) ++progress->ADS_ShowsCount;
         }
+        Engine::PlayerPrefs::SetInt(Constants::ADS_SHOWING_VIDEO, 0);
         if (AudioManager::HasInstance()) AudioManager::Instance()->StopAllSounds(false);
         if (rewarded) {
             OnWatchVideoSuccess.Raise(clickSender);

@@ -47,14 +47,6 @@ std::string Coordinates(Engine::Vector2 point) {
     return text;
 }
 
-// A file name of the data folder itself: not empty, no folder part, no way up, no control character.
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
-    for (const char c : name)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
-    return true;
-}
-
 void SetRain(bool on) {
     const CameraController* camera = CameraController::Instance();
     if (!camera || camera->transform().childCount() == 0) {
@@ -161,7 +153,7 @@ void CaptureScreenShotNode::Start() {
 }
 
 void CaptureScreenShotNode::Capture() {
-    if (!IsPlainFileName(locName)) {
+    if (!UIAreaRewardPopup::IsPlainFileName(locName)) {
         Engine::Debug::LogError("CaptureScreenShotNode: \"" + locName +
                                 "\" is not a plain file name; no picture is written");
         return;

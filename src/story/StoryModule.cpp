@@ -24,6 +24,7 @@
 #include "story/UIFewMomentsLater.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
+#include "story/UISharingPopup.h"
 #include "story/UISpeedUpPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
@@ -49,6 +50,8 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIFewMomentsLater>(UIFewMomentsLater::BuildTemplate);
     windows.AddIslandWindow<UISpeedUpPopup>(UISpeedUpPopup::BuildTemplate);
     windows.AddIslandWindow<UIAreaRewardPopup>(UIAreaRewardPopup::BuildTemplate);
+    windows.AddIslandWindow<UIShareScreenArea>(UIShareScreenArea::BuildTemplate);
+    windows.AddIslandWindow<UISharingPopup>(UISharingPopup::BuildTemplate);
 }
 
 namespace {

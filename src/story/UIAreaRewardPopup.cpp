@@ -4,9 +4,12 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
+#include "analytics/backoffice/Share_Event.h"
 #include "core/Core.h"
 #include "core/settings/Constants.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
+#include "platform/Platform.h"
 #include "ui/PopupTemplates.h"
 
 namespace {
@@ -39,7 +42,24 @@ void UIAreaRewardPopup::BuildTemplate(Engine::GameObject& root, UIAreaRewardPopu
         [](UIBaseWindow& window) { static_cast<UIAreaRewardPopup&>(window).CloseWindow(); },
         Constants::LOCALIZATION_SHEET_COMMON);
     PopupTemplates::DressRow(button->gameObject());
-    Place(button->transform(), {0.5f, 0}, {0.5f, 0}, {-220, 50}, {220, 180});
+    Place(button->transform(), {0.5f, 0}, {0.5f, 0}, {20, 50}, {400, 180});
+    Engine::UI::Button* share = PopupTemplates::AddLabelledButton(
+        root, popup, "Share", "AreaRewardPopup.Share",
+        [](UIBaseWindow& window) { static_cast<UIAreaRewardPopup&>(window).ShareToFB(); },
+        Constants::LOCALIZATION_SHEET_COMMON);
+    PopupTemplates::DressRow(share->gameObject());
+    Place(share->transform(), {0.5f, 0}, {0.5f, 0}, {-400, 50}, {-20, 180});
+}
+
+bool UIAreaRewardPopup::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void UIAreaRewardPopup::SharePicture(const std::filesystem::path& path) {
+    Platform::ShareSheet().Share({"ORBISLE", path.string(), true, "Select App To Share With"});
 }
 
 std::filesystem::path UIAreaRewardPopup::PicturePath(const std::string& locName) {
@@ -47,9 +67,20 @@ std::filesystem::path UIAreaRewardPopup::PicturePath(const std::string& locName)
 }
 
 void UIAreaRewardPopup::OpenWindow() {
-    LoadSprite(locName.empty() ? std::filesystem::path() : PicturePath(locName));
+    if (!IsPlainFileName(locName))
+        Engine::Debug::LogError("UIAreaRewardPopup: \"" + locName +
+                                "\" is not a plain file name; no picture is read");
+    LoadSprite(IsPlainFileName(locName) ? PicturePath(locName) : std::filesystem::path());
     UIPopupWindow::OpenWindow();
     SendStep("_start");
+}
+
+void UIAreaRewardPopup::ShareToFB() {
+    if (IsPlainFileName(locName)) SharePicture(PicturePath(locName));
+    if (Core::HasInstance() && Core::Instance()->AnalyticsController())
+        if (auto* backOffice = Core::Instance()->AnalyticsController()->BackOffice())
+            backOffice->Share()->Send({"GameLocation", questName, "game"});
+    CloseWindow();
 }
 
 void UIAreaRewardPopup::CloseWindow() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -9,8 +10,9 @@
 #include "engine/ui/Image.h"
 #include "ui/UIPopupWindow.h"
 
-// A renovated area's reward: its photograph "<locName>.png" from the data folder (none when missing) and a
-// continue button; OnComplete is raised when it closes.
+// A renovated area's reward: its photograph "<locName>.png" from the data folder (none when missing or when
+// the name is no plain file name), a share button handing the picture to the share sheet and a continue
+// button; OnComplete is raised when it closes.
 class UIAreaRewardPopup : public UIPopupWindow {
 public:
     using UIBaseWindow::OpenWindow;
@@ -22,10 +24,17 @@ public:
 
     // The area's picture file in the data folder.
     static std::filesystem::path PicturePath(const std::string& locName);
+    // A name that stays one file in the data folder: not empty, no path separator, no "..", no control
+    // character.
+    static bool IsPlainFileName(std::string_view name);
+    // Opens the share sheet with the picture at `path` under the game's text and chooser title.
+    static void SharePicture(const std::filesystem::path& path);
 
     void OpenWindow() override;
     // Raises OnComplete, then closes.
     void CloseWindow() override;
+    // Shares the area's picture, reports the share, then closes.
+    void ShareToFB();
 
     Engine::Ref<Engine::UI::Image> shareImage;
     std::string locName;

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kConnectedToGp = "IsConnectedToGp";
-
 GameController* Game() {
     return Core::Instance()->GameController();
 }
@@ -77,7 +75,7 @@ void UIGameController::Init() {
 
     Subscribe();
     UpdateElements();
-    if (Engine::PlayerPrefs::GetInt(kConnectedToGp, 0) == 1)
+    if (Engine::PlayerPrefs::GetInt(GplayServices::CONNECTED_TO_GP_SAVE_KEY, 0) == 1)
         GplayServices::InitAndConnect(true, [this] { UpdateGPButton(); });
     else
         UpdateGPButton();
@@ -333,7 +331,9 @@ void UIGameController::OnGpButtonClick() {
 }
 
 void UIGameController::UpdateGPButton() {
-    if (GPButtonImage) GPButtonImage->SetSprite(GplayServices::Connected() ? GPConnected : noGPConnected);
+    const bool connected = GplayServices::Connected();
+    if (GPButtonImage) GPButtonImage->SetSprite(connected ? GPConnected : noGPConnected);
+    if (connected) handlers.gamesSignedIn.Raise();
 }
 
 void UIGameController::StartPlayOrRedirect() {

@@ -96,6 +96,8 @@ public:
         Engine::Event<bool> topShown;
         // The back key, before it closes the open windows.
         Engine::Event<> backKey;
+        // The games-services button was refreshed while the player is signed in.
+        Engine::Event<> gamesSignedIn;
     };
     Handlers handlers;
 

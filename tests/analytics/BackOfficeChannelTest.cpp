@@ -123,6 +123,6 @@ TEST_F(BackOfficeChannelTest, ALinksCampaignBecomesTheTrackerId) {
         EXPECT_EQ(call.arguments, std::vector<SdkArgument>{c.trackerId});
         ASSERT_EQ(log->Entries().size(), 1u);
         EXPECT_EQ(log->Entries()[0].type, Engine::LogType::Log);
-        EXPECT_EQ(log->Entries()[0].message, c.trackerId);
+        EXPECT_EQ(log->Entries()[0].message, "[x] GSDeepLinkingEventHandler >> tracker id " + c.trackerId);
     }
 }

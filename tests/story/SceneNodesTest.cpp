@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
@@ -17,12 +18,15 @@
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "online/SocialServices.h"
+#include "platform/Platform.h"
 #include "story/ActionStage.h"
 #include "story/BuildingNodes.h"
 #include "story/Quest.h"
 #include "story/SceneNodes.h"
 #include "story/UIAreaRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UISharingPopup.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -185,6 +189,115 @@ TEST_F(SceneNodesTest, APhotographReplacesTheEarlierOneAndABadNameWritesNoFile) 
         EXPECT_TRUE(log->ContainsSubstring("is not a plain file name")) << name;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(picture.parent_path()), {}), before);
+}
+
+// The area popup shows the area's picture when there is one and shares its path with the game's text; a
+// name that is no plain file name reads and shares nothing; each close, shared or not, completes once.
+TEST_F(SceneNodesTest, TheAreaPopupSharesItsPictureAndCompletesOnce) {
+    auto sheet = std::make_shared<Platform::DesktopShareSheet>();
+    Platform::SetShareSheet(sheet);
+    auto* popup = hud->GetWindow<UIAreaRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    int completed = 0;
+    popup->OnComplete.Subscribe([&completed] { ++completed; });
+    const auto open = [&](const std::string& locName) {
+        popup->locName = locName;
+        popup->questName = "L1D1Q1_Quest0";
+        popup->OpenWindow();
+        TestSupport::Step(1.0f / 60, 30);
+        return popup->shareImage && popup->shareImage->gameObject().activeSelf();
+    };
+    const auto close = [&](bool share) {
+        if (share)
+            popup->ShareToFB();
+        else
+            popup->CloseWindow();
+        TestSupport::Step(1.0f / 60, 60);
+    };
+
+    std::filesystem::remove(UIAreaRewardPopup::PicturePath("Loc3"));
+    EXPECT_FALSE(open("Loc3")) << "no picture, no preview";
+    const TestSupport::AnalyticsRecorder analytics;
+    close(true);
+    ASSERT_EQ(sheet->shared.size(), 1u) << "the path is shared without a preview too";
+    EXPECT_EQ(sheet->shared[0].text, "ORBISLE");
+    EXPECT_EQ(sheet->shared[0].filePath, UIAreaRewardPopup::PicturePath("Loc3").string());
+    EXPECT_TRUE(sheet->shared[0].showChooser);
+    EXPECT_EQ(sheet->shared[0].chooserTitle, "Select App To Share With");
+    const auto shares = analytics.Find("BackOffice", "Share");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(shares[0], "Type"), "GameLocation");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(shares[0], "ScreenSource"), "L1D1Q1_Quest0");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(shares[0], "TrigBy"), "game");
+    EXPECT_EQ(completed, 1);
+
+    {
+        std::ofstream(UIAreaRewardPopup::PicturePath("Loc3"), std::ios::binary)
+            << Read(NORVANES_SOURCE_DIR "/content/social/player-a.png");
+    }
+    EXPECT_TRUE(open("Loc3"));
+    close(false);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(sheet->shared.size(), 1u);
+
+    for (const std::string name : {"../Loc3", "a/b", ".."}) {
+        log->Clear();
+        EXPECT_FALSE(open(name)) << name;
+        EXPECT_TRUE(log->ContainsSubstring("is not a plain file name")) << name;
+        close(true);
+    }
+    EXPECT_EQ(sheet->shared.size(), 1u);
+    EXPECT_EQ(completed, 5);
+}
+
+// Framing frees the camera and hides the HUD; its share button opens the sharing popup, which captures the
+// main camera at 1040 x 1400 into the screenshot file, replaced on each opening, shows it and shares it.
+TEST_F(SceneNodesTest, TheSharingPopupCapturesTheIslandAndSharesIt) {
+    auto sheet = std::make_shared<Platform::DesktopShareSheet>();
+    Platform::SetShareSheet(sheet);
+    camera->SetIsFreezed(true);
+    auto* area = hud->GetWindow<UIShareScreenArea>();
+    ASSERT_NE(area, nullptr);
+    area->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    EXPECT_FALSE(camera->IsFreezed());
+    area->ClickOnShareButton();
+    TestSupport::Step(1.0f / 60, 60);
+    auto* popup = hud->GetWindow<UISharingPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsWindowVisible());
+    const auto path = Engine::Application::PersistentDataPath() / "screenShot.png";
+    EXPECT_EQ(popup->PicturePath(), path);
+    const std::string first = Read(path);
+    ASSERT_GT(first.size(), 24u);
+    const auto word = [](const std::string& png, std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(word(first, 16), 1040u);
+    EXPECT_EQ(word(first, 20), 1400u);
+    EXPECT_TRUE(popup->shareImage && popup->shareImage->gameObject().activeSelf());
+
+    const TestSupport::AnalyticsRecorder analytics;
+    popup->Share();
+    TestSupport::Step(1.0f / 60, 60);
+    ASSERT_EQ(sheet->shared.size(), 1u);
+    EXPECT_EQ(sheet->shared[0].filePath, path.string());
+    EXPECT_EQ(sheet->shared[0].text, "ORBISLE");
+    const auto shares = analytics.Find("BackOffice", "Share");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(shares[0], "Type"), "AppOptions");
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(shares[0], "TrigBy"), "user");
+
+    std::filesystem::resize_file(path, 0);
+    popup = hud->GetWindow<UISharingPopup>();
+    popup->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    const std::string second = Read(path);
+    EXPECT_GT(second.size(), 24u) << "a second opening writes the file again";
+    popup->CloseWindow();
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_EQ(sheet->shared.size(), 1u);
 }
 
 TEST_F(SceneNodesTest, SceneEffectsFinishAtOnceOrAfterTheirTime) {

@@ -6,11 +6,13 @@
 
 #include "platform/Platform.h"
 
-// The games-services platform. Its local user comes from the platform; a connection attempt starts no
-// sign-in and calls nothing back.
+// The Play Games sign-in.
 class GplayServices {
 public:
     GplayServices() = delete;
+
+    // Preference: 1 once a sign-in succeeded; it stays after a sign-out.
+    static constexpr const char* CONNECTED_TO_GP_SAVE_KEY = "IsConnectedToGp";
 
     static bool Connected() { return LocalUserId().has_value(); }
     // The authenticated local user's id; none without one.
@@ -19,5 +21,8 @@ public:
     }
     // The platform's proof of that user for the game server.
     static std::optional<std::string> IdentityToken() { return Platform::GamesServices().IdentityToken(); }
-    static void InitAndConnect(bool /*isManually*/, std::function<void()> /*callback*/) {}
+    // Signs the local user in unless connected (then `callback` is not called); a success stores the
+    // preference and calls `callback`.
+    static void InitAndConnect(bool isManually, std::function<void()> callback);
+    static void Disconnect();
 };
