@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/particles/ParticleSystem.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 
@@ -40,6 +41,17 @@ constexpr float kCountUpDelay = 1;
 constexpr float kCountUpTail = 0.5f;
 constexpr float kPunchDelay = 1;
 
+}  // namespace
+
+float ScaleParticles(Engine::GameObject& flyer, float share) {
+    const auto particles = flyer.GetComponentsInChildren<Engine::ParticleSystem>();
+    if (particles.empty()) return 0;
+    const float first = particles.front()->transform().localScale().x;
+    for (Engine::ParticleSystem* system : particles)
+        system->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * (first * share));
+    return first;
+}
+
 Engine::GameObject* HeartIcon(const UIGameController& hud) {
     const Engine::Transform* hearts =
         hud.heartsCountTextElement ? hud.heartsCountTextElement->transform().parent() : nullptr;
@@ -52,17 +64,32 @@ UICurrencyItem* CoinsItem(const UIGameController& hud) {
                                   : nullptr;
 }
 
-// The flyer's particle systems at `share` of the first one's x scale; that scale.
-float ScaleParticles(Engine::GameObject& flyer, float share) {
-    const auto particles = flyer.GetComponentsInChildren<Engine::ParticleSystem>();
-    if (particles.empty()) return 0;
-    const float first = particles.front()->transform().localScale().x;
-    for (Engine::ParticleSystem* system : particles)
-        system->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * (first * share));
-    return first;
+Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vector2 min,
+                          Engine::Vector2 max, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
+    Engine::GameObject* child = Engine::GameObject::Create(name, &parent.transform());
+    PopupTemplates::Place(child->transform(), min, max, offsetMin, offsetMax);
+    return child;
 }
 
-}  // namespace
+Engine::UI::Image* Picture(Engine::GameObject& object, const std::string& sprite) {
+    Engine::UI::Image* image = PopupTemplates::AddPanel(object, sprite);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+void RegisterFlyer(const std::string& name, const std::string& sprite) {
+    if (Engine::Templates::Has(name)) return;
+    Engine::Templates::Register(name, [sprite](Engine::GameObject& root) {
+        PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -60}, {60, 60});
+        Picture(root, sprite);
+        auto* sparkles =
+            Engine::GameObject::Create("Sparkles", &root.transform())->AddComponent<Engine::ParticleSystem>();
+        sparkles->SetDuration(1);
+        sparkles->SetStartLifetime(0.4f);
+        sparkles->SetEmissionRate(30);
+        sparkles->SetMaxParticles(20);
+    });
+}
 
 const DailyBonusRewardName* FindDailyBonusReward(const std::string& name) {
     for (const DailyBonusRewardName& reward : kRewards)

@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
+#include "core/modules/IslandArrival.h"
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ProgressData.h"
@@ -23,6 +24,7 @@
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
+#include "economy/UIThanxForWatching.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
 #include "online/UIConnectionLostPopup.h"
@@ -163,6 +165,7 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     UIThanksForUpdatePopup::AddTemplate(windows, "ThanksForUpdatePopup.Title",
                                         "ThanksForUpdatePopup.Description");
     windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
+    windows.AddIslandWindow<UIThanxForWatching>(UIThanxForWatching::BuildTemplate);
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UIReceiveCurrencyPopup>(UIReceiveCurrencyPopup::BuildTemplate);
     windows.AddIslandWindow<UIMoreLivesPopUp>(UIMoreLivesPopUp::BuildTemplate);
@@ -266,4 +269,13 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                 });
         },
         "SailingReward");
+}
+
+void EconomyModule::OnIslandArrived(IslandArrival& arrival) {
+    // A rewarded video's reward that was never taken opens its window again.
+    arrival.Add("rewarded-video thanks", [](IslandArrival&) {
+        if (!Core::Instance()->StorageController()->Progress()->ADS_isShowRewardPopup) return;
+        if (UIGameController* hud = UIGameController::Instance())
+            if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
+    });
 }

@@ -8,4 +8,5 @@ public:
     void RegisterServices(ServiceRegistry& services) override;
     void RegisterWindows(PopupsDatabase& windows) override;
     void BuildScenePart(SceneSlots& slots) override;
+    void OnIslandArrived(IslandArrival& arrival) override;
 };

@@ -19,7 +19,6 @@
 #include "economy/DailyBonusElement.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "online/Server.h"
@@ -74,19 +73,6 @@ std::string FlyerTemplate(const std::string& reward) {
     return "DailyBonusFlyer_" + reward;
 }
 
-Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vector2 min,
-                          Engine::Vector2 max, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent.transform());
-    PopupTemplates::Place(child->transform(), min, max, offsetMin, offsetMax);
-    return child;
-}
-
-Engine::UI::Image* Picture(Engine::GameObject& object, const std::string& sprite) {
-    Engine::UI::Image* image = PopupTemplates::AddPanel(object, sprite);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 Engine::UI::Text* Label(Engine::GameObject& parent, const std::string& name, int font) {
     Engine::UI::Text* label = PopupTemplates::Style(*PopupTemplates::AddLabel(parent, name), font);
     PopupTemplates::Fill(label->transform());
@@ -116,22 +102,6 @@ Engine::GameObject* Icon(Engine::GameObject& panel, const std::string& name, con
         PopupTemplates::Place(caption->transform(), {0.5f, 0}, {0.5f, 0}, {-78, -42}, {78, -2});
     }
     return icon;
-}
-
-// A flyer: the reward's picture with a trail of sparkles.
-void RegisterFlyer(const std::string& reward, const std::string& sprite) {
-    const std::string name = FlyerTemplate(reward);
-    if (Engine::Templates::Has(name)) return;
-    Engine::Templates::Register(name, [sprite](Engine::GameObject& root) {
-        PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -60}, {60, 60});
-        Picture(root, sprite);
-        auto* sparkles =
-            Engine::GameObject::Create("Sparkles", &root.transform())->AddComponent<Engine::ParticleSystem>();
-        sparkles->SetDuration(1);
-        sparkles->SetStartLifetime(0.4f);
-        sparkles->SetEmissionRate(30);
-        sparkles->SetMaxParticles(20);
-    });
 }
 
 // One day's card: the frame, the day band, the reward, the check, the lock over all and the shine behind.
@@ -195,11 +165,11 @@ void Advance(ProgressData& progress) {
 }  // namespace
 
 void UIDailyBonusNewPopup::BuildTemplate(Engine::GameObject& root, UIDailyBonusNewPopup& popup) {
-    RegisterFlyer(GameRewardsNames::COINS, HudParts::kCoinsIcon);
-    RegisterFlyer(GameRewardsNames::ENDLESS_HEARTS, HudParts::kHeartsIcon);
+    RegisterFlyer(FlyerTemplate(GameRewardsNames::COINS), HudParts::kCoinsIcon);
+    RegisterFlyer(FlyerTemplate(GameRewardsNames::ENDLESS_HEARTS), HudParts::kHeartsIcon);
     for (const char* booster :
          {GameRewardsNames::BOOSTER_A, GameRewardsNames::BOOSTER_B, GameRewardsNames::BOOSTER_C})
-        RegisterFlyer(booster, booster);
+        RegisterFlyer(FlyerTemplate(booster), booster);
     PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-kWidth / 2, -kHeight / 2},
                           {kWidth / 2, kHeight / 2});
     PopupTemplates::AddPanel(root, kWindowName);

@@ -25,7 +25,6 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
-#include "store/UIThanxForWatching.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -69,7 +68,6 @@ void StoreModule::RegisterWindows(PopupsDatabase& windows) {
         PopupTemplates::AddCloseButton(root, bank, [](UIBaseWindow& window) { window.CloseWindow(); });
     });
     windows.AddIslandWindow<UIBankLoadingWindow>();
-    windows.AddIslandWindow<UIThanxForWatching>();
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(
         [](Engine::GameObject& root, UINoInternetConnectionForAdsPopup& popup) {
@@ -148,11 +146,6 @@ void StoreModule::OnIslandArrived(IslandArrival& arrival) {
             progress->ADS_ShowsCount = 0;
             progress->ADS_SavedTime = now;
         }
-    });
-    arrival.Add("rewarded-video thanks", [](IslandArrival&) {
-        if (!Core::Instance()->StorageController()->Progress()->ADS_isShowRewardPopup) return;
-        if (UIGameController* hud = UIGameController::Instance())
-            if (auto* thanks = hud->GetWindow<UIThanxForWatching>()) thanks->OpenWindow();
     });
     arrival.Add("ad button", [](IslandArrival&) {
         if (auto* adButton = Engine::FindObjectOfType<UIAdvertismentButton>()) {

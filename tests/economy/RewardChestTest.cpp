@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/player_data/LocalStorage.h"
+#include "core/player_data/StorageController.h"
+#include "economy/RewardBonus.h"
+#include "economy/UIThanxForWatching.h"
+#include "engine/Files.h"
+#include "support/IslandFixture.h"
+#include "support/ScriptedRandom.h"
+#include "ui/UICurrencyController.h"
+
+namespace {
+
+// Positions of the shipped "AD_Reward_Balance" (100 entries): 25 endless hearts, 60 coins, 15 boosters.
+constexpr int kCoins50 = 27;
+constexpr int kEndless900 = 0;
+constexpr int kWindFlow = 99;
+
+void Draw(int position) {
+    auto source = TestSupport::ScriptedRandom::Install({});
+    source->Push((position + 0.5) / 100);
+}
+
+int ChildrenNamed(const Engine::Transform& parent, const std::string& prefix) {
+    int found = 0;
+    for (int i = 0; i < parent.childCount(); ++i)
+        if (parent.GetChild(i)->gameObject().name().rfind(prefix, 0) == 0) ++found;
+    return found;
+}
+
+}  // namespace
+
+TEST(RewardBonusFlyCountTest, CoinsUpToFourAnyOtherRewardOne) {
+    const struct {
+        const char* name;
+        int amount;
+        int flyers;
+    } cases[] = {{"Coins", 3, 3},  {"Coins", 50, 4},   {"EndlessHearts", 900, 1},
+                 {"Hearts", 2, 1}, {"WindFlow", 1, 1}, {"Gems", 5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RewardBonus::FlyCount({c.name, c.amount}), c.flyers);
+    }
+}
+
+class RewardChestTest : public IslandFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        game = core->GameController();
+        TestSupport::Step(1.0f / 60, 60);
+    }
+    UIThanxForWatching* Open(int position) {
+        auto* window = hud->GetWindow<UIThanxForWatching>();
+        if (!window) return nullptr;
+        Draw(position);
+        window->OpenWindow();
+        TestSupport::Step(1.0f / 60, 30);
+        return window;
+    }
+    std::shared_ptr<SaveUserData> SavedFile() const {
+        const auto bytes = Engine::Files::ReadBytes(Engine::Application::PersistentDataPath() /
+                                                    StorageController::SAVE_FILENAME);
+        return bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    }
+    UICurrencyItem* Coins() const {
+        return hud->currencyController->GetCurrencyItem(SoftCurrencyType::Coins);
+    }
+
+    GameController* game = nullptr;
+};
+
+TEST_F(RewardChestTest, TheChestShowsTheRewardViewByName) {
+    auto* window = hud->GetWindow<UIThanxForWatching>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->chests.size(), 1u);
+    RewardBonus* chest = window->chests[0].Get();
+    const struct {
+        const char* name;
+        int amount;
+        int view;
+    } cases[] = {
+        {"Hearts", 1, RewardBonus::HeartsView}, {"EndlessHearts", 900, RewardBonus::EndlessHeartsView},
+        {"Coins", 50, RewardBonus::CoinsView},  {"DragonsBreath", 1, RewardBonus::BoosterView},
+        {"Gems", 5, RewardBonus::BoosterView},  // the choice stays
+        {"", 5, RewardBonus::BoosterView}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        chest->SetData({c.name, c.amount});
+        EXPECT_EQ(chest->Item(), chest->_goItems[static_cast<std::size_t>(c.view)].Get());
+    }
+    EXPECT_EQ(chest->endlessHearts->text(), "15 min");
+    EXPECT_EQ(chest->count->text(), "50");
+    EXPECT_EQ(chest->boosterImage->sprite(), "DragonsBreath");
+}
+
+// The tap grants and saves before any animation; the copy grows and opens, four coins fly, the HUD counts
+// up from the old balance and the window closes; a second tap does nothing.
+TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
+    progress->SetCurrency(100, SoftCurrencyType::Coins);
+    UIThanxForWatching* window = Open(kCoins50);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_EQ(window->Reward().rewardType, "Coins");
+    ASSERT_NE(SavedFile(), nullptr);
+    EXPECT_TRUE(SavedFile()->Block<ProgressData>().ADS_isShowRewardPopup);
+    ASSERT_EQ(window->chests.size(), 1u);
+    RewardBonus* chest = window->chests[0].Get();
+    EXPECT_EQ(chest->count->text(), "50");
+    Coins()->SetText("100");
+
+    window->BackgroundButton->onClick().Raise();
+    EXPECT_EQ(game->GetCoins(), 150);
+    const auto saved = SavedFile();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FALSE(saved->Block<ProgressData>().ADS_isShowRewardPopup);
+    EXPECT_EQ(saved->Block<ProgressData>().GetCurrency(SoftCurrencyType::Coins), 150);
+    EXPECT_TRUE(log->ContainsSubstring("[x] UIThanxForWatching >> reward Coins 50 saved"));
+    EXPECT_EQ(Coins()->coinsCountTextMP->text(), "100");  // the HUD waits for the coins
+    EXPECT_FALSE(window->TapOnTheChestText->activeSelf());
+    const Engine::Ref<Engine::GameObject> copy(chest->TempBonus());
+    ASSERT_TRUE(copy);
+    auto* opened = copy->GetComponent<RewardBonus>();
+
+    window->BackgroundButton->onClick().Raise();
+    EXPECT_EQ(game->GetCoins(), 150);
+    EXPECT_EQ(ChildrenNamed(window->root->transform(), RewardBonus::kTemplateName), 1);
+
+    // Grown to 1.2 in steps of 0.02 every 0.02 s, then open for a second before the coins show.
+    TestSupport::Step(1.0f / 50, 12);
+    EXPECT_NEAR(copy->transform().localScale().x, 1.2f, 0.021f);
+    EXPECT_FALSE(opened->_goChest->activeSelf());
+    EXPECT_EQ(opened->Item()->alpha(), 0);
+    TestSupport::Step(1.0f / 50, 52);
+    EXPECT_EQ(opened->Item()->alpha(), 1);
+
+    int most = 0;
+    const std::string flyer = RewardBonus::FlyerTemplate("Coins");
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] {
+            most = std::max(most, ChildrenNamed(window->transform(), flyer));
+            return !copy;
+        },
+        600, 1.0f / 50));
+    EXPECT_EQ(most, 4);
+    EXPECT_EQ(Coins()->coinsCountTextMP->text(), "150");
+    EXPECT_EQ(game->GetCoins(), 150);
+    TestSupport::Step(1.0f / 60, 30);
+    EXPECT_FALSE(window->IsWindowVisible());
+    EXPECT_NE(Coins()->transform().parent(), &window->root->transform());
+}
+
+TEST_F(RewardChestTest, OtherRewardsAreGrantedByName) {
+    for (const int position : {kEndless900, kWindFlow}) {
+        SCOPED_TRACE(position);
+        UIThanxForWatching* window = Open(position);
+        ASSERT_NE(window, nullptr);
+        window->BackgroundButton->onClick().Raise();
+        TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50);
+        EXPECT_FALSE(window->IsWindowVisible());
+    }
+    EXPECT_EQ(game->GetEndlessHeartsBonusTimeLeft(), 900);
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 1);
+    EXPECT_TRUE(log->ContainsSubstring("[x] UIThanxForWatching >> booster WindFlow +1, now 1"));
+    EXPECT_TRUE(log->ContainsSubstring("[x] UIThanxForWatching >> reward WindFlow 1 saved"));
+}
+
+// A reward left pending in the save opens the window at the next island start.
+class RewardChestPendingTest : public IslandFixture {};
+
+TEST_F(RewardChestPendingTest, APendingRewardReopensTheWindowAtTheIslandStart) {
+    ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+    progress->ADS_isShowRewardPopup = true;
+    core->StorageController()->SaveAll();
+    const auto bytes = Engine::Files::ReadBytes(Engine::Application::PersistentDataPath() /
+                                                StorageController::SAVE_FILENAME);
+    ASSERT_TRUE(bytes);
+    const auto saved = LocalStorage::ReadSave(Engine::AsText(*bytes));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->Block<ProgressData>().ADS_isShowRewardPopup);
+    ASSERT_NO_FATAL_FAILURE(EnterIsland());
+    auto* window = hud->GetWindow<UIThanxForWatching>();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return window && window->IsWindowVisible(); }, 600));
+}
