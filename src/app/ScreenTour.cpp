@@ -35,6 +35,7 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/ConstantsNetwork.h"
 #include "core/utils/DateTimeUtils.h"
+#include "economy/RewardBonus.h"
 #include "economy/SpecialOffer.h"
 #include "economy/SpecialOfferSO.h"
 #include "economy/SpecialOffersController.h"
@@ -44,6 +45,7 @@
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
+#include "economy/UIThanxForWatching.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -280,6 +282,7 @@ private:
     Routine SharingAndReminders();
     Routine IslandWindows();
     Routine DailyBonus();
+    Routine ThanksChest();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
@@ -482,6 +485,8 @@ Routine TourGuide::Walk() {
         storage->SaveAll();
     }
     co_await PlayLevel(false);
+    // Last, as the chest's reward would change the later pictures.
+    co_await ThanksChest();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -849,6 +854,34 @@ Routine TourGuide::DailyBonus() {
         return !shown || !shown->_canvasGroup || shown->_canvasGroup->alpha() <= 0;
     };
     co_await Until(hidden, "the floating daily-bonus button's hiding");
+}
+
+// The thanks-for-watching window's chest before the tap on the window and open with its reward after it.
+Routine TourGuide::ThanksChest() {
+    co_await CloseAll();
+    auto* window = UIGameController::Instance()->GetWindow<UIThanxForWatching>();
+    if (!window || !window->BackgroundButton) {
+        Debug::LogError("[x] ScreenTour >> no thanks-for-watching window");
+        state->failed = true;
+        co_return;
+    }
+    const Ref<UIThanxForWatching> open(window);
+    window->OpenWindow();
+    const auto opened = [open] { return !open || open->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the thanks-for-watching window");
+    if (!open) co_return;
+    co_await CaptureWindow("thanks-chest", *open);
+    co_await Tap(open->BackgroundButton->gameObject());
+    const auto shown = [open] {
+        if (!open || open->chests.empty() || !open->chests[0]) return true;
+        const GameObject* copy = open->chests[0]->TempBonus();
+        const RewardBonus* chest = copy ? copy->GetComponent<RewardBonus>() : nullptr;
+        return chest && chest->Item() && chest->Item()->alpha() >= 1;
+    };
+    co_await Until(shown, "the chest's reward");
+    if (open) co_await CaptureWindow("thanks-chest-open", *open);
+    const auto closed = [open] { return !open || !open->IsWindowVisible(); };
+    co_await Until(closed, "the thanks-for-watching window's close");
 }
 
 // Waits for the window's days and its opening, then takes its picture.

@@ -25,6 +25,7 @@ constexpr float kIconSize = 160;
 constexpr int kTitleFont = 64;
 constexpr int kTapFont = 44;
 constexpr int kAmountFont = 56;
+constexpr int kWordFont = 36;
 
 // A reward view in the middle of the chest: hidden until the chest opens.
 Engine::UI::CanvasGroup* View(Engine::GameObject& chest, const std::string& name, const std::string& sprite) {
@@ -58,6 +59,9 @@ void BuildChest(Engine::GameObject& root) {
     chest->endlessHearts = Amount(endless->gameObject());
     Engine::UI::CanvasGroup* coins = View(root, "Coins", HudParts::kCoinsIcon);
     chest->count = Amount(coins->gameObject());
+    Engine::UI::Text* word = PopupTemplates::Style(
+        *PopupTemplates::AddLocalizedLabel(coins->gameObject(), "Word", "Hud.Coins"), kWordFont);
+    PopupTemplates::Place(word->transform(), {0, 0}, {1, 0}, {-60, -130}, {60, -80});
     chest->coinsImage = coins->GetComponent<Engine::UI::Image>();
     Engine::UI::CanvasGroup* booster = View(root, "Booster", GameRewardsNames::BOOSTER_A);
     chest->boosterImage = booster->GetComponent<Engine::UI::Image>();
