@@ -30,6 +30,7 @@
 #include "bubble/level/UITaskPanelWindow.h"
 #include "bubble/level/UITryLevelAgainWindow.h"
 #include "core/Core.h"
+#include "core/GameController.h"
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
@@ -42,6 +43,9 @@
 #include "economy/UIBaseSpecialOfferPopup.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
+#include "economy/UIFuulSetOfLivesWarning.h"
+#include "economy/UILivesFullPopup.h"
+#include "economy/UIMoreLivesPopUp.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
@@ -75,7 +79,10 @@
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UISendingDrakkarsPopup.h"
 #include "online/FacebookActions.h"
+#include "online/ISocialLoginReward.h"
 #include "online/OnlineHudElements.h"
+#include "online/UIConnectionLostPopup.h"
+#include "online/UIEndlessLivesPopup.h"
 #include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
@@ -291,6 +298,9 @@ private:
     Routine PromptPopups();
     Routine SocialWindows();
     Routine OfferPacks();
+    Routine CoinsReward();
+    Routine LivesPopups();
+    Routine ConnectionLost();
     template <class T>
     Routine PromptPopup(std::string name);
     Routine PlayLevel(bool win);
@@ -478,6 +488,9 @@ Routine TourGuide::Walk() {
     co_await PromptPopups();
     co_await SocialWindows();
     co_await OfferPacks();
+    co_await CoinsReward();
+    co_await LivesPopups();
+    co_await ConnectionLost();
     co_await PlayLevel(true);
     // The losing level is played further on, where the first two boosters are open but none is held.
     if (StorageController* storage = Core::Instance()->StorageController()) {
@@ -1110,6 +1123,91 @@ Routine TourGuide::OfferPacks() {
         co_await Until(shown, "the pack of offer " + key);
         co_await CaptureWindow("offer-" + key, *pack);
         co_await CloseAll();
+    }
+}
+
+// The first-login coins reward: the chest closed, then opened by its tap with the amount shown; the sequence
+// then flies the coins to the HUD and closes the popup.
+Routine TourGuide::CoinsReward() {
+    co_await CloseAll();
+    auto* popup = UIGameController::Instance()->GetWindow<UICoinsRewardPopup>();
+    if (!popup) {
+        co_await Until([] { return false; }, "the coins reward popup");
+        co_return;
+    }
+    const Ref<UICoinsRewardPopup> open(popup);
+    if (const auto* reward = Core::Instance()->Service<ISocialLoginReward>()) popup->Coins = reward->Coins();
+    popup->OpenWindow(std::string("facebook_reward"));
+    co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr && Settled(); },
+                   "the coins reward popup");
+    co_await CaptureWindow("coins-reward-chest-closed", *popup);
+    co_await Tap(*ButtonNamed(popup->gameObject(), "Chest"));
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> opening = [open] {
+        return !open || (open->_animChest && open->_animChest->gameObject().activeSelf());
+    };
+    co_await Until(opening, "the chest's opening");
+    co_await WaitForSeconds(UICoinsRewardPopup::kChestSeconds / 2);
+    if (open) co_await CaptureWindow("coins-reward-chest-opening", *open);
+    const std::function<bool()> gone = [open] { return !open || open->IsWindowCompletelyClosed(); };
+    co_await Until(gone, "the coins reward's close", 3 * kWait);
+    co_await Until(Settled, "the close of the coins reward popup");
+}
+
+// The more-lives popup short of hearts (the timer to the next heart, the refill and the video offer), the
+// lives-full popup, the endless hearts' popup and the warning of a gift waiting for room.
+Routine TourGuide::LivesPopups() {
+    co_await CloseAll();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    GameController* game = Core::Instance()->GameController();
+    for (int i = 0; i < 3; ++i) game->TrySubstractHeart();
+    progress->ADS_HeartsPopup_TimeToNextWatchReady = 0;
+    progress->ADS_isCanShow = true;
+    UIGameController* hud = UIGameController::Instance();
+    auto* more = hud->GetWindow<UIMoreLivesPopUp>();
+    if (!more) {
+        co_await Until([] { return false; }, "the more-lives popup");
+        co_return;
+    }
+    more->OpenPopup([](PopupCallbackParameters) {});
+    co_await Until([] { return OpenWindowOf<UIMoreLivesPopUp>() != nullptr && Settled(); }, "more-lives");
+    // The video offer is checked each second.
+    co_await WaitForSeconds(UIMoreLivesPopUp::kVideoCheckSeconds + 0.2);
+    if (UIMoreLivesPopUp* shown = OpenWindowOf<UIMoreLivesPopUp>()) {
+        Shot shot;
+        shot.window = shot.caption = shown->gameObject().name();
+        shot.title = TitleOf(*shown);
+        if (shot.title) shot.caption += ": " + shot.title->first;
+        shot.closeButton = ButtonNamed(shown->gameObject(), "Close") != nullptr;
+        if (shown->_timerText) shot.texts.push_back(TextPart(*shown->_timerText));
+        shot.caption +=
+            std::string(" (next heart in ") + shown->_timerText->text() +
+            (shown->_objectHeartAndButton && shown->_objectHeartAndButton->activeSelf() ? ", video offered)"
+                                                                                        : ")");
+        co_await Capture("more-lives", std::move(shot));
+    }
+    co_await CloseAll();
+    game->RefillHearts();
+    co_await PromptPopup<UILivesFullPopup>("lives-full");
+    co_await PromptPopup<UIEndlessLivesPopup>("lives-endless");
+    co_await PromptPopup<UIFuulSetOfLivesWarning>("lives-full-set-warning");
+    co_await CloseAll();
+}
+
+// The connection-lost popup for each of its kinds: the social login, the bank and the daily bonus.
+Routine TourGuide::ConnectionLost() {
+    co_await CloseAll();
+    for (const auto& [kind, name] :
+         {std::pair{EnternetChekingType::FB, "connection-lost-social"},
+          std::pair{EnternetChekingType::Bank, "connection-lost-bank"},
+          std::pair{EnternetChekingType::DailyBonus, "connection-lost-daily-bonus"}}) {
+        auto* popup = UIGameController::Instance()->GetWindow<UIConnectionLostPopup>();
+        if (!popup) {
+            co_await Until([] { return false; }, name);
+            co_return;
+        }
+        popup->type = kind;
+        co_await PromptPopup<UIConnectionLostPopup>(name);
     }
 }
 

@@ -186,6 +186,12 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"DailyBonusButton", {SpriteShape::Kind::Panel, {0.62f, 0.36f, 0.05f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kDailyBonus)
         if (sprite == icon.sprite) return icon.shape;
+    // The coins reward's chest: closed in dark wood, opened lit with gold.
+    static const std::array kRewardChest{
+        CounterIcon{"CoinsReward_Chest", {SpriteShape::Kind::Panel, {0.42f, 0.26f, 0.12f, 1}, kEdge, ""}},
+        CounterIcon{"CoinsReward_ChestOpen", {SpriteShape::Kind::Panel, {0.9f, 0.68f, 0.2f, 1}, kEdge, ""}}};
+    for (const CounterIcon& icon : kRewardChest)
+        if (sprite == icon.sprite) return icon.shape;
     // The island's sea, cliffs and forest in their own colours; a building's skin, "L<n>_<Name>_<skin>",
     // a warm panel of its skin's shade marked with its name ("L2_TownHall_1": "Town hall"), so that a
     // building says what it is and a new skin shows; its parts ("_Flag", "_Ribbon", ...) are not marked.

@@ -73,11 +73,12 @@ void UIMoreLivesPopUp::BuildTemplate(Engine::GameObject& root, UIMoreLivesPopUp&
     PopupTemplates::Place(words, {0, 0}, {0.6f, 1});
     words.gameObject().GetComponent<Engine::UI::Text>()->SetAlignment(Engine::UI::TextAnchor::MiddleRight);
     Engine::GameObject* coin = Engine::GameObject::Create("CoinIcon", &refill->transform());
-    PopupTemplates::Place(coin->transform(), {0.62f, 0.15f}, {0.62f, 0.85f}, {0, 0}, {90, 0});
+    // The price right after the words, its coin after it.
+    PopupTemplates::Place(coin->transform(), {0.62f, 0.15f}, {0.62f, 0.85f}, {95, 0}, {185, 0});
     PopupTemplates::AddPanel(*coin, HudParts::kCoinsIcon)->SetRaycastTarget(false);
     popup._coinsText = PopupTemplates::Style(*PopupTemplates::AddLabel(refill->gameObject(), "Price"),
                                              WindowFrame::kTextFont, Engine::UI::TextAnchor::MiddleLeft);
-    PopupTemplates::Place(popup._coinsText->transform(), {0.62f, 0}, {1, 1}, {100, 0}, {0, 0});
+    PopupTemplates::Place(popup._coinsText->transform(), {0.62f, 0}, {0.62f, 1}, {0, 0}, {90, 0});
     popup._buyButton = &refill->gameObject();
 
     // The video offer: one heart for a video.
