@@ -143,9 +143,7 @@ Round Play(const fs::path& data, int port, const std::string& set, std::optional
             TakeLine(line, round, tappedAt);
             if (round.tapped && !wasTapped) {
                 tappedAt = Clock::now();
-                if (window)
-                    killAt = tappedAt + std::chrono::duration_cast<Clock::duration>(
-                                            *window * std::uniform_real_distribution<>(0, 1)(random));
+                if (window) killAt = Soak::MomentWithin(*window, random);
             }
         });
     round.killed = end.killed;

@@ -156,22 +156,20 @@ Round Play(const fs::path& data, int port, bool tap, std::optional<Clock::durati
     Round round;
     Clock::time_point tappedAt;
     bool islandUp = false;
-    const Soak::GameEnd end = Soak::RunGame(
-        "offersoak", command, kRoundLimit,
-        [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
-            islandUp = islandUp || line.find(kIslandUp) != std::string::npos;
-            if (release >= 0 && islandUp && !round.tapped && ::write(release, "r", 1) != 1)
-                std::perror("offersoak: release");
-            if (!round.tapped && line.find(kTapped) != std::string::npos) {
-                round.tapped = true;
-                tappedAt = Clock::now();
-                if (window)
-                    killAt = tappedAt + std::chrono::duration_cast<Clock::duration>(
-                                            *window * std::uniform_real_distribution<>(0, 1)(random));
-            }
-            if (round.tapped && line.find(kBought) != std::string::npos)
-                round.boughtAfter = Clock::now() - tappedAt;
-        });
+    const Soak::GameEnd end =
+        Soak::RunGame("offersoak", command, kRoundLimit,
+                      [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
+                          islandUp = islandUp || line.find(kIslandUp) != std::string::npos;
+                          if (release >= 0 && islandUp && !round.tapped && ::write(release, "r", 1) != 1)
+                              std::perror("offersoak: release");
+                          if (!round.tapped && line.find(kTapped) != std::string::npos) {
+                              round.tapped = true;
+                              tappedAt = Clock::now();
+                              if (window) killAt = Soak::MomentWithin(*window, random);
+                          }
+                          if (round.tapped && line.find(kBought) != std::string::npos)
+                              round.boughtAfter = Clock::now() - tappedAt;
+                      });
     round.killed = end.killed;
     round.timedOut = end.timedOut;
     return round;

@@ -82,9 +82,7 @@ Round Play(const std::vector<std::string>& arguments, const std::string& tapped,
             if (!round.tapped && line.find(tapped) != std::string::npos) {
                 round.tapped = true;
                 tappedAt = Clock::now();
-                if (window)
-                    killAt = tappedAt + std::chrono::duration_cast<Clock::duration>(
-                                            *window * std::uniform_real_distribution<>(0, 1)(random));
+                if (window) killAt = Soak::MomentWithin(*window, random);
             }
             if (const auto at = line.find(granted); round.tapped && at != std::string::npos) {
                 round.amount = std::atoi(line.c_str() + at + granted.size());

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,13 @@ inline void Kill(pid_t pid) {
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+}
+
+// A moment from now to `window` later, drawn from `random`.
+inline std::chrono::steady_clock::time_point MomentWithin(std::chrono::steady_clock::duration window,
+                                                          std::mt19937& random) {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  window * std::uniform_real_distribution<>(0, 1)(random));
 }
 
 struct ServerProcess {
