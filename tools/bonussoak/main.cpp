@@ -136,16 +136,16 @@ Round Play(const fs::path& data, int port, const std::string& set, std::optional
     command.push_back(nullptr);
     Round round;
     Clock::time_point tappedAt;
-    const Soak::GameEnd end = Soak::RunGame(
-        "bonussoak", command, kRoundLimit,
-        [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
-            const bool wasTapped = round.tapped;
-            TakeLine(line, round, tappedAt);
-            if (round.tapped && !wasTapped) {
-                tappedAt = Clock::now();
-                if (window) killAt = Soak::MomentWithin(*window, random);
-            }
-        });
+    const Soak::GameEnd end =
+        Soak::RunGame("bonussoak", command, kRoundLimit,
+                      [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
+                          const bool wasTapped = round.tapped;
+                          TakeLine(line, round, tappedAt);
+                          if (round.tapped && !wasTapped) {
+                              tappedAt = Clock::now();
+                              if (window) killAt = Soak::MomentWithin(*window, random);
+                          }
+                      });
     round.killed = end.killed;
     round.timedOut = end.timedOut;
     return round;

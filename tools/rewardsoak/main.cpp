@@ -76,19 +76,19 @@ Round Play(const std::vector<std::string>& arguments, const std::string& tapped,
     command.push_back(nullptr);
     Round round;
     Clock::time_point tappedAt;
-    const Soak::GameEnd end = Soak::RunGame(
-        "rewardsoak", command, kRoundLimit,
-        [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
-            if (!round.tapped && line.find(tapped) != std::string::npos) {
-                round.tapped = true;
-                tappedAt = Clock::now();
-                if (window) killAt = Soak::MomentWithin(*window, random);
-            }
-            if (const auto at = line.find(granted); round.tapped && at != std::string::npos) {
-                round.amount = std::atoi(line.c_str() + at + granted.size());
-                round.grantedAfter = Clock::now() - tappedAt;
-            }
-        });
+    const Soak::GameEnd end =
+        Soak::RunGame("rewardsoak", command, kRoundLimit,
+                      [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
+                          if (!round.tapped && line.find(tapped) != std::string::npos) {
+                              round.tapped = true;
+                              tappedAt = Clock::now();
+                              if (window) killAt = Soak::MomentWithin(*window, random);
+                          }
+                          if (const auto at = line.find(granted); round.tapped && at != std::string::npos) {
+                              round.amount = std::atoi(line.c_str() + at + granted.size());
+                              round.grantedAfter = Clock::now() - tappedAt;
+                          }
+                      });
     round.killed = end.killed;
     round.timedOut = end.timedOut;
     return round;
