@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "platform/SocialNetwork.h"
 
-struct ProgressData;
+class ProgressData;
 
 namespace Engine {
 class WebRequest;

@@ -10,7 +10,7 @@
 #include "online/BaseServerResponce.h"
 #include "online/IGameServerCredentials.h"
 
-struct ProgressData;
+class ProgressData;
 
 // The kinds of offline event; each goes on the wire by its name.
 enum class GameServerOfflineEventType : std::int32_t {
