@@ -81,7 +81,9 @@ TEST_F(CoinsRewardPopupTest, EachSourceGrantsOnceAtTheEndOfTheChestSequence) {
         progress->LastAppVersion = "0.0.1";
         const int before = game->GetCoins();
         const Engine::Ref<UICoinsRewardPopup> popup(Open(c.source, c.coins));
-        if (c.flag) EXPECT_TRUE(progress->*c.flag);
+        if (c.flag) {
+            EXPECT_TRUE(progress->*c.flag);
+        }
         EXPECT_EQ(popup->coinsCount->text(), std::to_string(c.coins));
         EXPECT_TRUE(popup->_tapOnTheChestText->activeSelf());
         popup->Apply();
@@ -90,7 +92,9 @@ TEST_F(CoinsRewardPopupTest, EachSourceGrantsOnceAtTheEndOfTheChestSequence) {
         EXPECT_EQ(RunToClose(popup, seconds), c.flying);
         EXPECT_EQ(game->GetCoins(), before + c.coins);
         EXPECT_EQ(CoinsItem()->coinsCountTextMP->text(), std::to_string(before + c.coins));
-        if (c.flag) EXPECT_FALSE(progress->*c.flag);
+        if (c.flag) {
+            EXPECT_FALSE(progress->*c.flag);
+        }
         EXPECT_EQ(progress->LastAppVersion, BuiltInSettings::GetGeneralSettings().version);
         EXPECT_TRUE(log->ContainsSubstring("[x] UICoinsRewardPopup >> " + std::string(c.source) + ": " +
                                            std::to_string(c.coins) + " coins granted"));
@@ -148,7 +152,9 @@ TEST_F(CoinsRewardPopupTest, ZeroCoinsFlyNoneAndReportOnlyThePigsSpecialEvent) {
         EXPECT_EQ(game->GetCoins(), before);
         const auto special = analytics.Find("BackOffice", "SpecialEvent");
         EXPECT_EQ(special.size(), std::string(source) == "find_the_pig" ? 1u : 0u);
-        if (!special.empty()) EXPECT_EQ(R::Int(special[0], "RewardAmount1"), 0);
+        if (!special.empty()) {
+            EXPECT_EQ(R::Int(special[0], "RewardAmount1"), 0);
+        }
         EXPECT_TRUE(analytics.Find("BackOffice", "CurrencyReceived").empty());
         EXPECT_TRUE(analytics.Find("DevToDev", "currencyAccrual").empty());
         EXPECT_TRUE(analytics.Find("BackOffice", "EventsProductMovement").empty());
