@@ -56,6 +56,12 @@ public:
             if (entry.windowClass == windowClass) return &entry;
         return nullptr;
     }
+    // The template of that name; null when none is.
+    const WindowTemplate* Find(const std::string& name) const {
+        for (const WindowTemplate& entry : popups)
+            if (entry.name == name) return &entry;
+        return nullptr;
+    }
 
     std::vector<WindowTemplate> popups;
 };

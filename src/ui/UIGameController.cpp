@@ -120,6 +120,16 @@ UIBaseWindow* UIGameController::GetWindow(std::type_index windowClass) {
         });
 }
 
+UIBaseWindow* UIGameController::GetWindow(const std::string& templateName) {
+    const PopupsDatabase* database = UIMainController::Instance()->popupsDatabase.get();
+    const WindowTemplate* found = database ? database->Find(templateName) : nullptr;
+    if (!found) {
+        Engine::Debug::LogError("[ERROR] UIGameController >> GetWindow(): no template " + templateName);
+        return nullptr;
+    }
+    return GetWindow(found->windowClass);
+}
+
 UIBaseWindow* UIGameController::InstantiatePrefab(const std::string& templateName) {
     return _windows.Make(templateName, WindowsParent());
 }

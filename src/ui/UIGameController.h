@@ -111,6 +111,9 @@ public:
         return static_cast<T*>(GetWindow(std::type_index(typeid(T))));
     }
     UIBaseWindow* GetWindow(std::type_index windowClass);
+    // The window of the template's class, for a window of a layer above this one; null, logged, when no
+    // template has that name.
+    UIBaseWindow* GetWindow(const std::string& templateName);
     // Removes the window of class T and destroys its object; nothing when none is registered.
     template <class T>
     void DestroyWindow() {

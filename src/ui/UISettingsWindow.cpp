@@ -14,6 +14,7 @@
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/Constants.h"
 #include "core/utils/AppUtils.h"
+#include "core/utils/GplayServices.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
@@ -289,6 +290,16 @@ void UISettingsWindow::ClickFbButtonAction() {
     online->SocialLogin();
 }
 
+void UISettingsWindow::ClickGpButtonAction() {
+    if (GplayServices::Connected()) GplayServices::Disconnect();
+}
+
+// The share area sits in a layer above this window's: it is found by its template's name.
+void UISettingsWindow::OnTakeScreenShot() {
+    if (UIBaseWindow* area = UIGameController::Instance()->GetWindow(std::string("UIShareScreenArea")))
+        area->OpenWindow();
+}
+
 void UISettingsWindow::OnGetFbIdButtonClick() {
     const IOnlineServices* online = Online();
     Platform::Clipboard().SetText(online ? online->ActualUserId() : std::string());
@@ -492,6 +503,10 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
              "SettingsWindow.Btn.ChangeName");
         settings._fbButtonText = PopupTemplates::AddLabel(
             *Bind(common, "SocialLogin", settings, &UISettingsWindow::ClickFbButtonAction), "Caption");
+        Bind(common, "GamesServices", settings, &UISettingsWindow::ClickGpButtonAction,
+             "SettingsWindow.Btn.GamesSignOut");
+        Bind(common, "Screenshot", settings, &UISettingsWindow::OnTakeScreenShot,
+             "SettingsWindow.Btn.Screenshot");
         Bind(common, "PlayerId", settings, &UISettingsWindow::OnGetFbIdButtonClick,
              "SettingsWindow.Btn.PlayerId");
         Bind(common, "ReportIssue", settings, &UISettingsWindow::OnReportIssueButtonClick,

@@ -64,6 +64,8 @@ public:
     void OnSwitchChangeName();
     void OnChangeNameButtonClick();
     void ClickFbButtonAction();
+    void ClickGpButtonAction();
+    void OnTakeScreenShot();
     void OnGetFbIdButtonClick();
     void OnReportIssueButtonClick();
     void OnRateUsButtonClick();

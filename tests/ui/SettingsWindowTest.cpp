@@ -19,6 +19,7 @@
 #include "island/CameraController.h"
 #include "online/FacebookActions.h"
 #include "online/GameServer.h"
+#include "platform/GamesServices.h"
 #include "platform/Platform.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
@@ -216,6 +217,26 @@ TEST_F(SettingsWindowTest, SwitchesAndTabsCarryTheirLabels) {
     ASSERT_TRUE(Language::SwitchLanguage(LanguageCode::FR));
     EXPECT_EQ(text("CommonTab/Rows/Music/Label"), "Musique");
     EXPECT_EQ(text("CommunityButton/Label"), "Communauté");
+}
+
+// The games-service button signs a signed-in player out and does nothing otherwise; the share button opens
+// the share area, which closes this window.
+TEST_F(SettingsWindowTest, TheGamesServiceButtonSignsOutAndTheShareButtonOpensTheShareArea) {
+    auto games = std::make_shared<Platform::DesktopGamesServices>();
+    Platform::SetGamesServices(games);
+    Engine::GameObject& root = Open()->gameObject();
+    Press(root, "CommonTab/Rows/GamesServices");
+    EXPECT_EQ(games->signIns, 0) << "a player signed out is not signed in by it";
+    games->SignIn("gp-player");
+    Press(root, "CommonTab/Rows/GamesServices");
+    EXPECT_FALSE(games->AuthenticatedUserId());
+
+    const Engine::Ref<UISettingsWindow> handle(settings);
+    Press(root, "CommonTab/Rows/Screenshot");
+    UIBaseWindow* area = hud->GetWindow(std::string("UIShareScreenArea"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return area->IsWindowCompletelyOpen() && !handle; }));
+    EXPECT_EQ(hud->GetWindow(std::string("NoSuchWindow")), nullptr);
 }
 
 TEST_F(SettingsWindowTest, TheCopiedIdPopupClosesItselfWhileTheWindowStays) {
