@@ -5,10 +5,10 @@
 
 #include "analytics/QuestAnalytics.h"
 #include "core/Core.h"
+#include "core/content/CommonSprites.h"
 #include "island/BaseCharacter.h"
 #include "island/CameraController.h"
 #include "island/CharacterAnimatorController.h"
-#include "island/CommonSprites.h"
 #include "island/Locations.h"
 #include "island/UIDragonTricksPopup.h"
 

@@ -1,8 +1,8 @@
 #include "island/UIIconsBubble.h"
 
+#include "core/content/CommonSprites.h"
 #include "engine/GameObject.h"
 #include "island/BaseCharacter.h"
-#include "island/CommonSprites.h"
 
 void UIIconsBubble::Show(BaseCharacter& character, const std::string& iconsKey) {
     _characterTransform = &character.gameObject();

@@ -1,12 +1,9 @@
 #include "online/OnlineHudElements.h"
 
-#include <exception>
-
 #include "core/Core.h"
 #include "core/GameController.h"
-#include "core/content/AssetBundlesLoader.h"
+#include "core/content/CommonSprites.h"
 #include "core/player_data/StorageController.h"
-#include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "online/UISocialPopups.h"
@@ -21,19 +18,6 @@ const ProgressData* Progress() {
     return storage ? storage->Progress() : nullptr;
 }
 
-// Whether the common resources hold the HUD sprite; a broken bundle is logged and shows the template's.
-bool HasIcon(const std::string& name) {
-    AssetBundlesLoader* loader = Core::HasInstance() ? Core::Instance()->AssetBundlesLoader() : nullptr;
-    if (!loader || name.empty()) return false;
-    try {
-        return loader->GetResourceAsset<Engine::Asset>(
-                   "commonresources", UILocationFacebookButton::kIconFolder, name, "png", true) != nullptr;
-    } catch (const std::exception& error) {
-        Engine::Debug::LogError("UILocationFacebookButton >> icon " + name + ": " + error.what());
-        return false;
-    }
-}
-
 Engine::Routine DestroyAfter(double seconds, Engine::GameObject* object) {
     co_await Engine::WaitForSeconds(seconds);
     Engine::Destroy(object);
@@ -46,7 +30,9 @@ void UILocationFacebookButton::CheckActive() {
     const bool shown = progress && progress->canShowFacebookButton && !progress->EverLoginToFacebook &&
                        !FA::IsFacebookLoggedIn();
     gameObject().SetActive(shown);
-    if (shown && icon && HasIcon(iconName)) icon->SetSprite(iconName);
+    if (shown && icon && !iconName.empty() &&
+        HasCommonSprite(UILocationFacebookButton::kIconFolder, iconName))
+        icon->SetSprite(iconName);
 }
 
 void UILocationFacebookButton::ClickOnFBButton() {

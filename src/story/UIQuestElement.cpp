@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/audio/AudioManager.h"
+#include "core/content/CommonSprites.h"
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
@@ -14,7 +15,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "island/CommonSprites.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"

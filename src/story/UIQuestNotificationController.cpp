@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "core/audio/AudioManager.h"
+#include "core/content/CommonSprites.h"
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
-#include "island/CommonSprites.h"
 #include "island/LocationController.h"
 #include "story/IslandLookup.h"
 #include "story/QuestSystem.h"

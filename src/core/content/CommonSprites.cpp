@@ -1,4 +1,4 @@
-#include "island/CommonSprites.h"
+#include "core/content/CommonSprites.h"
 
 #include <exception>
 
