@@ -162,8 +162,7 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>(UICoinsRewardPopup::BuildTemplate);
-    UIThanksForUpdatePopup::AddTemplate(windows, "ThanksForUpdatePopup.Title",
-                                        "ThanksForUpdatePopup.Description");
+    UIThanksForUpdatePopup::AddTemplate(windows);
     windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
     windows.AddIslandWindow<UIThanxForWatching>(UIThanxForWatching::BuildTemplate);
     windows.AddIslandWindow<UIRunesPopup>(UIRunesPopup::BuildTemplate);

@@ -1,14 +1,38 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "ui/UINoticePopup.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/IslandWindows.h"
+#include "ui/PopupsDatabase.h"
 
-// Thanks the player for updating; a title, a line and "Close" for now. Its close opens the coins reward
-// popup with the source "update".
-class UIThanksForUpdatePopup : public UINoticePopup<UIThanksForUpdatePopup> {
+class UICoinsRewardPopup;
+
+// Thanks the player for updating the game and offers the update's coins: any close opens the coins reward
+// popup with the source "update" and that amount, which grants them.
+class UIThanksForUpdatePopup : public UIButtonOpenedPopup<UIThanksForUpdatePopup> {
 public:
     static constexpr const char* kWindowName = "UIThanksForUpdatePopup";
-    using UINoticePopup::CloseWindow;
+    // Without the balance asset "UpdateGame_Balance".
+    static constexpr int kDefaultReward = 300;
+
+    using UIBaseWindow::OpenWindow;
+    using UIButtonOpenedPopup::CloseWindow;
+
+    static void AddTemplate(PopupsDatabase& database);
+
+    void OpenWindow() override;
+    // The get button: only the first press closes.
+    void ClickOnGetButton();
     void CloseWindow(std::function<void()> onComplete) override;
+
+    Engine::Ref<Engine::UI::Text> _textCoinsReward;
+    Engine::Ref<Engine::UI::Image> icon;
+    std::string iconName;
+    int _coinsReward = 0;
+    Engine::Ref<UICoinsRewardPopup> _coinsRewardPopup;
+    bool alreadyClick = false;
 };

@@ -17,6 +17,16 @@ const char* UIConnectionLostPopup::DescriptionKey(EnternetChekingType kind) {
     return nullptr;
 }
 
+void UIConnectionLostPopup::CloseWindow() {
+    if (!DescriptionKey(type)) {
+        Engine::Debug::LogError("[ERROR] Unknown type: <" + std::to_string(static_cast<int>(type)) + "> !");
+    } else if (type == EnternetChekingType::DailyBonus && UIGameController::HasInstance()) {
+        UIBaseWindow* bonus = UIGameController::Instance()->FindWindow(kDailyBonusWindow);
+        if (bonus && bonus->IsWindowVisible() && !bonus->IsWindowCompletelyClosed()) bonus->CloseWindow();
+    }
+    UIButtonOpenedWindow<UIPopupWindow>::CloseWindow();
+}
+
 void UIConnectionLostPopup::OpenWindow() {
     if (const char* key = DescriptionKey(type)) {
         if (desc) desc->SetText(Language::Get(key, "UI"));

@@ -14,6 +14,8 @@ enum class EnternetChekingType : std::int32_t { FB = 0, Bank = 1, DailyBonus = 2
 class UIConnectionLostPopup : public UIButtonOpenedWindow<UIPopupWindow> {
 public:
     static constexpr const char* kWindowName = "UIConnectionLostPopup";
+    // The daily bonus window sits in a layer above this one: it is found by its template's name.
+    static constexpr const char* kDailyBonusWindow = "UIDailyBonusNewPopup";
 
     // The description's key of sheet "UI" for the kind; null for a kind outside the three.
     static const char* DescriptionKey(EnternetChekingType kind);
@@ -21,6 +23,10 @@ public:
     using UIButtonOpenedWindow<UIPopupWindow>::OpenWindow;
     // Shows the text of `type`, then opens; a kind outside the three is logged and keeps the text.
     void OpenWindow() override;
+    // Every close: the daily bonus kind also closes the daily bonus window; the level's popup goes on with
+    // the level through its opener's result.
+    using UIButtonOpenedWindow<UIPopupWindow>::CloseWindow;
+    void CloseWindow() override;
 
     EnternetChekingType type = EnternetChekingType::FB;
     Engine::Ref<Engine::UI::Text> desc;

@@ -130,6 +130,12 @@ UIBaseWindow* UIGameController::GetWindow(const std::string& templateName) {
     return GetWindow(found->windowClass);
 }
 
+UIBaseWindow* UIGameController::FindWindow(const std::string& templateName) const {
+    const PopupsDatabase* database = UIMainController::Instance()->popupsDatabase.get();
+    const WindowTemplate* found = database ? database->Find(templateName) : nullptr;
+    return found ? _windows.Find(found->windowClass) : nullptr;
+}
+
 UIBaseWindow* UIGameController::InstantiatePrefab(const std::string& templateName) {
     return _windows.Make(templateName, WindowsParent());
 }

@@ -114,6 +114,8 @@ public:
     // The window of the template's class, for a window of a layer above this one; null, logged, when no
     // template has that name.
     UIBaseWindow* GetWindow(const std::string& templateName);
+    // The live window of the template's class; null when none is made (or no template has that name).
+    UIBaseWindow* FindWindow(const std::string& templateName) const;
     // Removes the window of class T and destroys its object; nothing when none is registered.
     template <class T>
     void DestroyWindow() {

@@ -7,9 +7,12 @@
 #include "core/GameController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/UICoinsRewardPopup.h"
+#include "economy/UIThanksForUpdatePopup.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
+#include "support/Windows.h"
 #include "ui/UICurrencyController.h"
 
 using R = TestSupport::AnalyticsRecorder;
@@ -261,4 +264,28 @@ TEST_F(CoinsRewardPopupTest, ARewardAskedForWhileOneRunsFollowsIt) {
     second->CloseWindow();
     EXPECT_EQ(game->GetCoins(), before + 110);
     EXPECT_FALSE(progress->isPigRewardWaiting);
+}
+
+// The thanks for an update offers the balance asset's coins; its get button counts once, and the close opens
+// the coins reward with the source "update" and that amount, which grants it once.
+TEST_F(CoinsRewardPopupTest, TheThanksForAnUpdateHandsItsCoinsToTheRewardOnce) {
+    const int before = game->GetCoins();
+    auto* thanks = hud->GetWindow<UIThanksForUpdatePopup>();
+    thanks->OpenWindow();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return thanks->IsWindowCompletelyOpen(); }));
+    EXPECT_EQ(thanks->_coinsReward, 300) << "the shipped UpdateGame_Balance";
+    EXPECT_EQ(thanks->_textCoinsReward->text(), "300 coins");
+    const Engine::Ref<UIThanksForUpdatePopup> open(thanks);
+    ASSERT_TRUE(TestSupport::Press(thanks->gameObject(), "Get"));
+    ASSERT_TRUE(TestSupport::Press(thanks->gameObject(), "Get"));
+    UICoinsRewardPopup* reward = hud->GetWindow<UICoinsRewardPopup>();
+    EXPECT_EQ(reward->SourceId(), "update");
+    EXPECT_EQ(reward->Coins, 300);
+    EXPECT_TRUE(progress->isUpdateRewardWaiting);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !open && reward->IsWindowCompletelyOpen(); }));
+    reward->CloseWindow();
+    EXPECT_EQ(game->GetCoins(), before + 300);
+    EXPECT_FALSE(progress->isUpdateRewardWaiting);
+    TestSupport::Step(1.0f);
+    EXPECT_EQ(game->GetCoins(), before + 300);
 }

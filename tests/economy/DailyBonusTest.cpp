@@ -390,8 +390,10 @@ TEST_F(DailyBonusWindowTest, WithoutAConnectionOrAServerTimeNothingChanges) {
         popup->OnButtonClick_GetReward();
         EXPECT_FALSE(popup->IsRewardOpening());
         EXPECT_EQ(DailyBonusFields(), before);
+        // Its close also closes the daily bonus.
+        const Engine::Ref<UIDailyBonusNewPopup> kept(popup);
         hud->GetWindow<UIConnectionLostPopup>()->CloseWindow();
-        ASSERT_NO_FATAL_FAILURE(Close(popup));
+        ASSERT_TRUE(TestSupport::StepUntil([&] { return !kept; }, 120));
     }
 }
 

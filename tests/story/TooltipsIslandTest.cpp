@@ -66,7 +66,9 @@ TEST_F(TooltipsIslandTest, ThanksAfterAnUpdateThenTheCoinsRewardRecordsTheVersio
     ASSERT_TRUE(thanks->IsReady());
     controller->ShowTooltip();
     ASSERT_TRUE(Opens<UIThanksForUpdatePopup>());
-    CloseByButton<UIThanksForUpdatePopup>();
+    ASSERT_TRUE(TestSupport::Press(hud->GetWindow<UIThanksForUpdatePopup>()->gameObject(), "Get"));
+    TestSupport::Step(0.5f);
+    TestSupport::Step();
     ASSERT_TRUE(Opens<UICoinsRewardPopup>());
     auto* reward = hud->GetWindow<UICoinsRewardPopup>();
     EXPECT_EQ(reward->SourceId(), "update");
@@ -114,6 +116,7 @@ TEST_F(TooltipsIslandTest, ThePromptsPopupsShowTheirTextsAndClose) {
         UIBaseWindow* (*open)(UIGameController&);
         const char* title;
         const char* line;
+        const char* button = "Close";
     };
     const Case cases[] = {
         {[](UIGameController& h) -> UIBaseWindow* { return h.GetWindow<UIMoreFriendsPopup>(); },
@@ -125,7 +128,7 @@ TEST_F(TooltipsIslandTest, ThePromptsPopupsShowTheirTextsAndClose) {
         {[](UIGameController& h) -> UIBaseWindow* { return h.GetWindow<UISendingDrakkarsPopup>(); },
          "SendingDrakkarsPopup.Title", "SendingDrakkarsPopup.Description"},
         {[](UIGameController& h) -> UIBaseWindow* { return h.GetWindow<UIThanksForUpdatePopup>(); },
-         "ThanksForUpdatePopup.Title", "ThanksForUpdatePopup.Description"},
+         "ThanksForUpdatePopup.Title", "ThanksForUpdatePopup.Description", "Get"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -139,7 +142,7 @@ TEST_F(TooltipsIslandTest, ThePromptsPopupsShowTheirTextsAndClose) {
             texts += label->text() + "|";
         EXPECT_NE(texts.find(Language::Get(c.title, "UI") + "|"), std::string::npos) << texts;
         EXPECT_NE(texts.find(Language::Get(c.line, "UI") + "|"), std::string::npos) << texts;
-        ASSERT_TRUE(TestSupport::Press(popup->gameObject(), "Close"));
+        ASSERT_TRUE(TestSupport::Press(popup->gameObject(), c.button));
         TestSupport::Step(0.5f);
         TestSupport::Step();
         EXPECT_FALSE(open) << "destroyed once closed";
