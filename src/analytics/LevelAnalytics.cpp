@@ -28,6 +28,7 @@ constexpr const char* kSpecialOffer = "special_offer";
 constexpr const char* kLevelScene = "VeviruvUvodeve";
 constexpr const char* kEvent = "event";
 constexpr const char* kFindThePig = "find_the_pig";
+constexpr const char* kCompleteDay = "complete_day";
 constexpr const char* kLivesRefill = "lives_refill";
 constexpr const char* kLivesItem = "lives";
 // The out-of-moves deal and the extra moves it is counted as.
@@ -90,6 +91,25 @@ BackOfficeAnalytics::ProductMovementContainer BoosterMovement(const GameControll
 }
 
 // A drakkar or bandit level counts as skipped only while the level scene is the current one.
+// Find-the-pig's special event of that step in the chapter, without rewards.
+BackOfficeAnalytics::SpecialContainer FindThePigSpecial(const GameController& game,
+                                                        const std::string& actionId,
+                                                        const std::optional<std::string>& locationId) {
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    BackOfficeAnalytics::SpecialContainer special;
+    special.TaskId = BackOfficeAnalytics::SpecialTaskIDs::FIND_THE_PIG;
+    special.TaskActionId = actionId;
+    special.TypeId = 1;
+    special.LocationId = locationId;
+    special.LevelId = LevelDataHelper::Get_LevelId_Main();
+    special.LevelVer = task ? task->version : 0;
+    special.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+    special.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+    if (const ILevelScene* level = Core::Instance()->Service<ILevelScene>(); level && level->IsABLevel())
+        special.AB_EventGroup = game.GetABTestGroupId();
+    return special;
+}
+
 bool IsSkippedInLevelScene(const GameController& game) {
     const ISceneLoader* scenes = Core::Instance()->Service<ISceneLoader>();
     return (game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit) && scenes &&
@@ -285,20 +305,10 @@ void LevelAnalytics::CoinsRewarded(const GameController& game, int amount) {
 void LevelAnalytics::OneOffCoinsRewarded(const GameController& game, int coins, const std::string& sourceId,
                                          const std::optional<std::string>& locationId) {
     if (sourceId == kFindThePig) {
-        const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-        BackOfficeAnalytics::SpecialContainer special;
-        special.TaskId = BackOfficeAnalytics::SpecialTaskIDs::FIND_THE_PIG;
-        special.TaskActionId = BackOfficeAnalytics::SpecialTaskActionIDs::REWARD_RECEIVED;
-        special.TypeId = 1;
+        auto special =
+            FindThePigSpecial(game, BackOfficeAnalytics::SpecialTaskActionIDs::REWARD_RECEIVED, locationId);
         special.RewardId[0] = "Coins";
         special.RewardAmount[0] = std::max(coins, 0);
-        special.LocationId = locationId;
-        special.LevelId = LevelDataHelper::Get_LevelId_Main();
-        special.LevelVer = task ? task->version : 0;
-        special.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
-        special.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
-        if (const ILevelScene* level = Core::Instance()->Service<ILevelScene>(); level && level->IsABLevel())
-            special.AB_EventGroup = game.GetABTestGroupId();
         analytics_.BackOffice()->Special()->Send(special);
     }
     if (coins <= 0) return;
@@ -306,6 +316,20 @@ void LevelAnalytics::OneOffCoinsRewarded(const GameController& game, int coins, 
     analytics_.DevToDev()->CurrencyAccrualNative()->Send(coins, "Coins", Earned);
     auto c = CoinsMovement(game, coins, "rewarded", sourceId, kEvent);
     c.IsSkipedLevelId = IsSkippedInLevelScene(game);
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
+void LevelAnalytics::FindThePigStep(const GameController& game, const std::string& actionId,
+                                    const std::optional<std::string>& locationId) {
+    analytics_.BackOffice()->Special()->Send(FindThePigSpecial(game, actionId, locationId));
+}
+
+void LevelAnalytics::DayChestRewarded(const GameController& game, int coins) {
+    if (coins <= 0) return;
+    CoinsReceived(game, coins, kLocation, kCompleteDay);
+    analytics_.DevToDev()->CurrencyAccrualNative()->Send(coins, "Coins", Earned);
+    auto c = CoinsMovement(game, coins, "rewarded", kCompleteDay, kLocation);
+    c.IsSkipedLevelId = false;
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 

@@ -63,6 +63,13 @@ public:
     // one coin the currency received of both sinks, the accrual and the coins' product movement "rewarded".
     void OneOffCoinsRewarded(const GameController& game, int coins, const std::string& sourceId,
                              const std::optional<std::string>& locationId);
+    // The back-office special event of find-the-pig's step `actionId` ("update", "passed") in the island's
+    // chapter `locationId`, without rewards; version and date 0 while no main level task is stored.
+    void FindThePigStep(const GameController& game, const std::string& actionId,
+                        const std::optional<std::string>& locationId);
+    // The coins of a finished day's chest, once granted: for at least one coin the currency received of
+    // both sinks, the accrual and the coins' product movement "rewarded" of "complete_day".
+    void DayChestRewarded(const GameController& game, int coins);
     // A day's reward of the daily bonus, once granted (coins, boosters, or endless hearts in seconds): for
     // coins the currency received, the accrual for coins and boosters, and the product movement "received"
     // of "daily_bonus_day_<day>" (nothing for an amount of 0 or less).

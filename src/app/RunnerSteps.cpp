@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "core/interfaces/IOnlineServices.h"
 #include "core/player_data/ProgressData.h"
+#include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -28,7 +29,11 @@
 #include "shell/StartLoading.h"
 #include "story/ActionManager.h"
 #include "story/UIAreaRewardPopup.h"
+#include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "story/UIFindThePigPopup.h"
+#include "story/UIObjectUnlockedPopup.h"
+#include "story/UISpeedUpPopup.h"
 #include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
@@ -67,6 +72,46 @@ void AnswerSavesConflict() {
     if (button) button->onClick().Raise();
 }
 
+namespace {
+
+template <class Popup>
+Popup* OpenPopup() {
+    Popup* popup = Engine::FindObjectOfType<Popup>();
+    return popup && popup->IsWindowCompletelyOpen() ? popup : nullptr;
+}
+
+// The day's chest is tapped, and the popups that only tell something are closed with their buttons.
+bool AnswerStoryPopup() {
+    if (auto* chest = OpenPopup<UIChapterCompletedRewardPopup>(); chest && !chest->IsSequenceRunning()) {
+        Engine::Debug::Log("[x] norvanes >> tapping the day's chest");
+        chest->Apply();
+        return true;
+    }
+    if (auto* pig = OpenPopup<UIFindThePigPopup>()) {
+        Engine::Debug::Log("[x] norvanes >> closing the find-the-pig popup");
+        pig->CloseWindow();
+        return true;
+    }
+    if (auto* unlocked = OpenPopup<UIObjectUnlockedPopup>()) {
+        Engine::Debug::Log("[x] norvanes >> closing the unlocked shop items");
+        unlocked->CloseWindow();
+        return true;
+    }
+    if (auto* speedUp = OpenPopup<UISpeedUpPopup>()) {
+        Engine::Debug::Log("[x] norvanes >> closing the speed-up popup");
+        speedUp->UIPopupWindow::CloseWindow(PopupCallbackParameters{PopupCallbackType::Denied, {}});
+        return true;
+    }
+    if (auto* bonus = OpenPopup<UIDailyBonusNewPopup>(); bonus && !bonus->IsRewardOpening()) {
+        Engine::Debug::Log("[x] norvanes >> closing the daily bonus");
+        bonus->OnButtonClick_Close();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void AnswerCutScene() {
     if (auto* prompt = Engine::FindObjectOfType<UIUserInputWindow>();
         prompt && prompt->IsWindowCompletelyOpen()) {
@@ -80,6 +125,7 @@ void AnswerCutScene() {
         reward->CloseWindow();
         return;
     }
+    if (AnswerStoryPopup()) return;
     auto* dialogue = Engine::FindObjectOfType<UICharacterDialogueWindow>();
     if (dialogue && dialogue->IsWindowCompletelyOpen() && dialogue->goAcceptButton &&
         dialogue->goAcceptButton->activeInHierarchy() && dialogue->IsLineRevealed())

@@ -24,8 +24,8 @@ namespace Game {
 void AnswerSavesConflict();
 
 // Headless nobody reads the cut-scene dialogue: once a line is shown whole the runner presses the accept
-// button, as a tap would, closes the text prompt, which keeps the prompt's default, and continues from an
-// area reward.
+// button, as a tap would, closes the text prompt, which keeps the prompt's default, continues from an area
+// reward, taps the day's chest and closes the popups that only tell something with their buttons.
 void AnswerCutScene();
 // A cut-scene plays on the island.
 bool CutSceneRuns();

@@ -95,8 +95,12 @@
 #include "story/QuestSystem.h"
 #include "story/SceneNodes.h"
 #include "story/UIAreaRewardPopup.h"
+#include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UIFindThePigPopup.h"
+#include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UISharingPopup.h"
 #include "story/UISpeedUpPopup.h"
@@ -290,6 +294,7 @@ private:
     Routine IslandWindows();
     Routine DailyBonus();
     Routine ThanksChest();
+    Routine StoryRewards();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
@@ -500,6 +505,7 @@ Routine TourGuide::Walk() {
     co_await PlayLevel(false);
     // Last, as the chest's reward would change the later pictures.
     co_await ThanksChest();
+    co_await StoryRewards();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -895,6 +901,58 @@ Routine TourGuide::ThanksChest() {
     if (open) co_await CaptureWindow("thanks-chest-open", *open);
     const auto closed = [open] { return !open || !open->IsWindowVisible(); };
     co_await Until(closed, "the thanks-for-watching window's close");
+}
+
+// The finished day's chest closed and opening, the day's gifts, the unlocked shop items and the find-the-pig
+// popup; their grants change nothing pictured later.
+Routine TourGuide::StoryRewards() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    auto* chest = hud->GetWindow<UIChapterCompletedRewardPopup>();
+    auto* day = hud->GetWindow<UIDayCompletedRewardPopup>();
+    auto* unlocked = hud->GetWindow<UIObjectUnlockedPopup>();
+    auto* pig = hud->GetWindow<UIFindThePigPopup>();
+    if (!chest || !day || !unlocked || !pig) {
+        Debug::LogError("[x] ScreenTour >> no day's chest, day reward, unlocked items or find-the-pig popup");
+        state->failed = true;
+        co_return;
+    }
+    const Ref<UIChapterCompletedRewardPopup> open(chest);
+    chest->chapter = "training";
+    chest->day = "1";
+    chest->OpenPopup([](PopupCallbackParameters) {});
+    const std::function<bool()> chestOpen = [] {
+        return OpenWindowOf<UIChapterCompletedRewardPopup>() != nullptr && Settled();
+    };
+    co_await Until(chestOpen, "the day's chest");
+    co_await CaptureWindow("day-chest-closed", *chest);
+    co_await Tap(*ButtonNamed(chest->gameObject(), "Chest"));
+    const std::function<bool()> opening = [open] {
+        return !open || (open->_animChest && open->_animChest->gameObject().activeSelf());
+    };
+    co_await Until(opening, "the day's chest opening");
+    co_await WaitForSeconds(UICoinsRewardPopup::kChestSeconds / 2);
+    if (open) co_await CaptureWindow("day-chest-opening", *open);
+    const std::function<bool()> chestGone = [open] { return !open || open->IsWindowCompletelyClosed(); };
+    co_await Until(chestGone, "the day's chest's close", 3 * kWait);
+    co_await Until(Settled, "the close of the day's chest");
+
+    const std::vector<std::pair<UIBaseWindow*, std::string>> popups{
+        {day, "day-reward"}, {unlocked, "shop-items-unlocked"}, {pig, "find-the-pig"}};
+    day->chapter = "training";
+    day->day = 1;
+    day->OpenPopup([](PopupCallbackParameters) {});
+    for (const auto& [window, name] : popups) {
+        if (window == unlocked) unlocked->OpenWindow({"Tent_Blue", "Boat_Red"}, [] {});
+        if (window == pig) pig->OpenWindow();
+        const Ref<UIBaseWindow> shown(window);
+        const std::function<bool()> opened = [shown] {
+            return shown && shown->IsWindowCompletelyOpen() && Settled();
+        };
+        co_await Until(opened, name);
+        co_await CaptureWindow(name, *window);
+        co_await Close(*window);
+    }
 }
 
 // Waits for the window's days and its opening, then takes its picture.

@@ -50,12 +50,12 @@ public:
     void OpenWindow(const std::string& sourceId);
     void OpenWindow() override;
     // The chest's tap: the first one of an opening starts the chest sequence.
-    void Apply();
+    virtual void Apply();
     // Grants the opening's coins (once), lowers its pending flag and records the running version as the last
     // one rewarded, saved together; the back key reaches it too and stops a running sequence.
     void CloseWindow() override;
     // The end of the close: the island window manager destroys the popup.
-    void DestroyWindow();
+    virtual void DestroyWindow();
 
     const std::string& SourceId() const { return _sourceId; }
     bool IsSequenceRunning() const { return _isOneClick && !_granted; }
@@ -70,6 +70,10 @@ public:
     Engine::Ref<Engine::GameObject> _parentForRewardTarget;
     Engine::Ref<Engine::GameObject> _tapOnTheChestText;
     std::string _coinPrefab;
+
+protected:
+    // The opening's reward, granted once by the close.
+    virtual void Grant();
 
 private:
     struct Request {
@@ -87,7 +91,6 @@ private:
     void StopSequence();
     void LiftTarget();
     void DropTarget();
-    void Grant();
 
     std::string _sourceId;
     bool _isOneClick = false;

@@ -307,6 +307,13 @@ void MainCharacterAI::OnPigClick() {
 void MainCharacterAI::OnDragonClick(const std::string& animation) {
     const ProgressData* progress = Progress();
     if (!progress || !progress->isDragonTricksUnlock) return;
+    ShowDragonTricks(animation);
+    if (Core* core = TheCore(); core && core->AnalyticsController())
+        core->AnalyticsController()->BackOffice()->DragonTricks()->Send(
+            static_cast<int>(Norvanes::Analytics::BackOfficeAnalytics::DragonTricksActionId::Activated));
+}
+
+UIDragonTricksPopup* MainCharacterAI::ShowDragonTricks(const std::string& animation) {
     Pause(true);
     LocationController* island = Island();
     if (BaseCharacter* dragon = island ? island->GetCharacterByName(characterName) : nullptr) {
@@ -321,10 +328,9 @@ void MainCharacterAI::OnDragonClick(const std::string& animation) {
             camera->SetTargetTransform(dragon->Transform(), camera->defaultLerpValue);
         }
     }
-    if (UIGameController::HasInstance())
-        if (auto* popup = UIGameController::Instance()->GetWindow<UIDragonTricksPopup>())
-            popup->OpenPopup({});
-    if (Core* core = TheCore(); core && core->AnalyticsController())
-        core->AnalyticsController()->BackOffice()->DragonTricks()->Send(
-            static_cast<int>(Norvanes::Analytics::BackOfficeAnalytics::DragonTricksActionId::Activated));
+    auto* popup = UIGameController::HasInstance()
+                      ? UIGameController::Instance()->GetWindow<UIDragonTricksPopup>()
+                      : nullptr;
+    if (popup) popup->OpenPopup({});
+    return popup;
 }

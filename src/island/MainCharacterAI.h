@@ -19,6 +19,8 @@ class PassersData;
 // and day, the start of the game and the last level's result), one chosen at a time by weight among those
 // whose conditions hold and played frame by frame. The cut-scenes pause it and queue stages on it; a tap on
 // the pig or the dragon starts their reactions.
+class UIDragonTricksPopup;
+
 class MainCharacterAI : public Engine::Component, public Assets::Scripts::Cutscene::IActionOwner {
 public:
     static constexpr std::string_view ClassName = "MainCharacterAI";
@@ -52,6 +54,9 @@ public:
     void RemoveActionsStage(const std::string& name);
     // A tap on the character, with the animation it answers with.
     void OnCharacterClick(const std::string& animation);
+    // Pauses, turns the character to the camera playing that bool animation, zooms the camera on it and opens
+    // the dragon tricks popup, which it answers (none without the island's window manager).
+    UIDragonTricksPopup* ShowDragonTricks(const std::string& animation);
 
     // The default idles of the current chapter, unless loaded for it already.
     bool LoadDefaultActions();

@@ -1,6 +1,7 @@
 #include "journal/DrakkarPacksController.h"
 
 #include <exception>
+#include <string>
 
 #include "core/Core.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -46,6 +47,17 @@ const Drakkar::DrakkarPack* DrakkarPacksController::GetCurrent_Pack_Private() co
     for (const Drakkar::DrakkarPack& pack : _drakkarSettings->_packs)
         if (pack._packId == progress->drakkar_CurrentPackId) return &pack;
     return nullptr;
+}
+
+void DrakkarPacksController::Set_IsAvailable(bool isAvailable) {
+    DrakkarPack_Data* data = GetCurrent_PackData_Private();
+    if (!data) {
+        Engine::Debug::LogError("[x] DrakkarPacksController >> no record of the current pack " +
+                                std::to_string(GetCurrentPackId()) + " to make available");
+        return;
+    }
+    data->IsAvailable = isAvailable;
+    Core::Instance()->StorageController()->SaveAll();
 }
 
 int DrakkarPacksController::GetCurrentPackId() const {

@@ -49,6 +49,8 @@ public:
     // One more level of the current pack is won: unless the pack is completed and while levels remain, the
     // count grows by one and the save is written; at the fifth the drakkar tutorial starts.
     void Set_IncrementCurrentLevelId();
+    // The current pack's saved availability, written by a save; nothing without its record.
+    void Set_IsAvailable(bool isAvailable);
 
     // A pack's voyage timer runs.
     bool Get_IsTimerOn() const { return false; }

@@ -1,5 +1,6 @@
 #include "story/AllGiftsPacks.h"
 
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -44,7 +45,7 @@ std::shared_ptr<Gift> ReadGift(const Engine::Json& json, std::string& error) {
         }
     }
     if constexpr (std::is_same_v<Gift, WeightedGiftNode>) {
-        if (!(gift->weight >= 0)) {
+        if (!(gift->weight >= 0) || !std::isfinite(gift->weight)) {
             error = "weight " + std::to_string(gift->weight) + " is negative";
             return nullptr;
         }
@@ -92,6 +93,17 @@ std::shared_ptr<BasePack> ReadAnyPack(const Engine::Json& json, std::string& err
     if (className == WeightedGiftsPack::ClassName) return ReadPack<WeightedGiftsPack>(json, error);
     error = "names the unknown pack class " + className;
     return nullptr;
+}
+
+template <class Pack>
+Engine::Json WritePack(const Pack& pack) {
+    Engine::Json gifts = Engine::Json::array();
+    for (const auto& gift : pack.giftList) gifts.push_back(NodeRegistry::Write(*gift));
+    Engine::Json json;
+    json["$type"] = std::string(Pack::ClassName);
+    json["giftsName"] = pack.giftsName;
+    json["giftList"] = std::move(gifts);
+    return json;
 }
 
 // All of a pack's grants reach the file in one write.
@@ -158,6 +170,20 @@ std::shared_ptr<AllGiftsPacks> AllGiftsPacks::Read(const Engine::Json& doc, std:
         asset->giftsPacks.push_back(std::move(pack));
     }
     return asset;
+}
+
+Engine::Json AllGiftsPacks::Write() const {
+    Engine::Json packs = Engine::Json::array();
+    for (const auto& pack : giftsPacks) {
+        if (const auto* plain = dynamic_cast<const GiftsPack*>(pack.get()))
+            packs.push_back(WritePack(*plain));
+        if (const auto* weighted = dynamic_cast<const WeightedGiftsPack*>(pack.get()))
+            packs.push_back(WritePack(*weighted));
+    }
+    Engine::Json json;
+    json["$type"] = std::string(TypeName);
+    json["giftsPacks"] = std::move(packs);
+    return json;
 }
 
 AllGiftsPacks& AllGiftsPacks::Game() {

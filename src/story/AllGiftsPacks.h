@@ -65,6 +65,8 @@ public:
     // The game's asset, loaded from bundle "settings" on the first call and kept; an empty one, logged,
     // while it cannot be loaded.
     static AllGiftsPacks& Game();
+    // The asset as its file holds it: Read of it gives the same packs.
+    Engine::Json Write() const;
 
     // The pack of that name; null when none has it. The first call builds the name map in list order and
     // logs each pack; a later name of the same pack is logged and left out.

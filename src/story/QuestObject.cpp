@@ -10,14 +10,17 @@
 #include "story/AnimationNode.h"
 #include "story/BubbleNodes.h"
 #include "story/BuildingNodes.h"
+#include "story/ChapterRewardNode.h"
 #include "story/CharacterNodes.h"
 #include "story/DialogueNodes.h"
+#include "story/FeatureNodes.h"
 #include "story/FlowNodes.h"
 #include "story/GoToNodes.h"
 #include "story/NodeRegistry.h"
 #include "story/QuestNodes.h"
 #include "story/SceneNodes.h"
 #include "story/TrackQuestCompletedNode.h"
+#include "story/UnlockNodes.h"
 
 namespace Assets::Scripts::Cutscene {
 
@@ -310,6 +313,29 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<CharacterSkinConditionNode>();
         NodeRegistry::Register<BuildingCompliteNode>();
         NodeRegistry::Register<BuildingCurrentSkinNode>();
+        NodeRegistry::Register<ShowFueNode>();
+        NodeRegistry::Register<HideFueNode>();
+        NodeRegistry::Register<CheckTutorialV2EndNode>();
+        NodeRegistry::Register<TutorSecAnalyticsNode>();
+        NodeRegistry::Register<OpenJournalNode>();
+        NodeRegistry::Register<ShowDailyBonusPopupNode>();
+        NodeRegistry::Register<ShowSpeedupPopupNode>();
+        NodeRegistry::Register<StartBubbleLevelNode>();
+        NodeRegistry::Register<MagicChestNode>();
+        NodeRegistry::Register<GetFindThePigRewardNode>();
+        NodeRegistry::Register<DragonTrainingWindowNode>();
+        NodeRegistry::Register<CanWatchADNode>();
+        NodeRegistry::Register<ShowSailingRewardNode>();
+        NodeRegistry::Register<UnlockAchievementNode>();
+        NodeRegistry::Register<UnlockAssaultOnTheVillageNode>();
+        NodeRegistry::Register<UnlockDragonTrainingNode>();
+        NodeRegistry::Register<UnlockDrakkarTabNode>();
+        NodeRegistry::Register<UnlockFindThePigNode>();
+        NodeRegistry::Register<UnlockMarketNode>();
+        NodeRegistry::Register<UnlockSendingDrakkarsNode>();
+        NodeRegistry::Register<UnlockSubordinatesNode>();
+        NodeRegistry::Register<ObjectUnlockedNode>();
+        NodeRegistry::Register<ChapterRewardNode>();
         return true;
     }();
     (void)registered;

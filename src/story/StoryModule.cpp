@@ -20,8 +20,12 @@
 #include "story/TooltipsController.h"
 #include "story/UIAnimatedGift.h"
 #include "story/UIAreaRewardPopup.h"
+#include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
+#include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UIFindThePigPopup.h"
+#include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
 #include "story/UISharingPopup.h"
@@ -52,6 +56,10 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIAreaRewardPopup>(UIAreaRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIShareScreenArea>(UIShareScreenArea::BuildTemplate);
     windows.AddIslandWindow<UISharingPopup>(UISharingPopup::BuildTemplate);
+    windows.AddIslandWindow<UIObjectUnlockedPopup>(UIObjectUnlockedPopup::BuildTemplate);
+    windows.AddIslandWindow<UIFindThePigPopup>(UIFindThePigPopup::BuildTemplate);
+    windows.AddIslandWindow<UIChapterCompletedRewardPopup>(UIChapterCompletedRewardPopup::BuildTemplate);
+    windows.AddIslandWindow<UIDayCompletedRewardPopup>(UIDayCompletedRewardPopup::BuildTemplate);
 }
 
 namespace {

@@ -10,11 +10,12 @@ namespace FUE::Core {
 // The guided tutorial's step engine; no tutorial has a step list yet.
 class FUEManager : public Engine::Component {
 public:
-    // Runs the tutorial of that key when it has a step list; the callback runs when it ends. No key has one
-    // yet: nothing runs and the callback is kept by no one.
-    virtual void StartTutorial(const std::string& key, std::function<void()> onEnd) {
+    // Runs the tutorial of that key when it has a step list, answering true; the callback runs when it ends.
+    // No key has one yet: nothing runs, the callback is kept by no one and the answer is false.
+    virtual bool StartTutorial(const std::string& key, std::function<void()> onEnd) {
         (void)key;
         (void)onEnd;
+        return false;
     }
 
     // A guided tutorial runs.

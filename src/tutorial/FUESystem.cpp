@@ -17,9 +17,10 @@ std::vector<std::string>& FUESystem::TutorialsQueue() {
     return keys;
 }
 
-void FUESystem::StartTutorial(const std::string& key, std::function<void()> onEnd) {
+bool FUESystem::StartTutorial(const std::string& key, std::function<void()> onEnd) {
     RequestedTutorials().push_back(key);
-    if (Core::FUEManager* manager = FUEManager()) manager->StartTutorial(key, std::move(onEnd));
+    Core::FUEManager* manager = FUEManager();
+    return manager && manager->StartTutorial(key, std::move(onEnd));
 }
 
 void FUESystem::StartCoreTutorial(int level, bool advanced) {

@@ -19,8 +19,9 @@ public:
     static Core::FUEManager* FUEManager() { return Engine::FindObjectOfType<Core::FUEManager>(); }
 
     // Asks the step engine for the tutorial of that key (nothing without one); the callback runs when it
-    // ends. The key is remembered in RequestedTutorials.
-    static void StartTutorial(const std::string& key, std::function<void()> onEnd);
+    // ends. The key is remembered in RequestedTutorials. False when no step engine took it: the callback
+    // will never run.
+    static bool StartTutorial(const std::string& key, std::function<void()> onEnd);
     // The level's tutorials from the core list (a special level's single key with `advanced`) replace the
     // queue, and the first starts; each continues the queue when it ends. Nothing for a level without one.
     static void StartCoreTutorial(int level, bool advanced);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "island/UIDragonTricksPopup.h"
 #include "island/UILayoutGroupElements.h"
 #include "island/UIUnlockText.h"
+#include "story/FeatureNodes.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/FixtureCharacters.h"
 #include "support/IslandFixture.h"
+#include "tutorial/FUESystem.h"
 
 namespace {
 
@@ -237,6 +240,42 @@ TEST_F(DragonTricksTest, TheUnlockTextTellsTheLevel) {
     EXPECT_EQ(unlock->UnlockText->text(),
               Engine::Text::Format(Language::Get("DragonTricks.UnlockText", "UI"), 12));
     EXPECT_NE(unlock->UnlockText->text().find("12"), std::string::npos);
+}
+
+// The training node counts one more trick: the first starts "tutorial_10" and opens nothing, the second
+// turns the dragon to the camera and opens the tricks popup pointing at trick 2; both report the tricks as
+// available and keep the dragon paused past the cut-scene.
+TEST_F(DragonTricksTest, TheTrainingNodeStartsTheFirstTricksTutorialThenShowsTheNewTrick) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    analytics.OpenChannel();
+    Locations::Instance()->LC->CreateCharacterInScene("Dragon", {0, 0, 0}, {}, true, "idle");
+    dragon = Locations::Instance()->LC->GetCharacterByName("Dragon");
+    ASSERT_TRUE(dragon);
+    TestSupport::Step(1.0f / 60, 3);
+    const std::size_t requested = FUE::FUESystem::RequestedTutorials().size();
+    popup = hud->GetWindow<UIDragonTricksPopup>();
+
+    auto first = std::make_shared<Assets::Scripts::Cutscene::DragonTrainingWindowNode>();
+    first->Start();
+    EXPECT_TRUE(first->IsCompleted());
+    EXPECT_TRUE(progress->isDragonTricksUnlock);
+    EXPECT_EQ(progress->DragonTrainingUnlockTricksCount, 1);
+    ASSERT_EQ(FUE::FUESystem::RequestedTutorials().size(), requested + 1);
+    EXPECT_EQ(FUE::FUESystem::RequestedTutorials().back(), "tutorial_10");
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_TRUE(dragon->CharacterAI->ignoreQuestUnpause);
+
+    auto second = std::make_shared<Assets::Scripts::Cutscene::DragonTrainingWindowNode>();
+    second->Start();
+    EXPECT_TRUE(second->IsCompleted());
+    EXPECT_EQ(progress->DragonTrainingUnlockTricksCount, 2);
+    EXPECT_EQ(FUE::FUESystem::RequestedTutorials().size(), requested + 1);
+    TestSupport::Step(0.05f, 10);
+    EXPECT_TRUE(popup->IsWindowCompletelyOpen());
+    EXPECT_TRUE(popup->Arrow->activeSelf());
+    EXPECT_TRUE(Flag("lookCamera"));
+    EXPECT_TRUE(dragon->CharacterAI->IsPaused());
+    EXPECT_EQ(Actions(), (std::vector<int>{1, 1}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,22 @@ TEST_F(GiftPacksFileTest, PacksAndGiftsReadInOrderWithTheirClasses) {
     EXPECT_EQ(lucky->giftList[1]->Weight(), 3.0f);
     EXPECT_NE(dynamic_cast<const ILivesGift*>(lucky->GetGift(1)), nullptr);
     EXPECT_EQ(Read(R"({"$type": "AllGiftsPacks"})")->giftsPacks.size(), 0u);
+}
+
+// The shipped asset written back reads as the same packs and gifts.
+TEST_F(GiftPacksFileTest, TheShippedAssetWrittenBackReadsTheSame) {
+    std::ifstream file(NORVANES_SOURCE_DIR
+                       "/content/bundles/settings/Assets/SettingsBundles/AllGiftsPacks.asset");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto shipped = Read(text.str());
+    ASSERT_NE(shipped, nullptr);
+    const Engine::Json written = shipped->Write();
+    std::string error;
+    const auto again = AllGiftsPacks::Read(written, error);
+    ASSERT_NE(again, nullptr) << error;
+    EXPECT_EQ(again->Write(), written);
+    ASSERT_EQ(again->giftsPacks.size(), shipped->giftsPacks.size());
 }
 
 TEST_F(GiftPacksFileTest, AnUnsoundPackOrGiftRefusesTheWholeFile) {
@@ -250,7 +268,7 @@ TEST_F(GiftPacksApplyTest, TheShippedAssetHoldsTheStorysDayAndChapterPacks) {
     AllGiftsPacks& shipped = AllGiftsPacks::Game();
     EXPECT_EQ(&shipped, &AllGiftsPacks::Game());
     for (const char* name :
-         {"training1Reward", "trainingDay1Reward", "townhall2Reward", "townhallDay2Reward", "LivesGift"}) {
+         {"training1Reward", "trainingDay1Reward", "townhall1Reward", "townhallDay1Reward", "LivesGift"}) {
         SCOPED_TRACE(name);
         const auto* pack = dynamic_cast<const GiftsPack*>(shipped.GetPack(name));
         ASSERT_NE(pack, nullptr);

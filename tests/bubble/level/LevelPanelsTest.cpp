@@ -67,14 +67,15 @@ constexpr const char* kBandit =
 // A tutorial engine that knows some keys as completed: those end at once, any other runs until Finish.
 class TestTutorial : public FUE::Core::FUEManager {
 public:
-    void StartTutorial(const std::string& key, std::function<void()> onEnd) override {
+    bool StartTutorial(const std::string& key, std::function<void()> onEnd) override {
         started.push_back(key);
         if (completed.count(key)) {
             if (onEnd) onEnd();
-            return;
+            return true;
         }
         IsActive = true;
         onEnd_ = std::move(onEnd);
+        return true;
     }
     void Finish() {
         IsActive = false;
