@@ -7,6 +7,7 @@
 #include "analytics/LevelAnalytics.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "story/AllGiftsPacks.h"
@@ -85,12 +86,18 @@ void UIChapterCompletedRewardPopup::CloseWindow() {
 void UIChapterCompletedRewardPopup::Grant() {
     GiftNode* gift = std::exchange(_gift, nullptr);
     if (!gift) return;
-    gift->ApplyGift();
-    Engine::Debug::Log(std::string(kOwner) + PackName(chapter, day) + ": " + std::to_string(gift->Value()) +
-                       " coins");
-    if (auto callback = std::exchange(_callback, nullptr))
-        callback(PopupCallbackParameters{PopupCallbackType::Accepted, {}});
     Core* core = Core::Instance();
+    {
+        // The gift and the node it finishes reach the file together: a kill between never grants twice.
+        StorageController* storage = core->StorageController();
+        const StorageController::DeferredSave save(*storage);
+        gift->ApplyGift();
+        Engine::Debug::Log(std::string(kOwner) + PackName(chapter, day) + ": " +
+                           std::to_string(gift->Value()) + " coins");
+        if (auto callback = std::exchange(_callback, nullptr))
+            callback(PopupCallbackParameters{PopupCallbackType::Accepted, {}});
+        storage->SaveAll();
+    }
     if (auto* analytics = core->Service<Norvanes::Analytics::LevelAnalytics>())
         analytics->DayChestRewarded(*core->GameController(), gift->Value());
     SendStep("_finish");

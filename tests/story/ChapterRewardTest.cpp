@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "story/ActionStage.h"
@@ -106,6 +108,8 @@ TEST_F(ChapterRewardTest, TheChestFliesAtMostFourCoinsWhileBothCountersCount) {
     const Engine::Ref<UIChapterCompletedRewardPopup> popup(Open("test", "10"));
     ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->IsWindowCompletelyOpen(); }));
     EXPECT_EQ(popup->coinsCount->text(), "10");
+    ProgressData* saved = core->StorageController()->Progress();
+    saved->SaveTime = 0;
     popup->Apply();
     popup->Apply();
     ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->_goItem->alpha() == 1; }, 300, kFrame));
@@ -131,6 +135,7 @@ TEST_F(ChapterRewardTest, TheChestFliesAtMostFourCoinsWhileBothCountersCount) {
     EXPECT_NEAR(hudDone - (flight - 0.05f), 0.65f, 0.05f);
     EXPECT_NEAR(amountDone - 0.05f, 0.6f, 0.05f);
     EXPECT_EQ(game->GetCoins(), before + 10);
+    EXPECT_NE(saved->SaveTime, 0) << "the chest's coins reach the file at the close";
     EXPECT_EQ(answers, std::vector<PopupCallbackType>{PopupCallbackType::Accepted});
     EXPECT_TRUE(log->ContainsSubstring("[x] UIChapterCompletedRewardPopup >> test10Reward: 10 coins"));
     EXPECT_EQ(Steps(), (std::vector<std::string>{"day_completed_window_start", "day_completed_window_reward",
