@@ -21,6 +21,7 @@
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/RestoreLivesBalance_SO.h"
 #include "economy/UpdateGameBalance_SO.h"
+#include "engine/Json.h"
 #include "events/AssaultOnVillageBalance_SO.h"
 #include "events/TowerOfLevelsBalance_SO.h"
 #include "support/EngineTest.h"
@@ -248,6 +249,19 @@ TEST_F(BalanceAssetsTest, EveryShippedBalanceAssetLoadsAndPassesItsChecks) {
         Read<LivesSettings>(ReadFile(NORVANES_SOURCE_DIR "/content/resources/LivesSettings.asset"));
     ASSERT_NE(lives, nullptr);
     EXPECT_EQ(lives->icon, "HudHeartsIcon");
+}
+
+// The login popup shows the settings' figure; the login grants the balance's: both copies must agree.
+TEST_F(BalanceAssetsTest, TheLoginPopupPromisesTheCoinsTheLoginGrants) {
+    const auto balance = Read<FacebookConnctionBalance_SO>(
+        ReadFile(kShippedFolder / "FacebookConnction_Balance.asset"), "FacebookConnction_Balance.asset");
+    ASSERT_NE(balance, nullptr);
+    for (const char* copy : {NORVANES_SOURCE_DIR "/content/resources/GameSettings.asset", NORVANES_SOURCE_DIR
+                             "/content/bundles/settings/Assets/Resources/GameSettings.asset"}) {
+        SCOPED_TRACE(copy);
+        const Engine::Json settings = Engine::Json::parse(ReadFile(copy));
+        EXPECT_EQ(settings.at("facebook_login_reward_coins").get<int>(), balance->GetReward());
+    }
 }
 
 TEST_F(BalanceAssetsTest, TheShippedDailyBonusRisesDayByDayAndPackByPack) {
