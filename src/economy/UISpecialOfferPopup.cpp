@@ -5,6 +5,7 @@
 #include "economy/UISpecialOfferReward.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UIAdvancedLayoutGroup.h"
 #include "ui/UIElementPlacement.h"
 #include "ui/UIUpdater.h"
@@ -33,9 +34,11 @@ void UISpecialOfferPopup::BuildRewards() {
                 ReportOnce("more reward cells than placement positions");
                 break;
             }
-            if (auto* cell =
-                    SpecialOfferCells::Make(*this, *_specialOfferSO, *rewards[i], positions[i]->transform()))
+            if (auto* cell = SpecialOfferCells::Make(*this, *_specialOfferSO, *rewards[i],
+                                                     positions[i]->transform())) {
+                PopupTemplates::Fill(cell->transform());
                 _rewards.emplace_back(cell);
+            }
         }
     }
     if (_rewardsLayourGroup) {
