@@ -1,7 +1,8 @@
 // Reading the server's offers reply into the offers controller at 10 and 1,000 offers (store packs, coins
 // offers and groups of two mini packs in turn, with two segments), and the automatic popup's choice among
 // 10 and 1,000 loaded offers on a started Core (its save, catalogue and level answer every availability
-// test). The time per offer (items per second) stays flat.
+// test), and the pack bank's opening (and close) with 10 and 200 offer packs. The time per offer (items per
+// second) stays flat.
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +22,17 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "devserver/DevServer.h"
+#include "economy/SpecialOfferTemplates.h"
 #include "economy/SpecialOffersController.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "island/DirectStarter.h"
 #include "store/IapController.h"
+#include "store/UIPackBankPopup.h"
+#include "ui/PopupTemplates.h"
 
 namespace {
 
@@ -97,7 +102,9 @@ public:
         for (Core* core : Engine::FindObjectsOfType<Core>(true))
             if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
         core = Core::Instance();
-        if (!LoadSettingsBundle(settings.MajorBundleVersionInt())) return;
+        if (!LoadBundle("settings", settings.MajorBundleVersionInt()) ||
+            !LoadBundle("uibundle", settings.MajorBundleVersionInt()))
+            return;
         core->ContinueLoading();
         Step([&] { return core->IapController()->IsInitialized(); });  // the shipped offers
         core->SpecialOffers()->OnGotSpecialOffers(true, Reply(count));
@@ -130,19 +137,19 @@ private:
         return condition();
     }
     // The packed bundle of the game's major version.
-    bool LoadSettingsBundle(int major) {
+    bool LoadBundle(const std::string& name, int major) {
         const fs::path content = fs::path(NORVANES_BINARY_DIR) / "content";
         const fs::path versions = content / "v2-bundles/android" / ("gv" + std::to_string(major));
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(versions, ec)) {
-            if (entry.path().filename() != "settings.bundle") continue;
+            if (entry.path().filename() != name + ".bundle") continue;
             const int version = std::stoi(entry.path().parent_path().filename().string().substr(1));
             AssetBundlesLoader* loader = core->AssetBundlesLoader();
-            loader->AddBundleParams(
-                {"settings", server_.BaseUrl() + fs::relative(entry.path(), content).string(), version,
-                 static_cast<int>(entry.file_size()), "", major * 100000 + version});
-            loader->LoadAssetBundle("settings", true);
-            return Step([&] { return loader->IsAssetBundleLoaded("settings"); });
+            loader->AddBundleParams({name, server_.BaseUrl() + fs::relative(entry.path(), content).string(),
+                                     version, static_cast<int>(entry.file_size()), "",
+                                     major * 100000 + version});
+            loader->LoadAssetBundle(name, true);
+            return Step([&] { return loader->IsAssetBundleLoaded(name); });
         }
         return false;
     }
@@ -171,5 +178,39 @@ void BM_AutomaticChoice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AutomaticChoice)->Arg(10)->Arg(1000);
+
+// The pack bank off the island (a level's bank) opened and closed: each opening makes the pack of every
+// available offer from its template and places the page packs in their containers; the close destroys them.
+void BM_OpenPackBank(benchmark::State& state) {
+    OffersOnACore started(state.range(0));
+    SpecialOffersController& offers = *started.core->SpecialOffers();
+    SpecialOfferTemplates::Register();
+    Engine::SceneManager::Register("BankBench", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene("BankBench");
+    Engine::Application::Frame(1.0f / 60);
+    Engine::GameObject* root = Engine::GameObject::Create(UIPackBankPopup::kWindowName);
+    auto* bank = root->AddComponent<UIPackBankPopup>();
+    PopupTemplates::Dress(*root, *bank, UIPackBankPopup::kWindowName);
+    UIPackBankPopup::Build(*root, *bank);
+    static_cast<UIBaseWindow*>(bank)->Init();
+    UIPackBankPopup::LevelBank() = bank;
+    UIPackBankPopup::OffersHook().initBankOffers = [&offers](UIPackBankPopup&) {
+        offers.InitBankOffers(SpecialOfferLocation::BankPack);
+    };
+    bank->OpenWindow();
+    const auto packs = static_cast<std::int64_t>(offers.BankOffers().size());
+    if (packs < state.range(0) / 2) state.SkipWithError("the offers did not make their packs");
+    state.counters["packs"] = static_cast<double>(packs);
+    bank->CloseWindow();
+    for (auto _ : state) {
+        bank->OpenWindow();
+        bank->CloseWindow();
+        Engine::Application::Frame(1.0f / 60);
+    }
+    UIPackBankPopup::OffersHook() = {};
+    UIPackBankPopup::LevelBank() = nullptr;
+    state.SetItemsProcessed(state.iterations() * packs);
+}
+BENCHMARK(BM_OpenPackBank)->Arg(10)->Arg(200);
 
 }  // namespace

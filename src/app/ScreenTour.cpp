@@ -48,6 +48,7 @@
 #include "economy/UIMoreLivesPopUp.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
+#include "economy/UISaleNotification.h"
 #include "economy/UIThanksForUpdatePopup.h"
 #include "economy/UIThanxForWatching.h"
 #include "engine/Application.h"
@@ -91,6 +92,7 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
+#include "store/UIPackBankPopup.h"
 #include "story/ActionManager.h"
 #include "story/QuestSystem.h"
 #include "story/SceneNodes.h"
@@ -128,6 +130,8 @@ constexpr int kIntoWave = 8;
 constexpr int kSettle = 120;
 // A level at which Norvane's bolt and the dragon's breath are open and neither is free.
 constexpr int kBoostersOpenLevel = 12;
+// The level from which every shipped offer is on sale.
+constexpr int kOffersLevel = 10;
 
 // A part of a picture in its pixels, from the top left.
 struct Box {
@@ -303,6 +307,7 @@ private:
     Routine PromptPopups();
     Routine SocialWindows();
     Routine OfferPacks();
+    Routine BankPagesAndSaleBadge();
     Routine CoinsReward();
     Routine LivesPopups();
     Routine ConnectionLost();
@@ -492,7 +497,15 @@ Routine TourGuide::Walk() {
     co_await CurrencyPopups();
     co_await PromptPopups();
     co_await SocialWindows();
-    co_await OfferPacks();
+    {
+        // The shipped offers wait for level 10 at most: the walk shows them at that level, then goes back.
+        ProgressData* progress = Core::Instance()->StorageController()->Progress();
+        const int level = progress->BubblesLevel;
+        progress->BubblesLevel = std::max(level, kOffersLevel);
+        co_await OfferPacks();
+        co_await BankPagesAndSaleBadge();
+        progress->BubblesLevel = level;
+    }
     co_await CoinsReward();
     co_await LivesPopups();
     co_await ConnectionLost();
@@ -1182,6 +1195,51 @@ Routine TourGuide::OfferPacks() {
         co_await CaptureWindow("offer-" + key, *pack);
         co_await CloseAll();
     }
+}
+
+// The pack bank's two pages with the packs the offers place there, then the sale badge of a timed offer on
+// the HUD.
+Routine TourGuide::BankPagesAndSaleBadge() {
+    co_await CloseAll();
+    auto* bank = UIGameController::Instance()->GetWindow<UIPackBankPopup>();
+    if (!bank) {
+        co_await Until([] { return false; }, "the pack bank");
+        co_return;
+    }
+    const Ref<UIPackBankPopup> open(bank);
+    bank->OpenWindow();
+    const std::function<bool()> shown = [open] { return open && open->IsWindowVisible() && Settled(); };
+    co_await Until(shown, "the pack bank's first page");
+    co_await CaptureWindow("bank-page-1", *bank);
+    bank->OpenPage(1);
+    co_await Until(shown, "the pack bank's second page");
+    co_await CaptureWindow("bank-page-2", *bank);
+    co_await CloseAll();
+
+    UIGameController* hud = UIGameController::Instance();
+    auto* badge = hud->notificationsPanel ? dynamic_cast<UISaleNotificationContainer*>(
+                                                hud->notificationsPanel->saleNotificationContainer.Get())
+                                          : nullptr;
+    SpecialOffersController* offers = Core::Instance()->SpecialOffers();
+    SpecialOffer* sale = nullptr;
+    for (const auto& offer : offers->Offers()) {
+        const std::shared_ptr<SpecialOfferSO> settings = offers->GetSpecialOfferSO(*offer);
+        if (!sale && offer->IsTimedOffer() && settings && !settings->saleNotificationName.empty())
+            sale = offer.get();
+    }
+    if (!badge || !sale) {
+        co_await Until([] { return false; }, "the HUD's sale badge");
+        co_return;
+    }
+    badge->ShowNotification(*sale);
+    co_await NextFrame();
+    Shot shot;
+    shot.caption = "the HUD's sale badge";
+    for (const auto& [key, element] : badge->GetAllItems())
+        if (element && element->_percentTextElement)
+            shot.texts.push_back(TextPart(*element->_percentTextElement));
+    co_await Capture("sale-badge", std::move(shot));
+    badge->HideNotification();
 }
 
 // The first-login coins reward: the chest closed, then opened by its tap with the amount shown; the sequence

@@ -14,6 +14,7 @@
 #include "core/utils/NetworkUtilities.h"
 #include "economy/FacebookConnctionBalance_SO.h"
 #include "economy/MagicChestBalance_SO.h"
+#include "economy/SpecialOfferTemplates.h"
 #include "economy/SpecialOffersController.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -23,10 +24,12 @@
 #include "economy/UIOfferSalePopup.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
+#include "economy/UISaleNotification.h"
 #include "economy/UIThanksForUpdatePopup.h"
 #include "economy/UIThanxForWatching.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
+#include "online/OnlineHudElements.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "store/IapController.h"
@@ -160,6 +163,12 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
+    SpecialOfferTemplates::Register();
+    UIPackBankPopup::OffersHook().initBankOffers = [](UIPackBankPopup&) {
+        if (SpecialOffersController* offers =
+                Core::HasInstance() ? Core::Instance()->SpecialOffers() : nullptr)
+            offers->InitBankOffers(SpecialOfferLocation::BankPack);
+    };
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>(UICoinsRewardPopup::BuildTemplate);
     UIThanksForUpdatePopup::AddTemplate(windows);
@@ -192,6 +201,17 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
 }
 
 void EconomyModule::BuildScenePart(SceneSlots& slots) {
+    // The sale badge in the notifications panel, at the panel's left end.
+    slots.Add("hud.bottom", "SaleNotification", [](Engine::Transform* bottom) {
+        UIGameController& hud = HudParts::Hud(*bottom);
+        if (!hud.notificationsPanel) return;
+        Engine::GameObject* object =
+            Engine::GameObject::Create("SaleNotification", &hud.notificationsPanel->transform());
+        PopupTemplates::Fill(object->transform());
+        auto* container = object->AddComponent<UISaleNotificationContainer>();
+        container->elementsRoot = object;
+        hud.notificationsPanel->saleNotificationContainer = container;
+    });
     // The hearts with their count and recovery timer, which the bar's updater ticks.
     slots.Add("hud.top", "Hearts", [](Engine::Transform* top) {
         UIGameController& hud = HudParts::Hud(*top);

@@ -4,12 +4,17 @@
 #include "core/settings/Constants.h"
 #include "economy/SpecialOffer.h"
 #include "economy/UIBaseSpecialOfferPopup.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "store/UIPackBankPopup.h"
 #include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
 
 namespace {
 
+constexpr const char* kIslandScene = "Norvane(locastions)";
 constexpr const char* kOffersSheet = Constants::LOCALIZATION_SHEET_SPECIAL_OFFERS;
 
 std::string OffersText(const std::string& key) {
@@ -47,23 +52,47 @@ std::string SpecialOfferSO::GetLocalizedSaleText() const {
     return OffersText(saleTextKey);
 }
 
+UIPackBankPopup* SpecialOfferSO::HostBank() {
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    if (scene && scene->name() == kIslandScene)
+        return UIGameController::HasInstance() ? UIGameController::Instance()->GetWindow<UIPackBankPopup>()
+                                               : nullptr;
+    return UIPackBankPopup::LevelBank().Get();
+}
+
 UIBaseSpecialOfferPopup* SpecialOfferSO::GetSpecialOfferPopup(SpecialOffer& offer) const {
-    if (!UIGameController::HasInstance()) return nullptr;
-    UIPackBankPopup* bank = UIGameController::Instance()->GetWindow<UIPackBankPopup>();
+    UIPackBankPopup* bank = HostBank();
     if (!bank) return nullptr;
-    Engine::GameObject* object = bank->AddPack(offer.Id);
-    auto* pack = object->GetComponent<UIBaseSpecialOfferPopup>();
-    if (!pack) pack = object->AddComponent<UIBaseSpecialOfferPopup>();
+    if (auto* held = dynamic_cast<UIBaseSpecialOfferPopup*>(bank->Pack(offer.Id))) {
+        held->Init(offer, *this);
+        return held;
+    }
+    if (!Engine::Templates::Has(popupName)) {
+        Engine::Debug::LogError("[ERROR] SpecialOfferSO >> no pack template \"" + popupName +
+                                "\" for offer " + offer.Id);
+        return nullptr;
+    }
+    Engine::GameObject* object = Engine::Instantiate(popupName);
+    auto* pack = object ? object->GetComponent<UIBaseSpecialOfferPopup>() : nullptr;
+    if (!pack) {
+        Engine::Debug::LogError("[ERROR] SpecialOfferSO >> the template \"" + popupName + "\" is no pack");
+        if (object) Engine::Destroy(*object);
+        return nullptr;
+    }
+    object->SetName(offer.Id);
+    pack->nameID = offer.Id;
+    static_cast<UIBaseWindow*>(pack)->Init();
+    if (UIMainController::HasInstance()) UIMainController::Instance()->AddWindow(*pack);
+    bank->AddPack(*pack);
     pack->Init(offer, *this);
     return pack;
 }
 
-void SpecialOfferSO::ShowPopup(SpecialOffer& offer) const {
+bool SpecialOfferSO::ShowPopup(SpecialOffer& offer) const {
+    if (!HostBank()) return true;
     UIBaseSpecialOfferPopup* pack = GetSpecialOfferPopup(offer);
-    if (!pack) return;
-    UIPackBankPopup* bank = UIGameController::Instance()->GetWindow<UIPackBankPopup>();
-    if (!bank->IsWindowVisible()) bank->OpenWindow();
-    pack->OpenWindow(offer, *this);
+    if (pack) pack->OpenWindow(offer, *this);
+    return pack != nullptr;
 }
 
 void SpecialOfferSO::ShowNotificationItem(const SpecialOffer&) const {

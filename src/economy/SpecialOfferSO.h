@@ -2,12 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Asset.h"
 #include "engine/Json.h"
 
 class SpecialOffer;
 class UIBaseSpecialOfferPopup;
+class UIPackBankPopup;
 
 // An offer's settings asset in bundle "uibundle": its pack template and texts.
 class SpecialOfferSO : public Engine::SettingsAsset {
@@ -23,9 +25,12 @@ public:
     std::string saleNotificationName;
     std::string saleTextKey;
     std::string rewardPrefabNameTemplate;
+    // Sprites of a pack's extra pictures, in order.
+    std::vector<std::string> additionalImages;
 
     ENGINE_JSON_FIELDS(popupName, titleTextKey, descriptionTextKey, buttonTextKey, soldOutButtonTextKey,
-                       percentTextKey, saleNotificationName, saleTextKey, rewardPrefabNameTemplate)
+                       percentTextKey, saleNotificationName, saleTextKey, rewardPrefabNameTemplate,
+                       additionalImages)
 
     // Both kinds, so that either reads where this base is asked for.
     static void RegisterTypes();
@@ -38,11 +43,16 @@ public:
     std::string GetLocalizedPercentText() const;
     std::string GetLocalizedSaleText() const;
 
-    // The offer's pack in the pack bank, made on first use; null without the island's bank.
+    // The bank the packs go to: the island's on the island, else the level HUD's; null without one.
+    static UIPackBankPopup* HostBank();
+    // The offer's pack in the host bank: the one it holds, else a new one from the template `popupName`,
+    // registered under the offer id. Null without a bank or the template (logged).
     UIBaseSpecialOfferPopup* GetSpecialOfferPopup(SpecialOffer& offer) const;
-    // The pack, opened.
-    void ShowPopup(SpecialOffer& offer) const;
-    void AddToBank(SpecialOffer& offer) const { GetSpecialOfferPopup(offer); }
+    // The pack, opened; false when the bank could not be given it. Without a bank (a game without its
+    // windows) there is nothing to show, which is no failure.
+    bool ShowPopup(SpecialOffer& offer) const;
+    // The pack made in the bank, as ShowPopup tells.
+    bool AddToBank(SpecialOffer& offer) const { return !HostBank() || GetSpecialOfferPopup(offer); }
     // Logged only: the sale notification has no view yet.
     void ShowNotificationItem(const SpecialOffer& offer) const;
 };

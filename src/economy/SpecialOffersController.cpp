@@ -220,8 +220,7 @@ SpecialOffer* SpecialOffersController::GetOfferWithHighestPriority(
 
 bool SpecialOffersController::ShowSpecialOffer(SpecialOffer& offer) {
     const std::shared_ptr<SpecialOfferSO> settings = GetSpecialOfferSO(offer);
-    if (!settings) return false;
-    settings->ShowPopup(offer);
+    if (!settings || !settings->ShowPopup(offer)) return false;
     const auto* coins = dynamic_cast<const GameSpecialOffer*>(&offer);
     if (!(coins && coins->Price == 0)) History().AddOfferView(offer);
     return true;
@@ -284,8 +283,7 @@ void SpecialOffersController::InitBankOffers(SpecialOfferLocation location) {
                      [](const SpecialOffer* a, const SpecialOffer* b) { return a->Priority > b->Priority; });
     for (SpecialOffer* offer : available) {
         const std::shared_ptr<SpecialOfferSO> settings = GetSpecialOfferSO(*offer);
-        if (!settings) continue;
-        settings->GetSpecialOfferPopup(*offer);
+        if (!settings || !settings->AddToBank(*offer)) continue;
         _bankOffers.push_back(offer);
     }
 }

@@ -1,104 +1,92 @@
 #include "economy/UIBaseSpecialOfferPopup.h"
 
 #include "core/Core.h"
-#include "core/model/IAPHistory.h"
-#include "core/player_data/StorageController.h"
 #include "economy/SpecialOffer.h"
 #include "economy/SpecialOfferSO.h"
 #include "economy/SpecialOffersController.h"
-#include "engine/ui/Button.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/ui/Text.h"
-#include "store/IAPProduct.h"
-#include "ui/PopupTemplates.h"
+#include "store/IapController.h"
 
 namespace {
 
-// The pack of a group offer's slot, or null for the offer itself and for an empty slot.
-const SpecialOfferMiniPack* MiniPack(const SpecialOffer& offer, std::size_t slot) {
-    const auto* group = dynamic_cast<const CombinedSpecialOffer*>(&offer);
-    return group && slot < group->miniPacks.size() ? group->miniPacks[slot].get() : nullptr;
-}
+constexpr const char* kIslandScene = "Norvane(locastions)";
 
-bool IsSoldOut(const SpecialOffer& offer, std::size_t slot) {
-    if (const SpecialOfferMiniPack* pack = MiniPack(offer, slot)) return pack->IsSoldOut();
-    const auto* store = dynamic_cast<const StoreSpecialOffer*>(&offer);
-    return store && store->OneTimePurchase &&
-           Core::Instance()->StorageController()->IAPHistory()->IsProductPurchased(store->GetIAPProduct());
+bool IsBankPack(const SpecialOffer& offer) {
+    return SpecialOfferLocations::Overlap(offer.LocationFlags, SpecialOfferLocation::BankPack);
 }
 
 }  // namespace
 
 void UIBaseSpecialOfferPopup::Init(SpecialOffer& offer, const SpecialOfferSO& settings) {
-    offer_ = &offer;
-    settings_ = &settings;
-    if (built_) return;
-    built_ = true;
-    Engine::GameObject& root = gameObject();
-    // Dressed first: the window hides itself through the group the dressing gives it.
-    PopupTemplates::Dress(root, *this, settings.popupName);
-    UIBaseWindow::Init();
-    title_ = PopupTemplates::AddLabel(root, "Title");
-    description_ = PopupTemplates::AddLabel(root, "Description");
-    if (const auto* group = dynamic_cast<const CombinedSpecialOffer*>(&offer)) {
-        for (std::size_t slot = 0; slot < group->miniPacks.size(); ++slot)
-            if (group->miniPacks[slot]) AddRow(root, slot);
-    } else {
-        AddRow(root, 0);
-    }
-    PopupTemplates::AddCloseButton(root, *this, [](UIBaseWindow& window) { window.CloseWindow(); });
-    PopupTemplates::LayOutWindow(root, "panel_window");
-}
-
-void UIBaseSpecialOfferPopup::AddRow(Engine::GameObject& root, std::size_t slot) {
-    Row row;
-    row.slot = slot;
-    row.prices = PopupTemplates::AddLabel(root, "Prices");
-    row.buy = PopupTemplates::AddButton(root, *this, "Buy", [slot](UIBaseWindow& window) {
-        static_cast<UIBaseSpecialOfferPopup&>(window).Buy(slot);
-    });
-    row.buyLabel = PopupTemplates::AddLabel(row.buy->gameObject(), "Label");
-    rows_.push_back(row);
+    if (init) return;
+    _specialOffer = &offer;
+    _specialOfferSO = &settings;
+    init = true;
+    UpdateElements();
 }
 
 void UIBaseSpecialOfferPopup::OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings) {
     Init(offer, settings);
-    UpdateElements();
-    Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(true);
+    if (IsBankPack(*_specialOffer)) {
+        UIPackBankPopup* bank = SpecialOfferSO::HostBank();
+        if (bank && !bank->IsWindowVisible()) bank->OpenWindow([] {});
+    }
+    OpenWindow();
+}
+
+void UIBaseSpecialOfferPopup::OpenWindow() {
     UIBaseWindow::OpenWindow();
+    Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(true);
 }
 
 void UIBaseSpecialOfferPopup::CloseWindow() {
+    if (!_specialOffer) return;
+    if (!IsBankPack(*_specialOffer)) {
+        UIBaseWindow::CloseWindow();
+        return;
+    }
+    if (!SpecialOffersController::IsSpecialOfferForOneTime(*_specialOffer)) return;
     UIBaseWindow::CloseWindow();
-    if (offer_ && SpecialOffersController::IsSpecialOfferForOneTime(*offer_))
-        Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(false);
+    if (auto* bank = gameObject().GetComponentInParent<UIPackBankPopup>()) bank->RemovePack(*this);
+    Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(false);
+}
+
+void UIBaseSpecialOfferPopup::CloseWindowByButton() {
+    if (_specialOffer && SpecialOffersController::IsSpecialOfferForOneTime(*_specialOffer))
+        CloseWindow();
+    else
+        UIBaseWindow::CloseWindow();
 }
 
 void UIBaseSpecialOfferPopup::UpdateElements() {
-    if (!offer_ || !settings_) return;
-    title_->SetText(settings_->GetLocalizedTitleText());
-    description_->SetText(settings_->GetLocalizedDescriptionText());
-    for (Row& row : rows_) {
-        const SpecialOfferMiniPack* pack = MiniPack(*offer_, row.slot);
-        const std::string oldPrice =
-            pack ? pack->GetLocalizedOldPriceText() : offer_->GetLocalizedOldPriceText();
-        const std::string newPrice =
-            pack ? pack->GetLocalizedNewPriceText() : offer_->GetLocalizedNewPriceText();
-        const std::string percent = pack ? pack->GetPercentText() : offer_->GetPercentText();
-        std::string prices = percent + " " + settings_->GetLocalizedPercentText();
-        if (oldPrice != newPrice) prices += "  " + oldPrice + " > " + newPrice;
-        row.prices->SetText(prices);
-        const bool soldOut = IsSoldOut(*offer_, row.slot);
-        row.buy->SetInteractable(!soldOut);
-        row.buyLabel->SetText(soldOut ? settings_->GetLocalizedSoldOutButtonText()
-                                      : settings_->GetLocalizedButtonText() + " " + newPrice);
-    }
+    if (!_specialOffer || !_specialOfferSO) return;
+    if (!_specialOffer->IsAvailableOnLocation(_specialOffer->LocationFlags)) CloseWindow();
+    if (_titleTextElement) _titleTextElement->SetText(_specialOfferSO->GetLocalizedTitleText());
+    if (_descriptionTextElement)
+        _descriptionTextElement->SetText(_specialOfferSO->GetLocalizedDescriptionText());
 }
 
-void UIBaseSpecialOfferPopup::Buy(std::size_t slot) {
-    if (!offer_) return;
-    if (const auto* group = dynamic_cast<CombinedSpecialOffer*>(offer_)) {
-        if (slot < group->miniPacks.size() && group->miniPacks[slot]) group->miniPacks[slot]->Use();
-        return;
-    }
-    offer_->Use();
+void UIBaseSpecialOfferPopup::OnLanguageSwitch() {
+    if (init) UpdateElements();
+}
+
+void UIBaseSpecialOfferPopup::OnBuyButtonClick() {
+    if (!_specialOffer) return;
+    const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    Core::Instance()->IapController()->CurrentSourceTypeID =
+        scene && scene->name() == kIslandScene ? "Location" : "Bubble";
+    _specialOffer->Use();
+}
+
+std::string UIBaseSpecialOfferPopup::PageContainer(int page) const {
+    if (!_specialOffer) return {};
+    const auto found = _specialOffer->PageContainers.find(page);
+    return found != _specialOffer->PageContainers.end() ? found->second : std::string();
+}
+
+void UIBaseSpecialOfferPopup::ReportOnce(const std::string& fault) {
+    if (!reported_.insert(fault).second) return;
+    Engine::Debug::LogError("[ERROR] " + nameID + " >> " + fault);
 }

@@ -1,50 +1,60 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <unordered_set>
 
-#include "ui/UIBaseWindow.h"
+#include "core/localization/ILocalize.h"
+#include "engine/Object.h"
+#include "store/UIPackBankPopup.h"
 
 class SpecialOffer;
 class SpecialOfferSO;
 
 namespace Engine::UI {
-class Button;
 class Text;
 }  // namespace Engine::UI
 
-// An offer's pack over the pack bank: title, description, prices, percent and buy buttons (one per mini pack
-// for a group offer). Opening it reports an open offer window; closing it reports the close for a one-time
-// offer only.
-class UIBaseSpecialOfferPopup : public UIBaseWindow {
+// The base of every offer pack: a window of the pack bank holding one offer and its settings asset, with the
+// title and description texts. Opening it reports an open offer window; only a one-time offer's pack
+// closes itself (and reports the close).
+class UIBaseSpecialOfferPopup : public UIBankPack, public ILocalize {
 public:
     using UIBaseWindow::CloseWindow;
+    using UIBaseWindow::Init;
     using UIBaseWindow::OpenWindow;
 
-    // Builds the view once, on the pack object the bank made for the offer.
-    void Init(SpecialOffer& offer, const SpecialOfferSO& settings);
-    void OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings);
+    // Refreshes an initialised pack.
+    void OnLanguageSwitch() override;
+    // Records the purchase source and buys the offer.
+    virtual void OnBuyButtonClick();
+    // Init, the host bank opened behind the pack when it is not visible, then the pack itself.
+    virtual void OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings);
+    // Closes the pack when its offer is no longer available where it is sold; the title and description.
+    virtual void UpdateElements();
+    // Keeps the offer and its settings the first time only, then refreshes.
+    virtual void Init(SpecialOffer& offer, const SpecialOfferSO& settings);
+    // Opens the pack and reports an open offer window.
+    void OpenWindow() override;
+    // Nothing without an offer; a bank pack closes only for a one-time offer: it leaves the bank and the
+    // close is reported.
     void CloseWindow() override;
-    // The texts and buttons again, for prices the store answered and packs bought since.
-    void UpdateElements();
-    // Buys the offer, or the mini pack of that slot of a group offer.
-    void Buy(std::size_t slot);
+    // The pack's own close button: a one-time offer's close, else the pack goes back behind the bank.
+    void CloseWindowByButton() override;
+    std::string PageContainer(int page) const override;
 
-    SpecialOffer* Offer() const { return offer_; }
+    SpecialOffer* Offer() const { return _specialOffer; }
+    const SpecialOfferSO* Settings() const { return _specialOfferSO; }
+    // Logs the fault of the pack's data once per pack.
+    void ReportOnce(const std::string& fault);
+
+    Engine::Ref<Engine::UI::Text> _titleTextElement;
+    Engine::Ref<Engine::UI::Text> _descriptionTextElement;
+
+protected:
+    SpecialOffer* _specialOffer = nullptr;
+    const SpecialOfferSO* _specialOfferSO = nullptr;
+    bool init = false;
 
 private:
-    struct Row {
-        std::size_t slot = 0;
-        Engine::UI::Text* prices = nullptr;
-        Engine::UI::Text* buyLabel = nullptr;
-        Engine::UI::Button* buy = nullptr;
-    };
-    void AddRow(Engine::GameObject& root, std::size_t slot);
-
-    SpecialOffer* offer_ = nullptr;
-    const SpecialOfferSO* settings_ = nullptr;
-    bool built_ = false;
-    Engine::UI::Text* title_ = nullptr;
-    Engine::UI::Text* description_ = nullptr;
-    std::vector<Row> rows_;
+    std::unordered_set<std::string> reported_;
 };

@@ -66,4 +66,6 @@ public:
     void Unsubscribe() { subscribed = false; }
 
     bool subscribed = false;
+    // The sale badge of an offer (filled by the offers).
+    Engine::Ref<Engine::Component> saleNotificationContainer;
 };

@@ -63,10 +63,7 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UIPackBankPopup>([](Engine::GameObject& root, UIPackBankPopup& bank) {
-        PopupTemplates::AddLocalizedLabel(root, "Title", "BankPopup.Title");
-        PopupTemplates::AddCloseButton(root, bank, [](UIBaseWindow& window) { window.CloseWindow(); });
-    });
+    windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
     windows.AddIslandWindow<UIBankLoadingWindow>();
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(

@@ -35,11 +35,14 @@ protected:
     }
 };
 
-// The pack is made on the island's bank the first time it is shown: it opens over the bank with its texts and
-// its close button closes it.
-TEST_F(SpecialOfferPackTest, AShownPackOpensOverTheBankAndItsCloseButtonClosesIt) {
+// The pack is made on the island's bank when it is shown: it opens on the bank's first page with its texts
+// and goes with the bank's close.
+TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     SpecialOffersController* offers = core->SpecialOffers();
+    // The start-up's own reply (the shipped offers) comes before the test's.
+    ASSERT_TRUE(TestSupport::StepUntilNetwork(
+        [&] { return offers->IsLoaded() && core->IapController()->IsInitialized(); }));
     offers->OnGotSpecialOffers(true, R"({"data":{"segments":[],"list":[{"id":"pack","type":"$",
         "asset":"offer_store_pack","sublocation":"0,packs","percent":30,
         "productKey":{"key":"pack_key","android":"com.norvanes.pack","$android":"4.99"}}]}})");
@@ -53,7 +56,7 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOverTheBankAndItsCloseButtonClosesIt
     auto* bank = hud->GetWindow<UIPackBankPopup>();
     ASSERT_NE(bank, nullptr);
     EXPECT_TRUE(bank->IsWindowVisible());
-    Engine::Transform* object = bank->transform().Find("Packs/pack");
+    Engine::Transform* object = bank->Container(0, "packs")->Find("pack");
     ASSERT_NE(object, nullptr);
     auto* pack = object->gameObject().GetComponent<UIBaseSpecialOfferPopup>();
     ASSERT_NE(pack, nullptr);
@@ -66,9 +69,10 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOverTheBankAndItsCloseButtonClosesIt
     EXPECT_TRUE(titled);
     EXPECT_EQ(log.Count(Engine::LogType::Exception), 0u);
 
-    ASSERT_TRUE(TestSupport::Press(object->gameObject(), "Close"));
+    const Engine::Ref<UIBaseSpecialOfferPopup> kept(pack);
+    ASSERT_TRUE(TestSupport::Press(bank->gameObject(), "Close"));
     TestSupport::Step(1.0f / 60, 60);
-    EXPECT_TRUE(pack->IsWindowCompletelyClosed());
+    EXPECT_FALSE(kept);
 }
 
 // The automatic popup's view is kept in the save: once the game went to the background and starts again on
@@ -89,7 +93,8 @@ TEST_F(SpecialOfferPackTest, AViewedTimedOfferStaysShutAcrossARestart) {
     SpecialOffer* offer = core->SpecialOffers()->GetByKey("flash");
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(core->StorageController()->IAPHistory()->IsOfferViewed(*offer));
-    EXPECT_NE(hud->GetWindow<UIPackBankPopup>()->transform().Find("Packs/flash"), nullptr) << "it opened";
+    EXPECT_NE(hud->GetWindow<UIPackBankPopup>()->Container(0, "packs")->Find("flash"), nullptr)
+        << "it opened";
     Engine::Application::SetPaused(true);  // the player leaves the game; it is killed in the background
 
     Engine::Application::Reset();
@@ -108,6 +113,9 @@ TEST_F(SpecialOfferPackTest, AViewedTimedOfferStaysShutAcrossARestart) {
 TEST_F(SpecialOfferPackTest, TheTapsOfAPlayerReachThePacksButtons) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     SpecialOffersController* offers = core->SpecialOffers();
+    // The start-up's own reply (the shipped offers) comes before the test's.
+    ASSERT_TRUE(TestSupport::StepUntilNetwork(
+        [&] { return offers->IsLoaded() && core->IapController()->IsInitialized(); }));
     offers->OnGotSpecialOffers(true, R"({"data":{"segments":[],"list":[{"id":"barrel","type":"coins",
         "asset":"offer_coins","sublocation":"0,packs","percent":50,"price":"100","previousPrice":"200",
         "rewards":[{"id":"BoosterNorvanesBolt","amount":2}]}]}})");

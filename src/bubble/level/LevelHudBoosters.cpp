@@ -177,9 +177,9 @@ void AddBank(HUDController& hud, Engine::Transform& canvas) {
     Engine::GameObject* root = Engine::GameObject::Create(UIPackBankPopup::kWindowName, &canvas);
     auto* bank = root->AddComponent<UIPackBankPopup>();
     PopupTemplates::Dress(*root, *bank, UIPackBankPopup::kWindowName);
-    PopupTemplates::AddButton(*root, *bank, "Close", [](UIBaseWindow& window) { window.CloseWindow(); });
-    PopupTemplates::LayOutWindow(*root, "panel_window");
+    UIPackBankPopup::Build(*root, *bank);
     hud.bankPopup = bank;
+    UIPackBankPopup::LevelBank() = bank;
 }
 
 }  // namespace
