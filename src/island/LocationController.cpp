@@ -145,11 +145,13 @@ void LocationController::StartFirstQuest() {
         questSystem_.RunZeroQuests();
         if (UIGameController::HasInstance()) UIGameController::Instance()->ShowHUD();
     }
-    // The start screen on the first arrival; on a reload the curtain, which would otherwise stay shut.
+    // The start screen while it still covers the first arrival; the curtain of a reload, which would
+    // otherwise stay shut. A reload can come while the faded start screen still waits to go.
     const Core* core = TheCore();
     if (!core) return;
-    if (IStartScreen* screen = core->Service<IStartScreen>(); screen && screen->Close()) return;
-    if (ISceneLoader* loader = core->Service<ISceneLoader>()) loader->CloseLoadingWindow(false);
+    if (IStartScreen* screen = core->Service<IStartScreen>(); screen && screen->IsShown()) screen->Close();
+    if (ISceneLoader* loader = core->Service<ISceneLoader>(); loader && loader->IsLoadingWindowShown())
+        loader->CloseLoadingWindow(false);
 }
 
 void LocationController::LoadNavigationPointsToScene() {

@@ -216,6 +216,20 @@ TEST_F(IslandTest, AnIslandReloadReplacesBothScenesAndTheNewIslandClosesTheCurta
     EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 2);
 }
 
+// A reload soon after the first arrival (an account's save taken at the social login) finds the faded start
+// screen still waiting to go: the new island closes the curtain all the same.
+TEST_F(IslandTest, AReloadWhileTheFadedStartScreenWaitsClosesTheCurtain) {
+    pressThroughOpening = false;
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    TestSupport::Step(1.0f / 60, 11);
+    ASSERT_TRUE(UIMainController::Instance()->startLoading);
+
+    Loader()->Load_Locations();
+    ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
+    EXPECT_TRUE(IsActive(Game::kIslandScene));
+    EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
+}
+
 TEST_F(IslandTest, AQuestStartedBeforeTheLevelIsReportedAvailableBackOnTheIsland) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     TestSupport::AnalyticsRecorder analytics;
