@@ -22,6 +22,7 @@
 #include "story/UIAreaRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIFewMomentsLater.h"
+#include "story/UILivesInboxPopup.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
 #include "story/UISharingPopup.h"
@@ -52,6 +53,7 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIAreaRewardPopup>(UIAreaRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIShareScreenArea>(UIShareScreenArea::BuildTemplate);
     windows.AddIslandWindow<UISharingPopup>(UISharingPopup::BuildTemplate);
+    windows.AddIslandWindow<UILivesInboxPopup>(UILivesInboxPopup::BuildTemplate);
 }
 
 namespace {
