@@ -133,20 +133,23 @@ void MessagesManager::SendLives(const std::vector<std::string>& ids, bool, std::
     };
 }
 
-void MessagesManager::AcceptGift(const std::vector<std::string>& ids) {
+void MessagesManager::AcceptGift(const std::vector<std::string>& ids, const std::function<void()>& grant) {
     RemoveFirst(RequestInfo::RequestType::Gift, ids);
     if (UpdateMessagesCount) {
         Engine::Debug::LogError("_allIncomingRequests.Count " + std::to_string(_allIncomingRequests.size()));
         UpdateMessagesCount(static_cast<int>(_allIncomingRequests.size()));
     }
-    // The senders reach the save before the server is told, so that a failed or lost answer never grants
-    // twice.
-    if (RequestsManager* store = Requests()) {
-        for (const std::string& id : ids)
-            if (std::find(store->acceptedSenders.begin(), store->acceptedSenders.end(), id) ==
-                store->acceptedSenders.end())
-                store->acceptedSenders.push_back(id);
-        if (StorageController* storage = Core::Instance()->StorageController()) storage->SaveAll();
+    StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr;
+    {
+        std::optional<StorageController::DeferredSave> once;
+        if (storage) once.emplace(*storage);
+        if (grant) grant();
+        if (RequestsManager* store = Requests())
+            for (const std::string& id : ids)
+                if (std::find(store->acceptedSenders.begin(), store->acceptedSenders.end(), id) ==
+                    store->acceptedSenders.end())
+                    store->acceptedSenders.push_back(id);
+        if (storage) storage->SaveAll();
     }
     Post(ACCEPT_GIFT, ids, "from", false);
 }
@@ -175,8 +178,11 @@ void MessagesManager::Post(const char* op, const std::vector<std::string>& ids, 
     const auto* account = _gameServer ? _gameServer->GetAccount().get() : nullptr;
     _server->RequestWithAuth(
         op, Engine::DumpJson(body), account, true,
-        [op = std::string(op)](const std::string&, const std::string& error) {
+        [op = std::string(op), count = ids.size()](const std::string&, const std::string& error) {
             if (!error.empty())
                 Engine::Debug::LogError("[ERROR] MessagesManager >> " + op + " failed: " + error);
+            else
+                Engine::Debug::Log("[x] MessagesManager >> " + op + ": " + std::to_string(count) +
+                                   " friends");
         });
 }

@@ -33,8 +33,9 @@ public:
     // After the social dialog: true sends "gifts.send" and runs callBack, false runs callBackClose.
     void SendLives(const std::vector<std::string>& ids, bool byRequest, std::function<void()> callBack,
                    std::function<void()> callBackClose);
-    // Takes the friends' gifts: keeps the senders in the save, then "gifts.accept".
-    void AcceptGift(const std::vector<std::string>& ids);
+    // Takes the friends' gifts: the grant and the kept senders reach the save in one write, then
+    // "gifts.accept" is sent, so that neither a kill nor a failed answer grants twice or loses the grant.
+    void AcceptGift(const std::vector<std::string>& ids, const std::function<void()>& grant = {});
     // Closes the friends' requests: "gifts.accept" with "requests".
     void CloseRequest(const std::vector<std::string>& ids);
 

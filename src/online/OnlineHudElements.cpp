@@ -6,6 +6,8 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "online/MessagesManager.h"
+#include "online/RequestsManager.h"
 #include "online/UISocialPopups.h"
 #include "ui/UIGameController.h"
 
@@ -108,4 +110,70 @@ void FacebookLoginButton::DisableButton(bool success) {
 
 void FacebookLoginButton::OnDestroy() {
     FA::OnFbLogin().Unsubscribe(_loginSubscription);
+}
+
+void UIHeartsNotificationElement::UpdateElement(int count) {
+    if (count <= 0) {
+        gameObject().SetActive(false);
+        return;
+    }
+    if (first && first->sprite().empty()) first->SetSprite(firstName);
+    if (second && second->sprite().empty()) second->SetSprite(secondName);
+    gameObject().SetActive(true);
+    if (heartsMessagesTextElement) heartsMessagesTextElement->SetText(std::to_string(count));
+}
+
+void UIHeartsNotificationElement::OnButtonClick() {
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (!hud || hud->IsOpeningByButton) return;
+    hud->IsOpeningByButton = true;
+    if (UIBaseWindow* inbox = hud->GetWindow(kInboxWindow))
+        inbox->OpenWindow();
+    else
+        hud->IsOpeningByButton = false;
+}
+
+void UIChallengesProgressElement::Awake() {
+    if (completedView) completedView->SetActive(false);
+}
+
+void UIChallengesProgressElement::UpdateElement(bool complete) {
+    if (completedView) completedView->SetActive(complete);
+    if (defaultView) defaultView->SetActive(!complete);
+}
+
+void UINotificationsPanel::Init() {
+    MessagesManager* messages = Core::Instance()->MessagesManager();
+    RequestsManager* requests = Core::Instance()->RequestsManager();
+    const Engine::Ref<UINotificationsPanel> self(this);
+    const auto count = [self](int value) {
+        if (self) self->OnGotRequestsList(value);
+    };
+    _listening = this;
+    if (messages) messages->UpdateMessagesCount = count;
+    if (requests) requests->OnAddRequest = nullptr;
+    if (FA::IsFacebookLoggedIn() || !requests) return;
+    OnGotRequestsList(static_cast<int>(requests->requests.size()));
+    requests->OnAddRequest = count;
+}
+
+void UINotificationsPanel::Unsubscribe() {
+    if (_listening != this) return;
+    _listening = nullptr;
+    if (!Core::HasInstance()) return;
+    if (MessagesManager* messages = Core::Instance()->MessagesManager())
+        messages->UpdateMessagesCount = nullptr;
+    if (RequestsManager* requests = Core::Instance()->RequestsManager()) requests->OnAddRequest = nullptr;
+}
+
+void UINotificationsPanel::OnGotRequestsList(int count) {
+    if (heartsNotificationElement) heartsNotificationElement->UpdateElement(count);
+}
+
+void UINotificationsPanel::UpdateHeartsNotifications(int count) {
+    OnGotRequestsList(count);
+}
+
+void UINotificationsPanel::SetEnableChallengeElement(bool enable) {
+    if (challengesNotificationElement) challengesNotificationElement->gameObject().SetActive(enable);
 }

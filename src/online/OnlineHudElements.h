@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "online/FacebookActions.h"
 
 // The island HUD's elements of the online services.
@@ -58,14 +59,62 @@ private:
     Engine::Subscription _loginSubscription = 0;
 };
 
-// The HUD's panel of pending lives requests.
+// The hearts badge: how many lives requests and gifts wait in the lives inbox; a press opens it.
+class UIHeartsNotificationElement : public Engine::Component {
+public:
+    // The inbox sits in a layer above this one: it is found by its template's name.
+    static constexpr const char* kInboxWindow = "UILivesInboxPopup";
+
+    // Hidden at 0 or less; else shown with the count, its pictures set at the first positive count.
+    void UpdateElement(int count);
+    // Opens the inbox unless another HUD window is opening.
+    void OnButtonClick();
+
+    Engine::Ref<Engine::UI::Text> heartsMessagesTextElement;
+    Engine::Ref<Engine::UI::Image> first;
+    Engine::Ref<Engine::UI::Image> second;
+    std::string firstName;
+    std::string secondName;
+};
+
+// The challenge badge; it has nothing to show yet.
+class UIChallengeNotificationElement : public Engine::Component {
+public:
+    void UpdateElement() {}
+    void ShowElement() {}
+    void HideElement() {}
+    void OnButtonClick() {}
+};
+
+// A challenge's progress: the completed view or the default one.
+class UIChallengesProgressElement : public Engine::Component {
+public:
+    void Awake() override;
+    void UpdateElement(bool complete);
+
+    Engine::Ref<Engine::GameObject> completedView;
+    Engine::Ref<Engine::GameObject> defaultView;
+};
+
+// The HUD's column of badges; it keeps the hearts badge in step with the waiting lives messages.
 class UINotificationsPanel : public Engine::Component {
 public:
-    // Subscribes to the request counters.
-    void Init() { subscribed = true; }
-    void Unsubscribe() { subscribed = false; }
+    // Listens to the messages count; while logged out also to the in-game list, shown at once.
+    void Init();
+    // Stops listening to both counts.
+    void Unsubscribe();
+    void OnGotRequestsList(int count);
+    void UpdateHeartsNotifications(int count);
+    void SetEnableChallengeElement(bool enable);
+    void OnDestroy() override { Unsubscribe(); }
 
     bool subscribed = false;
     // The sale badge of an offer (filled by the offers).
     Engine::Ref<Engine::Component> saleNotificationContainer;
+    Engine::Ref<UIHeartsNotificationElement> heartsNotificationElement;
+    Engine::Ref<UIChallengeNotificationElement> challengesNotificationElement;
+
+private:
+    // The panel the counts reach; a panel going away leaves a newer one's listening alone.
+    static inline UINotificationsPanel* _listening = nullptr;
 };

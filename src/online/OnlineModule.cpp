@@ -46,6 +46,7 @@ namespace {
 
 constexpr const char* kSocialIcon = "FacebookButton";
 constexpr float kSocialButtonWidth = 240;
+constexpr const char* kBadgeSprite = "HeartsBadge";
 
 // A HUD button labelled "Sign in" at the bar's right end, `row` buttons above the bar's middle.
 Engine::GameObject* SocialButton(Engine::Transform& parent, const std::string& name, int row) {
@@ -68,6 +69,45 @@ Engine::GameObject* SocialButton(Engine::Transform& parent, const std::string& n
 template <class T>
 T* CoreChild() {
     return Core::Instance()->gameObject().GetComponentInChildren<T>(true);
+}
+
+// The badges' column over the social buttons: the hearts badge, hidden until a count comes, and the
+// challenge badge, hidden.
+UINotificationsPanel* BuildNotificationsPanel(Engine::Transform& bottom) {
+    Engine::GameObject* object = Engine::GameObject::Create("Notifications", &bottom);
+    const float lowest = -HudParts::kButton / 2 + 2 * (HudParts::kButton + HudParts::kMargin);
+    PopupTemplates::Place(object->transform(), {1, 0.5f}, {1, 0.5f},
+                          {-HudParts::kMargin - kSocialButtonWidth, lowest},
+                          {-HudParts::kMargin, lowest + HudParts::kButton});
+    auto* panel = object->AddComponent<UINotificationsPanel>();
+
+    Engine::GameObject* badge = Engine::GameObject::Create("HeartsBadge", &object->transform());
+    PopupTemplates::Fill(badge->transform());
+    auto* hearts = badge->AddComponent<UIHeartsNotificationElement>();
+    hearts->first = badge->AddComponent<Engine::UI::Image>();
+    hearts->firstName = kBadgeSprite;
+    Engine::GameObject* heart = Engine::GameObject::Create("Heart", &badge->transform());
+    PopupTemplates::Place(heart->transform(), {0, 0}, {0, 1}, {HudParts::kMargin / 2, HudParts::kMargin / 2},
+                          {HudParts::kButton - HudParts::kMargin / 2, -HudParts::kMargin / 2});
+    hearts->second = heart->AddComponent<Engine::UI::Image>();
+    hearts->second->SetRaycastTarget(false);
+    hearts->secondName = HudParts::kHeartsIcon;
+    hearts->heartsMessagesTextElement =
+        PopupTemplates::Style(*PopupTemplates::AddLabel(*badge, "Count"), HudParts::kFont);
+    PopupTemplates::Place(hearts->heartsMessagesTextElement->transform(), {0, 0}, {1, 1},
+                          {HudParts::kButton, 0}, {0, 0});
+    badge->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [kept = Engine::Ref<UIHeartsNotificationElement>(hearts)] {
+            if (kept) kept->OnButtonClick();
+        });
+    badge->SetActive(false);
+    panel->heartsNotificationElement = hearts;
+
+    Engine::GameObject* challenge = Engine::GameObject::Create("ChallengeBadge", &object->transform());
+    PopupTemplates::Fill(challenge->transform());
+    panel->challengesNotificationElement = challenge->AddComponent<UIChallengeNotificationElement>();
+    challenge->SetActive(false);
+    return panel;
 }
 
 }  // namespace
@@ -224,10 +264,17 @@ void OnlineModule::BuildScenePart(SceneSlots& slots) {
             });
     });
     slots.Add("hud.bottom", "Notifications", [](Engine::Transform* bottom) {
-        auto* panel =
-            Engine::GameObject::Create("Notifications", bottom)->AddComponent<UINotificationsPanel>();
         UIGameController& hud = HudParts::Hud(*bottom);
-        hud.notificationsPanel = panel;
+        hud.notificationsPanel = BuildNotificationsPanel(*bottom);
+        UINotificationsPanel* panel = hud.notificationsPanel.Get();
+        // The lives popups' friend buttons open the pickers through the social layer.
+        const Engine::Ref<UIGameController> owner(&hud);
+        FacebookActions::OnOpenSendLives().Subscribe([owner] {
+            if (auto* picker = owner ? owner->GetWindow<UISendLivesPopup>() : nullptr) picker->OpenWindow();
+        });
+        FacebookActions::OnOpenAskLives().Subscribe([owner] {
+            if (auto* picker = owner ? owner->GetWindow<UIAskLivesPopup>() : nullptr) picker->OpenWindow();
+        });
         hud.handlers.initialised.Subscribe([panel = Engine::Ref<UINotificationsPanel>(panel)] {
             if (panel) panel->Init();
         });

@@ -18,13 +18,15 @@ void UIFriend::OnOriginSet() {
     if (!iconImage || !gameObject().activeInHierarchy() || info.PictureIsSilhouette ||
         info.PictureUrl.empty())
         return;
-    StartRoutine(DownloadPicture(info.PictureUrl, "FriendPicture_" + info.Id), "UIFriend.DownloadPicture");
+    StartRoutine(FriendPictures::Download(iconImage, info.PictureUrl, "FriendPicture_" + info.Id),
+                 "UIFriend.DownloadPicture");
 }
 
-// Error answers keep the template picture, as do bodies too large or not an image.
-Engine::Routine UIFriend::DownloadPicture(std::string url, std::string sprite) {
+namespace FriendPictures {
+
+Engine::Routine Download(Engine::Ref<Engine::UI::Image> image, std::string url, std::string sprite) {
     std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(std::move(url));
-    request->SetMaxReplySize(kMaxPictureBytes);
+    request->SetMaxReplySize(kMaxBytes);
     request->Send();
     const auto done = [request] { return request->IsDone(); };
     co_await Engine::WaitUntil(done);
@@ -39,17 +41,23 @@ Engine::Routine UIFriend::DownloadPicture(std::string url, std::string sprite) {
     }
     const Engine::Vector2 pixels{static_cast<float>(size->width), static_cast<float>(size->height)};
     Engine::UI::SpriteTable::Register(sprite, Engine::UI::SpriteInfo{pixels, {0, 0}});
-    if (iconImage) iconImage->SetSprite(sprite);
+    if (image) image->SetSprite(sprite);
 }
+
+Engine::UI::Image* AddRowAndPicture(Engine::GameObject& row, float height, float inset) {
+    PopupTemplates::AddPanel(row, "FriendRow");
+    auto* picture = Engine::GameObject::Create("Picture", &row.transform());
+    PopupTemplates::Place(picture->transform(), {0, 0}, {0, 1}, {inset, inset}, {height - inset, -inset});
+    Engine::UI::Image* image = PopupTemplates::AddPanel(*picture, UIFriend::kSilhouette);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+}  // namespace FriendPictures
 
 void UIFriend::InitPool() {
     Engine::GameObject& root = gameObject();
-    PopupTemplates::AddPanel(root, "FriendRow");
-    auto* picture = Engine::GameObject::Create("Picture", &root.transform());
-    PopupTemplates::Place(picture->transform(), {0, 0}, {0, 1}, {kInset, kInset},
-                          {kRowHeight - kInset, -kInset});
-    iconImage = PopupTemplates::AddPanel(*picture, kSilhouette);
-    iconImage->SetRaycastTarget(false);
+    iconImage = FriendPictures::AddRowAndPicture(root, kRowHeight, kInset);
     nameTextElement = PopupTemplates::Style(*PopupTemplates::AddLabel(root, "Name"), kNameFont,
                                             Engine::UI::TextAnchor::MiddleLeft);
     PopupTemplates::Place(nameTextElement->transform(), {0, 0}, {1, 1}, {kRowHeight + kInset, 0},

@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/FacebookActions.h"
@@ -19,11 +20,21 @@ struct Friend {
     FacebookActions::FriendInfo UserInfo;
 };
 
+namespace FriendPictures {
+// Pictures larger than this are dropped unread.
+inline constexpr std::size_t kMaxBytes = 1024 * 1024;
+// Fetches the picture at the url and shows it on the image as the sprite of that name; error answers, bodies
+// too large and bodies that are no image are logged and keep the image's picture.
+Engine::Routine Download(Engine::Ref<Engine::UI::Image> image, std::string url, std::string sprite);
+// Dresses the object as a friend's row of that height and adds the picture at its left end, showing the
+// template's silhouette; returns the picture.
+Engine::UI::Image* AddRowAndPicture(Engine::GameObject& row, float height, float inset);
+}  // namespace FriendPictures
+
 // A friend's row: picture, name and the tick of a selected row.
 class UIFriend : public UIObject<Friend> {
 public:
-    // Pictures larger than this are dropped unread.
-    static constexpr std::size_t kMaxPictureBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxPictureBytes = FriendPictures::kMaxBytes;
     // The template's picture, shown until the friend's own arrives.
     static constexpr const char* kSilhouette = "FriendSilhouette";
     // Canvas units: a row's height, the room around its parts, its name's font.
@@ -49,9 +60,6 @@ public:
 
 protected:
     void OnOriginSet() override;
-
-private:
-    Engine::Routine DownloadPicture(std::string url, std::string sprite);
 };
 
 // A list view of friends, keyed by their ids.

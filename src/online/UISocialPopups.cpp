@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
+#include "analytics/LevelDataHelper.h"
 #include "analytics/backoffice/Tutorial_v2_Event.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -12,9 +13,11 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
 #include "core/utils/AppUtils.h"
+#include "core/utils/NetworkUtilities.h"
 #include "engine/Text.h"
 #include "engine/ui/Image.h"
 #include "online/ISocialLoginReward.h"
+#include "online/MessagesManager.h"
 #include "online/OnlineHudElements.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -58,48 +61,63 @@ void AddTitleAndLine(Engine::GameObject& root, const char* title, const char* li
     PopupTemplates::AddLocalizedLabel(root, "Description", line, sheet);
 }
 
-// The picker: title, the scrolled list (or the line telling there is no one to invite), select-all, invite
-// and close, placed by hand as the list's height is not known when it is built.
-void BuildInviteFriends(Engine::GameObject& root, UIInviteFriendsPopUp& popup) {
-    constexpr float kWidth = 940, kHeight = 1500, kMargin = 50, kTitle = 120, kButton = 140, kGap = 28;
+// What a friends picker's template says: title and line of sheet "UI", the main button's name and text and
+// the note shown over the list, both of sheet "Facebook".
+struct PickerTexts {
+    const char* title;
+    const char* line;
+    const char* mainName;
+    const char* mainKey;
+    const char* noteName;
+    const char* noteKey;
+};
+
+// A friends picker: title, the scrolled list (or the note over it), select-all, the main button and close,
+// placed by hand as the list's height is not known when it is built. Returns the close button; the note
+// starts hidden.
+// A picker's size and the room of its rows, canvas units.
+constexpr float kPickerWidth = 940, kPickerHeight = 1500, kPickerMargin = 50, kPickerTitle = 120,
+                kPickerButton = 140, kPickerGap = 28;
+
+// A picker's button: its panel with the label over all of it.
+void DressPickerButton(Engine::UI::Button& button) {
+    PopupTemplates::AddPanel(button.gameObject(), "Button");
+    for (auto* label : button.gameObject().GetComponentsInChildren<Engine::UI::Text>(true)) {
+        PopupTemplates::Fill(label->transform());
+        PopupTemplates::Style(*label, 52);
+    }
+}
+
+template <class Picker>
+Engine::UI::Button* BuildPicker(Engine::GameObject& root, Picker& popup, const PickerTexts& texts,
+                                std::function<void(UIBaseWindow&)> onMain,
+                                std::function<void(UIBaseWindow&)> onSelectAll,
+                                std::function<void(UIBaseWindow&)> onClose, Engine::GameObject*& note) {
+    constexpr float kWidth = kPickerWidth, kHeight = kPickerHeight, kMargin = kPickerMargin,
+                    kTitle = kPickerTitle, kButton = kPickerButton, kGap = kPickerGap;
     PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-kWidth / 2, -kHeight / 2},
                           {kWidth / 2, kHeight / 2});
-    PopupTemplates::AddPanel(root, UIInviteFriendsPopUp::kWindowName);
+    PopupTemplates::AddPanel(root, Picker::kWindowName);
     const auto row = [&](Engine::GameObject& object, float fromBottom, float height) {
         PopupTemplates::Place(object.transform(), {0, 0}, {1, 0}, {kMargin, fromBottom},
                               {-kMargin, fromBottom + height});
     };
-    Engine::UI::Text* title = PopupTemplates::AddLocalizedLabel(root, "Title", "InviteFriendsPopup.Title");
+    Engine::UI::Text* title = PopupTemplates::AddLocalizedLabel(root, "Title", texts.title);
     PopupTemplates::Style(*title, 64);
     row(title->gameObject(), kHeight - kMargin - kTitle, kTitle);
-    Engine::UI::Text* line =
-        PopupTemplates::AddLocalizedLabel(root, "Description", "InviteFriendsPopup.Description");
+    Engine::UI::Text* line = PopupTemplates::AddLocalizedLabel(root, "Description", texts.line);
     PopupTemplates::Style(*line, 44);
     row(line->gameObject(), kHeight - kMargin - 2 * kTitle - kGap, kTitle);
 
-    Engine::UI::Button* close = PopupTemplates::AddCloseButton(
-        root, popup, [](UIBaseWindow& window) { As<UIInviteFriendsPopUp>(window).Close(); });
+    Engine::UI::Button* close = PopupTemplates::AddCloseButton(root, popup, std::move(onClose));
     row(close->gameObject(), kMargin, kButton);
-    popup.ButtonObject = PopupTemplates::AddLabelledButton(
-        root, popup, "Invite", "Window.Invite",
-        [](UIBaseWindow& window) { As<UIInviteFriendsPopUp>(window).InviteFriends(); }, kSheet);
+    popup.ButtonObject = PopupTemplates::AddLabelledButton(root, popup, texts.mainName, texts.mainKey,
+                                                           std::move(onMain), kSheet);
     row(popup.ButtonObject->gameObject(), kMargin + kButton + kGap, kButton);
-    Engine::UI::Button* all = PopupTemplates::AddLabelledButton(
-        root, popup, "SelectAll", "Window.SelectAll",
-        [](UIBaseWindow& window) {
-            auto& picker = As<UIInviteFriendsPopUp>(window);
-            picker.CheckAll();
-            picker.UpdateContainer();
-        },
-        kSheet);
+    Engine::UI::Button* all = PopupTemplates::AddLabelledButton(root, popup, "SelectAll", "Window.SelectAll",
+                                                                std::move(onSelectAll), kSheet);
     row(all->gameObject(), kMargin + 2 * (kButton + kGap), kButton);
-    for (Engine::UI::Button* button : {close, popup.ButtonObject.Get(), all}) {
-        PopupTemplates::AddPanel(button->gameObject(), "Button");
-        for (auto* label : button->gameObject().GetComponentsInChildren<Engine::UI::Text>(true)) {
-            PopupTemplates::Fill(label->transform());
-            PopupTemplates::Style(*label, 52);
-        }
-    }
+    for (Engine::UI::Button* button : {close, popup.ButtonObject.Get(), all}) DressPickerButton(*button);
     // The select-all control's tick at its left end.
     Engine::GameObject* flag = Engine::GameObject::Create("SelectAllFlag", &all->transform());
     PopupTemplates::Place(flag->transform(), {0, 0}, {0, 1}, {UIFriend::kInset, UIFriend::kInset},
@@ -124,10 +142,28 @@ void BuildInviteFriends(Engine::GameObject& root, UIInviteFriendsPopUp& popup) {
     container->elementsRoot = content;
     popup.FriendsContainer = container;
 
-    Engine::UI::Text* none = PopupTemplates::AddLocalizedLabel(root, "NoFriends", "Window.NoFriends", kSheet);
-    PopupTemplates::Style(*none, 48);
-    row(none->gameObject(), listBottom, listHeight);
-    popup.NoFriendsLabel = &none->gameObject();
+    Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(root, texts.noteName, texts.noteKey, kSheet);
+    PopupTemplates::Style(*label, 48);
+    row(label->gameObject(), listBottom, listHeight);
+    note = &label->gameObject();
+    note->SetActive(false);
+    return close;
+}
+
+void BuildInviteFriends(Engine::GameObject& root, UIInviteFriendsPopUp& popup) {
+    Engine::GameObject* note = nullptr;
+    BuildPicker(
+        root, popup,
+        {"InviteFriendsPopup.Title", "InviteFriendsPopup.Description", "Invite", "Window.Invite", "NoFriends",
+         "Window.NoFriends"},
+        [](UIBaseWindow& window) { As<UIInviteFriendsPopUp>(window).InviteFriends(); },
+        [](UIBaseWindow& window) {
+            auto& picker = As<UIInviteFriendsPopUp>(window);
+            picker.CheckAll();
+            picker.UpdateContainer();
+        },
+        [](UIBaseWindow& window) { As<UIInviteFriendsPopUp>(window).Close(); }, note);
+    popup.NoFriendsLabel = note;
 }
 
 // A full-screen shade with a line while the SDK's own login screen runs.
@@ -164,6 +200,8 @@ void AddTemplates(PopupsDatabase& database) {
             root, popup, [](UIBaseWindow& window) { As<UIFacebookloginPopUp>(window).ClickCloseButton(); });
     });
     database.AddIslandWindow<UIFacebookBackGround>(BuildBackGround);
+    database.AddIslandWindow<UIAskLivesPopup>(UIAskLivesPopup::BuildTemplate);
+    database.AddIslandWindow<UISendLivesPopup>(UISendLivesPopup::BuildTemplate);
     database.AddIslandWindow<UIInvitePopup>([](Engine::GameObject& root, UIInvitePopup& popup) {
         AddTitleAndLine(root, "InviteFriendsPopup.Title", "InviteFriendsPopup.Description", "UI");
         PopupTemplates::AddLabelledButton(
@@ -397,4 +435,205 @@ void UIFollowUsPopup::FollowButtonAction() {
     AppUtils::OpenLinkInNewTab(Constants::LINK_FACEBOOK(), false);
     if (ProgressData* progress = Progress()) progress->EverFollowUs = true;
     CloseWindow();
+}
+
+namespace LivesAnalytics {
+
+namespace {
+
+// The fields both events share, at the last played level.
+template <class Container>
+bool Fill(Container& event, int selected, int friends) {
+    auto* analytics = Core::HasInstance() ? Core::Instance()->AnalyticsController() : nullptr;
+    StorageController* storage = Core::HasInstance() ? Core::Instance()->StorageController() : nullptr;
+    GameController* game = Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
+    if (!analytics || !analytics->BackOffice() || !storage || !storage->Progress() || !game) return false;
+    const ProgressData* progress = storage->Progress();
+    event.TypeId = Norvanes::Analytics::LevelDataHelper::Convert_AdvancedType_To_TypeIdAnalytics(
+        static_cast<AdvancedType>(progress->Analytics_LastPlayedLevelType));
+    event.LevelId = progress->Analytics_LastPlayedLevelId;
+    event.Currency1 = game->GetCoins();
+    event.Currency2 = game->GetRunes();
+    event.IsDepositorClient = storage->IAPHistory()->IsDepositor() ? 1 : 0;
+    event.Selected = selected;
+    event.Friends = friends;
+    return true;
+}
+
+Norvanes::Analytics::BackOfficeWrapper* BackOffice() {
+    return Core::Instance()->AnalyticsController()->BackOffice();
+}
+
+}  // namespace
+
+void SendAskLives(int selected, int friends) {
+    Norvanes::Analytics::BackOfficeAnalytics::AskLivesContainer event;
+    if (!Fill(event, selected, friends)) return;
+    event.LivesBalance = Core::Instance()->StorageController()->Progress()->Hearts;
+    BackOffice()->AskLives()->Send(event);
+}
+
+void SendSendLives(int selected, int friends) {
+    Norvanes::Analytics::BackOfficeAnalytics::SendLivesContainer event;
+    if (Fill(event, selected, friends)) BackOffice()->SendLives()->Send(event);
+}
+
+}  // namespace LivesAnalytics
+
+template <class Self>
+void UILivesFriendsPopup<Self>::Init() {
+    UIButtonOpenedPopup<Self>::Init();
+    if (FriendsContainer) FriendsContainer->Init();
+    if (scrollRect) scrollRect->SetEnabled(false);
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::OpenWindow() {
+    this->UIPopupWindow::OpenWindow();
+    AllSelected = true;
+    Core::Instance()->NetworkUtilities()->CheckInternetConnection(
+        [self = Engine::Ref<UILivesFriendsPopup<Self>>(this)](bool connected) {
+            if (!self || !self->IsWindowVisible()) return;
+            if (!connected) {
+                if (self->CheckInternetConnection) self->CheckInternetConnection->SetActive(true);
+                if (self->FriendsContainer) self->FriendsContainer->Clear();
+                return;
+            }
+            self->Unsubscribe();
+            self->_friendsSubscription =
+                FA::OnFacebookFriendsReady().Subscribe([picker = self](const FA::FriendList* friends) {
+                    if (!picker) return;
+                    // The event drops its listeners after each delivery.
+                    picker->_isSubscridedForFb = false;
+                    picker->FacebookFriendsReady(friends);
+                });
+            self->_isSubscridedForFb = true;
+            FA::FacebookGetFriendsList();
+            self->StartRoutine(self->SelectionRoutine(), "UILivesFriendsPopup.Selection");
+            if (self->scrollRect) self->scrollRect->SetEnabled(true);
+        });
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::FacebookFriendsReady(const FA::FriendList* friends) {
+    if (!friends) {
+        static_cast<Self*>(this)->OnMissingFriends();
+        return;
+    }
+    if (FriendsContainer) FriendsContainer->UpdateContainer(*friends);
+}
+
+template <class Self>
+Engine::Routine UILivesFriendsPopup<Self>::SelectionRoutine() {
+    while (true) {
+        co_await Engine::EndOfFrame();
+        UpdateSelection();
+    }
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::UpdateSelection() {
+    int selected = 0, unselected = 0;
+    if (FriendsContainer)
+        FriendsContainer->Foreach([&](UIFriend* row) { ++(row->Active ? selected : unselected); });
+    _selectedFriendsCount = selected;
+    const bool all = unselected == 0;
+    if (all != AllSelected) {
+        if (SelectAllFlag) SelectAllFlag->SetActive(all);
+        AllSelected = all;
+    }
+    if (ButtonObject && ButtonObject->interactable() != (selected > 0))
+        ButtonObject->SetInteractable(selected > 0);
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::CheckAll() {
+    if (!FriendsContainer) return;
+    const bool value = !AllSelected;
+    FriendsContainer->Foreach([value](UIFriend* row) { row->Check(value); });
+}
+
+template <class Self>
+std::vector<std::string> UILivesFriendsPopup<Self>::SelectedIds() const {
+    std::vector<std::string> ids;
+    if (FriendsContainer)
+        FriendsContainer->Foreach([&ids](UIFriend* row) {
+            if (row->Active && row->Origin()) ids.push_back(row->Origin()->UserInfo.Id);
+        });
+    return ids;
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::CloseAndInvite() {
+    this->CloseWindow();
+    if (UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr)
+        if (auto* invite = hud->GetWindow<UIInvitePopup>()) invite->OpenPopup([](PopupCallbackParameters) {});
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::Unsubscribe() {
+    if (!_isSubscridedForFb) return;
+    FA::OnFacebookFriendsReady().Unsubscribe(_friendsSubscription);
+    _isSubscridedForFb = false;
+}
+
+template <class Self>
+void UILivesFriendsPopup<Self>::CloseWindow(std::function<void()> onComplete) {
+    Unsubscribe();
+    this->StopAllRoutines();
+    if (scrollRect) scrollRect->SetEnabled(false);
+    if (CheckInternetConnection) CheckInternetConnection->SetActive(false);
+    UIButtonOpenedPopup<Self>::CloseWindow(std::move(onComplete));
+}
+
+template class UILivesFriendsPopup<UIAskLivesPopup>;
+template class UILivesFriendsPopup<UISendLivesPopup>;
+
+void UIAskLivesPopup::AskLives() {
+    const std::vector<std::string> ids = SelectedIds();
+    if (_selectedFriendsCount > 0) LivesAnalytics::SendAskLives(_selectedFriendsCount, FriendsCount());
+    if (MessagesManager* messages = Core::Instance()->MessagesManager()) messages->AskLives(ids, {});
+    CloseWindow();
+}
+
+void UISendLivesPopup::SendLives() {
+    const std::vector<std::string> ids = SelectedIds();
+    if (_selectedFriendsCount > 0) LivesAnalytics::SendSendLives(_selectedFriendsCount, FriendsCount());
+    if (MessagesManager* messages = Core::Instance()->MessagesManager())
+        messages->SendLives(ids, false, {}, {});
+    CloseWindow();
+}
+
+void UIAskLivesPopup::BuildTemplate(Engine::GameObject& root, UIAskLivesPopup& popup) {
+    Engine::GameObject* note = nullptr;
+    Engine::UI::Button* close = BuildPicker(
+        root, popup,
+        {"AskLivesPopup.Title", "AskLivesPopup.Description", "Ask", "Window.Ask", "NoConnection",
+         "Window.NoConnection"},
+        [](UIBaseWindow& window) { As<UIAskLivesPopup>(window).AskLives(); },
+        [](UIBaseWindow& window) { As<UIAskLivesPopup>(window).CheckAll(); },
+        [](UIBaseWindow& window) { window.CloseWindow(); }, note);
+    popup.CheckInternetConnection = note;
+    // Close and invite share the lowest row.
+    Engine::UI::Button* invite = PopupTemplates::AddLabelledButton(
+        root, popup, "Invite", "Window.Invite",
+        [](UIBaseWindow& window) { As<UIAskLivesPopup>(window).ClickOnInviteButton(); }, kSheet);
+    DressPickerButton(*invite);
+    constexpr float top = kPickerMargin + kPickerButton, half = kPickerGap / 2;
+    PopupTemplates::Place(close->transform(), {0, 0}, {0.5f, 0}, {kPickerMargin, kPickerMargin},
+                          {-half, top});
+    PopupTemplates::Place(invite->transform(), {0.5f, 0}, {1, 0}, {half, kPickerMargin},
+                          {-kPickerMargin, top});
+}
+
+void UISendLivesPopup::BuildTemplate(Engine::GameObject& root, UISendLivesPopup& popup) {
+    Engine::GameObject* note = nullptr;
+    BuildPicker(
+        root, popup,
+        {"SendLivesPopup.Title", "SendLivesPopup.Description", "Send", "Window.Send", "NoConnection",
+         "Window.NoConnection"},
+        [](UIBaseWindow& window) { As<UISendLivesPopup>(window).SendLives(); },
+        [](UIBaseWindow& window) { As<UISendLivesPopup>(window).CheckAll(); },
+        [](UIBaseWindow& window) { As<UISendLivesPopup>(window).Close(); }, note);
+    popup.CheckInternetConnection = note;
 }

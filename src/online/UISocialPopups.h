@@ -2,10 +2,13 @@
 
 #include <any>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -133,3 +136,78 @@ public:
     static constexpr const char* kWindowName = "UIFollowUsPopup";
     void FollowButtonAction();
 };
+
+// The back-office events of lives asked of and sent to friends, at the last played level.
+namespace LivesAnalytics {
+void SendAskLives(int selected, int friends);
+void SendSendLives(int selected, int friends);
+}  // namespace LivesAnalytics
+
+// A picker of friends for a life: every friend selected at first, a select-all toggle, and one app request
+// of the social network for the selected friends. Without a connection it shows the no-connection line.
+template <class Self>
+class UILivesFriendsPopup : public UIButtonOpenedPopup<Self> {
+public:
+    using UIButtonOpenedPopup<Self>::CloseWindow;
+    using UIPopupWindow::OpenWindow;
+
+    void Init() override;
+    void OpenWindow() override;
+    // Stops listening and stops the selection routine, then closes and destroys the picker.
+    void CloseWindow(std::function<void()> onComplete) override;
+    void OnDestroy() override { Unsubscribe(); }
+    void FacebookFriendsReady(const FacebookActions::FriendList* friends);
+    // Selects every row unless all are selected; then clears them all.
+    void CheckAll();
+    // The selection routine's step: the tick of select-all and the main button follow the rows.
+    void UpdateSelection();
+
+    Engine::Ref<UIFriendsContainer> FriendsContainer;
+    Engine::Ref<Engine::GameObject> SelectAllFlag;
+    Engine::Ref<Engine::UI::Button> ButtonObject;
+    Engine::Ref<Engine::UI::ScrollRect> scrollRect;
+    Engine::Ref<Engine::GameObject> CheckInternetConnection;
+    bool AllSelected = true;
+    bool _isSubscridedForFb = false;
+    int _selectedFriendsCount = 0;
+
+protected:
+    // The ids of the selected rows in the list's order.
+    std::vector<std::string> SelectedIds() const;
+    int FriendsCount() const { return FriendsContainer ? FriendsContainer->Count() : 0; }
+    // Closes, then opens the invitation to invite friends.
+    void CloseAndInvite();
+
+private:
+    void Unsubscribe();
+    Engine::Routine SelectionRoutine();
+
+    Engine::Subscription _friendsSubscription = 0;
+};
+
+// Asks the selected friends for a life.
+class UIAskLivesPopup : public UILivesFriendsPopup<UIAskLivesPopup> {
+public:
+    static constexpr const char* kWindowName = "UIAskLivesPopup";
+    static void BuildTemplate(Engine::GameObject& root, UIAskLivesPopup& popup);
+
+    void AskLives();
+    void ClickOnInviteButton() { CloseAndInvite(); }
+    // Without a friend list there is no one to ask.
+    void OnMissingFriends() { CloseWindow(); }
+};
+
+// Sends the selected friends a life each.
+class UISendLivesPopup : public UILivesFriendsPopup<UISendLivesPopup> {
+public:
+    static constexpr const char* kWindowName = "UISendLivesPopup";
+    static void BuildTemplate(Engine::GameObject& root, UISendLivesPopup& popup);
+
+    void SendLives();
+    // The close button: closes and opens the invitation to invite friends.
+    void Close() { CloseAndInvite(); }
+    void OnMissingFriends() { Close(); }
+};
+
+extern template class UILivesFriendsPopup<UIAskLivesPopup>;
+extern template class UILivesFriendsPopup<UISendLivesPopup>;

@@ -25,6 +25,7 @@
 #include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UIFindThePigPopup.h"
+#include "story/UILivesInboxPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
@@ -60,6 +61,7 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIFindThePigPopup>(UIFindThePigPopup::BuildTemplate);
     windows.AddIslandWindow<UIChapterCompletedRewardPopup>(UIChapterCompletedRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIDayCompletedRewardPopup>(UIDayCompletedRewardPopup::BuildTemplate);
+    windows.AddIslandWindow<UILivesInboxPopup>(UILivesInboxPopup::BuildTemplate);
 }
 
 namespace {

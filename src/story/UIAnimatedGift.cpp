@@ -44,6 +44,22 @@ void BuildGiftView(Engine::GameObject& root, const char* sprite) {
 
 }  // namespace
 
+UIBaseGift* CreateGiftView(const std::shared_ptr<GiftNode>& gift, Engine::Transform& parent,
+                           std::string_view owner) {
+    Engine::GameObject* view =
+        Engine::Templates::Has(gift->GetPrefab()) ? Engine::Instantiate(gift->GetPrefab(), &parent) : nullptr;
+    UIBaseGift* made = view ? view->GetComponent<UIBaseGift>() : nullptr;
+    if (!made) {
+        if (view) Engine::Destroy(*view);
+        Engine::Debug::LogError(std::string(owner) + "the gift " + gift->giftName + " has no view " +
+                                gift->GetPrefab() + ": nothing shows");
+        return nullptr;
+    }
+    view->transform().SetAsLastSibling();
+    made->SetOrigin(gift);
+    return made;
+}
+
 void UICurrencyGift::SetOrigin(std::shared_ptr<GiftNode> gift) {
     UIBaseGift::SetOrigin(std::move(gift));
     ShowAmount(*this, origin.get());
@@ -85,18 +101,9 @@ Engine::Routine UIAnimatedGift::SendGiftStart() {
         Engine::Debug::LogError(std::string(kOwner) + "no gift or no spawn and show points: nothing shows");
         co_return;
     }
-    Engine::GameObject* view = Engine::Templates::Has(Origin->GetPrefab())
-                                   ? Engine::Instantiate(Origin->GetPrefab(), &spawnPosition->transform())
-                                   : nullptr;
-    UIBaseGift* made = view ? view->GetComponent<UIBaseGift>() : nullptr;
-    if (!made) {
-        if (view) Engine::Destroy(*view);
-        Engine::Debug::LogError(std::string(kOwner) + "the gift " + Origin->giftName + " has no view " +
-                                Origin->GetPrefab() + ": nothing shows");
-        co_return;
-    }
-    view->transform().SetAsLastSibling();
-    made->SetOrigin(Origin);
+    UIBaseGift* made = CreateGiftView(Origin, spawnPosition->transform(), kOwner);
+    if (!made) co_return;
+    Engine::GameObject* view = &made->gameObject();
     gift = made;
     Engine::Sequence rise = Engine::Tweens::CreateSequence();
     const std::vector<Engine::Vector3> path{view->transform().position(),
@@ -143,7 +150,10 @@ Engine::GameObject* UIAnimatedGift::FlightTarget(const GiftNode& gift) {
         Engine::Transform* icon = item ? item->GetIconTransform() : nullptr;
         return icon ? &icon->gameObject() : nullptr;
     }
-    return hud->notificationsPanel ? &hud->notificationsPanel->gameObject() : nullptr;
+    UINotificationsPanel* panel = hud->notificationsPanel.Get();
+    if (!panel) return nullptr;
+    return panel->heartsNotificationElement ? &panel->heartsNotificationElement->gameObject()
+                                            : &panel->gameObject();
 }
 
 void RegisterGiftTemplates() {

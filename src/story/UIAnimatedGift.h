@@ -24,6 +24,11 @@ public:
     std::shared_ptr<GiftNode> origin;
 };
 
+// The gift's view from its template, the last child of the parent, showing the gift; null, logged with the
+// owner's prefix, when the gift has no view.
+UIBaseGift* CreateGiftView(const std::shared_ptr<GiftNode>& gift, Engine::Transform& parent,
+                           std::string_view owner);
+
 // A currency gift: the currency's icon and "x" with the amount.
 class UICurrencyGift : public UIBaseGift {
 public:

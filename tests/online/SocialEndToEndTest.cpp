@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/RunnerSteps.h"
+#include "core/GameController.h"
 #include "core/player_data/RequestData.h"
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
@@ -101,6 +102,47 @@ TEST_F(SocialEndToEndTest, ARequestAndAGiftReachTheirReceiversAndClearOnceAnswer
     Settle();
     EXPECT_TRUE(Listing(*astrid).empty());
     EXPECT_FALSE(core->StorageController()->LocalSaves()->Block<RequestData>().acceptedSenders);
+}
+
+TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
+    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
+    bool sent = false;
+    astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
+    Settle();
+
+    // Bjorn takes it: one heart, and the listing is empty.
+    Core* core = PlayAs("player-b");
+    MessagesManager* bjorn = core->MessagesManager();
+    ProgressData* progress = core->StorageController()->Progress();
+    progress->Hearts = 3;
+    using Entry = std::pair<std::string, Type>;
+    EXPECT_EQ(Listing(*bjorn), (std::vector<Entry>{{"player-a", Type::Gift}}));
+    GameController* game = core->GameController();
+    bjorn->AcceptGift({"player-a"}, [game] { game->AddHearts(1); });
+    Settle();
+    EXPECT_EQ(progress->Hearts, 4);
+    EXPECT_TRUE(Listing(*bjorn).empty());
+
+    // Astrid asks; Bjorn answers with a life and closes the request.
+    astrid = PlayAs("player-a")->MessagesManager();
+    bool asked = false;
+    astrid->AskLives({"player-b"}, [&] { asked = true; });
+    ASSERT_TRUE(StepUntilNetwork([&] { return asked; }));
+    Settle();
+    bjorn = PlayAs("player-b")->MessagesManager();
+    EXPECT_EQ(Listing(*bjorn), (std::vector<Entry>{{"player-a", Type::Request}}));
+    sent = false;
+    bjorn->SendLives({"player-a"}, true, [&] { sent = true; }, {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
+    bjorn->CloseRequest({"player-a"});
+    Settle();
+    EXPECT_TRUE(Listing(*bjorn).empty());
+    astrid = PlayAs("player-a")->MessagesManager();
+    EXPECT_EQ(Listing(*astrid), (std::vector<Entry>{{"player-b", Type::Gift}}));
+    astrid->AcceptGift({"player-b"});
+    Settle();
+    EXPECT_TRUE(Listing(*astrid).empty()) << "nothing stays open on the server";
 }
 
 }  // namespace

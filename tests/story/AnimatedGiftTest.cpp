@@ -99,8 +99,9 @@ TEST_F(AnimatedGiftTest, EachGiftKindFliesToItsPlaceOnTheHud) {
     } cases[] = {
         {R"({"$type": "CurrencyGiftNode", "valueType": 1})", &coins->GetIconTransform()->gameObject()},
         {R"({"$type": "WeightedCurrencyGift", "valueType": 0})", &runes->GetIconTransform()->gameObject()},
-        {R"({"$type": "LivesGiftNode"})", &hud->notificationsPanel->gameObject()},
-        {R"({"$type": "WeightedLivesNode"})", &hud->notificationsPanel->gameObject()},
+        {R"({"$type": "LivesGiftNode"})", &hud->notificationsPanel->heartsNotificationElement->gameObject()},
+        {R"({"$type": "WeightedLivesNode"})",
+         &hud->notificationsPanel->heartsNotificationElement->gameObject()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
