@@ -86,6 +86,7 @@
 #include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "platform/Platform.h"
 #include "platform/SocialNetwork.h"
 #include "shell/EntryScene.h"
@@ -293,6 +294,7 @@ private:
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
+    Routine UpdatePoster();
     Routine NotEnoughRunes();
     Routine CurrencyPopups();
     Routine PromptPopups();
@@ -483,6 +485,7 @@ Routine TourGuide::Walk() {
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
+    co_await UpdatePoster();
     co_await NotEnoughRunes();
     co_await CurrencyPopups();
     co_await PromptPopups();
@@ -974,6 +977,12 @@ Routine TourGuide::UpdatePopups() {
         const std::function<bool()> gone = [open] { return !open; };
         co_await Until(gone, "the close of the update popup");
     }
+}
+
+// The poster of the coming version that the journal's update card opens.
+Routine TourGuide::UpdatePoster() {
+    co_await CloseAll();
+    co_await PromptPopup<UIUpdatePosterPopup>("update-poster");
 }
 
 // The popup that a task the runes do not cover opens; opened here as the journal's tasks tab opens it, since
