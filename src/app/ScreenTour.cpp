@@ -59,8 +59,10 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
@@ -87,6 +89,7 @@
 #include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "platform/Platform.h"
 #include "platform/SocialNetwork.h"
 #include "shell/EntryScene.h"
@@ -94,8 +97,10 @@
 #include "shell/UISceneLoadingScreen.h"
 #include "store/UIPackBankPopup.h"
 #include "story/ActionManager.h"
+#include "story/AllGiftsPacks.h"
 #include "story/QuestSystem.h"
 #include "story/SceneNodes.h"
+#include "story/UIAnimatedGift.h"
 #include "story/UIAreaRewardPopup.h"
 #include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
@@ -302,6 +307,7 @@ private:
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
+    Routine UpdatePoster();
     Routine NotEnoughRunes();
     Routine CurrencyPopups();
     Routine PromptPopups();
@@ -309,6 +315,7 @@ private:
     Routine OfferPacks();
     Routine BankPagesAndSaleBadge();
     Routine CoinsReward();
+    Routine AnimatedGift();
     Routine LivesPopups();
     Routine ConnectionLost();
     template <class T>
@@ -493,6 +500,7 @@ Routine TourGuide::Walk() {
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
+    co_await UpdatePoster();
     co_await NotEnoughRunes();
     co_await CurrencyPopups();
     co_await PromptPopups();
@@ -507,6 +515,7 @@ Routine TourGuide::Walk() {
         progress->BubblesLevel = level;
     }
     co_await CoinsReward();
+    co_await AnimatedGift();
     co_await LivesPopups();
     co_await ConnectionLost();
     co_await PlayLevel(true);
@@ -1047,6 +1056,12 @@ Routine TourGuide::UpdatePopups() {
     }
 }
 
+// The poster of the coming version that the journal's update card opens.
+Routine TourGuide::UpdatePoster() {
+    co_await CloseAll();
+    co_await PromptPopup<UIUpdatePosterPopup>("update-poster");
+}
+
 // The popup that a task the runes do not cover opens; opened here as the journal's tasks tab opens it, since
 // a task the player can pay for would start its quest.
 Routine TourGuide::NotEnoughRunes() {
@@ -1268,6 +1283,82 @@ Routine TourGuide::CoinsReward() {
     const std::function<bool()> gone = [open] { return !open || open->IsWindowCompletelyClosed(); };
     co_await Until(gone, "the coins reward's close", 3 * kWait);
     co_await Until(Settled, "the close of the coins reward popup");
+}
+
+namespace {
+
+// The gift box's picture in a state: the closed chest, or the open one.
+class GiftBoxPose : public StateMachineBehaviour {
+public:
+    explicit GiftBoxPose(std::string sprite) : sprite_(std::move(sprite)) {}
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&, int) override {
+        if (auto* picture = animator.GetComponent<UI::Image>()) picture->SetSprite(sprite_);
+    }
+
+private:
+    std::string sprite_;
+};
+
+// A gift box on the HUD as the day and chapter rewards show one: the chest, "Close" and "Open" poses, the
+// spawn point inside it and the show point above it, the press wired to the box.
+UIAnimatedGift& MakeGiftBox(Transform& parent, std::shared_ptr<GiftNode> origin) {
+    if (!StateMachineBehaviour::IsRegistered("GiftBoxPose"))
+        StateMachineBehaviour::Register("GiftBoxPose",
+                                        [](const Json& fields) -> StateMachineBehaviour::Factory {
+                                            const std::string sprite = fields.value("sprite", std::string());
+                                            return [sprite] { return std::make_unique<GiftBoxPose>(sprite); };
+                                        });
+    GameObject* box = GameObject::Create("UIAnimatedGift", &parent);
+    PopupTemplates::Place(box->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-150, -250}, {150, 50});
+    PopupTemplates::AddPanel(*box, "CoinsReward_Chest");
+    auto* gift = box->AddComponent<UIAnimatedGift>();
+    gift->animController = box->AddComponent<Animator>();
+    gift->animController->SetRuntimeAnimatorController(
+        AnimatorController::FromJson(Json::parse(R"({"layers": [
+        {"defaultState": "Close", "states": [
+            {"name": "Close", "length": 0.3,
+             "behaviours": [{"$type": "GiftBoxPose", "sprite": "CoinsReward_Chest"}]},
+            {"name": "Open", "length": 0.5,
+             "behaviours": [{"$type": "GiftBoxPose", "sprite": "CoinsReward_ChestOpen"}]}]}]})")));
+    gift->spawnPosition = GameObject::Create("SpawnPosition", &box->transform());
+    PopupTemplates::Fill(gift->spawnPosition->transform());
+    gift->showPosition = GameObject::Create("ShowPosition", &box->transform());
+    PopupTemplates::Place(gift->showPosition->transform(), {0.5f, 1}, {0.5f, 1}, {-10, 190}, {10, 210});
+    gift->Origin = std::move(origin);
+    box->AddComponent<UI::Button>()->onClick().Subscribe([kept = Ref<UIAnimatedGift>(gift)] {
+        if (kept) kept->OnGiftClick();
+    });
+    return *gift;
+}
+
+}  // namespace
+
+// The first gift of the first day's reward pack in its box: pressed, the box opens and the gift's view
+// rises out of it; the picture is taken near the top of the rise, where its amount is clear of the box.
+Routine TourGuide::AnimatedGift() {
+    co_await CloseAll();
+    const auto* pack = dynamic_cast<const GiftsPack*>(AllGiftsPacks::Game().GetPack("trainingDay1Reward"));
+    if (!pack || pack->giftList.empty()) {
+        co_await Until([] { return false; }, "the first day's gift pack");
+        co_return;
+    }
+    const Ref<UIAnimatedGift> box(
+        &MakeGiftBox(UIGameController::Instance()->transform(), pack->giftList.front()));
+    co_await NextFrame();
+    co_await Tap(box->gameObject());
+    const std::function<bool()> rising = [box] { return !box || box->gift; };
+    co_await Until(rising, "the gift's view");
+    co_await WaitForSeconds(0.8f * UIAnimatedGift::START_TWEEN_DURATION);
+    if (box && box->gift) {
+        Shot shot;
+        shot.caption = "an animated gift: the box open, the gift rising out of it";
+        if (box->gift->text) shot.texts.push_back(TextPart(*box->gift->text));
+        co_await Capture("animated-gift-rising", std::move(shot));
+    }
+    const Ref<UIBaseGift> view = box ? box->gift : Ref<UIBaseGift>();
+    const std::function<bool()> gone = [view] { return !view; };
+    co_await Until(gone, "the gift's flight");
+    if (box) Destroy(box->gameObject());
 }
 
 // The more-lives popup short of hearts (the timer to the next heart, the refill and the video offer), the

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "ui/HudParts.h"
 
 namespace Game {
@@ -192,6 +193,9 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"CoinsReward_ChestOpen", {SpriteShape::Kind::Panel, {0.9f, 0.68f, 0.2f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kRewardChest)
         if (sprite == icon.sprite) return icon.shape;
+    // The update poster: the sea under a star.
+    if (sprite == UIUpdatePosterPopup::kPosterSprite)
+        return SpriteShape{SpriteShape::Kind::Panel, {0.16f, 0.42f, 0.68f, 1}, kEdge, "\u2605"};
     // The island's sea, cliffs and forest in their own colours; a building's skin, "L<n>_<Name>_<skin>",
     // a warm panel of its skin's shade marked with its name ("L2_TownHall_1": "Town hall"), so that a
     // building says what it is and a new skin shows; its parts ("_Flag", "_Ribbon", ...) are not marked.

@@ -102,6 +102,7 @@ float ScaleParticles(Engine::GameObject& flyer, float share);
 // picture that lets taps through, and a flyer template (the picture with a trail of sparkles) registered
 // under that name unless one is.
 Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, Engine::Vector2 min,
-                          Engine::Vector2 max, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax);
+                          Engine::Vector2 max, Engine::Vector2 offsetMin = {0, 0},
+                          Engine::Vector2 offsetMax = {0, 0});
 Engine::UI::Image* Picture(Engine::GameObject& object, const std::string& sprite);
 void RegisterFlyer(const std::string& name, const std::string& sprite);

@@ -11,6 +11,7 @@
 #include "core/interfaces/IIslandScene.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
+#include "economy/DailyBonusElement.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/particles/ParticleSystem.h"
@@ -31,7 +32,6 @@ constexpr const char* kCoinTemplate = "UICoinsRewardPopup.Coin";
 constexpr const char* kChestSkeleton = "CoinsRewardChest";
 constexpr float kHeight = 1150;
 constexpr float kBlock = 420;
-constexpr float kCoinSide = 110;
 // The coin flight: the HUD counter starts counting kCountLead before the first coin lands and counts
 // kCountTail longer than the coins fly; the popup's amount counts down from kAmountDelay on for
 // kAmountTail longer; the path bends through kPathShare of the way, kPathLeft to the left.
@@ -57,44 +57,32 @@ constexpr PendingSource kPendingSources[] = {
     {"find_the_pig", &ProgressData::isPigRewardWaiting},
 };
 
-UICurrencyItem* CoinsItem() {
-    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-    return hud && hud->currencyController ? hud->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)
-                                          : nullptr;
+UIGameController* Hud() {
+    return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+}
+
+UICurrencyItem* HudCoins() {
+    UIGameController* hud = Hud();
+    return hud ? CoinsItem(*hud) : nullptr;
 }
 
 ::IconsAnimationsController* HudIcons() {
-    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    UIGameController* hud = Hud();
     return hud ? hud->IconsAnimationsController() : nullptr;
 }
 
-void RegisterCoinAndChest() {
-    if (!Engine::Templates::Has(kCoinTemplate))
-        Engine::Templates::Register(kCoinTemplate, [](Engine::GameObject& root) {
-            PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                  {-kCoinSide / 2, -kCoinSide / 2}, {kCoinSide / 2, kCoinSide / 2});
-            PopupTemplates::AddPanel(root, HudParts::kCoinsIcon)->SetRaycastTarget(false);
-            Engine::GameObject* sparks = Engine::GameObject::Create("Sparks", &root.transform());
-            sparks->AddComponent<Engine::ParticleSystem>();
-        });
+void RegisterChest() {
     auto chest = std::make_shared<Engine::SkeletonData>();
     chest->name = kChestSkeleton;
     chest->animations.push_back({UICoinsRewardPopup::kChestAnimation, UICoinsRewardPopup::kChestSeconds, {}});
     Engine::SkeletonData::Register(std::move(chest));
 }
 
-Engine::GameObject* Child(Engine::GameObject& parent, const char* name, Engine::Vector2 min,
-                          Engine::Vector2 max, Engine::Vector2 offsetMin = {0, 0},
-                          Engine::Vector2 offsetMax = {0, 0}) {
-    Engine::GameObject* child = Engine::GameObject::Create(name, &parent.transform());
-    PopupTemplates::Place(child->transform(), min, max, offsetMin, offsetMax);
-    return child;
-}
-
 }  // namespace
 
 void UICoinsRewardPopup::BuildTemplate(Engine::GameObject& root, UICoinsRewardPopup& popup) {
-    RegisterCoinAndChest();
+    RegisterFlyer(kCoinTemplate, HudParts::kCoinsIcon);
+    RegisterChest();
     WindowFrame::Frame(root, kWindowName, kHeight);
     WindowFrame::Title(root, "CoinsRewardPopup.Title");
     Engine::GameObject* block = Child(root, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -110,7 +98,7 @@ void UICoinsRewardPopup::BuildTemplate(Engine::GameObject& root, UICoinsRewardPo
     popup._goChest = &chest->gameObject();
 
     Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
-    PopupTemplates::AddPanel(*opening, "CoinsReward_ChestOpen")->SetRaycastTarget(false);
+    Picture(*opening, "CoinsReward_ChestOpen");
     popup._animChest = opening->AddComponent<Engine::SkeletonAnimation>();
     popup._animChest->SetSkeletonData(kChestSkeleton);
     opening->SetActive(false);
@@ -119,8 +107,7 @@ void UICoinsRewardPopup::BuildTemplate(Engine::GameObject& root, UICoinsRewardPo
     popup._goItem = item->AddComponent<Engine::UI::CanvasGroup>();
     popup._goItem->SetAlpha(0);
     Engine::GameObject* picture = Child(*item, "Picture", {0.2f, 0.3f}, {0.8f, 1});
-    popup._coinsImage = PopupTemplates::AddPanel(*picture, HudParts::kCoinsIcon);
-    popup._coinsImage->SetRaycastTarget(false);
+    popup._coinsImage = Picture(*picture, HudParts::kCoinsIcon);
     popup._coinsImage->SetPreserveAspect(true);
     popup.coinsCount =
         PopupTemplates::Style(*PopupTemplates::AddLabel(*item, "Count"), WindowFrame::kTitleFont);
@@ -225,7 +212,7 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
     const float flight = Core::Instance()->GameController()->GameSettings().flyCoinTime;
     const int coins = Coins;
     const int old = Core::Instance()->GameController()->GetCoins();
-    UICurrencyItem* item = CoinsItem();
+    UICurrencyItem* item = HudCoins();
     Engine::Transform* icon = item ? item->GetIconTransform() : nullptr;
     const int count = FlyingCoins(coins);
     const float duration = static_cast<float>(count) * kSecondsPerCoin;
@@ -261,14 +248,9 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
             coin->transform().SetPosition(start);
             if (hud) hud->ScaleParticles(gameObject());
             coin->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * kCoinStartScale);
-            const auto sparks = coin->GetComponentsInChildren<Engine::ParticleSystem>();
-            if (!sparks.empty()) {
-                const float scale = sparks.front()->transform().localScale().x;
-                for (Engine::ParticleSystem* system : sparks) {
-                    system->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * (scale * kCoinStartScale));
-                    _tweens.push_back(Engine::Tweens::Scale(system->transform(), scale, flight));
-                }
-            }
+            const float sparks = ScaleParticles(*coin, kCoinStartScale);
+            for (Engine::ParticleSystem* system : coin->GetComponentsInChildren<Engine::ParticleSystem>())
+                _tweens.push_back(Engine::Tweens::Scale(system->transform(), sparks, flight));
             if (AudioManager::HasInstance())
                 AudioManager::Instance()->PlayDefaultUISound(AudioClipType::Coin);
             const Engine::Ref<Engine::GameObject> kept(coin);
@@ -290,7 +272,7 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
 Engine::Routine UICoinsRewardPopup::PunchCounter(int count, float delay) {
     co_await Engine::WaitForSeconds(delay);
     for (int i = 0; i < count; ++i) {
-        UICurrencyItem* item = CoinsItem();
+        UICurrencyItem* item = HudCoins();
         if (Engine::Transform* icon = item ? item->GetIconTransform() : nullptr)
             _tweens.push_back(Engine::Tweens::PunchScale(*icon, kPunch, kPunchSeconds, 1, 1));
         co_await Engine::WaitForSeconds(kPunchGap);
@@ -298,7 +280,7 @@ Engine::Routine UICoinsRewardPopup::PunchCounter(int count, float delay) {
 }
 
 void UICoinsRewardPopup::LiftTarget() {
-    UICurrencyItem* item = CoinsItem();
+    UICurrencyItem* item = HudCoins();
     if (!item || !_parentForRewardTarget || _liftedTarget) return;
     Engine::Transform& target = item->transform();
     if (!target.parent()) return;
@@ -377,7 +359,7 @@ void UICoinsRewardPopup::CloseWindow() {
         if (!popup) return;
         const std::vector<Request> waiting = std::move(popup->_waiting);
         popup->DestroyWindow();
-        UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+        UIGameController* hud = Hud();
         for (const Request& request : waiting)
             if (auto* next = hud ? hud->GetWindow<UICoinsRewardPopup>() : nullptr) {
                 next->Coins = request.coins;

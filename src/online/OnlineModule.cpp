@@ -31,6 +31,7 @@
 #include "online/UIPushEnablePopup.h"
 #include "online/UISocialPopups.h"
 #include "online/UIUpdatePopup.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "online/UserAccountController.h"
 #include "platform/Platform.h"
 #include "store/AdsController.h"
@@ -210,6 +211,8 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
 void OnlineModule::RegisterWindows(PopupsDatabase& windows) {
     // The version check opens it on the persistent window manager.
     UIUpdatePopup::AddTemplate(windows);
+    // The journal's update card opens it on the island.
+    UIUpdatePosterPopup::AddTemplate(windows);
     // The hint prompts, the social layer and the HUD's social buttons open them on the island.
     SocialWindows::AddTemplates(windows);
     windows.AddIslandWindow<UIEndlessLivesPopup>([](Engine::GameObject& root, UIEndlessLivesPopup& popup) {

@@ -1,13 +1,13 @@
 #include "story/UIAnimatedGift.h"
 
 #include <string>
-#include <vector>
 
 #include "core/helpers/GameObjectExtensions.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "online/OnlineHudElements.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
@@ -21,6 +21,19 @@ constexpr const char* kOwner = "[x] UIAnimatedGift >> ";
 
 constexpr float kGiftSide = 140;
 constexpr int kGiftFont = 52;
+
+// A straight move of the view to the point as the screen shows them. A UI object is drawn at its anchored
+// position, not at its transform's position, so a UI view moves by its anchors.
+Engine::Tween RiseTo(Engine::Transform& view, const Engine::Transform& point, float duration) {
+    using Engine::UI::RectTransformUtility;
+    const Engine::Vector2 screen =
+        RectTransformUtility::ScreenRect(point).center() - RectTransformUtility::ScreenRect(view).center();
+    const Engine::Vector2 units =
+        view.parent() ? RectTransformUtility::PixelsPerUnit(*view.parent()) : Engine::Vector2{1, 1};
+    const Engine::Vector2 by{units.x != 0 ? screen.x / units.x : 0, units.y != 0 ? screen.y / units.y : 0};
+    if (view.IsRect()) return Engine::Tweens::AnchorPos(view, view.anchoredPosition() + by, duration);
+    return Engine::Tweens::LocalMove(view, view.localPosition() + Engine::Vector3{by.x, by.y, 0}, duration);
+}
 
 void ShowAmount(UIBaseGift& view, const GiftNode* gift) {
     if (view.text && gift) view.text->SetText("x" + std::to_string(gift->Value()));
@@ -106,10 +119,7 @@ Engine::Routine UIAnimatedGift::SendGiftStart() {
     Engine::GameObject* view = &made->gameObject();
     gift = made;
     Engine::Sequence rise = Engine::Tweens::CreateSequence();
-    const std::vector<Engine::Vector3> path{view->transform().position(),
-                                            showPosition->transform().position()};
-    rise.Append(
-        Engine::Tweens::Path(view->transform(), path, START_TWEEN_DURATION, Engine::PathType::Linear, 10));
+    rise.Append(RiseTo(view->transform(), showPosition->transform(), START_TWEEN_DURATION));
     const auto playing = [rise] { return rise.IsPlaying(); };
     co_await Engine::WaitWhile(playing);
 }

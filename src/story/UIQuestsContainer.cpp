@@ -8,9 +8,11 @@
 #include "core/player_data/StorageController.h"
 #include "core/settings/Constants.h"
 #include "engine/Text.h"
+#include "engine/ui/Button.h"
 #include "island/LocationController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "story/Chapter.h"
 #include "story/IslandLookup.h"
 #include "story/QuestSystem.h"
@@ -24,8 +26,18 @@ constexpr float kHeaderHeight = 56;
 constexpr float kCardHeight = 170;
 constexpr float kRowGap = 16;
 constexpr int kHeaderFont = 40;
+// The update card's words over its button.
+constexpr float kWordsShare = 0.55f;
+constexpr float kWatchWidth = 420;
 
 }  // namespace
+
+void UIUpdateCard::ClickOnWatchButton() {
+    UIGameController* windows = UIGameController::Instance();
+    if (!windows) return;
+    if (auto* journal = windows->GetWindow<UIQuestJournalWindow>()) journal->CloseWindow();
+    if (auto* poster = windows->GetWindow<UIUpdatePosterPopup>()) poster->OpenWindow();
+}
 
 void UIQuestPackElement::SetQuestGroup(const std::string& packId) {
     _questPack = packId;
@@ -59,8 +71,20 @@ void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
         update->SetActive(false);
         update->transform().MakeRect();
         _updateCard = update->AddComponent<UIUpdateCard>();
-        _updateCard->text = PopupTemplates::Style(*update->AddComponent<Engine::UI::Text>(), kHeaderFont,
+        Engine::GameObject* words = Engine::GameObject::Create("Text", &update->transform());
+        words->transform().MakeRect();
+        PopupTemplates::Place(words->transform(), {0, 1 - kWordsShare}, {1, 1});
+        _updateCard->text = PopupTemplates::Style(*words->AddComponent<Engine::UI::Text>(), kHeaderFont,
                                                   Engine::UI::TextAnchor::MiddleCenter);
+        Engine::GameObject* watch = Engine::GameObject::Create("Watch", &update->transform());
+        watch->transform().MakeRect();
+        PopupTemplates::Place(watch->transform(), {0.5f, 0}, {0.5f, 1 - kWordsShare}, {-kWatchWidth / 2, 8},
+                              {kWatchWidth / 2, -8});
+        watch->AddComponent<Engine::UI::Button>()->onClick().Subscribe([card = _updateCard] {
+            if (card) card->ClickOnWatchButton();
+        });
+        PopupTemplates::AddLocalizedLabel(*watch, "Text", "QuestCard.Update.Watch");
+        PopupTemplates::DressRow(*watch);
     }
     Engine::GameObject* card = Engine::GameObject::Create("QuestElement", &transform());
     card->SetActive(false);

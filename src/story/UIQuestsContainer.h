@@ -33,6 +33,9 @@ private:
 // The list's last card once the story's last quest is open: more tasks come with the next version.
 class UIUpdateCard : public Engine::Component {
 public:
+    // Closes the journal and opens the poster of the coming version on the island.
+    void ClickOnWatchButton();
+
     Engine::Ref<Engine::UI::Text> text;
 };
 

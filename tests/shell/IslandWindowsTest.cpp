@@ -24,6 +24,7 @@
 #include "journal/UISailingRewardPopup.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
 #include "store/UIPackBankPopup.h"
@@ -209,6 +210,7 @@ TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton
     ExpectTitleAndClose<UIEndlessLivesPopup>("EndlessLivesPopup.Title", true, true);
     ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, true);
     ExpectTitleAndClose<UIConnectionLostPopup>("ConnectionLostPopup.Title", true, false);
+    ExpectTitleAndClose<UIUpdatePosterPopup>("UpdatePosterPopup.Title", true, true);
     ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", false, false);
     ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", false, false);
 

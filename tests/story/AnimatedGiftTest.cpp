@@ -7,11 +7,13 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "online/OnlineHudElements.h"
 #include "story/AllGiftsPacks.h"
 #include "story/NodeRegistry.h"
 #include "story/UIAnimatedGift.h"
 #include "support/IslandFixture.h"
+#include "ui/PopupTemplates.h"
 #include "ui/UICurrencyController.h"
 
 namespace {
@@ -87,6 +89,33 @@ TEST_F(AnimatedGiftTest, TheBoxOpensTheViewRisesThenFliesToTheCurrencyAndIsDestr
     ASSERT_TRUE(view) << "the flight waits a tenth of a second";
     Seconds(0.1f);
     EXPECT_FALSE(view);
+}
+
+// The game's views are UI objects, drawn where their anchors place them: the rise moves the view on the
+// screen from the box up to the show point.
+TEST_F(AnimatedGiftTest, TheGamesViewRisesOnTheScreenToTheShowPoint) {
+    PopupTemplates::Place(widget->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -100}, {100, 100});
+    PopupTemplates::Fill(widget->spawnPosition->transform());
+    PopupTemplates::Place(widget->showPosition->transform(), {0.5f, 1}, {0.5f, 1}, {-10, 190}, {10, 210});
+    widget->Origin = Gift(R"({"$type": "CurrencyGiftNode", "giftName": "coins", "value": 25, "valueType": 1,
+                              "prefab": "UICurrencyGift"})");
+    const auto centre = [](const Engine::Transform& t) {
+        return Engine::UI::RectTransformUtility::ScreenRect(t).center();
+    };
+    widget->OnGiftClick();
+    Seconds(0.55f);
+    const Engine::Ref<UIBaseGift> view = widget->gift;
+    ASSERT_TRUE(view);
+    const Engine::Vector2 from = centre(view->transform());
+    const Engine::Vector2 to = centre(widget->showPosition->transform());
+    ASSERT_GT(to.y - from.y, 100);
+    Seconds(0.5f);
+    const Engine::Vector2 half = centre(view->transform());
+    EXPECT_GT(half.y, from.y + 0.2f * (to.y - from.y));
+    EXPECT_LT(half.y, to.y);
+    Seconds(0.45f);
+    EXPECT_NEAR(centre(view->transform()).y, to.y, 0.1f * (to.y - from.y));
+    EXPECT_NEAR(centre(view->transform()).x, to.x, 1);
 }
 
 TEST_F(AnimatedGiftTest, EachGiftKindFliesToItsPlaceOnTheHud) {

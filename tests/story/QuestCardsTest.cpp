@@ -18,10 +18,12 @@
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "online/UIUpdatePosterPopup.h"
 #include "story/QuestSystem.h"
 #include "story/UIQuestsContainer.h"
 #include "story/UIRuneEffects.h"
 #include "support/IslandFixture.h"
+#include "support/Windows.h"
 
 namespace {
 
@@ -291,6 +293,23 @@ TEST_F(QuestCardsTest, TheUpdateCardStandsInOnceTheLastQuestHasOpened) {
     EXPECT_TRUE(tasks._updateCard->gameObject().activeSelf());
     EXPECT_EQ(tasks._updateCard->text->text(), "More tasks are coming with the next update!");
     EXPECT_FALSE(tasks.GetFirstQuestElement());
+}
+
+// The update card's button closes the journal and opens the poster, which shows the picture it names.
+TEST_F(QuestCardsTest, TheUpdateCardClosesTheJournalAndOpensThePoster) {
+    Core::Instance()->StorageController()->Progress()->LatestAvailableQuestID =
+        Core::Instance()->GameController()->GameSettings().maxQuestID;
+    UIQuestsContainer& tasks = OpenTasks();
+    const Engine::Ref<UIUpdatePosterPopup> poster(hud->GetWindow<UIUpdatePosterPopup>());
+    ASSERT_TRUE(poster);
+    EXPECT_EQ(poster->iconName, UIUpdatePosterPopup::kPosterSprite);
+    poster->iconName = "NextVersionPoster";
+    ASSERT_TRUE(TestSupport::Press(tasks._updateCard->gameObject(), "Watch"));
+    EXPECT_FALSE(Journal().IsWindowVisible());
+    TestSupport::Step(1.0f / 60, 60);
+    ASSERT_TRUE(poster);
+    EXPECT_TRUE(poster->IsWindowCompletelyOpen());
+    EXPECT_EQ(poster->icon->sprite(), "NextVersionPoster");
 }
 
 // Short of any currency of the price: the journal closes for the runes popup, whose "Play" plays, or for

@@ -425,7 +425,7 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     EXPECT_NE(files.find("-not-enough-runes.png"), std::string::npos) << files;
     for (const char* name : {"runes-popup-mid-cycle", "not-enough-runes-window", "not-enough-coins-window",
-                             "receive-runes", "receive-coins", "mysterious-chest"})
+                             "receive-runes", "receive-coins", "mysterious-chest", "animated-gift-rising"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})

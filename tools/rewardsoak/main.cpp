@@ -1,13 +1,19 @@
-// Kill soak of the coins reward and the lives refill. The local content server runs in a child process. Each
-// round the game runs headless against it in another and is killed with SIGKILL at a random moment after a
-// tap (from the tap to a quarter past the longest grant seen after it):
+// Kill soak of the coins reward, the lives refill and the thanks-for-watching chest. The local content server
+// runs in a child process. Each round the game runs headless against it in another and is killed with
+// SIGKILL at a random moment after a tap (from the tap to a quarter past the longest grant seen after it, or
+// for the chest to the end of its run):
 //  - a reward round taps the update reward's chest (the reward raised with --set, or still pending from a
 //    killed round, when the start screen offers it again); after it the save either still holds the reward
 //    pending and the coins as before, or holds it granted and the coins grown by the reward, once;
 //  - a refill round, with one heart left, taps the hearts (the kill counted from there) and the refill; after
-//    it the save either holds the coins as before, or the coins less the price and the hearts full.
-// The first reward round and the first refill round are not killed: both must grant, and give the reward and
-// the price.
+//    it the save either holds the coins as before, or the coins less the price and the hearts full;
+//  - a chest round taps the thanks-for-watching window's chest (the video's reward raised with --set, or
+//  still
+//    pending), which grants at the tap and then animates; after it the save either still holds the reward
+//    pending and nothing granted, or holds it taken and exactly one reward granted (coins, a booster or
+//    endless hearts; the one the log named when it came), nothing lost.
+// The first round of each kind is not killed: each must grant, and give the reward, the price and the
+// chest's run.
 //
 //   rewardsoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
@@ -39,11 +45,19 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kRoundLimit = std::chrono::seconds(60);
 constexpr const char* kGranted = "[x] UICoinsRewardPopup >> update: ";
 constexpr const char* kPaid = "[x] GameController >> coins -";
+constexpr const char* kChestGranted = "[x] UIThanxForWatching >> reward ";
+
+enum class Kind { Reward, Refill, Chest };
 
 struct Held {
     bool pending = false;
     int coins = 0;
     int hearts = 0;
+    bool videoPending = false;
+    std::vector<int> boosters;
+    bool endless = false;
+    int endlessSince = 0;
+    int endlessSeconds = 0;
 };
 
 std::optional<Held> HeldIn(const fs::path& data) {
@@ -51,21 +65,60 @@ std::optional<Held> HeldIn(const fs::path& data) {
     const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
     if (!save) return std::nullopt;
     ProgressData& progress = save->Block<ProgressData>();
-    return Held{progress.isUpdateRewardWaiting, progress.Coins(), progress.Hearts};
+    return Held{progress.isUpdateRewardWaiting,
+                progress.Coins(),
+                progress.Hearts,
+                progress.ADS_isShowRewardPopup,
+                progress.Boosters,
+                progress.dayBonus_IsEndlessHearts,
+                progress.daysBonus_EndlessHearts_LastSavedTime,
+                progress.daysBonus_EndlessHearts_TimeInsSecondsBonus};
 }
 
 std::string Describe(const Held& held) {
-    return "coins " + std::to_string(held.coins) + ", hearts " + std::to_string(held.hearts) +
-           (held.pending ? ", reward pending" : "");
+    std::string boosters;
+    for (const int count : held.boosters) boosters += " " + std::to_string(count);
+    return "coins " + std::to_string(held.coins) + ", hearts " + std::to_string(held.hearts) + ", boosters" +
+           boosters + (held.endless ? ", endless " + std::to_string(held.endlessSeconds) + " s" : "") +
+           (held.pending ? ", reward pending" : "") + (held.videoPending ? ", video reward pending" : "");
 }
 
 struct Round {
     bool tapped = false;
     std::optional<Clock::duration> grantedAfter;  // from the tap to the grant's or the payment's log line
-    int amount = 0;                               // the coins the line names
+    int amount = 0;                               // the coins the line names, or the chest's amount
+    std::string name;                             // the chest's reward the line names
+    std::optional<Clock::duration> endedAfter;    // from the tap to the end of a run not killed
     bool killed = false;
     bool timedOut = false;
 };
+
+// The chest's grants from `before` to `after`: each of the coins, a booster and the endless hearts that grew
+// counts once, with its growth; a drop is a fault. An endless bonus that ran out is no grant.
+struct Grants {
+    int count = 0;
+    int amount = 0;
+    std::string fault;
+};
+Grants ChestGrants(const Held& before, const Held& after) {
+    Grants grants;
+    const auto grew = [&](int from, int to, const char* what) {
+        if (to < from) grants.fault = std::string(what) + " dropped";
+        if (to > from) {
+            ++grants.count;
+            grants.amount = to - from;
+        }
+    };
+    grew(before.coins, after.coins, "the coins");
+    for (std::size_t i = 0; i < std::max(before.boosters.size(), after.boosters.size()); ++i)
+        grew(i < before.boosters.size() ? before.boosters[i] : 0,
+             i < after.boosters.size() ? after.boosters[i] : 0, "a booster");
+    if (after.endless) {
+        const bool same = before.endless && before.endlessSince == after.endlessSince;
+        grew(same ? before.endlessSeconds : 0, after.endlessSeconds, "the endless hearts");
+    }
+    return grants;
+}
 
 // The game headless with the arguments; killed `window` at most after the tap logged as `tapped` (at a moment
 // drawn from `random`), else run to its end. `granted` starts the line naming the coins.
@@ -85,12 +138,20 @@ Round Play(const std::vector<std::string>& arguments, const std::string& tapped,
                               if (window) killAt = Soak::MomentWithin(*window, random);
                           }
                           if (const auto at = line.find(granted); round.tapped && at != std::string::npos) {
-                              round.amount = std::atoi(line.c_str() + at + granted.size());
+                              // The chest's line names the reward before its amount.
+                              std::string rest = line.substr(at + granted.size());
+                              if (granted == kChestGranted) {
+                                  const auto space = rest.find(' ');
+                                  round.name = rest.substr(0, space);
+                                  rest = space == std::string::npos ? "" : rest.substr(space + 1);
+                              }
+                              round.amount = std::atoi(rest.c_str());
                               round.grantedAfter = Clock::now() - tappedAt;
                           }
                       });
     round.killed = end.killed;
     round.timedOut = end.timedOut;
+    if (round.tapped && !end.killed && !end.timedOut) round.endedAfter = Clock::now() - tappedAt;
     return round;
 }
 
@@ -105,7 +166,8 @@ int main(int argc, char** argv) {
     const fs::path data = folder / "data", content = folder / "content";
 
     std::mt19937 random(arguments->seed);
-    int failures = 0, rewards = 0, refills = 0, killedInSequence = 0, refillsCut = 0;
+    int failures = 0, rewards = 0, refills = 0, chests = 0, killedInSequence = 0, refillsCut = 0,
+        chestsPending = 0;
     const auto fail = [&](int k, const std::string& what) {
         ++failures;
         std::fprintf(stderr, "rewardsoak: round %d: %s\n", k, what.c_str());
@@ -115,28 +177,44 @@ int main(int argc, char** argv) {
     const std::string url = "http://127.0.0.1:" + std::to_string(server.port) + "/";
     std::optional<Held> before;
     std::optional<int> reward, price;
-    std::optional<Clock::duration> rewardWindow, refillWindow;
-    bool lastWasRefill = true;
+    std::optional<Clock::duration> rewardWindow, refillWindow, chestWindow;
+    Kind last = Kind::Chest;
     int kills = 0;
-    for (int k = 0; kills < arguments->kills || !price; ++k) {
-        const bool pending = before && before->pending;
-        const bool refill = !pending && !lastWasRefill && before && before->coins >= price.value_or(0);
-        const bool kill = refill ? price.has_value() : reward.has_value();
+    for (int k = 0; kills < arguments->kills || !price || !chestWindow; ++k) {
+        // A pending reward is taken first; otherwise the kinds take turns, a refill only when it is paid for.
+        Kind kind = last == Kind::Reward ? Kind::Refill : last == Kind::Refill ? Kind::Chest : Kind::Reward;
+        if (kind == Kind::Refill && before && before->coins < price.value_or(0)) kind = Kind::Chest;
+        if (before && before->videoPending) kind = Kind::Chest;
+        if (!before || before->pending) kind = Kind::Reward;
+        const bool refill = kind == Kind::Refill, chest = kind == Kind::Chest;
+        const bool kill = refill ? price.has_value() : chest ? chestWindow.has_value() : reward.has_value();
         std::vector<std::string> command{"--headless", "--unpaced",          "--data",   data.string(),
                                          "--device",   "reward-soak-device", "--server", url};
         if (refill) {
             command.insert(command.end(), {"--set", "Hearts=1", "--tap", "Hearts", "--tap", "Refill"});
+        } else if (chest) {
+            if (!before->videoPending) command.insert(command.end(), {"--set", "ADS_isShowRewardPopup=true"});
+            command.insert(command.end(), {"--tap", "Background"});
         } else {
-            if (!pending) command.insert(command.end(), {"--set", "isUpdateRewardWaiting=true"});
+            if (!before || !before->pending)
+                command.insert(command.end(), {"--set", "isUpdateRewardWaiting=true"});
             command.insert(command.end(), {"--tap", "Chest"});
         }
-        const Round round = Play(command, refill ? "[x] norvanes >> tap Hearts" : "[x] norvanes >> tap Chest",
-                                 refill ? kPaid : kGranted,
-                                 kill ? (refill ? refillWindow : rewardWindow) : std::nullopt, random);
+        const char* tapped = refill  ? "[x] norvanes >> tap Hearts"
+                             : chest ? "[x] norvanes >> tap Background"
+                                     : "[x] norvanes >> tap Chest";
+        auto& window = refill ? refillWindow : chest ? chestWindow : rewardWindow;
+        const Round round = Play(command, tapped,
+                                 refill  ? kPaid
+                                 : chest ? kChestGranted
+                                         : kGranted,
+                                 kill ? window : std::nullopt, random);
         kills += round.killed;
-        lastWasRefill = refill;
-        if (round.grantedAfter) {
-            auto& window = refill ? refillWindow : rewardWindow;
+        last = kind;
+        if (chest && round.endedAfter && round.grantedAfter) {
+            // The chest grants at the tap; the kills fall anywhere in its animation up to the run's end.
+            window = std::max(window.value_or(Clock::duration::zero()), *round.endedAfter);
+        } else if (!chest && round.grantedAfter) {
             window = std::max(window.value_or(Clock::duration::zero()), *round.grantedAfter * 5 / 4);
             (refill ? price : reward) = round.amount;
         }
@@ -148,6 +226,23 @@ int main(int argc, char** argv) {
         }
         if (!before) {
             if (!round.grantedAfter || after->pending) fail(k, "the first reward round granted nothing");
+        } else if (chest) {
+            const Grants grants = ChestGrants(*before, *after);
+            const std::string change = Describe(*before) + " became " + Describe(*after);
+            if (!grants.fault.empty()) {
+                fail(k, grants.fault + " at the chest: " + change);
+            } else if (after->videoPending) {
+                if (grants.count != 0)
+                    fail(k, "a reward was granted with the chest's reward pending: " + change);
+                if (!round.killed) fail(k, "a chest run to its end granted nothing");
+                ++chestsPending;
+            } else if (grants.count != 1) {
+                fail(k, std::to_string(grants.count) + " rewards granted by one chest: " + change);
+            } else if (round.grantedAfter && grants.amount != round.amount) {
+                fail(k, "the chest named " + round.name + " " + std::to_string(round.amount) + ": " + change);
+            } else {
+                ++chests;
+            }
         } else if (refill) {
             if (after->coins == before->coins) {
                 if (!round.killed) fail(k, "a refill run to its end paid nothing");
@@ -179,8 +274,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::remove_all(folder, ec);
     std::printf(
-        "rewardsoak: seed %u, %d kills in %.1f s; %d rewards and %d refills granted, %d rewards left pending "
-        "and %d refills unpaid by a kill; failures %d\n",
-        arguments->seed, kills, seconds, rewards, refills, killedInSequence, refillsCut, failures);
+        "rewardsoak: seed %u, %d kills in %.1f s; %d rewards, %d refills and %d chests granted, %d rewards "
+        "and "
+        "%d chests left pending and %d refills unpaid by a kill; failures %d\n",
+        arguments->seed, kills, seconds, rewards, refills, chests, killedInSequence, chestsPending,
+        refillsCut, failures);
     return failures == 0 ? 0 : 1;
 }
