@@ -253,7 +253,7 @@ TEST_F(SocialWindowsTest, TheReminderButtonLivesFromTheReminderUntilItsLifetimeO
     auto* login = hud->GetWindow<UIFacebookloginPopUp>();
     login->OpenWindow(std::any(true));
     TestSupport::Step(1.0f / 60, 20);
-    EXPECT_NE(login->_rewardMoneyLabel->text().find("100"), std::string::npos);
+    EXPECT_NE(login->_rewardMoneyLabel->text().find("200"), std::string::npos);
     login->ClickCloseButton();
     TestSupport::Step(1.0f / 60, 20);
     EXPECT_TRUE(reminder->_button->gameObject().activeSelf() && reminder->_button->enabled());

@@ -19,6 +19,7 @@
 #include "online/UISocialPopups.h"
 #include "platform/Platform.h"
 #include "platform/SdkCallLog.h"
+#include "story/AllGiftsPacks.h"
 #include "story/UILivesInboxPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
@@ -226,7 +227,9 @@ TEST_F(LivesInboxTest, InGameGiftsApplyOnceAndALivesGiftAtTheCapStays) {
     rows[1]->OnButtonClick();
     rows[1]->OnButtonClick();  // before the first press's connection check answered
     TestSupport::StepUntilNetwork([] { return false; }, 20);
-    EXPECT_EQ(game->GetCoins(), coinsBefore + 100) << "applied once";
+    EXPECT_EQ(game->GetCoins(),
+              coinsBefore + AllGiftsPacks::Game().GetPack("training1Reward")->GetGift(0)->Value())
+        << "applied once";
     EXPECT_EQ(inGame->requests.size(), 1u);
 
     SetHearts(Cap() - 1);
