@@ -226,6 +226,9 @@ void OnlineModule::BuildScenePart(SceneSlots& slots) {
     slots.Add("hud.bottom", "Notifications", [](Engine::Transform* bottom) {
         auto* panel =
             Engine::GameObject::Create("Notifications", bottom)->AddComponent<UINotificationsPanel>();
+        // A place of its own over the bar's left end, clear of the bar's buttons.
+        PopupTemplates::Place(panel->transform(), {0, 1}, {0, 1}, {HudParts::kMargin, HudParts::kMargin},
+                              {HudParts::kMargin + HudParts::kButton, HudParts::kMargin + HudParts::kButton});
         UIGameController& hud = HudParts::Hud(*bottom);
         hud.notificationsPanel = panel;
         hud.handlers.initialised.Subscribe([panel = Engine::Ref<UINotificationsPanel>(panel)] {
