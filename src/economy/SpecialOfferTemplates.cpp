@@ -267,7 +267,10 @@ void BuildSaleNotification(GameObject& root) {
     button->onClick().Subscribe([target = Engine::Ref<UISaleNotificationElement>(element)] {
         if (UISaleNotificationElement* open = target.Get()) open->OnIconClick();
     });
-    element->_percentTextElement = Label(root, "Percent", {0, 0}, {1, 1}, 44);
+    auto* sale = PopupTemplates::AddLocalizedLabel(root, "Sale", "Offers.Sale", "SpecialOffers");
+    Place(sale->transform(), {0, 0.5f}, {1, 0.9f});
+    PopupTemplates::Style(*sale, 24);
+    element->_percentTextElement = Label(root, "Percent", {0, 0.1f}, {1, 0.5f}, 40);
 }
 
 }  // namespace
