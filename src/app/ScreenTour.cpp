@@ -1342,8 +1342,12 @@ Routine TourGuide::AnimatedGift() {
         co_await Until([] { return false; }, "the first day's gift pack");
         co_return;
     }
-    const Ref<UIAnimatedGift> box(
-        &MakeGiftBox(UIGameController::Instance()->transform(), pack->giftList.front()));
+    // Over a panel, as the reward windows show it: the island's walkers and birds stay out of the picture.
+    const Ref<GameObject> backdrop(
+        GameObject::Create("GiftBackdrop", &UIGameController::Instance()->transform()));
+    PopupTemplates::Fill(backdrop->transform());
+    PopupTemplates::AddPanel(*backdrop, UIDayCompletedRewardPopup::kWindowName);
+    const Ref<UIAnimatedGift> box(&MakeGiftBox(backdrop->transform(), pack->giftList.front()));
     co_await NextFrame();
     co_await Tap(box->gameObject());
     const std::function<bool()> rising = [box] { return !box || box->gift; };
@@ -1358,7 +1362,7 @@ Routine TourGuide::AnimatedGift() {
     const Ref<UIBaseGift> view = box ? box->gift : Ref<UIBaseGift>();
     const std::function<bool()> gone = [view] { return !view; };
     co_await Until(gone, "the gift's flight");
-    if (box) Destroy(box->gameObject());
+    if (backdrop) Destroy(*backdrop.Get());
 }
 
 // The more-lives popup short of hearts (the timer to the next heart, the refill and the video offer), the

@@ -102,8 +102,9 @@ TEST_F(ServerTest, RequestsGoToTheirAddressesWithTheirHeadersAndBodies) {
         EXPECT_EQ(request.Header("Content-Type"), "application/json");
     }
     ASSERT_TRUE(StepUntilNetwork([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers[0], std::make_pair(true, std::string(R"({"data":[]})")));
-    EXPECT_EQ(answers[1], std::make_pair(false, std::string())) << "an empty reply";
+    // Sent at once, they may be answered in either order; the empty reply is a failure.
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{{false, ""}, {true, R"({"data":[]})"}}));
 
     // The events with and without their level and daily logins.
     client->GetEvents(keep, 12, 3);

@@ -27,6 +27,7 @@
 #include "online/UIUpdatePosterPopup.h"
 #include "platform/Platform.h"
 #include "store/CrossPromoSettings.h"
+#include "store/UIBankLoadingWindow.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
@@ -98,6 +99,9 @@ TEST_F(IslandWindowsTest, TheBackKeyClosesEveryVisibleWindowButRewardsAndWaitsFo
 
     // The walk goes in registry order: the daily bonus popup first.
     auto* dailyBonus = Open<UIDailyBonusNewPopup>();
+    // Its connection check's spinner goes with the server's answer; until then the walk would wait for it.
+    auto* spinner = hud->GetWindow<UIBankLoadingWindow>();
+    ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return spinner->IsWindowCompletelyClosed(); }));
     auto* runes = Open<UIRunesPopup>();
     dailyBonus->isRewardOpening = true;
     EXPECT_TRUE(hud->CloseAllOpenedWindow());
