@@ -414,6 +414,8 @@ private:
     // Closes the window with its close button, or the back key when it has none.
     Routine Close(UIBaseWindow& window) {
         Ref<UIBaseWindow> open(&window);
+        // The close may destroy the window: its name is taken first.
+        const std::string name = window.gameObject().name();
         if (GameObject* close = ButtonNamed(window.gameObject(), "Close"))
             co_await Tap(*close);
         else
@@ -424,7 +426,7 @@ private:
             return !open || !open->gameObject().activeInHierarchy() ||
                    (open->IsWindowCompletelyClosed() && (!open->group || open->group->alpha() <= 0));
         };
-        co_await Until(closed, "the close of " + window.gameObject().name());
+        co_await Until(closed, "the close of " + name);
     }
     // Closes what is open until nothing is, the back key for what has no close button.
     Routine CloseAll() {

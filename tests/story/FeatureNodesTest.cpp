@@ -89,6 +89,8 @@ TEST_F(FeatureNodesTest, ATutorialNodeWaitsOnlyForATutorialThatStarted) {
     EXPECT_TRUE(log->ContainsSubstring("[x] ShowFueNode >> the tutorial tutorial_6 cannot start"));
 
     TakingTutorial& tutorial = AddTutorialEngine();
+    // Outside the loop: the subscription below outlives an iteration.
+    bool shown = false;
     struct Case {
         const char* key;
         bool wait;
@@ -108,13 +110,14 @@ TEST_F(FeatureNodesTest, ATutorialNodeWaitsOnlyForATutorialThatStarted) {
         EXPECT_EQ(tutorial.started.back(), c.key);
         EXPECT_EQ(node->IsCompleted(), !c.wait);
         hud->handlers.topShown.Clear();
-        bool shown = false;
-        hud->handlers.topShown.Subscribe([&](bool show) { shown = show; });
+        shown = false;
+        hud->handlers.topShown.Subscribe([&shown](bool show) { shown = show; });
         tutorial.End(tutorial.ends.size() - 1);
         EXPECT_TRUE(node->IsCompleted());
         EXPECT_EQ(shown, c.hudBack);
         EXPECT_EQ(camera->IsFreezed(), !c.hudBack);
     }
+    hud->handlers.topShown.Clear();
 }
 
 // The journal opens either way; without waiting the node is done at once, waiting it is done in the update
