@@ -23,6 +23,7 @@
 #include "island/CameraController.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "online/FacebookActions.h"
 #include "platform/Platform.h"
 #include "platform/SdkCallLog.h"
@@ -34,6 +35,7 @@
 #include "story/UIFindThePigPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UISpeedUpPopup.h"
+#include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
@@ -135,6 +137,25 @@ void AnswerCutScene() {
 bool CutSceneRuns() {
     const Locations* island = Locations::Instance();
     return island && island->LC && island->LC->ActionManager() && island->LC->ActionManager()->IsRunning;
+}
+
+bool CutSceneJournal::Step() {
+    const bool runs = CutSceneRuns();
+    auto* journal = UIGameController::HasInstance()
+                        ? static_cast<UIQuestJournalWindow*>(
+                              UIGameController::Instance()->FindWindow(UIQuestJournalWindow::kWindowName))
+                        : nullptr;
+    if (cutScene_ && !runs && journal && journal->IsWindowVisible()) closing_ = true;
+    cutScene_ = runs;
+    if (!closing_) return false;
+    if (!journal || journal->IsWindowCompletelyClosed()) {
+        closing_ = false;
+    } else if (journal->IsWindowCompletelyOpen()) {
+        Engine::Debug::Log("[x] norvanes >> closing the journal the cut-scene opened");
+        journal->CloseWindow();
+        closing_ = false;
+    }
+    return closing_;
 }
 
 namespace {

@@ -30,6 +30,19 @@ void AnswerCutScene();
 // A cut-scene plays on the island.
 bool CutSceneRuns();
 
+// Headless nobody closes the journal a cut-scene opens as it ends (the opening shows the first task): once a
+// cut-scene has ended with the journal opening, the runner closes it when it is completely open, as the tap
+// on its close would.
+class CutSceneJournal {
+public:
+    // One look after a frame; true while such a journal is still to close.
+    bool Step();
+
+private:
+    bool cutScene_ = false;
+    bool closing_ = false;
+};
+
 // At quit: a save upload still in flight, and the SDK calls a local run has not sent yet, get up to
 // kQuitUploadWait seconds of frames of `dt` (each waiting up to dt for the network) to reach the server
 // before the process ends.

@@ -722,6 +722,7 @@ int main(int argc, char** argv) {
     else if (options.autoplay)
         windowsAutoplay.emplace(options.lose);
     Game::ScriptedTaps taps(options.taps, options.dt);
+    Game::CutSceneJournal cutSceneJournal;
     double afterTaps = kAfterTaps;
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
@@ -735,6 +736,7 @@ int main(int argc, char** argv) {
             AcceptConsentWindow();
             Game::AnswerSavesConflict();
             Game::AnswerCutScene();
+            cutSceneJournal.Step();
         }
         DeclineProgressReset();
         Application::Frame(options.dt);

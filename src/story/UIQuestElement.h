@@ -74,6 +74,11 @@ public:
 
     Quest* GetQuest() const { return _quest; }
     QuestGroup* Group() const { return _questGroup; }
+    // A card on its way out keeps no quest: the story may be read anew before its animation ends.
+    void ReleaseQuest() {
+        _questGroup = nullptr;
+        _quest = nullptr;
+    }
     // The price item of that kind; none when the price has no such entry.
     UICurrencyItem* PriceItem(SoftCurrencyType kind) const;
 

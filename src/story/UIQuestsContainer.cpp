@@ -129,8 +129,7 @@ void UIQuestsContainer::LayOut() {
         Engine::GameObject& row = elementsRoot->transform().GetChild(i)->gameObject();
         if (!row.activeSelf() || (DayNumberText && &row == &DayNumberText->gameObject())) continue;
         const auto* card = row.GetComponent<UIQuestElement>();
-        if (card && !card->Group()) continue;
-        if (card && GetQuestElement(card->Group()->GroupId()) != card) continue;  // going
+        if (card && !card->Group()) continue;  // going
         const float height = card || row.GetComponent<UIUpdateCard>() ? kCardHeight : kHeaderHeight;
         row.transform().MakeRect();
         PopupTemplates::Place(row.transform(), {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
@@ -230,6 +229,7 @@ void UIQuestsContainer::RemoveQuestElement(const QuestGroup& group, bool /*needA
     _list.erase(found);
     if (!card) return;
     card->UpdateStages();
+    card->ReleaseQuest();
     if (const auto pack = activePacksElements.find(group.PackId()); pack != activePacksElements.end()) {
         std::erase(pack->second, card);
         if (pack->second.empty()) RemoveQuestGroupElement(group.PackId());

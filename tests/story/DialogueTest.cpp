@@ -19,6 +19,7 @@
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "island/UIBubbles.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "story/ActionManager.h"
 #include "story/BubbleNodes.h"
 #include "story/DialogueNodes.h"
@@ -103,6 +104,7 @@ TEST_F(DialogueTest, TheOpeningPlaysOnceTheStartScreenIsGoneAndQuotesTheTypedNam
     EXPECT_TRUE(camera->isFreezedByCutscene);
 
     bool typed = false;
+    Game::CutSceneJournal journal;
     ASSERT_TRUE(TestSupport::StepUntil(
         [&] {
             if (auto* prompt = Engine::FindObjectOfType<UIUserInputWindow>();
@@ -113,7 +115,8 @@ TEST_F(DialogueTest, TheOpeningPlaysOnceTheStartScreenIsGoneAndQuotesTheTypedNam
             } else {
                 Game::AnswerCutScene();
             }
-            return !runner->IsRunning;
+            const bool closing = journal.Step();
+            return !runner->IsRunning && !closing;
         },
         6000));
     EXPECT_TRUE(typed);
@@ -126,6 +129,10 @@ TEST_F(DialogueTest, TheOpeningPlaysOnceTheStartScreenIsGoneAndQuotesTheTypedNam
         EXPECT_TRUE(log->Contains(line)) << line;
     EXPECT_FALSE(Window().IsWindowVisible());
     EXPECT_FALSE(camera->isFreezedByCutscene);
+    // The opening ends on the journal's first task, which the runner closes as a player would.
+    EXPECT_TRUE(log->Contains("[x] norvanes >> closing the journal the cut-scene opened"));
+    TestSupport::Step(1.0f / 60, 60);
+    EXPECT_TRUE(hud->GetWindow<UIQuestJournalWindow>()->IsWindowCompletelyClosed());
     EXPECT_FALSE(camera->IsFreezed());
     // The island takes taps and the back key again.
     EXPECT_FALSE(Locations::Instance()->LC->IsQuestRun);

@@ -50,6 +50,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         story = &Locations::Instance()->LC->QuestSystem();
+        // The journal the opening showed holds cards of the shipped story: they go before that story does.
+        static_cast<UIQuestsContainer*>(Tab().questsContainer.Get())->SetQuestPack(nullptr);
         ASSERT_TRUE(story->ReadXml(kStory));
         story->CurrentChaperId = "training";
         for (const char* id : {"Wood2", "Wood3"}) Named(id).Status = Quest::State::Locked;

@@ -67,7 +67,8 @@ protected:
         }
     }
     // Steps until the opening cut-scene (when one plays) has started and ended, each line accepted once
-    // shown whole and the text prompt closed, and the island has settled: false when it does not end.
+    // shown whole, the text prompt closed and the journal it opens closed again, and the island has settled:
+    // false when it does not end.
     static bool PlayThroughOpening() {
         Locations* island = Locations::Instance();
         if (!island || !island->LC) return true;
@@ -77,11 +78,13 @@ protected:
         bool started = runner->IsRunning;
         if (!started && (!first || first->Status != Assets::Scripts::Quests::Quest::State::Available))
             return true;
+        Game::CutSceneJournal journal;
         const bool ended = TestSupport::StepUntil(
             [&] {
                 Game::AnswerCutScene();
+                const bool closing = journal.Step();
                 started = started || runner->IsRunning;
-                return started && !runner->IsRunning;
+                return started && !runner->IsRunning && !closing;
             },
             6000);
         TestSupport::Step(1.0f / 60, 90);  // the window's close and the HUD's return
