@@ -2,7 +2,7 @@
 // offers and groups of two mini packs in turn, with two segments), and the automatic popup's choice among
 // 10 and 1,000 loaded offers on a started Core (its save, catalogue and level answer every availability
 // test), and the pack bank's opening (and close) with 10 and 200 offer packs. The time per offer (items per
-// second) stays flat.
+// second) stays flat; the bank also counts its heap allocations per pack, its work apart from the cache.
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,11 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "app/GameScenes.h"
@@ -33,6 +36,21 @@
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
 #include "ui/PopupTemplates.h"
+
+namespace {
+
+// Heap allocations while `countAllocations` is set.
+std::atomic<bool> countAllocations{false};
+std::atomic<std::int64_t> allocations{0};
+
+}  // namespace
+
+// Counts allocations for the bank; the library's operator delete frees what malloc gave.
+void* operator new(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
 
 namespace {
 
@@ -202,14 +220,19 @@ void BM_OpenPackBank(benchmark::State& state) {
     if (packs < state.range(0) / 2) state.SkipWithError("the offers did not make their packs");
     state.counters["packs"] = static_cast<double>(packs);
     bank->CloseWindow();
+    allocations = 0;
+    countAllocations = true;
     for (auto _ : state) {
         bank->OpenWindow();
         bank->CloseWindow();
         Engine::Application::Frame(1.0f / 60);
     }
+    countAllocations = false;
     UIPackBankPopup::OffersHook() = {};
     UIPackBankPopup::LevelBank() = nullptr;
     state.SetItemsProcessed(state.iterations() * packs);
+    state.counters["allocations_per_pack"] =
+        static_cast<double>(allocations.load()) / static_cast<double>(state.iterations() * packs);
 }
 BENCHMARK(BM_OpenPackBank)->Arg(10)->Arg(200);
 
