@@ -201,13 +201,14 @@ void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
 }
 
 void EconomyModule::BuildScenePart(SceneSlots& slots) {
-    // The sale badge in the notifications panel, at the panel's left end.
+    // The sale badge in the notifications panel's column, a row above the hearts badge.
     slots.Add("hud.bottom", "SaleNotification", [](Engine::Transform* bottom) {
         UIGameController& hud = HudParts::Hud(*bottom);
         if (!hud.notificationsPanel) return;
         Engine::GameObject* object =
             Engine::GameObject::Create("SaleNotification", &hud.notificationsPanel->transform());
-        PopupTemplates::Fill(object->transform());
+        PopupTemplates::Place(object->transform(), {0, 1}, {1, 1}, {0, HudParts::kMargin},
+                              {0, HudParts::kMargin + HudParts::kButton});
         auto* container = object->AddComponent<UISaleNotificationContainer>();
         container->elementsRoot = object;
         hud.notificationsPanel->saleNotificationContainer = container;
