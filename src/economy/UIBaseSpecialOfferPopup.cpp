@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
 #include "store/IapController.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
@@ -30,8 +31,11 @@ void UIBaseSpecialOfferPopup::Init(SpecialOffer& offer, const SpecialOfferSO& se
 void UIBaseSpecialOfferPopup::OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings) {
     Init(offer, settings);
     if (IsBankPack(*_specialOffer)) {
+        UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+        if (hud) hud->HideBottomElements();
         UIPackBankPopup* bank = SpecialOfferSO::HostBank();
         if (bank && !bank->IsWindowVisible()) bank->OpenWindow([] {});
+        if (hud) hud->ShowBottomElements();
     }
     OpenWindow();
 }

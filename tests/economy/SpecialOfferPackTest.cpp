@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "core/Core.h"
 #include "core/model/IAPHistory.h"
@@ -35,8 +36,8 @@ protected:
     }
 };
 
-// The pack is made on the island's bank when it is shown: it opens on the bank's first page with its texts
-// and goes with the bank's close.
+// The pack is made on the island's bank when it is shown, the HUD's bottom hidden while the bank opens: it
+// opens on the bank's first page with its texts and goes with the bank's close.
 TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     SpecialOffersController* offers = core->SpecialOffers();
@@ -50,7 +51,12 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
     SpecialOffer* offer = offers->GetByKey("pack");
     ASSERT_NE(offer, nullptr);
     Engine::LogCapture log;
+    std::vector<bool> bottom;
+    const Engine::Subscription shown =
+        hud->handlers.bottomShown.Subscribe([&bottom](bool visible) { bottom.push_back(visible); });
     ASSERT_TRUE(offers->ShowSpecialOffer(*offer));
+    hud->handlers.bottomShown.Unsubscribe(shown);
+    EXPECT_EQ(bottom, (std::vector<bool>{false, true}));
     TestSupport::Step(1.0f / 60, 60);
 
     auto* bank = hud->GetWindow<UIPackBankPopup>();
