@@ -17,10 +17,10 @@
 #include "journal/UISailingRewardPopup.h"
 #include "story/ActionStage.h"
 #include "story/FeatureNodes.h"
+#include "story/IslandNodesFixture.h"
 #include "story/Quest.h"
 #include "story/UISpeedUpPopup.h"
 #include "support/AnalyticsRecorder.h"
-#include "support/IslandFixture.h"
 #include "tutorial/FUESystem.h"
 
 namespace {
@@ -45,25 +45,14 @@ public:
     std::vector<std::function<void()>> ends;
 };
 
-// The shipped island of a new player past its opening; nodes run in stages of their own.
-class FeatureNodesTest : public IslandFixture {
+class FeatureNodesTest : public IslandNodesFixture {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
-        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        ASSERT_NO_FATAL_FAILURE(IslandNodesFixture::SetUp());
         analytics.OpenChannel();
-        camera = CameraController::Instance();
-        ASSERT_NE(camera, nullptr);
         log->Clear();
     }
 
-    void Start(const std::shared_ptr<ActionNode>& node, Quest* quest = nullptr) {
-        auto stage = std::make_shared<ActionStage>();
-        stage->ParentQuest = quest;
-        node->ParentStage = stage;
-        stages.push_back(stage);
-        node->Start();
-    }
     TakingTutorial& AddTutorialEngine() {
         return *Engine::GameObject::Create("Tutorial")->AddComponent<TakingTutorial>();
     }
@@ -73,8 +62,6 @@ protected:
     }
 
     TestSupport::AnalyticsRecorder analytics;
-    CameraController* camera = nullptr;
-    std::vector<std::shared_ptr<ActionStage>> stages;
 };
 
 // Waiting for a tutorial that no step engine takes would hold the stage for ever: the node finishes, logged.

@@ -13,7 +13,6 @@
 #include "engine/anim/Animator.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
-#include "island/CameraController.h"
 #include "island/KrakenAnimationController.h"
 #include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -21,13 +20,13 @@
 #include "platform/Platform.h"
 #include "story/ActionStage.h"
 #include "story/BuildingNodes.h"
+#include "story/IslandNodesFixture.h"
 #include "story/Quest.h"
 #include "story/SceneNodes.h"
 #include "story/UIAreaRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UISharingPopup.h"
 #include "support/AnalyticsRecorder.h"
-#include "support/IslandFixture.h"
 
 namespace {
 
@@ -35,16 +34,8 @@ using namespace Assets::Scripts::Cutscene;
 using Assets::Scripts::Quests::Quest;
 
 // The shipped island of a new player past its opening, with its camera, windows and buildings.
-class SceneNodesTest : public IslandFixture {
+class SceneNodesTest : public IslandNodesFixture {
 protected:
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
-        ASSERT_NO_FATAL_FAILURE(ReachIsland());
-        camera = CameraController::Instance();
-        ASSERT_NE(camera, nullptr);
-        log->Clear();
-    }
-
     // Starts the node in a stage of that quest (or of none) and steps its updates until it completes; false
     // when it has not after maxFrames.
     bool Run(const std::shared_ptr<ActionNode>& node, Quest* quest = nullptr, int maxFrames = 600) {
@@ -55,13 +46,6 @@ protected:
                 return node->IsCompleted();
             },
             maxFrames);
-    }
-    void Start(const std::shared_ptr<ActionNode>& node, Quest* quest = nullptr) {
-        auto stage = std::make_shared<ActionStage>();
-        stage->ParentQuest = quest;
-        node->ParentStage = stage;
-        stages.push_back(stage);
-        node->Start();
     }
     static std::shared_ptr<CameraNode> MoveTo(float x, float y, const std::string& follow = {}) {
         auto node = std::make_shared<CameraNode>();
@@ -78,9 +62,6 @@ protected:
         Locations::Instance()->LC->CreateCharacterInScene("Zodev", at, {}, true, "idle");
         return Locations::Instance()->LC->GetCharacterByName("Zodev");
     }
-
-    CameraController* camera = nullptr;
-    std::vector<std::shared_ptr<ActionStage>> stages;
 };
 
 TEST_F(SceneNodesTest, ACameraMoveEndsOnArrivalAndASkippedOneLeavesLaterMovesAlone) {
