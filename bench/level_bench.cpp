@@ -301,7 +301,7 @@ FieldController& OpenLevelScene() {
     Engine::Application::Reset();
     Engine::Debug::SetConsoleOutput(false);
     Game::RegisterScenes();
-    Engine::SceneManager::LoadScene(Game::kLevelScene);
+    Engine::SceneManager::LoadScene(SceneNames::kLevel);
     for (int i = 0; i < 3; ++i) Engine::Application::Frame(kFrame);
     return *FieldController::Instance();
 }

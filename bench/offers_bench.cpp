@@ -114,9 +114,9 @@ public:
         settings.serverBaseUrls.resize(static_cast<std::size_t>(settings.environment) + 1);
         settings.serverBaseUrls.back() = server_.BaseUrl();
         Game::RegisterScenes();
-        Engine::SceneManager::Register(kIslandScene, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
         DirectStarter::isDirectStart = true;
-        Engine::SceneManager::LoadScene(Game::kEntryScene);
+        Engine::SceneManager::LoadScene(SceneNames::kEntry);
         for (Core* core : Engine::FindObjectsOfType<Core>(true))
             if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
         core = Core::Instance();
@@ -126,7 +126,7 @@ public:
         core->ContinueLoading();
         Step([&] { return core->IapController()->IsInitialized(); });  // the shipped offers
         core->SpecialOffers()->OnGotSpecialOffers(true, Reply(count));
-        Engine::SceneManager::LoadScene(kIslandScene);
+        Engine::SceneManager::LoadScene(SceneNames::kIsland);
         for (int frame = 0; frame < 3; ++frame) Engine::Application::Frame(kFrame);
     }
     ~OffersOnACore() {
@@ -143,7 +143,6 @@ public:
     Core* core = nullptr;
 
 private:
-    static constexpr const char* kIslandScene = "Norvane(locastions)";
     static constexpr float kFrame = 1.0f / 60;
 
     // Frames, with the network's replies, until the condition holds (a few seconds at most).

@@ -12,6 +12,7 @@
 #include "analytics/LevelDataHelper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/interfaces/ILevelScene.h"
 #include "core/interfaces/ISceneLoader.h"
 #include "core/model/LevelReward.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kBubbleScene = "bubble_scene";
 constexpr const char* kLocation = "location";
 constexpr const char* kSpecialOffer = "special_offer";
-constexpr const char* kLevelScene = "VeviruvUvodeve";
 constexpr const char* kEvent = "event";
 constexpr const char* kFindThePig = "find_the_pig";
 constexpr const char* kCompleteDay = "complete_day";
@@ -113,7 +113,7 @@ BackOfficeAnalytics::SpecialContainer FindThePigSpecial(const GameController& ga
 bool IsSkippedInLevelScene(const GameController& game) {
     const ISceneLoader* scenes = Core::Instance()->Service<ISceneLoader>();
     return (game.LevelType == AdvancedType::Drakkar || game.LevelType == AdvancedType::Bandit) && scenes &&
-           scenes->CurrentScene() == kLevelScene;
+           scenes->CurrentScene() == SceneNames::kLevel;
 }
 
 std::string LevelTypeSource(const GameController& game) {

@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/interfaces/IDrakkarPacks.h"
 #include "core/player_data/StorageController.h"
@@ -20,7 +21,7 @@ constexpr int kUnknownLevelId = -9999;
 
 bool InLevelScene() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == "VeviruvUvodeve";
+    return scene && scene->name() == SceneNames::kLevel;
 }
 
 std::string Number(AdvancedType type) {

@@ -223,9 +223,9 @@ void RegisterScenes() {
     GameModule::Install(Modules());
     StateBehaviours::Register();
     Engine::Templates::Register(UIMainController::kCanvasTemplate, BuildCanvas);
-    Engine::SceneManager::Register(kEntryScene, BuildEntry);
-    Engine::SceneManager::Register(kIslandScene, BuildIsland);
-    Engine::SceneManager::Register(kLevelScene, BuildLevel);
+    Engine::SceneManager::Register(SceneNames::kEntry, BuildEntry);
+    Engine::SceneManager::Register(SceneNames::kIsland, BuildIsland);
+    Engine::SceneManager::Register(SceneNames::kLevel, BuildLevel);
 }
 
 }  // namespace Game

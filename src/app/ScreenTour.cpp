@@ -227,7 +227,7 @@ bool Settled() {
 
 bool IslandIsUp() {
     const Scene* active = SceneManager::GetActiveScene();
-    return active && active->name() == kIslandScene && UIGameController::HasInstance();
+    return active && active->name() == SceneNames::kIsland && UIGameController::HasInstance();
 }
 
 // The windows that are completely open and shown, but the loading curtain.

@@ -223,7 +223,7 @@ void DeclineProgressReset() {
 // The island is up once its HUD manager exists on the active island scene.
 bool IslandIsUp() {
     const Scene* active = SceneManager::GetActiveScene();
-    return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
+    return active && active->name() == SceneNames::kIsland && UIGameController::HasInstance();
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -708,7 +708,7 @@ int main(int argc, char** argv) {
     const long long frames = options.frames != -1                                ? options.frames
                              : view || options.autoplay || !options.taps.empty() ? 0
                                                                                  : kHeadlessFrames;
-    SceneManager::LoadScene(Game::kEntryScene);
+    SceneManager::LoadScene(SceneNames::kEntry);
     Debug::Log("[x] norvanes >> started, data folder " + Application::PersistentDataPath().string());
     std::unique_ptr<Game::ScreenTour> tour;
     if (!options.screens.empty()) tour = std::make_unique<Game::ScreenTour>(*view, options.screens);

@@ -1,6 +1,7 @@
 #include "core/Core.h"
 
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/interfaces/IGameAnalytics.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kLevelScene = "VeviruvUvodeve";
 constexpr const char* kBalanceSettingsFolder = "BalanceSettings";
 
 struct CoreState {
@@ -222,11 +222,11 @@ void Core::Update() {
 
 void Core::OnBackKey() {
     Service<IIslandScene>()->OnBackKey();
-    if (ActiveSceneName() == kLevelScene) Service<ILevelScene>()->CloseAllOpenedWindow();
+    if (ActiveSceneName() == SceneNames::kLevel) Service<ILevelScene>()->CloseAllOpenedWindow();
 }
 
 bool Core::IsUnfinishedLevel() const {
-    return ActiveSceneName() == kLevelScene && !Service<ILevelScene>()->IsGoalReached();
+    return ActiveSceneName() == SceneNames::kLevel && !Service<ILevelScene>()->IsGoalReached();
 }
 
 bool Core::CanSaveOnPause() const {

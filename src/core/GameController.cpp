@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/interfaces/IIslandScene.h"
 #include "core/interfaces/ILevelScene.h"
@@ -24,15 +25,13 @@
 
 namespace {
 
-constexpr const char* kLevelScene = "VeviruvUvodeve";
-
 int Now() {
     return DateTimeUtils::GetCurrentTime();
 }
 
 bool InLevelScene() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == kLevelScene;
+    return scene && scene->name() == SceneNames::kLevel;
 }
 
 // The balance settings as the facade keeps them for the run: a recovery time of 0 or less would never

@@ -1,5 +1,6 @@
 #include "economy/SpecialOfferSO.h"
 
+#include "core/SceneNames.h"
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "economy/SpecialOffer.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kIslandScene = "Norvane(locastions)";
 constexpr const char* kOffersSheet = Constants::LOCALIZATION_SHEET_SPECIAL_OFFERS;
 
 std::string OffersText(const std::string& key) {
@@ -54,7 +54,7 @@ std::string SpecialOfferSO::GetLocalizedSaleText() const {
 
 UIPackBankPopup* SpecialOfferSO::HostBank() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    if (scene && scene->name() == kIslandScene)
+    if (scene && scene->name() == SceneNames::kIsland)
         return UIGameController::HasInstance() ? UIGameController::Instance()->GetWindow<UIPackBankPopup>()
                                                : nullptr;
     return UIPackBankPopup::LevelBank().Get();

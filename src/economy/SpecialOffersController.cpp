@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/model/IAPHistory.h"
 #include "core/player_data/StorageController.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kIslandScene = "Norvane(locastions)";
 // The pack bank's location.
 constexpr SpecialOfferLocation kBankLocation = SpecialOfferLocation::BankPack;
 
@@ -238,7 +238,7 @@ void SpecialOffersController::ShowRandomSpecialOffer(SpecialOfferLocation locati
 
 bool SpecialOffersController::IsOnIsland() const {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == kIslandScene;
+    return scene && scene->name() == SceneNames::kIsland;
 }
 
 bool SpecialOffersController::TryShowRandomSpecialOfferOnLocation() {

@@ -1,6 +1,7 @@
 #include "economy/UIBaseSpecialOfferPopup.h"
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "economy/SpecialOffer.h"
 #include "economy/SpecialOfferSO.h"
 #include "economy/SpecialOffersController.h"
@@ -11,8 +12,6 @@
 #include "ui/UIGameController.h"
 
 namespace {
-
-constexpr const char* kIslandScene = "Norvane(locastions)";
 
 bool IsBankPack(const SpecialOffer& offer) {
     return SpecialOfferLocations::Overlap(offer.LocationFlags, SpecialOfferLocation::BankPack);
@@ -80,7 +79,7 @@ void UIBaseSpecialOfferPopup::OnBuyButtonClick() {
     if (!_specialOffer) return;
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     Core::Instance()->IapController()->CurrentSourceTypeID =
-        scene && scene->name() == kIslandScene ? "Location" : "Bubble";
+        scene && scene->name() == SceneNames::kIsland ? "Location" : "Bubble";
     _specialOffer->Use();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SceneNames.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Scene.h"
 #include "island/DirectStarter.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-constexpr const char* kIslandScene = "Norvane(locastions)";
-
 bool InIslandScene() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == kIslandScene;
+    return scene && scene->name() == SceneNames::kIsland;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "analytics/backoffice/Fb_Events.h"
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/localization/Language.h"
 #include "core/model/SoftCurrencyType.h"
 #include "core/player_data/ProgressData.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kIslandScene = "Norvane(locastions)";
 const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
 
 struct State {
@@ -83,7 +83,7 @@ const char* BoolText(bool value) {
 
 bool OnIsland() {
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-    return active && active->name() == kIslandScene && UIGameController::HasInstance();
+    return active && active->name() == SceneNames::kIsland && UIGameController::HasInstance();
 }
 
 GameServer* Game() {

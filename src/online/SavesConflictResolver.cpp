@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/interfaces/ISavesConflictPrompt.h"
 #include "core/interfaces/ISceneLoader.h"
 #include "core/interfaces/SavesContainer.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-constexpr const char* kEntryScene = "Entry";
 constexpr float kApplySeconds = 2;
 
 bool InEntry() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == kEntryScene;
+    return scene && scene->name() == SceneNames::kEntry;
 }
 
 ISavesConflictPrompt* Prompt() {

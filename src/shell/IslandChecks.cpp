@@ -60,7 +60,7 @@ IslandArrival::Check ArrowCheck(double delay, Show show) {
 
 bool IslandChecks::IsIslandActive() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == kIslandScene;
+    return scene && scene->name() == SceneNames::kIsland;
 }
 
 void IslandChecks::LogStep(const char* owner, const std::string& step) {

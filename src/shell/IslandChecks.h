@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "core/SceneNames.h"
 #include "core/modules/IslandArrival.h"
 
 // What both arrivals on the island share: the start screen's first checks and the loading curtain's
@@ -11,9 +12,6 @@
 class IslandChecks {
 public:
     IslandChecks() = delete;
-
-    static constexpr const char* kIslandScene = "Norvane(locastions)";
-    static constexpr const char* kLevelScene = "VeviruvUvodeve";
 
     static bool IsIslandActive();
     static void LogStep(const char* owner, const std::string& step);

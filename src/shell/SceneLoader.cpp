@@ -5,6 +5,7 @@
 #include "bubble/field/FieldController.h"
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -52,7 +53,7 @@ void SceneLoader::Load(const std::string& name, Engine::LoadSceneMode mode) {
     CameraController* camera = CameraController::Instance();
     UIGameController* hud = UIGameController::Instance();
 
-    if (active == IslandChecks::kLevelScene) {
+    if (active == SceneNames::kLevel) {
         if (camera && camera->MainCamera()) camera->MainCamera()->SetEnabled(true);
         if (island && island->LC) island->LC->EnableCharacters();
         if (camera) camera->isFreezedByCutscene = false;
@@ -60,7 +61,7 @@ void SceneLoader::Load(const std::string& name, Engine::LoadSceneMode mode) {
         ShowCurtain(&SceneLoader::ReturnStep);
         return;
     }
-    if (active == IslandChecks::kIslandScene && name == IslandChecks::kIslandScene) {
+    if (active == SceneNames::kIsland && name == SceneNames::kIsland) {
         if (hud && hud->notificationsPanel) hud->notificationsPanel->Unsubscribe();
         ShowCurtain(&SceneLoader::ReloadStep);
         return;
@@ -81,15 +82,15 @@ void SceneLoader::Load(const std::string& name, Engine::LoadSceneMode mode) {
 }
 
 void SceneLoader::Load_Bubbles() {
-    Load(IslandChecks::kLevelScene, Engine::LoadSceneMode::Additive);
+    Load(SceneNames::kLevel, Engine::LoadSceneMode::Additive);
 }
 
 void SceneLoader::Load_Locations() {
-    Load(IslandChecks::kIslandScene, Engine::LoadSceneMode::Single);
+    Load(SceneNames::kIsland, Engine::LoadSceneMode::Single);
 }
 
 bool SceneLoader::IsBackFromMatch3() const {
-    return LastSceneName == IslandChecks::kLevelScene;
+    return LastSceneName == SceneNames::kLevel;
 }
 
 void SceneLoader::ShowCurtain(void (SceneLoader::*readyStep)()) {
@@ -99,7 +100,7 @@ void SceneLoader::ShowCurtain(void (SceneLoader::*readyStep)()) {
 
 void SceneLoader::EnterStep() {
     Engine::Resources::UnloadUnusedAssets();
-    if (Engine::SceneManager::IsLoaded(IslandChecks::kLevelScene)) {
+    if (Engine::SceneManager::IsLoaded(SceneNames::kLevel)) {
         SetChestTapEnabled(false);
         if (Starter* starter = LevelStarter()) starter->Init();
         CloseLoadingWindow(false);
@@ -120,7 +121,7 @@ void SceneLoader::ReturnStep() {
 
 void SceneLoader::ReloadStep() {
     Op().reset();
-    Op() = Engine::SceneManager::LoadSceneAsync(IslandChecks::kIslandScene, Engine::LoadSceneMode::Single);
+    Op() = Engine::SceneManager::LoadSceneAsync(SceneNames::kIsland, Engine::LoadSceneMode::Single);
 }
 
 Engine::Routine SceneLoader::WaitOneSecond() {

@@ -76,7 +76,7 @@ void StartLoading::ShowLoadingHint() {
 }
 
 void StartLoading::StartGame() {
-    asyncOperation = Engine::SceneManager::LoadSceneAsync(kIslandScene);
+    asyncOperation = Engine::SceneManager::LoadSceneAsync(SceneNames::kIsland);
     if (sliderUpdater) sliderUpdater->StartUpdater([this] { UpdateProgressBar(); }, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SceneNames.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -20,7 +21,6 @@ class UIUpdater;
 // checks on the island and fades the screen out.
 class StartLoading : public Engine::Component {
 public:
-    static constexpr const char* kIslandScene = "Norvane(locastions)";
     // Narrower screens (width over height) scale the loading texts and the slider down.
     static constexpr float kNarrowAspect = 0.56f;
 

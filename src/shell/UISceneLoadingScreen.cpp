@@ -5,6 +5,7 @@
 
 #include "bubble/level/SessionAssistant.h"
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/localization/Language.h"
@@ -113,8 +114,8 @@ void UISceneLoadingScreen::CloseWindow() {
     // A pending opening delay would silence the sea after a fast return: the closing cancels it.
     StopRoutine(_openDelay);
     SessionAssistant* level = SessionAssistant::Instance();
-    if (Core::Instance()->SceneLoader()->CurrentSceneName == IslandChecks::kLevelScene) {
-        Engine::SceneManager::SetActiveScene(IslandChecks::kLevelScene);
+    if (Core::Instance()->SceneLoader()->CurrentSceneName == SceneNames::kLevel) {
+        Engine::SceneManager::SetActiveScene(SceneNames::kLevel);
         if (CameraController* camera = CameraController::Instance())
             SetCameraEnabled(camera->MainCamera(), false);
         if (level) {
@@ -124,7 +125,7 @@ void UISceneLoadingScreen::CloseWindow() {
         }
         IslandChecks::CheckAudio(true);
     } else {
-        Engine::SceneManager::SetActiveScene(IslandChecks::kIslandScene);
+        Engine::SceneManager::SetActiveScene(SceneNames::kIsland);
         if (level) {
             SetCameraEnabled(level->UICamera, false);
             SetCameraEnabled(level->mainCamera, false);

@@ -1,16 +1,11 @@
 #include "ui/ButtonAnimations.h"
 
+#include "core/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
-
-namespace {
-
-constexpr const char* kIslandScene = "Norvane(locastions)";
-
-}  // namespace
 
 void ButtonAnimations::OnEnable() {
     _buttonImage = GetComponent<Engine::UI::Image>();
@@ -33,7 +28,7 @@ void ButtonAnimations::OnPointerUp(Engine::PointerEventData&) {
 
 bool ButtonAnimations::MayHoldCamera() {
     const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    if (!scene || scene->name() != kIslandScene) return false;
+    if (!scene || scene->name() != SceneNames::kIsland) return false;
     UIGameController* windows = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     return !windows || !windows->IsHaveOpenedWindows();
 }

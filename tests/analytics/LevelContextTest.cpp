@@ -48,14 +48,14 @@ protected:
         if (HasFatalFailure()) return;
         core->DrakkarPackController()->Init();  // now that bundle "settings" holds the packs
         islandScene = Engine::SceneManager::GetActiveScene()->name();
-        Engine::SceneManager::LoadScene(kLevelScene, Engine::LoadSceneMode::Additive);
+        Engine::SceneManager::LoadScene(SceneNames::kLevel, Engine::LoadSceneMode::Additive);
         Engine::SceneManager::SetActiveScene(islandScene);
     }
 
     void InLevel(AdvancedType type, int levelId) {
         game->LevelType = type;
         game->LevelId = levelId;
-        Engine::SceneManager::SetActiveScene(kLevelScene);
+        Engine::SceneManager::SetActiveScene(SceneNames::kLevel);
     }
     void LastPlayed(AdvancedType type, int levelId = 1) {
         progress->Analytics_LastPlayedLevelType = static_cast<int>(type);

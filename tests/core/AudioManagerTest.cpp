@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "core/audio/AmbientSoundPlayerController.h"
 #include "core/audio/AudioEmitter.h"
 #include "core/audio/AudioManager.h"
@@ -31,9 +32,6 @@ using TestSupport::Step;
 
 namespace {
 
-constexpr const char* kEntry = "Entry";
-constexpr const char* kIsland = "Norvane(locastions)";
-constexpr const char* kLevel = "VeviruvUvodeve";
 constexpr const char* kMuteMusic = Constants::PLAYER_PREFS_MUTE_MUSIC;
 constexpr const char* kMuteSound = Constants::PLAYER_PREFS_MUTE_SOUND;
 
@@ -61,23 +59,23 @@ protected:
     void RegisterScenes() {
         entryMusic = Engine::AudioClip::Register("entry_music", 90);
         islandMusic = Engine::AudioClip::Register("island_music", 120);
-        SceneManager::Register(kEntry, [this](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kEntry, [this](Engine::Scene&) {
             auto* manager = GameObject::Create(AudioManager::kClassName)->AddComponent<AudioManager>();
             manager->entrySceneMusic = entryMusic;
             manager->metaSceneMusic = islandMusic;
         });
-        SceneManager::Register(kIsland, [](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {
             auto* sea = GameObject::Create("Sea")->AddComponent<AudioSource>();
             sea->SetPlayOnAwake(false);
             sea->SetLoop(true);
             sea->SetClip(Engine::AudioClip::Register("sea", 30));
             sea->gameObject().AddComponent<SeaSoundManager>();
         });
-        SceneManager::Register(kLevel, [](Engine::Scene&) {});
+        SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
     }
     // Opens "Entry" as a new start of the game would.
     AudioManager* Start() {
-        SceneManager::LoadScene(kEntry);
+        SceneManager::LoadScene(SceneNames::kEntry);
         return AudioManager::Instance();
     }
     // Ends the run and opens "Entry" again; only what the preference store saved survives.
@@ -142,7 +140,7 @@ TEST_F(AudioManagerTest, SwitchingToTheCurrentStateWritesNothing) {
 
 TEST_F(AudioManagerTest, MusicFollowsTheSwitchAndTheActiveScene) {
     AudioManager* audio = Start();
-    SceneManager::LoadScene(kIsland);
+    SceneManager::LoadScene(SceneNames::kIsland);
     audio->ChangeGameMusic(1);
     ASSERT_TRUE(audio->gameMusic->isPlaying());
     EXPECT_EQ(audio->gameMusic->clip(), islandMusic);
@@ -157,10 +155,10 @@ TEST_F(AudioManagerTest, MusicFollowsTheSwitchAndTheActiveScene) {
     EXPECT_TRUE(audio->gameMusic->isPlaying());
     audio->SwitchMusic(true, true);
 
-    SceneManager::LoadScene(kLevel, Engine::LoadSceneMode::Additive);
-    ASSERT_TRUE(SceneManager::SetActiveScene(kLevel));
+    SceneManager::LoadScene(SceneNames::kLevel, Engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneNames::kLevel));
     EXPECT_FALSE(audio->gameMusic->isPlaying());
-    ASSERT_TRUE(SceneManager::SetActiveScene(kIsland));
+    ASSERT_TRUE(SceneManager::SetActiveScene(SceneNames::kIsland));
     EXPECT_TRUE(audio->gameMusic->isPlaying());
 
     audio->ChangeGameMusic(0);
@@ -172,7 +170,7 @@ TEST_F(AudioManagerTest, TheSeaLoopFollowsTheSoundSwitch) {
     for (const bool soundOn : {true, false}) {
         AudioManager* audio = Restart();
         audio->SwitchSound(soundOn, false);
-        SceneManager::LoadScene(kIsland);
+        SceneManager::LoadScene(SceneNames::kIsland);
         Step(0.5f, 2);
         AudioSource* sea = SeaSoundManager::Instance()->audioSource.Get();
         ASSERT_NE(sea, nullptr);
@@ -305,8 +303,8 @@ TEST_F(AudioBundleTest, QuestSoundsPlayOnTheirOwnSourceWhileSoundIsOn) {
 TEST_F(AudioBundleTest, TheAmbienceCrossFadesOnTheIslandOnly) {
     LoadAudioBundle();
     AudioManager::Instance();
-    SceneManager::Register(kIsland, [](Engine::Scene&) {});
-    SceneManager::Register(kLevel, [](Engine::Scene&) {});
+    SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
+    SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
     auto mixer = Engine::AudioMixer::Create("Ambience");
     GameObject* object = GameObject::Create("Ambience");
     Engine::DontDestroyOnLoad(object);
@@ -317,7 +315,7 @@ TEST_F(AudioBundleTest, TheAmbienceCrossFadesOnTheIslandOnly) {
     ambience->player2 = {second, &mixer->AddSnapshot("Two")};
     ambience->transitionDuration = 1;
 
-    SceneManager::LoadScene(kIsland);
+    SceneManager::LoadScene(SceneNames::kIsland);
     ASSERT_EQ(PlayedOn("Player2").size(), 1u);  // the players swap before the first clip
     EXPECT_TRUE(PlayedOn("Player1").empty());
     EXPECT_EQ(mixer->currentSnapshot()->name(), "Two");
@@ -328,7 +326,7 @@ TEST_F(AudioBundleTest, TheAmbienceCrossFadesOnTheIslandOnly) {
     EXPECT_EQ(mixer->currentSnapshot()->name(), "One");
     EXPECT_TRUE(ambience->enabled());
 
-    SceneManager::LoadScene(kLevel);
+    SceneManager::LoadScene(SceneNames::kLevel);
     EXPECT_FALSE(first->isPlaying());
     EXPECT_FALSE(second->isPlaying());
     EXPECT_FALSE(ambience->enabled());
@@ -337,14 +335,14 @@ TEST_F(AudioBundleTest, TheAmbienceCrossFadesOnTheIslandOnly) {
 TEST_F(AudioBundleTest, TheAmbienceStaysSilentOnTheIslandWhileSoundIsOff) {
     LoadAudioBundle();
     AudioManager::Instance()->SwitchSound(false, false);
-    SceneManager::Register(kIsland, [](Engine::Scene&) {});
+    SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
     GameObject* object = GameObject::Create("Ambience");
     Engine::DontDestroyOnLoad(object);
     auto* ambience = object->AddComponent<AmbientSoundPlayerController>();
     ambience->player1 = {GameObject::Create("Player1", &object->transform())->AddComponent<AudioSource>()};
     ambience->player2 = {GameObject::Create("Player2", &object->transform())->AddComponent<AudioSource>()};
 
-    SceneManager::LoadScene(kIsland);
+    SceneManager::LoadScene(SceneNames::kIsland);
     Step(0.5f, 10);
     EXPECT_TRUE(PlayedOn("Player1").empty());
     EXPECT_TRUE(PlayedOn("Player2").empty());

@@ -7,6 +7,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -30,9 +31,6 @@ using Engine::GameObject;
 using Engine::SceneManager;
 
 namespace {
-
-constexpr const char* kIslandScene = "Norvane(locastions)";
-constexpr const char* kLevelScene = "VeviruvUvodeve";
 
 // Reads Core::Instance in its creation callback and remembers what it got.
 class InstanceReader : public Engine::Component {
@@ -278,13 +276,13 @@ protected:
         gun = nullptr;
         island = nullptr;
         windows = nullptr;
-        SceneManager::Register(kLevelScene, [this](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kLevel, [this](Engine::Scene&) {
             GameObject* fieldObject = GameObject::Create("FieldController");
             auto* field = fieldObject->AddComponent<FieldController>();
             field->gun = GameObject::Create("Gun", &fieldObject->transform())->AddComponent<GunController>();
             gun = field->gun.Get();
         });
-        SceneManager::Register(kIslandScene, [this](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kIsland, [this](Engine::Scene&) {
             island = GameObject::Create("Locations")->AddComponent<Locations>();
             island->Init();
             windows = GameObject::Create("UIGameController")->AddComponent<UIGameController>();
@@ -340,7 +338,7 @@ TEST_F(CoreSceneTest, PauseResumeAndQuitTakeAndGiveBackTheLevelHeart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneManager::LoadScene(c.inLevel ? kLevelScene : kIslandScene);
+        SceneManager::LoadScene(c.inLevel ? SceneNames::kLevel : SceneNames::kIsland);
         Application::SetPaused(false);
         if (gun) gun->isCompleteTarget = c.won;
         core->IsWatchADS_TryLevelAgain = c.watchingVideo;
@@ -359,7 +357,7 @@ TEST_F(CoreSceneTest, PauseResumeAndQuitTakeAndGiveBackTheLevelHeart) {
 
 TEST_F(CoreSceneTest, PauseAndQuitSaveOnlyOnTheIslandWithoutACutScene) {
     const auto now = [&] { return static_cast<int>(clock->UnixMilliseconds() / 1000); };
-    SceneManager::LoadScene(kIslandScene);
+    SceneManager::LoadScene(SceneNames::kIsland);
     island->LC->ActionManager()->IsRunning = true;
     clock->AdvanceSeconds(100);
     const int before = progress->SaveTime;
@@ -377,7 +375,7 @@ TEST_F(CoreSceneTest, PauseAndQuitSaveOnlyOnTheIslandWithoutACutScene) {
 }
 
 TEST_F(CoreSceneTest, BackKeyOnTheIslandOpensTheQuitPopupUnlessATutorialRuns) {
-    SceneManager::LoadScene(kIslandScene);
+    SceneManager::LoadScene(SceneNames::kIsland);
     auto* tutorial = GameObject::Create("FUE")->AddComponent<FUE::Core::FUEManager>();
     tutorial->IsActive = true;
     PressBack();
@@ -390,7 +388,7 @@ TEST_F(CoreSceneTest, BackKeyOnTheIslandOpensTheQuitPopupUnlessATutorialRuns) {
 }
 
 TEST_F(CoreSceneTest, BackKeyDuringACutSceneDialogueAcceptsOrSkips) {
-    SceneManager::LoadScene(kIslandScene);
+    SceneManager::LoadScene(SceneNames::kIsland);
     island->LC->IsQuestRun = true;
     auto* dialogue = windows->GetWindow<UICharacterDialogueWindow>();
     GameObject* accept = GameObject::Create("Accept", &dialogue->transform());

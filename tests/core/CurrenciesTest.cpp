@@ -72,7 +72,7 @@ TEST_F(CurrenciesTest, CoinsSpentInsideALevelAreCountedForItsAnalytics) {
     game->TrySpendCoins(30, "test");
     EXPECT_EQ(game->Analytics_CoinsSpent_InGame, 0);
 
-    Engine::SceneManager::LoadScene(kLevelScene);
+    Engine::SceneManager::LoadScene(SceneNames::kLevel);
     game->TrySpendCoins(30, "test");
     game->TrySpendCoins(500, "test");
     EXPECT_EQ(game->Analytics_CoinsSpent_InGame, 30);

@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/GameAnalytics.h"
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
 #include "core/settings/BuyBooster_Balance_SO.h"
@@ -19,9 +20,6 @@
 // are registered empty.
 class GameControllerFixture : public StorageFixture {
 protected:
-    static constexpr const char* kIslandScene = "Norvane(locastions)";
-    static constexpr const char* kLevelScene = "VeviruvUvodeve";
-
     void SetUp() override {
         StorageFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(Start(5, 1800));
@@ -56,8 +54,8 @@ private:
         GameSettings& settings = BuiltInSettings::GetGameSettings();
         settings.maxHearts = maxHearts;
         settings.heartRecoveryTime = heartRecoveryTime;
-        Engine::SceneManager::Register(kIslandScene, [](Engine::Scene&) {});
-        Engine::SceneManager::Register(kLevelScene, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
 
         storage = std::make_unique<StorageController>();
         analytics = std::make_unique<Norvanes::Analytics::AnalyticsController>();

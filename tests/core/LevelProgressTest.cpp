@@ -42,11 +42,11 @@ class LevelProgressTest : public StartedCoreFixture {
 protected:
     void SetUp() override {
         StartedCoreFixture::SetUp();
-        SceneManager::Register(kIslandScene, [this](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kIsland, [this](Engine::Scene&) {
             GameObject::Create("Locations")->AddComponent<Locations>()->Init();
             windows = GameObject::Create("UIGameController")->AddComponent<UIGameController>();
         });
-        SceneManager::Register(kLevelScene, [this](Engine::Scene&) {
+        SceneManager::Register(SceneNames::kLevel, [this](Engine::Scene&) {
             GameObject* object = GameObject::Create("FieldController");
             field = object->AddComponent<FieldController>();
             field->gun = GameObject::Create("Gun", &object->transform())->AddComponent<GunController>();
@@ -57,7 +57,7 @@ protected:
 
     // Inside a bubble level of that kind with that many moves left.
     void EnterLevel(AdvancedType type, int movesLeft) {
-        SceneManager::LoadScene(kLevelScene);
+        SceneManager::LoadScene(SceneNames::kLevel);
         game->LevelType = type;
         field->gun->SetStepsCount(movesLeft);
     }
@@ -180,7 +180,7 @@ TEST_F(LevelProgressTest, LeavingALostLevelReportsTheMovesLeftClearsTheCountersA
         EXPECT_EQ(game->Get_BoostersOnLevel(), 0);
         TestSupport::Step(0.5f, 4);
         EXPECT_EQ(game->Analytics_GameSessionTimer, 0);
-        EXPECT_EQ(core->SceneLoader()->CurrentSceneName, kIslandScene);
+        EXPECT_EQ(core->SceneLoader()->CurrentSceneName, SceneNames::kIsland);
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(LevelProgressTest, ValueHelpersForAnalytics) {
 }
 
 TEST_F(LevelProgressTest, StartingALevelNeedsAHeartOrEndlessHearts) {
-    SceneManager::LoadScene(kIslandScene);
+    SceneManager::LoadScene(SceneNames::kIsland);
     UIMainController::Instance();  // the window templates
     Engine::Templates::Register(UIMoreLivesPopUp::kWindowName, [](GameObject& root) {
         UITweenWindowAnimation::DressWindow(root, *root.AddComponent<CountingMoreLives>(), false, 0, 0);
@@ -271,10 +271,11 @@ TEST_F(LevelProgressTest, StartingALevelNeedsAHeartOrEndlessHearts) {
 }
 
 TEST_F(LevelProgressTest, StartBubbleLevelOpensTheLevelScene) {
-    SceneManager::LoadScene(kIslandScene);
+    SceneManager::LoadScene(SceneNames::kIsland);
     game->StartBubbleLevel();
-    EXPECT_TRUE(TestSupport::StepUntil([] { return SceneManager::GetActiveScene()->name() == kLevelScene; }));
-    EXPECT_TRUE(SceneManager::IsLoaded(kIslandScene));
+    EXPECT_TRUE(
+        TestSupport::StepUntil([] { return SceneManager::GetActiveScene()->name() == SceneNames::kLevel; }));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kIsland));
 }
 
 TEST_F(LevelProgressTest, WithoutGroupsFromTheServerTheGroupIsEmpty) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "core/SceneNames.h"
 #include "core/model/IAPHistory.h"
 #include "core/player_data/IAPData.h"
 #include "core/player_data/SaveUserData.h"
@@ -171,7 +172,7 @@ TEST_F(PurchaseHistoryTest, TheSaveRoundTripKeepsEveryFieldAndOldShapesReadWithD
     SaveUserData save;
     IAPHistory& h = save.Block<IAPData>().IAPHistory;
     h.itemsList = {{"coins_small", 3, 1'699'000'000, 2, "Norvane(locastions)"},
-                   {"coins_small", 1, 1'699'500'000, 0, IAPHistory::kLevelScene}};
+                   {"coins_small", 1, 1'699'500'000, 0, SceneNames::kLevel}};
     h._viewedOffersList = {{"offer_winter", 3}};
     h._firstLaunchUnixTime = 1'690'000'000;
     h.TotalMoneySpent = 12.5f;
@@ -231,15 +232,15 @@ TEST_F(PurchaseCountersTest, DepositsCountByPurchaseSourceAndScene) {
         float gross;
     };
     const Case cases[] = {
-        {"bubble_main", kLevelScene, "coins_big", 0, 1, 9.99f},
-        {"bubble_drakkar", kLevelScene, "coins_big", 0, 1, 9.99f},
-        {"bubble_event", kLevelScene, "coins_big", 0, 1, 9.99f},
-        {"bubble_market", kLevelScene, "coins_big", 0, 1, 9.99f},
-        {"bubble_main", kIslandScene, "coins_big", 1, 0, 9.99f},
-        {"bubble_main", kLevelScene, "not_in_catalogue", 0, 1, 0.0f},
-        {"shop", kLevelScene, "coins_big", 1, 0, 0.0f},
-        {"main_scene", kIslandScene, "coins_big", 1, 0, 0.0f},
-        {"none", kIslandScene, "coins_big", 1, 0, 0.0f},
+        {"bubble_main", SceneNames::kLevel, "coins_big", 0, 1, 9.99f},
+        {"bubble_drakkar", SceneNames::kLevel, "coins_big", 0, 1, 9.99f},
+        {"bubble_event", SceneNames::kLevel, "coins_big", 0, 1, 9.99f},
+        {"bubble_market", SceneNames::kLevel, "coins_big", 0, 1, 9.99f},
+        {"bubble_main", SceneNames::kIsland, "coins_big", 1, 0, 9.99f},
+        {"bubble_main", SceneNames::kLevel, "not_in_catalogue", 0, 1, 0.0f},
+        {"shop", SceneNames::kLevel, "coins_big", 1, 0, 0.0f},
+        {"main_scene", SceneNames::kIsland, "coins_big", 1, 0, 0.0f},
+        {"none", SceneNames::kIsland, "coins_big", 1, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " in " + c.scene + " of " + c.key);
@@ -255,9 +256,9 @@ TEST_F(PurchaseCountersTest, DepositsCountByPurchaseSourceAndScene) {
     }
 
     IAPHistory history;
-    loader->CurrentSceneName = kIslandScene;
+    loader->CurrentSceneName = SceneNames::kIsland;
     history.AddNewPurchase("coins_big", 2, kNow, 0);
-    loader->CurrentSceneName = kLevelScene;
+    loader->CurrentSceneName = SceneNames::kLevel;
     history.AddNewPurchase("coins_big", 5, kNow, 0);
     ASSERT_EQ(history.GetItems().size(), 2u);
     const Product big{"coins_big", "coins_big", false, 0};

@@ -74,7 +74,7 @@ protected:
     }
 
     void EnterIsland() {
-        Engine::SceneManager::LoadScene(kIslandScene);
+        Engine::SceneManager::LoadScene(SceneNames::kIsland);
         TestSupport::Step();
     }
     // Seconds of the device clock, a frame each.

@@ -371,7 +371,7 @@ TEST_F(CharacterRegistryTest, AGluttonLeavesRegistryAndSaveAtOnceAndItsObjectLat
     // The island goes before the 0.6 s are over: the routine finds the object gone.
     const auto second = Place("Glutton_05");
     Model().RemoveCharacterFromScene("Glutton_05");
-    Engine::SceneManager::LoadScene(kLevelScene);
+    Engine::SceneManager::LoadScene(SceneNames::kLevel);
     TestSupport::Step(0.1f, 8);
     EXPECT_FALSE(second);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
@@ -29,8 +30,6 @@ using TestSupport::Step;
 using TestSupport::StepUntilNetwork;
 
 namespace {
-
-constexpr const char* kIslandScene = "Norvane(locastions)";
 
 Reply ServerSave(int level, int coins, int quests = 3) {
     SaveUserData state;
@@ -325,7 +324,7 @@ protected:
 
 TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccountReloadsTheIsland) {
     int islandLoads = 0;
-    Engine::SceneManager::Register(kIslandScene, [&islandLoads](Engine::Scene&) {
+    Engine::SceneManager::Register(SceneNames::kIsland, [&islandLoads](Engine::Scene&) {
         ++islandLoads;
         GameObject* hud = GameObject::Create("UIGameController");
         auto* windows = hud->AddComponent<UIGameController>();
@@ -338,7 +337,7 @@ TEST_F(SavesConflictOnTheIslandTest, TheServerSaveIsTakenInPlaceAndAnOtherAccoun
         windows->currencyController->preGeneratedItems.push_back(coins);
         windows->currencyController->GenerateCurrency();
     });
-    Engine::SceneManager::LoadScene(kIslandScene);
+    Engine::SceneManager::LoadScene(SceneNames::kIsland);
     UIGameController::Instance();
     ASSERT_TRUE(UIGameController::HasInstance());
     SetLocal(10, 100);

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(EntryTest, WithoutTheNativeDialogTheBuiltInWindowRecordsTheConsentAndOnlyThenCoreStarts) {
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
     PlayLogo();
     EXPECT_TRUE(log->ContainsSubstring("the native consent dialog failed"));
     ASSERT_NE(ConsentWindow(), nullptr);
@@ -37,7 +37,7 @@ TEST_F(EntryTest, WithoutTheNativeDialogTheBuiltInWindowRecordsTheConsentAndOnly
 
 TEST_F(EntryTest, WithTheConsentStoredCoreStartsAtTheEndOfTheLogo) {
     Engine::PlayerPrefs::SetInt(LogoAnimObserver::IS_PRIVACY_POLICY, 1);
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
     TestSupport::Step(0.1f, 19);
     EXPECT_FALSE(Core::HasInstance());
     TestSupport::Step(0.1f, 2);

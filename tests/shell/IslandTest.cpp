@@ -66,12 +66,12 @@ protected:
     void EnterLevel() {
         Loader()->Load_Bubbles();
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return IsActive(Game::kLevelScene) && Curtain()->IsWindowCompletelyClosed(); }));
+            [] { return IsActive(SceneNames::kLevel) && Curtain()->IsWindowCompletelyClosed(); }));
     }
     void ReturnToIsland() {
         Loader()->Load_Locations();
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return IsActive(Game::kIslandScene) && Curtain()->IsWindowCompletelyClosed(); }));
+            [] { return IsActive(SceneNames::kIsland) && Curtain()->IsWindowCompletelyClosed(); }));
     }
 };
 
@@ -171,7 +171,7 @@ TEST_F(IslandTest, TheLevelSceneIsLoadedOverTheIslandOnceAndKeptForTheNextLevel)
     const Engine::Ref<BaseCharacter> hero = Locations::Instance()->LC->GetCharacterByName("Zodev");
     ASSERT_TRUE(hero) << "the shipped hero";
     EnterLevel();
-    EXPECT_TRUE(SceneManager::IsLoaded(Game::kIslandScene));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kIsland));
     EXPECT_FLOAT_EQ(hud->group->alpha(), 0);
     EXPECT_FALSE(hero->AnimController->Animator()->enabled()) << "frozen under the level";
     EXPECT_TRUE(hero->CharacterAI->IsPaused());
@@ -182,12 +182,12 @@ TEST_F(IslandTest, TheLevelSceneIsLoadedOverTheIslandOnceAndKeptForTheNextLevel)
 
     // The island is active again once the curtain starts closing; the HUD comes back 0.2 s after.
     Loader()->Load_Locations();
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }));
     EXPECT_FLOAT_EQ(hud->group->alpha(), 0);
     TestSupport::Step(0.25f);
     EXPECT_FLOAT_EQ(hud->group->alpha(), 1);
     EXPECT_TRUE(Loader()->IsBackFromMatch3());
-    EXPECT_TRUE(SceneManager::IsLoaded(Game::kLevelScene));
+    EXPECT_TRUE(SceneManager::IsLoaded(SceneNames::kLevel));
     EXPECT_TRUE(hero->AnimController->Animator()->enabled());
     EXPECT_FALSE(hero->CharacterAI->IsPaused());
     EXPECT_FALSE(level->UICamera->enabled());
@@ -208,9 +208,9 @@ TEST_F(IslandTest, AnIslandReloadReplacesBothScenesAndTheNewIslandClosesTheCurta
     TestSupport::Step(0.5f, 6);  // the start screen is gone
 
     Loader()->Load_Locations();
-    ASSERT_TRUE(TestSupport::StepUntil([] { return !SceneManager::IsLoaded(Game::kLevelScene); }));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return !SceneManager::IsLoaded(SceneNames::kLevel); }));
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
-    EXPECT_TRUE(IsActive(Game::kIslandScene));
+    EXPECT_TRUE(IsActive(SceneNames::kIsland));
     EXPECT_FALSE(Loader()->IsBackFromMatch3());
     EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
     EXPECT_EQ(Count(*log, "[x] UISceneLoadingScreen >> back-on-the-island checks"), 2);
@@ -226,7 +226,7 @@ TEST_F(IslandTest, AReloadWhileTheFadedStartScreenWaitsClosesTheCurtain) {
 
     Loader()->Load_Locations();
     ASSERT_TRUE(TestSupport::StepUntil([] { return Curtain()->IsWindowCompletelyClosed(); }));
-    EXPECT_TRUE(IsActive(Game::kIslandScene));
+    EXPECT_TRUE(IsActive(SceneNames::kIsland));
     EXPECT_EQ(Count(*log, "[x] StartLoading >> first checks on the island"), 1);
 }
 
@@ -269,7 +269,7 @@ TEST_F(IslandTest, TheProgressResetLeavesANewSaveWithItsStartingCoinsAndNoPrefer
     EXPECT_EQ(reset->DrakkarPacks_Data[0].PackId, 1);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("PlayerPrefs.MuteMusic"));
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(LogoAnimObserver::IS_PRIVACY_POLICY));
-    EXPECT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }));
+    EXPECT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }));
 }
 
 TEST_F(IslandTest, TwoCloseRequestsInAFrameCloseTheCurtainOnce) {

@@ -98,7 +98,7 @@ protected:
         UIMainController::Instance()->startLoading->Deceline();
         return TestSupport::StepUntil([] {
             const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-            return active && active->name() == Game::kIslandScene && UIGameController::HasInstance();
+            return active && active->name() == SceneNames::kIsland && UIGameController::HasInstance();
         });
     }
     // Serves a copy of the packed content from the folder and starts once against it.

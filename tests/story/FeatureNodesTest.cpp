@@ -245,7 +245,7 @@ TEST_F(FeatureNodesTest, TheLevelNodeStartsTheMainLevelWithoutAHeart) {
     EXPECT_EQ(game->LevelType, AdvancedType::Default);
     EXPECT_EQ(game->LevelId, 3);
     EXPECT_EQ(progress->Hearts, hearts);
-    EXPECT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kLevelScene); }, 3000));
+    EXPECT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kLevel); }, 3000));
     EXPECT_EQ(progress->Hearts, hearts);
 }
 

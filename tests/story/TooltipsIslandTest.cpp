@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/localization/Language.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/UICoinsRewardPopup.h"
@@ -29,7 +30,7 @@ protected:
         IslandFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         controller = core->TooltipsController();
-        core->SceneLoader()->LastSceneName = IslandChecks::kLevelScene;
+        core->SceneLoader()->LastSceneName = SceneNames::kLevel;
     }
     template <class T>
     bool Opens() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/settings/BuiltInSettings.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
@@ -137,7 +138,7 @@ TEST_F(TooltipsTest, EveryKindsReadiness) {
 }
 
 TEST_F(TooltipsTest, SendingDrakkarsAfterMainLevels) {
-    core->SceneLoader()->LastSceneName = IslandChecks::kLevelScene;
+    core->SceneLoader()->LastSceneName = SceneNames::kLevel;
     progress->IsSendingDrakkarsUnlock = true;
     progress->DrakkarPacks_Data = {DrakkarPack_Data{}};
     progress->DrakkarPacks_Data[0].Status = 2;  // ready to send
@@ -184,7 +185,7 @@ TEST_F(TooltipsTest, SendingDrakkarsAfterMainLevels) {
         off.change();
         EXPECT_FALSE(sending.IsReady()) << off.what;
         EXPECT_FALSE(primary->IsReady()) << off.what;
-        core->SceneLoader()->LastSceneName = IslandChecks::kLevelScene;
+        core->SceneLoader()->LastSceneName = SceneNames::kLevel;
         progress->SendingDrakkarsShowCount = 1;
         progress->IsSendingDrakkarsUnlock = true;
         game->LevelType = AdvancedType::Default;

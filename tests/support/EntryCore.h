@@ -10,7 +10,7 @@ namespace TestSupport {
 // Loads scene "Entry" and switches on the object that carries Core, as the privacy consent does; returns
 // the Core.
 inline Core* StartEntryCore() {
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
     for (Core* core : Engine::FindObjectsOfType<Core>(true))
         if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
     return Core::Instance();

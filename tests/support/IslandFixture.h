@@ -60,7 +60,7 @@ protected:
     void EnterIsland() {
         UIMainController::Instance()->startLoading->Deceline();
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }));
+            [] { return IsActive(SceneNames::kIsland) && UIGameController::HasInstance(); }));
         hud = UIGameController::Instance();
         if (pressThroughOpening) {
             ASSERT_TRUE(PlayThroughOpening());

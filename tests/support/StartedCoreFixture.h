@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "core/SceneNames.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -21,8 +22,6 @@
 // are registered empty.
 class StartedCoreFixture : public CoreFixture {
 protected:
-    static constexpr const char* kIslandScene = "Norvane(locastions)";
-    static constexpr const char* kLevelScene = "VeviruvUvodeve";
     // Price 300 and unlock level 8 for NorvanesBolt, 150 and 11 for DragonsBreath; no entry for WindFlow.
     static constexpr const char* kBoosterBalance = R"({"$type": "BuyBooster_Balance_SO", "boosters": [
         {"type": 2, "coins": 300, "minMatch3Level": 8},
@@ -56,8 +55,8 @@ private:
         GameSettings& settings = BuiltInSettings::GetGameSettings();
         settings.maxHearts = maxHearts;
         settings.heartRecoveryTime = heartRecoveryTime;
-        Engine::SceneManager::Register(kIslandScene, [](Engine::Scene&) {});
-        Engine::SceneManager::Register(kLevelScene, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
+        Engine::SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
         DirectStarter::isDirectStart = true;
         core = StartEntry();
         ASSERT_NE(core, nullptr);

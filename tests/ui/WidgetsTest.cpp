@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -202,10 +203,10 @@ TEST_F(WidgetsTest, TheRepeatingTimerCallsOncePerPeriodCountedFromTheCall) {
 }
 
 TEST_F(WidgetsTest, APressPulsesOnceAtATimeAndHoldsTheIslandCamera) {
-    Engine::SceneManager::Register("Norvane(locastions)", [](Engine::Scene&) {
+    Engine::SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {
         GameObject::Create("Camera")->AddComponent<CameraController>()->Init();
     });
-    Engine::SceneManager::LoadScene("Norvane(locastions)");
+    Engine::SceneManager::LoadScene(SceneNames::kIsland);
     CameraController* camera = CameraController::Instance();
     ASSERT_NE(camera, nullptr);
     GameObject* object = GameObject::Create("HudButton");
@@ -227,8 +228,8 @@ TEST_F(WidgetsTest, APressPulsesOnceAtATimeAndHoldsTheIslandCamera) {
     EXPECT_EQ(object->transform().localScale(), (Engine::Vector3{1, 1, 1}));
 
     // Off the island the camera is left alone.
-    Engine::SceneManager::Register("VeviruvUvodeve", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadScene("VeviruvUvodeve", Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene(SceneNames::kLevel, Engine::LoadSceneMode::Additive);
     Engine::SceneManager::SetActiveScene("VeviruvUvodeve");
     animation->OnPointerDown(e);
     EXPECT_FALSE(camera->IsFreezed());

@@ -226,7 +226,7 @@ TEST_F(WindowTest, TheWindowIsTheScreenAndTheMouseOnItIsThePointer) {
 
 TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheCurtain) {
     const TestSupport::HandOverCounter handOver;
-    SceneManager::LoadScene(Game::kEntryScene);
+    SceneManager::LoadScene(SceneNames::kEntry);
     // While the logo plays, its stand-in panel covers the screen; it goes with the logo's end.
     Ref<GameObject> logo;
     ASSERT_TRUE(FramesUntil([&] {
@@ -268,7 +268,7 @@ TEST_F(WindowTest, APlayerTapsTheConsentAndSeesTheStartScreenTheIslandHudAndTheC
     UIMainController::Instance()->startLoading->Deceline();
     ASSERT_TRUE(FramesUntil(
         [] {
-            return IsActive(Game::kIslandScene) && UIGameController::HasInstance() &&
+            return IsActive(SceneNames::kIsland) && UIGameController::HasInstance() &&
                    !UIMainController::Instance()->startLoading;
         },
         1000, 5));
@@ -740,7 +740,7 @@ TEST_F(WindowTest, ALevelIsPlayedToItsEndWithTheMouseAndItsFieldIsDrawnInItsColo
     Tap(*complete->_buttonContinue);
     EXPECT_TRUE(complete->isStartAnim);
     ASSERT_TRUE(
-        FramesUntil([] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }, 1200));
+        FramesUntil([] { return IsActive(SceneNames::kIsland) && UIGameController::HasInstance(); }, 1200));
     Frame();
     EXPECT_EQ(UIGameController::Instance()->bubblesLevelTextElement->text(), "2");
 }

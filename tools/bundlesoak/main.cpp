@@ -71,7 +71,7 @@ void Send(int fd, Message message) {
     Game::RegisterScenes();
     bool handedOver = false;
     Core::OnHandOverToIsland().Subscribe([&handedOver] { handedOver = true; });
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
     for (Core* core : Engine::FindObjectsOfType<Core>(true))
         if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
     bool told = false;
@@ -84,7 +84,7 @@ void Send(int fd, Message message) {
             UIMainController::Instance()->startLoading->Deceline();
         }
         const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-        if (active && active->name() == Game::kIslandScene && UIGameController::HasInstance()) {
+        if (active && active->name() == SceneNames::kIsland && UIGameController::HasInstance()) {
             Send(fd, OnTheIsland);
             for (;;) ::pause();
         }

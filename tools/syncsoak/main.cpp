@@ -102,7 +102,7 @@ void Frame() {
     settings.serverBaseUrls[environment] = "http://127.0.0.1:" + std::to_string(port) + "/";
     Game::RegisterScenes();
     DirectStarter::isDirectStart = true;
-    Engine::SceneManager::LoadScene(Game::kEntryScene);
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
     for (Core* core : Engine::FindObjectsOfType<Core>(true))
         if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
     Core* core = Core::Instance();

@@ -2,15 +2,10 @@
 
 #include <utility>
 
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
-
-namespace {
-
-constexpr const char* kIslandScene = "Norvane(locastions)";
-
-}  // namespace
 
 void AmbientSoundPlayerController::Awake() {
     _primaryPlayer = &player1;
@@ -31,7 +26,7 @@ void AmbientSoundPlayerController::Update() {
 
 void AmbientSoundPlayerController::OnActiveSceneChanged(const std::string& sceneName) {
     _activeSceneName = sceneName;
-    if (sceneName == kIslandScene)
+    if (sceneName == SceneNames::kIsland)
         StartAmbient();
     else
         StopAmbient();
@@ -44,7 +39,7 @@ void AmbientSoundPlayerController::StartAmbient() {
 }
 
 void AmbientSoundPlayerController::TrySwitch() {
-    if (_activeSceneName != kIslandScene || Engine::Time::time() < _nextSwapTime) return;
+    if (_activeSceneName != SceneNames::kIsland || Engine::Time::time() < _nextSwapTime) return;
     if (!ambientSounds) ambientSounds = AudioManager::Instance()->GetAudioContainer(AMBIENT_AUDIO_CONTAINER);
     const std::shared_ptr<const Engine::AudioClip> clip =
         ambientSounds ? ambientSounds->GetRandomClip() : nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Core.h"
+#include "core/SceneNames.h"
 #include "core/audio/SeaSoundManager.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/settings/Constants.h"
@@ -12,10 +13,6 @@
 #include "engine/audio/AudioListener.h"
 
 namespace {
-
-constexpr const char* kEntryScene = "Entry";
-constexpr const char* kIslandScene = "Norvane(locastions)";
-constexpr const char* kLevelScene = "VeviruvUvodeve";
 
 // The clip of each AudioClipType in "UiAudioContainer"; none for Custom and None.
 constexpr std::array<const char*, 18> kDefaultClips = {
@@ -74,7 +71,7 @@ void AudioManager::Init() {
     if (!gameMusic) gameMusic = MakePlayer(gameObject(), "GameMusic", true);
     if (!uiAudioSource) uiAudioSource = MakePlayer(gameObject(), "UIAudioSource", false);
 
-    gameMusic->SetClip(ActiveSceneName() == kIslandScene ? metaSceneMusic : entrySceneMusic);
+    gameMusic->SetClip(ActiveSceneName() == SceneNames::kIsland ? metaSceneMusic : entrySceneMusic);
     SwitchMusic(Engine::PlayerPrefs::GetInt(Constants::PLAYER_PREFS_MUTE_MUSIC) == 0, false);
     SwitchSound(Engine::PlayerPrefs::GetInt(Constants::PLAYER_PREFS_MUTE_SOUND) == 0, false);
     UpdateUISource();
@@ -86,7 +83,7 @@ void AudioManager::SwitchMusic(bool value, bool fromMatch3) {
     _musicOn = value;
     Engine::PlayerPrefs::SetInt(Constants::PLAYER_PREFS_MUTE_MUSIC, value ? 0 : 1);
     Engine::PlayerPrefs::Save();
-    if (!fromMatch3 && ActiveSceneName() != kEntryScene) UpdateMusicPlayers();
+    if (!fromMatch3 && ActiveSceneName() != SceneNames::kEntry) UpdateMusicPlayers();
 }
 
 void AudioManager::SwitchSound(bool value, bool /*fromMatch3*/) {
@@ -108,7 +105,7 @@ void AudioManager::UpdateMusicPlayers() {
 
 void AudioManager::UpdateUISource() {
     if (uiAudioSource) uiAudioSource->SetEnabled(_soundOn);
-    if (ActiveSceneName() != kIslandScene || !SeaSoundManager::HasInstance()) return;
+    if (ActiveSceneName() != SceneNames::kIsland || !SeaSoundManager::HasInstance()) return;
     Engine::AudioSource* sea = SeaSoundManager::Instance()->audioSource.Get();
     if (!sea) return;
     sea->SetEnabled(_soundOn);
@@ -178,8 +175,8 @@ void AudioManager::PlayDefaultUISound(const std::string& clipName) {
 }
 
 void AudioManager::OnActiveSceneChanged(const std::string& sceneName) {
-    if (sceneName == kLevelScene)
+    if (sceneName == SceneNames::kLevel)
         StopMusic();
-    else if (sceneName == kIslandScene)
+    else if (sceneName == SceneNames::kIsland)
         UpdateMusicPlayers();
 }

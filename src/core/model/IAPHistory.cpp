@@ -70,7 +70,7 @@ void IAPHistory::CountDeposits(const std::string& productKey, int count, const s
     }
     if (const std::optional<float> price = front->PriceUSD(productKey))
         Gross += *price * static_cast<float>(count);
-    if (sceneName == kLevelScene)
+    if (sceneName == SceneNames::kLevel)
         DepositsOnLvl += count;
     else
         DepositsBeforeLevel += count;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "engine/JsonRecord.h"
 
 // The purchases of one product key in one scene.
@@ -29,9 +30,6 @@ struct IAPHistoryViewedOffer {
 // save. Keys and ids compare exactly; times are whole Unix seconds of the device clock.
 class IAPHistory {
 public:
-    // The scene a purchase made during a level is recorded under.
-    static constexpr const char* kLevelScene = "VeviruvUvodeve";
-
     // Empty, with the first launch now.
     IAPHistory();
 

@@ -58,7 +58,7 @@ protected:
     // Back on the island behind the curtain, the level scene kept.
     void LeaveLevel() {
         core->SceneLoader()->Load_Locations();
-        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
         TestSupport::Step(kStep, 30);
     }
     // Plays the level by the scripted aim; after every frame the field's chain keys are its cells'.
@@ -256,7 +256,7 @@ TEST_F(LevelPlayTest, TheExitButtonLeavesTheLevelAsNotWon) {
     TestSupport::AnalyticsRecorder analytics;
     auto* exit = SessionAssistant::Instance()->gameObject().AddComponent<ExitMatch3LevelButton>();
     exit->ExitLevel();
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
     EXPECT_EQ(progress->BubblesLevel, 1);
     const auto attempts = analytics.Find("BackOffice", "EventsLevelAttempts");
     ASSERT_EQ(attempts.size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(LevelPlayTest, AFastCompletionWinsTheLevel) {
     EXPECT_EQ(progress->currentLevelInChest, inChest + 1);
     EXPECT_FALSE(gun->gameObject().activeSelf());
     EXPECT_TRUE(field->GetAllItems().empty());
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
 }
 
 // A level that cannot be built is an aborted start: back to the island with hearts and streaks untouched.
@@ -281,8 +281,8 @@ TEST_F(LevelPlayTest, ALevelThatCannotBeBuiltGoesBackToTheIslandAsIfNeverStarted
     progress->WinningStreak = 2;
     const int hearts = progress->Hearts;
     core->GameController()->StartBubbleLevel();
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kLevelScene); }, 600, kStep));
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kLevel); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
     EXPECT_TRUE(log->ContainsSubstring("level 9999 could not be built; back to the island"));
     EXPECT_EQ(progress->Hearts, hearts);
     EXPECT_EQ(progress->WinningStreak, 2);
@@ -345,7 +345,7 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
             }
             EXPECT_NEAR(frames * kStep, 2.9f, 3 * kStep);
         }
-        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+        ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
         TestSupport::Step(kStep, 30);
         EXPECT_EQ(progress->Coins(), coins + total) << "paid once";
         EXPECT_EQ(progress->GetCurrency(SoftCurrencyType::Runes), runes + 1);
@@ -381,7 +381,7 @@ TEST_F(LevelPlayTest, TheIslandsPlayButtonLeadsThroughAWonLevelBackToTheIslandAt
     const int total = level->progressPanel->coinsCount;
     ASSERT_TRUE(TestSupport::Press(window->gameObject(), "Continue"));
     ASSERT_TRUE(TestSupport::StepUntil(
-        [] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }, 900, kStep));
+        [] { return IsActive(SceneNames::kIsland) && UIGameController::HasInstance(); }, 900, kStep));
     TestSupport::Step(kStep, 30);
     EXPECT_EQ(progress->BubblesLevel, 2);
     EXPECT_EQ(progress->Coins(), coins + total);

@@ -60,7 +60,7 @@ protected:
         return TestSupport::StepUntil([] { return !Engine::FindObjectOfType<T>(true); }, 100, kStep);
     }
     bool LevelLoads() {
-        return TestSupport::StepUntil([] { return IsActive(Game::kLevelScene); }, 600, kStep);
+        return TestSupport::StepUntil([] { return IsActive(SceneNames::kLevel); }, 600, kStep);
     }
     static std::string Shown(const Engine::Ref<Engine::UI::Text>& text) {
         return text->gameObject().activeSelf() ? text->text() : "<hidden>";
@@ -157,12 +157,12 @@ TEST_F(LevelTaskWindowsTest, WithoutAHeartOnlyEndlessHeartsStartTheLevel) {
                 if (advanced) continue;  // the last case
                 core->SceneLoader()->Load_Locations();
                 ASSERT_TRUE(TestSupport::StepUntil(
-                    [] { return IsActive(Game::kIslandScene) && UIGameController::HasInstance(); }, 600,
+                    [] { return IsActive(SceneNames::kIsland) && UIGameController::HasInstance(); }, 600,
                     kStep));
                 hud = UIGameController::Instance();
             } else {
                 TestSupport::Step(kStep, 30);
-                EXPECT_TRUE(IsActive(Game::kIslandScene));
+                EXPECT_TRUE(IsActive(SceneNames::kIsland));
                 moreLives->CloseWindow();
                 TestSupport::Step(kStep, 30);
             }
@@ -179,7 +179,7 @@ TEST_F(LevelTaskWindowsTest, AMainLevelWithoutTaskShowsNoGoalAndPlayStartsNothin
     ASSERT_TRUE(TestSupport::Press(window->gameObject(), "Play"));
     ASSERT_TRUE(Destroyed<UIBubbleTaskWindow>());
     TestSupport::Step(kStep, 60);
-    EXPECT_TRUE(IsActive(Game::kIslandScene));
+    EXPECT_TRUE(IsActive(SceneNames::kIsland));
     EXPECT_FALSE(hud->GetWindow<UIMoreLivesPopUp>()->IsWindowVisible());
     EXPECT_EQ(progress->Hearts, hearts);
     EXPECT_EQ(progress->BubblesLevel, 9999);
