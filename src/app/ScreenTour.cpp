@@ -923,6 +923,18 @@ Routine TourGuide::ThanksChest() {
     };
     co_await Until(shown, "the chest's reward");
     if (open) co_await CaptureWindow("thanks-chest-open", *open);
+    // The first flyer on its way to its HUD target.
+    const std::string flyer = open ? RewardBonus::FlyerTemplate(open->Reward().rewardType) : std::string();
+    const auto flying = [open, flyer] {
+        if (!open) return true;
+        const Transform& t = open->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (t.GetChild(i)->gameObject().name().starts_with(flyer)) return true;
+        return false;
+    };
+    co_await Until(flying, "the chest's flyers");
+    co_await WaitForSeconds(0.2);
+    if (open) co_await CaptureWindow("thanks-chest-flight", *open);
     const auto closed = [open] { return !open || !open->IsWindowVisible(); };
     co_await Until(closed, "the thanks-for-watching window's close");
 }

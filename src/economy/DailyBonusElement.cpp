@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/localization/Language.h"
 #include "core/model/GameRewardsNames.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -220,8 +221,8 @@ Engine::Routine DailyBonusElement::FlyRewardAnimationsRoutine(std::function<void
                                      .SetEase(Engine::Ease::Linear));
     }
     if (flyCount > 0) {
-        const Engine::Vector3 start = flight.start->transform().position();
-        const Engine::Vector3 end = flight.target->transform().position();
+        const Engine::Vector3 start = GameObjectExtensions::ViewPoint(*flight.start);
+        const Engine::Vector3 end = GameObjectExtensions::ViewPoint(*flight.target);
         Engine::Vector3 middle = (start + end) * 0.5f;
         middle.x -= kPathLeft;
         const std::vector<Engine::Vector3> path{middle, end};
@@ -231,7 +232,7 @@ Engine::Routine DailyBonusElement::FlyRewardAnimationsRoutine(std::function<void
             Engine::GameObject* flyer = Engine::Instantiate(flight.flyer, parent, false);
             flyer->transform().SetLocalScale({1, 1, 1});
             flyer->transform().SetAsLastSibling();
-            flyer->transform().SetPosition(start);
+            GameObjectExtensions::PlaceOnView(*flyer, start);
             hud->ScaleParticles(gameObject());
             flyer->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * flight.scale);
             const float particles = ScaleParticles(*flyer, flight.scale);
@@ -246,8 +247,7 @@ Engine::Routine DailyBonusElement::FlyRewardAnimationsRoutine(std::function<void
             } else if (reward->kind != RewardType::UnlimitedLives) {
                 Engine::Tweens::Scale(flyer->transform(), 0.75f, kFlightSeconds);
             }
-            _startedTweens.push_back(Engine::Tweens::Path(flyer->transform(), path, kFlightSeconds,
-                                                          Engine::PathType::CatmullRom, 10)
+            _startedTweens.push_back(GameObjectExtensions::FlyThrough(*flyer, path, kFlightSeconds)
                                          .OnComplete([kept = Engine::Ref<Engine::GameObject>(flyer)] {
                                              if (kept) Engine::Destroy(*kept);
                                          }));

@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/ResourceManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/model/GameRewardsNames.h"
 #include "core/settings/AD_RewardBalance_SO.h"
 #include "core/settings/GameSettings.h"
@@ -89,7 +90,8 @@ void RewardBonus::Apply() {
     if (copy) {
         tempBonus = copy;
         const Engine::Transform* parent = transform().parent();
-        copy->transform().SetPosition(parent ? parent->position() : transform().position());
+        GameObjectExtensions::PlaceOnScreen(
+            *copy, GameObjectExtensions::ScreenPoint(parent ? parent->gameObject() : gameObject()));
         copy->transform().SetLocalScale(transform().localScale());
         if (auto* opened = copy->GetComponent<RewardBonus>()) {
             opened->Init(_container, window.Get());
@@ -181,8 +183,8 @@ Engine::Routine RewardBonus::FlyRewardAnimationsRoutine(std::function<void()> on
     Engine::Ref<Engine::GameObject> oldParent;
     Engine::Vector3 start;
     if (flyCount > 0) {
-        start = coinsImage->transform().position();
-        const Engine::Vector3 end = target->transform().position();
+        start = GameObjectExtensions::ViewPoint(coinsImage->gameObject());
+        const Engine::Vector3 end = GameObjectExtensions::ViewPoint(*target);
         Engine::Vector3 bend = start + (end - start) * kPathShare;
         bend.x -= kPathLeft;
         const std::vector<Engine::Vector3> path{bend, end};
@@ -207,7 +209,9 @@ Engine::Routine RewardBonus::FlyRewardAnimationsRoutine(std::function<void()> on
             // The coins item shows over the window while the coins reach it.
             lifted = true;
             if (Engine::Transform* parent = item->transform().parent()) oldParent = &parent->gameObject();
-            if (window && window->root) item->transform().SetParent(&window->root->transform());
+            if (window && window->root)
+                GameObjectExtensions::SetParentKeepingScreenPoint(item->gameObject(),
+                                                                  &window->root->transform());
             if (item->currencyButton) item->currencyButton->SetInteractable(false);
             item->transform().SetAsFirstSibling();
         }
@@ -216,25 +220,25 @@ Engine::Routine RewardBonus::FlyRewardAnimationsRoutine(std::function<void()> on
             Engine::GameObject* flyer =
                 Engine::Instantiate(flyerName, window ? &window->transform() : &transform(), false);
             flyer->transform().SetAsLastSibling();
-            flyer->transform().SetPosition(start);
+            GameObjectExtensions::PlaceOnView(*flyer, start);
             if (hud && window) hud->ScaleParticles(window->gameObject());
             flyer->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
             const float full = ScaleParticles(*flyer, 0.5f);
             for (Engine::ParticleSystem* system : flyer->GetComponentsInChildren<Engine::ParticleSystem>())
                 _startedTweens.push_back(Engine::Tweens::Scale(system->transform(), full, t));
             PlaySound(coins ? AudioClipType::Coin : AudioClipType::RewardHeart);
-            _startedTweens.push_back(
-                Engine::Tweens::Path(flyer->transform(), path, t, Engine::PathType::CatmullRom, 10)
-                    .OnComplete([kept = Engine::Ref<Engine::GameObject>(flyer)] {
-                        if (kept) Engine::Destroy(*kept);
-                    }));
+            _startedTweens.push_back(GameObjectExtensions::FlyThrough(*flyer, path, t)
+                                         .OnComplete([kept = Engine::Ref<Engine::GameObject>(flyer)] {
+                                             if (kept) Engine::Destroy(*kept);
+                                         }));
             _startedTweens.push_back(Engine::Tweens::Scale(flyer->transform(), 1, t));
             co_await Engine::WaitForSeconds(kFlyerGap);
         }
     }
     co_await Engine::WaitForSeconds(kAfterFlight);
     if (lifted && item) {
-        item->transform().SetParent(oldParent ? &oldParent->transform() : nullptr);
+        GameObjectExtensions::SetParentKeepingScreenPoint(item->gameObject(),
+                                                          oldParent ? &oldParent->transform() : nullptr);
         if (item->currencyButton) item->currencyButton->SetInteractable(true);
     }
     if (onComplete) onComplete();

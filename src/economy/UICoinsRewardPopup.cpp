@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/interfaces/IIslandScene.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
@@ -233,8 +234,8 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
                           .SetEase(Engine::Ease::Linear));
 
     if (icon && _coinsImage && Engine::Templates::Has(_coinPrefab)) {
-        const Engine::Vector3 start = _coinsImage->transform().position();
-        const Engine::Vector3 target = icon->position();
+        const Engine::Vector3 start = GameObjectExtensions::ViewPoint(_coinsImage->gameObject());
+        const Engine::Vector3 target = GameObjectExtensions::ViewPoint(icon->gameObject());
         Engine::Vector3 bend = start + (target - start) * kPathShare;
         bend.x -= kPathLeft;
         const std::vector<Engine::Vector3> path{bend, target};
@@ -245,7 +246,7 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
         for (int i = 0; i < count; ++i) {
             Engine::GameObject* coin = Engine::Instantiate(_coinPrefab, &transform(), false);
             coin->transform().SetAsLastSibling();
-            coin->transform().SetPosition(start);
+            GameObjectExtensions::PlaceOnView(*coin, start);
             if (hud) hud->ScaleParticles(gameObject());
             coin->transform().SetLocalScale(Engine::Vector3{1, 1, 1} * kCoinStartScale);
             const float sparks = ScaleParticles(*coin, kCoinStartScale);
@@ -255,11 +256,9 @@ Engine::Routine UICoinsRewardPopup::FlyCoins(std::function<void()> onComplete) {
                 AudioManager::Instance()->PlayDefaultUISound(AudioClipType::Coin);
             const Engine::Ref<Engine::GameObject> kept(coin);
             _flyingCoins.push_back(kept);
-            _tweens.push_back(
-                Engine::Tweens::Path(coin->transform(), path, flight, Engine::PathType::CatmullRom, 10)
-                    .OnComplete([kept] {
-                        if (kept) Engine::Destroy(*kept.Get());
-                    }));
+            _tweens.push_back(GameObjectExtensions::FlyThrough(*coin, path, flight).OnComplete([kept] {
+                if (kept) Engine::Destroy(*kept.Get());
+            }));
             _tweens.push_back(Engine::Tweens::Scale(coin->transform(), 1, flight));
             co_await Engine::WaitForSeconds(kCoinGap);
         }
@@ -287,7 +286,8 @@ void UICoinsRewardPopup::LiftTarget() {
     _liftedTarget = &item->gameObject();
     _targetParent = &target.parent()->gameObject();
     _targetIndex = target.GetSiblingIndex();
-    target.SetParent(&_parentForRewardTarget->transform(), true);
+    GameObjectExtensions::SetParentKeepingScreenPoint(item->gameObject(),
+                                                      &_parentForRewardTarget->transform());
     if (auto* button = item->gameObject().GetComponent<Engine::UI::Button>()) button->SetInteractable(false);
     target.SetAsFirstSibling();
 }
@@ -297,7 +297,7 @@ void UICoinsRewardPopup::DropTarget() {
     _liftedTarget = nullptr;
     if (!target) return;
     if (Engine::GameObject* parent = _targetParent.Get()) {
-        target->transform().SetParent(&parent->transform(), true);
+        GameObjectExtensions::SetParentKeepingScreenPoint(*target, &parent->transform());
         target->transform().SetSiblingIndex(_targetIndex);
     }
     if (auto* button = target->GetComponent<Engine::UI::Button>()) button->SetInteractable(true);

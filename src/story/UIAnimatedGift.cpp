@@ -133,6 +133,9 @@ Engine::Routine UIAnimatedGift::SendGiftEnd() {
         if (kept) Engine::Destroy(*kept);
     });
     Engine::GameObject* target = view->GetOrigin() ? FlightTarget(*view->GetOrigin()) : nullptr;
+    // Over the HUD first: the flight's anchors are taken under the view's new parent.
+    if (UIMainController::HasInstance())
+        GameObjectExtensions::SetParentKeepingScreenPoint(object, &UIMainController::Instance()->transform());
     if (target && showPosition) {
         Engine::Tween fly = GameObjectExtensions::FlyToPoint(
             object, *showPosition, *target, FLY_TO_POINT_DURATION, Engine::PathType::CatmullRom);
@@ -140,8 +143,6 @@ Engine::Routine UIAnimatedGift::SendGiftEnd() {
     } else {
         Engine::Debug::LogError(std::string(kOwner) + "no place on the HUD for the gift: its view goes");
     }
-    if (UIMainController::HasInstance())
-        object.transform().SetParent(&UIMainController::Instance()->transform());
     const auto playing = [flight] { return flight.IsPlaying(); };
     co_await Engine::WaitWhile(playing);
 }

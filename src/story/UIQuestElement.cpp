@@ -8,6 +8,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/content/CommonSprites.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/localization/Language.h"
 #include "core/settings/Constants.h"
 #include "engine/Log.h"
@@ -341,9 +342,9 @@ void UIQuestElement::FlyCurrency(SoftCurrencyType kind, std::function<void()> on
         kind == SoftCurrencyType::Runes ? "RuneEffects" : "FlyingCurrency", &hud->transform());
     flying->AddComponent<FlightEnd>()->onGone = std::move(onComplete);
     flying->transform().MakeRect();
-    const Engine::Vector3 from = counter->GetIcon()->transform().position();
-    const Engine::Vector3 to = target->GetIconTransform()->position();
-    flying->transform().SetPosition(from);
+    const Engine::Vector3 from = GameObjectExtensions::ViewPoint(counter->GetIcon()->gameObject());
+    const Engine::Vector3 to = GameObjectExtensions::ViewPoint(target->GetIconTransform()->gameObject());
+    GameObjectExtensions::PlaceOnView(*flying, from);
     Engine::Transform& t = flying->transform();
     Engine::GameObject* iconObject = flying;
     if (kind == SoftCurrencyType::Runes) {
@@ -371,12 +372,13 @@ void UIQuestElement::FlyCurrency(SoftCurrencyType kind, std::function<void()> on
         flight.Append(Engine::Tweens::Fade(*group, 1, 0.05f))
             .Join(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
             .Append(Engine::Tweens::Scale(t, {0.9f, 0.9f, 1}, 0.05f))
-            .Append(Engine::Tweens::Path(t, {from + Engine::Vector3{2, -2, 0}, to}, kRuneFlightSeconds))
+            .Append(GameObjectExtensions::FlyThrough(*flying, {from + Engine::Vector3{2, -2, 0}, to},
+                                                     kRuneFlightSeconds))
             .Join(Engine::Tweens::Scale(t, {0.5f, 0.5f, 1}, kRuneFlightSeconds));
         flight.SetEase(Engine::Ease::InQuart);
     } else {
         const Engine::Vector3 middle{(from.x + to.x) / 2, std::max(from.y, to.y), to.z};
-        flight.Append(Engine::Tweens::Path(t, {middle, to}, kCoinFlightSeconds));
+        flight.Append(GameObjectExtensions::FlyThrough(*flying, {middle, to}, kCoinFlightSeconds));
     }
     flight.OnComplete([flying = Engine::Ref<Engine::GameObject>(flying)] {
         if (flying) Engine::Destroy(*flying);
@@ -395,7 +397,7 @@ void UIQuestElement::ShowMinusRune(int runes) {
     Engine::GameObject* object = Engine::GameObject::Create("MinusRune", &hud->transform());
     object->transform().SetSizeDelta({kSlotWidth, kButtonsHeight});
     object->transform().SetLocalScale({1, 1, 1});
-    object->transform().SetPosition(button->transform().position());
+    GameObjectExtensions::PlaceOnScreen(*object, GameObjectExtensions::ScreenPoint(button->gameObject()));
     auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);

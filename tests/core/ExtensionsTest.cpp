@@ -118,22 +118,41 @@ TEST_F(ExtensionsTest, FlightPathRisesOverTheMiddleAndEndsAtTheTarget) {
     ExpectNear(GameObjectExtensions::FlightMiddle({0, 4, 0}, {2, 0, 5}), {0.8509035f, 5.701807f, 5});
     ExpectNear(GameObjectExtensions::FlightMiddle({0, 0, 0}, {2, 4, 5}), {0.8509035f, 1.701807f, 5});
 
+    // UI objects fly by their anchors: the coin is drawn rising over the middle and ending on the target.
     Engine::GameObject* from = Engine::GameObject::Create("From");
-    from->transform().SetPosition({0, 4, 0});
+    GameObjectExtensions::PlaceOnView(*from, {0, 4, 0});
     Engine::GameObject* to = Engine::GameObject::Create("To");
-    to->transform().SetPosition({2, 0, 5});
+    GameObjectExtensions::PlaceOnView(*to, {2, 0, 5});
     Engine::GameObject* coin = Engine::GameObject::Create("Coin");
-    coin->transform().SetPosition({0, 4, 0});
+    GameObjectExtensions::PlaceOnView(*coin, {0, 4, 0});
     Engine::Tween flight =
         GameObjectExtensions::FlyToPoint(*coin, *from, *to, 0.666f, Engine::PathType::CatmullRom);
     float highest = 0;
     for (int frame = 0; frame < 60; ++frame) {
         TestSupport::Step(1.0f / 60);
-        highest = std::max(highest, coin->transform().position().y);
+        highest = std::max(highest, GameObjectExtensions::ViewPoint(*coin).y);
     }
     EXPECT_GT(highest, 5.6f);
     EXPECT_FALSE(flight.IsPlaying());
-    ExpectNear(coin->transform().position(), {2, 0, 5});
+    ExpectNear(GameObjectExtensions::ViewPoint(*coin), {2, 0, 0});
+    EXPECT_EQ(coin->transform().position(), Engine::Vector3(0, 0, 0));
+}
+
+// Placing and reparenting go by the drawn point, under parents that are offset and scaled.
+TEST_F(ExtensionsTest, UIObjectsArePlacedAndReparentedByTheirScreenPoint) {
+    Engine::GameObject* panel = Engine::GameObject::Create("Panel");
+    panel->transform().SetAnchoredPosition({300, 200});
+    panel->transform().SetLocalScale({2, 0.5f, 1});
+    Engine::GameObject* other = Engine::GameObject::Create("Other");
+    other->transform().SetAnchoredPosition({-50, 900});
+    Engine::GameObject* item = Engine::GameObject::Create("Item", &panel->transform());
+    item->transform().SetPivot({0, 1});
+    GameObjectExtensions::PlaceOnScreen(*item, {500, 700});
+    ExpectNear(GameObjectExtensions::ScreenPoint(*item), {500, 700, 0});
+    GameObjectExtensions::SetParentKeepingScreenPoint(*item, &other->transform());
+    EXPECT_EQ(item->transform().parent(), &other->transform());
+    ExpectNear(GameObjectExtensions::ScreenPoint(*item), {500, 700, 0});
+    ExpectNear(GameObjectExtensions::ViewPoint(*item), {(500 - 540) / 192.0f, (700 - 960) / 192.0f, 0});
 }
 
 TEST_F(ExtensionsTest, LayerMaskContainsTheLayersBit) {

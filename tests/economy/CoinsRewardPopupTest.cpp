@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/settings/BuiltInSettings.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIThanksForUpdatePopup.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "ui/UICurrencyController.h"
@@ -139,6 +141,25 @@ TEST_F(CoinsRewardPopupTest, TheSequenceKeepsItsTimingsAndGivesTheHudCounterBack
     EXPECT_TRUE(item->gameObject().GetComponent<Engine::UI::Button>()->interactable());
 }
 
+// The coins are drawn flying from the chest's coins to the HUD's coins icon, and the HUD counter stays where
+// it is drawn while it sits over the popup.
+TEST_F(CoinsRewardPopupTest, TheCoinsAreDrawnFlyingFromTheChestToTheHudIcon) {
+    const Engine::Ref<UICoinsRewardPopup> popup(Open("quest", 2));
+    UICurrencyItem* item = CoinsItem();
+    const Engine::Vector2 home = GameObjectExtensions::ScreenPoint(item->gameObject());
+    popup->Apply();
+    Engine::GameObject* coin = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] { return (coin = TestSupport::ChildNamed(popup->transform(), "UICoinsRewardPopup.Coin")); }, 400,
+        kFrame));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(item->gameObject()), home), 0.5f);
+    const Engine::Vector2 from = GameObjectExtensions::ScreenPoint(popup->_coinsImage->gameObject());
+    const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(item->GetIconTransform()->gameObject());
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
+    float seconds = 0;
+    RunToClose(popup, seconds);
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(item->gameObject()), home), 0.5f);
+}
 // No coins: none flies and the popup closes 1.45 s after the amount shows; only the special event of
 // "find_the_pig" is reported, with the amount 0.
 TEST_F(CoinsRewardPopupTest, ZeroCoinsFlyNoneAndReportOnlyThePigsSpecialEvent) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameController.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/utils/DateTimeUtils.h"
 #include "economy/DailyBonusElement.h"
@@ -20,9 +21,11 @@
 #include "online/UIConnectionLostPopup.h"
 #include "store/UIBankLoadingWindow.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/SilentServer.h"
 #include "support/StartedCoreFixture.h"
+#include "ui/UICurrencyController.h"
 
 using R = TestSupport::AnalyticsRecorder;
 using States = DailyBonusElementStates;
@@ -303,6 +306,24 @@ TEST_F(DailyBonusWindowTest, AClaimFliesTheRewardThenGrantsAndStampsInOneSave) {
     ASSERT_TRUE(popup);
     EXPECT_FALSE(ClaimShown(*popup));
     ASSERT_NO_FATAL_FAILURE(Close(popup));
+}
+
+// The day's coins are drawn flying from the day's element to the HUD's coins icon.
+TEST_F(DailyBonusWindowTest, TheCoinsAreDrawnFlyingFromTheDayToTheHudIcon) {
+    LastClaim(25 * kHour, 1, 2);  // day 3: 100 coins
+    UIDailyBonusNewPopup* popup = Open();
+    ASSERT_TRUE(popup && ClaimShown(*popup));
+    const DailyBonusElement& day = *popup->_topElements[2];
+    const Engine::Vector2 from = GameObjectExtensions::ScreenPoint(*day._coins);
+    const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(
+        hud->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)->GetIconTransform()->gameObject());
+    popup->OnButtonClick_GetReward();
+    Engine::GameObject* flyer = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] { return (flyer = TestSupport::ChildNamed(popup->transform(), "DailyBonusFlyer_")); }, 120,
+        1.0f / 120));
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(*flyer), from, to);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !popup->IsRewardOpening(); }, 300));
 }
 
 TEST_F(DailyBonusWindowTest, EndlessHeartsFlyOneHeartAndReachTheFileWithTheStamp) {

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/GameController.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
 #include "economy/RewardBonus.h"
 #include "economy/UIThanxForWatching.h"
 #include "engine/Files.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/ScriptedRandom.h"
 #include "ui/UICurrencyController.h"
@@ -154,6 +156,38 @@ TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
     TestSupport::Step(1.0f / 60, 30);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_NE(Coins()->transform().parent(), &window->root->transform());
+}
+
+// The opened copy is drawn where the chest was, and its coins are drawn flying from it to the HUD's coins
+// icon; the coins item, over the window meanwhile, stays where it is drawn.
+TEST_F(RewardChestTest, TheCoinsAreDrawnFlyingFromTheOpenedChestToTheHudIcon) {
+    UIThanxForWatching* window = Open(kCoins50);
+    ASSERT_NE(window, nullptr);
+    RewardBonus* chest = window->chests[0].Get();
+    const Engine::Vector2 home = GameObjectExtensions::ScreenPoint(Coins()->gameObject());
+    window->BackgroundButton->onClick().Raise();
+    const Engine::Ref<Engine::GameObject> copy(chest->TempBonus());
+    ASSERT_TRUE(copy);
+    ASSERT_NE(chest->transform().parent(), nullptr);
+    EXPECT_LT(Engine::Vector2::Distance(
+                  GameObjectExtensions::ScreenPoint(*copy),
+                  GameObjectExtensions::ScreenPoint(chest->transform().parent()->gameObject())),
+              0.5f);
+    Engine::GameObject* coin = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] {
+            return (coin = TestSupport::ChildNamed(window->transform(), RewardBonus::FlyerTemplate("Coins")));
+        },
+        600, 1.0f / 50));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(Coins()->gameObject()), home),
+              0.5f);
+    const Engine::Vector2 from =
+        GameObjectExtensions::ScreenPoint(copy->GetComponent<RewardBonus>()->coinsImage->gameObject());
+    const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(Coins()->GetIconTransform()->gameObject());
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(Coins()->gameObject()), home),
+              0.5f);
 }
 
 TEST_F(RewardChestTest, OtherRewardsAreGrantedByName) {

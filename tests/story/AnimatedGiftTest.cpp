@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/helpers/GameObjectExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -12,6 +13,7 @@
 #include "story/AllGiftsPacks.h"
 #include "story/NodeRegistry.h"
 #include "story/UIAnimatedGift.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UICurrencyController.h"
@@ -57,6 +59,15 @@ protected:
         EXPECT_NE(gift, nullptr) << error;
         return gift;
     }
+    // The widget laid out as the game's UI (the show point 200 above the box) with the game's coins view.
+    void LayOutOnTheScreen() {
+        PopupTemplates::Place(widget->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -100}, {100, 100});
+        PopupTemplates::Fill(widget->spawnPosition->transform());
+        PopupTemplates::Place(widget->showPosition->transform(), {0.5f, 1}, {0.5f, 1}, {-10, 190}, {10, 210});
+        widget->Origin =
+            Gift(R"({"$type": "CurrencyGiftNode", "giftName": "coins", "value": 25, "valueType": 1,
+                                  "prefab": "UICurrencyGift"})");
+    }
     static void Seconds(float seconds) { TestSupport::Step(0.01f, static_cast<int>(seconds * 100 + 0.5f)); }
 
     UIAnimatedGift* widget = nullptr;
@@ -94,11 +105,7 @@ TEST_F(AnimatedGiftTest, TheBoxOpensTheViewRisesThenFliesToTheCurrencyAndIsDestr
 // The game's views are UI objects, drawn where their anchors place them: the rise moves the view on the
 // screen from the box up to the show point.
 TEST_F(AnimatedGiftTest, TheGamesViewRisesOnTheScreenToTheShowPoint) {
-    PopupTemplates::Place(widget->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -100}, {100, 100});
-    PopupTemplates::Fill(widget->spawnPosition->transform());
-    PopupTemplates::Place(widget->showPosition->transform(), {0.5f, 1}, {0.5f, 1}, {-10, 190}, {10, 210});
-    widget->Origin = Gift(R"({"$type": "CurrencyGiftNode", "giftName": "coins", "value": 25, "valueType": 1,
-                              "prefab": "UICurrencyGift"})");
+    LayOutOnTheScreen();
     const auto centre = [](const Engine::Transform& t) {
         return Engine::UI::RectTransformUtility::ScreenRect(t).center();
     };
@@ -116,6 +123,22 @@ TEST_F(AnimatedGiftTest, TheGamesViewRisesOnTheScreenToTheShowPoint) {
     Seconds(0.45f);
     EXPECT_NEAR(centre(view->transform()).y, to.y, 0.1f * (to.y - from.y));
     EXPECT_NEAR(centre(view->transform()).x, to.x, 1);
+}
+
+// After the rise the view is drawn flying from the show point to the HUD's currency icon.
+TEST_F(AnimatedGiftTest, TheViewIsDrawnFlyingFromTheShowPointToTheCurrencyIcon) {
+    LayOutOnTheScreen();
+    bool told = false;
+    widget->callback = [&told](UIAnimatedGift&) { told = true; };
+    widget->OnGiftClick();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return told; }, 300, 0.01f));
+    const Engine::Ref<UIBaseGift> view = widget->gift;
+    ASSERT_TRUE(view);
+    Engine::GameObject* target = UIAnimatedGift::FlightTarget(*widget->Origin);
+    ASSERT_NE(target, nullptr);
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(view->gameObject(), 0.01f),
+                              GameObjectExtensions::ScreenPoint(*widget->showPosition),
+                              GameObjectExtensions::ScreenPoint(*target));
 }
 
 TEST_F(AnimatedGiftTest, EachGiftKindFliesToItsPlaceOnTheHud) {

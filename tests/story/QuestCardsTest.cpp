@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/player_data/StorageController.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -22,8 +23,10 @@
 #include "story/QuestSystem.h"
 #include "story/UIQuestsContainer.h"
 #include "story/UIRuneEffects.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
+#include "ui/UICurrencyController.h"
 
 namespace {
 
@@ -426,6 +429,28 @@ TEST_F(QuestCardsTest, TheFlyingRuneFitsItsTrailToTheScreen) {
     TestSupport::Step(0.1f, 2);
     EXPECT_TRUE(done);
     EXPECT_FALSE(hud->gameObject().GetComponentInChildren<UIRuneEffects>());
+}
+
+// A coin and a rune are drawn flying from the HUD's counter to the card's price item of their kind.
+TEST_F(QuestCardsTest, TheCurrencyIsDrawnFlyingFromTheHudCounterToTheCardsPrice) {
+    list->AddAvalailableQuests(false);
+    for (const SoftCurrencyType kind : {SoftCurrencyType::Coins, SoftCurrencyType::Runes}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        UIQuestElement& card = Card("Mixed");
+        UICurrencyItem* price = card.PriceItem(kind);
+        ASSERT_NE(price, nullptr);
+        const Engine::Vector2 from = GameObjectExtensions::ScreenPoint(
+            hud->currencyController->GetCurrencyItem(kind)->GetIcon()->gameObject());
+        const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(price->GetIconTransform()->gameObject());
+        if (kind == SoftCurrencyType::Coins)
+            card.PlayFlyingCurrencyCoins([] {});
+        else
+            card.PlayFlyingCurrencyRunes([] {});
+        Engine::GameObject* flying = TestSupport::ChildNamed(
+            hud->transform(), kind == SoftCurrencyType::Runes ? "RuneEffects" : "FlyingCurrency");
+        ASSERT_NE(flying, nullptr);
+        TestSupport::ExpectFlight(TestSupport::TraceFlight(*flying), from, to);
+    }
 }
 
 // Each flight calls back once: a coin to a card whose price has no coins lands on its rune price, and a

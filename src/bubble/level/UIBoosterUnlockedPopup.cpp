@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/ResourceManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/localization/Language.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -120,15 +121,15 @@ Engine::Routine UIBoosterUnlockedPopup::Flight() {
     UIGameController* island = UIGameController::Instance();
     const Engine::Ref<Engine::GameObject> play = island ? island->PlayButton : nullptr;
     const Engine::Ref<Engine::GameObject> point = island ? island->PlayButtonAnimationPoint : nullptr;
-    const Engine::Vector3 end = point ? point->transform().position() : transform().position();
+    const Engine::Vector3 end = GameObjectExtensions::ViewPoint(point ? *point : gameObject());
     const Engine::Vector3 start =
-        boosterImage ? boosterImage->transform().position() : transform().position();
+        GameObjectExtensions::ViewPoint(boosterImage ? boosterImage->gameObject() : gameObject());
 
     // The play button is lifted above the popup for the flight.
     Engine::Transform* oldParent = play ? play->transform().parent() : nullptr;
     Engine::UI::Button* button = play ? play->GetComponent<Engine::UI::Button>() : nullptr;
     if (play && _parentForRewardTarget) {
-        play->transform().SetParent(&_parentForRewardTarget->transform(), true);
+        GameObjectExtensions::SetParentKeepingScreenPoint(*play, &_parentForRewardTarget->transform());
         play->transform().SetAsFirstSibling();
     }
     if (button) button->SetInteractable(false);
@@ -144,22 +145,21 @@ Engine::Routine UIBoosterUnlockedPopup::Flight() {
         if (Engine::Templates::Has(icon)) {
             Engine::GameObject* flying = Engine::Instantiate(icon, &transform(), false);
             flying->transform().SetAsLastSibling();
-            flying->transform().SetPosition(start);
+            GameObjectExtensions::PlaceOnView(*flying, start);
             if (island) island->ScaleParticles(*flying);
             flying->transform().SetLocalScale({kIconScale, kIconScale, 1});
             if (AudioManager::HasInstance())
                 AudioManager::Instance()->PlayDefaultUISound(AudioClipType::RewardHeart);
             // The icon goes when it arrives.
-            _startedTweens.push_back(
-                Engine::Tweens::Path(flying->transform(), path, flyTime, Engine::PathType::CatmullRom, 10)
-                    .OnComplete([kept = Engine::Ref<Engine::GameObject>(flying)] {
-                        if (kept) Engine::Destroy(*kept);
-                    }));
+            _startedTweens.push_back(GameObjectExtensions::FlyThrough(*flying, path, flyTime)
+                                         .OnComplete([kept = Engine::Ref<Engine::GameObject>(flying)] {
+                                             if (kept) Engine::Destroy(*kept);
+                                         }));
         }
         co_await Engine::WaitForSeconds(kIconGap);
     }
     co_await Engine::WaitForSeconds(kAfterFlight);
-    if (play && oldParent) play->transform().SetParent(oldParent, true);
+    if (play && oldParent) GameObjectExtensions::SetParentKeepingScreenPoint(*play, oldParent);
     if (button) button->SetInteractable(true);
     CloseWindow();
 }

@@ -15,6 +15,7 @@
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
 #include "core/content/ResourceManager.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/GameSettings.h"
 #include "economy/UICurencysHeader.h"
@@ -181,12 +182,15 @@ Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
         PlayTween(icon ? &icon->gameObject() : nullptr, "IncScale");
         co_await Engine::WaitForSeconds(0.2f);
         Engine::UI::Image* headerIcon = header ? At(header->images, c) : nullptr;
-        const Engine::Vector3 from = icon ? icon->transform().position() : transform().position();
-        const Engine::Vector3 end = headerIcon ? headerIcon->transform().position() : from;
+        const Engine::Vector3 from =
+            GameObjectExtensions::ViewPoint(icon ? icon->gameObject() : gameObject());
+        const Engine::Vector3 end =
+            headerIcon ? GameObjectExtensions::ViewPoint(headerIcon->gameObject()) : from;
         Engine::Vector3 mid = (from + end) * 0.5f;
         mid.x += c == 0 ? -1.5f : 1.5f;
         if (header && _parentForCurencysObject)
-            header->transform().SetParent(&_parentForCurencysObject->transform());
+            GameObjectExtensions::SetParentKeepingScreenPoint(header->gameObject(),
+                                                              &_parentForCurencysObject->transform());
         StartRoutine(RewardToTarget(n, reward.type));
         for (int i = 0; i < n; ++i) {
             if (icon) Engine::Tweens::PunchScale(icon->transform(), {-0.2f, -0.2f, 1}, 0.1f, 1, 1);
@@ -195,13 +199,13 @@ Engine::Routine UILevelCompleteWindow::PlayAnimationsRoutine() {
                 copy->SetActive(true);
                 copy->transform().SetLocalScale({1, 1, 1});
                 copy->transform().SetAsLastSibling();
-                copy->transform().SetPosition(from);
+                GameObjectExtensions::PlaceOnView(*copy, from);
                 if (const SessionAssistant* session = SessionAssistant::Instance();
                     session && session->UICamera)
                     WindowHost::ScaleParticles(*copy,
                                                session->UICamera->aspect() / HUDController::defaultAspect);
                 _startedTweens.push_back(
-                    Engine::Tweens::Path(copy->transform(), {mid, end}, T, Engine::PathType::CatmullRom));
+                    GameObjectExtensions::FlyThrough(*copy, {mid, end}, T, Engine::PathType::CatmullRom));
                 StartRoutine(DestroyAfter(copy, T));
             }
             if (AudioManager::HasInstance())
@@ -236,7 +240,8 @@ Engine::Routine UILevelCompleteWindow::RewardToTarget(int count, SoftCurrencyTyp
 void UILevelCompleteWindow::RestoreHeaderParent() {
     const HUDController* hud = Hud();
     if (hud && hud->header && oldParentForCurencysObject)
-        hud->header->transform().SetParent(&oldParentForCurencysObject->transform());
+        GameObjectExtensions::SetParentKeepingScreenPoint(hud->header->gameObject(),
+                                                          &oldParentForCurencysObject->transform());
 }
 
 void UILevelCompleteWindow::ClickOnSkipButton() {

@@ -638,6 +638,17 @@ Tween Tweens::LocalPath(Transform& t, std::vector<Vector3> points, float duratio
                  &t.gameObject());
 }
 
+Tween Tweens::AnchorPath(Transform& t, std::vector<Vector2> points, float duration, PathType type,
+                         int resolution) {
+    t.MakeRect();
+    Transform* tr = &t;
+    return Start(std::make_shared<PathTween>([tr] { return Vector3(tr->anchoredPosition()); },
+                                             [tr](Vector3 p) { tr->SetAnchoredPosition(Vector2(p)); },
+                                             std::vector<Vector3>(points.begin(), points.end()), duration,
+                                             type, resolution),
+                 &t.gameObject());
+}
+
 Tween Tweens::Fade(UI::CanvasGroup& group, float to, float duration) {
     UI::CanvasGroup* g = &group;
     return Start(std::make_shared<ValueTween<float>>([g] { return g->alpha(); },

@@ -167,6 +167,9 @@ public:
                       PathType type = PathType::CatmullRom, int resolution = 10);
     static Tween LocalPath(Transform& transform, std::vector<Vector3> points, float duration,
                            PathType type = PathType::CatmullRom, int resolution = 10);
+    // The rect transform's anchored position through the points, as Path.
+    static Tween AnchorPath(Transform& transform, std::vector<Vector2> points, float duration,
+                            PathType type = PathType::CatmullRom, int resolution = 10);
 
     // Alpha of a canvas group, or of the colour of an image or a text; the tween's target is the component.
     static Tween Fade(UI::CanvasGroup& group, float to, float duration);

@@ -5,6 +5,7 @@
 
 #include "bubble/level/UIBoosterUnlockedPopup.h"
 #include "core/GameController.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "online/SocialServices.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "ui/UIGameController.h"
 
@@ -86,6 +88,28 @@ TEST_F(BoosterUnlockedPopupTest, GivesThreeAsItOpensAndFliesThemToThePlayButtonO
     EXPECT_EQ(game->GetBoosterCount(BoosterType::DragonsBreath), before + 3) << "the flight only shows them";
 }
 
+// The popup's icons are drawn flying from its booster picture to the play button's point, which stays where
+// it is drawn while it sits over the popup.
+TEST_F(BoosterUnlockedPopupTest, TheIconsAreDrawnFlyingFromThePictureToThePlayButton) {
+    popup->type = BoosterType::DragonsBreath;
+    popup->OpenWindow();
+    TestSupport::Step(kStep, 30);
+    Engine::GameObject* play = island->PlayButton.Get();
+    ASSERT_NE(play, nullptr);
+    const Engine::Vector2 home = GameObjectExtensions::ScreenPoint(*play);
+    const Engine::Vector2 from = GameObjectExtensions::ScreenPoint(popup->boosterImage->gameObject());
+    const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(*island->PlayButtonAnimationPoint);
+    const Engine::Ref<UIBoosterUnlockedPopup> kept(popup);
+    popup->ClickOnGetButton();
+    Engine::GameObject* icon = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] { return (icon = TestSupport::ChildNamed(popup->transform(), popup->_boostersPrefabs[1])); }, 60,
+        1.0f / 120));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(*play), home), 0.5f);
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(*icon), from, to);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !kept; }, 300, kStep));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(*play), home), 0.5f);
+}
 TEST_F(BoosterUnlockedPopupTest, ATypeOutsideTheThreeIsLoggedGrantsNothingAndItsGetButtonCloses) {
     GameController* game = core->GameController();
     const int before = game->GetBoosterCount(BoosterType::NorvanesPower);

@@ -18,11 +18,13 @@
 #include "bubble/level/UIOutOfMovesWindow.h"
 #include "bubble/mechanics/MechanicManager.h"
 #include "core/GameController.h"
+#include "core/helpers/GameObjectExtensions.h"
 #include "economy/UICurencysHeader.h"
 #include "engine/ui/Image.h"
 #include "shell/SceneLoader.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/FieldTest.h"
+#include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "ui/UITweenElementAnimation.h"
@@ -42,6 +44,20 @@ protected:
     void SetUp() override {
         IslandFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    }
+    // Steps until the level's complete window is open; null when it does not open.
+    static UILevelCompleteWindow* OpenedCompleteWindow() {
+        UILevelCompleteWindow* window = nullptr;
+        const bool open = TestSupport::StepUntil(
+            [&] {
+                const auto found =
+                    HUDController::Instance()->gameObject().GetComponentsInChildren<UILevelCompleteWindow>(
+                        true);
+                window = found.empty() ? nullptr : found.front();
+                return window && window->IsWindowCompletelyOpen();
+            },
+            600, kStep);
+        return open ? window : nullptr;
     }
     // The level becomes the player's level and starts; steps until its field is ready for the first shot.
     void EnterLevel(int level) {
@@ -302,14 +318,8 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
         ASSERT_EQ(Play(), AutoPlayer::Result::Won);
         Engine::Destroy(player);
         HUDController* hud = HUDController::Instance();
-        UILevelCompleteWindow* window = nullptr;
-        ASSERT_TRUE(TestSupport::StepUntil(
-            [&] {
-                const auto found = hud->gameObject().GetComponentsInChildren<UILevelCompleteWindow>(true);
-                window = found.empty() ? nullptr : found.front();
-                return window && window->IsWindowCompletelyOpen();
-            },
-            600, kStep));
+        UILevelCompleteWindow* window = OpenedCompleteWindow();
+        ASSERT_NE(window, nullptr);
         const int total = hud->progressPanel->coinsCount;
         EXPECT_EQ(window->texts[0]->text(), std::to_string(total));
         EXPECT_EQ(window->texts[1]->text(), "1");
@@ -352,6 +362,33 @@ TEST_F(LevelPlayTest, AWinIsPaidOnceByTheCompleteWindowAndTheIslandShowsTheNextL
         EXPECT_EQ(progress->BubblesLevel, 2);
         EXPECT_EQ(progress->WinningStreak, streak + 1);
     }
+}
+
+// Continue draws the coins flying from the window's coins to the currency header's coins, and the header
+// stays where it is drawn while it sits over the window.
+TEST_F(LevelPlayTest, TheCompleteWindowsCoinsAreDrawnFlyingToTheHeader) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(1));
+    ASSERT_EQ(Play(), AutoPlayer::Result::Won);
+    Engine::Destroy(player);
+    HUDController* hud = HUDController::Instance();
+    UILevelCompleteWindow* window = OpenedCompleteWindow();
+    ASSERT_NE(window, nullptr);
+    Engine::GameObject& header = hud->header->gameObject();
+    const Engine::Vector2 home = GameObjectExtensions::ScreenPoint(header);
+    const Engine::Vector2 from = GameObjectExtensions::ScreenPoint(window->images[0]->gameObject());
+    const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(hud->header->images[0]->gameObject());
+    const Engine::GameObject* element = window->ElementsTemplates[0].Get();
+    window->ButtonContinueAction();
+    Engine::GameObject* coin = nullptr;
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [&] {
+            coin = TestSupport::ChildNamed(window->transform(), element->name() + "(Clone)");
+            return coin != nullptr;
+        },
+        120, 1.0f / 120));
+    EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(header), home), 0.5f);
+    TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
 }
 
 // The loop as a player runs it: the island's play button opens the level's window, its play button starts the

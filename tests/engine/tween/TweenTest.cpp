@@ -510,6 +510,35 @@ TEST_F(TweenTest, PathsRunThroughTheirPointsAtConstantSpeed) {
     EXPECT_FLOAT_EQ(child->transform().position().x, 52);
 }
 
+// The anchored form moves what the UI is drawn by, at the same constant speed, and leaves the transform's
+// position alone.
+TEST_F(TweenTest, AnchorPathsMoveTheAnchoredPositionThroughTheirPoints) {
+    GameObject* go = GameObject::Create("Flyer");
+    go->transform().SetAnchoredPosition({0, 0});
+    Tweens::AnchorPath(go->transform(), {{2, 0}, {2, 2}}, 1, PathType::Linear).SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_NEAR(go->transform().anchoredPosition().x, 1, 1e-5f);
+    Step(0.25f);
+    EXPECT_NEAR(Vector2::Distance(go->transform().anchoredPosition(), {2, 0}), 0, 1e-5f);
+    Step(0.5f);
+    EXPECT_EQ(go->transform().anchoredPosition(), Vector2(2, 2));
+    EXPECT_EQ(go->transform().position(), Vector3(0, 0, 0));
+
+    GameObject* curved = GameObject::Create("Curved");
+    curved->transform().SetAnchoredPosition({0, 0});
+    Tweens::AnchorPath(curved->transform(), {{1, 1}, {2, 0}}, 1).SetEase(Ease::Linear);
+    float nearest = 10, bow = 0;
+    for (int i = 0; i < 100; ++i) {
+        Step(0.01f);
+        const Vector2 p = curved->transform().anchoredPosition();
+        nearest = std::min(nearest, Vector2::Distance(p, {1, 1}));
+        if (p.x < 1) bow = std::max(bow, p.y - p.x);
+    }
+    EXPECT_LT(nearest, 0.02f);
+    EXPECT_GT(bow, 0.05f);
+    EXPECT_EQ(curved->transform().anchoredPosition(), Vector2(2, 0));
+}
+
 TEST_F(TweenTest, CountPassesEveryValue) {
     std::vector<int> seen;
     Tweens::Count(1000, 3000000, 1, [&](int v) { seen.push_back(v); }).SetEase(Ease::Linear);
