@@ -388,7 +388,7 @@ TEST_F(LevelPlayTest, TheCompleteWindowsCoinsAreDrawnFlyingToTheHeader) {
         120, 1.0f / 120));
     EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(header), home), 0.5f);
     TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
-    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(Game::kIslandScene); }, 600, kStep));
+    ASSERT_TRUE(TestSupport::StepUntil([] { return IsActive(SceneNames::kIsland); }, 600, kStep));
 }
 
 // The loop as a player runs it: the island's play button opens the level's window, its play button starts the
