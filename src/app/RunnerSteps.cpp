@@ -17,6 +17,7 @@
 #include "engine/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingSkins.h"
@@ -34,6 +35,7 @@
 #include "story/UIFindThePigPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UISpeedUpPopup.h"
+#include "ui/UIBaseWindow.h"
 #include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"
 #include "ui/UIUserInputWindow.h"
@@ -144,7 +146,22 @@ bool StartScreenUp() {
     return UIMainController::HasInstance() && UIMainController::Instance()->startLoading;
 }
 
+// A tap at the screen point reaches the object: the nearest hit there is the object or one of its children.
+bool FirstHitAt(const Engine::GameObject& object, Engine::Vector2 screen) {
+    Engine::PointerEventData pointer;
+    pointer.position = screen;
+    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(pointer);
+    return !hits.empty() && hits.front().gameObject &&
+           hits.front().gameObject->transform().IsChildOf(object.transform());
+}
+
 }  // namespace
+
+bool WindowsSettled() {
+    for (const UIBaseWindow* window : Engine::FindObjectsOfType<UIBaseWindow>())
+        if (!window->IsWindowCompletelyOpen() && !window->IsWindowCompletelyClosed()) return false;
+    return true;
+}
 
 bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) {
     for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
@@ -154,7 +171,7 @@ bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) 
             !Engine::UI::CanvasGroup::AllowsRaycasts(object))
             continue;
         screen = Engine::UI::RectTransformUtility::ScreenRect(object.transform()).center();
-        return true;
+        if (FirstHitAt(object, screen)) return true;
     }
     BuildingGameObject* building = Locations::FindBuildingByName(name);
     SkinObject* skin =
@@ -172,16 +189,16 @@ bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) 
     const Engine::Vector3 at =
         camera->WorldToScreenPoint(skin->data.spriteRenderersList.front()->transform().position());
     screen = {at.x, at.y};
-    return true;
+    return FirstHitAt(building->gameObject(), screen);
 }
 
-bool ScriptedTaps::Step() {
+bool ScriptedTaps::Step(bool waiting) {
     if (next_ >= names_.size()) return true;
     const std::string& name = names_[next_];
     if (down_) {
         Engine::Input::InjectPointerUp(at_);
         Engine::Debug::Log("[x] norvanes >> tap " + name);
-    } else if (CutSceneRuns() || StartScreenUp() || !FindTarget(name, at_)) {
+    } else if (waiting || CutSceneRuns() || StartScreenUp() || !WindowsSettled() || !FindTarget(name, at_)) {
         waited_ += dt_;
         if (waited_ < kTapWait) return false;
         Engine::Debug::LogWarning("[x] norvanes >> no " + name + " to tap");
@@ -277,8 +294,12 @@ void SocialRun::Step(bool islandUp) {
     }
     if (loginDone_ || request_ || !islandUp) return;
     loginDone_ = true;
-    if (FacebookActions::IsFacebookLoggedIn()) return;
+    if (FacebookActions::IsFacebookLoggedIn()) {
+        *answered_ = true;
+        return;
+    }
     Engine::Debug::Log("[x] norvanes >> logging in to the social network as " + id_);
+    FacebookActions::OnFbLogin().Subscribe([answered = answered_](bool) { *answered = true; });
     FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
 }
 

@@ -36,9 +36,14 @@ bool CutSceneRuns();
 inline constexpr double kQuitUploadWait = 1;
 void FinishUploads(float dt);
 
+// No window is opening or closing.
+bool WindowsSettled();
+
 // --tap: once the island is up, the start screen gone and no cut-scene runs, each name in turn is waited
 // for, as an active button that takes taps or as an island building, and tapped through the pointer as a
-// player would: a button at its centre, a building once the camera is aimed at it. Logs "[x] norvanes >> tap
+// player would: a button at its centre, a building once the camera is aimed at it. As a player, it waits
+// for what is still coming (the social login's result), for the windows to settle and for the target to be
+// the first thing the pointer hits at its place, not covered by another window. Logs "[x] norvanes >> tap
 // NAME", or "no NAME to tap" after kTapWait seconds of frames, and goes on to the next.
 class ScriptedTaps {
 public:
@@ -46,8 +51,9 @@ public:
     static constexpr int kAimFrames = 40;
 
     ScriptedTaps(std::vector<std::string> names, float dt) : names_(std::move(names)), dt_(dt) {}
-    // One look after a frame; true once every name was tapped or given up.
-    bool Step();
+    // One look after a frame, `waiting` while something a player waits for is still coming; true once every
+    // name was tapped or given up.
+    bool Step(bool waiting = false);
 
 private:
     // Where a player would tap the name now; false when nothing of that name takes a tap yet.
@@ -75,6 +81,8 @@ public:
     SocialRun(std::string id, std::string serverUrl);
     // One look after a frame.
     void Step(bool islandUp);
+    // The login is not started yet or its result has not come.
+    bool LoginPending() const { return !*answered_; }
 
 private:
     std::string id_;
@@ -82,6 +90,8 @@ private:
     std::shared_ptr<Platform::DesktopSocialNetwork> network_;
     std::shared_ptr<Engine::WebRequest> request_;
     bool loginDone_ = false;
+    // Shared with the login's result listener, which may outlive the run.
+    std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);
 };
 
 // --set FIELD=VALUE: the progress field of that saved name takes the value, read as its JSON kind (text as it
