@@ -76,35 +76,41 @@ void AnswerSavesConflict() {
 
 namespace {
 
+// A popup holding a button the scripted taps await is left for them.
 template <class Popup>
-Popup* OpenPopup() {
+Popup* OpenPopup(const ScriptedTaps* taps) {
     Popup* popup = Engine::FindObjectOfType<Popup>();
-    return popup && popup->IsWindowCompletelyOpen() ? popup : nullptr;
+    if (!popup || !popup->IsWindowCompletelyOpen()) return nullptr;
+    if (taps)
+        for (const Engine::UI::Button* button :
+             popup->gameObject().template GetComponentsInChildren<Engine::UI::Button>())
+            if (taps->Awaits(button->gameObject().name())) return nullptr;
+    return popup;
 }
 
 // The day's chest is tapped, and the popups that only tell something are closed with their buttons.
-bool AnswerStoryPopup() {
-    if (auto* chest = OpenPopup<UIChapterCompletedRewardPopup>(); chest && !chest->IsSequenceRunning()) {
+bool AnswerStoryPopup(const ScriptedTaps* taps) {
+    if (auto* chest = OpenPopup<UIChapterCompletedRewardPopup>(taps); chest && !chest->IsSequenceRunning()) {
         Engine::Debug::Log("[x] norvanes >> tapping the day's chest");
         chest->Apply();
         return true;
     }
-    if (auto* pig = OpenPopup<UIFindThePigPopup>()) {
+    if (auto* pig = OpenPopup<UIFindThePigPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the find-the-pig popup");
         pig->CloseWindow();
         return true;
     }
-    if (auto* unlocked = OpenPopup<UIObjectUnlockedPopup>()) {
+    if (auto* unlocked = OpenPopup<UIObjectUnlockedPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the unlocked shop items");
         unlocked->CloseWindow();
         return true;
     }
-    if (auto* speedUp = OpenPopup<UISpeedUpPopup>()) {
+    if (auto* speedUp = OpenPopup<UISpeedUpPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the speed-up popup");
         speedUp->UIPopupWindow::CloseWindow(PopupCallbackParameters{PopupCallbackType::Denied, {}});
         return true;
     }
-    if (auto* bonus = OpenPopup<UIDailyBonusNewPopup>(); bonus && !bonus->IsRewardOpening()) {
+    if (auto* bonus = OpenPopup<UIDailyBonusNewPopup>(taps); bonus && !bonus->IsRewardOpening()) {
         Engine::Debug::Log("[x] norvanes >> closing the daily bonus");
         bonus->OnButtonClick_Close();
         return true;
@@ -114,7 +120,7 @@ bool AnswerStoryPopup() {
 
 }  // namespace
 
-void AnswerCutScene() {
+void AnswerCutScene(const ScriptedTaps* taps) {
     if (auto* prompt = Engine::FindObjectOfType<UIUserInputWindow>();
         prompt && prompt->IsWindowCompletelyOpen()) {
         Engine::Debug::Log("[x] norvanes >> closing the text prompt");
@@ -127,7 +133,7 @@ void AnswerCutScene() {
         reward->CloseWindow();
         return;
     }
-    if (AnswerStoryPopup()) return;
+    if (AnswerStoryPopup(taps)) return;
     auto* dialogue = Engine::FindObjectOfType<UICharacterDialogueWindow>();
     if (dialogue && dialogue->IsWindowCompletelyOpen() && dialogue->goAcceptButton &&
         dialogue->goAcceptButton->activeInHierarchy() && dialogue->IsLineRevealed())

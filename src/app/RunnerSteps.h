@@ -25,8 +25,10 @@ void AnswerSavesConflict();
 
 // Headless nobody reads the cut-scene dialogue: once a line is shown whole the runner presses the accept
 // button, as a tap would, closes the text prompt, which keeps the prompt's default, continues from an area
-// reward, taps the day's chest and closes the popups that only tell something with their buttons.
-void AnswerCutScene();
+// reward, taps the day's chest and closes the popups that only tell something with their buttons, but one
+// holding a button the scripted taps await.
+class ScriptedTaps;
+void AnswerCutScene(const ScriptedTaps* taps = nullptr);
 // A cut-scene plays on the island.
 bool CutSceneRuns();
 
@@ -54,6 +56,10 @@ public:
     // One look after a frame, `waiting` while something a player waits for is still coming; true once every
     // name was tapped or given up.
     bool Step(bool waiting = false);
+    // The name is the one waited for now, or the one tapped last, whose tap its window takes a frame later.
+    bool Awaits(std::string_view name) const {
+        return (next_ < names_.size() && names_[next_] == name) || (next_ > 0 && names_[next_ - 1] == name);
+    }
 
 private:
     // Where a player would tap the name now; false when nothing of that name takes a tap yet.

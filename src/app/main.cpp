@@ -734,7 +734,7 @@ int main(int argc, char** argv) {
         if (!view) {
             AcceptConsentWindow();
             Game::AnswerSavesConflict();
-            Game::AnswerCutScene();
+            Game::AnswerCutScene(&taps);
         }
         DeclineProgressReset();
         Application::Frame(options.dt);
