@@ -68,8 +68,10 @@ void MessagesManager::OnListing(bool requests, const std::string& reply, const s
         Engine::Debug::LogError("[ERROR] MessagesManager >> " + std::string(INCOMING) + " failed: " + error);
     const auto senders = error.empty() ? ParseListing(reply) : std::nullopt;
     if (!senders) {
-        // The listing failed: its other reply is dropped and the error is reported once.
+        // The listing failed: what its other reply listed goes, that reply is dropped and the error is
+        // reported once.
         ++_listing;
+        _allIncomingRequests.clear();
         if (FacebookActions::IsFacebookLoggedIn() && OnRequestsReady) OnRequestsReady(true, {});
         return;
     }
