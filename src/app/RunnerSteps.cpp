@@ -17,6 +17,7 @@
 #include "engine/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingSkins.h"
@@ -35,6 +36,7 @@
 #include "story/UIFindThePigPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UISpeedUpPopup.h"
+#include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 #include "ui/UISavesResolver.h"
@@ -76,35 +78,41 @@ void AnswerSavesConflict() {
 
 namespace {
 
+// A popup holding a button the scripted taps await is left for them.
 template <class Popup>
-Popup* OpenPopup() {
+Popup* OpenPopup(const ScriptedTaps* taps) {
     Popup* popup = Engine::FindObjectOfType<Popup>();
-    return popup && popup->IsWindowCompletelyOpen() ? popup : nullptr;
+    if (!popup || !popup->IsWindowCompletelyOpen()) return nullptr;
+    if (taps)
+        for (const Engine::UI::Button* button :
+             popup->gameObject().template GetComponentsInChildren<Engine::UI::Button>())
+            if (taps->Awaits(button->gameObject().name())) return nullptr;
+    return popup;
 }
 
 // The day's chest is tapped, and the popups that only tell something are closed with their buttons.
-bool AnswerStoryPopup() {
-    if (auto* chest = OpenPopup<UIChapterCompletedRewardPopup>(); chest && !chest->IsSequenceRunning()) {
+bool AnswerStoryPopup(const ScriptedTaps* taps) {
+    if (auto* chest = OpenPopup<UIChapterCompletedRewardPopup>(taps); chest && !chest->IsSequenceRunning()) {
         Engine::Debug::Log("[x] norvanes >> tapping the day's chest");
         chest->Apply();
         return true;
     }
-    if (auto* pig = OpenPopup<UIFindThePigPopup>()) {
+    if (auto* pig = OpenPopup<UIFindThePigPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the find-the-pig popup");
         pig->CloseWindow();
         return true;
     }
-    if (auto* unlocked = OpenPopup<UIObjectUnlockedPopup>()) {
+    if (auto* unlocked = OpenPopup<UIObjectUnlockedPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the unlocked shop items");
         unlocked->CloseWindow();
         return true;
     }
-    if (auto* speedUp = OpenPopup<UISpeedUpPopup>()) {
+    if (auto* speedUp = OpenPopup<UISpeedUpPopup>(taps)) {
         Engine::Debug::Log("[x] norvanes >> closing the speed-up popup");
         speedUp->UIPopupWindow::CloseWindow(PopupCallbackParameters{PopupCallbackType::Denied, {}});
         return true;
     }
-    if (auto* bonus = OpenPopup<UIDailyBonusNewPopup>(); bonus && !bonus->IsRewardOpening()) {
+    if (auto* bonus = OpenPopup<UIDailyBonusNewPopup>(taps); bonus && !bonus->IsRewardOpening()) {
         Engine::Debug::Log("[x] norvanes >> closing the daily bonus");
         bonus->OnButtonClick_Close();
         return true;
@@ -114,7 +122,7 @@ bool AnswerStoryPopup() {
 
 }  // namespace
 
-void AnswerCutScene() {
+void AnswerCutScene(const ScriptedTaps* taps) {
     if (auto* prompt = Engine::FindObjectOfType<UIUserInputWindow>();
         prompt && prompt->IsWindowCompletelyOpen()) {
         Engine::Debug::Log("[x] norvanes >> closing the text prompt");
@@ -127,7 +135,7 @@ void AnswerCutScene() {
         reward->CloseWindow();
         return;
     }
-    if (AnswerStoryPopup()) return;
+    if (AnswerStoryPopup(taps)) return;
     auto* dialogue = Engine::FindObjectOfType<UICharacterDialogueWindow>();
     if (dialogue && dialogue->IsWindowCompletelyOpen() && dialogue->goAcceptButton &&
         dialogue->goAcceptButton->activeInHierarchy() && dialogue->IsLineRevealed())
@@ -165,7 +173,22 @@ bool StartScreenUp() {
     return UIMainController::HasInstance() && UIMainController::Instance()->startLoading;
 }
 
+// A tap at the screen point reaches the object: the nearest hit there is the object or one of its children.
+bool FirstHitAt(const Engine::GameObject& object, Engine::Vector2 screen) {
+    Engine::PointerEventData pointer;
+    pointer.position = screen;
+    const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::RaycastAll(pointer);
+    return !hits.empty() && hits.front().gameObject &&
+           hits.front().gameObject->transform().IsChildOf(object.transform());
+}
+
 }  // namespace
+
+bool WindowsSettled() {
+    for (const UIBaseWindow* window : Engine::FindObjectsOfType<UIBaseWindow>())
+        if (!window->IsWindowCompletelyOpen() && !window->IsWindowCompletelyClosed()) return false;
+    return true;
+}
 
 bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) {
     for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
@@ -175,7 +198,7 @@ bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) 
             !Engine::UI::CanvasGroup::AllowsRaycasts(object))
             continue;
         screen = Engine::UI::RectTransformUtility::ScreenRect(object.transform()).center();
-        return true;
+        if (FirstHitAt(object, screen)) return true;
     }
     BuildingGameObject* building = Locations::FindBuildingByName(name);
     SkinObject* skin =
@@ -193,16 +216,16 @@ bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) 
     const Engine::Vector3 at =
         camera->WorldToScreenPoint(skin->data.spriteRenderersList.front()->transform().position());
     screen = {at.x, at.y};
-    return true;
+    return FirstHitAt(building->gameObject(), screen);
 }
 
-bool ScriptedTaps::Step() {
+bool ScriptedTaps::Step(bool waiting) {
     if (next_ >= names_.size()) return true;
     const std::string& name = names_[next_];
     if (down_) {
         Engine::Input::InjectPointerUp(at_);
         Engine::Debug::Log("[x] norvanes >> tap " + name);
-    } else if (CutSceneRuns() || StartScreenUp() || !FindTarget(name, at_)) {
+    } else if (waiting || CutSceneRuns() || StartScreenUp() || !WindowsSettled() || !FindTarget(name, at_)) {
         waited_ += dt_;
         if (waited_ < kTapWait) return false;
         Engine::Debug::LogWarning("[x] norvanes >> no " + name + " to tap");
@@ -298,8 +321,12 @@ void SocialRun::Step(bool islandUp) {
     }
     if (loginDone_ || request_ || !islandUp) return;
     loginDone_ = true;
-    if (FacebookActions::IsFacebookLoggedIn()) return;
+    if (FacebookActions::IsFacebookLoggedIn()) {
+        *answered_ = true;
+        return;
+    }
     Engine::Debug::Log("[x] norvanes >> logging in to the social network as " + id_);
+    FacebookActions::OnFbLogin().Subscribe([answered = answered_](bool) { *answered = true; });
     FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
 }
 

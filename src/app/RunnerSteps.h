@@ -25,8 +25,10 @@ void AnswerSavesConflict();
 
 // Headless nobody reads the cut-scene dialogue: once a line is shown whole the runner presses the accept
 // button, as a tap would, closes the text prompt, which keeps the prompt's default, continues from an area
-// reward, taps the day's chest and closes the popups that only tell something with their buttons.
-void AnswerCutScene();
+// reward, taps the day's chest and closes the popups that only tell something with their buttons, but one
+// holding a button the scripted taps await.
+class ScriptedTaps;
+void AnswerCutScene(const ScriptedTaps* taps = nullptr);
 // A cut-scene plays on the island.
 bool CutSceneRuns();
 
@@ -49,9 +51,14 @@ private:
 inline constexpr double kQuitUploadWait = 1;
 void FinishUploads(float dt);
 
+// No window is opening or closing.
+bool WindowsSettled();
+
 // --tap: once the island is up, the start screen gone and no cut-scene runs, each name in turn is waited
 // for, as an active button that takes taps or as an island building, and tapped through the pointer as a
-// player would: a button at its centre, a building once the camera is aimed at it. Logs "[x] norvanes >> tap
+// player would: a button at its centre, a building once the camera is aimed at it. As a player, it waits
+// for what is still coming (the social login's result), for the windows to settle and for the target to be
+// the first thing the pointer hits at its place, not covered by another window. Logs "[x] norvanes >> tap
 // NAME", or "no NAME to tap" after kTapWait seconds of frames, and goes on to the next.
 class ScriptedTaps {
 public:
@@ -59,8 +66,13 @@ public:
     static constexpr int kAimFrames = 40;
 
     ScriptedTaps(std::vector<std::string> names, float dt) : names_(std::move(names)), dt_(dt) {}
-    // One look after a frame; true once every name was tapped or given up.
-    bool Step();
+    // One look after a frame, `waiting` while something a player waits for is still coming; true once every
+    // name was tapped or given up.
+    bool Step(bool waiting = false);
+    // The name is the one waited for now, or the one tapped last, whose tap its window takes a frame later.
+    bool Awaits(std::string_view name) const {
+        return (next_ < names_.size() && names_[next_] == name) || (next_ > 0 && names_[next_ - 1] == name);
+    }
 
 private:
     // Where a player would tap the name now; false when nothing of that name takes a tap yet.
@@ -88,6 +100,8 @@ public:
     SocialRun(std::string id, std::string serverUrl);
     // One look after a frame.
     void Step(bool islandUp);
+    // The login is not started yet or its result has not come.
+    bool LoginPending() const { return !*answered_; }
 
 private:
     std::string id_;
@@ -95,6 +109,8 @@ private:
     std::shared_ptr<Platform::DesktopSocialNetwork> network_;
     std::shared_ptr<Engine::WebRequest> request_;
     bool loginDone_ = false;
+    // Shared with the login's result listener, which may outlive the run.
+    std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);
 };
 
 // --set FIELD=VALUE: the progress field of that saved name takes the value, read as its JSON kind (text as it

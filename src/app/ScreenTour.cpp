@@ -83,7 +83,9 @@
 #include "journal/UISendingDrakkarsPopup.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
+#include "online/MessagesManager.h"
 #include "online/OnlineHudElements.h"
+#include "online/RequestsManager.h"
 #include "online/UIConnectionLostPopup.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "online/UIPushEnablePopup.h"
@@ -107,6 +109,7 @@
 #include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
 #include "story/UIFindThePigPopup.h"
+#include "story/UILivesInboxPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UISharingPopup.h"
@@ -218,13 +221,6 @@ std::string HtmlEscaped(const std::string& text) {
     return out;
 }
 
-// No window is on its way in or out.
-bool Settled() {
-    for (const UIBaseWindow* window : FindObjectsOfType<UIBaseWindow>())
-        if (!window->IsWindowCompletelyOpen() && !window->IsWindowCompletelyClosed()) return false;
-    return true;
-}
-
 bool IslandIsUp() {
     const Scene* active = SceneManager::GetActiveScene();
     return active && active->name() == SceneNames::kIsland && UIGameController::HasInstance();
@@ -320,6 +316,9 @@ private:
     Routine ConnectionLost();
     template <class T>
     Routine PromptPopup(std::string name);
+    template <class Picker>
+    Routine FriendsPicker(std::string name);
+    Routine LivesInbox(std::vector<FacebookActions::FriendInfo> friends);
     Routine PlayLevel(bool win);
 
     Box BoxOf(const UI::Rect& r) const { return Game::BoxOf(r, state->view->pixelHeight()); }
@@ -431,7 +430,7 @@ private:
     // Closes what is open until nothing is, the back key for what has no close button.
     Routine CloseAll() {
         for (int i = 0; i < 8; ++i) {
-            co_await Until(Settled, "windows to finish opening or closing");
+            co_await Until(WindowsSettled, "windows to finish opening or closing");
             const std::vector<UIBaseWindow*> open = OpenWindows();
             if (open.empty()) co_return;
             co_await Close(*open.back());
@@ -958,7 +957,7 @@ Routine TourGuide::StoryRewards() {
     chest->day = "1";
     chest->OpenPopup([](PopupCallbackParameters) {});
     const std::function<bool()> chestOpen = [] {
-        return OpenWindowOf<UIChapterCompletedRewardPopup>() != nullptr && Settled();
+        return OpenWindowOf<UIChapterCompletedRewardPopup>() != nullptr && WindowsSettled();
     };
     co_await Until(chestOpen, "the day's chest");
     co_await CaptureWindow("day-chest-closed", *chest);
@@ -971,7 +970,7 @@ Routine TourGuide::StoryRewards() {
     if (open) co_await CaptureWindow("day-chest-opening", *open);
     const std::function<bool()> chestGone = [open] { return !open || open->IsWindowCompletelyClosed(); };
     co_await Until(chestGone, "the day's chest's close", 3 * kWait);
-    co_await Until(Settled, "the close of the day's chest");
+    co_await Until(WindowsSettled, "the close of the day's chest");
 
     const std::vector<std::pair<UIBaseWindow*, std::string>> popups{
         {day, "day-reward"}, {unlocked, "shop-items-unlocked"}, {pig, "find-the-pig"}};
@@ -983,7 +982,7 @@ Routine TourGuide::StoryRewards() {
         if (window == pig) pig->OpenWindow();
         const Ref<UIBaseWindow> shown(window);
         const std::function<bool()> opened = [shown] {
-            return shown && shown->IsWindowCompletelyOpen() && Settled();
+            return shown && shown->IsWindowCompletelyOpen() && WindowsSettled();
         };
         co_await Until(opened, name);
         co_await CaptureWindow(name, *window);
@@ -1056,7 +1055,7 @@ Routine TourGuide::UpdatePopups() {
             co_await Until([] { return false; }, "the update popup");
             co_return;
         }
-        co_await Until([] { return OpenWindowOf<UIUpdatePopup>() != nullptr && Settled(); },
+        co_await Until([] { return OpenWindowOf<UIUpdatePopup>() != nullptr && WindowsSettled(); },
                        "the update popup");
         UIUpdatePopup& popup = *OpenWindowOf<UIUpdatePopup>();
         co_await CaptureWindow(soft ? "update-soft" : "update-hard", popup);
@@ -1115,7 +1114,7 @@ Routine TourGuide::CurrencyPopups() {
         auto* window = UIGameController::Instance()->GetWindow<UINotEnoughRunesWindow>();
         window->currencyType = type;
         window->OpenWindow();
-        co_await Until([] { return OpenWindowOf<UINotEnoughRunesWindow>() != nullptr && Settled(); },
+        co_await Until([] { return OpenWindowOf<UINotEnoughRunesWindow>() != nullptr && WindowsSettled(); },
                        "the not-enough-" + name + " window");
         co_await CaptureWindow("not-enough-" + name + "-window", *window);
         co_await CloseAll();
@@ -1127,7 +1126,7 @@ Routine TourGuide::CurrencyPopups() {
             co_return;
         }
         co_await Tap(*info);
-        co_await Until([] { return OpenWindowOf<UIReceiveCurrencyPopup>() != nullptr && Settled(); },
+        co_await Until([] { return OpenWindowOf<UIReceiveCurrencyPopup>() != nullptr && WindowsSettled(); },
                        "the popup of where " + name + " come from");
         co_await WaitForSeconds(UIReceiveCurrencyPopup::kPopsTime);
         co_await CaptureWindow("receive-" + name, *OpenWindowOf<UIReceiveCurrencyPopup>());
@@ -1137,7 +1136,7 @@ Routine TourGuide::CurrencyPopups() {
     progress->currentLevelInChest = 3;
     progress->levelsToOpenChest = 10;
     if (ChestUI* chest = UIGameController::Instance()->chest.Get()) chest->OpenChest();
-    co_await Until([] { return OpenWindowOf<UIMysteriousChestPopup>() != nullptr && Settled(); },
+    co_await Until([] { return OpenWindowOf<UIMysteriousChestPopup>() != nullptr && WindowsSettled(); },
                    "the magic chest's progress");
     co_await CaptureWindow("mysterious-chest", *OpenWindowOf<UIMysteriousChestPopup>());
     co_await CloseAll();
@@ -1154,7 +1153,7 @@ Routine TourGuide::PromptPopups() {
     co_await PromptPopup<UIThanksForUpdatePopup>("prompt-thanks-for-update");
     co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr; }, "the coins reward popup");
     OpenWindowOf<UICoinsRewardPopup>()->CloseWindow();
-    co_await Until(Settled, "the close of the coins reward popup");
+    co_await Until(WindowsSettled, "the close of the coins reward popup");
 }
 
 // The social windows: first, logged out, the island's social button and the login reminder's; then, with the
@@ -1189,16 +1188,83 @@ Routine TourGuide::SocialWindows() {
                             .value_or(std::vector<Platform::SocialPlayer>{});
     Platform::SetSocialNetwork(social);
     social->LogIn(social->directory.empty() ? std::string() : social->directory.front().id);
-    auto* picker = hud->GetWindow<UIInviteFriendsPopUp>();
-    picker->OpenWindow();
-    const Ref<UIInviteFriendsPopUp> open(picker);
-    const std::function<bool()> filled = [open] {
-        return open && open->FriendsContainer->Count() > 0 && WebRequest::InFlightCount() == 0 && Settled();
-    };
-    co_await Until(filled, "the picker's friends");
-    co_await CaptureWindow("social-invite-friends", *picker);
-    co_await Close(*picker);
+    co_await FriendsPicker<UIInviteFriendsPopUp>("social-invite-friends");
+    co_await FriendsPicker<UIAskLivesPopup>("lives-ask-friends");
+    co_await FriendsPicker<UISendLivesPopup>("lives-send-friends");
+    std::vector<FacebookActions::FriendInfo> friends;
+    if (!social->directory.empty())
+        for (const std::string& id : social->directory.front().friends)
+            if (auto info = FacebookActions::GetUserDataById(id)) friends.push_back(*info);
+    co_await LivesInbox(std::move(friends));
     FacebookActions::FacebookLogout();
+}
+
+// A picker of the logged-in player's friends, its rows ticked.
+template <class Picker>
+Routine TourGuide::FriendsPicker(std::string name) {
+    co_await CloseAll();
+    auto* picker = UIGameController::Instance()->GetWindow<Picker>();
+    if (!picker) {
+        co_await Until([] { return false; }, name);
+        co_return;
+    }
+    picker->OpenWindow();
+    const Ref<Picker> open(picker);
+    const std::function<bool()> filled = [open] {
+        return open && open->FriendsContainer->Count() > 0 && WebRequest::InFlightCount() == 0 &&
+               WindowsSettled();
+    };
+    co_await Until(filled, "the friends of " + name);
+    // The ticks follow the rows on the next frame.
+    co_await NextFrame();
+    co_await CaptureWindow(name, *picker);
+    co_await Close(*picker);
+    co_await CloseAll();
+}
+
+// The lives inbox with a friend's request, a friend's gift and an in-game gift, then the HUD's hearts badge
+// counting them.
+Routine TourGuide::LivesInbox(std::vector<FacebookActions::FriendInfo> friends) {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    auto* inbox = hud->GetWindow<UILivesInboxPopup>();
+    if (!inbox || friends.size() < 2) {
+        co_await Until([] { return false; }, "the lives inbox and two friends");
+        co_return;
+    }
+    RequestsManager* inGame = Core::Instance()->RequestsManager();
+    RequestInfo gift;
+    gift.Type = RequestInfo::RequestType::Gift;
+    gift.Pack = "LivesGift";
+    inGame->AddRequest(&gift);
+    const Ref<UILivesInboxPopup> open(inbox);
+    inbox->OpenWindow();
+    // The server's lists come first; the rows shown then stand for what friends sent.
+    const std::function<bool()> listed = [open] {
+        return open && open->IsWindowVisible() && WebRequest::InFlightCount() == 0 && WindowsSettled();
+    };
+    co_await Until(listed, "the lives inbox's lists");
+    std::vector<RequestInfo> sent(2);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        sent[i].Sender = friends[i];
+        sent[i].Type = i == 0 ? RequestInfo::RequestType::Request : RequestInfo::RequestType::Gift;
+        sent[i].Pack = MessagesManager::kFriendsPack;
+    }
+    if (open) open->OnGotRequests(false, sent);
+    co_await WaitForSeconds(0.5);
+    if (open) co_await CaptureWindow("lives-inbox", *open);
+    if (open) co_await Close(*open.Get());
+    co_await CloseAll();
+    if (UIHeartsNotificationElement* badge =
+            hud->notificationsPanel ? hud->notificationsPanel->heartsNotificationElement.Get() : nullptr) {
+        Shot shot;
+        shot.caption = "the HUD's hearts badge: lives requests and gifts waiting";
+        if (badge->heartsMessagesTextElement)
+            shot.texts.push_back(TextPart(*badge->heartsMessagesTextElement));
+        co_await Capture("hearts-badge", std::move(shot));
+        badge->UpdateElement(0);
+    }
+    inGame->RemoveRequest(gift);
 }
 
 // Each offer the server listed, its pack shown over the pack bank as a sale shows it, then closed.
@@ -1219,7 +1285,9 @@ Routine TourGuide::OfferPacks() {
         }
         settings->ShowPopup(*offer);
         const Ref<UIBaseSpecialOfferPopup> open(pack);
-        const std::function<bool()> shown = [open] { return open && open->IsWindowVisible() && Settled(); };
+        const std::function<bool()> shown = [open] {
+            return open && open->IsWindowVisible() && WindowsSettled();
+        };
         co_await Until(shown, "the pack of offer " + key);
         co_await CaptureWindow("offer-" + key, *pack);
         co_await CloseAll();
@@ -1237,7 +1305,9 @@ Routine TourGuide::BankPagesAndSaleBadge() {
     }
     const Ref<UIPackBankPopup> open(bank);
     bank->OpenWindow();
-    const std::function<bool()> shown = [open] { return open && open->IsWindowVisible() && Settled(); };
+    const std::function<bool()> shown = [open] {
+        return open && open->IsWindowVisible() && WindowsSettled();
+    };
     co_await Until(shown, "the pack bank's first page");
     co_await CaptureWindow("bank-page-1", *bank);
     bank->OpenPage(1);
@@ -1283,7 +1353,7 @@ Routine TourGuide::CoinsReward() {
     const Ref<UICoinsRewardPopup> open(popup);
     if (const auto* reward = Core::Instance()->Service<ISocialLoginReward>()) popup->Coins = reward->Coins();
     popup->OpenWindow(std::string("facebook_reward"));
-    co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr && Settled(); },
+    co_await Until([] { return OpenWindowOf<UICoinsRewardPopup>() != nullptr && WindowsSettled(); },
                    "the coins reward popup");
     co_await CaptureWindow("coins-reward-chest-closed", *popup);
     co_await Tap(*ButtonNamed(popup->gameObject(), "Chest"));
@@ -1296,7 +1366,7 @@ Routine TourGuide::CoinsReward() {
     if (open) co_await CaptureWindow("coins-reward-chest-opening", *open);
     const std::function<bool()> gone = [open] { return !open || open->IsWindowCompletelyClosed(); };
     co_await Until(gone, "the coins reward's close", 3 * kWait);
-    co_await Until(Settled, "the close of the coins reward popup");
+    co_await Until(WindowsSettled, "the close of the coins reward popup");
 }
 
 namespace {
@@ -1395,7 +1465,8 @@ Routine TourGuide::LivesPopups() {
         co_return;
     }
     more->OpenPopup([](PopupCallbackParameters) {});
-    co_await Until([] { return OpenWindowOf<UIMoreLivesPopUp>() != nullptr && Settled(); }, "more-lives");
+    co_await Until([] { return OpenWindowOf<UIMoreLivesPopUp>() != nullptr && WindowsSettled(); },
+                   "more-lives");
     // The video offer is checked each second.
     co_await WaitForSeconds(UIMoreLivesPopUp::kVideoCheckSeconds + 0.2);
     if (UIMoreLivesPopUp* shown = OpenWindowOf<UIMoreLivesPopUp>()) {
@@ -1444,7 +1515,7 @@ Routine TourGuide::PromptPopup(std::string name) {
         co_return;
     }
     popup->OpenWindow();
-    co_await Until([] { return OpenWindowOf<T>() != nullptr && Settled(); }, name);
+    co_await Until([] { return OpenWindowOf<T>() != nullptr && WindowsSettled(); }, name);
     co_await CaptureWindow(name, *popup);
     co_await Close(*popup);
 }

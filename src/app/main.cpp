@@ -735,7 +735,7 @@ int main(int argc, char** argv) {
         if (!view) {
             AcceptConsentWindow();
             Game::AnswerSavesConflict();
-            Game::AnswerCutScene();
+            Game::AnswerCutScene(&taps);
             cutSceneJournal.Step();
         }
         DeclineProgressReset();
@@ -768,7 +768,8 @@ int main(int argc, char** argv) {
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
         // Headless, the run ends a while after the last scripted tap, once what it started has played out.
-        if (islandUp && taps.Step() && !options.taps.empty() && !view && (afterTaps -= options.dt) <= 0)
+        if (islandUp && taps.Step(socialRun && socialRun->LoginPending()) && !options.taps.empty() && !view &&
+            (afterTaps -= options.dt) <= 0)
             Application::Quit();
     };
     Render::FixedStep fixedStep(options.dt);

@@ -64,12 +64,17 @@ void MessagesManager::StartMessagesReceiver() {
 void MessagesManager::OnListing(bool requests, const std::string& reply, const std::string& error,
                                 int listing) {
     if (listing != _listing) return;
-    if (!error.empty()) {
+    if (!error.empty())
         Engine::Debug::LogError("[ERROR] MessagesManager >> " + std::string(INCOMING) + " failed: " + error);
+    const auto senders = error.empty() ? ParseListing(reply) : std::nullopt;
+    if (!senders) {
+        // The listing failed: what its other reply listed goes, that reply is dropped and the error is
+        // reported once.
+        ++_listing;
+        _allIncomingRequests.clear();
+        if (FacebookActions::IsFacebookLoggedIn() && OnRequestsReady) OnRequestsReady(true, {});
         return;
     }
-    const auto senders = ParseListing(reply);
-    if (!senders) return;
     const auto type = requests ? RequestInfo::RequestType::Request : RequestInfo::RequestType::Gift;
     RequestsManager* store = Requests();
     std::vector<std::string> answer;

@@ -26,7 +26,8 @@ public:
     // Keeps nothing itself: the requests read the token through the account's credentials.
     void Init() {}
 
-    // Lists both kinds when logged in; OnRequestsReady follows once both replies came without error.
+    // Lists both kinds when logged in; OnRequestsReady follows once both replies came without error, or
+    // with the error flag once, at the first reply that failed or did not read.
     void StartMessagesReceiver();
     // After the social dialog reported true: "gifts.send" with "requests", then callBack.
     void AskLives(const std::vector<std::string>& ids, std::function<void()> callBack);

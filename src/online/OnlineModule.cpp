@@ -87,16 +87,24 @@ UINotificationsPanel* BuildNotificationsPanel(Engine::Transform& bottom) {
     auto* hearts = badge->AddComponent<UIHeartsNotificationElement>();
     hearts->first = badge->AddComponent<Engine::UI::Image>();
     hearts->firstName = kBadgeSprite;
+    // What the number counts, along the top; the heart and the number under it.
+    constexpr float kCaption = 0.38f, kHeart = (1 - kCaption) * HudParts::kButton;
+    constexpr int kCaptionFont = 34;
+    Engine::UI::Text* caption = PopupTemplates::AddLocalizedLabel(*badge, "Caption", "LivesInboxPopup.Title");
+    PopupTemplates::Place(caption->transform(), {0, 1 - kCaption}, {1, 1}, {HudParts::kMargin / 3, 0},
+                          {-HudParts::kMargin / 3, -HudParts::kMargin / 6});
+    PopupTemplates::Style(*caption, kCaptionFont);
     Engine::GameObject* heart = Engine::GameObject::Create("Heart", &badge->transform());
-    PopupTemplates::Place(heart->transform(), {0, 0}, {0, 1}, {HudParts::kMargin / 2, HudParts::kMargin / 2},
-                          {HudParts::kButton - HudParts::kMargin / 2, -HudParts::kMargin / 2});
+    PopupTemplates::Place(heart->transform(), {0, 0}, {0, 1 - kCaption},
+                          {HudParts::kMargin / 2, HudParts::kMargin / 2},
+                          {kHeart - HudParts::kMargin / 2, -HudParts::kMargin / 6});
     hearts->second = heart->AddComponent<Engine::UI::Image>();
     hearts->second->SetRaycastTarget(false);
     hearts->secondName = HudParts::kHeartsIcon;
     hearts->heartsMessagesTextElement =
         PopupTemplates::Style(*PopupTemplates::AddLabel(*badge, "Count"), HudParts::kFont);
-    PopupTemplates::Place(hearts->heartsMessagesTextElement->transform(), {0, 0}, {1, 1},
-                          {HudParts::kButton, 0}, {0, 0});
+    PopupTemplates::Place(hearts->heartsMessagesTextElement->transform(), {0, 0}, {1, 1 - kCaption},
+                          {kHeart, 0}, {-HudParts::kMargin / 3, 0});
     badge->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
         [kept = Engine::Ref<UIHeartsNotificationElement>(hearts)] {
             if (kept) kept->OnButtonClick();

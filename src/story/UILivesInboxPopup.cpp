@@ -274,11 +274,14 @@ void UILivesInboxPopup::OnGotRequests(bool error, const std::vector<RequestInfo>
     _waitingAnswers.clear();
     currentRequestItem = nullptr;
     if (error) {
+        Engine::Debug::LogWarning(std::string(kOwner) + "the lists did not come: the error block is shown");
         RequestsContainer->ClearContainer();
         if (_lostConnectionBlock) _lostConnectionBlock->SetActive(true);
         if (_requestsBlock) _requestsBlock->SetActive(false);
         return;
     }
+    if (_lostConnectionBlock) _lostConnectionBlock->SetActive(false);
+    if (_requestsBlock) _requestsBlock->SetActive(true);
     Requests.clear();
     for (const RequestInfo& info : requests) Requests.push_back(std::make_shared<RequestInfo>(info));
     if (RequestsManager* inGame = InGameRequests(); inGame && FacebookActions::IsFacebookLoggedIn())

@@ -107,20 +107,41 @@ TEST_F(MessagesManagerTest, AListingGivesOneEntryPerFriendAndAnswersStrangersAtO
                 answered.end());
 }
 
-TEST_F(MessagesManagerTest, AFailedOrUnreadableReplyRaisesNothing) {
+TEST_F(MessagesManagerTest, AFailedOrUnreadableListingReportsTheErrorOnce) {
+    bool failed = false;
+    messages->OnRequestsReady = [&](bool error, const std::vector<RequestInfo>& list) {
+        ++ready;
+        failed = error;
+        EXPECT_TRUE(list.empty());
+    };
     for (const Reply& reply :
-         {Reply{Reply::Kind::Error, "", 5}, Reply{Reply::Kind::Ok, R"({"user": "player-b"})"}}) {
+         {Reply{Reply::Kind::Error, "", 5}, Reply{Reply::Kind::Ok, R"({"user": "player-b"})"},
+          Reply{Reply::Kind::NotJson}}) {
         Game().Script(MessagesManager::INCOMING, reply, true);
+        ready = 0;
+        failed = false;
         messages->StartMessagesReceiver();
         StepUntilNetwork([] { return false; }, 40);
-        EXPECT_EQ(ready, 0);
+        EXPECT_EQ(ready, 1) << "both replies failed, reported once";
+        EXPECT_TRUE(failed);
     }
+    // One reply failing is enough: the other, good, is dropped.
+    Game().Script(MessagesManager::INCOMING, {Reply::Kind::Http500});
+    Game().Script(MessagesManager::INCOMING, {Reply::Kind::Ok, R"([{"user": "player-b"}])"}, true);
+    ready = 0;
+    messages->StartMessagesReceiver();
+    StepUntilNetwork([] { return false; }, 40);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(messages->IncomingCount(), 0u);
+    ready = 0;
     // Logged out: nothing is sent.
     social->LogOut();
     Game().ClearRequests();
     messages->StartMessagesReceiver();
     StepUntilNetwork([] { return false; }, 10);
     EXPECT_TRUE(Sent(MessagesManager::INCOMING).empty());
+    EXPECT_EQ(ready, 0);
 }
 
 TEST_F(MessagesManagerTest, AskAndSendGoToTheServerOnlyAfterTheDialogSaidYes) {

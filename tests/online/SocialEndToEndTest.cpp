@@ -16,6 +16,7 @@
 #include "online/MessagesManager.h"
 #include "online/RequestsManager.h"
 #include "platform/Platform.h"
+#include "story/QuestData.h"
 
 using TestSupport::StepUntilNetwork;
 using Type = RequestInfo::RequestType;
@@ -28,8 +29,8 @@ class SocialEndToEndTest : public EndToEndFixture {
 protected:
     // The game on the player's own device and data folder, logged in to the social network with its friends
     // listed.
-    Core* PlayAs(const std::string& id) {
-        if (started) StartOverInANewDataFolder(true, "device-" + id);
+    Core* PlayAs(const std::string& id, bool sameFolder = false) {
+        if (started) StartOverInANewDataFolder(!sameFolder, "device-" + id);
         started = true;
         auto directory = Engine::WebRequest::Get(content.BaseUrl() + "v2/social");
         directory->Send();
@@ -56,6 +57,11 @@ protected:
             listed.emplace_back(info.Sender ? info.Sender->Id : "", info.Type);
         std::sort(listed.begin(), listed.end());
         return listed;
+    }
+    std::size_t Received(const std::string& op) {
+        std::size_t count = 0;
+        for (const auto& request : content.server().Requests()) count += request.path == "/v2/" + op;
+        return count;
     }
     // Lets the posts of the last answer reach the server.
     static void Settle() {
@@ -143,6 +149,38 @@ TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
     astrid->AcceptGift({"player-b"});
     Settle();
     EXPECT_TRUE(Listing(*astrid).empty()) << "nothing stays open on the server";
+}
+
+// The game is killed once the taken gift's heart is saved and before the server answered "gifts.accept":
+// the next start on the same data folder has the heart, and the gift, listed again, is taken without another.
+TEST_F(SocialEndToEndTest, KilledBetweenTheGrantAndTheAcceptTheHeartComesOnce) {
+    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
+    bool sent = false;
+    astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
+    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
+    Settle();
+
+    // Bjorn has played the opening, so the next start keeps his save over the server's.
+    Core* core = PlayAs("player-b");
+    core->StorageController()->LocalSaves()->Block<QuestData>().quests.push_back({"L1D1Q0_Start", 3});
+    core->StorageController()->Progress()->Hearts = 3;
+    MessagesManager* bjorn = core->MessagesManager();
+    using Entry = std::pair<std::string, Type>;
+    ASSERT_EQ(Listing(*bjorn), (std::vector<Entry>{{"player-a", Type::Gift}}));
+    content.server().Script(MessagesManager::ACCEPT_GIFT, {DevServer::ScriptedReply::Kind::Hold});
+    const std::size_t accepts = Received(MessagesManager::ACCEPT_GIFT);
+    GameController* game = core->GameController();
+    bjorn->AcceptGift({"player-a"}, [game] { game->AddHearts(1); });
+    ASSERT_TRUE(StepUntilNetwork([&] { return Received(MessagesManager::ACCEPT_GIFT) > accepts; }));
+
+    core = PlayAs("player-b", true);
+    EXPECT_EQ(core->StorageController()->Progress()->Hearts, 4);
+    EXPECT_TRUE(Listing(*core->MessagesManager()).empty()) << "the kept sender's gift is not shown again";
+    content.server().ReleaseHeld();
+    Settle();
+    EXPECT_TRUE(Listing(*core->MessagesManager()).empty()) << "nothing stays open on the server";
+    EXPECT_EQ(core->StorageController()->Progress()->Hearts, 4);
+    EXPECT_FALSE(core->StorageController()->LocalSaves()->Block<RequestData>().acceptedSenders);
 }
 
 }  // namespace

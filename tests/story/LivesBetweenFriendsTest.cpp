@@ -10,6 +10,7 @@
 #include "core/utils/NetworkUtilities.h"
 #include "economy/UIFuulSetOfLivesWarning.h"
 #include "engine/Log.h"
+#include "engine/WebRequest.h"
 #include "online/FacebookActions.h"
 #include "online/MessagesManager.h"
 #include "online/OnlineHudElements.h"
@@ -96,6 +97,8 @@ protected:
         if (!inbox) return nullptr;
         inbox->OpenWindow();
         TestSupport::StepUntilNetwork([&] { return inbox->IsWindowVisible(); }, 300);
+        // The game server's lists answered (this server refuses them) before rows are given.
+        TestSupport::StepUntilNetwork([] { return Engine::WebRequest::InFlightCount() == 0; }, 300);
         TestSupport::Step(1.0f / 60, 30);
         return inbox;
     }
@@ -180,6 +183,27 @@ TEST_F(LivesInboxTest, ListsShowFriendsRowsAndTheInGameOnesOrTheErrorBlock) {
     EXPECT_NE(dynamic_cast<UIGiftRequestItem*>(rows[2]), nullptr);
     EXPECT_EQ(rows[0]->InboxContainer.Get(), inbox->RequestsContainer.Get());
     EXPECT_EQ(Badge().heartsMessagesTextElement->text(), "3");
+}
+
+// A listing the server failed or answered with something unreadable shows the error block in place of the
+// rows.
+TEST_F(LivesInboxTest, AFailedListingShowsTheErrorBlock) {
+    using Reply = DevServer::ScriptedReply;
+    ASSERT_NO_FATAL_FAILURE(Login());
+    for (const Reply& reply : {Reply{Reply::Kind::Error, "", 500}, Reply{Reply::Kind::NotJson},
+                               Reply{Reply::Kind::Raw, R"({"status":"ok","data":{"user":"player-b"}})"}}) {
+        server->server().Script(MessagesManager::INCOMING, reply, true);
+        capture.Clear();
+        const Engine::Ref<UILivesInboxPopup> inbox = Open();
+        ASSERT_TRUE(inbox);
+        TestSupport::StepUntilNetwork([&] { return inbox->_lostConnectionBlock->activeSelf(); }, 200);
+        EXPECT_TRUE(inbox->_lostConnectionBlock->activeSelf()) << reply.data;
+        EXPECT_FALSE(inbox->_requestsBlock->activeSelf());
+        EXPECT_TRUE(Rows(*inbox).empty());
+        EXPECT_TRUE(capture.ContainsSubstring("[x] UILivesInboxPopup >> the lists did not come"));
+        inbox->CloseWindow();
+        TestSupport::Step(1.0f / 60, 30);
+    }
 }
 
 TEST_F(LivesInboxTest, AFriendsGiftGivesOneHeartBelowTheCapAndWaitsAtIt) {

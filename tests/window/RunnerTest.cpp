@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
 #include "support/ContentServer.h"
 #include "support/TempDir.h"
 #include "support/Xvfb.h"
@@ -146,6 +147,38 @@ TEST_F(RunnerTest, ThePipedLogComesInOrderWithTheErrors) {
     ASSERT_NE(failed, std::string::npos) << run.output;
     EXPECT_LT(started, failed) << run.output;
     EXPECT_LT(failed, accepted) << run.output;
+}
+
+// Two players of the server's social directory, each on a data folder of their own, tap as a person would:
+// Astrid sends her two friends a life from the lives-full popup, then Bjorn, down to 3 hearts, takes hers
+// from the inbox the hearts badge opens. Each tap waits for the login's reward, the windows to settle and
+// its button to be uncovered.
+TEST_F(RunnerTest, ALifeOnePlayerSendsIsTakenByTheOther) {
+    // The server takes what the runner signs with the built-in build settings.
+    Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
+    TestSupport::ContentServer server(TestSupport::PackedContent(), TestSupport::SignedGame());
+    Engine::Application::SetResourcesPath({});
+    ASSERT_TRUE(server.Start());
+    TestSupport::TempDir other;
+    const auto play = [&](const TestSupport::TempDir& folder, std::vector<std::string> more) {
+        std::vector<std::string> args = {"--data",         folder.Path().string(), "--server",
+                                         server.BaseUrl(), "--headless",           "--unpaced"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunGame(args, DeadDisplay());
+    };
+    const RunnerRun sent = play(data, {"--social", "player-a", "--tap", "Chest", "--tap", "Hearts", "--tap",
+                                       "Gift", "--tap", "Send"});
+    EXPECT_EQ(Count(sent.output, "[x] MessagesManager >> gifts.send: 2 friends"), 1u) << sent.output;
+    const RunnerRun taken = play(other, {"--social", "player-b", "--set", "Hearts=3", "--tap", "Chest",
+                                         "--tap", "HeartsBadge", "--tap", "TakeAll"});
+    server.Stop();
+    for (const RunnerRun* run : {&sent, &taken}) {
+        EXPECT_EQ(run->exitCode, 0) << run->output;
+        EXPECT_EQ(Count(run->output, " to tap"), 0u) << run->output;
+    }
+    EXPECT_NE(taken.output.find("[x] UILivesInboxPopup >> rows: 1\n"), std::string::npos) << taken.output;
+    EXPECT_EQ(Count(taken.output, "[x] UILivesInboxPopup >> gift of Astrid taken, hearts 4"), 1u)
+        << taken.output;
 }
 
 // An RGB picture read from a PNG file; empty when it does not read.
@@ -429,6 +462,9 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
+        EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
+    // Lives between friends: both pickers, the inbox and the HUD's badge.
+    for (const char* name : {"lives-ask-friends", "lives-send-friends", "lives-inbox", "hearts-badge"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
 }
 
