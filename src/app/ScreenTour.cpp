@@ -136,6 +136,8 @@ constexpr int kHold = 10;
 constexpr int kIntoWave = 8;
 // Frames for the island's camera to glide to a building.
 constexpr int kSettle = 120;
+// Frames a picture waits for the island's walkers to leave its texts.
+constexpr int kClearOfMarks = 240;
 // A level at which Norvane's bolt and the dragon's breath are open and neither is free.
 constexpr int kBoostersOpenLevel = 12;
 // The level from which every shipped offer is on sale.
@@ -330,6 +332,24 @@ private:
         for (const UI::Text* text : window.gameObject().GetComponentsInChildren<UI::Text>())
             if (!text->text().empty()) return TextPart(*text);
         return std::nullopt;
+    }
+
+    // A mark (a walker's or an icon's letters) lies over a text in the last frame drawn.
+    bool MarkOverText() const {
+        const std::vector<Render::DrawnText>& texts = state->view->scene().drawnTexts();
+        const auto overlap = [](const UI::Rect& a, const UI::Rect& b) {
+            return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+        };
+        for (const Render::DrawnText& mark : texts)
+            if (mark.mark && mark.drawn.width > 0)
+                for (const Render::DrawnText& text : texts)
+                    if (!text.mark && text.drawn.width > 0 && overlap(mark.drawn, text.drawn)) return true;
+        return false;
+    }
+
+    // Frames until no island walker passes under a text of the HUD (a few seconds at most).
+    Routine WalkersAway() {
+        for (int i = 0; i < kClearOfMarks && MarkOverText(); ++i) co_await NextFrame();
     }
 
     // The picture of the frame being drawn.
@@ -1261,6 +1281,7 @@ Routine TourGuide::LivesInbox(std::vector<FacebookActions::FriendInfo> friends) 
         shot.caption = "the HUD's hearts badge: lives requests and gifts waiting";
         if (badge->heartsMessagesTextElement)
             shot.texts.push_back(TextPart(*badge->heartsMessagesTextElement));
+        co_await WalkersAway();
         co_await Capture("hearts-badge", std::move(shot));
         badge->UpdateElement(0);
     }
@@ -1337,6 +1358,7 @@ Routine TourGuide::BankPagesAndSaleBadge() {
     for (const auto& [key, element] : badge->GetAllItems())
         if (element && element->_percentTextElement)
             shot.texts.push_back(TextPart(*element->_percentTextElement));
+    co_await WalkersAway();
     co_await Capture("sale-badge", std::move(shot));
     badge->HideNotification();
 }
