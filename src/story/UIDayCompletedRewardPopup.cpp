@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/Core.h"
 #include "core/content/CommonSprites.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "story/AllGiftsPacks.h"
@@ -104,10 +106,14 @@ void UIDayCompletedRewardPopup::OpenWindow() {
 }
 
 void UIDayCompletedRewardPopup::CloseWindow() {
-    if (auto callback = std::exchange(_callback, nullptr))
-        callback(PopupCallbackParameters{PopupCallbackType::Accepted, {}});
+    {
+        // The gifts and the node they finish reach the file together: a kill between never loses the pack.
+        const StorageController::DeferredSave save(*Core::Instance()->StorageController());
+        if (auto callback = std::exchange(_callback, nullptr))
+            callback(PopupCallbackParameters{PopupCallbackType::Accepted, {}});
+        if (GiftsPack* pack = std::exchange(giftsPack, nullptr)) pack->ApplyAllGifts();
+    }
     UIPopupWindow::CloseWindow();
-    if (GiftsPack* pack = std::exchange(giftsPack, nullptr)) pack->ApplyAllGifts();
     if (layout)
         for (int i = layout->transform().childCount() - 1; i >= 0; --i)
             Engine::Destroy(layout->transform().GetChild(i)->gameObject());

@@ -229,15 +229,22 @@ TEST_F(ChapterRewardTest, AMissingOrEmptyPackAnswersAtOnce) {
     EXPECT_TRUE(node->IsCompleted());
 }
 
-// The day's popup shows gift, "+", gift, "+", gift and grants the three in order when it closes, once.
+// The day's popup shows gift, "+", gift, "+", gift and grants the three in order when it closes, once; the
+// answer's own save and the gifts reach the file in one write.
 TEST_F(ChapterRewardTest, TheDayPopupShowsEveryGiftAndGrantsThemAtTheClose) {
     progress->Hearts = 2;
     const int coins = game->GetCoins();
     const int runes = game->GetRunes();
+    StorageController* storage = core->StorageController();
+    std::vector<int> written;  // the coins at each write
+    const auto saved = storage->OnSaveAll.Subscribe([&] { written.push_back(game->GetCoins()); });
     auto* popup = hud->GetWindow<UIDayCompletedRewardPopup>();
     popup->chapter = "test";
     popup->day = 1;
-    popup->OpenPopup([this](PopupCallbackParameters answer) { answers.push_back(answer.CallbackType); });
+    popup->OpenPopup([this, storage](PopupCallbackParameters answer) {
+        answers.push_back(answer.CallbackType);
+        storage->SaveAll();
+    });
     ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->IsWindowCompletelyOpen(); }));
     Engine::Transform& row = popup->layout->transform();
     ASSERT_EQ(row.childCount(), 5);
@@ -250,9 +257,12 @@ TEST_F(ChapterRewardTest, TheDayPopupShowsEveryGiftAndGrantsThemAtTheClose) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"x20", "+", "x5", "+", "x1"}));
     EXPECT_EQ(game->GetCoins(), coins);
+    written.clear();
     popup->CloseWindow();
     popup->CloseWindow();
+    storage->OnSaveAll.Unsubscribe(saved);
     EXPECT_EQ(answers, std::vector<PopupCallbackType>{PopupCallbackType::Accepted});
+    EXPECT_EQ(written, std::vector<int>{coins + 20});
     EXPECT_EQ(game->GetCoins(), coins + 20);
     EXPECT_EQ(game->GetRunes(), runes + 5);
     EXPECT_EQ(progress->Hearts, 3);
