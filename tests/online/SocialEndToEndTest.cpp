@@ -63,6 +63,14 @@ protected:
         for (const auto& request : content.server().Requests()) count += request.path == "/v2/" + op;
         return count;
     }
+    // Astrid sends Bjorn a life.
+    void AstridSendsBjornALife() {
+        MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
+        bool sent = false;
+        astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
+        ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
+        Settle();
+    }
     // Lets the posts of the last answer reach the server.
     static void Settle() {
         StepUntilNetwork([] { return Engine::WebRequest::InFlightCount() == 0; });
@@ -111,11 +119,7 @@ TEST_F(SocialEndToEndTest, ARequestAndAGiftReachTheirReceiversAndClearOnceAnswer
 }
 
 TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
-    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
-    bool sent = false;
-    astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
-    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(AstridSendsBjornALife());
 
     // Bjorn takes it: one heart, and the listing is empty.
     Core* core = PlayAs("player-b");
@@ -131,14 +135,14 @@ TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
     EXPECT_TRUE(Listing(*bjorn).empty());
 
     // Astrid asks; Bjorn answers with a life and closes the request.
-    astrid = PlayAs("player-a")->MessagesManager();
+    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
     bool asked = false;
     astrid->AskLives({"player-b"}, [&] { asked = true; });
     ASSERT_TRUE(StepUntilNetwork([&] { return asked; }));
     Settle();
     bjorn = PlayAs("player-b")->MessagesManager();
     EXPECT_EQ(Listing(*bjorn), (std::vector<Entry>{{"player-a", Type::Request}}));
-    sent = false;
+    bool sent = false;
     bjorn->SendLives({"player-a"}, true, [&] { sent = true; }, {});
     ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
     bjorn->CloseRequest({"player-a"});
@@ -154,11 +158,7 @@ TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
 // The game is killed once the taken gift's heart is saved and before the server answered "gifts.accept":
 // the next start on the same data folder has the heart, and the gift, listed again, is taken without another.
 TEST_F(SocialEndToEndTest, KilledBetweenTheGrantAndTheAcceptTheHeartComesOnce) {
-    MessagesManager* astrid = PlayAs("player-a")->MessagesManager();
-    bool sent = false;
-    astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
-    ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(AstridSendsBjornALife());
 
     // Bjorn has played the opening, so the next start keeps his save over the server's.
     Core* core = PlayAs("player-b");
