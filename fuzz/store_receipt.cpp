@@ -1,34 +1,51 @@
-// A development store receipt as the game server reads it: any text proves at most one purchase, and only a
-// receipt issued under the key; a receipt issued from the input reads back.
+// A store receipt as the game reads it and the game server checks it: the receipt's nested JSON texts read
+// or are refused, only a payload signed under the key proves a purchase, and a signed purchase reads back.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <stdexcept>
+
 #include "FuzzSupport.h"
+#include "engine/Json.h"
 #include "engine/StoreReceipt.h"
+#include "store/MobileStorePaymentSystem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::Init();
     FuzzedDataProvider in(data, size);
     const std::string key = in.ConsumeRandomLengthString(32);
-    const bool sandbox = in.ConsumeBool();
     const std::int64_t time = in.ConsumeIntegral<std::int64_t>();
+    const std::string order = in.ConsumeRandomLengthString(16);
     const std::string product = in.ConsumeRandomLengthString(16);
     const std::string text = in.ConsumeRemainingBytesAsString();
     using Engine::StoreReceipt;
 
-    if (const auto read = StoreReceipt::Read(text, Engine::AsBytes(key))) {
-        FUZZ_CHECK(!read->product.empty() && !read->order.empty());
-        const auto again = StoreReceipt::Read(read->Issue(Engine::AsBytes(key)), Engine::AsBytes(key));
-        FUZZ_CHECK(again && again->order == read->order && again->time == read->time);
+    try {
+        const GoogleReceipt receipt(text);
+        FUZZ_CHECK(!receipt.JSON || receipt.Payload);
+        FUZZ_CHECK(!receipt.OrderId || receipt.JSON);
+        FUZZ_CHECK(receipt.IsTestPurchase() == (!receipt.OrderId || receipt.OrderId->empty()));
+    } catch (const std::invalid_argument&) {
     }
-    const std::string issued = StoreReceipt{product, text, time, sandbox}.Issue(Engine::AsBytes(key));
-    FUZZ_CHECK(issued.empty() == (key.empty() || product.empty() || text.empty()));
-    if (!issued.empty()) {
-        const auto read = StoreReceipt::Read(issued, Engine::AsBytes(key));
-        // Texts go as UTF-8, a malformed sequence as U+FFFD, so the receipt read issues itself again.
-        FUZZ_CHECK(read && read->sandbox == sandbox && read->time == time);
-        FUZZ_CHECK(read->Issue(Engine::AsBytes(key)) == issued);
-        FUZZ_CHECK(!StoreReceipt::Read(issued, Engine::AsBytes(key + "x")));
+    if (const auto read = StoreReceipt::Verify(text, Engine::AsBytes(key))) {
+        FUZZ_CHECK(!key.empty() && !read->productId.empty());
+        const auto again = StoreReceipt::Verify(read->Payload(Engine::AsBytes(key)), Engine::AsBytes(key));
+        FUZZ_CHECK(again && again->orderId == read->orderId && again->productId == read->productId &&
+                   again->purchaseTime == read->purchaseTime);
     }
+    const std::string payload = StoreReceipt{order, product, time}.Payload(Engine::AsBytes(key));
+    FUZZ_CHECK(payload.empty() == (key.empty() || product.empty()));
+    if (payload.empty()) return 0;
+    // Texts go as UTF-8, a malformed sequence as U+FFFD, so the purchase read signs itself again.
+    const auto read = StoreReceipt::Verify(payload, Engine::AsBytes(key));
+    FUZZ_CHECK(read && read->purchaseTime == time);
+    FUZZ_CHECK(read->Payload(Engine::AsBytes(key)) == payload);
+    FUZZ_CHECK(!StoreReceipt::Verify(payload, Engine::AsBytes(key + "x")));
+    Engine::Json receipt = Engine::Json::object();
+    receipt["Store"] = "GooglePlay";
+    receipt["TransactionID"] = order;
+    receipt["Payload"] = payload;
+    const GoogleReceipt parts(Engine::DumpJson(receipt));
+    FUZZ_CHECK(parts.Payload == payload && parts.OrderId == read->orderId && parts.Signature);
     return 0;
 }

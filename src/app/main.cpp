@@ -4,7 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
-//            [--social ID] [--link URL]
+//            [--social ID] [--link URL] [--purchase KEY]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -32,6 +32,8 @@
 // --tap NAME taps, once the island is up, the active button or island building of that name through the
 // pointer (in order when repeated); headless, the run ends 5 seconds after the last. --set FIELD=VALUE sets a
 // progress field by its saved name before the island starts, in the development environment only.
+// --purchase KEY buys the store product KEY once the store is up, as a bank card does, and logs when it is
+// granted and confirmed.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
@@ -85,6 +87,7 @@
 #include "platform/Platform.h"
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
+#include "store/IapController.h"
 #include "story/UIQuestElement.h"
 #include "story/UIQuestsContainer.h"
 #include "ui/UIGameController.h"
@@ -129,6 +132,7 @@ struct Options {
     std::vector<std::string> sets;
     std::string social;
     std::string link;
+    std::string purchase;
     bool help = false;
 };
 
@@ -136,7 +140,7 @@ constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
     "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
-    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--help]\n";
+    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
@@ -179,6 +183,7 @@ constexpr const char* kHelp = R"(
                      logs in as the settings button would (the login is kept in the data folder)
   --link URL         the dynamic link URL opens the game: handed to the dynamic-links service once it
                      is set up
+  --purchase KEY     buy the store product KEY once the store is up, as a bank card does
   --help, -h         this text
 )";
 
@@ -218,6 +223,24 @@ void DeclineProgressReset() {
     if (!screen || !screen->confirmPanel || !screen->confirmPanel->activeSelf()) return;
     Debug::Log("[x] norvanes >> keeping the progress: the reset offer is declined");
     screen->Deceline();
+}
+
+// Buys the product once the store is up, as a bank card does (the key is cleared then); logs when the
+// purchase is granted and confirmed.
+void BuyOnceTheStoreIsUp(std::string& key) {
+    IapController* iap = Core::HasInstance() ? Core::Instance()->IapController() : nullptr;
+    if (!iap || !iap->IsInitialized()) return;
+    const IAPProduct* product = iap->ProductsStorage->GetItemByProductKey(key);
+    if (!product) {
+        Debug::LogError("[ERROR] norvanes >> --purchase: the store sells no " + key);
+    } else {
+        iap->OnPurchaseConfirmed.Subscribe([](const std::string& bought) {
+            Debug::Log("[x] norvanes >> purchase " + bought + ": granted and confirmed");
+        });
+        Debug::Log("[x] norvanes >> buying " + key);
+        iap->BuyProductID(product);
+    }
+    key.clear();
 }
 
 // The island is up once its HUD manager exists on the active island scene.
@@ -271,6 +294,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.social = argv[++i];
             else if (arg == "--link" && hasValue)
                 options.link = argv[++i];
+            else if (arg == "--purchase" && hasValue)
+                options.purchase = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -757,6 +782,7 @@ int main(int argc, char** argv) {
             }
         }
         if (socialRun) socialRun->Step(islandUp);
+        if (!options.purchase.empty()) BuyOnceTheStoreIsUp(options.purchase);
         if (!options.link.empty()) {
             auto* links = dynamic_cast<Platform::DesktopDynamicLinks*>(&Platform::DynamicLinks());
             if (links && links->IsListening()) {

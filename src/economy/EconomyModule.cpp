@@ -157,6 +157,23 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
             return std::make_unique<SpecialOffersController>(registry.Get<Server>());
         },
         ServiceRegistry::Before<NotificationsController>());
+    // The store grants a purchase's rewards and refreshes the offers through these.
+    services.Step(
+        [](ServiceRegistry& registry) {
+            IapController* iap = registry.Get<IapController>();
+            if (!iap) return;
+            // The rewards reach the file in the grant's one save.
+            iap->hooks.grantRewards = [](const std::vector<ProductReward>& rewards) {
+                StorageController::DeferredSave save(*Core::Instance()->StorageController());
+                for (const ProductReward& reward : rewards)
+                    BaseReward::CreateRewardByType(reward.type, reward.amount)->ReceiveReward();
+            };
+            iap->hooks.refreshOffers = [] {
+                if (SpecialOffersController* offers = Core::Instance()->SpecialOffers())
+                    offers->UpdateSpecialOfferNotificationOnDefaultLocation();
+            };
+        },
+        ServiceRegistry::Stage::AfterLogin);
     services.Provide<ISocialLoginReward>(
         {}, [](ServiceRegistry&) { return std::make_unique<FacebookLoginReward>(); },
         ServiceRegistry::Before<GameController>());

@@ -31,15 +31,6 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
-std::optional<RewardType> ParseRewardType(std::string_view name) {
-    const std::string lower = StringExtensions::ToLowerAscii(name);
-    for (int value = 0; value <= static_cast<int>(RewardType::UnlimitedLives); ++value) {
-        const auto type = static_cast<RewardType>(value);
-        if (StringExtensions::ToLowerAscii(ToString(type)) == lower) return type;
-    }
-    return std::nullopt;
-}
-
 // A JSON value as the text it holds: a string as it stands, a whole number as its digits.
 std::optional<std::string> AsText(const Engine::Json* value) {
     if (!value) return std::nullopt;

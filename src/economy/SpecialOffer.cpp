@@ -48,12 +48,12 @@ IapController& Iap() {
 }
 
 const IAPProduct* CatalogueProduct(const std::string& key) {
-    return Iap().ProductsStorage()->GetItemByProductKey(key);
+    return Iap().ProductsStorage->GetItemByProductKey(key);
 }
 
 bool IsStoreProductInitialized(const std::string& key) {
     const IAPProduct* product = CatalogueProduct(key);
-    return product && product->IsProductInitialized;
+    return product && product->IsProductInitialized();
 }
 
 bool IsStoreProductPurchased(const std::string& key) {
@@ -272,7 +272,7 @@ void StoreSpecialOffer::InitByJSON(const Engine::JsonNode& entry, const SegmentL
 }
 
 void StoreSpecialOffer::Use() {
-    Iap().BuyProductID(ProductKey);
+    Iap().BuyProductID(CatalogueProduct(ProductKey));
 }
 
 bool StoreSpecialOffer::IsAvailableOnLocation(SpecialOfferLocation location) const {
@@ -365,7 +365,7 @@ bool StoreSpecialOfferMiniPack::IsSoldOut() const {
 }
 
 void StoreSpecialOfferMiniPack::Use() {
-    Iap().BuyProductID(ProductKey);
+    Iap().BuyProductID(CatalogueProduct(ProductKey));
 }
 
 const IAPProduct* StoreSpecialOfferMiniPack::GetPreviousIAPProduct() const {

@@ -79,22 +79,21 @@ void SpecialOffersController::OnGotSpecialOffers(bool success, const std::string
 }
 
 void SpecialOffersController::InitializePaymentSystem() {
-    std::vector<IAPProduct> products;
+    std::vector<std::unique_ptr<IAPMobileProduct>> products;
     for (const ISpecialOfferProduct* offer : GetSpecialOffersProducts()) {
-        IAPProduct product;
-        product.Key = offer->GetProductKey();
-        product.HistoryKey = offer->GetHistoryKey();
-        product.UsdPrice = offer->GetUSDPrice();
-        product.OfferVersion = offer->GetOfferVersion();
-        product.PreviousKey = offer->GetPreviousProductKey();
-        product.StoreKey = offer->GetMobileStoreKey();
-        product.IsOfferProduct = true;
-        if (const CoinsReward* coins = offer->GetRewardList().GetCoinsReward())
-            product.TotalCoins = coins->GetAmount();
+        auto product = std::make_unique<IAPMobileProduct>();
+        product->Key = offer->GetProductKey();
+        product->HistoryKey = offer->GetHistoryKey();
+        product->PriceUSD = offer->GetUSDPrice();
+        product->OfferVersion = offer->GetOfferVersion();
+        product->PreviousKey = offer->GetPreviousProductKey();
+        product->GPKey = offer->GetMobileStoreKey();
+        product->SetAsOfferProduct(true);
+        for (const auto& reward : offer->GetRewardList().Rewards)
+            product->RewardsList.push_back({reward->RewardType, reward->GetAmount()});
         products.push_back(std::move(product));
     }
-    Core::Instance()->IapController()->InitializePaymentSystem(
-        std::move(products), [this] { UpdateSpecialOfferNotificationOnDefaultLocation(); });
+    Core::Instance()->IapController()->InitializePaymentSystem(std::move(products));
 }
 
 void SpecialOffersController::AddOffersByJson(const std::string& jsonString) {

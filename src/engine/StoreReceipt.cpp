@@ -5,38 +5,41 @@
 
 namespace Engine {
 
-std::string StoreReceipt::Issue(ByteView key) const {
-    if (key.empty() || product.empty() || order.empty()) return {};
-    Json json = Json::object();
-    json["product"] = product;
-    json["order"] = order;
-    json["time"] = time;
-    json["sandbox"] = sandbox;
-    const std::string payload = DumpJson(json);
-    return Crypto::Base64Encode(AsBytes(payload)) + "." +
-           Crypto::Base64Encode(Crypto::HmacSha1(AsBytes(payload), key));
+std::string StoreReceipt::Payload(ByteView key) const {
+    if (key.empty() || productId.empty()) return {};
+    Json purchase = Json::object();
+    purchase["orderId"] = orderId;
+    purchase["productId"] = productId;
+    purchase["purchaseTime"] = purchaseTime;
+    const std::string json = DumpJson(purchase);
+    Json payload = Json::object();
+    payload["json"] = json;
+    payload["signature"] = Crypto::Base64Encode(Crypto::HmacSha1(AsBytes(json), key));
+    return DumpJson(payload);
 }
 
-std::optional<StoreReceipt> StoreReceipt::Read(std::string_view receipt, ByteView key) {
-    const auto dot = receipt.find('.');
-    if (key.empty() || dot == std::string_view::npos) return std::nullopt;
-    const auto payload = Crypto::Base64Decode(receipt.substr(0, dot));
-    const auto mac = Crypto::Base64Decode(receipt.substr(dot + 1));
-    if (!payload || !mac || !Crypto::ConstantTimeEquals(*mac, Crypto::HmacSha1(*payload, key)))
-        return std::nullopt;
-    // Signed, so written by the stand-in; still read as any outside text.
+std::optional<StoreReceipt> StoreReceipt::Verify(std::string_view payload, ByteView key) {
+    if (key.empty()) return std::nullopt;
+    // Parse errors quote the text: they are dropped, never logged.
     std::string error;
-    const auto json = ParseJson(AsText(*payload), &error);
-    if (!json || !json->is_object()) return std::nullopt;
-    const JsonNode node(*json);
-    const Json* time = node["time"].Raw();
-    const Json* sandbox = node["sandbox"].Raw();
-    if (!node["product"].IsString() || !node["order"].IsString() || !time || !time->is_number_integer() ||
-        !sandbox || !sandbox->is_boolean())
+    const auto outer = ParseJson(payload, &error);
+    if (!outer || !outer->is_object()) return std::nullopt;
+    const JsonNode node(*outer);
+    if (!node["json"].IsString() || !node["signature"].IsString()) return std::nullopt;
+    const std::string json = node["json"].AsString();
+    const auto mac = Crypto::Base64Decode(node["signature"].AsString());
+    if (!mac || !Crypto::ConstantTimeEquals(*mac, Crypto::HmacSha1(AsBytes(json), key))) return std::nullopt;
+    // Signed, so written by the store; still read as any outside text.
+    const auto inner = ParseJson(json, &error);
+    if (!inner || !inner->is_object()) return std::nullopt;
+    const JsonNode purchase(*inner);
+    const Json* time = purchase["purchaseTime"].Raw();
+    if (!purchase["orderId"].IsString() || !purchase["productId"].IsString() || !time ||
+        !time->is_number_integer())
         return std::nullopt;
-    StoreReceipt read{node["product"].AsString(), node["order"].AsString(), node["time"].AsLong(),
-                      node["sandbox"].AsBool()};
-    if (read.product.empty() || read.order.empty()) return std::nullopt;
+    StoreReceipt read{purchase["orderId"].AsString(), purchase["productId"].AsString(),
+                      purchase["purchaseTime"].AsLong()};
+    if (read.productId.empty()) return std::nullopt;
     return read;
 }
 

@@ -9,21 +9,21 @@
 
 namespace Engine {
 
-// A store purchase's development receipt, as the store stand-in issues it and the game server checks it:
-// Base64 of the purchase's JSON ({"product", "order", "time", "sandbox"}), ".", Base64 of an HMAC-SHA1 of
-// that JSON text under the store key the two share.
+// A store purchase as the store signs it: the purchase JSON ({"orderId", "productId", "purchaseTime"}) and
+// its signature, Base64 of an HMAC-SHA1 of that JSON text under the store key. A receipt's payload holds the
+// two as {"json": <the JSON text>, "signature": <the signature>}.
 struct StoreReceipt {
-    std::string product;
-    std::string order;
-    // Milliseconds since 1970-01-01 UTC of the purchase.
-    std::int64_t time = 0;
-    // A test purchase of the store's sandbox.
-    bool sandbox = false;
+    // Empty for a test purchase.
+    std::string orderId;
+    std::string productId;
+    // Milliseconds since 1970-01-01 UTC.
+    std::int64_t purchaseTime = 0;
 
-    // Empty when the key, the product or the order is.
-    std::string Issue(ByteView key) const;
-    // The purchase the receipt proves under the key; none for any other text, an empty key included.
-    static std::optional<StoreReceipt> Read(std::string_view receipt, ByteView key);
+    // The signed payload; empty when the key or the product is.
+    std::string Payload(ByteView key) const;
+    // The purchase the payload proves under the key; none for an unsigned, tampered or unreadable one, and
+    // for any payload under an empty key.
+    static std::optional<StoreReceipt> Verify(std::string_view payload, ByteView key);
 };
 
 }  // namespace Engine

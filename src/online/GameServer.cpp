@@ -359,7 +359,7 @@ void GameServer::OnCheckServer(const CheckResponce& reply) {
     if (AutoCheckerInterval > 0) NextCheckTime = static_cast<float>(Now() + AutoCheckerInterval);
     if (reply.Status() != Status::Ok) return;
     Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
-    if (::IapController* iap = core ? core->IapController() : nullptr) iap->PaymentSystem()->ValidateNext();
+    if (::IapController* iap = core ? core->IapController() : nullptr) iap->PaymentSystem->ValidateNext();
     Engine::Debug::Log("GameServer.ValidateNextIAP");
     _sessionTracker.TrackOfflineEvents();
     ::MessagesManager* messages = core ? core->MessagesManager() : nullptr;

@@ -207,11 +207,11 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
     services.Step([](ServiceRegistry& registry) {
         registry.Get<GameController>()->AttachLedger(registry.Get<GameServer>()->SessionTracker());
     });
-    // The store's purchases are validated by the game server.
+    // The store's purchases are validated by the game server and logged by the server.
     services.Step(
         [](ServiceRegistry& registry) {
             if (IapController* iap = registry.Get<IapController>())
-                iap->PaymentSystem()->SetValidator(registry.Get<GameServer>());
+                iap->SetServers(registry.Get<GameServer>(), registry.Get<Server>());
         },
         Stage::AfterLogin);
 }

@@ -13,6 +13,7 @@
 #include "engine/JsonFwd.h"
 #include "engine/Routine.h"
 #include "online/BaseServerResponce.h"
+#include "store/MobileStorePaymentSystem.h"
 
 namespace Engine {
 class WebRequest;
@@ -24,7 +25,7 @@ class UserAccountController;
 // ends by calling its callback with the reply text and the error text, and the caller reads the text. It
 // fetches the bundle list and checks the app version at start-up, asks the server's time, the offer and
 // event lists and the state, and records purchases.
-class Server : public Engine::Component {
+class Server : public Engine::Component, public IPurchaseLog {
 public:
     // Seconds of real time a request may take; then it fails with "Request timeout", as when the server is
     // down.
@@ -90,7 +91,7 @@ public:
     // Records a completed purchase ("log", action "payment") under the game account's session; without a
     // session nothing is sent. The reply is ignored.
     void SaveMoney(const std::string& id, const std::string& money, const std::string& code,
-                   const std::string& usd);
+                   const std::string& usd) override;
     // The event list for the level and the daily logins, each sent when given: (reply not empty, reply).
     void GetEvents(std::function<void(bool, const std::string&)> callback,
                    std::optional<int> match3Level = {}, std::optional<int> dailyLogins = {});

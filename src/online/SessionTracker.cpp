@@ -143,7 +143,7 @@ void SessionTracker::AddIAPEvent(Type type, const IAPProduct& product, const Pur
                                  int txnStatus) {
     ::IapController* iap = Core::HasInstance() ? Core::Instance()->IapController() : nullptr;
     const IAPProduct* replaced = iap && product.IsOfferProduct
-                                     ? iap->ProductsStorage()->GetItemByProductKey(product.PreviousKey)
+                                     ? iap->ProductsStorage->GetItemByProductKey(product.PreviousKey)
                                      : nullptr;
     Engine::Json rest = Engine::Json::object();
     rest["deposit_amount"] = Price(metadata.LocalizedPrice);
@@ -163,7 +163,7 @@ void SessionTracker::AddIAPEvent(Type type, const IAPProduct& product, const Pur
         if (product.IsOfferProduct)
             rest["original_offer_amount"] = Price(replaced ? replaced->GetPrice() : 0);
         rest["payment_method_id"] =
-            iap ? iap->PaymentSystem()->GetPaymentMethodId() : MobileStorePaymentSystem::kPaymentMethodId;
+            iap ? iap->PaymentSystem->GetPaymentMethodId() : GoogleSStorePaymentSystem::kPaymentMethodId;
     }
     AddEvent(type, std::move(rest));
 }

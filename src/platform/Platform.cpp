@@ -23,11 +23,12 @@ struct Services {
     std::shared_ptr<IGameAnalyticsSdk> gameAnalyticsSdk;
     std::shared_ptr<IAttributionSdk> attributionSdk;
     std::shared_ptr<ISocialAppEvents> socialAppEvents;
-    std::shared_ptr<IStore> store;
+    std::shared_ptr<IStorePurchasing> store;
     std::shared_ptr<ILocalNotifications> localNotifications;
     std::shared_ptr<IDynamicLinks> dynamicLinks;
     std::shared_ptr<IShareSheet> shareSheet;
     Engine::Bytes identityKey;
+    Engine::Bytes storeKey;
 };
 
 Services& State() {
@@ -173,10 +174,10 @@ void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service) {
     State().socialAppEvents = std::move(service);
 }
 
-IStore& Store() {
-    return Current<IStore, DesktopStore>(State().store);
+IStorePurchasing& StorePurchasing() {
+    return Current<IStorePurchasing, DesktopStore>(State().store);
 }
-void SetStore(std::shared_ptr<IStore> service) {
+void SetStorePurchasing(std::shared_ptr<IStorePurchasing> service) {
     State().store = std::move(service);
 }
 
@@ -206,6 +207,13 @@ const Engine::Bytes& IdentityKey() {
 }
 void SetIdentityKey(Engine::Bytes key) {
     State().identityKey = std::move(key);
+}
+
+const Engine::Bytes& StoreKey() {
+    return State().storeKey;
+}
+void SetStoreKey(Engine::Bytes key) {
+    State().storeKey = std::move(key);
 }
 
 }  // namespace Platform

@@ -79,8 +79,8 @@ void SetAttributionSdk(std::shared_ptr<IAttributionSdk> service);
 ISocialAppEvents& SocialAppEvents();
 void SetSocialAppEvents(std::shared_ptr<ISocialAppEvents> service);
 
-IStore& Store();
-void SetStore(std::shared_ptr<IStore> service);
+IStorePurchasing& StorePurchasing();
+void SetStorePurchasing(std::shared_ptr<IStorePurchasing> service);
 
 ILocalNotifications& LocalNotifications();
 void SetLocalNotifications(std::shared_ptr<ILocalNotifications> service);
@@ -95,5 +95,9 @@ void SetShareSheet(std::shared_ptr<IShareSheet> service);
 // with the game server); while it is empty they issue none.
 const Engine::Bytes& IdentityKey();
 void SetIdentityKey(Engine::Bytes key);
+// The key the desktop store signs its purchases with (the build settings' STORE_KEY, shared with the game
+// server); while it is empty its receipts prove nothing.
+const Engine::Bytes& StoreKey();
+void SetStoreKey(Engine::Bytes key);
 
 }  // namespace Platform

@@ -1,37 +1,18 @@
 #pragma once
 
-#include <span>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// One product of the catalogue: its key, what it grants and its prices.
-struct IAPProduct {
-    std::string Key;
-    // The product an offer product replaces; empty for the others.
-    std::string PreviousKey;
-    bool IsOfferProduct = false;
-    int TotalCoins = 0;
-    float UsdPrice = 0;
-    // Set once the store has answered for the product.
-    bool IsProductInitialized = false;
-    float LocalizedPrice = 0;
-    std::string IsoCurrencyCode;
-    // The purchase history's key of the product.
-    std::string HistoryKey;
-    // The store's id of the product.
-    std::string StoreKey;
-    // The offer version an offer product is sold at.
-    int OfferVersion = 0;
+#include "core/model/RewardType.h"
+#include "engine/JsonFwd.h"
+#include "platform/Store.h"
 
-    int GetTotalCoinsValue() const { return TotalCoins; }
-    // The store's localised price once it has answered, else the US-dollar price.
-    float GetPrice() const { return IsProductInitialized ? LocalizedPrice : UsdPrice; }
-    // The store's currency once it has answered, else "USD".
-    std::string GetCurrency() const { return IsProductInitialized ? IsoCurrencyCode : "USD"; }
-};
-
-// What the store reports of one purchase.
+// What the store reports of one purchase, as the session tracker's events carry it.
 struct PurchaseMetadata {
     float LocalizedPrice = 0;
     std::string IsoCurrencyCode;
@@ -39,18 +20,86 @@ struct PurchaseMetadata {
     std::string ExternalTransactionId;
 };
 
-// The product catalogue.
+// One reward of a store product.
+struct ProductReward {
+    RewardType type = RewardType::Coins;
+    int amount = 0;
+    bool operator==(const ProductReward&) const = default;
+};
+
+// A sellable product of the catalogue.
+class IAPProduct {
+public:
+    virtual ~IAPProduct() = default;
+
+    std::string Key;
+    // The purchase history's key of the product.
+    std::string HistoryKey;
+    // The product file's "PageContainer": "page,container" pairs split by ";".
+    std::string sub_location;
+    // Bank page → container on that page; the first container named for a page stays.
+    std::map<int, std::string> PageContainers;
+    std::vector<ProductReward> RewardsList;
+    float PriceUSD = 0;
+    // The offer version an offer product is sold at; 0 for the product file's.
+    int OfferVersion = 0;
+    bool IsOfferProduct = false;
+    // The product an offer product stands for.
+    std::string PreviousKey;
+
+    virtual bool IsProductInitialized() const { return true; }
+    virtual float GetPrice() const { return PriceUSD; }
+    virtual std::string GetCurrency() const { return "USD"; }
+    // The amount of the first coins reward; 0 without one.
+    int GetTotalCoinsValue() const;
+    void SetAsOfferProduct(bool flag) { IsOfferProduct = flag; }
+    // Fills PageContainers from sub_location.
+    void PageContainerInit();
+};
+
+// A product of the store: its ids in the two stores and, once the store started, the store's product.
+class IAPMobileProduct : public IAPProduct {
+public:
+    std::string GPKey;
+    std::string IOSKey;
+    Platform::ProductType ProductType = Platform::ProductType::Consumable;
+    std::optional<Platform::StoreProduct> MobileProductData;
+
+    bool IsProductInitialized() const override { return MobileProductData.has_value(); }
+    // The store's local price and currency once bound, else the catalogue's US dollars.
+    float GetPrice() const override;
+    std::string GetCurrency() const override;
+
+    // One entry of the product file; none (logged by name) for an entry without a key. A reward of an
+    // unknown kind or without a whole amount of 0 or more is left out, logged.
+    static std::unique_ptr<IAPMobileProduct> FromStoreData(const Engine::Json& entry);
+};
+
+// The product catalogue: every product by key (the first one added under a key stays) and the bank's lists.
 class IAPProductsStorage {
 public:
-    // Replaces the product of the same key.
-    void Add(IAPProduct product);
+    // Each adds to the catalogue; the first two also append to their bank list. False when the key was
+    // taken (the product is dropped; an offer product kept under it takes the new one's OfferVersion).
+    bool AddBankProduct(std::unique_ptr<IAPProduct> product);
+    bool AddNewBankProduct(std::unique_ptr<IAPProduct> product);
+    bool AddSpecialOfferProduct(std::unique_ptr<IAPProduct> product);
+
     // Null when no product has the key.
-    const IAPProduct* GetItemByProductKey(const std::string& key) const;
-    IAPProduct* GetItemByProductKey(const std::string& key);
-    // The products in the order added; their keys stay as added.
-    std::span<IAPProduct> Products() { return products_; }
+    IAPProduct* GetItemByProductKey(const std::string& key) const;
+    const std::vector<IAPProduct*>& GetBankProducts() const { return _bankProducts; }
+    const std::vector<IAPProduct*>& GetNewBankProducts() const { return _newBankProducts; }
+    // Every product, in the order added.
+    const std::vector<std::unique_ptr<IAPProduct>>& GetProducts() const { return products_; }
+
+    // The product file: a JSON object whose "ProductsData" array lists the bank products in order. An
+    // unreadable file, or one without the array, gives an empty bank (logged).
+    void ReadProductFile(std::string_view text);
 
 private:
-    std::vector<IAPProduct> products_;
-    std::unordered_map<std::string, std::size_t> byKey_;  // position in products_
+    IAPProduct* Add(std::unique_ptr<IAPProduct> product);
+
+    std::vector<std::unique_ptr<IAPProduct>> products_;
+    std::unordered_map<std::string, IAPProduct*> _dict;
+    std::vector<IAPProduct*> _bankProducts;
+    std::vector<IAPProduct*> _newBankProducts;
 };

@@ -2,48 +2,72 @@
 
 #include <utility>
 
+#include "core/content/ResourceManager.h"
+#include "core/player_data/IAPData.h"
+#include "core/player_data/StorageController.h"
+#include "engine/Asset.h"
 #include "engine/Log.h"
-#include "platform/Platform.h"
+#include "engine/Text.h"
+#include "ui/kvrGL.h"
+
+IapController::IapController(::StorageController* storageController)
+    : PaymentSystem(std::make_unique<GoogleSStorePaymentSystem>()), storageController_(storageController) {
+    if (const auto file = ResourceManager::GetProductData())
+        ProductsStorage->ReadProductFile(file->Text());
+    else
+        Engine::Debug::LogError("[ERROR] IapController >> no product file; the bank is empty");
+}
 
 std::optional<float> IapController::PriceUSD(const std::string& key) const {
-    const IAPProduct* product = productsStorage_.GetItemByProductKey(key);
+    const IAPProduct* product = ProductsStorage->GetItemByProductKey(key);
     if (!product) return std::nullopt;
-    return product->UsdPrice;
+    return product->PriceUSD;
 }
 
-void IapController::InitializePaymentSystem(std::vector<IAPProduct> offerProducts,
-                                            std::function<void()> onInitialized) {
-    const std::size_t count = offerProducts.size();
-    for (IAPProduct& product : offerProducts) productsStorage_.Add(std::move(product));
-    Engine::Debug::Log("[x] IapController >> " + std::to_string(count) + " offer products registered");
-    std::vector<Platform::StoreProductRequest> requests;
-    for (const IAPProduct& product : productsStorage_.Products())
-        if (!product.StoreKey.empty()) requests.push_back({product.StoreKey, product.UsdPrice});
-    Platform::Store().FetchProducts(
-        std::move(requests),
-        [this, alive = std::weak_ptr<bool>(alive_), onInitialized = std::move(onInitialized)](
-            const std::vector<Platform::StoreProductDetails>& details) {
-            if (alive.expired()) return;
-            for (const Platform::StoreProductDetails& answer : details)
-                for (IAPProduct& product : productsStorage_.Products())
-                    if (product.StoreKey == answer.storeId) {
-                        product.IsProductInitialized = true;
-                        product.LocalizedPrice = answer.localizedPrice;
-                        product.IsoCurrencyCode = answer.isoCurrencyCode;
-                    }
-            initialized_ = true;
-            if (onInitialized) onInitialized();
-        });
+void IapController::InitializePaymentSystem(std::vector<std::unique_ptr<IAPMobileProduct>> offerProducts) {
+    for (auto& product : offerProducts) {
+        Engine::Debug::Log("=== specialOfferProduct " + product->Key);
+        ProductsStorage->AddSpecialOfferProduct(std::move(product));
+    }
+    PaymentSystem->InitializePaymentSystem(*this, storageController_);
 }
 
-void IapController::BuyProductID(const std::string& productKey) {
-    const IAPProduct* product = productsStorage_.GetItemByProductKey(productKey);
-    if (!product || product->StoreKey.empty()) {
-        Engine::Debug::LogError("[ERROR] IapController >> no store product \"" + productKey + "\" to buy");
+bool IapController::TryInitializePaymentSystem() {
+    if (PaymentSystem->IsInitialized()) return true;
+    PaymentSystem->InitializePaymentSystem(*this, storageController_);
+    return PaymentSystem->IsInitialized();
+}
+
+void IapController::BuyProductID(const IAPProduct* product) {
+    if (!product) return;
+    kvrGL::DBGaddString("BuyProductID:" + product->Key);
+    PaymentSystem->BuyProduct(*product);
+}
+
+void IapController::OnPaymentSystemInitialized() {
+    if (hooks.refreshOffers) hooks.refreshOffers();
+}
+
+void IapController::OnProductPurchased(IAPProduct* product, const MetaData& metaData,
+                                       const std::string& purchaseId) {
+    if (!product) {
+        Engine::Debug::LogError("[ERROR] ipaProduct is NULL !");
         return;
     }
-    Platform::Store().Purchase(product->StoreKey, [productKey](bool purchased) {
-        Engine::Debug::Log("[x] IapController >> purchase of " + productKey +
-                           (purchased ? " ended" : " failed"));
-    });
+    {
+        // The rewards, the history item and the purchase's id reach the file in the one save at the end.
+        StorageController::DeferredSave save(*storageController_);
+        if (hooks.grantRewards) hooks.grantRewards(product->RewardsList);
+        Engine::Debug::Log(product->Key + " buy succes");
+        kvrGL::DBGaddString("buy succes");
+        if (server_)
+            server_->SaveMoney(product->Key, metaData.localizedPrice, metaData.currencyCode,
+                               Engine::Text::Format("{0}", product->PriceUSD));
+        storageController_->IAPHistory()->AddNewPurchase(product->HistoryKey, product->PriceUSD,
+                                                         product->OfferVersion, true);
+        if (!purchaseId.empty())
+            storageController_->LocalSaves()->Block<IAPData>().grantedPurchases.push_back(purchaseId);
+        storageController_->SaveAll();
+    }
+    if (hooks.refreshOffers) hooks.refreshOffers();
 }

@@ -2,46 +2,71 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/interfaces/IPurchaseFront.h"
+#include "engine/Event.h"
 #include "store/IAPProduct.h"
 #include "store/MobileStorePaymentSystem.h"
 
-class GameServer;
-class Server;
 class StorageController;
 
-// The product catalogue, the store's payment system and the purchase front.
+// The single entry point for buying store products: the catalogue (the product file's bank products and the
+// special offers' products), the payment system, and the grant of a validated purchase.
 class IapController : public IPurchaseFront {
 public:
-    IapController(::GameServer* gameServer, ::Server* server, ::StorageController* storageController)
-        : gameServer_(gameServer), server_(server), storageController_(storageController) {}
+    // What the offers give the store: granting a product's rewards and refreshing the offer of the default
+    // location (after the store started and after each purchase).
+    struct Hooks {
+        std::function<void(const std::vector<ProductReward>&)> grantRewards;
+        std::function<void()> refreshOffers;
+    };
 
-    // The purchase source reported with purchases.
-    std::string CurrentSourceTypeID = "none";
+    // Reads the product file (ResourceManager::GetProductData).
+    explicit IapController(::StorageController* storageController);
+
+    // The servers, once the online module has them.
+    void SetServers(IPurchaseValidator* gameServer, IPurchaseLog* server) {
+        gameServer_ = gameServer;
+        server_ = server;
+    }
+    IPurchaseValidator* GameServer() const { return gameServer_; }
+    Hooks hooks;
+
+    // The purchase source reported with the next purchase.
+    std::string CurrentSourceTypeID = "default";
 
     std::optional<float> PriceUSD(const std::string& key) const override;
     std::string SourceTypeId() const override { return CurrentSourceTypeID; }
 
-    // Adds the offer products to the catalogue and asks the store for the catalogue's details; once they
-    // came the payment system is initialised and onInitialized runs.
-    void InitializePaymentSystem(std::vector<IAPProduct> offerProducts, std::function<void()> onInitialized);
-    bool IsInitialized() const { return initialized_; }
-    // Asks the store to sell the catalogue's product of the key; an unknown key is logged and ignored.
-    void BuyProductID(const std::string& productKey);
+    // Adds the special offers' products (a key already in the catalogue keeps its product), then starts the
+    // payment system.
+    void InitializePaymentSystem(std::vector<std::unique_ptr<IAPMobileProduct>> offerProducts);
+    // True when the store is up; otherwise starts it (the offers added before stay) and answers whether it
+    // is up now.
+    bool TryInitializePaymentSystem();
+    bool IsInitialized() const { return PaymentSystem->IsInitialized(); }
+    // Buys the product; null starts nothing.
+    void BuyProductID(const IAPProduct* product);
+    void OnPaymentSystemInitialized();
+    // Grants a validated purchase: its rewards, the history item and the purchase's id reach the file in one
+    // save; the server's purchase log hears of it.
+    void OnProductPurchased(IAPProduct* product, const MetaData& metaData, const std::string& purchaseId);
+    const std::vector<IAPProduct*>& GetAvaliableProducts() const {
+        return ProductsStorage->GetBankProducts();
+    }
+    void RestorePurchases() { PaymentSystem->RestorePurchases(); }
 
-    MobileStorePaymentSystem* PaymentSystem() { return &paymentSystem_; }
-    IAPProductsStorage* ProductsStorage() { return &productsStorage_; }
+    // Raised with the product key once a granted purchase is confirmed to the store.
+    Engine::Event<const std::string&> OnPurchaseConfirmed;
+
+    const std::unique_ptr<IAPProductsStorage> ProductsStorage = std::make_unique<IAPProductsStorage>();
+    const std::unique_ptr<IPaymentSystem> PaymentSystem;
 
 private:
-    ::GameServer* gameServer_;
-    ::Server* server_;
     ::StorageController* storageController_;
-    IAPProductsStorage productsStorage_;
-    MobileStorePaymentSystem paymentSystem_{&productsStorage_};
-    bool initialized_ = false;
-    // Store answers that come after the controller is gone are dropped.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    IPurchaseValidator* gameServer_ = nullptr;
+    IPurchaseLog* server_ = nullptr;
 };

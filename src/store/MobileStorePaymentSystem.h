@@ -2,12 +2,18 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/Store.h"
 #include "store/DepositDTO.h"
 
-struct IAPProduct;
-class IAPProductsStorage;
+class IapController;
+class IAPProduct;
+class StorageController;
 
 // Where the payment system sends its purchases to be validated (the game server).
 class IPurchaseValidator {
@@ -17,41 +23,119 @@ public:
                                   std::function<void(ValidationResult)> callback) = 0;
 };
 
-// The store's payment system: the purchases wait in a queue and are validated one at a time, the head first.
-class MobileStorePaymentSystem {
+// Where a granted purchase is reported (the server's purchase log); the reply is not read.
+class IPurchaseLog {
 public:
-    // Google Play's method id.
-    static constexpr int kPaymentMethodId = 9;
+    virtual ~IPurchaseLog() = default;
+    virtual void SaveMoney(const std::string& id, const std::string& money, const std::string& code,
+                           const std::string& usd) = 0;
+};
 
-    explicit MobileStorePaymentSystem(const IAPProductsStorage* catalogue = nullptr)
-        : catalogue_(catalogue) {}
+// What a validated purchase hands to the purchase front. The two internal ids stay empty.
+struct MetaData {
+    std::string localizedPrice;
+    std::string currencyCode;
+    std::string externalTxnId;
+    std::string internalTxnId;
+    std::string trasactionID;
+};
 
-    void SetValidator(IPurchaseValidator* validator) { validator_ = validator; }
-    // Told of every validation's outcome, with the purchase it was for.
-    std::function<void(const DepositDTO&, ValidationResult)> OnValidated;
+// One purchase waiting for validation. PurchaseId is the purchase's order id, else its transaction id.
+struct IAPPendingItem {
+    Platform::StoreProduct Product;
+    std::string Payload;
+    DepositDTO DepositData;
+    std::string PurchaseId;
+};
 
-    // "android".
-    std::string PlatformName() const { return "android"; }
-    int GetPaymentMethodId() const { return kPaymentMethodId; }
-    // The record of a purchase of the product with its receipt; "gold" is 0 when the catalogue does not know
-    // the product.
-    DepositDTO CreateDepositDTO(const IAPProduct& product, const std::string& receipt, int level) const;
+// A back end that sells the catalogue's products.
+class IPaymentSystem {
+public:
+    virtual ~IPaymentSystem() = default;
+    virtual void InitializePaymentSystem(IapController& iapController,
+                                         StorageController* storageController) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void BuyProduct(const IAPProduct& product) = 0;
+    virtual bool IsRestorePurchasesRequired() const = 0;
+    virtual void RestorePurchases() = 0;
+    virtual int GetPaymentMethodId() const = 0;
+    // Validates the head of the queue when no validation runs.
+    virtual void ValidateNext() = 0;
+};
 
-    // Puts a purchase at the end of the queue.
-    void AddPurchase(DepositDTO deposit) { queue_.push_back(std::move(deposit)); }
-    std::size_t PendingCount() const { return queue_.size(); }
-    bool IsValidating() const { return validating_; }
+// The store's payment system: a purchase the store reports stays open there while the game server validates
+// its receipt, one purchase at a time; a validated one is granted (once: its id goes into the same save as
+// its rewards), then confirmed to the store. A purchase the save lists as granted is only confirmed.
+class MobileStorePaymentSystem : public IPaymentSystem, public Platform::IStoreListener {
+public:
+    // The payload a receipt carries and the purchase's order id (empty for a test purchase).
+    struct ReceiptPayload {
+        std::string payload;
+        std::string orderId;
+    };
 
-    // When no validation runs and purchases wait, validates the head of the queue. A validated, test or
-    // failed purchase leaves the queue and the next one follows; one that met an error stays at the head
-    // for the next call (the next state poll).
-    void ValidateNext();
+    MobileStorePaymentSystem();
+    ~MobileStorePaymentSystem() override;
+
+    void InitializePaymentSystem(IapController& iapController, StorageController* storageController) override;
+    bool IsInitialized() const override { return _initialized; }
+    void BuyProduct(const IAPProduct& product) override;
+    bool IsRestorePurchasesRequired() const override { return false; }
+    void RestorePurchases() override;
+    void ValidateNext() override;
+
+    void OnInitialized() override;
+    void OnInitializeFailed(Platform::InitializationFailureReason reason) override;
+    Platform::PurchaseProcessingResult ProcessPurchase(const Platform::StoreProduct& purchase) override;
+    void OnPurchaseFailed(const Platform::StoreProduct& product,
+                          Platform::PurchaseFailureReason reason) override;
+
+    // None when the receipt cannot be read (logged).
+    virtual std::optional<ReceiptPayload> GetPayload(const std::string& receipt) const = 0;
+    virtual std::string GetPlatformName() const = 0;
+
+    std::size_t PendingCount() const { return _pendingItems.size(); }
+    bool IsValidatingNow() const { return _isValidatingNow; }
 
 private:
-    void OnValidation(ValidationResult result);
+    void ValidatePendingItem(IAPPendingItem item);
+    void OnValidated(IAPPendingItem item, ValidationResult result);
+    void ConfirmPurchase(const IAPPendingItem& item, bool test);
+    void ConfirmPurchaseSuccessActions(const IAPProduct& product, const MetaData& metaData);
+    DepositDTO CreateDepositDTO(const Platform::StoreProduct& product, const std::string& payload) const;
 
-    const IAPProductsStorage* catalogue_;
-    IPurchaseValidator* validator_ = nullptr;
-    std::deque<DepositDTO> queue_;
-    bool validating_ = false;
+    IapController* _iapController = nullptr;
+    StorageController* _storageController = nullptr;
+    bool _initialized = false;
+    bool _isPurchasesRestored = false;
+    bool _isValidatingNow = false;
+    std::deque<IAPPendingItem> _pendingItems;
+    std::vector<std::string> _receivedPayloads;
+    // Replies that come after the payment system is gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// The parts of a Google Play receipt: {"Store", "TransactionID", "Payload"}, the payload {"json",
+// "signature"} and the order id of that JSON. A missing member reads as none.
+struct GoogleReceipt {
+    std::optional<std::string> Payload;
+    std::optional<std::string> JSON;
+    std::optional<std::string> Signature;
+    std::optional<std::string> TransactionId;
+    std::optional<std::string> OrderId;
+
+    // Throws std::invalid_argument when the receipt, or a payload or JSON text it holds, is no JSON object;
+    // the message quotes none of them.
+    explicit GoogleReceipt(std::string_view receipt);
+    bool IsTestPurchase() const { return !OrderId || OrderId->empty(); }
+};
+
+// The payment system of every platform: Google Play's receipts.
+class GoogleSStorePaymentSystem : public MobileStorePaymentSystem {
+public:
+    static constexpr int kPaymentMethodId = 9;
+
+    std::optional<ReceiptPayload> GetPayload(const std::string& receipt) const override;
+    std::string GetPlatformName() const override { return "android"; }
+    int GetPaymentMethodId() const override { return kPaymentMethodId; }
 };

@@ -11,6 +11,7 @@
 #include "core/modules/SceneSlots.h"
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/BuildSettings.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -53,8 +54,8 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<IapController>(
         "IapController",
         [](ServiceRegistry& registry) {
-            return std::make_unique<IapController>(registry.Get<GameServer>(), registry.Get<Server>(),
-                                                   registry.Get<StorageController>());
+            Platform::SetStoreKey(BuildSettings::Get().StoreKeyBytes());
+            return std::make_unique<IapController>(registry.Get<StorageController>());
         },
         ServiceRegistry::Before<NotificationsController>());
     services.Lend<IPurchaseFront>(

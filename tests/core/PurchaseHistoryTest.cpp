@@ -223,7 +223,10 @@ class PurchaseCountersTest : public StartedCoreFixture {};
 TEST_F(PurchaseCountersTest, DepositsCountByPurchaseSourceAndScene) {
     IapController* iap = core->IapController();
     SceneLoader* loader = core->SceneLoader();
-    iap->ProductsStorage()->Add({"coins_big", "", false, 5000, 9.99f, false, 0, "", "coins_big", "", 0});
+    auto product = std::make_unique<IAPProduct>();
+    product->Key = "coins_big";
+    product->PriceUSD = 9.99f;
+    iap->ProductsStorage->AddSpecialOfferProduct(std::move(product));
     struct Case {
         const char* source;
         const char* scene;

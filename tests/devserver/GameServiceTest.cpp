@@ -399,30 +399,40 @@ TEST_F(GameServiceTest, DepositsTakeOnlyReceiptsSignedWithTheStoreKey) {
         body["amount"] = 1.99;
         return Call("track.deposit", Engine::DumpJson(body), Session(who));
     };
-    const auto issue = [](const std::string& order, bool sandbox, const std::string& key = kStoreKey) {
-        return Engine::StoreReceipt{"coins_pack_1", order, 1'767'225'600'000, sandbox}.Issue(
-            Engine::AsBytes(key));
+    const auto sign = [](const std::string& order, const std::string& key = kStoreKey) {
+        return Engine::StoreReceipt{order, "coins_pack_1", 1'767'225'600'000}.Payload(Engine::AsBytes(key));
     };
-    const Answer good = deposit(issue("order-1", false), login);
+    const Answer good = deposit(sign("GPA.1"), login);
     ASSERT_EQ(good.json["status"], "ok");
     EXPECT_FALSE(good.Text("id").empty());
     EXPECT_EQ(good.json["data"]["test"], false);
-    EXPECT_EQ(deposit(issue("order-1", false), other).Text("id"), good.Text("id"))
-        << "a known order keeps its first id";
+    EXPECT_EQ(deposit(sign("GPA.1"), other).Text("id"), good.Text("id"))
+        << "a known receipt keeps its first id";
 
-    const Answer sandbox = deposit(issue("order-2", true), login);
-    EXPECT_EQ(sandbox.json["data"]["test"], true);
-    EXPECT_NE(sandbox.Text("id"), good.Text("id"));
+    const Answer test = deposit(sign(""), login);
+    EXPECT_EQ(test.json["data"]["test"], true) << "no order id: a test purchase";
+    EXPECT_NE(test.Text("id"), good.Text("id"));
 
-    std::string tampered = issue("order-3", false);
-    tampered[2] = tampered[2] == 'A' ? 'B' : 'A';
-    for (const std::string& forged : {issue("order-4", false, "an0therKey"), tampered, std::string("r-1")}) {
-        const Answer refused = deposit(forged, login);
-        EXPECT_EQ(refused.json["status"], "error") << forged;
-        EXPECT_FALSE(refused.json.contains("data"));
+    // Bad, missing or unreadable: Ok without data, so the game leaves the purchase open for the run.
+    Engine::Json tampered = *Engine::ParseJson(sign("GPA.3"));
+    tampered["json"] = tampered["json"].get<std::string>().replace(0, 1, " {");
+    Engine::Json unsigned_ = *Engine::ParseJson(sign("GPA.4"));
+    unsigned_.erase("signature");
+    for (const std::string& bad :
+         {sign("GPA.2", "an0therKey"), Engine::DumpJson(tampered), Engine::DumpJson(unsigned_), std::string(),
+          std::string("{not json"), std::string(R"({"json":"[]","signature":""})")}) {
+        const Answer refused = deposit(bad, login);
+        EXPECT_EQ(refused.json["status"], "ok") << bad;
+        EXPECT_FALSE(refused.json.contains("data")) << bad;
     }
-    const std::string receipt = issue("order-1", false);
-    for (const auto& line : server->LogLines()) EXPECT_EQ(line.find(receipt), std::string::npos) << line;
+    const Answer missing = Call("track.deposit", R"({"level":3})", Session(login));
+    EXPECT_EQ(missing.json["status"], "ok");
+    EXPECT_FALSE(missing.json.contains("data"));
+    const Engine::Json payload = *Engine::ParseJson(sign("GPA.1"));
+    for (const auto& line : server->LogLines()) {
+        EXPECT_EQ(line.find(payload["json"].get<std::string>()), std::string::npos) << line;
+        EXPECT_EQ(line.find(payload["signature"].get<std::string>()), std::string::npos) << line;
+    }
 }
 
 TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {

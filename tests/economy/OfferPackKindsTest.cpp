@@ -21,6 +21,7 @@
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
 #include "support/IslandFixture.h"
+#include "support/StoreListing.h"
 #include "support/Windows.h"
 #include "ui/UIAdvancedLayoutGroup.h"
 #include "ui/UIElementPlacement.h"
@@ -33,7 +34,7 @@ constexpr const char* kCell = "SpecialOfferReward_";
 std::string Reply(const std::vector<std::string>& offers) {
     std::string text = R"({"data":{"segments":[],"list":[)";
     for (std::size_t i = 0; i < offers.size(); ++i) text += (i ? "," : "") + offers[i];
-    return text + "]}}";
+    return TestSupport::ListOfferProducts(text + "]}}");
 }
 
 // A store offer of the asset with the members.

@@ -16,6 +16,7 @@
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
 #include "support/IslandFixture.h"
+#include "support/StoreListing.h"
 #include "support/Windows.h"
 
 class SpecialOfferPackTest : public IslandFixture {
@@ -44,9 +45,9 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
     // The start-up's own reply (the shipped offers) comes before the test's.
     ASSERT_TRUE(TestSupport::StepUntilNetwork(
         [&] { return offers->IsLoaded() && core->IapController()->IsInitialized(); }));
-    offers->OnGotSpecialOffers(true, R"({"data":{"segments":[],"list":[{"id":"pack","type":"$",
-        "asset":"offer_store_pack","sublocation":"0,packs","percent":30,
-        "productKey":{"key":"pack_key","android":"com.norvanes.pack","$android":"4.99"}}]}})");
+    offers->OnGotSpecialOffers(true, TestSupport::ListOfferProducts(R"({"data":{"segments":[],"list":[
+        {"id":"pack","type":"$","asset":"offer_store_pack","sublocation":"0,packs","percent":30,
+        "productKey":{"key":"pack_key","android":"com.norvanes.pack","$android":"4.99"}}]}})"));
     TestSupport::Step();
     SpecialOffer* offer = offers->GetByKey("pack");
     ASSERT_NE(offer, nullptr);
@@ -86,7 +87,7 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
 TEST_F(SpecialOfferPackTest, AViewedTimedOfferStaysShutAcrossARestart) {
     std::ofstream(Served() / "server/offers.json", std::ios::trunc) << R"({"segments":[],"list":[
         {"id":"flash","type":"$","asset":"offer_flash_sale","sublocation":"0,packs","percent":60,"endsIn":7200,
-         "productKey":{"key":"offer_flash","android":"com.norvanes.offer.flash","$android":"2.99"}}]})";
+         "productKey":{"key":"offer_flash","android":"com.norvanes.offer.flash_sale","$android":"2.99"}}]})";
     // The game on the folder's save up to the island, with the offers answered and the store's prices.
     const auto start = [&] {
         server = std::make_unique<TestSupport::ContentServer>(Served());

@@ -18,6 +18,7 @@
 #include "store/IapController.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/StartedCoreFixture.h"
+#include "support/StoreListing.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string Reply(const std::vector<std::string>& offers, const std::vector<std:
     for (std::size_t i = 0; i < segments.size(); ++i) text += (i ? "," : "") + segments[i];
     text += R"(],"list":[)";
     for (std::size_t i = 0; i < offers.size(); ++i) text += (i ? "," : "") + offers[i];
-    return text + "]}}";
+    return TestSupport::ListOfferProducts(text + "]}}");
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ class SpecialOffersTest : public StartedCoreFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartedCoreFixture::SetUp());
-        store = dynamic_cast<Platform::DesktopStore*>(&Platform::Store());
+        store = dynamic_cast<Platform::DesktopStore*>(&Platform::StorePurchasing());
         ASSERT_NE(store, nullptr);
         // The start-up's own request (the shipped offers, from the devserver) is answered before the fixture
         // replies come.
@@ -373,9 +374,9 @@ TEST_F(SpecialOffersTest, AStorePackWaitsForTheStoreToAnswerForItsProduct) {
 }
 
 TEST_F(SpecialOffersTest, PriceTextsFollowTheStoreAnswer) {
-    store->prices["com.norvanes.a"] = {4.99f, "EUR"};
-    store->prices["com.norvanes.coins"] = {9.99f, "EUR"};
-    store->prices["com.norvanes.mini"] = {2.49f, "EUR"};
+    store->listing["com.norvanes.a"] = {4.99f, "EUR"};
+    store->listing["com.norvanes.coins"] = {9.99f, "EUR"};
+    store->listing["com.norvanes.mini"] = {2.49f, "EUR"};
     offers->OnGotSpecialOffers(
         true, Reply({Entry("a"), R"({"id":"g","type":"group","sublocation":"0,a","group":[{"type":"$",
                      "productKey":{"key":"mini_key","android":"com.norvanes.mini","$android":"2.99"},
@@ -573,7 +574,11 @@ TEST_F(SpecialOffersTest, BuyingACoinsOfferSpendsGrantsSavesInOneWriteAndReports
 TEST_F(SpecialOffersTest, TheShippedOffersArriveWholeWithTheirAssetsAndTexts) {
     EXPECT_TRUE(log->ContainsSubstring(
         "[x] SpecialOffersController >> offers.list read: 2 segments, 7 offers, 2 timed"));
-    EXPECT_TRUE(log->ContainsSubstring("[x] IapController >> 6 offer products registered"));
+    const auto messages = log->Messages();
+    EXPECT_EQ(
+        std::count_if(messages.begin(), messages.end(),
+                      [](const std::string& line) { return line.starts_with("=== specialOfferProduct "); }),
+        6);
     ASSERT_EQ(offers->Offers().size(), 7u);
     const std::filesystem::path content = NORVANES_SOURCE_DIR "/content";
     std::map<std::string, std::string> sheets;

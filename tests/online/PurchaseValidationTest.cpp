@@ -7,7 +7,6 @@
 #include "core/settings/BuildSettings.h"
 #include "engine/StoreReceipt.h"
 #include "online/GameServerFixture.h"
-#include "store/IAPProduct.h"
 #include "store/MobileStorePaymentSystem.h"
 
 using Reply = DevServer::ScriptedReply;
@@ -17,12 +16,8 @@ namespace {
 
 class PurchaseValidationTest : public GameServerFixture {
 protected:
-    DepositDTO Deposit(const std::string& receipt) {
-        IAPProductsStorage catalogue;
-        catalogue.Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0});
-        const MobileStorePaymentSystem payments(&catalogue);
-        return payments.CreateDepositDTO(
-            {"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0}, receipt, 8);
+    static DepositDTO Deposit(const std::string& receipt) {
+        return {8, "android", receipt, 1000, "EUR", 5.49f};
     }
     std::optional<ValidationResult> Validate(const DepositDTO& deposit) {
         std::optional<ValidationResult> result;
@@ -63,11 +58,6 @@ TEST_F(PurchaseValidationTest, TheReplyMapsToTheResultAndTheRecordGoesUnderTheSe
               R"("amount":5.49})");
     EXPECT_FALSE(log->ContainsSubstring("receipt-of-the-test"));
     EXPECT_FALSE(log->ContainsSubstring("session-1"));
-
-    // A product the catalogue does not know.
-    const MobileStorePaymentSystem empty;
-    EXPECT_EQ(empty.CreateDepositDTO({"gone", "", false, 50, 1, false, 0, "", "gone", "", 0}, "r", 1).gold,
-              0);
 }
 
 class SignedPurchaseValidationTest : public PurchaseValidationTest {
@@ -79,9 +69,9 @@ protected:
         ASSERT_TRUE(content.Start());
         TestSupport::UseServerBaseUrl(content.BaseUrl());
     }
-    static std::string Receipt(const std::string& order, bool sandbox,
+    static std::string Receipt(const std::string& order,
                                const std::vector<std::uint8_t>& key = BuildSettings::Get().StoreKeyBytes()) {
-        return Engine::StoreReceipt{"coins_1", order, 1'767'225'600'000, sandbox}.Issue(key);
+        return Engine::StoreReceipt{order, "coins_1", 1'767'225'600'000}.Payload(key);
     }
 };
 
@@ -92,62 +82,16 @@ TEST_F(SignedPurchaseValidationTest, TheServerTakesOnlyTheStoresReceiptsAndKnows
     ASSERT_TRUE(StepUntilNetwork([&] { return completions > 0; }));
     ASSERT_FALSE(server->GetAccount()->Session.empty());
 
-    EXPECT_EQ(Validate(Deposit(Receipt("order-1", false))), ValidationResult::Success);
-    EXPECT_EQ(Validate(Deposit(Receipt("order-1", false))), ValidationResult::Success) << "resent";
-    EXPECT_EQ(Validate(Deposit(Receipt("order-2", true))), ValidationResult::SuccessTest);
+    EXPECT_EQ(Validate(Deposit(Receipt("order-1"))), ValidationResult::Success);
+    EXPECT_EQ(Validate(Deposit(Receipt("order-1"))), ValidationResult::Success) << "resent";
+    EXPECT_EQ(Validate(Deposit(Receipt(""))), ValidationResult::SuccessTest);
     const std::vector<std::uint8_t> otherKey(128, 'x');
-    EXPECT_EQ(Validate(Deposit(Receipt("order-3", false, otherKey))), ValidationResult::Error) << "forged";
+    EXPECT_EQ(Validate(Deposit(Receipt("order-3", otherKey))), ValidationResult::Failed) << "forged";
     std::vector<std::string> ids;
     for (const std::string& line : log->Messages())
         if (line.starts_with("Received transaction id = ")) ids.push_back(line);
     ASSERT_EQ(ids.size(), 3u);
     EXPECT_EQ(ids[0], ids[1]) << "a known order keeps its id";
-}
-
-// A validator that answers each purchase with the next of its results.
-struct ScriptedValidator : IPurchaseValidator {
-    void ValidatePurchase(const DepositDTO& deposit,
-                          std::function<void(ValidationResult)> callback) override {
-        receipts.push_back(deposit.receipt);
-        pending = std::move(callback);
-    }
-    void Answer(ValidationResult result) {
-        auto callback = std::move(pending);
-        callback(result);
-    }
-    std::vector<std::string> receipts;
-    std::function<void(ValidationResult)> pending;
-};
-
-TEST(MobileStorePaymentSystemTest, ValidatesTheHeadOfItsQueueOneAtATime) {
-    ScriptedValidator validator;
-    MobileStorePaymentSystem payments;
-    std::vector<std::string> outcomes;
-    payments.OnValidated = [&](const DepositDTO& deposit, ValidationResult result) {
-        outcomes.push_back(deposit.receipt + ":" + std::to_string(static_cast<int>(result)));
-    };
-    payments.SetValidator(&validator);
-    payments.ValidateNext();
-    EXPECT_TRUE(validator.receipts.empty()) << "nothing waits";
-    for (const char* receipt : {"a", "b", "c"}) {
-        DepositDTO deposit;
-        deposit.receipt = receipt;
-        payments.AddPurchase(deposit);
-    }
-    payments.ValidateNext();
-    payments.ValidateNext();
-    EXPECT_EQ(validator.receipts, (std::vector<std::string>{"a"})) << "one validation at a time";
-
-    validator.Answer(ValidationResult::Error);
-    EXPECT_EQ(payments.PendingCount(), 3u) << "an error keeps the purchase at the head";
-    EXPECT_FALSE(payments.IsValidating()) << "and waits for the next poll";
-    payments.ValidateNext();
-    validator.Answer(ValidationResult::Success);
-    validator.Answer(ValidationResult::Failed);
-    EXPECT_EQ(validator.receipts, (std::vector<std::string>{"a", "a", "b", "c"}));
-    validator.Answer(ValidationResult::SuccessTest);
-    EXPECT_EQ(payments.PendingCount(), 0u);
-    EXPECT_EQ(outcomes, (std::vector<std::string>{"a:2", "a:0", "b:1", "c:3"}));
 }
 
 }  // namespace

@@ -293,8 +293,18 @@ TEST_F(StartedSessionTrackerTest, BalanceChangesAndPurchasesAreRecordedWithTheir
 
     IapController* iap = core->IapController();
     ASSERT_NE(iap, nullptr);
-    iap->ProductsStorage()->Add({"coins_1", "", false, 1000, 4.99f, true, 5.49f, "EUR", "coins_1", "", 0});
-    const IAPProduct offer{"offer_1", "coins_1", true, 1500, 4.99f, true, 5.49f, "EUR", "offer_1", "", 0};
+    auto coins = std::make_unique<IAPMobileProduct>();
+    coins->Key = "coins_1";
+    coins->RewardsList = {{RewardType::Coins, 1000}};
+    coins->PriceUSD = 4.99f;
+    coins->MobileProductData = Platform::StoreProduct{{"coins_1"}, true, 5.49, "EUR"};
+    iap->ProductsStorage->AddSpecialOfferProduct(std::move(coins));
+    IAPProduct offer;
+    offer.Key = "offer_1";
+    offer.PreviousKey = "coins_1";
+    offer.IsOfferProduct = true;
+    offer.RewardsList = {{RewardType::Coins, 1500}};
+    offer.PriceUSD = 4.99f;
     const PurchaseMetadata metadata{5.49f, "EUR", "in-1", "ext-1"};
     tracker.AddIAPEvent(Type::SendTransaction, offer, metadata, 0);
     tracker.AddIAPEvent(Type::TransactionResult, offer, metadata, 2);

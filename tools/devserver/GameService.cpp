@@ -341,43 +341,47 @@ struct GameOperations {
         return {200, Ok(Engine::DumpJson(data))};
     }
 
-    // The receipt must be the store stand-in's, signed with the store key; its order is the purchase.
+    // The receipt's payload must be signed with the store key. A bad, missing or unreadable one is answered
+    // Ok without data (the game leaves the purchase open); one without an order id is a test purchase.
     static GameReply Deposit(GameService& service, sqlite3* db, const Caller& caller,
                              const Engine::Json& body) {
-        const std::string text = Text(body, "receipt");
-        if (text.empty()) return BadBody("\"receipt\" must be a text");
-        const auto receipt = Engine::StoreReceipt::Read(text, service.settings_.storeKey);
-        if (!receipt) return GameError(3, "the receipt is not the store's");
+        const auto receipt = Engine::StoreReceipt::Verify(Text(body, "receipt"), service.settings_.storeKey);
+        if (!receipt) {
+            service.log_("devserver: track.deposit: the receipt is not the store's");
+            return {200, Ok()};
+        }
+        Engine::Json data = Engine::Json::object();
+        if (receipt->orderId.empty()) {
+            data["id"] = RandomHex(12);
+            data["test"] = true;
+            return {200, Ok(Engine::DumpJson(data))};
+        }
         Transaction transaction(db, true);
         if (!transaction.Began()) return Fail(db);
-        // An order sent again keeps the id it got first.
-        Statement known(db, "SELECT id, sandbox FROM deposits WHERE store_order = ?");
-        known.Bind(receipt->order);
+        // A known receipt keeps the id it got first.
+        Statement known(db, "SELECT id FROM deposits WHERE store_order = ?");
+        known.Bind(receipt->orderId);
         std::string id;
-        bool sandbox = receipt->sandbox;
         if (known.Next()) {
             id = known.Text(0);
-            sandbox = known.Int(1) != 0;
         } else {
             id = RandomHex(12);
             Statement add(db,
                           "INSERT INTO deposits (store_order, id, account, product, sandbox, body) "
-                          "VALUES (?, ?, ?, ?, ?, ?)");
+                          "VALUES (?, ?, ?, ?, 0, ?)");
             Engine::Json stored = body;
             stored.erase("receipt");
-            if (!add.Bind(receipt->order)
+            if (!add.Bind(receipt->orderId)
                      .Bind(id)
                      .Bind(caller.account)
-                     .Bind(receipt->product)
-                     .Bind(std::int64_t{sandbox})
+                     .Bind(receipt->productId)
                      .Bind(Engine::DumpJson(stored))
                      .Run())
                 return Fail(db);
         }
         if (known.Failed() || !transaction.Commit()) return Fail(db);
-        Engine::Json data = Engine::Json::object();
         data["id"] = id;
-        data["test"] = sandbox;
+        data["test"] = false;
         return {200, Ok(Engine::DumpJson(data))};
     }
 

@@ -31,9 +31,10 @@ struct GameReply {
 // to an account without linked identities; an identity bound to one account is never bound to another
 // (409). Refusals carry the error envelope {"status":"error","code":N,"gameErrorMessage":...} and a log line
 // naming the operation, never a credential or a receipt. "track.offline" keeps one row per event, an event
-// sent again (same session, type, time and values) once. "track.deposit" takes a development receipt signed
-// with the store key (Engine::StoreReceipt): a forged one is refused, a sandbox one is a test purchase, and
-// an order sent again keeps the id it got first. Safe to call from several threads at once.
+// sent again (same session, type, time and values) once. "track.deposit" takes a store receipt payload signed
+// with the store key (Engine::StoreReceipt): a bad, missing or unreadable one is answered Ok without data,
+// one without an order id is a test purchase, and an order sent again keeps the id it got first. Safe to call
+// from several threads at once.
 class GameService {
 public:
     using Log = std::function<void(const std::string&)>;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "core/helpers/StringExtensions.h"
+
 // The kind of a reward.
 enum class RewardType {
     Coins = 0,
@@ -35,4 +40,14 @@ inline const char* ToString(RewardType type) {
             return "UnlimitedLives";
     }
     return "";
+}
+
+// The kind of that name in any letter case; none for another name.
+inline std::optional<RewardType> ParseRewardType(std::string_view name) {
+    const std::string lower = StringExtensions::ToLowerAscii(name);
+    for (int value = 0; value <= static_cast<int>(RewardType::UnlimitedLives); ++value) {
+        const auto type = static_cast<RewardType>(value);
+        if (StringExtensions::ToLowerAscii(ToString(type)) == lower) return type;
+    }
+    return std::nullopt;
 }
