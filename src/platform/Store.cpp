@@ -36,6 +36,13 @@ std::string RandomHex(int bytes) {
     return text;
 }
 
+// A product the store does not know.
+StoreProduct Unlisted(const std::string& id) {
+    StoreProduct product;
+    product.definition.id = id;
+    return product;
+}
+
 }  // namespace
 
 std::string ProductDefinition::StoreSpecificId(const std::string& store) const {
@@ -121,7 +128,8 @@ void DesktopStore::FetchAdditionalProducts(std::vector<ProductDefinition> produc
 }
 
 StoreProduct DesktopStore::Listed(const ProductDefinition& definition) const {
-    StoreProduct product{definition};
+    StoreProduct product;
+    product.definition = definition;
     if (const auto listed = listing.find(definition.StoreSpecificId(kGooglePlay)); listed != listing.end()) {
         product.availableToPurchase = true;
         product.localizedPrice = listed->second.first;
@@ -141,7 +149,7 @@ void DesktopStore::InitiatePurchase(const std::string& productId) {
         const StoreProduct* product = WithID(productId);
         if (!product || !product->availableToPurchase) {
             if (listener_)
-                listener_->OnPurchaseFailed(product ? *product : StoreProduct{{productId}},
+                listener_->OnPurchaseFailed(product ? *product : Unlisted(productId),
                                             PurchaseFailureReason::ProductUnavailable);
             return;
         }
@@ -218,7 +226,7 @@ void DesktopStore::WriteOpen(const std::vector<Open>& open) const {
 
 StoreProduct DesktopStore::Reported(const Open& open) const {
     const StoreProduct* known = WithID(open.productId);
-    StoreProduct reported = known ? *known : StoreProduct{{open.productId}};
+    StoreProduct reported = known ? *known : Unlisted(open.productId);
     reported.receipt = open.receipt;
     reported.transactionID = open.transactionID;
     return reported;

@@ -297,7 +297,9 @@ TEST_F(StartedSessionTrackerTest, BalanceChangesAndPurchasesAreRecordedWithTheir
     coins->Key = "coins_1";
     coins->RewardsList = {{RewardType::Coins, 1000}};
     coins->PriceUSD = 4.99f;
-    coins->MobileProductData = Platform::StoreProduct{{"coins_1"}, true, 5.49, "EUR"};
+    coins->MobileProductData.emplace();
+    coins->MobileProductData->localizedPrice = 5.49;
+    coins->MobileProductData->isoCurrencyCode = "EUR";
     iap->ProductsStorage->AddSpecialOfferProduct(std::move(coins));
     IAPProduct offer;
     offer.Key = "offer_1";

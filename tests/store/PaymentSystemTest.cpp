@@ -257,7 +257,8 @@ TEST_F(PaymentSystemTest, WhatCannotBeBoughtOrReadStartsNothing) {
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"));
 
     // Receipts that cannot be read, and a product the catalogue lacks.
-    Platform::StoreProduct purchase{{"coins_pack_1"}};
+    Platform::StoreProduct purchase;
+    purchase.definition.id = "coins_pack_1";
     purchase.transactionID = "tx.1";
     for (const char* receipt : {"", "{", R"({"Store":"GooglePlay"})", R"({"Payload":"{nope"})",
                                 R"({"Payload":"{\"json\":\"[\"}"})"}) {
