@@ -21,6 +21,7 @@
 #include "engine/StoreReceipt.h"
 #include "platform/Platform.h"
 #include "store/IapController.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/StartedCoreFixture.h"
 
 namespace {
@@ -331,6 +332,51 @@ TEST_F(PaymentSystemTest, TheGrantedIdsAreSavedAndASaveWithoutThemReads) {
     ASSERT_TRUE(Engine::ReadJson(older, old));
     EXPECT_TRUE(old.grantedPurchases.empty());
     EXPECT_EQ(old.IAPHistory.FirstLaunchUnixTime(), read.IAPHistory.FirstLaunchUnixTime());
+}
+
+TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) {
+    using Environment = GeneralSettings::Environment;
+    GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
+    const Environment kept = settings.environment;
+    // The game's own purchase code: in Production the game logs in, and its offers start its store again.
+    iap = core->IapController();
+    iap->SetServers(&validator, &purchaseLog);
+    iap->TryInitializePaymentSystem();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return iap->IsInitialized(); }, 5));
+    struct Case {
+        const char* name;
+        Environment environment;
+        ValidationResult result;
+        bool actions;
+    };
+    const Case cases[] = {
+        {"development", Environment::Development, ValidationResult::Success, false},
+        {"office", Environment::Office, ValidationResult::Success, false},
+        {"test purchase", Environment::Production, ValidationResult::SuccessTest, false},
+        {"production", Environment::Production, ValidationResult::Success, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.environment = c.environment;
+        progress->Analytics_Is_FirstDeposit = false;
+        const int deposits = game->Analytics_DepositsCount_BetweenPlayBubble;
+        const int coins = Coins();
+        TestSupport::AnalyticsRecorder analytics;
+        Buy("coins_pack_1");
+        validator.Answer(c.result);
+        EXPECT_EQ(Coins(), coins + 1000) << "granted in every case";
+        EXPECT_EQ(progress->Analytics_Is_FirstDeposit, c.actions);
+        EXPECT_EQ(game->Analytics_DepositsCount_BetweenPlayBubble - deposits, c.actions ? 1 : 0);
+        const std::vector<std::string> sinks{"BackOffice/BuyIAP",
+                                             "DevToDev/BuyIAP",
+                                             "DevToDev/realPayment",
+                                             "AppsFlyer/1_st_deposit",
+                                             "Facebook/fb_mobile_initiated_checkout",
+                                             "AppsFlyer/af_purchase",
+                                             "Facebook/logPurchase"};
+        EXPECT_EQ(analytics.Names(), c.actions ? sinks : std::vector<std::string>{}) << "each sink, in order";
+    }
+    settings.environment = kept;
 }
 
 }  // namespace
