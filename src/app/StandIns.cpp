@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
 #include "engine/Templates.h"
+#include "online/UIFriendsContainer.h"
 #include "online/UIUpdatePosterPopup.h"
 #include "ui/HudParts.h"
 
@@ -187,6 +188,9 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"DailyBonusButton", {SpriteShape::Kind::Panel, {0.62f, 0.36f, 0.05f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kDailyBonus)
         if (sprite == icon.sprite) return icon.shape;
+    // A friend picked in the social pickers (and "select all" on): a green disc with a tick.
+    if (sprite == UIFriend::kTick)
+        return SpriteShape{SpriteShape::Kind::Circle, {0.25f, 0.72f, 0.3f, 1}, kEdge, "\u2713"};
     // The coins reward's chest: closed in dark wood, opened lit with gold.
     static const std::array kRewardChest{
         CounterIcon{"CoinsReward_Chest", {SpriteShape::Kind::Panel, {0.42f, 0.26f, 0.12f, 1}, kEdge, ""}},

@@ -60,6 +60,21 @@ Engine::Routine DestroyLater(Engine::Ref<Engine::GameObject> object, float secon
     if (object) Engine::Destroy(*object);
 }
 
+// Runs the step once nothing covers the island.
+Engine::Routine WhenUncovered(std::function<void()> step) {
+    // One frame first: the screen's close is asked for after this.
+    co_await Engine::EndOfFrame();
+    const auto covered = [] {
+        const Core* core = TheCore();
+        if (!core) return false;
+        const IStartScreen* screen = core->Service<IStartScreen>();
+        const ISceneLoader* loader = core->Service<ISceneLoader>();
+        return (screen && screen->IsShown()) || (loader && loader->IsLoadingWindowShown());
+    };
+    while (covered()) co_await Engine::EndOfFrame();
+    step();
+}
+
 }  // namespace
 
 LocationController::LocationController(::StorageController* storage, ::AssetBundlesLoader* abLoader,
@@ -117,18 +132,11 @@ void LocationController::Init() {
     StartFirstQuest();
 }
 
-Engine::Routine LocationController::StartWhenUncovered(Assets::Scripts::Quests::Quest& quest) {
-    // One frame first: the screen's close is asked for after this.
-    co_await Engine::EndOfFrame();
-    const auto covered = [] {
-        const Core* core = TheCore();
-        if (!core) return false;
-        const IStartScreen* screen = core->Service<IStartScreen>();
-        const ISceneLoader* loader = core->Service<ISceneLoader>();
-        return (screen && screen->IsShown()) || (loader && loader->IsLoadingWindowShown());
-    };
-    while (covered()) co_await Engine::EndOfFrame();
-    quest.Start();
+void LocationController::WhenIslandUncovered(std::function<void()> step) {
+    if (Locations* root = Root())
+        root->StartRoutine(WhenUncovered(std::move(step)), {}, root);
+    else
+        step();
 }
 
 void LocationController::StartFirstQuest() {
@@ -136,14 +144,16 @@ void LocationController::StartFirstQuest() {
         first && first->Status == Quest::State::Available) {
         Engine::Debug::Log("[x] LocationController >> the first quest starts");
         // Its opening plays once the start screen or the curtain no longer covers the island.
-        if (Locations* root = Root())
-            root->StartRoutine(StartWhenUncovered(*first), {}, root);
-        else
-            first->Start();
+        WhenIslandUncovered([first] { first->Start(); });
     } else {
         Engine::Debug::Log("[x] LocationController >> the day's autostart quests run");
         questSystem_.RunZeroQuests();
         if (UIGameController::HasInstance()) UIGameController::Instance()->ShowHUD();
+        if (Quest* cut = questSystem_.UnfinishedFinishingQuest()) {
+            Engine::Debug::Log("[x] LocationController >> the finish of " + cut->Id +
+                               " was cut short; it plays again");
+            WhenIslandUncovered([cut] { cut->PlayFinish(); });
+        }
     }
     // The start screen while it still covers the first arrival; the curtain of a reload, which would
     // otherwise stay shut. A reload can come while the faded start screen still waits to go.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,11 +117,11 @@ private:
     Locations* Root() const;
     // The waypoints template placed at its own position: its manager registers and builds the zones' graphs.
     void LoadNavigationPointsToScene();
-    // Step 13 of the start: the first quest, or the day's autostart quests and the HUD; then the start
-    // screen or the curtain goes.
+    // Step 13 of the start: the first quest, or the day's autostart quests and the HUD (and a finish graph
+    // that a kill cut short, again); then the start screen or the curtain goes.
     void StartFirstQuest();
-    // Starts the quest once nothing covers the island.
-    static Engine::Routine StartWhenUncovered(Assets::Scripts::Quests::Quest& quest);
+    // Runs the step once nothing covers the island (at once without the island's root).
+    void WhenIslandUncovered(std::function<void()> step);
     // How a placement treats the character; see the forms above.
     struct Placement {
         std::string instanceName;  // empty: the template's own character name

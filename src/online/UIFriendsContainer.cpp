@@ -65,7 +65,7 @@ void UIFriend::InitPool() {
     iconCheckbox = Engine::GameObject::Create("Tick", &root.transform());
     PopupTemplates::Place(iconCheckbox->transform(), {1, 0}, {1, 1}, {-kRowHeight + kInset, kInset},
                           {-kInset, -kInset});
-    PopupTemplates::AddPanel(*iconCheckbox, "FriendTick")->SetRaycastTarget(false);
+    PopupTemplates::AddPanel(*iconCheckbox, kTick)->SetRaycastTarget(false);
     root.AddComponent<Engine::UI::Button>()->onClick().Subscribe([row = Engine::Ref<UIFriend>(this)] {
         if (row) row->OnButtonClick();
     });

@@ -37,6 +37,8 @@ public:
     static constexpr std::size_t kMaxPictureBytes = FriendPictures::kMaxBytes;
     // The template's picture, shown until the friend's own arrives.
     static constexpr const char* kSilhouette = "FriendSilhouette";
+    // The tick of a picked friend (and of "select all").
+    static constexpr const char* kTick = "FriendTick";
     // Canvas units: a row's height, the room around its parts, its name's font.
     static constexpr float kRowHeight = 140;
     static constexpr float kInset = 12;

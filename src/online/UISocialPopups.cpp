@@ -122,7 +122,7 @@ Engine::UI::Button* BuildPicker(Engine::GameObject& root, Picker& popup, const P
     Engine::GameObject* flag = Engine::GameObject::Create("SelectAllFlag", &all->transform());
     PopupTemplates::Place(flag->transform(), {0, 0}, {0, 1}, {UIFriend::kInset, UIFriend::kInset},
                           {kButton - UIFriend::kInset, -UIFriend::kInset});
-    PopupTemplates::AddPanel(*flag, "FriendTick")->SetRaycastTarget(false);
+    PopupTemplates::AddPanel(*flag, UIFriend::kTick)->SetRaycastTarget(false);
     popup.SelectAllFlag = flag;
 
     const float listBottom = kMargin + 3 * (kButton + kGap);

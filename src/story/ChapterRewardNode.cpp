@@ -54,7 +54,11 @@ void ChapterRewardNode::ForceFinish() {
 void ChapterRewardNode::OpenReward() {
     UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     auto* popup = hud ? hud->GetWindow<UIChapterCompletedRewardPopup>() : nullptr;
+    // The answer comes in the grant's own save: from then on the finish need not play again after a kill.
     const auto answered = _life.Guard([this] {
+        LocationController* island = Island();
+        if (const Quests::Quest* quest = ParentQuest(); quest && island)
+            island->QuestSystem().SettleFinish(*quest);
         SendStep();
         Finish();
     });

@@ -86,13 +86,22 @@ void Quest::Complete() {
     if (Status == State::Complete) return;
     if (Autostart) MarkComplete();
     TimerActive = false;
-    if (QuestSystem* system = System()) {
+    QuestSystem* system = System();
+    bool nextDay = false;
+    if (system) {
         for (const std::string& entry : QuestsOnFinish)
             if (entry.empty() || entry.find("NEXTDAY") != std::string::npos)
-                if (Chapter* chapter = system->GetCurrentChapter()) chapter->NextDay();
+                if (Chapter* chapter = system->GetCurrentChapter()) {
+                    chapter->NextDay();
+                    nextDay = true;
+                }
         system->RunZeroQuests();
     }
-    Play(ActionsOnFinish, this, true, true);
+    if (PlayFinish() && nextDay) system->FinishingQuestId = Id;
+}
+
+bool Quest::PlayFinish() {
+    return Play(ActionsOnFinish, this, true, true);
 }
 
 void Quest::StartTimer() {

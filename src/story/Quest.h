@@ -27,6 +27,8 @@ public:
     // Advances the story past the quest: its days, the autostart quests, its finish graph. Only an autostart
     // quest becomes Complete here; the other ones are completed by their graph.
     void Complete();
+    // Queues the finish graph (again, at a start after a kill in it); true when it started.
+    bool PlayFinish();
     // Becomes Complete, logged so the story's way shows in the log; nothing when it is Complete.
     void MarkComplete();
     // Starts the build timer on the building named by TimedBuilding; a quest without duration completes.

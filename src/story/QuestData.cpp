@@ -26,6 +26,8 @@ void QuestData::Update() {
     if (!system || system->AllQuests.empty()) return;
     currentChapter = system->CurrentChaperId;
     if (const auto* chapter = system->GetCurrentChapter()) currentDay = chapter->CurrentDayId;
+    const Quest* finishing = system->UnfinishedFinishingQuest();
+    finishingQuest = finishing ? std::optional(finishing->Id) : std::nullopt;
     quests.clear();
     for (const auto& [id, quest] : system->AllQuests) {
         if (!Saved(quest->Status)) continue;
@@ -60,6 +62,7 @@ void QuestData::Apply() {
         open(quest->QuestsOnStart);
         open(quest->QuestsOnFinish);
     }
+    system->FinishingQuestId = finishingQuest.value_or("");
     Engine::Debug::Log("[x] QuestData >> the story goes on at chapter " + currentChapter + ", day " +
                        std::to_string(currentDay) +
                        ", quests done or building: " + std::to_string(quests.size()));

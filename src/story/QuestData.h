@@ -31,6 +31,9 @@ public:
     std::string currentChapter = "training";
     int currentDay = 1;
     std::vector<SQuest> quests;
+    // The quest whose finish graph was under way past its day switch and had not granted its chest; left out
+    // of the file when none (as in the files of earlier builds).
+    std::optional<std::string> finishingQuest;
 
-    ENGINE_JSON_FIELDS(currentChapter, currentDay, quests)
+    ENGINE_JSON_FIELDS(currentChapter, currentDay, quests, finishingQuest)
 };

@@ -241,6 +241,7 @@ void QuestSystem::Dispose() {
     AllQuestGroups.Clear();
     Chapters.Clear();
     CurrentChaperId.clear();
+    FinishingQuestId.clear();
     // The per-frame routine must not tick a chapter that is gone.
     _currentChapter = nullptr;
 }
@@ -276,6 +277,15 @@ Chapter* QuestSystem::GetCurrentChapter() {
     Chapter* chapter = CurrentChaperId.empty() ? nullptr : Chapters.Find(CurrentChaperId);
     if (chapter) _currentChapter = chapter;
     return chapter;
+}
+
+Quest* QuestSystem::UnfinishedFinishingQuest() const {
+    Quest* quest = FinishingQuestId.empty() ? nullptr : GetQuestByName(FinishingQuestId);
+    return quest && quest->Status != Quest::State::Complete ? quest : nullptr;
+}
+
+void QuestSystem::SettleFinish(const Quest& quest) {
+    if (FinishingQuestId == quest.Id) FinishingQuestId.clear();
 }
 
 bool QuestSystem::NextChapter() {

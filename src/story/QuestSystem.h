@@ -65,6 +65,14 @@ public:
     KeyedList<std::string, Quest*> AllQuests;
     KeyedList<std::string, QuestGroup*> AllQuestGroups;
     std::string CurrentChaperId;
+    // The quest whose finish graph runs after it moved the story to another day; empty when none. A kill
+    // before the graph's chest was granted leaves it unfinished in the file, and the next start plays the
+    // graph again.
+    std::string FinishingQuestId;
+    // The finishing quest while it is not Complete; none otherwise.
+    Quest* UnfinishedFinishingQuest() const;
+    // The finish of `quest` no longer needs to play again: its chest is granted (or cannot be).
+    void SettleFinish(const Quest& quest);
 
 private:
     void CollectAllQuests();

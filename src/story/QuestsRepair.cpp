@@ -30,6 +30,8 @@ void QuestsRepair::RepairQuests() {
     for (const auto& [id, quest] : _questSystem.AllQuests) {
         if (quest->Status != Quest::State::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)
             continue;
+        // Its finish was cut short and plays again at the start.
+        if (quest == _questSystem.UnfinishedFinishingQuest()) continue;
         const Day& day = *quest->ParentDay;
         const int location = day.ParentChapter->LocationIndex;
         if (location < locationIndex) {

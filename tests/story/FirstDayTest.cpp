@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/RunnerSteps.h"
+#include "core/player_data/LocalStorage.h"
+#include "core/player_data/ProgressData.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
@@ -13,8 +18,10 @@
 #include "island/MainCharacterAI.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/ActionManager.h"
+#include "story/QuestData.h"
 #include "story/QuestSystem.h"
 #include "story/UIAreaRewardPopup.h"
+#include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UIQuestElement.h"
 #include "support/IslandFixture.h"
 
@@ -50,6 +57,72 @@ protected:
         card->questId = id;
         tab->element = card;
     }
+    // The first Available quest in file order; none when every quest is done or waits.
+    Quest* NextAvailable() {
+        for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
+            if (quest->Status == Quest::State::Available) return quest;
+        return nullptr;
+    }
+    // Plays the quest as soon as it is available: a paid one started, a build or a free one finished.
+    void Play(Quest& quest) {
+        SCOPED_TRACE(quest.Id);
+        if (quest.PriceStars > 0) {
+            ASSERT_NO_FATAL_FAILURE(PayFor(quest.Id));
+            quest.Start();
+            ASSERT_TRUE(PlayOut());
+        }
+        if (quest.Status != Quest::State::Complete) {
+            quest.Complete();
+            ASSERT_TRUE(PlayOut());
+        }
+        ASSERT_EQ(quest.Status, Quest::State::Complete);
+    }
+
+    // The saved story as the file on disk holds it.
+    static QuestData Saved() {
+        const auto bytes = Engine::Files::ReadBytes(Engine::Application::PersistentDataPath() /
+                                                    StorageController::SAVE_FILENAME);
+        const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+        return save ? save->Block<QuestData>() : QuestData{};
+    }
+    // The game killed as it stands and started again on its data folder: its files as the kill left them, a
+    // new engine, the island reached again.
+    void KillAndStartAgain() {
+        const std::filesystem::path data = Engine::Application::PersistentDataPath();
+        std::map<std::filesystem::path, Engine::Bytes> left;
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            if (entry.is_regular_file()) left[entry.path()] = *Engine::Files::ReadBytes(entry.path());
+        EngineTest::TearDown();
+        EngineTest::SetUp();
+        for (const auto& entry : std::filesystem::directory_iterator(data))
+            if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+        for (const auto& [path, bytes] : left) ASSERT_TRUE(Engine::Files::DurableReplace(path, bytes));
+        TestSupport::UseServerBaseUrl(server->BaseUrl());
+        Game::RegisterScenes();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    }
+    // Plays the first day up to its evening.
+    void ReachTheEvening() {
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        for (Quest* quest = NextAvailable(); quest && quest->Id != kEvening; quest = NextAvailable())
+            ASSERT_NO_FATAL_FAILURE(Play(*quest));
+        ASSERT_EQ(Named(kEvening).Status, Quest::State::Available);
+    }
+    // Finishes the evening and steps its cut-scene until the day's chest is open, untapped.
+    void OpenTheDaysChest() {
+        Named(kEvening).Complete();
+        auto* chest = hud->GetWindow<UIChapterCompletedRewardPopup>();
+        ASSERT_TRUE(TestSupport::StepUntil(
+            [chest] {
+                if (chest->IsWindowCompletelyOpen()) return true;
+                Game::AnswerCutScene();
+                return false;
+            },
+            6000));
+    }
+
+    static constexpr const char* kEvening = "L1D1Q9_StartNewDay";
+    static constexpr int kDaysChest = 150;
 };
 
 TEST_F(FirstDayTest, EveryQuestOfTheFirstDayCompletesInOrderAndTheTownsFirstQuestStarts) {
@@ -116,25 +189,9 @@ TEST_F(FirstDayTest, EveryQuestOfTheFirstDayCompletesInOrderAndTheTownsFirstQues
 // order: paid quests started, builds finished from their cards, free ones finished.
 TEST_F(FirstDayTest, TheTownhallChapterPlaysToItsLastDay) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
-    const auto next = [this]() -> Quest* {
-        for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
-            if (quest->Status == Quest::State::Available) return quest;
-        return nullptr;
-    };
     int played = 0;
-    for (Quest* quest = next(); quest && played < 60; quest = next(), ++played) {
-        SCOPED_TRACE(quest->Id);
-        if (quest->PriceStars > 0) {
-            ASSERT_NO_FATAL_FAILURE(PayFor(quest->Id));
-            quest->Start();
-            ASSERT_TRUE(PlayOut());
-        }
-        if (quest->Status != Quest::State::Complete) {
-            quest->Complete();
-            ASSERT_TRUE(PlayOut());
-        }
-        ASSERT_EQ(quest->Status, Quest::State::Complete);
-    }
+    for (Quest* quest = NextAvailable(); quest && played < 60; quest = NextAvailable(), ++played)
+        ASSERT_NO_FATAL_FAILURE(Play(*quest));
     for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
         EXPECT_EQ(quest->Status, Quest::State::Complete) << id;
     EXPECT_TRUE(log->Contains("[x] Quest >> L2D2Q27_EndDay completed"));
@@ -146,6 +203,55 @@ TEST_F(FirstDayTest, TheTownhallChapterPlaysToItsLastDay) {
     EXPECT_TRUE(std::filesystem::is_regular_file(UIAreaRewardPopup::PicturePath("Loc2")));
     EXPECT_TRUE(log->Contains("[x] norvanes >> continuing from the area reward of Loc2"));
     ExpectNoQuestErrors();
+}
+
+// The story moves on to the town as the evening's finish begins, and saves come before its chest is tapped:
+// a kill then leaves the evening unfinished in the file, and the next start plays its finish again, so the
+// chest is granted once.
+TEST_F(FirstDayTest, AKillBeforeTheDaysChestPlaysTheEveningsFinishAgain) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheEvening());
+    const int coins = progress->Coins();
+    ASSERT_NO_FATAL_FAILURE(OpenTheDaysChest());
+    core->StorageController()->SaveAll();  // what any save while the chest waits writes
+    ASSERT_EQ(Saved().currentChapter, "townhall");
+    ASSERT_EQ(Saved().finishingQuest, std::optional<std::string>(kEvening));
+
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
+    EXPECT_TRUE(
+        log->Contains("[x] LocationController >> the finish of L1D1Q9_StartNewDay was cut short; it "
+                      "plays again"));
+    EXPECT_EQ(progress->Coins(), coins) << "the repair granted nothing by itself";
+    ASSERT_TRUE(TestSupport::StepUntil([this] { return Model().ActionManager()->IsRunning; }));
+    ASSERT_TRUE(PlayOut());
+    EXPECT_EQ(progress->Coins(), coins + kDaysChest);
+    EXPECT_EQ(Named(kEvening).Status, Quest::State::Complete);
+    EXPECT_FALSE(Saved().finishingQuest) << "left out once settled";
+
+    // Once finished, a start plays nothing again.
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
+    EXPECT_FALSE(log->Contains("was cut short"));
+    EXPECT_EQ(progress->Coins(), coins + kDaysChest);
+    EXPECT_EQ(Named(kEvening).Status, Quest::State::Complete);
+    ExpectNoQuestErrors();
+}
+
+// The chest's grant writes the settled finish with the coins: a kill before the graph marks the evening
+// complete leaves the rest to the repair, and the chest is not granted again.
+TEST_F(FirstDayTest, AKillRightAfterTheDaysChestGrantsItNoMore) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheEvening());
+    const int coins = progress->Coins();
+    ASSERT_NO_FATAL_FAILURE(OpenTheDaysChest());
+    ASSERT_TRUE(TestSupport::StepUntil([this] {
+        Game::AnswerCutScene();
+        return log->Contains("[x] UIChapterCompletedRewardPopup >> training1Reward: 150 coins");
+    }));
+    ASSERT_NE(Named(kEvening).Status, Quest::State::Complete) << "the graph marks it on a later frame";
+
+    ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
+    EXPECT_FALSE(log->Contains("was cut short"));
+    EXPECT_EQ(progress->Coins(), coins + kDaysChest);
+    EXPECT_EQ(Named(kEvening).Status, Quest::State::Complete) << "completed by the repair";
+    EXPECT_EQ(Model().QuestSystem().CurrentChaperId, "townhall");
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 //    endless hearts; the one the log named when it came), nothing lost.
 // The first round of each kind is not killed: each must grant, and give the reward, the price and the
 // chest's run.
+// Then the day's chest of the first day, reached by the story autoplay: a folder stopped as the runner
+// finishes the chest's quest (the quest unfinished in it, the coins before the chest) is copied for each
+// round; the game is run on the copy and killed at a random moment from the popup's opening to a quarter
+// past the quest's finish (the first copy is not killed: it must grant, and gives that span), then run on
+// the same copy to the next level; the save must hold the chest's coins once and the quest finished once.
 //
 //   rewardsoak [KILLS] [SEED]      (100 kills by default; exit status 1 when any check failed)
 
@@ -36,6 +41,7 @@
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
 #include "savesoak/SoakSetup.h"
+#include "story/QuestData.h"
 
 namespace {
 
@@ -60,9 +66,14 @@ struct Held {
     int endlessSeconds = 0;
 };
 
-std::optional<Held> HeldIn(const fs::path& data) {
+// The save of the data folder; none when it does not read.
+std::shared_ptr<SaveUserData> SaveIn(const fs::path& data) {
     const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
-    const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    return bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+}
+
+std::optional<Held> HeldIn(const fs::path& data) {
+    const auto save = SaveIn(data);
     if (!save) return std::nullopt;
     ProgressData& progress = save->Block<ProgressData>();
     return Held{progress.isUpdateRewardWaiting,
@@ -153,6 +164,143 @@ Round Play(const std::vector<std::string>& arguments, const std::string& tapped,
     round.timedOut = end.timedOut;
     if (round.tapped && !end.killed && !end.timedOut) round.endedAfter = Clock::now() - tappedAt;
     return round;
+}
+
+// The day's chest of the first day and the quest whose finish opens it.
+constexpr const char* kDayChestQuest = "L1D1Q9_StartNewDay";
+constexpr int kDayChestCoins = 150;
+constexpr const char* kDayChestOpened = "stepId = day_completed_window_start";
+constexpr const char* kDayChestGranted = "[x] UIChapterCompletedRewardPopup >> training1Reward: ";
+constexpr const char* kQuestFinished = "[x] Quest >> L1D1Q9_StartNewDay completed";
+constexpr const char* kNextLevel = "[x] SessionAssistant >> level ";
+// The runner's line just before it finishes the quest: the folder is stopped there, before the chest.
+constexpr const char* kFinishing = "[x] norvanes >> finishing L1D1Q9_StartNewDay";
+
+struct StoryHeld {
+    int coins = 0;
+    int finished = 0;  // the quest's entries that are complete
+    int entries = 0;   // all of the quest's entries
+};
+
+std::optional<StoryHeld> StoryHeldIn(const fs::path& data) {
+    const auto save = SaveIn(data);
+    if (!save) return std::nullopt;
+    StoryHeld held{save->Block<ProgressData>().Coins()};
+    for (const QuestData::SQuest& quest : save->Block<QuestData>().quests)
+        if (quest.Name == kDayChestQuest) {
+            ++held.entries;
+            held.finished += quest.State == 3;
+        }
+    return held;
+}
+
+std::string Describe(const StoryHeld& held) {
+    return "coins " + std::to_string(held.coins) + ", " + std::to_string(held.finished) + " of " +
+           std::to_string(held.entries) + " entries of " + kDayChestQuest + " finished";
+}
+
+struct StoryRun {
+    bool killed = false;   // at the drawn moment
+    bool stopped = false;  // at the line it ends at
+    bool timedOut = false;
+    bool granted = false;
+    std::optional<Clock::duration> finishedAfter;  // from the popup's opening to the quest's finish
+};
+
+// The story autoplayed headless on `data` against a new server of `content` (so that no upload of another
+// run is taken as newer). It ends at the runner's finishing of the chest's quest when `toChest`, else at the
+// first level's start (past the chest); or killed `window` at most after the chest's popup opened (at a
+// moment drawn from `random`).
+StoryRun PlayStory(const fs::path& data, const fs::path& content, bool toChest,
+                   std::optional<Clock::duration> window, std::mt19937& random) {
+    const Soak::ServerProcess server = Soak::StartServer("rewardsoak", content, {});
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.port) + "/";
+    const std::string folder = data.string();
+    const std::vector<const char*> command{NORVANES_GAME,  "--headless",       "--unpaced",
+                                           "--game-clock", "--autoplay=story", "--data",
+                                           folder.c_str(), "--device",         "day-chest-soak-device",
+                                           "--server",     url.c_str(),        nullptr};
+    StoryRun run;
+    std::optional<Clock::time_point> openedAt;
+    const Soak::GameEnd end =
+        Soak::RunGame("rewardsoak", command, kRoundLimit,
+                      [&](const std::string& line, std::optional<Clock::time_point>& killAt) {
+                          const auto now = Clock::now();
+                          if (!openedAt && line.find(kDayChestOpened) != std::string::npos) {
+                              openedAt = now;
+                              if (window) killAt = Soak::MomentWithin(*window, random);
+                          }
+                          if (line.find(kDayChestGranted) != std::string::npos) run.granted = true;
+                          if (!run.finishedAfter && line.find(kQuestFinished) != std::string::npos)
+                              run.finishedAfter = now - openedAt.value_or(now);
+                          if (line.find(toChest ? kFinishing : kNextLevel) != std::string::npos) {
+                              run.stopped = true;
+                              killAt = now;
+                          }
+                      });
+    Soak::Kill(server.pid);
+    run.killed = end.killed && !run.stopped;
+    run.timedOut = end.timedOut;
+    return run;
+}
+
+// The day chest's kill rounds on copies of a folder stopped at the chest; the failures they found.
+int DayChestRounds(int kills, const fs::path& folder, std::mt19937& random) {
+    int failures = 0, granted = 0, cut = 0;
+    const auto fail = [&](const std::string& round, const std::string& what) {
+        ++failures;
+        std::fprintf(stderr, "rewardsoak: day chest %s: %s\n", round.c_str(), what.c_str());
+    };
+    const fs::path prepared = folder / "daychest";
+    std::error_code ec;
+    fs::create_directories(prepared, ec);
+    const fs::path content = folder / "content";
+    const StoryRun first = PlayStory(prepared, content, true, std::nullopt, random);
+    const auto before = StoryHeldIn(prepared);
+    if (!first.stopped || !before || before->finished != 0) {
+        fail("preparation",
+             "the story did not stop before the chest" + (before ? ": " + Describe(*before) : std::string()));
+        return failures;
+    }
+    std::optional<Clock::duration> window;
+    for (int k = 0; k <= kills; ++k) {
+        const std::string round = "round " + std::to_string(k);
+        const fs::path data = folder / ("daychest" + std::to_string(k));
+        fs::remove_all(data, ec);
+        fs::copy(prepared, data, fs::copy_options::recursive, ec);
+        const StoryRun run = PlayStory(data, content, false, window, random);
+        if (!window) {
+            // Not killed: it shows that the folder holds the state before the grant.
+            if (!run.granted || !run.finishedAfter) {
+                fail(round,
+                     "a run not killed from the stopped folder did not both grant the chest and finish "
+                     "its quest");
+                return failures;
+            }
+            window = *run.finishedAfter * 5 / 4;
+        }
+        if (run.timedOut) fail(round, "the story did not reach a level in time");
+        const auto killed = StoryHeldIn(data);
+        if (run.killed) {
+            const bool done = killed && killed->finished;
+            ++(done ? granted : cut);
+            // Killed before the quest's finish reached the file: the next run must finish the chest.
+            if (!done && PlayStory(data, content, false, std::nullopt, random).timedOut)
+                fail(round, "the story did not reach a level in time after the kill");
+        }
+        const auto after = StoryHeldIn(data);
+        if (!after)
+            fail(round, "the save does not read");
+        else if (after->coins != before->coins + kDayChestCoins || after->finished != 1 ||
+                 after->entries != 1)
+            fail(round, std::string(after->coins == before->coins ? "the chest was lost: " : "") +
+                            Describe(*before) + " became " + Describe(*after));
+        fs::remove_all(data, ec);
+    }
+    std::printf(
+        "rewardsoak: %d day chest kills, %d with its quest finished in the file and %d before; failures %d\n",
+        kills, granted, cut, failures);
+    return failures;
 }
 
 }  // namespace
@@ -269,6 +417,7 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    failures += DayChestRounds(std::max(2, arguments->kills / 5), folder, random);
     Soak::Kill(server.pid);
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     std::error_code ec;
