@@ -561,8 +561,8 @@ private:
 
     // Finishes or pays for the first card that allows it; otherwise a level, or the end.
     bool Choose(UIQuestJournalWindow& journal) {
-        auto* list = journal._tasksTab
-                         ? dynamic_cast<UIQuestsContainer*>(journal._tasksTab->questsContainer.Get())
+        auto* list = journal.questJournal
+                         ? dynamic_cast<UIQuestsContainer*>(journal.questJournal->questsContainer.Get())
                          : nullptr;
         std::vector<UIQuestElement*> cards;
         if (list && list->elementsRoot)
