@@ -244,7 +244,7 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
                           {-kTabGap / 2, kInset + kBottomRow});
     PopupTemplates::DressRow(play->gameObject());
     Engine::UI::Button* close = PopupTemplates::AddLabelledButton(
-        *base, journal, "ButtonClose", "Window.Close", [](UIBaseWindow& open) { open.CloseWindow(); });
+        *base, journal, "Close", "Window.Close", [](UIBaseWindow& open) { open.CloseWindow(); });
     close->transform().MakeRect();
     PopupTemplates::Place(close->transform(), {0.5f, 0}, {1, 0}, {kTabGap / 2, kInset},
                           {-kInset, kInset + kBottomRow});
