@@ -548,6 +548,7 @@ private:
     enum class Stage { Idle, Journal };
     // Frames the island stays idle before the journal opens: a quest's start closes the journal first.
     static constexpr int kSettleFrames = 30;
+    static constexpr int kBuildWaitFrames = 600;
 
     static UIQuestJournalWindow* Journal() {
         if (!IslandIsUp()) return nullptr;
@@ -611,6 +612,8 @@ private:
                     failed_ = true;
                     return true;
                 }
+            // Only builds are left: their timers run a while before the journal is worth a look again.
+            idleFrames_ = -kBuildWaitFrames;
             return false;
         }
         level_.emplace(false);
