@@ -98,6 +98,7 @@ constexpr float kTabBottom = kInset + kBottomRow + 20;
 constexpr float kHeaderRow = 60;
 constexpr float kProgressRow = 40;
 constexpr int kHeaderFont = 40;
+constexpr int kTabFont = 28;
 
 // A tab's button in the strip, at its slot of four, with its selected look and its badge.
 void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* name, const char* key,
@@ -116,8 +117,10 @@ void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* nam
     selected->SetActive(false);
     auto* button = object->AddComponent<Engine::UI::Button>();
     button->onClick().Subscribe(std::move(onClick));
-    PopupTemplates::AddLocalizedLabel(*object, "Text", key);
+    Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(*object, "Text", key);
     PopupTemplates::DressRow(*object);
+    // Four to a row: the longest tab name fits on one line.
+    label->SetFontSize(kTabFont);
     auto* tabButton = object->AddComponent<Norvanes::Journal::JournalTabButton>();
     tabButton->_objectActive = selected;
     tab._tabButton = tabButton;
