@@ -528,7 +528,8 @@ public:
                 if (UIGameController::Instance()->IsHaveOpenedWindows()) {
                     if (idleFrames_ == 0) Debug::Log("[x] norvanes >> closing the island's open window");
                     UIGameController::Instance()->CloseAllOpenedWindow();
-                    idleFrames_ = 1;
+                    // A wait for builds goes on.
+                    idleFrames_ = std::max(idleFrames_, 1);
                     break;
                 }
                 if (++idleFrames_ < kSettleFrames) break;
