@@ -78,8 +78,10 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "journal/UISendingDrakkarsPopup.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
@@ -299,6 +301,7 @@ private:
     Routine AreaReward();
     Routine SharingAndReminders();
     Routine IslandWindows();
+    Routine JournalTabs();
     Routine DailyBonus();
     Routine ThanksChest();
     Routine StoryRewards();
@@ -518,6 +521,7 @@ Routine TourGuide::Walk() {
     co_await AreaReward();
     co_await SharingAndReminders();
     co_await IslandWindows();
+    co_await JournalTabs();
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
@@ -844,6 +848,39 @@ Routine TourGuide::IslandWindows() {
         co_await CaptureWindow("hud-" + name, *opened);
         co_await CloseAll();
     }
+}
+
+// The HUD's journal button with its badge lit, then the journal on each of its four tabs, each opened by its
+// button.
+Routine TourGuide::JournalTabs() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    if (hud->journalNotificationsController) {
+        hud->journalNotificationsController->ShowNotificationByType(NotificationsNames::JournalButton, 100);
+        Shot shot;
+        shot.caption = "the HUD's journal badge: something new waits in the journal";
+        co_await WalkersAway();
+        co_await Capture("journal-badge", std::move(shot));
+    }
+    hud->OpenJournal();
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    const std::function<bool()> opened = [journal] { return journal && journal->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the journal");
+    for (const std::string tab : {"Tasks", "Enhancement", "Souvenirs", "Shop"}) {
+        GameObject* button = journal ? ButtonNamed(journal->gameObject(), "Button_" + tab) : nullptr;
+        if (!button) {
+            Debug::LogError("[x] ScreenTour >> no journal tab button " + tab);
+            state->failed = true;
+            co_return;
+        }
+        co_await Tap(*button);
+        co_await WaitForSeconds(0.3);
+        std::string name = tab;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (journal) co_await CaptureWindow("journal-" + name, *journal);
+    }
+    co_await CloseAll();
 }
 
 // The daily board tapped on the island opens the daily bonus on the current day; the camera is first aimed at

@@ -553,7 +553,8 @@ public:
                 if (UIGameController::Instance()->IsHaveOpenedWindows()) {
                     if (idleFrames_ == 0) Debug::Log("[x] norvanes >> closing the island's open window");
                     UIGameController::Instance()->CloseAllOpenedWindow();
-                    idleFrames_ = 1;
+                    // A wait for builds goes on.
+                    idleFrames_ = std::max(idleFrames_, 1);
                     break;
                 }
                 if (++idleFrames_ < kSettleFrames) break;
@@ -573,6 +574,7 @@ private:
     enum class Stage { Idle, Journal };
     // Frames the island stays idle before the journal opens: a quest's start closes the journal first.
     static constexpr int kSettleFrames = 30;
+    static constexpr int kBuildWaitFrames = 600;
 
     static UIQuestJournalWindow* Journal() {
         if (!IslandIsUp()) return nullptr;
@@ -586,8 +588,8 @@ private:
 
     // Finishes or pays for the first card that allows it; otherwise a level, or the end.
     bool Choose(UIQuestJournalWindow& journal) {
-        auto* list = journal._tasksTab
-                         ? dynamic_cast<UIQuestsContainer*>(journal._tasksTab->questsContainer.Get())
+        auto* list = journal.questJournal
+                         ? dynamic_cast<UIQuestsContainer*>(journal.questJournal->questsContainer.Get())
                          : nullptr;
         std::vector<UIQuestElement*> cards;
         if (list && list->elementsRoot)
@@ -636,6 +638,8 @@ private:
                     failed_ = true;
                     return true;
                 }
+            // Only builds are left: their timers run a while before the journal is worth a look again.
+            idleFrames_ = -kBuildWaitFrames;
             return false;
         }
         level_.emplace(false);

@@ -1,5 +1,6 @@
 #include "journal/JournalModule.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -19,6 +21,7 @@
 #include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
+#include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -29,6 +32,7 @@
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 #include "ui/UINotification.h"
+#include "ui/UIProgressBar.h"
 
 class MessagesManager;
 
@@ -42,15 +46,18 @@ void ProvideBeforeInbox(ServiceRegistry& services, const char* name, ServiceRegi
         ServiceRegistry::Before<MessagesManager>(), std::move(start));
 }
 
-// A journal tab on a new child object; it starts closed: unseen and taking no input.
+// A journal tab on a new child object filling the room under the tab strip; it starts hidden.
 template <class T>
 T* AddTab(Engine::Transform& parent, const char* name) {
     Engine::GameObject* object = Engine::GameObject::Create(name, &parent);
+    object->transform().MakeRect();
+    PopupTemplates::Fill(object->transform());
     Engine::UI::CanvasGroup* group = object->AddComponent<Engine::UI::CanvasGroup>();
     group->SetAlpha(0);
-    group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
-    return object->AddComponent<T>();
+    T* tab = object->AddComponent<T>();
+    tab->_canvasGroup = group;
+    return tab;
 }
 
 constexpr const char* kBadgeTemplate = "JournalBadge";
@@ -63,6 +70,193 @@ void BuildBadge(Engine::GameObject& root) {
     auto* badge = root.AddComponent<UINotification>();
     badge->notifier = &root;
     badge->number = HudParts::AddFilledText(root, "Number", 36);
+}
+
+void RegisterBadge() {
+    if (!Engine::Templates::Has(kBadgeTemplate)) Engine::Templates::Register(kBadgeTemplate, BuildBadge);
+}
+
+UINotificationSpawner* AddBadgeSpawner(Engine::GameObject& object, NotificationsNames name) {
+    auto* badge = object.AddComponent<UINotificationSpawner>();
+    badge->Name = name;
+    badge->UINotificationTemplate = kBadgeTemplate;
+    return badge;
+}
+
+// The journal's layout (canvas units): the title, the tab strip, the tab's room and the bottom buttons.
+constexpr float kJournalWidth = 940;
+constexpr float kJournalHeight = 1400;
+constexpr float kInset = 50;
+constexpr float kTitleTop = 30;
+constexpr float kTitleHeight = 90;
+constexpr float kStripTop = 140;
+constexpr float kStripHeight = 110;
+constexpr float kTabGap = 14;
+constexpr float kTabTop = kStripTop + kStripHeight + 20;
+constexpr float kBottomRow = 140;
+constexpr float kTabBottom = kInset + kBottomRow + 20;
+constexpr float kHeaderRow = 60;
+constexpr float kProgressRow = 40;
+constexpr int kHeaderFont = 40;
+constexpr int kTabFont = 28;
+
+// A tab's button in the strip, at its slot of four, with its selected look and its badge.
+void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* name, const char* key,
+                  NotificationsNames badge, ParentName group, std::function<void()> onClick) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, &strip);
+    object->transform().MakeRect();
+    constexpr float kSlots = 4;
+    const float width = (kJournalWidth - 2 * kInset - (kSlots - 1) * kTabGap) / kSlots;
+    const float left = static_cast<float>(strip.childCount() - 1) * (width + kTabGap);
+    PopupTemplates::Place(object->transform(), {0, 0}, {0, 1}, {left, 0}, {left + width, 0});
+    // Under the label: a frame round the button of the shown tab.
+    Engine::GameObject* selected = Engine::GameObject::Create("Selected", &object->transform());
+    selected->transform().MakeRect();
+    PopupTemplates::Place(selected->transform(), {0, 0}, {1, 1}, {-6, -6}, {6, 6});
+    PopupTemplates::AddPanel(*selected, "tab_selected")->SetRaycastTarget(false);
+    selected->SetActive(false);
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    button->onClick().Subscribe(std::move(onClick));
+    Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(*object, "Text", key);
+    PopupTemplates::DressRow(*object);
+    // Four to a row: the longest tab name fits on one line.
+    label->SetFontSize(kTabFont);
+    auto* tabButton = object->AddComponent<Norvanes::Journal::JournalTabButton>();
+    tabButton->_objectActive = selected;
+    tab._tabButton = tabButton;
+    AddBadgeSpawner(*object, badge)->parentName = group;
+}
+
+// A label over the whole tab: the tab opens later in the story.
+void AddLockedCover(JournalTabBase& tab) {
+    Engine::UI::Text* cover =
+        PopupTemplates::AddLocalizedLabel(tab.gameObject(), "LockedCover", "JournalWindow.Locked");
+    cover->transform().MakeRect();
+    PopupTemplates::Fill(cover->transform());
+    PopupTemplates::Style(*cover, kHeaderFont);
+}
+
+Engine::GameObject* AddPart(Engine::Transform& parent, const char* name, Engine::Vector2 anchorMin,
+                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
+    Engine::GameObject* part = Engine::GameObject::Create(name, &parent);
+    part->transform().MakeRect();
+    PopupTemplates::Place(part->transform(), anchorMin, anchorMax, offsetMin, offsetMax);
+    return part;
+}
+
+// The tasks tab's head: the day on the left, the player's bubble level with its word on the right, the day's
+// progress bar under them; the cards' room below.
+void BuildTasksTab(UIJournal_TasksTab& tasks) {
+    Engine::Transform& tab = tasks.transform();
+    Engine::GameObject* day = AddPart(tab, "DayNumber", {0, 1}, {0.5f, 1}, {0, -kHeaderRow}, {0, 0});
+    tasks.dayNumberText = PopupTemplates::Style(*day->AddComponent<Engine::UI::Text>(), kHeaderFont,
+                                                Engine::UI::TextAnchor::MiddleLeft);
+    Engine::UI::Text* levelWord =
+        PopupTemplates::AddLocalizedLabel(tab.gameObject(), "BubbleLevelLabel", "JournalWindow.BubbleLevel");
+    levelWord->transform().MakeRect();
+    PopupTemplates::Place(levelWord->transform(), {0.5f, 1}, {1, 1}, {0, -kHeaderRow}, {-110, 0});
+    PopupTemplates::Style(*levelWord, kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+    Engine::GameObject* level = AddPart(tab, "BubbleLevel", {1, 1}, {1, 1}, {-100, -kHeaderRow}, {0, 0});
+    tasks.bubbleShooterLevel = PopupTemplates::Style(*level->AddComponent<Engine::UI::Text>(), kHeaderFont,
+                                                     Engine::UI::TextAnchor::MiddleLeft);
+    Engine::GameObject* progress = AddPart(tab, "DailyProgress", {0, 1}, {1, 1},
+                                           {0, -kHeaderRow - 10 - kProgressRow}, {0, -kHeaderRow - 10});
+    auto* bar = progress->AddComponent<UIProgressBar>();
+    bar->_slider = progress->AddComponent<Engine::UI::Slider>();
+    tasks.dailyQuestProgress = bar;
+    tasks._questsElementsParent =
+        AddPart(tab, "QuestsList", {0, 0}, {1, 1}, {0, 0}, {0, -kHeaderRow - 30 - kProgressRow});
+}
+
+void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
+    root.transform().MakeRect();
+    PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                          {-kJournalWidth / 2, -kJournalHeight / 2}, {kJournalWidth / 2, kJournalHeight / 2});
+    PopupTemplates::AddPanel(root, UIQuestJournalWindow::kWindowName);
+    Engine::UI::Text* title = PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");
+    title->transform().MakeRect();
+    PopupTemplates::Place(title->transform(), {0, 1}, {1, 1}, {kInset, -kTitleTop - kTitleHeight},
+                          {-kInset, -kTitleTop});
+    PopupTemplates::Style(*title, 60);
+    Engine::GameObject* base = AddPart(root.transform(), "base", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    Engine::GameObject* room =
+        AddPart(base->transform(), "Tabs", {0, 0}, {1, 1}, {kInset, kTabBottom}, {-kInset, -kTabTop});
+    auto* tasks = AddTab<UIJournal_TasksTab>(room->transform(), "TasksTab");
+    BuildTasksTab(*tasks);
+    tasks->AllLevelCompleteButton = tasks->gameObject().AddComponent<UIAllLevelCompleteButton>();
+    auto* enhancements = AddTab<UIJournal_EnchancementTab>(room->transform(), "EnchancementTab");
+    auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
+    enhancements->_sailingSubtab = sailing;
+    enhancements->_marketSubtab = AddTab<UIEnchancement_Market>(enhancements->transform(), "MarketSubtab");
+    Engine::UI::Text* won = PopupTemplates::AddLocalizedLabel(sailing->gameObject(), "BubbleLevelLabel",
+                                                              "JournalWindow.SailingLevels");
+    won->transform().MakeRect();
+    PopupTemplates::Place(won->transform(), {0, 1}, {0.7f, 1}, {0, -kHeaderRow}, {0, 0});
+    PopupTemplates::Style(*won, kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    sailing->BubbleLevelText = PopupTemplates::Style(
+        *AddPart(sailing->transform(), "BubbleLevelText", {0.7f, 1}, {1, 1}, {0, -kHeaderRow}, {0, 0})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+    sailing->BubbleLevelSlider = AddPart(sailing->transform(), "BubbleLevelSlider", {0, 1}, {1, 1},
+                                         {0, -kHeaderRow - 10 - kProgressRow}, {0, -kHeaderRow - 10})
+                                     ->AddComponent<Engine::UI::Slider>();
+    auto* souvenirs = AddTab<UIJournal_SouvenirsTab>(room->transform(), "SouvenirsTab");
+    AddLockedCover(*souvenirs);
+    auto* shop = AddTab<UIJournal_ShopTab>(room->transform(), "ShopTab");
+    AddLockedCover(*shop);
+    journal._tasksTab = tasks;
+    journal._enchancementTab = enhancements;
+    journal._souvenirsTab = souvenirs;
+    journal._shopTab = shop;
+    journal.questJournal = tasks;
+    journal.enchancemenJournal = enhancements;
+    journal.souvenirsJournal = souvenirs;
+    journal.shopJournal = shop;
+
+    Engine::GameObject* strip = AddPart(base->transform(), "ButtonsTabs", {0, 1}, {1, 1},
+                                        {kInset, -kStripTop - kStripHeight}, {-kInset, -kStripTop});
+    const Engine::Ref<UIQuestJournalWindow> window(&journal);
+    AddTabButton(strip->transform(), *tasks, "Button_Tasks", "JournalWindow.Tab.Tasks",
+                 NotificationsNames::TaskTab, ParentName::Default,
+                 [tab = Engine::Ref<UIJournal_TasksTab>(tasks)] {
+                     if (tab) tab->OnButtonClick_TaskTab();
+                 });
+    AddTabButton(strip->transform(), *enhancements, "Button_Enhancement", "JournalWindow.Tab.Enhancement",
+                 NotificationsNames::EnhancementTab, ParentName::Default,
+                 [window, tab = Engine::Ref<UIJournal_EnchancementTab>(enhancements)] {
+                     if (tab) tab->OnButtonClick_EnchancementTab(window.Get());
+                 });
+    AddTabButton(strip->transform(), *souvenirs, "Button_Souvenirs", "JournalWindow.Tab.Souvenirs",
+                 NotificationsNames::SouvenirsTab, ParentName::Default,
+                 [window, tab = Engine::Ref<UIJournal_SouvenirsTab>(souvenirs)] {
+                     if (tab) tab->OnButtonClick_SouvenirsTab(window.Get());
+                 });
+    AddTabButton(strip->transform(), *shop, "Button_Shop", "JournalWindow.Tab.Shop",
+                 NotificationsNames::ShopTab, ParentName::Default,
+                 [window, tab = Engine::Ref<UIJournal_ShopTab>(shop)] {
+                     if (tab) tab->OnButtonClick_ShopTab(window.Get());
+                 });
+
+    Engine::UI::Button* play = PopupTemplates::AddLabelledButton(
+        *base, journal, "Button_Play", "JournalWindow.Play", [](UIBaseWindow& open) {
+            static_cast<UIQuestJournalWindow&>(open).OnStartMatch3ButtonClick();
+            if (UIGameController* hud = UIGameController::Instance()) hud->OnStartBubblesButtonClick();
+        });
+    play->transform().MakeRect();
+    PopupTemplates::Place(play->transform(), {0, 0}, {0.5f, 0}, {kInset, kInset},
+                          {-kTabGap / 2, kInset + kBottomRow});
+    PopupTemplates::DressRow(play->gameObject());
+    Engine::UI::Button* close = PopupTemplates::AddLabelledButton(
+        *base, journal, "Close", "Window.Close", [](UIBaseWindow& open) { open.CloseWindow(); });
+    close->transform().MakeRect();
+    PopupTemplates::Place(close->transform(), {0.5f, 0}, {1, 0}, {kTabGap / 2, kInset},
+                          {-kInset, kInset + kBottomRow});
+    PopupTemplates::DressRow(close->gameObject());
+    // Over the whole journal, taking its touches while blocked.
+    Engine::GameObject* blocker = AddPart(root.transform(), "InputBlocker", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    blocker->AddComponent<Engine::UI::Graphic>();
+    blocker->SetActive(false);
+    journal.InputBlocker = blocker;
 }
 
 }  // namespace
@@ -85,33 +279,7 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UISailingRewardPopup>();
     UISendingDrakkarsPopup::AddTemplate(windows, "SendingDrakkarsPopup.Title",
                                         "SendingDrakkarsPopup.Description");
-    windows.AddIslandWindow<UIQuestJournalWindow>([](Engine::GameObject& root,
-                                                     UIQuestJournalWindow& journal) {
-        PopupTemplates::AddLocalizedLabel(root, "Title", "JournalWindow.Title");
-        auto* tasks = AddTab<UIJournal_TasksTab>(root.transform(), "TasksTab");
-        tasks->questJournalWindow = &journal;
-        journal.TaskstTab.AllLevelCompleteButton =
-            tasks->gameObject().AddComponent<UIAllLevelCompleteButton>();
-        journal._tasksTab = tasks;
-        auto* enhancements = AddTab<UIJournal_EnchancementTab>(root.transform(), "EnchancementTab");
-        journal._enchancementTab = enhancements;
-        auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
-        enhancements->_sailingSubtab = sailing;
-        enhancements->_marketSubtab =
-            AddTab<UIEnchancement_Market>(enhancements->transform(), "MarketSubtab");
-        sailing->BubbleLevelSlider = Engine::GameObject::Create("BubbleLevelSlider", &sailing->transform())
-                                         ->AddComponent<Engine::UI::Slider>();
-        sailing->BubbleLevelText = Engine::GameObject::Create("BubbleLevelText", &sailing->transform())
-                                       ->AddComponent<Engine::UI::Text>();
-        PopupTemplates::AddCloseButton(root, journal, [](UIBaseWindow& window) { window.CloseWindow(); });
-        // Over the whole journal, taking its touches while blocked.
-        Engine::GameObject* blocker = Engine::GameObject::Create("InputBlocker", &root.transform());
-        blocker->transform().MakeRect();
-        PopupTemplates::Fill(blocker->transform());
-        blocker->AddComponent<Engine::UI::Graphic>();
-        blocker->SetActive(false);
-        journal._inputBlocker = blocker;
-    });
+    windows.AddIslandWindow<UIQuestJournalWindow>(BuildJournal);
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UINotEnoughRunesWindow>(UINotEnoughRunesWindow::BuildTemplate);
 }
@@ -120,14 +288,11 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
     slots.Add(
         "hud.bottom", "Journal",
         [](Engine::Transform* bottom) {
-            if (!Engine::Templates::Has(kBadgeTemplate))
-                Engine::Templates::Register(kBadgeTemplate, BuildBadge);
+            RegisterBadge();
             Engine::GameObject* button = HudParts::AddButton(
                 *bottom, "Journal", HudParts::kMargin, 240,
                 static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
-            auto* badge = button->AddComponent<UINotificationSpawner>();
-            badge->Name = NotificationsNames::JournalButton;
-            badge->UINotificationTemplate = kBadgeTemplate;
+            AddBadgeSpawner(*button, NotificationsNames::JournalButton);
             UIGameController& hud = HudParts::Hud(*bottom);
             hud.handlers.journal = [owner = &hud]() -> UIBaseWindow* {
                 return owner->GetWindow<UIQuestJournalWindow>();
@@ -144,9 +309,7 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
         hud.handlers.elementsUpdated.Subscribe(
             [badges = Engine::Ref<UIJournalNotificationsController>(badges)] {
                 if (!badges) return;
-                badges->UpdateEnhancementTabHint();
-                badges->UpdateShopTabHint();
-                badges->UpdateNotifications();
+                badges->UpdateAllHint();
             });
     });
     // The drakkar at its quay, under the HUD's windows.
@@ -178,9 +341,10 @@ void JournalModule::OnIslandArrived(IslandArrival& arrival) {
     arrival.Add("journal's all-levels button", [](IslandArrival&) {
         UIGameController* hud = UIGameController::Instance();
         auto* journal = hud ? hud->GetWindow<UIQuestJournalWindow>() : nullptr;
-        if (!journal || !journal->TaskstTab.AllLevelCompleteButton) return;
-        journal->TaskstTab.AllLevelCompleteButton->Init();
-        journal->TaskstTab.AllLevelCompleteButton->CheckEnabled();
+        UIJournal_TasksTab* tasks = journal ? journal->questJournal.Get() : nullptr;
+        if (!tasks || !tasks->AllLevelCompleteButton) return;
+        tasks->AllLevelCompleteButton->Init();
+        tasks->AllLevelCompleteButton->CheckEnabled();
     });
     arrival.Add("journal badges", [](IslandArrival&) {
         if (UIGameController* hud = UIGameController::Instance(); hud && hud->journalNotificationsController)

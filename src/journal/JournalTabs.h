@@ -1,29 +1,81 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "core/model/SoftCurrencyType.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "journal/IJournalQuestPack.h"
 
-// A tab of the journal (or a subtab of one): seen and taking input while open.
+class UIAllLevelCompleteButton;
+class UIProgressBar;
+class UIBaseJournalWindow;
+class UIQuestJournalWindow;
+
+namespace Norvanes::Journal {
+
+// The kind of a journal tab.
+enum class JournalTabsTypes : std::int32_t {
+    NONE = 0,
+    Tasks = 1,
+    Enchancement = 2,
+    Souveniers = 3,
+    Shop = 4
+};
+
+// A tab's button in the journal's tab strip; its active object is the "selected" look.
+class JournalTabButton : public Engine::Component {
+public:
+    Engine::GameObject* ObjectActive() const { return _objectActive.Get(); }
+    void SetState_On();
+    void SetState_Off();
+
+    Engine::Ref<Engine::GameObject> _objectActive;
+};
+
+}  // namespace Norvanes::Journal
+
+// A tab of the journal (or a subtab of one). It counts as shown while its canvas group's alpha is exactly 1.
 class JournalTabBase : public Engine::Component {
 public:
+    using JournalTabHandler = std::function<void(JournalTabBase* tab)>;
+
+    virtual void Init() {}
+    // Shown and taking ray casts, its button marked, scrolled to the top.
     virtual void OpenTab();
+    // Hidden and letting ray casts through, its button not marked; the interactable flag stays as it is.
     virtual void CloseTab();
-    bool IsOpen() const { return _isOpen; }
+    void SendEvent_OnButtonClickOnTab();
+    // The scroll view, when there is one, goes to the top of its list.
+    void UpdateScrollRectPosition();
+    bool IsOpen() const;
+    Norvanes::Journal::JournalTabsTypes TabType() const { return _tabType; }
 
-private:
-    void Show(bool open);
+    // Raised when the tab's button asks to show this tab.
+    Engine::Event<JournalTabBase*> OnButtonClickOnTab;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Norvanes::Journal::JournalTabButton> _tabButton;
+    Engine::Ref<Engine::UI::ScrollRect> _scrollRect;
 
-    bool _isOpen = false;
+protected:
+    Norvanes::Journal::JournalTabsTypes _tabType = Norvanes::Journal::JournalTabsTypes::NONE;
 };
+
+// The handler of a journal tab's own button: asks for its tab unless the journal shows it already.
+void OnButtonClick_Tab(JournalTabBase& tab, const UIQuestJournalWindow* journal);
 
 // The sailing subtab: the current drakkar pack's won levels.
 class UIEnchancement_Sailing : public JournalTabBase {
@@ -44,10 +96,14 @@ class UIEnchancement_Market : public JournalTabBase {};
 // The enhancements tab with its sailing and markets subtabs; it opens on sailing.
 class UIJournal_EnchancementTab : public JournalTabBase {
 public:
+    void Init() override;
     void OpenTab() override;
     void CloseTab() override;
     // Opens that subtab and closes the other; nothing when it is the open one.
     void SwitchSubTab(JournalTabBase* subtab);
+    void OnButtonClick_EnchancementTab(const UIQuestJournalWindow* journal) {
+        OnButtonClick_Tab(*this, journal);
+    }
 
     UIEnchancement_Sailing* SailingSubtab() const { return _sailingSubtab.Get(); }
     UIEnchancement_Market* MarketSubtab() const { return _marketSubtab.Get(); }
@@ -59,7 +115,21 @@ private:
     Engine::Ref<JournalTabBase> _currentSubtabActive;
 };
 
-class UIQuestJournalWindow;
+// The souvenirs tab; it shows its locked cover until the souvenirs come.
+class UIJournal_SouvenirsTab : public JournalTabBase {
+public:
+    void Init() override;
+    void OnButtonClick_SouvenirsTab(const UIQuestJournalWindow* journal) {
+        OnButtonClick_Tab(*this, journal);
+    }
+};
+
+// The shop tab; it shows its locked cover until the shop comes.
+class UIJournal_ShopTab : public JournalTabBase {
+public:
+    void Init() override;
+    void OnButtonClick_ShopTab(const UIQuestJournalWindow* journal) { OnButtonClick_Tab(*this, journal); }
+};
 
 // A task card of the journal's tasks tab: the quest it offers, by id, and what the tab asks of it when the
 // player pays for that quest or finishes it.
@@ -80,45 +150,93 @@ public:
     virtual void PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) = 0;
     // The "-N" label rising from the card's rune button.
     virtual void ShowMinusRune(int runes) = 0;
+    // The price item the card shows; none before its quest is set.
+    virtual Engine::GameObject* CurrencyWidget() const = 0;
 };
 
 // The tasks tab's list of cards.
 class UIJournalTaskList : public Engine::Component {
 public:
-    // Shows the current day's cards.
-    virtual void UpdateQuests() = 0;
+    // The current day of the story's current chapter; none without one.
+    virtual IJournalQuestPack* GetCurrentPack() const = 0;
+    // Another pack than the shown one removes every card first.
+    virtual void SetQuestPack(IJournalQuestPack* pack) = 0;
+    virtual void RemoveAllQuests() = 0;
+    virtual void UpdateAllTexts() = 0;
+    virtual void AddAvalailableQuests(bool needAnimation) = 0;
+    virtual void RemoveCompletedQuests() = 0;
+    // The update-the-game card stands in for new cards.
+    virtual void AddUpdateCard() = 0;
 };
 
-// The journal's tasks tab: lists the day's cards, pays for their quests, starts and finishes them.
+// The journal's tasks tab: lists the day's cards with the day's number and progress, pays for their quests,
+// starts and finishes them.
 class UIJournal_TasksTab : public JournalTabBase {
 public:
+    // From the runes' landing to the quest's start, and on to the price item's reset.
     static constexpr double kStartDelay = 0.6;
+    static constexpr double kResetDelay = 1.0;
+    // The card cycle's first wait and its poll.
+    static constexpr double kCycleDelay = 1.0;
+    static constexpr double kCyclePoll = 0.1;
+    static constexpr double kScrollAgainDelay = 0.01;
 
-    // Also refreshes the list.
+    // Caches the journal.
+    void Init() override;
+    void Init(UIBaseJournalWindow* window);
+    // Refreshes the list and starts the card cycle.
     void OpenTab() override;
+    // Settles the tab's badge first, then hides the tab and stops the cycle.
+    void CloseTab() override;
+    void ClearAllQuests();
+    // The day's number, the player's bubble level, the cards and the day's progress bar.
+    void UpdateQuests();
+    // Whether the number of open quests changed since the last refresh; the first one never did.
+    bool PreviosQuestCompleted(int needQuests);
+    IJournalQuestPack* GetCurrentPack() const;
+    void OnButtonClick_TaskTab() { OnButtonClick_Tab(*this, questJournalWindow.Get()); }
 
-    // Without every price entry at hand: closes the journal and offers the not-enough-runes popup when short
-    // of runes, else the not-enough-currency window for coins. Otherwise takes the price, flies a rune to the
-    // card, shows "-N" and 0.6 s later closes the journal and starts the quest.
+    // Short of a price currency: closes the journal and offers the not-enough-runes popup for runes, the
+    // not-enough-currency window for coins, and spends nothing. Otherwise spends the price, flies the runes
+    // and 0.6 s later closes the journal and starts the quest; the spend reaches the file with the start.
     void OnButtonCompleteByRune(UIJournalTaskElement& card);
     // Whether the player holds every entry of the card's price.
     static bool CanPay(const UIJournalTaskElement& card) { return !ShortOf(card); }
-    // The first currency of the card's price that the player holds too little of, runes before coins.
+    // The first currency of the card's price that the player holds too little of, in price order.
     static std::optional<SoftCurrencyType> ShortOf(const UIJournalTaskElement& card);
-    // Without the coins: closes the journal and opens the bank. Otherwise takes them, plays the card's
-    // animation and then closes the journal and starts the quest.
-    void OnButtonCompleteByCoins(UIJournalTaskElement& card, int coins);
+    // Without the coins: closes the journal and opens the bank. Otherwise spends them, plays the card's
+    // animation and then closes the journal and starts the quest, both in one save.
+    void OnButtonCompleteByCoins(UIJournalTaskElement& card, int runesToCoin);
     void OnButtonFinish(UIJournalTaskElement& card);
-    // While the tab is open, no quest counts as new any more.
+    // While the tab is shown, no quest counts as new any more.
     void UpdateNotifications();
-    // Lets the tab and the journal take touches again after a quest button's press.
-    void ReleaseQuestButton();
 
+    Engine::Ref<UIBaseJournalWindow> parentWindow;
+    Engine::Ref<UIJournalTaskList> questsContainer;
+    Engine::Ref<UIProgressBar> dailyQuestProgress;
+    Engine::Ref<Engine::UI::Text> dayNumberText;
+    Engine::Ref<Engine::UI::Text> bubbleShooterLevel;
+    Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
+    // The object the task cards live under.
+    Engine::Ref<Engine::GameObject> _questsElementsParent;
     // The card whose quest the player last paid for or finished; none before.
     Engine::Ref<UIJournalTaskElement> element;
     Engine::Ref<UIQuestJournalWindow> questJournalWindow;
-    Engine::Ref<UIJournalTaskList> questsContainer;
+    bool previosQuestCompleted = false;
 
 private:
+    friend Engine::Routine FlyRunes(Engine::Ref<UIJournal_TasksTab> tab,
+                                    Engine::Ref<UIJournalTaskElement> card, int runes);
+    Engine::Routine CardsCycle();
+    void StopCycle();
     void CloseJournal();
+    // Closes the journal and starts the paid card's quest; the held save is written with the start.
+    void StartPaidQuest(UIJournalTaskElement* card);
+
+    // Held from a payment to its quest's start: every save meanwhile waits for the start, so the file never
+    // holds the spend without the started quest.
+    std::unique_ptr<StorageController::DeferredSave> _paymentSave;
+    int _prevQuestsDifference = 0;
+    IJournalQuestPack* _lastPack = nullptr;
+    std::optional<Engine::RoutineHandle> _cycle;
 };

@@ -1,47 +1,72 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Object.h"
-#include "events/EventsHudButtons.h"
 #include "journal/JournalTabs.h"
-#include "ui/UIBaseWindow.h"
+#include "ui/UISimpleWindow.h"
 
-// The quest journal window: the enhancements tab, the tasks tab's all-levels button and the play control.
-class UIQuestJournalWindow : public UIBaseWindow {
+// A journal window: the blocker that freezes it while an animation runs, and its tabs by their classes.
+class UIBaseJournalWindow : public UISimpleWindow {
 public:
-    static constexpr const char* kWindowName = "UIQuestJournalWindow";
-
-    struct TasksTab {
-        Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
-    };
-
-    // The journal's play control: closes the journal and, once every main level is reached, opens the
-    // all-levels popup.
-    void OnStartMatch3ButtonClick();
-    using UIBaseWindow::OpenWindow;
-    // The journal opens on its tasks tab.
-    void OpenWindow() override;
-    void OpenWindow(std::function<void()> onComplete) override;
-    // Opens that tab and closes the others; nothing when it is the open one.
-    void SwitchTab(JournalTabBase* tab);
-    // While blocked the journal takes no touches.
     void BlockInput();
     void UnlockInput();
-    UIJournal_EnchancementTab* EnchancementTab() const { return _enchancementTab.Get(); }
 
-    // A quest's button in the journal is being handled.
+    Engine::Ref<Engine::GameObject> InputBlocker;
+    Engine::Ref<UIJournal_TasksTab> questJournal;
+    Engine::Ref<UIJournal_EnchancementTab> enchancemenJournal;
+    Engine::Ref<UIJournal_SouvenirsTab> souvenirsJournal;
+    Engine::Ref<UIJournal_ShopTab> shopJournal;
+};
+
+// The island's journal: four tabs of which exactly one is shown while it is open, always the tasks tab first.
+class UIQuestJournalWindow : public UIBaseJournalWindow {
+public:
+    using JournalTabsTypes = Norvanes::Journal::JournalTabsTypes;
+    static constexpr const char* kWindowName = "UIQuestJournalWindow";
+
+    void Init() override;
+    using UIBaseWindow::OpenWindow;
+    // Subscribes the tabs, opens, shows the tasks tab.
+    void OpenWindow() override;
+    // Opens alone: no tab subscribed, no tab shown.
+    void OpenWindow(std::function<void()> onOpenWin) override;
+    using UIBaseWindow::CloseWindow;
+    // Ignored while a quest start with runes runs; the tabs are reset once the close has ended.
+    void CloseWindow() override;
+    // Shows that tab and hides the others; nothing when it is the shown one.
+    void SwitchTab(JournalTabBase* currentTab);
+    JournalTabsTypes Convert_TabBase_To_TabsType(const JournalTabBase* tabScript) const;
+    // The journal's play control: closes the journal and, once every main level is reached, opens the
+    // max-level popup.
+    void OnStartMatch3ButtonClick();
+
+    JournalTabBase* TaskstTab() const { return _tasksTab.Get(); }
+    JournalTabBase* EnchancementTab() const { return _enchancementTab.Get(); }
+    JournalTabBase* SouvenirsTab() const { return _souvenirsTab.Get(); }
+    JournalTabBase* ShopTab() const { return _shopTab.Get(); }
+    JournalTabBase* CurrentTabActive() const { return _currentTabActive.Get(); }
+    JournalTabsTypes CurrentTabTypeActive() const { return _currentTabTypeActive; }
+
+    Engine::Ref<JournalTabBase> _tasksTab;
+    Engine::Ref<JournalTabBase> _enchancementTab;
+    Engine::Ref<JournalTabBase> _souvenirsTab;
+    Engine::Ref<JournalTabBase> _shopTab;
+    // A quest card is starting its quest with runes: the journal refuses to close.
     bool isQuestButtonClick = false;
     // The level task window was opened from the journal.
     bool IsTaskForLevelWindowOpen = false;
-    TasksTab TaskstTab;
-    Engine::Ref<UIJournal_TasksTab> _tasksTab;
-    Engine::Ref<UIJournal_EnchancementTab> _enchancementTab;
-    Engine::Ref<Engine::GameObject> _inputBlocker;
 
 private:
-    void OpenTasksTab();
+    void Unsubscribe();
+    void OnCloseComplete();
 
-    Engine::Ref<JournalTabBase> _activeTab;
+    std::vector<Engine::Ref<JournalTabBase>> _tabs;
+    Engine::Ref<JournalTabBase> _currentTabActive;
+    JournalTabsTypes _currentTabTypeActive = JournalTabsTypes::NONE;
+    std::map<const JournalTabBase*, JournalTabsTypes> _dicTabTypes;
+    std::vector<std::pair<Engine::Ref<JournalTabBase>, Engine::Subscription>> _subscriptions;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/IJournalQuestPack.h"
 #include "story/KeyedList.h"
 #include "story/Quest.h"
 
@@ -12,7 +13,7 @@ namespace Assets::Scripts::Quests {
 class Chapter;
 
 // A set of quests with their groups, both in file order.
-class BaseQuestPack {
+class BaseQuestPack : public IJournalQuestPack {
 public:
     virtual ~BaseQuestPack() = default;
 
@@ -31,8 +32,9 @@ public:
     std::vector<Quest*> GetCompletedQuests() const;
     // Groups without a member that is Available or Building (those still all Locked included).
     std::vector<QuestGroup*> GetCompletedQuestGroups() const;
-    int GetTotalQuestsCount() const { return static_cast<int>(Quests.size()); }
-    int GetCompletedQuestsCount() const { return static_cast<int>(GetCompletedQuests().size()); }
+    int GetTotalQuestsCount() const override { return static_cast<int>(Quests.size()); }
+    int GetCompletedQuestsCount() const override { return static_cast<int>(GetCompletedQuests().size()); }
+    int GetDayIndex() const override { return 0; }
 
     // Starts every quest that is Available and Autostart, in file order.
     void RunZeroQuests();
@@ -50,6 +52,7 @@ class Day : public BaseQuestPack {
 public:
     // The day's number as text.
     std::string GetTextId() const override { return std::to_string(Id); }
+    int GetDayIndex() const override { return DayIndex; }
 
     // The position in the chapter, from 1.
     int Id = 0;

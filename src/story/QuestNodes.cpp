@@ -47,7 +47,7 @@ void SendQuestAnalytics(const Quest& quest, bool passed) {
 UIJournalTaskElement* CurrentCard() {
     UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     UIQuestJournalWindow* journal = hud ? hud->GetWindow<UIQuestJournalWindow>() : nullptr;
-    return journal && journal->_tasksTab ? journal->_tasksTab->element.Get() : nullptr;
+    return journal && journal->questJournal ? journal->questJournal->element.Get() : nullptr;
 }
 
 enum class Followers { Every, CountedDown };

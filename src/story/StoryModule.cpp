@@ -66,27 +66,12 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
 
 namespace {
 
-// The journal's height with its task list: room for the cards of a day.
-constexpr float kJournalHeight = 1400;
-
-// The journal's tasks tab lists the day's cards, between the journal's title and its close button, which
-// moves to the bottom of the journal grown for them.
+// The journal's tasks tab lists the day's cards in its room for them.
 void AddQuestsList(UIGameController& hud) {
     auto* journal = hud.GetWindow<UIQuestJournalWindow>();
-    UIJournal_TasksTab* tab = journal ? journal->_tasksTab.Get() : nullptr;
-    if (!tab || tab->questsContainer) return;
-    Engine::Transform& root = journal->transform();
-    const float halfWidth = root.rect().sizeDelta.x / 2;
-    PopupTemplates::Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {-halfWidth, -kJournalHeight / 2},
-                          {halfWidth, kJournalHeight / 2});
-    if (Engine::Transform* close = root.Find("Close"))
-        PopupTemplates::Place(*close, {0, 0}, {1, 0}, {50, 50}, {-50, 190});
-    tab->transform().MakeRect();
-    PopupTemplates::Fill(tab->transform());
-    Engine::GameObject* object = Engine::GameObject::Create("QuestsList", &tab->transform());
-    object->transform().MakeRect();
-    PopupTemplates::Place(object->transform(), {0, 0}, {1, 1}, {50, 220}, {-50, -200});
-    auto* list = object->AddComponent<UIQuestsContainer>();
+    UIJournal_TasksTab* tab = journal ? journal->questJournal.Get() : nullptr;
+    if (!tab || tab->questsContainer || !tab->_questsElementsParent) return;
+    auto* list = tab->_questsElementsParent->AddComponent<UIQuestsContainer>();
     list->Init(tab);
     tab->questsContainer = list;
 }

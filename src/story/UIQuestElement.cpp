@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "ui/PopupTemplates.h"
+#include "ui/SlotIcon.h"
 #include "ui/UIGameController.h"
 
 using Assets::Scripts::Quests::Quest;
@@ -197,6 +198,10 @@ void UIQuestElement::SetQuest(Quest& quest) {
                                    kind == static_cast<int>(SoftCurrencyType::Runes) ? 0 : 1,
                                    [this] { OnButtonCompleteByRuneClick(); });
             item->transform().SetLocalScale({1, 1, 1});
+            // The tasks tab's cycle draws the eye to each card's price in turn.
+            auto* attention = item->gameObject().AddComponent<Norvanes::InterfaceAnimations::SlotIcon>();
+            attention->_image = item->currencyImage;
+            attention->_animationType = Norvanes::InterfaceAnimations::SlotAnimationTypes::Scale;
         }
         newUiItem = item;
         runesCount = amount;

@@ -53,6 +53,9 @@ public:
     void PlayFlyingCurrencyCoins(std::function<void()> onComplete) override;
     void PlayStartQuestAnimation(std::function<void()> onCompleted, bool isRunes) override;
     void ShowMinusRune(int runes) override;
+    Engine::GameObject* CurrencyWidget() const override {
+        return newUiItem ? &newUiItem->gameObject() : nullptr;
+    }
 
     // Faded and scaled in from scale 0, then the price item shows.
     void PlaySpawnAnimation();

@@ -59,13 +59,6 @@ void UIQuestPackElement::UpdateTexts() {
 void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
     ParentJournal = tab;
     if (!elementsRoot) elementsRoot = &gameObject();
-    if (!DayNumberText) {
-        Engine::GameObject* day = Engine::GameObject::Create("DayNumber", &transform());
-        day->transform().MakeRect();
-        PopupTemplates::Place(day->transform(), {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
-        DayNumberText = PopupTemplates::Style(*day->AddComponent<Engine::UI::Text>(), kHeaderFont,
-                                              Engine::UI::TextAnchor::MiddleLeft);
-    }
     if (!_updateCard) {
         Engine::GameObject* update = Engine::GameObject::Create("UpdateCard", &elementsRoot->transform());
         update->SetActive(false);
@@ -95,39 +88,18 @@ void UIQuestsContainer::Init(UIJournal_TasksTab* tab) {
     groupsPool.emplace(header->AddComponent<UIQuestPackElement>(), &transform());
 }
 
-void UIQuestsContainer::UpdateQuests() {
+IJournalQuestPack* UIQuestsContainer::GetCurrentPack() const {
     LocationController* island = Assets::Scripts::Cutscene::Island();
-    if (!island) return;
-    Assets::Scripts::Quests::QuestSystem& story = island->QuestSystem();
-    Assets::Scripts::Quests::Chapter* chapter = story.GetCurrentChapter();
-    Assets::Scripts::Quests::Day* day = chapter ? chapter->GetCurrentDay() : nullptr;
-    SetQuestPack(day);
-    if (DayNumberText)
-        DayNumberText->SetText(Engine::Text::Format(
-            Language::Get("JournalWindow.Day", Constants::LOCALIZATION_SHEET_UI), day ? day->DayIndex : 0));
-    UpdateAllTexts();
-    using State = Assets::Scripts::Quests::Quest::State;
-    int open = 0;
-    for (const auto& [id, quest] : story.AllQuests)
-        if (quest->Status == State::Available || quest->Status == State::Building) ++open;
-    const bool changed = _openQuests && *_openQuests != open;
-    _openQuests = open;
-    // A game without a last quest set has no last quest to reach.
-    const std::string& last = Core::Instance()->GameController()->GameSettings().maxQuestID;
-    if (!last.empty() && Core::Instance()->StorageController()->Progress()->LatestAvailableQuestID == last)
-        AddUpdateCard();
-    else
-        AddAvalailableQuests(changed);
-    RemoveCompletedQuests();
-    LayOut();
+    Assets::Scripts::Quests::Chapter* chapter = island ? island->QuestSystem().GetCurrentChapter() : nullptr;
+    return chapter ? chapter->GetCurrentDay() : nullptr;
 }
 
-// Under the day's number, the headers and cards one under the other in their order.
+// The headers and cards one under the other in their order.
 void UIQuestsContainer::LayOut() {
-    float top = kHeaderHeight + kRowGap;
+    float top = 0;
     for (int i = 0; i < elementsRoot->transform().childCount(); ++i) {
         Engine::GameObject& row = elementsRoot->transform().GetChild(i)->gameObject();
-        if (!row.activeSelf() || (DayNumberText && &row == &DayNumberText->gameObject())) continue;
+        if (!row.activeSelf()) continue;
         const auto* card = row.GetComponent<UIQuestElement>();
         if (card && !card->Group()) continue;  // going
         const float height = card || row.GetComponent<UIUpdateCard>() ? kCardHeight : kHeaderHeight;
@@ -137,7 +109,8 @@ void UIQuestsContainer::LayOut() {
     }
 }
 
-void UIQuestsContainer::SetQuestPack(BaseQuestPack* pack) {
+void UIQuestsContainer::SetQuestPack(IJournalQuestPack* shown) {
+    auto* pack = dynamic_cast<BaseQuestPack*>(shown);
     if (pack != QuestPack) {
         isSetNewPack = true;
         RemoveAllQuests();
@@ -150,6 +123,7 @@ void UIQuestsContainer::AddUpdateCard() {
     _updateCard->text->SetText(Language::Get("QuestCard.Update", Constants::LOCALIZATION_SHEET_UI));
     _updateCard->transform().SetAsLastSibling();
     _updateCard->gameObject().SetActive(true);
+    LayOut();
 }
 
 void UIQuestsContainer::RemoveAllQuests() {
@@ -177,6 +151,7 @@ void UIQuestsContainer::RemoveCompletedQuests() {
     if (!island) return;
     for (const auto& [id, group] : island->QuestSystem().AllQuestGroups)
         if (!group->GetAvalailableQuest()) RemoveQuestElement(*group, false);
+    LayOut();
 }
 
 void UIQuestsContainer::AddQuestElement(QuestGroup& group, bool needAnimation) {

@@ -47,18 +47,16 @@ public:
 
     // Makes the card and header templates and their pools under the list's root; the cards answer to the tab.
     void Init(UIJournal_TasksTab* tab);
-    // The current day: its number, the titles, the cards of its open groups (spawning in when the number of
-    // open quests changed since the last refresh), or the update card instead once the story's last quest
-    // has opened, and no card of a finished group.
-    void UpdateQuests() override;
+    IJournalQuestPack* GetCurrentPack() const override;
     // Another pack removes every card first.
-    void SetQuestPack(BaseQuestPack* pack);
-    void RemoveAllQuests();
-    void UpdateAllTexts();
-    void AddAvalailableQuests(bool needAnimation);
-    // Removes the card of every group of the story that has no Available or Building member.
-    void RemoveCompletedQuests();
-    void AddUpdateCard();
+    void SetQuestPack(IJournalQuestPack* pack) override;
+    void RemoveAllQuests() override;
+    void UpdateAllTexts() override;
+    void AddAvalailableQuests(bool needAnimation) override;
+    // Removes the card of every group of the story that has no Available or Building member, and lays the
+    // list out again.
+    void RemoveCompletedQuests() override;
+    void AddUpdateCard() override;
     void AddQuestElement(QuestGroup& group, bool needAnimation);
     void RemoveQuestElement(const QuestGroup& group, bool needAnimation);
     void AddQuestGroupElement(const std::string& packId);
@@ -76,7 +74,6 @@ public:
 
     BaseQuestPack* QuestPack = nullptr;
     Engine::Ref<UIJournal_TasksTab> ParentJournal;
-    Engine::Ref<Engine::UI::Text> DayNumberText;
     Engine::Ref<Engine::GameObject> elementsRoot;
     Engine::Ref<UIUpdateCard> _updateCard;
     bool isSetNewPack = false;
@@ -85,8 +82,6 @@ private:
     void LayOut();
 
     std::map<std::string, Engine::Ref<UIQuestElement>> _list;
-    // The open quests at the last refresh; none before the first.
-    std::optional<int> _openQuests;
     std::optional<ObjectsPool<UIQuestElement>> elementsPool;
     std::optional<ObjectsPool<UIQuestPackElement>> groupsPool;
     std::map<std::string, Engine::Ref<UIQuestPackElement>> activePacks;

@@ -215,7 +215,7 @@ TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton
     ExpectTitleAndClose<UIMoreLivesPopUp>("MoreLivesPopup.Title", true, true);
     ExpectTitleAndClose<UIConnectionLostPopup>("ConnectionLostPopup.Title", true, false);
     ExpectTitleAndClose<UIUpdatePosterPopup>("UpdatePosterPopup.Title", true, true);
-    ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", false, false);
+    ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", true, false);
     ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", false, false);
 
     // The lives-full popup's close button tells its opener Denied.

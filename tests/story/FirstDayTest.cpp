@@ -51,7 +51,7 @@ protected:
                 ADD_FAILURE() << entry.message;
     }
     void PayFor(const std::string& id) {
-        auto* tab = hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get();
+        auto* tab = hud->GetWindow<UIQuestJournalWindow>()->questJournal.Get();
         ASSERT_NE(tab, nullptr);
         auto* card = Engine::GameObject::Create("Card")->AddComponent<UIQuestElement>();
         card->questId = id;

@@ -61,7 +61,7 @@ protected:
         for (const char* id : {"Single", "Wood1", "Free", "Timed", "Mixed"})
             Named(id).Status = Quest::State::Available;
         list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
-        list->Init(hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get());
+        list->Init(hud->GetWindow<UIQuestJournalWindow>()->questJournal.Get());
         list->SetQuestPack(story->GetCurrentChapter()->GetCurrentDay());
         ASSERT_TRUE(list->QuestPack);
         log->Clear();
@@ -79,7 +79,7 @@ protected:
     static bool Shown(const UICurrencyItem* item) { return item && item->gameObject().activeSelf(); }
 
     UIQuestJournalWindow& Journal() { return *hud->GetWindow<UIQuestJournalWindow>(); }
-    UIJournal_TasksTab& Tab() { return *Journal()._tasksTab; }
+    UIJournal_TasksTab& Tab() { return *Journal().questJournal; }
     // The tab's own list, refreshed as the journal opens on the tab.
     UIQuestsContainer& OpenTasks() {
         hud->OpenJournal();
@@ -202,7 +202,7 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
     Named("Single").Status = Quest::State::Complete;
     list->RemoveCompletedQuests();
     EXPECT_FALSE(list->GetQuestElement("Single"));
-    EXPECT_TRUE(Shown(Journal()._inputBlocker));
+    EXPECT_TRUE(Shown(Journal().InputBlocker));
     EXPECT_EQ(Card("Free").transform().GetSiblingIndex(),
               Card("Free").transform().parent()->childCount() - 1);
     EXPECT_TRUE(list->GetQuestElement("Packed"));
@@ -211,7 +211,7 @@ TEST_F(QuestCardsTest, FinishedCardsGoAndWaitingCardsShow) {
     EXPECT_EQ(Card("Free").transform().localScale().x, 0);
     TestSupport::Step(0.1f, 2);
     EXPECT_FALSE(single);
-    EXPECT_FALSE(Shown(Journal()._inputBlocker));
+    EXPECT_FALSE(Shown(Journal().InputBlocker));
     TestSupport::Step(0.1f, 9);
     EXPECT_EQ(Card("Free").transform().localScale().x, 1);
     EXPECT_EQ(Card("Free").gameObject().GetComponent<Engine::UI::CanvasGroup>()->alpha(), 1);
@@ -268,7 +268,7 @@ TEST_F(QuestCardsTest, ACardGoneMidwayStillEndsItsDoneAnimation) {
     TestSupport::Step(1.0f / 60, 6);
     Engine::Destroy(single);
     TestSupport::Step(1.0f / 60, 2);
-    EXPECT_FALSE(Shown(Journal()._inputBlocker));
+    EXPECT_FALSE(Shown(Journal().InputBlocker));
     TestSupport::Step(0.1f, 9);
     EXPECT_EQ(Card("Free").transform().localScale().x, 1);
 }
@@ -276,7 +276,7 @@ TEST_F(QuestCardsTest, ACardGoneMidwayStillEndsItsDoneAnimation) {
 // Opening the journal shows the day's number and its cards; reopened, a finished group's card has gone.
 TEST_F(QuestCardsTest, TheTasksTabListsTheCurrentDayAndRefreshesWhenOpened) {
     UIQuestsContainer& tasks = OpenTasks();
-    EXPECT_EQ(tasks.DayNumberText->text(), "Day 1");
+    EXPECT_EQ(Tab().dayNumberText->text(), "Day 1");
     EXPECT_FALSE(tasks._updateCard->gameObject().activeSelf());
     for (const char* id : {"Single", "Wood", "Free", "Timed", "Mixed"})
         EXPECT_TRUE(tasks.GetQuestElement(id)) << id;
@@ -318,7 +318,7 @@ TEST_F(QuestCardsTest, TheUpdateCardClosesTheJournalAndOpensThePoster) {
 }
 
 // Short of any currency of the price: the journal closes for the runes popup, whose "Play" plays, or for
-// coins the window naming them, and nothing is spent; the journal takes touches again, so a later payment
+// coins the window naming them, and nothing is spent; the journal opens again for a later payment, which
 // goes through.
 TEST_F(QuestCardsTest, APaymentShortOfTheirPriceOffersThePopupAndSpendsNothing) {
     int plays = 0;
@@ -344,7 +344,6 @@ TEST_F(QuestCardsTest, APaymentShortOfTheirPriceOffersThePopupAndSpendsNothing) 
         EXPECT_EQ(Balance(SoftCurrencyType::Coins), c.coins);
         EXPECT_FALSE(Named(c.id).InProgress);
         EXPECT_FALSE(Journal().isQuestButtonClick);
-        EXPECT_TRUE(Tab().gameObject().GetComponent<Engine::UI::CanvasGroup>()->blocksRaycasts());
         if (c.play)
             hud->GetWindow<UINotEnoughRunesPopup>()->ClickOnContinueButton();
         else

@@ -89,10 +89,10 @@ protected:
     }
     void SetCard(const std::string& questId) {
         auto* journal = hud->GetWindow<UIQuestJournalWindow>();
-        ASSERT_TRUE(journal && journal->_tasksTab);
+        ASSERT_TRUE(journal && journal->questJournal);
         auto* card = Engine::GameObject::Create("Card")->AddComponent<UIQuestElement>();
         card->questId = questId;
-        journal->_tasksTab->element = card;
+        journal->questJournal->element = card;
     }
 
     // Steps until the HUD's new-task cards have all flown: how many flew.

@@ -243,7 +243,7 @@ TEST_F(QuestNotificationsTest, NewQuestsCountOnTheTasksTabsBadge) {
     tab->UINotificationTemplate = "JournalBadge";
     badges->Notifications.emplace_back(tab);
     auto* list = Engine::GameObject::Create("List")->AddComponent<UIQuestsContainer>();
-    list->Init(hud->GetWindow<UIQuestJournalWindow>()->_tasksTab.Get());
+    list->Init(hud->GetWindow<UIQuestJournalWindow>()->questJournal.Get());
     Assets::Scripts::Quests::Day* day =
         Locations::Instance()->LC->QuestSystem().GetCurrentChapter()->GetCurrentDay();
     ASSERT_TRUE(day);
@@ -265,7 +265,7 @@ TEST_F(QuestNotificationsTest, NewQuestsCountOnTheTasksTabsBadge) {
 
     // A press on the open tasks tab clears the count and the announcement.
     hud->OpenJournal();
-    hud->GetWindow<UIQuestJournalWindow>()->_tasksTab->UpdateNotifications();
+    hud->GetWindow<UIQuestJournalWindow>()->questJournal->UpdateNotifications();
     EXPECT_EQ(badges->currentJournalQuestsCount, 0);
     EXPECT_FALSE(progress->IsNewQueststAvailble);
 }

@@ -71,7 +71,7 @@ void SpecialLevelCompleteController::Init() {
         _journal = windows->GetWindow<UIQuestJournalWindow>();
         _journalNotificationsController = windows->journalNotificationsController;
     }
-    if (_journal) _enchancementTab = _journal->EnchancementTab();
+    if (_journal) _enchancementTab = _journal->enchancemenJournal;
     if (_enchancementTab) {
         _sailingTab = _enchancementTab->SailingSubtab();
         _marketTab = _enchancementTab->MarketSubtab();

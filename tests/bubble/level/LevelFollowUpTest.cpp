@@ -78,7 +78,7 @@ protected:
     static void Wait(float seconds) { TestSupport::Step(kStep, static_cast<int>(seconds / kStep + 0.5f)); }
 
     bool JournalOpen() const { return journal && journal->IsWindowVisible(); }
-    UIEnchancement_Sailing* Sailing() const { return journal->EnchancementTab()->SailingSubtab(); }
+    UIEnchancement_Sailing* Sailing() const { return journal->enchancemenJournal->SailingSubtab(); }
     std::string SailingShows() const {
         return std::to_string(static_cast<int>(Sailing()->BubbleLevelSlider->value())) + " " +
                Sailing()->BubbleLevelText->text();
@@ -219,9 +219,9 @@ TEST_F(LevelFollowUpTest, AWonDrakkarLevelMovesThePackOnAndShowsItOnTheSailingTa
     EXPECT_FALSE(JournalOpen());
     Wait(0.1f);
     ASSERT_TRUE(JournalOpen());
-    EXPECT_TRUE(journal->EnchancementTab()->IsOpen());
+    EXPECT_TRUE(journal->enchancemenJournal->IsOpen());
     EXPECT_TRUE(Sailing()->IsOpen());
-    EXPECT_FALSE(journal->EnchancementTab()->MarketSubtab()->IsOpen());
+    EXPECT_FALSE(journal->enchancemenJournal->MarketSubtab()->IsOpen());
     EXPECT_EQ(SailingShows(), "3 3/10");
     Wait(0.2f);
     EXPECT_EQ(SailingShows(), "3 3/10");
@@ -274,7 +274,7 @@ TEST_F(LevelFollowUpTest, AMarketsLastBubbleLevelBringsTheBadgeTheTutorialAndThe
         Wait(1.3f);
         EXPECT_EQ(JournalOpen(), !tutorialRuns);
         if (!tutorialRuns) {
-            EXPECT_TRUE(journal->EnchancementTab()->MarketSubtab()->IsOpen());
+            EXPECT_TRUE(journal->enchancemenJournal->MarketSubtab()->IsOpen());
         }
         Engine::Destroy(*guide);
         if (JournalOpen()) journal->CloseWindow();
