@@ -116,6 +116,8 @@ TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
     RewardBonus* chest = window->chests[0].Get();
     EXPECT_EQ(chest->count->text(), "50");
     Coins()->SetText("100");
+    const Engine::Transform* windowRoot = &window->root->transform();
+    const Engine::Ref<UIThanxForWatching> open(window);
 
     window->BackgroundButton->onClick().Raise();
     EXPECT_EQ(game->GetCoins(), 150);
@@ -154,8 +156,8 @@ TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
     EXPECT_EQ(Coins()->coinsCountTextMP->text(), "150");
     EXPECT_EQ(game->GetCoins(), 150);
     TestSupport::Step(1.0f / 60, 30);
-    EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_NE(Coins()->transform().parent(), &window->root->transform());
+    EXPECT_FALSE(open) << "destroyed once closed";
+    EXPECT_NE(Coins()->transform().parent(), windowRoot);
 }
 
 // The opened copy is drawn where the chest was, and its coins are drawn flying from it to the HUD's coins
@@ -185,7 +187,8 @@ TEST_F(RewardChestTest, TheCoinsAreDrawnFlyingFromTheOpenedChestToTheHudIcon) {
         GameObjectExtensions::ScreenPoint(copy->GetComponent<RewardBonus>()->coinsImage->gameObject());
     const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(Coins()->GetIconTransform()->gameObject());
     TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
-    ASSERT_TRUE(TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50));
+    const Engine::Ref<UIThanxForWatching> open(window);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !open || !open->IsWindowVisible(); }, 600, 1.0f / 50));
     EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(Coins()->gameObject()), home),
               0.5f);
 }
@@ -196,8 +199,8 @@ TEST_F(RewardChestTest, OtherRewardsAreGrantedByName) {
         UIThanxForWatching* window = Open(position);
         ASSERT_NE(window, nullptr);
         window->BackgroundButton->onClick().Raise();
-        TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50);
-        EXPECT_FALSE(window->IsWindowVisible());
+        const Engine::Ref<UIThanxForWatching> open(window);
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !open; }, 600, 1.0f / 50));
     }
     EXPECT_EQ(game->GetEndlessHeartsBonusTimeLeft(), 900);
     EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 1);
