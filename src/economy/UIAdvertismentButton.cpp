@@ -63,6 +63,8 @@ bool UIAdvertismentButton::IsCanShowAdsButton() const {
 }
 
 void UIAdvertismentButton::Show(bool show) {
+    // Without its point on the island it would float anywhere: then it stays hidden.
+    show = show && islandCamera && _positionOfWorldObject && _rectCanvasLocation;
     Engine::GameObject* self = _rectThis ? _rectThis.Get() : &gameObject();
     self->SetActive(show);
     if (show) Pin();

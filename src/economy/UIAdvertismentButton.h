@@ -21,7 +21,7 @@ public:
     static constexpr int DELAY_BETWEEN_ADS = 3600;
     static constexpr float kCheckSeconds = 1;
     // The island's building it floats over.
-    static constexpr const char* kWorldPoint = "L1_Flag";
+    static constexpr const char* kWorldPoint = "L1_Tent";
 
     // Once per button: the offset, the services and the two video events.
     void Init();

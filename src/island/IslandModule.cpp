@@ -243,7 +243,7 @@ void IslandModule::OnIslandArrived(IslandArrival& arrival) {
         button->CheckShow(*island);
         button->CanShow = true;
     });
-    // The rewarded-video button over the flag by the camp, seen through the island camera.
+    // The rewarded-video button over the tent, seen through the island camera.
     arrival.Add("ad button", [](IslandArrival&) {
         auto* button = Engine::FindObjectOfType<UIAdvertismentButton>(true);
         if (!button || !Locations::Instance()) return;

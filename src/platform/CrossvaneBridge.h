@@ -56,6 +56,8 @@ public:
                   const std::vector<SdkArgument>& arguments) override;
 
     bool IsCached(const std::string& placement) const { return cached_.contains(placement); }
+    // A placement ready at once, as if cached before.
+    void MakeReady(const std::string& placement) { cached_.insert(placement); }
     // Sends the messages that are due (at real time).
     void OnFrame();
 

@@ -125,7 +125,7 @@ void RegisterHudHandlers(UIGameController& hud) {
 }  // namespace
 
 void StoreModule::BuildScenePart(SceneSlots& slots) {
-    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "DailyBonus");
+    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "AdButton");
     slots.Add("hud.bottom", "CrossPromo", [](Engine::Transform* bottom) {
         UIGameController& hud = HudParts::Hud(*bottom);
         hud.crossPromoIcon =

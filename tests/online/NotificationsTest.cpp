@@ -28,6 +28,7 @@ protected:
         StartedCoreFixture::SetUp();
         Platform::SetLocalNotifications(notes);
         Platform::SetCrossvaneBridge(videos);
+        videos->MakeReady("default");
         now = DateTimeUtils::GetCurrentTime();
         NothingDue();
     }

@@ -308,6 +308,7 @@ protected:
     void SetUp() override {
         LoseLevel::SetUp();
         Platform::SetCrossvaneBridge(video);
+        video->MakeReady("default");
         progress->ADS_isCanShow = true;
     }
     UITryLevelAgainWindow* Decline() {
