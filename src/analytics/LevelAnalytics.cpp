@@ -334,8 +334,16 @@ void LevelAnalytics::DayChestRewarded(const GameController& game, int coins) {
 }
 
 void LevelAnalytics::DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day) {
+    RewardReceived(game, kind, amount, "daily_bonus_day_" + std::to_string(day), "received", false);
+}
+
+void LevelAnalytics::VideoRewardTaken(const GameController& game, RewardType kind, int amount) {
+    RewardReceived(game, kind, amount, "advertisement", "rewarded", IsSkippedInLevelScene(game));
+}
+
+void LevelAnalytics::RewardReceived(const GameController& game, RewardType kind, int amount,
+                                    const std::string& trigger, const char* action, bool isSkippedLevel) {
     if (amount <= 0) return;
-    const std::string trigger = "daily_bonus_day_" + std::to_string(day);
     if (kind == RewardType::Coins) CoinsReceived(game, amount, kLocation, trigger);
     if (kind != RewardType::UnlimitedLives) {
         const auto currency = kind == RewardType::Coins ? std::optional<std::string>("Coins")
@@ -343,11 +351,11 @@ void LevelAnalytics::DailyBonusRewarded(const GameController& game, RewardType k
         analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, currency.value_or(""), Earned);
     }
     auto c = ProductMovement(game);
-    c.IsSkipedLevelId = false;
+    c.IsSkipedLevelId = isSkippedLevel;
     c.ProductType = AnalyticsConverter::Get_RewardName(kind).value_or("");
     c.ProductAmount = amount;
     c.ProductBalance = game.Get_ProductBalance_ForAnalytics(kind);
-    c.Action = "received";
+    c.Action = action;
     c.TriggerId = trigger;
     c.TriggerSourceId = kLocation;
     analytics_.BackOffice()->ProductMovement()->Send(c);
@@ -396,7 +404,7 @@ void LevelAnalytics::RewardedVideoWatched(const std::string& rewardType, int rew
                                           const std::string& sourceTypeId) {
     BackOfficeAnalytics::AdContainer ad;
     ad.End = 1;
-    ad.RewardType = rewardType;
+    if (!rewardType.empty()) ad.RewardType = rewardType;
     ad.Reward = reward;
     ad.SourceTypeId = sourceTypeId;
     analytics_.BackOffice()->Ad()->Send(ad);

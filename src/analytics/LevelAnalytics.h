@@ -74,6 +74,10 @@ public:
     // coins the currency received, the accrual for coins and boosters, and the product movement "received"
     // of "daily_bonus_day_<day>" (nothing for an amount of 0 or less).
     void DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day);
+    // The reward of a rewarded video's chest, once granted: the same reports as a day's reward, the product
+    // movement "rewarded" of "advertisement", whose level counts as skipped only for a drakkar or bandit
+    // level in the level scene.
+    void VideoRewardTaken(const GameController& game, RewardType kind, int amount);
     // A skin of an island building bought for coins (nothing for a free one).
     void LocationItemBought(const GameController& game, const std::string& itemId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'
@@ -91,6 +95,7 @@ public:
     // purchase (nothing for a price of 0) and the coins' product movement (nothing for no price).
     void LivesRefillBought(const GameController& game, int price);
     // The back-office ad event of a rewarded video watched to its end, with its reward and its button.
+    // An empty reward type is left out.
     void RewardedVideoWatched(const std::string& rewardType, int reward, const std::string& sourceTypeId);
     // The back-office "Tutorial_v2" step of an unlocked booster: its analytics name with that postfix.
     void BoosterUnlockedStep(const std::string& boosterName, const std::string& postfix);
@@ -109,6 +114,9 @@ private:
     void EndProgressionNative_DevToDev_Analytics(const GameController& game, bool isCompleted,
                                                  const LevelReward* reward);
     void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
+    // A granted reward's coins received, accrual (none for endless hearts) and product movement.
+    void RewardReceived(const GameController& game, RewardType kind, int amount, const std::string& trigger,
+                        const char* action, bool isSkippedLevel);
     // Coins received, to both sinks.
     void CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
                        const std::string& itemId);

@@ -99,6 +99,7 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
+#include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "story/ActionManager.h"
 #include "story/AllGiftsPacks.h"
@@ -1545,6 +1546,7 @@ Routine TourGuide::LivesPopups() {
     game->RefillHearts();
     co_await PromptPopup<UILivesFullPopup>("lives-full");
     co_await PromptPopup<UIEndlessLivesPopup>("lives-endless");
+    co_await PromptPopup<UINoInternetConnectionForAdsPopup>("no-internet-for-videos");
     co_await PromptPopup<UIFuulSetOfLivesWarning>("lives-full-set-warning");
     co_await CloseAll();
 }

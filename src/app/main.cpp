@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
-//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]
+//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
 //            [--social ID] [--link URL] [--purchase KEY]
 //
@@ -57,6 +57,7 @@
 #include "app/RunnerSteps.h"
 #include "app/ScreenTour.h"
 #include "app/StandIns.h"
+#include "app/VideoAutoplay.h"
 #include "bubble/level/AutoPlayer.h"
 #include "bubble/level/HUDController.h"
 #include "bubble/level/SessionAssistant.h"
@@ -124,6 +125,7 @@ struct Options {
     bool autoplay = false;
     bool lose = false;
     bool story = false;
+    bool video = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
     bool gameClock = false;
@@ -138,7 +140,7 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
-    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story]]\n"
+    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
     "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY] [--help]\n";
 constexpr const char* kHelp = R"(
@@ -166,6 +168,8 @@ constexpr const char* kHelp = R"(
                      allow or press a finish button, play levels for runes when none is affordable; the
                      run ends when the journal has nothing left to pay for or finish, and fails when
                      a price is not covered and no main level is left
+  --autoplay=video   unlock the videos as the story does, press the island's video button once it shows
+                     and tap the reward chest; the run ends when the reward window has closed
   --seed N           seed the game's random source, so that a run replays move for move
   --unpaced          do not wait for real time (but for the network while a request is in flight)
   --game-clock       the device's clock moves with the game's steps from the real start, so that an
@@ -280,6 +284,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.autoplay = options.lose = true;
             else if (arg == "--autoplay=story")
                 options.autoplay = options.story = true;
+            else if (arg == "--autoplay=video")
+                options.autoplay = options.video = true;
             else if (arg == "--seed" && hasValue)
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
@@ -746,8 +752,11 @@ int main(int argc, char** argv) {
     bool noSuchLevel = false;
     std::optional<WindowsAutoplay> windowsAutoplay;
     std::optional<StoryAutoplay> storyAutoplay;
+    std::optional<Game::VideoAutoplay> videoAutoplay;
     if (options.story)
         storyAutoplay.emplace();
+    else if (options.video)
+        videoAutoplay.emplace();
     else if (options.autoplay)
         windowsAutoplay.emplace(options.lose);
     Game::ScriptedTaps taps(options.taps, options.dt);
@@ -797,6 +806,7 @@ int main(int argc, char** argv) {
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
+        if (islandUp && videoAutoplay && videoAutoplay->Step(options.dt)) Application::Quit();
         // Headless, the run ends a while after the last scripted tap, once what it started has played out.
         if (islandUp && taps.Step(socialRun && socialRun->LoginPending()) && !options.taps.empty() && !view &&
             (afterTaps -= options.dt) <= 0)

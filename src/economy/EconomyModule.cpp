@@ -16,6 +16,7 @@
 #include "economy/MagicChestBalance_SO.h"
 #include "economy/SpecialOfferTemplates.h"
 #include "economy/SpecialOffersController.h"
+#include "economy/UIAdvertismentButton.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "economy/UIFuulSetOfLivesWarning.h"
@@ -306,6 +307,28 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                 });
         },
         "SailingReward");
+    // The rewarded-video button, pinned over a point of the island once the island is up; hidden until a
+    // video may be offered.
+    slots.Add(
+        "hud.bottom", "AdButton",
+        [](Engine::Transform* bottom) {
+            Engine::GameObject* object = Engine::GameObject::Create("AdButton", bottom);
+            PopupTemplates::Place(object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-120, -70}, {120, 70});
+            auto* button = object->AddComponent<UIAdvertismentButton>();
+            button->_rectThis = object;
+            button->_rectCanvasLocation = &HudParts::Hud(*bottom).gameObject();
+            PopupTemplates::AddPanel(*object, "AdvertismentButton");
+            Engine::UI::Text* label = PopupTemplates::Style(
+                *PopupTemplates::AddLocalizedLabel(*object, "Text", "AdvertismentButton.Watch"),
+                HudParts::kFont);
+            PopupTemplates::Fill(label->transform());
+            object->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+                [kept = Engine::Ref<UIAdvertismentButton>(button)] {
+                    if (kept) kept->OnButtonClick_Watch();
+                });
+            object->SetActive(false);
+        },
+        "DailyBonus");
 }
 
 void EconomyModule::OnIslandArrived(IslandArrival& arrival) {

@@ -17,10 +17,10 @@
 #include "core/utils/NetworkUtilities.h"
 #include "economy/DailyBonusBalance_SO.h"
 #include "economy/DailyBonusElement.h"
+#include "economy/WorldPin.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "online/Server.h"
 #include "online/UIConnectionLostPopup.h"
 #include "store/UIBankLoadingWindow.h"
@@ -457,24 +457,6 @@ void DailyBonusButton::ClickOnButton() {
 void DailyBonusButton::LateUpdate() {
     const Engine::Camera* camera = islandCamera.Get();
     if (!camera || !_positionOfWorldObject || !_rectCanvasLocation || !_rectThis) return;
-    if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) return;
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(_positionOfWorldObject->transform().position());
-    _viewportPosition = {screen.x / static_cast<float>(camera->pixelWidth()),
-                         screen.y / static_cast<float>(camera->pixelHeight()), screen.z};
-    const Engine::UI::Rect canvas =
-        Engine::UI::RectTransformUtility::GetRect(_rectCanvasLocation->transform());
-    _worldObject_ScreenPosition = {_viewportPosition.x * canvas.width - canvas.width / 2,
-                                   _viewportPosition.y * canvas.height - canvas.height / 2};
-    // The position counts from the canvas's centre, wherever in the canvas the button's parent lies.
-    Engine::Transform& self = _rectThis->transform();
-    const Engine::UI::Rect whole =
-        Engine::UI::RectTransformUtility::ScreenRect(_rectCanvasLocation->transform());
-    const Engine::UI::Rect parent =
-        self.parent() ? Engine::UI::RectTransformUtility::ScreenRect(*self.parent()) : whole;
-    if (parent.width <= 0 || parent.height <= 0) return;
-    const Engine::Vector2 centre = whole.center();
-    const Engine::Vector2 anchor{(centre.x - parent.x) / parent.width, (centre.y - parent.y) / parent.height};
-    self.SetAnchorMin(anchor);
-    self.SetAnchorMax(anchor);
-    self.SetAnchoredPosition(_worldObject_ScreenPosition);
+    WorldPin::Place(*camera, _positionOfWorldObject->transform().position(), _rectCanvasLocation->transform(),
+                    _rectThis->transform(), _viewportPosition, _worldObject_ScreenPosition);
 }

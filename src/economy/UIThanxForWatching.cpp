@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/LevelAnalytics.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
@@ -15,11 +16,16 @@
 #include "engine/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/HudParts.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/IslandWindows.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
 constexpr const char* kOwner = "[x] UIThanxForWatching >> ";
+// The journal, which the reward window replaces.
+constexpr const char* kJournalWindow = "UIQuestJournalWindow";
 constexpr float kChestSize = 420;
 constexpr float kIconSize = 160;
 constexpr int kTitleFont = 64;
@@ -109,10 +115,14 @@ void UIThanxForWatching::BuildTemplate(Engine::GameObject& root, UIThanxForWatch
     window.TapOnTheChestText = &tap->gameObject();
 }
 
-void UIThanxForWatching::OpenWindow() {
+void UIThanxForWatching::OpenWindow(ClickSender clickSender) {
+    _clickSender = clickSender;
+    UIGameController* hud = UIGameController::Instance();
+    if (UIBaseWindow* journal = hud ? hud->FindWindow(kJournalWindow) : nullptr) journal->CloseWindow();
     UIPopupWindow::OpenWindow();
     isOneClick = false;
     if (TapOnTheChestText) TapOnTheChestText->SetActive(true);
+    if (auto* icons = hud ? hud->IconsAnimationsController() : nullptr) icons->StopAnimationsCycle();
     Core* core = Core::Instance();
     StorageController& storage = *core->StorageController();
     storage.Progress()->ADS_isShowRewardPopup = true;
@@ -132,32 +142,50 @@ void UIThanxForWatching::OpenWindow() {
         if (chest) chest->Init(_reward, this);
 }
 
-void UIThanxForWatching::SaveRewardResult() {
+void UIThanxForWatching::CloseWindow() {
+    if (UIGameController* hud = UIGameController::Instance())
+        if (auto* icons = hud->IconsAnimationsController()) icons->StartAnimationsCicle();
+    _callback = nullptr;
+    UIBaseWindow::CloseWindow([] { DestroyIslandWindow<UIThanxForWatching>(); });
+}
+
+bool UIThanxForWatching::ApplyBonusesContainers() {
     Core* core = Core::Instance();
-    StorageController& storage = *core->StorageController();
     GameController& game = *core->GameController();
-    const DailyBonusRewardName* reward = FindDailyBonusReward(_reward.rewardType);
+    auto* analytics = core->Service<Norvanes::Analytics::LevelAnalytics>();
     const int amount = _reward.amount;
+    if (_clickSender != ClickSender::NONE && analytics)
+        analytics->RewardedVideoWatched(_reward.rewardType, amount, ToString(_clickSender));
+    if (_reward.rewardType == GameRewardsNames::HEARTS) {
+        game.AddHearts(amount);
+        return true;
+    }
+    const DailyBonusRewardName* reward = FindDailyBonusReward(_reward.rewardType);
+    if (!reward) {
+        Engine::Debug::LogError("[ERORR] Unknown rewardType: <" + _reward.rewardType + "> !");
+        return false;
+    }
+    if (reward->kind == RewardType::Coins) {
+        game.AddRewardCoinsWithoutUpdateText(amount, "rewarded_video");
+    } else if (reward->kind == RewardType::UnlimitedLives) {
+        game.UseInfinityLives(amount);
+    } else {
+        game.AddBooster(reward->booster, amount);
+        Engine::Debug::Log(std::string(kOwner) + "booster " + reward->name + " +" + std::to_string(amount) +
+                           ", now " + std::to_string(game.GetBoosterCount(reward->booster)));
+    }
+    if (analytics) analytics->VideoRewardTaken(game, reward->kind, amount);
+    return true;
+}
+
+void UIThanxForWatching::SaveRewardResult() {
+    StorageController& storage = *Core::Instance()->StorageController();
     {
         StorageController::DeferredSave save(storage);
-        if (_reward.rewardType == GameRewardsNames::HEARTS) {
-            game.AddHearts(amount);
-        } else if (!reward) {
-            Engine::Debug::LogError("[ERROR] UIThanxForWatching >> unknown reward <" + _reward.rewardType +
-                                    ">; nothing granted");
-        } else if (reward->kind == RewardType::Coins) {
-            game.AddRewardCoinsWithoutUpdateText(amount, "rewarded_video");
-        } else if (reward->kind == RewardType::UnlimitedLives) {
-            game.UseInfinityLives(amount);
-        } else {
-            game.AddBooster(reward->booster, amount);
-            Engine::Debug::Log(std::string(kOwner) + "booster " + reward->name + " +" +
-                               std::to_string(amount) + ", now " +
-                               std::to_string(game.GetBoosterCount(reward->booster)));
-        }
+        ApplyBonusesContainers();
         storage.Progress()->ADS_isShowRewardPopup = false;
         storage.SaveAll();
     }
-    Engine::Debug::Log(std::string(kOwner) + "reward " + _reward.rewardType + " " + std::to_string(amount) +
-                       " saved");
+    Engine::Debug::Log(std::string(kOwner) + "reward " + _reward.rewardType + " " +
+                       std::to_string(_reward.amount) + " saved");
 }

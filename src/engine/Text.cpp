@@ -382,6 +382,19 @@ std::string Text::Trim(std::string_view text) {
     return ToUtf8(std::u32string_view(points).substr(begin, end - begin));
 }
 
+std::vector<std::string> Text::Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(separator, from);
+        if (at == std::string_view::npos || separator.empty()) {
+            parts.emplace_back(text.substr(from));
+            return parts;
+        }
+        parts.emplace_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+}
+
 std::u32string Text::ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

@@ -68,6 +68,9 @@ public:
 
     // Strips white space (every Unicode White_Space code point) at both ends.
     static std::string Trim(std::string_view text);
+    // The parts between the separator's occurrences, from the left, empty parts kept: one part for a text
+    // without it. The separator must not be empty.
+    static std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
     // UTF-8 <-> code points. Malformed UTF-8 reads as U+FFFD per bad byte.
     static std::u32string ToCodePoints(std::string_view utf8);

@@ -12,6 +12,7 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "economy/UIAdvertismentButton.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -241,6 +242,19 @@ void IslandModule::OnIslandArrived(IslandArrival& arrival) {
         button->Init();
         button->CheckShow(*island);
         button->CanShow = true;
+    });
+    // The rewarded-video button over the tent, seen through the island camera.
+    arrival.Add("ad button", [](IslandArrival&) {
+        auto* button = Engine::FindObjectOfType<UIAdvertismentButton>(true);
+        if (!button || !Locations::Instance()) return;
+        BuildingGameObject* flag = Locations::FindBuildingByName(UIAdvertismentButton::kWorldPoint);
+        Engine::Transform* point = flag ? flag->GetIconAttachPoint() : nullptr;
+        if (!point && flag) point = &flag->transform();
+        button->_positionOfWorldObject = point ? &point->gameObject() : nullptr;
+        const CameraController* camera = CameraController::Instance();
+        button->islandCamera = camera ? camera->MainCamera() : nullptr;
+        button->Init();
+        button->CheckShow();
     });
 }
 

@@ -26,8 +26,8 @@
 #include "online/RequestsManager.h"
 #include "online/SaveRequest.h"
 #include "online/ValidationResponse.h"
-#include "store/CrossvaneWrapper.h"
 #include "store/IapController.h"
+#include "store/sdk/Crossvane.h"
 #include "ui/kvrGL.h"
 
 namespace {
@@ -128,8 +128,7 @@ void GameServer::HandOverLogin(const LoginResponse& reply) {
     if (reply.data) {
         const std::string& id = reply.data->id;
         if (analytics) analytics->SetGameUserId(id);
-        if (::CrossvaneWrapper* crossvane = core ? core->CrossvaneWrapper() : nullptr)
-            crossvane->SetAppUserId(id);
+        CrossvaneSDK::Crossvane::AppUserId(id);
         Engine::Debug::Log("[x] ! GameUseId = " + id);
     }
     if (analytics) analytics->PostInit();

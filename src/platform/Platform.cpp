@@ -14,7 +14,7 @@ struct Services {
     std::shared_ptr<IUrlOpener> urlOpener;
     std::shared_ptr<IKeyChainBinding> keyChain;
     std::shared_ptr<IAdMediation> adMediation;
-    std::shared_ptr<IRewardedVideo> rewardedVideo;
+    std::shared_ptr<ICrossvaneBridge> crossvaneBridge;
     std::shared_ptr<IClipboard> clipboard;
     std::shared_ptr<ISocialNetwork> socialNetwork;
     std::shared_ptr<IGamesServices> gamesServices;
@@ -40,7 +40,7 @@ Services& State() {
             [] {
                 if (auto* desktop = dynamic_cast<DesktopAdvertisingId*>(services.advertisingId.get()))
                     desktop->OnFrame();
-                if (auto* desktop = dynamic_cast<DesktopRewardedVideo*>(services.rewardedVideo.get()))
+                if (auto* desktop = dynamic_cast<DesktopCrossvaneBridge*>(services.crossvaneBridge.get()))
                     desktop->OnFrame();
                 if (auto* desktop = dynamic_cast<DesktopPushManager*>(services.pushManager.get()))
                     desktop->OnFrame();
@@ -112,11 +112,11 @@ void SetAdMediation(std::shared_ptr<IAdMediation> service) {
     State().adMediation = std::move(service);
 }
 
-IRewardedVideo& RewardedVideo() {
-    return Current<IRewardedVideo, DesktopRewardedVideo>(State().rewardedVideo);
+ICrossvaneBridge& CrossvaneBridge() {
+    return Current<ICrossvaneBridge, DesktopCrossvaneBridge>(State().crossvaneBridge);
 }
-void SetRewardedVideo(std::shared_ptr<IRewardedVideo> service) {
-    State().rewardedVideo = std::move(service);
+void SetCrossvaneBridge(std::shared_ptr<ICrossvaneBridge> service) {
+    State().crossvaneBridge = std::move(service);
 }
 
 IClipboard& Clipboard() {

@@ -9,6 +9,7 @@
 #include "platform/AttributionSdk.h"
 #include "platform/BackOfficeBridge.h"
 #include "platform/Clipboard.h"
+#include "platform/CrossvaneBridge.h"
 #include "platform/DeviceLanguage.h"
 #include "platform/DynamicLinks.h"
 #include "platform/GameAnalyticsSdk.h"
@@ -17,7 +18,6 @@
 #include "platform/LocalNotifications.h"
 #include "platform/PackageManager.h"
 #include "platform/PushNotifications.h"
-#include "platform/RewardedVideo.h"
 #include "platform/ShareSheet.h"
 #include "platform/SocialAppEvents.h"
 #include "platform/SocialNetwork.h"
@@ -51,8 +51,9 @@ void SetKeyChain(std::shared_ptr<IKeyChainBinding> service);
 IAdMediation& AdMediation();
 void SetAdMediation(std::shared_ptr<IAdMediation> service);
 
-IRewardedVideo& RewardedVideo();
-void SetRewardedVideo(std::shared_ptr<IRewardedVideo> service);
+// The Crossvane cross-promotion and video SDK's bridge class.
+ICrossvaneBridge& CrossvaneBridge();
+void SetCrossvaneBridge(std::shared_ptr<ICrossvaneBridge> service);
 
 IClipboard& Clipboard();
 void SetClipboard(std::shared_ptr<IClipboard> service);

@@ -12,6 +12,7 @@
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuiltInSettings.h"
+#include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -214,6 +215,8 @@ void StartLoading::CheckSend_ADS_Failed() {
     ad.SourceTypeId = ToString(static_cast<ClickSender>(progress->ADS_ClickSender));
     Core::Instance()->AnalyticsController()->BackOffice()->Ad()->Send(ad);
     progress->ADS_isShowing = false;
+    // The notifications would otherwise wait for that video's end forever.
+    Engine::PlayerPrefs::SetInt(Constants::ADS_SHOWING_VIDEO, 0);
 }
 
 void StartLoading::ShowPendingRewards() {

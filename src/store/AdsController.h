@@ -1,40 +1,71 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Routine.h"
+#include "store/IAdsSource.h"
 
-// The button that asked for a rewarded video.
-enum class ClickSender : std::int32_t {
-    NONE = 0,
-    CrowTower = 1,
-    JournalTasksAds = 2,
-    MoreLives = 3,
-    LoseLevel = 4
-};
+class CrossvaneWrapper;
+class StorageController;
+namespace CrossvaneSDK {
+enum class AdError;
+}
 
-// The sender's member name, as logs and analytics show it; the number for a value out of the list.
-std::string ToString(ClickSender sender);
-
-// Rewarded videos over the platform's video SDK: the cross-promotion placement while the videos shown stay
-// below the cross-promotion settings' count, then the default one.
+// The single front for rewarded videos: a button asks whether one is ready, has one shown on behalf of its
+// sender and hears the outcome through the two events with that sender.
 class AdsController {
 public:
-    // Takes the Crossvane wrapper and the storage controller from Core.
-    void Init() {}
+    AdsController() = default;
+    AdsController(const AdsController&) = delete;
+    AdsController& operator=(const AdsController&) = delete;
+    using ADS_ResultHandler = Engine::Event<ClickSender>;
 
-    // A video is ready in the current placement.
+    static constexpr const char* DEFAULT_PLACEMENT = "default";
+    // Real seconds a video closed without its reward waits for a late one before it counts as failed.
+    static constexpr double kLateRewardSeconds = 2;
+
+    // Takes the Crossvane wrapper and the storage controller from Core and listens to the SDK's reward,
+    // close, cache and load-failure events, once however often it runs.
+    void Init();
+    ~AdsController();
+
+    // The active cross-promotion game's placement (the journal's or the reward buttons') is ready while the
+    // granted videos stay below the settings' count; otherwise "default" is.
     bool IsReadyVideo(bool isFromJournal);
-    // Remembers the sender in the save, stops all sounds, marks a video as showing, writes the save and
-    // shows it; the answer is one of the two events with the sender. Without a ready video the island's
-    // loading window closes and nothing else happens.
+    // The placement rule of the buttons: the active game's placement while the granted videos stay below
+    // the settings' count, else "default".
+    std::string CurrentPlacement(bool isFromJournal = false) const;
+    // Shows a video of the placement (else of "default") for the sender: the sender and the showing state
+    // reach the save, sounds pause. With none ready it fails at once.
     void ShowVideo(ClickSender clickSender, const std::string& placementId);
 
-    Engine::Event<ClickSender> OnWatchVideoSuccess;
-    Engine::Event<ClickSender> OnWatchVideoFailed;
-    std::string defaultPlacement = "default";
+    // The SDK's answers.
+    void Callback_Rewarded(const std::string& placementId);
+    void Callback_Closed(const std::string& placementId);
+    void VideoDidCache(const std::string& placementId);
+    void Callback_FailedToLoad(const std::string& placementId, CrossvaneSDK::AdError error);
+    // The failure path: the preference and the showing state cleared, the failure event and the Ad event.
+    void FailedActions();
+    // The count of granted videos starts again 24 h after the last granted one (no save here).
+    void Check_ResetShowsAdsCount();
 
-    // The cross-promotion placement while it is due; the default one otherwise.
-    std::string CurrentPlacement() const;
+    ClickSender CurrentSender() const { return _clickSender; }
+
+    ADS_ResultHandler OnWatchVideoSuccess;
+    ADS_ResultHandler OnWatchVideoFailed;
+
+private:
+    // The wrapper, with the placement it will show.
+    IAdsSource* GetAdsSource(std::string& placementId);
+    static Engine::Routine FailUnlessRewarded(int video);
+
+    CrossvaneWrapper* _crossvaneWrapper = nullptr;
+    StorageController* _storageController = nullptr;
+    ClickSender _clickSender = ClickSender::NONE;
+    // The video shown last, counted, and whether it still waits for its reward.
+    int _video = 0;
+    std::string _videoPlacement;
+    bool _awaitingReward = false;
+    Engine::Subscription _rewarded = 0, _closed = 0, _cached = 0, _failedToLoad = 0;
 };

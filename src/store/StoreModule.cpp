@@ -87,7 +87,8 @@ void RegisterHudHandlers(UIGameController& hud) {
         if (bundles->IsAssetBundleLoaded("settings"))
             owner->SetCrossPromo(bundles->GetCrossPromoSettingsAsset());
         if (!owner->crossPromoIcon) return;
-        const bool show = owner->CrossPromo() && owner->CrossPromo()->isShowIcon;
+        const bool show =
+            owner->CrossPromo() && owner->CrossPromo()->isShowIcon && owner->CrossPromo()->GetActiveGame();
         owner->crossPromoIcon->SetBlocksRaycasts(show);
         owner->crossPromoIcon->SetAlpha(show ? 1.0f : 0.0f);
     });
@@ -102,7 +103,7 @@ void RegisterHudHandlers(UIGameController& hud) {
         if (Platform::PackageManager().StartLaunchIntent(game->bundleId)) {
             owner->CrossPromoIcon_Analytics(false);
         } else {
-            Platform::UrlOpener().OpenURL(game->iconLincToGoogle);
+            Platform::UrlOpener().OpenURL(game->linkToGooglePlay);
             owner->CrossPromoIcon_Analytics(true);
         }
     };
@@ -125,8 +126,7 @@ void RegisterHudHandlers(UIGameController& hud) {
 }  // namespace
 
 void StoreModule::BuildScenePart(SceneSlots& slots) {
-    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "DailyBonus");
-    HudParts::AddElement<UIAdvertismentButton>(slots, "hud.bottom", "AdButton", nullptr, "DailyBonus");
+    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "AdButton");
     slots.Add("hud.bottom", "CrossPromo", [](Engine::Transform* bottom) {
         UIGameController& hud = HudParts::Hud(*bottom);
         hud.crossPromoIcon =
@@ -136,21 +136,8 @@ void StoreModule::BuildScenePart(SceneSlots& slots) {
 }
 
 void StoreModule::OnIslandArrived(IslandArrival& arrival) {
-    // The daily count of watched videos restarts a day after it was saved (no save here).
-    arrival.Add("Check_ResetShowsAdsCount", [](IslandArrival&) {
-        ProgressData* progress = Core::Instance()->StorageController()->Progress();
-        const int now = DateTimeUtils::GetCurrentTime();
-        if (static_cast<long long>(progress->ADS_SavedTime) + 86400 < now) {
-            progress->ADS_ShowsCount = 0;
-            progress->ADS_SavedTime = now;
-        }
-    });
-    arrival.Add("ad button", [](IslandArrival&) {
-        if (auto* adButton = Engine::FindObjectOfType<UIAdvertismentButton>()) {
-            adButton->Init();
-            adButton->CheckShow();
-        }
-    });
+    arrival.Add("Check_ResetShowsAdsCount",
+                [](IslandArrival&) { Core::Instance()->AdsController()->Check_ResetShowsAdsCount(); });
     arrival.Add("offer sale button", [](IslandArrival&) {
         if (UIGameController* hud = UIGameController::Instance(); hud && hud->OfferSaleButton)
             hud->OfferSaleButton->CheckActive();

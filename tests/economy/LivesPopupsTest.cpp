@@ -15,7 +15,7 @@
 #include "economy/UIMoreLivesPopUp.h"
 #include "online/UIEndlessLivesPopup.h"
 #include "online/UISocialPopups.h"
-#include "platform/RewardedVideo.h"
+#include "platform/CrossvaneBridge.h"
 #include "store/IapController.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
@@ -25,11 +25,15 @@
 
 using R = TestSupport::AnalyticsRecorder;
 
+// Steps of 0.1 s through a video's 2 s, and through the 2 s a close without reward waits for a late one.
+constexpr int kVideoSteps = 21;
+constexpr int kLateRewardSteps = 21;
+
 class LivesPopupsTest : public IslandFixture {
 protected:
     void SetUp() override {
         IslandFixture::SetUp();
-        Platform::SetRewardedVideo(video);
+        Platform::SetCrossvaneBridge(video);
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         game = core->GameController();
         progress->ADS_isCanShow = true;
@@ -63,8 +67,8 @@ protected:
 
     GameController* game = nullptr;
     std::optional<PopupCallbackType> result;
-    std::shared_ptr<Platform::DesktopRewardedVideo> video =
-        std::make_shared<Platform::DesktopRewardedVideo>();
+    std::shared_ptr<Platform::DesktopCrossvaneBridge> video =
+        std::make_shared<Platform::DesktopCrossvaneBridge>();
 };
 
 TEST(MoreLivesTimer, ShowsMinutesAndSecondsOnly) {
@@ -101,7 +105,7 @@ TEST_F(LivesPopupsTest, TheVideoOfferNeedsTheHourOverVideosAllowedAndOneReady) {
         progress->ADS_HeartsPopup_TimeToNextWatchReady =
             DateTimeUtils::GetCurrentTime() + (c.hourOver ? -1 : 0);
         progress->ADS_isCanShow = c.allowed;
-        video->ready = c.ready;
+        video->noVideo = !c.ready;
         TestSupport::Step(0.5f, 3);
         EXPECT_EQ(Shown(popup->_objectHeartAndButton.Get()), c.hourOver && c.allowed && c.ready)
             << c.hourOver << c.allowed << c.ready;
@@ -197,7 +201,7 @@ TEST_F(LivesPopupsTest, TheVideoGivesAHeartOnceAnHour) {
     const R analytics;
     popup->OnButtonClick_WatchVideo();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return !video->shown.empty(); }, 600));
-    TestSupport::Step(1.0f / 60, 2);
+    TestSupport::Step(0.1f, kVideoSteps);
     EXPECT_EQ(progress->Hearts, 4);
     EXPECT_TRUE(popup->IsWindowVisible()) << "below the cap";
     EXPECT_FALSE(Shown(popup->_objectHeartAndButton.Get()));
@@ -220,7 +224,7 @@ TEST_F(LivesPopupsTest, TheVideoGivesAHeartOnceAnHour) {
     video->rewarded = false;
     popup->OnButtonClick_WatchVideo();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return video->shown.size() == 2; }, 600));
-    TestSupport::Step(1.0f / 60, 2);
+    TestSupport::Step(0.1f, kVideoSteps + kLateRewardSteps);
     EXPECT_EQ(progress->Hearts, 4);
     EXPECT_FALSE(popup->IsWatchAdsClicked());
 
@@ -228,7 +232,7 @@ TEST_F(LivesPopupsTest, TheVideoGivesAHeartOnceAnHour) {
     video->rewarded = true;
     popup->OnButtonClick_WatchVideo();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return video->shown.size() == 3; }, 600));
-    TestSupport::Step(1.0f / 60, 2);
+    TestSupport::Step(0.1f, kVideoSteps);
     EXPECT_EQ(progress->Hearts, 5);
     EXPECT_FALSE(popup->IsWindowVisible());
     TestSupport::Step(0.1f, 13);

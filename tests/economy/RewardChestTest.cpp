@@ -8,9 +8,11 @@
 #include "core/helpers/GameObjectExtensions.h"
 #include "core/player_data/LocalStorage.h"
 #include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
 #include "economy/RewardBonus.h"
 #include "economy/UIThanxForWatching.h"
 #include "engine/Files.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "support/ScriptedRandom.h"
@@ -21,6 +23,9 @@ namespace {
 // Positions of the shipped "AD_Reward_Balance" (100 entries): 25 endless hearts, 60 coins, 15 boosters.
 constexpr int kCoins50 = 27;
 constexpr int kEndless900 = 0;
+constexpr int kEndless1800 = 1;
+constexpr int kNorvanesBolt = 85;
+constexpr int kDragonsBreath = 86;
 constexpr int kWindFlow = 99;
 
 void Draw(int position) {
@@ -116,6 +121,8 @@ TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
     RewardBonus* chest = window->chests[0].Get();
     EXPECT_EQ(chest->count->text(), "50");
     Coins()->SetText("100");
+    const Engine::Transform* windowRoot = &window->root->transform();
+    const Engine::Ref<UIThanxForWatching> open(window);
 
     window->BackgroundButton->onClick().Raise();
     EXPECT_EQ(game->GetCoins(), 150);
@@ -154,8 +161,8 @@ TEST_F(RewardChestTest, TheFirstTapSavesThenTheCopyOpensAndTheCoinsFly) {
     EXPECT_EQ(Coins()->coinsCountTextMP->text(), "150");
     EXPECT_EQ(game->GetCoins(), 150);
     TestSupport::Step(1.0f / 60, 30);
-    EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_NE(Coins()->transform().parent(), &window->root->transform());
+    EXPECT_FALSE(open) << "destroyed once closed";
+    EXPECT_NE(Coins()->transform().parent(), windowRoot);
 }
 
 // The opened copy is drawn where the chest was, and its coins are drawn flying from it to the HUD's coins
@@ -185,7 +192,8 @@ TEST_F(RewardChestTest, TheCoinsAreDrawnFlyingFromTheOpenedChestToTheHudIcon) {
         GameObjectExtensions::ScreenPoint(copy->GetComponent<RewardBonus>()->coinsImage->gameObject());
     const Engine::Vector2 to = GameObjectExtensions::ScreenPoint(Coins()->GetIconTransform()->gameObject());
     TestSupport::ExpectFlight(TestSupport::TraceFlight(*coin), from, to);
-    ASSERT_TRUE(TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50));
+    const Engine::Ref<UIThanxForWatching> open(window);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !open || !open->IsWindowVisible(); }, 600, 1.0f / 50));
     EXPECT_LT(Engine::Vector2::Distance(GameObjectExtensions::ScreenPoint(Coins()->gameObject()), home),
               0.5f);
 }
@@ -196,8 +204,8 @@ TEST_F(RewardChestTest, OtherRewardsAreGrantedByName) {
         UIThanxForWatching* window = Open(position);
         ASSERT_NE(window, nullptr);
         window->BackgroundButton->onClick().Raise();
-        TestSupport::StepUntil([&] { return !window->IsWindowVisible(); }, 600, 1.0f / 50);
-        EXPECT_FALSE(window->IsWindowVisible());
+        const Engine::Ref<UIThanxForWatching> open(window);
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !open; }, 600, 1.0f / 50));
     }
     EXPECT_EQ(game->GetEndlessHeartsBonusTimeLeft(), 900);
     EXPECT_EQ(game->GetBoosterCount(BoosterType::WindFlow), 1);
@@ -221,4 +229,80 @@ TEST_F(RewardChestPendingTest, APendingRewardReopensTheWindowAtTheIslandStart) {
     ASSERT_NO_FATAL_FAILURE(EnterIsland());
     auto* window = hud->GetWindow<UIThanxForWatching>();
     ASSERT_TRUE(TestSupport::StepUntil([&] { return window && window->IsWindowVisible(); }, 600));
+}
+
+// Each reward type's grant and reports, taken from a window opened for a button's video: the Ad event with
+// the type, the amount and the sender always; coins add their currency received, the accrual and the
+// movement "rewarded"; a booster its accrual and movement; endless hearts their movement only. A window
+// without sender reports no Ad event.
+TEST_F(RewardChestTest, EachRewardTypeGrantsAndReportsItsEvents) {
+    using R = TestSupport::AnalyticsRecorder;
+    const struct {
+        int position;
+        const char* type;
+        ClickSender sender;
+        int received, accrual;
+        const char* movedType;
+    } cases[] = {
+        {kCoins50, "Coins", ClickSender::CrowTower, 1, 1, "coins"},
+        {kEndless1800, "EndlessHearts", ClickSender::JournalTasksAds, 0, 0, "infinity_lives"},
+        {kNorvanesBolt, "NorvanesBolt", ClickSender::CrowTower, 0, 1, "booster_1"},
+        {kDragonsBreath, "DragonsBreath", ClickSender::NONE, 0, 1, "booster_2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        UIThanxForWatching* window = hud->GetWindow<UIThanxForWatching>();
+        ASSERT_NE(window, nullptr);
+        Draw(c.position);
+        window->OpenWindow(c.sender);
+        ASSERT_EQ(window->Reward().rewardType, c.type);
+        const int coins = game->GetCoins();
+        const R analytics;
+        window->SaveRewardResult();
+        const auto ads = analytics.Find("BackOffice", "Ad");
+        ASSERT_EQ(ads.size(), c.sender == ClickSender::NONE ? 0u : 1u);
+        if (!ads.empty()) {
+            EXPECT_EQ(R::Int(ads[0], "End"), 1);
+            EXPECT_EQ(R::Text(ads[0], "RewardType"), c.type);
+            EXPECT_EQ(R::Int(ads[0], "Reward"), window->Reward().amount);
+            EXPECT_EQ(R::Text(ads[0], "SourceTypeId"), ToString(c.sender));
+        }
+        EXPECT_EQ(analytics.Find("BackOffice", "CurrencyReceived").size(),
+                  static_cast<std::size_t>(c.received));
+        EXPECT_EQ(analytics.Find("DevToDev", "currencyAccrual").size(), static_cast<std::size_t>(c.accrual));
+        const auto moved = analytics.Find("BackOffice", "EventsProductMovement");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(R::Text(moved[0], "ProductType"), c.movedType);
+        EXPECT_EQ(R::Text(moved[0], "Action"), "rewarded");
+        EXPECT_EQ(R::Text(moved[0], "TriggerId"), "advertisement");
+        EXPECT_EQ(game->GetCoins(), coins + (c.received ? 50 : 0));
+        EXPECT_FALSE(progress->ADS_isShowRewardPopup);
+        const Engine::Ref<UIThanxForWatching> open(window);
+        window->CloseWindow();
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !open; }, 120));
+    }
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::NorvanesBolt), 1);
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::DragonsBreath), 1);
+}
+
+// Endless hearts from the chest start a bonus from now, or lengthen the one that runs.
+TEST_F(RewardChestTest, EndlessHeartsStartABonusOrLengthenTheRunningOne) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        progress->dayBonus_IsEndlessHearts = running;
+        progress->daysBonus_EndlessHearts_LastSavedTime = DateTimeUtils::GetCurrentTime() - 600;
+        progress->daysBonus_EndlessHearts_TimeInsSecondsBonus = 3600;
+        UIThanxForWatching* window = hud->GetWindow<UIThanxForWatching>();
+        ASSERT_NE(window, nullptr);
+        Draw(kEndless1800);
+        window->OpenWindow();
+        window->SaveRewardResult();
+        EXPECT_TRUE(progress->dayBonus_IsEndlessHearts);
+        EXPECT_EQ(progress->daysBonus_EndlessHearts_TimeInsSecondsBonus, running ? 5400 : 1800);
+        EXPECT_EQ(progress->daysBonus_EndlessHearts_LastSavedTime,
+                  DateTimeUtils::GetCurrentTime() - (running ? 600 : 0));
+        const Engine::Ref<UIThanxForWatching> open(window);
+        window->CloseWindow();
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return !open; }, 120));
+    }
 }

@@ -171,6 +171,15 @@ TEST_F(TextTest, BadPatternIsLoggedAndNeverMatches) {
     EXPECT_TRUE(log->ContainsSubstring("Bad regular expression"));
 }
 
+TEST_F(TextTest, SplitKeepsEmptyPartsAndReadsTheSeparatorFromTheLeft) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(Text::Split("a&arg=&arg=b", "&arg="), (Parts{"a", "", "b"}));
+    EXPECT_EQ(Text::Split("", "\n"), Parts{""});
+    EXPECT_EQ(Text::Split("x\n", "\n"), (Parts{"x", ""}));
+    EXPECT_EQ(Text::Split("aaa", "aa"), (Parts{"", "a"}));
+    EXPECT_EQ(Text::Split("abc", ""), Parts{"abc"});
+}
+
 TEST_F(TextTest, TrimAndUtf8) {
     EXPECT_EQ(Text::Trim(" \t\r\n Привет \xC2\xA0\xE3\x80\x80"), "Привет");
     EXPECT_EQ(Text::Trim("   "), "");

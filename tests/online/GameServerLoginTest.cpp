@@ -12,7 +12,6 @@
 #include "online/GameServerFixture.h"
 #include "online/Server.h"
 #include "platform/Platform.h"
-#include "store/CrossvaneWrapper.h"
 #include "support/AnalyticsRecorder.h"
 
 using Reply = DevServer::ScriptedReply;
@@ -233,7 +232,9 @@ TEST_F(GameServerLoginTest, ASocialLoginAndLogoutLogInAgainWithTheirIdentitiesAn
     EXPECT_EQ(analytics.Find("DevToDev", "setUserId").size(), 3u);
     EXPECT_EQ(analytics.Find("AppsFlyer", "setCustomerUserId").size(), 3u);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Argument(analytics.Calls("setGameUserId")[2], 0), "device-id");
-    EXPECT_EQ(core->CrossvaneWrapper()->AppUserId(), "device-id");
+    const auto crossvaneUsers = analytics.Calls("setAppUserId");
+    ASSERT_EQ(crossvaneUsers.size(), 3u) << "after every login";
+    EXPECT_EQ(TestSupport::AnalyticsRecorder::Argument(crossvaneUsers[2], 0), "device-id");
     EXPECT_TRUE(log->Contains("[x] ! GameUseId = device-id"));
     EXPECT_TRUE(log->Contains("[X] AppsFlyer >> Init()"));
     const auto lines = [&](const std::string& line) {

@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         StartedCoreFixture::SetUp();
         Platform::SetLocalNotifications(notes);
-        Platform::SetRewardedVideo(videos);
+        Platform::SetCrossvaneBridge(videos);
+        videos->MakeReady("default");
         now = DateTimeUtils::GetCurrentTime();
         NothingDue();
     }
@@ -85,8 +86,8 @@ protected:
 
     std::shared_ptr<Platform::DesktopLocalNotifications> notes =
         std::make_shared<Platform::DesktopLocalNotifications>();
-    std::shared_ptr<Platform::DesktopRewardedVideo> videos =
-        std::make_shared<Platform::DesktopRewardedVideo>();
+    std::shared_ptr<Platform::DesktopCrossvaneBridge> videos =
+        std::make_shared<Platform::DesktopCrossvaneBridge>();
     std::vector<std::function<void(std::optional<int>)>> timeAnswers;
     int now = 0;
 };
@@ -127,7 +128,7 @@ TEST_F(NotificationsTest, EachRuleSchedulesItsKindWhenItsConditionHolds) {
          [this] {
              progress->ADS_isCanShow = true;
              progress->ADS_TimeToNextWatchReady = now - 10;
-             videos->ready = false;
+             videos->noVideo = true;
          },
          {{"MailCrows", kHour}}},
         {"mail crows ready in 20 minutes",
@@ -154,7 +155,7 @@ TEST_F(NotificationsTest, EachRuleSchedulesItsKindWhenItsConditionHolds) {
         Make()->ScheduleAllLocalNotifications();
         EXPECT_EQ(Waiting(), c.expected);
         notes->scheduled.clear();
-        videos->ready = true;
+        videos->noVideo = false;
     }
 }
 

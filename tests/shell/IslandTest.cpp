@@ -10,6 +10,7 @@
 
 #include "bubble/level/SessionAssistant.h"
 #include "core/audio/SeaSoundManager.h"
+#include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
@@ -138,6 +139,7 @@ TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByT
     progress->isUpdateRewardWaiting = true;
     progress->ADS_isShowing = true;
     progress->ADS_ClickSender = 4;
+    Engine::PlayerPrefs::SetInt(Constants::ADS_SHOWING_VIDEO, 1);
     progress->ADS_SavedTime = DateTimeUtils::GetCurrentTime() - kDay - 1;
     progress->ADS_ShowsCount = 3;
     ASSERT_NO_FATAL_FAILURE(EnterIsland());
@@ -162,6 +164,7 @@ TEST_F(IslandTest, TheFirstChecksShowThePendingRewardsAndReportAVideoCutShortByT
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(ads[0], "End"), 0);
     EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(ads[0], "SourceTypeId"), "LoseLevel");
     EXPECT_FALSE(progress->ADS_isShowing);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Constants::ADS_SHOWING_VIDEO), 0);
     EXPECT_EQ(progress->ADS_ShowsCount, 0);
 }
 

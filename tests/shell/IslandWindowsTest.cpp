@@ -267,8 +267,9 @@ TEST_F(IslandWindowsTest, TheCrossPromotionIconLaunchesTheGameOrOpensItsStorePag
     auto promo = std::make_shared<CrossPromoSettings>();
     promo->isShowIcon = true;
     promo->ActiveGame = "sky";
-    promo->Games = {{"sea", "com.example.sea", "https://store.example/sea", "", ""},
-                    {"sky", "com.example.sky", "https://store.example/sky", "", ""}};
+    promo->Games = {
+        {.gameID = "sea", .linkToGooglePlay = "https://store.example/sea", .bundleId = "com.example.sea"},
+        {.gameID = "sky", .linkToGooglePlay = "https://store.example/sky", .bundleId = "com.example.sky"}};
     hud->SetCrossPromo(promo);
     auto packages = std::make_shared<Platform::DesktopPackageManager>();
     auto urls = std::make_shared<Platform::DesktopUrlOpener>();

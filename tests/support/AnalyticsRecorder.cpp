@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analytics/sdk/BackOffice.h"
+#include "platform/CrossvaneBridge.h"
 #include "platform/SocialNetwork.h"
 
 namespace TestSupport {
@@ -122,7 +123,8 @@ std::vector<std::pair<std::string, std::string>> MapEntries(std::string_view tex
 AnalyticsRecorder::AnalyticsRecorder()
     : called_(Platform::SdkCallLog::OnRecorded().Subscribe([this](const Platform::SdkCall& call) {
           calls_.push_back(call);
-          if (IsSocialSessionCall(call)) return;
+          // The video SDK's calls are calls only: it takes no analytics events.
+          if (IsSocialSessionCall(call) || call.sink == Platform::DesktopCrossvaneBridge::kSink) return;
           if (call.sink != BACK_OFFICE)
               events_.push_back(CalledEvent(call));
           else if (call.method == BackOfficeSDK::MethodNames::SendEvent)

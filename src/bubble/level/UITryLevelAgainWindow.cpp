@@ -12,7 +12,6 @@
 #include "core/utils/NetworkUtilities.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "store/CrossPromoSettings.h"
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
@@ -31,17 +30,6 @@ ProgressData* Progress() {
 
 UIGameController* IslandWindows() {
     return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-}
-
-// The placement of the next video: the active cross-promotion game's while videos are taken from it.
-std::string Placement(const ProgressData& progress) {
-    const UIGameController* island = IslandWindows();
-    const CrossPromoSettings* promo = island ? island->CrossPromo().get() : nullptr;
-    if (!promo || progress.ADS_ShowsCount >= promo->ShowCount) return "default";
-    if (const auto* game = promo->GetActiveGame()) return game->placementIdReward;
-    Engine::Debug::LogError("[x] UITryLevelAgainWindow >> the cross-promotion games have no \"" +
-                            promo->ActiveGame + "\": default placement");
-    return "default";
 }
 
 }  // namespace
@@ -224,13 +212,12 @@ void UITryLevelAgainWindow::WatchVideo() {
             self->_isWatchAdsClicked = false;
             return;
         }
-        const ProgressData* progress = Progress();
-        if (!self->_adsController || !progress) {
+        if (!self->_adsController) {
             self->_isWatchAdsClicked = false;
             return;
         }
         Core::Instance()->IsWatchADS_TryLevelAgain = true;
-        self->_adsController->ShowVideo(ClickSender::LoseLevel, Placement(*progress));
+        self->_adsController->ShowVideo(ClickSender::LoseLevel, self->_adsController->CurrentPlacement());
     });
 }
 

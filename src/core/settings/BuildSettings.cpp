@@ -128,6 +128,7 @@ BuildSettings BuildSettings::Load() {
     settings.IOS_APP_ID = text("IOS_APP_ID");
     settings.ANDROID_PACKAGE_NAME = text("ANDROID_PACKAGE_NAME");
     settings.APPSFLYER_CALLBACK = text("APPSFLYER_CALLBACK");
+    settings.CROSSVANE_APP_ID = text("CROSSVANE_APP_ID");
     if (const std::string devKey = text("APPSFLYER_DEV_KEY");
         devKey.size() == 21 && IsLettersAndDigits(devKey))
         settings.APPSFLYER_DEV_KEY = devKey;

@@ -61,6 +61,8 @@ public:
     std::string ANDROID_PACKAGE_NAME;
     // The scene object that receives the attribution SDK's callbacks.
     std::string APPSFLYER_CALLBACK;
+    // The app's id at the cross-promotion and video SDK.
+    std::string CROSSVANE_APP_ID;
 
 private:
     static BuildSettings Load();

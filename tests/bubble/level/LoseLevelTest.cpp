@@ -307,7 +307,8 @@ class TryAgainWindow : public LoseLevel {
 protected:
     void SetUp() override {
         LoseLevel::SetUp();
-        Platform::SetRewardedVideo(video);
+        Platform::SetCrossvaneBridge(video);
+        video->MakeReady("default");
         progress->ADS_isCanShow = true;
     }
     UITryLevelAgainWindow* Decline() {
@@ -320,8 +321,8 @@ protected:
     // Past the pig's appear animation: retry takes a press.
     void WaitForPig() { Step(0.5f, 4); }
 
-    std::shared_ptr<Platform::DesktopRewardedVideo> video =
-        std::make_shared<Platform::DesktopRewardedVideo>();
+    std::shared_ptr<Platform::DesktopCrossvaneBridge> video =
+        std::make_shared<Platform::DesktopCrossvaneBridge>();
 };
 
 TEST_F(TryAgainWindow, WithTheLastHeartRetryLeavesForTheIsland) {
@@ -392,7 +393,7 @@ TEST_F(TryAgainWindow, AWatchedVideoGivesAHeartAndHidesTheOfferForAnHourAcrossWi
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return !video->shown.empty(); }, 600));
     EXPECT_EQ(video->shown.front(), "default");
     EXPECT_TRUE(core->IsWatchADS_TryLevelAgain);
-    Step(kFrame, 2);
+    Step(0.1f, 21);
     EXPECT_EQ(game->GetHearts(), hearts + 1);
     EXPECT_FALSE(core->IsWatchADS_TryLevelAgain);
     EXPECT_FALSE(Shown(window->_objectHeartAndButton));
@@ -426,7 +427,7 @@ TEST_F(TryAgainWindow, AFailedVideoGivesNothingAndNoConnectionOpensThePopup) {
     TestSupport::AnalyticsRecorder analytics;
     window->WatchVideo();
     ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return !video->shown.empty(); }, 600));
-    Step(kFrame, 2);
+    Step(0.1f, 42);  // the video, then the wait for a late reward
     EXPECT_EQ(game->GetHearts(), hearts);
     EXPECT_FALSE(core->IsWatchADS_TryLevelAgain);
     EXPECT_FALSE(window->_isWatchAdsClicked);
