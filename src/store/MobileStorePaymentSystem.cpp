@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "platform/Platform.h"
+#include "store/CrossvaneWrapper.h"
 #include "store/IAPProduct.h"
 #include "store/IapController.h"
 #include "store/StoreHudButtons.h"
@@ -312,18 +313,21 @@ void MobileStorePaymentSystem::ConfirmPurchase(const IAPPendingItem& item, bool 
     _iapController->OnPurchaseConfirmed.Raise(product->Key);
     if (!test &&
         BuiltInSettings::GetGeneralSettings().environment == GeneralSettings::Environment::Production)
-        ConfirmPurchaseSuccessActions(*product, metaData);
+        ConfirmPurchaseSuccessActions(*product, metaData, item.Product.receipt);
 }
 
 void MobileStorePaymentSystem::ConfirmPurchaseSuccessActions(const IAPProduct& product,
-                                                             const MetaData& metaData) {
+                                                             const MetaData& metaData,
+                                                             const std::string& receipt) {
     namespace Analytics = Norvanes::Analytics;
     Core* core = Core::HasInstance() ? Core::Instance() : nullptr;
-    Analytics::AnalyticsController* analytics = core ? core->AnalyticsController() : nullptr;
-    if (!analytics || !_storageController) return;
     const float price = product.GetPrice();
     const std::string currency = product.GetCurrency();
     const std::string& key = product.Key;
+    if (::CrossvaneWrapper* crossvane = core ? core->CrossvaneWrapper() : nullptr)
+        crossvane->Purchase(key, price, currency, receipt);
+    Analytics::AnalyticsController* analytics = core ? core->AnalyticsController() : nullptr;
+    if (!analytics || !_storageController) return;
     const std::string source = _iapController->CurrentSourceTypeID;
     Analytics::NewDepositorHelper::Save_NewDepositorCount();
     Analytics::BackOfficeAnalytics::BuyIapContainer backOffice;

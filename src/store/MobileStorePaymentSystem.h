@@ -101,7 +101,8 @@ private:
     void ValidatePendingItem(IAPPendingItem item);
     void OnValidated(IAPPendingItem item, ValidationResult result);
     void ConfirmPurchase(const IAPPendingItem& item, bool test);
-    void ConfirmPurchaseSuccessActions(const IAPProduct& product, const MetaData& metaData);
+    void ConfirmPurchaseSuccessActions(const IAPProduct& product, const MetaData& metaData,
+                                       const std::string& receipt);
     DepositDTO CreateDepositDTO(const Platform::StoreProduct& product, const std::string& payload) const;
 
     IapController* _iapController = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/Resources.h"
 #include "engine/StoreReceipt.h"
 #include "platform/Platform.h"
+#include "platform/SdkCallLog.h"
 #include "store/IapController.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/StartedCoreFixture.h"
@@ -334,6 +337,14 @@ TEST_F(PaymentSystemTest, TheGrantedIdsAreSavedAndASaveWithoutThemReads) {
     EXPECT_EQ(old.IAPHistory.FirstLaunchUnixTime(), read.IAPHistory.FirstLaunchUnixTime());
 }
 
+// The purchase reports the video SDK's bridge took.
+std::ptrdiff_t CrossvanePurchases() {
+    const auto& calls = Platform::SdkCallLog::Calls();
+    return std::count_if(calls.begin(), calls.end(), [](const Platform::SdkCall& call) {
+        return call.sink == "Crossvane" && call.method == "eventPurchase";
+    });
+}
+
 TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) {
     using Environment = GeneralSettings::Environment;
     GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
@@ -362,6 +373,7 @@ TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) 
         const int deposits = game->Analytics_DepositsCount_BetweenPlayBubble;
         const int coins = Coins();
         TestSupport::AnalyticsRecorder analytics;
+        const auto reported = CrossvanePurchases();
         Buy("coins_pack_1");
         validator.Answer(c.result);
         EXPECT_EQ(Coins(), coins + 1000) << "granted in every case";
@@ -375,6 +387,7 @@ TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) 
                                              "AppsFlyer/af_purchase",
                                              "Facebook/logPurchase"};
         EXPECT_EQ(analytics.Names(), c.actions ? sinks : std::vector<std::string>{}) << "each sink, in order";
+        EXPECT_EQ(CrossvanePurchases() - reported, c.actions ? 1 : 0) << "the cross-promotion report";
     }
     settings.environment = kept;
 }
