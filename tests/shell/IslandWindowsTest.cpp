@@ -267,9 +267,14 @@ TEST_F(IslandWindowsTest, TheCrossPromotionIconLaunchesTheGameOrOpensItsStorePag
     auto promo = std::make_shared<CrossPromoSettings>();
     promo->isShowIcon = true;
     promo->ActiveGame = "sky";
-    promo->Games = {
-        {.gameID = "sea", .linkToGooglePlay = "https://store.example/sea", .bundleId = "com.example.sea"},
-        {.gameID = "sky", .linkToGooglePlay = "https://store.example/sky", .bundleId = "com.example.sky"}};
+    const auto game = [](std::string id) {
+        CrossPromoSettings::GameInfo info;
+        info.gameID = id;
+        info.linkToGooglePlay = "https://store.example/" + id;
+        info.bundleId = "com.example." + id;
+        return info;
+    };
+    promo->Games = {game("sea"), game("sky")};
     hud->SetCrossPromo(promo);
     auto packages = std::make_shared<Platform::DesktopPackageManager>();
     auto urls = std::make_shared<Platform::DesktopUrlOpener>();

@@ -227,7 +227,9 @@ TEST_F(CrossvaneTest, APurchaseReportNeedsAReceiptWithAnOrderAndASignature) {
         const CrossvaneSDK::PurchaseEventArgs event{&product};
         Crossvane::PurchaseEvent(&event);
         EXPECT_EQ(Calls("eventPurchase").size(), before + (*c.logged ? 0 : 1));
-        if (*c.logged) EXPECT_TRUE(log->Contains(c.logged));
+        if (*c.logged) {
+            EXPECT_TRUE(log->Contains(c.logged));
+        }
         EXPECT_FALSE(log->ContainsSubstring("secret-order"));
     }
     const SdkCall call = Calls("eventPurchase").at(0);
