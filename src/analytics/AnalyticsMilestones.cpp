@@ -50,7 +50,6 @@ void AnalyticsMilestones::Purchase(AnalyticsController& analytics, const std::st
     data.Currency = currencyCode;
     data.Quantity = std::to_string(coinValue);
     analytics.AppsFlyer()->ResultTransaction(data, TXN_RESULT::Authorized, productKey, transactionId, false);
-    analytics.FacebookAnalytics()->Purchase(localPrice, currencyCode);
 }
 
 void AnalyticsMilestones::Retention(AnalyticsController& analytics, StorageController& storage,

@@ -17,8 +17,7 @@ public:
     // After a confirmed real-money purchase: the first deposit, else the second; nothing once the second
     // flag is set.
     static void Deposit(AnalyticsController& analytics, StorageController& storage);
-    // After a confirmed real-money purchase: the attribution purchase report and the social network's
-    // purchase log.
+    // After a confirmed real-money purchase: the attribution purchase report.
     static void Purchase(AnalyticsController& analytics, const std::string& productKey,
                          const std::string& transactionId, const std::string& sourceTypeId, float localPrice,
                          const std::string& currencyCode, int coinValue);

@@ -361,6 +361,33 @@ void LevelAnalytics::RewardReceived(const GameController& game, RewardType kind,
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
+void LevelAnalytics::PurchaseRewardPaid(const GameController& game, RewardType kind, int amount,
+                                        const std::string& productKey, const std::string& sourceTypeId) {
+    switch (kind) {
+        case RewardType::Coins:
+        case RewardType::BoosterNorvanesBolt:
+        case RewardType::BoosterDragonBreath:
+        case RewardType::BoosterWindFlow:
+        case RewardType::UnlimitedLives:
+            break;
+        default:
+            return;
+    }
+    const std::string name = AnalyticsConverter::Get_RewardName(kind).value_or("");
+    if (kind == RewardType::Coins && amount > 0) CoinsReceived(game, amount, "iap", productKey);
+    analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, name,
+                                                         DevToDevAnalytics::AccrualType::Purchased);
+    auto c = ProductMovement(game);
+    c.IsSkipedLevelId = IsSkippedInLevelScene(game);
+    c.ProductType = name;
+    c.ProductAmount = amount;
+    c.ProductBalance = game.Get_ProductBalance_ForAnalytics(kind);
+    c.Action = "transaction";
+    c.TriggerId = productKey;
+    c.TriggerSourceId = sourceTypeId;
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 void LevelAnalytics::CoinsSpent(const GameController& game, const std::string& source,
                                 const std::string& itemId, int amount, int price) {
     BackOfficeAnalytics::CurrencySpentContainer c;

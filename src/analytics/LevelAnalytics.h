@@ -78,6 +78,11 @@ public:
     // movement "rewarded" of "advertisement", whose level counts as skipped only for a drakkar or bandit
     // level in the level scene.
     void VideoRewardTaken(const GameController& game, RewardType kind, int amount);
+    // A reward of a real-money product `productKey` bought from `sourceTypeId`, once granted: the currency
+    // received of coins, the accrual as purchased and the product movement "transaction" (nothing for a kind
+    // other than coins, the boosters and endless hearts; no received report or accrual for 0 or less).
+    void PurchaseRewardPaid(const GameController& game, RewardType kind, int amount,
+                            const std::string& productKey, const std::string& sourceTypeId);
     // A skin of an island building bought for coins (nothing for a free one).
     void LocationItemBought(const GameController& game, const std::string& itemId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'

@@ -10,6 +10,8 @@
 #include "analytics/AnalyticsMilestones.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
+#include "analytics/FacebookAnalyticsWrapper.h"
+#include "analytics/LevelAnalytics.h"
 #include "analytics/LevelDataHelper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -355,7 +357,11 @@ void MobileStorePaymentSystem::ConfirmPurchaseSuccessActions(const IAPProduct& p
     Analytics::AnalyticsMilestones::Deposit(*analytics, *_storageController);
     Analytics::AnalyticsMilestones::Purchase(*analytics, key, metaData.trasactionID, source, price, currency,
                                              product.GetTotalCoinsValue());
+    if (auto* rewards = core->Service<Analytics::LevelAnalytics>(); rewards && game)
+        for (const ProductReward& reward : product.RewardsList)
+            rewards->PurchaseRewardPaid(*game, reward.type, reward.amount, key, source);
     if (game) ++game->Analytics_DepositsCount_BetweenPlayBubble;
+    analytics->FacebookAnalytics()->Purchase(price, currency);
     if (UIGameController::HasInstance() && UIGameController::Instance()->OfferSaleButton)
         UIGameController::Instance()->OfferSaleButton->CheckActive();
     _storageController->SaveGlobal();

@@ -160,10 +160,12 @@ TEST_F(MilestonesTest, ResultTransactionReportsAnAuthorizedPurchaseOnly) {
 }
 
 // A confirmed purchase goes to both sinks: the attribution report of the product and the social network's
-// purchase log of the local price.
+// purchase log of the local price, which the payment system sends later on its own.
 TEST_F(MilestonesTest, APurchaseReachesBothSinks) {
     const std::size_t before = SdkCallLog::Calls().size();
     AnalyticsMilestones::Purchase(*analytics, "com.norvanes.coins_2", "GPA.77", "bank", 4.99f, "EUR", 1200);
+    ASSERT_EQ(Calls(before), (std::vector<std::string>{"AppsFlyer sendEvent(af_purchase)"}));
+    analytics->FacebookAnalytics()->Purchase(4.99f, "EUR");
     ASSERT_EQ(Calls(before),
               (std::vector<std::string>{"AppsFlyer sendEvent(af_purchase)", "Facebook logPurchase()"}));
     const auto& values = std::get<SdkParameters>(SdkCallLog::Calls()[before].arguments.at(1));

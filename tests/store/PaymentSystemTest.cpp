@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Core.h"
+#include "core/GameController.h"
+#include "core/model/BoosterType.h"
 #include "core/model/IAPHistory.h"
 #include "core/player_data/IAPData.h"
 #include "core/player_data/StorageController.h"
@@ -385,9 +387,55 @@ TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) 
                                              "AppsFlyer/1_st_deposit",
                                              "Facebook/fb_mobile_initiated_checkout",
                                              "AppsFlyer/af_purchase",
+                                             "BackOffice/CurrencyReceived",
+                                             "DevToDev/CurrencyReceived",
+                                             "DevToDev/currencyAccrual",
+                                             "BackOffice/EventsProductMovement",
                                              "Facebook/logPurchase"};
         EXPECT_EQ(analytics.Names(), c.actions ? sinks : std::vector<std::string>{}) << "each sink, in order";
         EXPECT_EQ(CrossvanePurchases() - reported, c.actions ? 1 : 0) << "the cross-promotion report";
+        for (const auto& received : analytics.Find("BackOffice", "CurrencyReceived")) {
+            EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(received, "CurrencyBalance"), Coins())
+                << "after the grant";
+            EXPECT_EQ(TestSupport::AnalyticsRecorder::Text(received, "ItemId"), "coins_pack_1");
+        }
+    }
+
+    // A pack of coins and boosters: each reward reported in the product's order with the stock it left.
+    using R = TestSupport::AnalyticsRecorder;
+    TestSupport::AnalyticsRecorder analytics;
+    Buy("boosters_pack_1");
+    validator.Answer(ValidationResult::Success);
+    const auto received = analytics.Find("DevToDev", "CurrencyReceived");
+    ASSERT_EQ(received.size(), 1u) << "for the coins only";
+    EXPECT_EQ(R::Text(received[0], "SourceTypeId"), "iap");
+    EXPECT_EQ(R::Int(received[0], "CurrencyReceived"), 2500);
+    std::vector<std::string> accrued;
+    for (const auto& accrual : analytics.Find("DevToDev", "currencyAccrual")) {
+        accrued.push_back(R::Text(accrual, "Currency"));
+        EXPECT_EQ(R::Int(accrual, "AccrualType"), 1) << "purchased";
+    }
+    EXPECT_EQ(accrued, (std::vector<std::string>{"coins", "booster_1", "booster_2", "booster_3"}));
+    struct Moved {
+        std::string type;
+        int amount;
+        int balance;
+    };
+    const Moved expected[] = {{"coins", 2500, Coins()},
+                              {"booster_1", 2, game->GetBoosterCount(BoosterType::NorvanesBolt)},
+                              {"booster_2", 2, game->GetBoosterCount(BoosterType::DragonsBreath)},
+                              {"booster_3", 2, game->GetBoosterCount(BoosterType::WindFlow)}};
+    const auto moved = analytics.Find("BackOffice", "EventsProductMovement");
+    ASSERT_EQ(moved.size(), std::size(expected));
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        SCOPED_TRACE(expected[i].type);
+        EXPECT_EQ(R::Text(moved[i], "ProductType"), expected[i].type);
+        EXPECT_EQ(R::Int(moved[i], "ProductAmount"), expected[i].amount);
+        EXPECT_EQ(R::Int(moved[i], "ProductBalance"), expected[i].balance);
+        EXPECT_EQ(R::Text(moved[i], "Action"), "transaction");
+        EXPECT_EQ(R::Text(moved[i], "TriggerId"), "boosters_pack_1");
+        EXPECT_EQ(R::Text(moved[i], "TriggerSourceId"), iap->CurrentSourceTypeID);
+        EXPECT_EQ(R::Int(moved[i], "IsDepositorClient"), 1);
     }
     settings.environment = kept;
 }
