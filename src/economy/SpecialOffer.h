@@ -13,7 +13,7 @@
 #include "engine/Json.h"
 
 class OfferSegment;
-struct IAPProduct;
+class IAPProduct;
 
 // Where an offer may appear (flags).
 enum class SpecialOfferLocation {

@@ -10,7 +10,7 @@
 
 class GameServer;
 class StorageController;
-struct IAPProduct;
+class IAPProduct;
 struct PurchaseMetadata;
 
 // The player's sessions as offline events, grouped by the game-server session they belong to ("UNAUTH"

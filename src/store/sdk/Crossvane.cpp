@@ -229,16 +229,16 @@ void Crossvane::Awake() {
         {"videoWindowDidCloseEvent", &state.videoWindowDidClose},
         {"videoPostViewDidClickEvent", &state.videoPostViewDidClick},
         {"videoReceiveRewardEvent", &state.videoReceiveReward}};
-    for (const auto& [message, event] : placementMessages)
-        RegisterMessage(message, [event](const Engine::MessageArg& arg) {
+    for (const auto& entry : placementMessages)
+        RegisterMessage(entry.first, [event = entry.second](const Engine::MessageArg& arg) {
             if (const auto* text = std::any_cast<std::string>(&arg)) Raise(*event, *text);
         });
     const std::pair<const char*, void (Crossvane::*)(const std::string&)> textMessages[] = {
         {"videoDidFailToLoadEvent", &Crossvane::videoDidFailToLoadEvent},
         {"receiveMotivatedRewardsEvent", &Crossvane::receiveMotivatedRewardsEvent},
         {"failedRequestMotivatedRewardsEvent", &Crossvane::failedRequestMotivatedRewardsEvent}};
-    for (const auto& [message, handler] : textMessages)
-        RegisterMessage(message, [this, handler](const Engine::MessageArg& arg) {
+    for (const auto& entry : textMessages)
+        RegisterMessage(entry.first, [this, handler = entry.second](const Engine::MessageArg& arg) {
             const auto* text = std::any_cast<std::string>(&arg);
             (this->*handler)(text ? *text : std::string());
         });
