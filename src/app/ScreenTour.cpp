@@ -1710,6 +1710,8 @@ Routine TourGuide::PlayLevel(bool win) {
     co_await CloseAll();
     Shot shot;
     shot.caption = win ? "the island after a won level" : "the island after a lost level";
+    // The video button may float over the island by now.
+    co_await WalkersAway();
     co_await Capture(win ? "island-after-win" : "island-after-loss", std::move(shot));
 }
 
