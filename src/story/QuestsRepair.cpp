@@ -27,11 +27,12 @@ QuestsRepair::QuestsRepair(Assets::Scripts::Quests::QuestSystem& questSystem) : 
 
 void QuestsRepair::RepairQuests() {
     if (!_questSystem.GetCurrentChapter()) throw std::runtime_error("RepairSave: no current chapter");
+    const Quest* cutShort = _questSystem.UnfinishedFinishingQuest();
     for (const auto& [id, quest] : _questSystem.AllQuests) {
         if (quest->Status != Quest::State::Available || !quest->ParentDay || !quest->ParentDay->ParentChapter)
             continue;
         // Its finish was cut short and plays again at the start.
-        if (quest == _questSystem.UnfinishedFinishingQuest()) continue;
+        if (quest == cutShort) continue;
         const Day& day = *quest->ParentDay;
         const int location = day.ParentChapter->LocationIndex;
         if (location < locationIndex) {

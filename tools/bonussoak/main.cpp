@@ -23,11 +23,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/player_data/LocalStorage.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "economy/DailyBonusElement.h"
-#include "engine/Files.h"
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
 #include "savesoak/SoakSetup.h"
@@ -60,8 +58,7 @@ struct Held {
 
 // The save in the data folder's file; none when there is none or it does not read.
 std::optional<Held> HeldIn(const fs::path& data) {
-    const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
-    const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    const auto save = Soak::SaveIn(data);
     if (!save) return std::nullopt;
     ProgressData& progress = save->Block<ProgressData>();
     Held held;

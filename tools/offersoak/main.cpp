@@ -26,10 +26,8 @@
 #include <vector>
 
 #include "core/model/BoosterType.h"
-#include "core/player_data/LocalStorage.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
-#include "engine/Files.h"
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
 #include "savesoak/SoakSetup.h"
@@ -65,8 +63,7 @@ struct Holdings {
 
 // The save in the data folder's file; none when there is none or it does not read.
 std::optional<Holdings> HeldIn(const fs::path& data) {
-    const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
-    const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    const auto save = Soak::SaveIn(data);
     if (!save) return std::nullopt;
     ProgressData& progress = save->Block<ProgressData>();
     Holdings held;

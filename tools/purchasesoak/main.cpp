@@ -24,7 +24,6 @@
 #include <sqlite3.h>
 
 #include "core/player_data/IAPData.h"
-#include "core/player_data/LocalStorage.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "core/settings/BuildSettings.h"
@@ -57,8 +56,7 @@ struct Held {
 };
 
 std::optional<Held> HeldIn(const fs::path& data) {
-    const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
-    const auto save = bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
+    const auto save = Soak::SaveIn(data);
     if (!save) return std::nullopt;
     Held held;
     held.coins = save->Block<ProgressData>().Coins();

@@ -34,10 +34,8 @@
 #include <vector>
 
 #include "core/GameController.h"
-#include "core/player_data/LocalStorage.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
-#include "engine/Files.h"
 #include "savesoak/SoakArguments.h"
 #include "savesoak/SoakProcesses.h"
 #include "savesoak/SoakSetup.h"
@@ -66,14 +64,8 @@ struct Held {
     int endlessSeconds = 0;
 };
 
-// The save of the data folder; none when it does not read.
-std::shared_ptr<SaveUserData> SaveIn(const fs::path& data) {
-    const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
-    return bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
-}
-
 std::optional<Held> HeldIn(const fs::path& data) {
-    const auto save = SaveIn(data);
+    const auto save = Soak::SaveIn(data);
     if (!save) return std::nullopt;
     ProgressData& progress = save->Block<ProgressData>();
     return Held{progress.isUpdateRewardWaiting,
@@ -183,7 +175,7 @@ struct StoryHeld {
 };
 
 std::optional<StoryHeld> StoryHeldIn(const fs::path& data) {
-    const auto save = SaveIn(data);
+    const auto save = Soak::SaveIn(data);
     if (!save) return std::nullopt;
     StoryHeld held{save->Block<ProgressData>().Coins()};
     for (const QuestData::SQuest& quest : save->Block<QuestData>().quests)

@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
 #include "app/Modules.h"
+#include "core/player_data/LocalStorage.h"
+#include "core/player_data/StorageController.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 namespace Soak {
@@ -44,6 +48,12 @@ inline std::filesystem::path MakeFolderWithContent(const char* program,
         std::exit(2);
     }
     return folder;
+}
+
+// The save in the data folder; none when it is missing or does not read.
+inline std::shared_ptr<SaveUserData> SaveIn(const std::filesystem::path& data) {
+    const auto bytes = Engine::Files::ReadBytes(data / StorageController::SAVE_FILENAME);
+    return bytes ? LocalStorage::ReadSave(Engine::AsText(*bytes)) : nullptr;
 }
 
 }  // namespace Soak
