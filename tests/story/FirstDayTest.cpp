@@ -229,7 +229,7 @@ TEST_F(FirstDayTest, AKillBeforeTheDaysChestPlaysTheEveningsFinishAgain) {
 
     // Once finished, a start plays nothing again.
     ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
-    EXPECT_FALSE(log->Contains("was cut short"));
+    EXPECT_FALSE(log->ContainsSubstring("was cut short"));
     EXPECT_EQ(progress->Coins(), coins + kDaysChest);
     EXPECT_EQ(Named(kEvening).Status, Quest::State::Complete);
     ExpectNoQuestErrors();
@@ -248,7 +248,7 @@ TEST_F(FirstDayTest, AKillRightAfterTheDaysChestGrantsItNoMore) {
     ASSERT_NE(Named(kEvening).Status, Quest::State::Complete) << "the graph marks it on a later frame";
 
     ASSERT_NO_FATAL_FAILURE(KillAndStartAgain());
-    EXPECT_FALSE(log->Contains("was cut short"));
+    EXPECT_FALSE(log->ContainsSubstring("was cut short"));
     EXPECT_EQ(progress->Coins(), coins + kDaysChest);
     EXPECT_EQ(Named(kEvening).Status, Quest::State::Complete) << "completed by the repair";
     EXPECT_EQ(Model().QuestSystem().CurrentChaperId, "townhall");
