@@ -1577,6 +1577,8 @@ Routine TourGuide::PromptPopup(std::string name) {
     }
     popup->OpenWindow();
     co_await Until([] { return OpenWindowOf<T>() != nullptr && WindowsSettled(); }, name);
+    // A small popup leaves the island's walkers in sight, and they may pass under its texts.
+    co_await WalkersAway();
     co_await CaptureWindow(name, *popup);
     co_await Close(*popup);
 }

@@ -143,7 +143,10 @@ UIRequestItem* UILivesInboxContainer::GetInstance(const OriginPtr& origin) {
         IsInGameGift(*origin) ? static_cast<UIRequestItem*>(giftItem.Get()) : requestItem.Get();
     if (!original) return nullptr;
     auto* row = Engine::Instantiate(original->gameObject())->GetComponent<UIRequestItem>();
-    if (row) row->InitPool();
+    if (!row) return nullptr;
+    // Active before its origin is set, so that the row can start its picture's download.
+    row->gameObject().SetActive(true);
+    row->InitPool();
     return row;
 }
 

@@ -10,13 +10,19 @@
 #include "core/player_data/RequestData.h"
 #include "core/player_data/SaveUserData.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/ConstantsNetwork.h"
 #include "engine/WebRequest.h"
 #include "online/EndToEndFixture.h"
 #include "online/FacebookActions.h"
 #include "online/MessagesManager.h"
+#include "online/OnlineHudElements.h"
 #include "online/RequestsManager.h"
 #include "platform/Platform.h"
+#include "shell/StartLoading.h"
 #include "story/QuestData.h"
+#include "support/EngineTest.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
 
 using TestSupport::StepUntilNetwork;
 using Type = RequestInfo::RequestType;
@@ -39,10 +45,11 @@ protected:
         EXPECT_TRUE(players && players->size() >= 3) << directory->Text();
         auto social = std::make_shared<Platform::DesktopSocialNetwork>();
         social->directory = players.value_or(std::vector<Platform::SocialPlayer>{});
+        social->loginUser = id;
         Platform::SetSocialNetwork(social);
         Core* core = StartEntry();
-        social->LogIn(id);
-        FacebookActions::FacebookGetFriendsList();
+        FacebookActions::LoginToFbWithInternetChecking(FacebookActions::FbLoginRewardedType::None);
+        EXPECT_TRUE(StepUntilNetwork([] { return FacebookActions::IsFacebookLoggedIn(); }));
         TestSupport::Step(1.0f / 60, 3);
         return core;
     }
@@ -70,6 +77,16 @@ protected:
         astrid->SendLives({"player-b"}, false, [&] { sent = true; }, {});
         ASSERT_TRUE(StepUntilNetwork([&] { return sent; }));
         Settle();
+    }
+    // The island past the reset offer; its HUD's hearts badge, null when the HUD has none.
+    static UIHeartsNotificationElement* IslandBadge() {
+        UIMainController::Instance()->startLoading->Deceline();
+        const auto hud = [] {
+            return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+        };
+        EXPECT_TRUE(TestSupport::StepUntil([&] { return hud() && hud()->notificationsPanel; }));
+        return hud() && hud()->notificationsPanel ? hud()->notificationsPanel->heartsNotificationElement.Get()
+                                                  : nullptr;
     }
     // Lets the posts of the last answer reach the server.
     static void Settle() {
@@ -121,8 +138,17 @@ TEST_F(SocialEndToEndTest, ARequestAndAGiftReachTheirReceiversAndClearOnceAnswer
 TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
     ASSERT_NO_FATAL_FAILURE(AstridSendsBjornALife());
 
-    // Bjorn takes it: one heart, and the listing is empty.
+    // Bjorn's island: the game server's state poll counts the gift on the hearts badge.
     Core* core = PlayAs("player-b");
+    UIHeartsNotificationElement* badge = IslandBadge();
+    ASSERT_NE(badge, nullptr);
+    const auto counted = [badge] {
+        return badge->gameObject().activeSelf() && badge->heartsMessagesTextElement->text() == "1";
+    };
+    const int polls = 4 * ConstantsNetwork::AUTO_CHECKER_DEFAULT_INTERVAL;  // two polls' time in 0.5 s frames
+    EXPECT_TRUE(StepUntilNetwork(counted, polls, 0.5f)) << badge->heartsMessagesTextElement->text();
+
+    // Bjorn takes it: one heart, the listing is empty and the badge hides.
     MessagesManager* bjorn = core->MessagesManager();
     ProgressData* progress = core->StorageController()->Progress();
     progress->Hearts = 3;
@@ -132,6 +158,9 @@ TEST_F(SocialEndToEndTest, ALifeSentGivesOneHeartAndAnAskIsAnsweredWithALife) {
     bjorn->AcceptGift({"player-a"}, [game] { game->AddHearts(1); });
     Settle();
     EXPECT_EQ(progress->Hearts, 4);
+    // A poll sent before the accept reached the server may count the gift once more; the later ones do not.
+    StepUntilNetwork([] { return false; }, polls, 0.5f);
+    EXPECT_FALSE(badge->gameObject().activeSelf()) << badge->heartsMessagesTextElement->text();
     EXPECT_TRUE(Listing(*bjorn).empty());
 
     // Astrid asks; Bjorn answers with a life and closes the request.

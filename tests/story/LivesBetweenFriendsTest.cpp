@@ -185,6 +185,29 @@ TEST_F(LivesInboxTest, ListsShowFriendsRowsAndTheInGameOnesOrTheErrorBlock) {
     EXPECT_EQ(Badge().heartsMessagesTextElement->text(), "3");
 }
 
+// A friend's row shows the picture at the friend's address; one that cannot be fetched leaves the template's.
+TEST_F(LivesInboxTest, ARowFetchesItsFriendsPicture) {
+    ASSERT_NO_FATAL_FAILURE(Login());
+    UILivesInboxPopup* inbox = Open();
+    ASSERT_NE(inbox, nullptr);
+    capture.Clear();
+    RequestInfo shown = Friend("player-b", "Bjorn", Type::Gift);
+    shown.Sender->PictureUrl = server->BaseUrl() + "v2-bundles/social/player-b.png";
+    shown.Sender->PictureIsSilhouette = false;
+    RequestInfo missing = Friend("player-c", "Cnut", Type::Request);
+    missing.Sender->PictureUrl = server->BaseUrl() + "v2-bundles/social/nobody.png";
+    missing.Sender->PictureIsSilhouette = false;
+    inbox->OnGotRequests(false, {shown, missing});
+    TestSupport::StepUntilNetwork([] { return Engine::WebRequest::InFlightCount() == 0; }, 300);
+    TestSupport::Step(1.0f / 60, 2);
+    const auto rows = Rows(*inbox);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->iconImage->sprite(), "FriendPicture_player-b");
+    EXPECT_EQ(rows[1]->iconImage->sprite(), UIFriend::kSilhouette);
+    EXPECT_TRUE(capture.ContainsSubstring("Error: ")) << "the failed fetch is logged";
+    EXPECT_FALSE(capture.ContainsSubstring("Coroutine couldn't be started"));
+}
+
 // A listing the server failed or answered with something unreadable shows the error block in place of the
 // rows.
 TEST_F(LivesInboxTest, AFailedListingShowsTheErrorBlock) {
