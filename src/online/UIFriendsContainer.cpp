@@ -30,10 +30,17 @@ Engine::Routine Download(Engine::Ref<Engine::UI::Image> image, std::string url, 
     request->Send();
     const auto done = [request] { return request->IsDone(); };
     co_await Engine::WaitUntil(done);
-    if (!request->Succeeded()) {
+    const long code = request->ResponseCode();
+    if (!request->Succeeded() && code < 400) {
         Engine::Debug::LogError("Error: " + request->Error());
         co_return;
     }
+    // A refused picture's body may still be one.
+    if (code == 404 || code == 403) {
+        Engine::Debug::LogError("Error: " + std::to_string(code));
+        co_await Engine::NextFrame();
+    }
+    if (request->Data().empty()) co_return;
     const auto size = Engine::DecodeImage(request->Data());
     if (!size) {
         Engine::Debug::LogError("Error: the picture of " + request->Url() + " is not an image");

@@ -19,6 +19,7 @@
 #include "platform/SdkCallLog.h"
 #include "platform/UrlOpener.h"
 #include "support/IslandFixture.h"
+#include "support/RecordingServer.h"
 
 namespace {
 
@@ -154,6 +155,8 @@ TEST_F(SocialWindowsTest, PicturesAreAskedForOnlyWhenShownAndKeepTheTemplateOnBa
     std::ofstream(Pictures() / "big.png", std::ios::binary)
         << std::string(UIFriend::kMaxPictureBytes + 10, 'x');
     std::ofstream(Pictures() / "garbage.png", std::ios::binary) << "<html>not a picture</html>";
+    const TestSupport::RecordingServer refused(std::string(reinterpret_cast<const char*>(kPng), sizeof kPng),
+                                               "404 Not Found");
     Engine::GameObject* parent = Engine::GameObject::Create("Rows");
     struct Case {
         const char* name;
@@ -162,14 +165,16 @@ TEST_F(SocialWindowsTest, PicturesAreAskedForOnlyWhenShownAndKeepTheTemplateOnBa
         bool active;
         bool asks;
         bool replaced;
+        bool logged;
     };
     const Case cases[] = {
-        {"image", PictureUrl("c.png"), false, true, true, true},
-        {"silhouette", PictureUrl("c.png"), true, true, false, false},
-        {"inactive", PictureUrl("c.png"), false, false, false, false},
-        {"404", PictureUrl("missing.png"), false, true, true, false},
-        {"oversize", PictureUrl("big.png"), false, true, true, false},
-        {"garbage", PictureUrl("garbage.png"), false, true, true, false},
+        {"image", PictureUrl("c.png"), false, true, true, true, false},
+        {"silhouette", PictureUrl("c.png"), true, true, false, false, false},
+        {"inactive", PictureUrl("c.png"), false, false, false, false, false},
+        {"404", PictureUrl("missing.png"), false, true, true, false, true},
+        {"404 with a picture", refused.BaseUrl() + "c.png", false, true, true, true, true},
+        {"oversize", PictureUrl("big.png"), false, true, true, false, true},
+        {"garbage", PictureUrl("garbage.png"), false, true, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,7 +189,7 @@ TEST_F(SocialWindowsTest, PicturesAreAskedForOnlyWhenShownAndKeepTheTemplateOnBa
         TestSupport::StepUntilNetwork([] { return Engine::WebRequest::InFlightCount() == 0; });
         TestSupport::Step(1.0f / 60, 2);
         EXPECT_EQ(row->iconImage->sprite() != UIFriend::kSilhouette, c.replaced) << row->iconImage->sprite();
-        EXPECT_EQ(capture.ContainsSubstring("Error: "), c.asks && !c.replaced);
+        EXPECT_EQ(capture.ContainsSubstring("Error: "), c.logged);
         if (c.replaced) {
             const auto info = Engine::UI::SpriteTable::Info(row->iconImage->sprite());
             ASSERT_TRUE(info);

@@ -14,10 +14,11 @@
 namespace TestSupport {
 
 // A loopback server that keeps each request as the bytes that arrived (header order included) and answers
-// every one with the same JSON reply, then closes the connection.
+// every one with the same reply and status, then closes the connection.
 class RecordingServer {
 public:
-    explicit RecordingServer(std::string reply = R"({"status":"ok"})") : reply_(std::move(reply)) {
+    explicit RecordingServer(std::string reply = R"({"status":"ok"})", std::string status = "200 OK")
+        : reply_(std::move(reply)), status_(std::move(status)) {
         fd_ = detail::BindLoopback(port_);
         if (fd_ < 0 || ::listen(fd_, 16) != 0) throw std::runtime_error("RecordingServer cannot listen");
         thread_ = std::thread([this] { Serve(); });
@@ -46,8 +47,9 @@ private:
                 requests_.push_back(Read(client));
             }
             const std::string answer =
-                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                std::to_string(reply_.size()) + "\r\nConnection: close\r\n\r\n" + reply_;
+                "HTTP/1.1 " + status_ +
+                "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(reply_.size()) +
+                "\r\nConnection: close\r\n\r\n" + reply_;
             (void)!::write(client, answer.data(), answer.size());
             ::close(client);
         }
@@ -71,6 +73,7 @@ private:
     }
 
     std::string reply_;
+    std::string status_;
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;
