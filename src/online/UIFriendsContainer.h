@@ -23,8 +23,9 @@ struct Friend {
 namespace FriendPictures {
 // Pictures larger than this are dropped unread.
 inline constexpr std::size_t kMaxBytes = 1024 * 1024;
-// Fetches the picture at the url and shows it on the image as the sprite of that name; error answers, bodies
-// too large and bodies that are no image are logged and keep the image's picture.
+// Fetches the picture at the url and shows it on the image as the sprite of that name; a 404 or 403 is logged
+// and its body shown a frame later. Failed requests, bodies too large and bodies that are no image are logged
+// and keep the image's picture.
 Engine::Routine Download(Engine::Ref<Engine::UI::Image> image, std::string url, std::string sprite);
 // Dresses the object as a friend's row of that height and adds the picture at its left end, showing the
 // template's silhouette; returns the picture.
