@@ -167,9 +167,9 @@ struct Shot {
     std::vector<Render::DrawnText> drawn;
     std::set<std::string> worldScenes;
     std::string scene;
-    // The walkers' speech and quest-icon bubbles come and go at random; kept out of a picture unless it is
-    // one of a bubble.
-    bool bubbles = false;
+    // The walkers' speech and quest-icon bubbles come and go at random; kept out of a picture but for the
+    // one it is of.
+    const Engine::GameObject* bubble = nullptr;
 };
 
 nlohmann::json ToJson(const Box& box) {
@@ -360,12 +360,23 @@ private:
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
                     name + ".png";
-        const bool quiet = !shot.bubbles && UIGameController::HasInstance();
-        const Ref<UIBubbles> walkers = quiet ? UIGameController::Instance()->bubbles : Ref<UIBubbles>();
-        if (walkers) walkers->gameObject().SetActive(false);
+        std::vector<Ref<GameObject>> hidden;
+        if (UIGameController::HasInstance() && UIGameController::Instance()->bubbles) {
+            UIBubbles& bubbles = *UIGameController::Instance()->bubbles;
+            const auto hide = [&](GameObject& bubble) {
+                if (&bubble == shot.bubble || !bubble.activeSelf()) return;
+                bubble.SetActive(false);
+                hidden.emplace_back(&bubble);
+            };
+            for (const Ref<UIDialogueBubble>& each : bubbles.dialogueBubbles)
+                if (each) hide(each->gameObject());
+            for (const Ref<UIQuestIconBubble>& each : bubbles.questIconsBubbles)
+                if (each) hide(each->gameObject());
+        }
         state->pending = std::move(shot);
         co_await NextFrame();
-        if (walkers) walkers->gameObject().SetActive(true);
+        for (const Ref<GameObject>& bubble : hidden)
+            if (bubble) bubble->SetActive(true);
     }
     Routine CaptureWindow(const std::string& name, const UIBaseWindow& window) {
         Shot shot;
@@ -687,10 +698,11 @@ Routine TourGuide::BubbleAndInterlude() {
         const Ref<UIDialogueBubble> bubble(hud->bubbles->ShowDialogueBubble(
             *shown, Language::Get("Motivation.Beach", "Phrases_Motivation")));
         for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
+        co_await WalkersAway();
         if (bubble) {
             Shot shot;
             shot.caption = "a speech bubble over " + shown->gameObject().name();
-            shot.bubbles = true;
+            shot.bubble = &bubble->gameObject();
             shot.texts.push_back(TextPart(*bubble->dialogueTextElement));
             co_await Capture("bubble", std::move(shot));
             bubble->Hide();
