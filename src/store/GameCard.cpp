@@ -22,7 +22,7 @@ namespace {
 // The card's rect is set by the tab it lies in: the banner takes its left part, the game's name and the play
 // label the rest.
 constexpr float kPadding = 20;
-constexpr float kBannerShare = 0.6f;
+constexpr float kBannerShare = 0.5f;
 constexpr int kFont = 56;
 
 const CrossPromoSettings* Settings() {
