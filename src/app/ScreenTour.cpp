@@ -122,6 +122,7 @@
 #include "ui/UICurrencyController.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
+#include "ui/UISettingsWindow.h"
 #include "ui/UIUserInputWindow.h"
 
 namespace Game {
@@ -302,6 +303,7 @@ private:
     Routine AreaReward();
     Routine SharingAndReminders();
     Routine IslandWindows();
+    Routine MoreGamesCards();
     Routine JournalTabs();
     Routine DailyBonus();
     Routine ThanksChest();
@@ -533,6 +535,7 @@ Routine TourGuide::Walk() {
     co_await AreaReward();
     co_await SharingAndReminders();
     co_await IslandWindows();
+    co_await MoreGamesCards();
     co_await JournalTabs();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -861,6 +864,26 @@ Routine TourGuide::IslandWindows() {
         co_await CaptureWindow("hud-" + name, *opened);
         co_await CloseAll();
     }
+}
+
+// The settings window on its more-games tab, opened by the tab's button: a card per promoted game.
+Routine TourGuide::MoreGamesCards() {
+    co_await CloseAll();
+    const Ref<UISettingsWindow> settings(UIGameController::Instance()->GetWindow<UISettingsWindow>());
+    if (!settings) {
+        Debug::LogError("[x] ScreenTour >> no settings window");
+        state->failed = true;
+        co_return;
+    }
+    settings->OpenWindow();
+    const std::function<bool()> opened = [settings] {
+        return settings && settings->IsWindowCompletelyOpen();
+    };
+    co_await Until(opened, "the settings window");
+    if (settings) co_await Tap(*settings->windowTabs->_moreGamesButton);
+    co_await WaitForSeconds(0.3);
+    if (settings) co_await CaptureWindow("settings-more-games", *settings);
+    co_await CloseAll();
 }
 
 // The HUD's journal button with its badge lit, then the journal on each of its four tabs, each opened by its

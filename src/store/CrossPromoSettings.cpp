@@ -2,6 +2,7 @@
 
 #include "core/content/CommonSprites.h"
 #include "engine/Log.h"
+#include "platform/Platform.h"
 
 std::string CrossPromoSettings::Check() const {
     if (ShowCount < 0) return "ShowCount";
@@ -34,4 +35,16 @@ std::vector<const CrossPromoSettings::GameInfo*> CrossPromoSettings::DisplayOrde
     for (const GameInfo& game : Games)
         if (game.gameID != ActiveGame) order.push_back(&game);
     return order;
+}
+
+std::vector<std::string> CrossPromoSettings::GameIds() const {
+    std::vector<std::string> ids;
+    for (const GameInfo& game : Games) ids.push_back(game.gameID);
+    return ids;
+}
+
+bool CrossPromoSettings::StartGameOrStorePage(const std::string& bundleId, const std::string& storeLink) {
+    if (Platform::PackageManager().StartLaunchIntent(bundleId)) return true;
+    Platform::UrlOpener().OpenURL(storeLink);
+    return false;
 }

@@ -46,6 +46,11 @@ public:
     std::string GetIcon() const;
     // The games with the favoured one first, the others in asset order.
     std::vector<const GameInfo*> DisplayOrder() const;
+    // The games' ids in asset order.
+    std::vector<std::string> GameIds() const;
+
+    // Starts the game installed under the package id, else opens its store page; true when the game started.
+    static bool StartGameOrStorePage(const std::string& bundleId, const std::string& storeLink);
 
 private:
     mutable bool _reportedNoActiveGame = false;

@@ -21,6 +21,7 @@
 #include "store/AdsController.h"
 #include "store/CrossPromoSettings.h"
 #include "store/CrossvaneWrapper.h"
+#include "store/GameCard.h"
 #include "store/IapController.h"
 #include "store/StoreHudButtons.h"
 #include "store/UIBankLoadingWindow.h"
@@ -66,6 +67,7 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
     windows.AddIslandWindow<UIBankLoadingWindow>();
+    GameCard::Register();
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(
         [](Engine::GameObject& root, UINoInternetConnectionForAdsPopup& popup) {
@@ -100,12 +102,8 @@ void RegisterHudHandlers(UIGameController& hud) {
                 "[ERROR] UIGameController >> StartPlayOrRedirect(): no active cross-promotion game");
             return;
         }
-        if (Platform::PackageManager().StartLaunchIntent(game->bundleId)) {
-            owner->CrossPromoIcon_Analytics(false);
-        } else {
-            Platform::UrlOpener().OpenURL(game->linkToGooglePlay);
-            owner->CrossPromoIcon_Analytics(true);
-        }
+        owner->CrossPromoIcon_Analytics(
+            !CrossPromoSettings::StartGameOrStorePage(game->bundleId, game->linkToGooglePlay));
     };
     hud.handlers.crossPromoAnalytics = [owner](bool isFailedOpenGame) {
         Norvanes::Analytics::BackOfficeAnalytics::CrossPromoIconContainer container;

@@ -88,6 +88,11 @@ void UILivesGift::SetOrigin(std::shared_ptr<GiftNode> gift) {
     ShowAmount(*this, origin.get());
 }
 
+void UIAdsRewardGift::SetOrigin(std::shared_ptr<GiftNode> gift) {
+    UIBaseGift::SetOrigin(std::move(gift));
+    ShowAmount(*this, origin.get());
+}
+
 void UIAnimatedGift::OnGiftClick() {
     StartRoutine(Present());
 }
@@ -99,13 +104,14 @@ Engine::Routine UIAnimatedGift::Present() {
     if (callback) callback(*this);
 }
 
+float PlayGiftState(Engine::Animator* animator, std::string_view state) {
+    if (!animator) return 0;
+    animator->Play(state);
+    return animator->GetCurrentAnimatorStateInfo(0).length;
+}
+
 Engine::Routine UIAnimatedGift::OpenGift() {
-    float wait = 0;
-    if (animController) {
-        animController->Play(OPEN_GIFT_ANIMATION);
-        wait = animController->GetCurrentAnimatorStateInfo(0).length;
-    }
-    co_await Engine::WaitForSeconds(wait);
+    co_await Engine::WaitForSeconds(PlayGiftState(animController.Get(), OPEN_GIFT_ANIMATION));
 }
 
 Engine::Routine UIAnimatedGift::SendGiftStart() {
@@ -152,15 +158,22 @@ void UIAnimatedGift::CloseGift() {
 }
 
 Engine::GameObject* UIAnimatedGift::FlightTarget(const GiftNode& gift) {
+    if (const auto* currency = dynamic_cast<const ICurrencyGift*>(&gift))
+        return CurrencyTarget(currency->ValueType());
+    return HeartsTarget();
+}
+
+Engine::GameObject* UIAnimatedGift::CurrencyTarget(SoftCurrencyType currency) {
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    UICurrencyItem* item =
+        hud && hud->currencyController ? hud->currencyController->GetCurrencyItem(currency) : nullptr;
+    Engine::Transform* icon = item ? item->GetIconTransform() : nullptr;
+    return icon ? &icon->gameObject() : nullptr;
+}
+
+Engine::GameObject* UIAnimatedGift::HeartsTarget() {
     UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     if (!hud) return nullptr;
-    if (const auto* currency = dynamic_cast<const ICurrencyGift*>(&gift)) {
-        UICurrencyItem* item = hud->currencyController
-                                   ? hud->currencyController->GetCurrencyItem(currency->ValueType())
-                                   : nullptr;
-        Engine::Transform* icon = item ? item->GetIconTransform() : nullptr;
-        return icon ? &icon->gameObject() : nullptr;
-    }
     UINotificationsPanel* panel = hud->notificationsPanel.Get();
     if (!panel) return nullptr;
     return panel->heartsNotificationElement ? &panel->heartsNotificationElement->gameObject()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/model/SoftCurrencyType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -43,6 +44,12 @@ public:
     void SetOrigin(std::shared_ptr<GiftNode> gift) override;
 };
 
+// A rewarded video's gift: "x" and the amount.
+class UIAdsRewardGift : public UIBaseGift {
+public:
+    void SetOrigin(std::shared_ptr<GiftNode> gift) override;
+};
+
 // A box that presents one gift on a press: it opens, the gift's view rises out of it and flies to where the
 // gift lands on the island HUD. It only shows the gift; its holder grants it.
 class UIAnimatedGift : public Engine::Component {
@@ -64,6 +71,10 @@ public:
     // Where a gift's view flies: the HUD item's icon of a currency gift, else the HUD's lives requests
     // panel; null without a HUD.
     static Engine::GameObject* FlightTarget(const GiftNode& gift);
+    // The HUD item's icon of the currency, and the HUD's lives requests panel (its hearts element when it
+    // has one); null without a HUD.
+    static Engine::GameObject* CurrencyTarget(SoftCurrencyType currency);
+    static Engine::GameObject* HeartsTarget();
 
     Engine::Ref<Engine::Animator> animController;
     Engine::Ref<Engine::GameObject> spawnPosition;
@@ -76,6 +87,10 @@ public:
 private:
     Engine::Routine Present();
 };
+
+// Plays the state on layer 0 and gives how long it lasts, read right after the play request; 0 without an
+// animator.
+float PlayGiftState(Engine::Animator* animator, std::string_view state);
 
 // The gift views' templates "UICurrencyGift" and "UILivesGift" that the gift packs name; once.
 void RegisterGiftTemplates();

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
+#include "analytics/LevelDataHelper.h"
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/audio/AudioManager.h"
@@ -38,6 +39,13 @@ AudioManager* Audio() {
     return AudioManager::HasInstance() ? AudioManager::Instance() : nullptr;
 }
 
+// The back office's events; none without the Core.
+Norvanes::Analytics::BackOfficeWrapper* BackOffice() {
+    if (!Core::HasInstance()) return nullptr;
+    auto* analytics = Core::Instance()->AnalyticsController();
+    return analytics ? analytics->BackOffice() : nullptr;
+}
+
 // The game server's and the social network's services; none without the Core.
 IOnlineServices* Online() {
     return Core::HasInstance() ? Core::Instance()->Service<IOnlineServices>() : nullptr;
@@ -53,6 +61,7 @@ constexpr float kHeaderRow = 120;
 constexpr float kCloseRow = 140;
 constexpr float kRow = 110;
 constexpr float kGap = 20;
+constexpr float kCardRow = 300;
 constexpr int kTitleFont = 64;
 
 // Places the object between the window's sides, from `bottom` to `top` canvas units above the window's
@@ -87,6 +96,28 @@ void StackCommonRows(UISettingsWindowTabs& tabs) {
     PopupTemplates::Place(*rows, {0, 1}, {1, 1}, {0, -height}, {0, 0});
 }
 
+// The more-games cards stacked under the top of their scroll view, a card's row each.
+void StackCards(Engine::Transform& cards) {
+    const int count = cards.childCount();
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<float>(i);
+        PopupTemplates::Place(*cards.GetChild(i), {0, 1}, {1, 1}, {0, -at * (kCardRow + kGap) - kCardRow},
+                              {0, -at * (kCardRow + kGap)});
+    }
+    const float height = count > 0 ? static_cast<float>(count) * (kCardRow + kGap) - kGap : 0;
+    PopupTemplates::Place(cards, {0, 1}, {1, 1}, {0, -height}, {0, 0});
+}
+
+// A tab that scrolls vertically its child `content`; a clear image over it takes a drag that starts between
+// its rows.
+Engine::UI::ScrollRect* MakeScrolling(Engine::GameObject& tab, Engine::Transform* content) {
+    tab.AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    auto* scroll = tab.AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetContent(content);
+    return scroll;
+}
+
 // The window's own layout: the title, the tab bar, the shown tab's content under it and the close button at
 // the bottom; the name panel lies over the tab's content.
 void LayOut(Engine::GameObject& root, UISettingsWindow& settings) {
@@ -113,12 +144,10 @@ void LayOut(Engine::GameObject& root, UISettingsWindow& settings) {
     Band(close.transform(), kMargin, kMargin + kCloseRow);
     PopupTemplates::DressRow(close);
 
-    // A clear image over the common tab takes a drag that starts between its rows.
-    tabs._commonTab->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
-    auto* scroll = tabs._commonTab->AddComponent<Engine::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetContent(tabs._commonTab->transform().Find("Rows"));
+    MakeScrolling(*tabs._commonTab, tabs._commonTab->transform().Find("Rows"));
     StackCommonRows(tabs);
+    tabs._moreGamesScroll = MakeScrolling(*tabs._moreGamesTab, &settings.parentForGameCards->transform());
+    StackCards(settings.parentForGameCards->transform());
     PopupTemplates::StackRows(tabs._communityTab->transform(), kRow, kGap);
     Engine::GameObject& names = settings.ChangeNameMenu->gameObject();
     PopupTemplates::AddPanel(names, "ChangeNameMenu");
@@ -144,6 +173,8 @@ void UISettingsWindowTabs::OnClickCommonButton() {
 }
 void UISettingsWindowTabs::OnClickMoreGamesButton() {
     Show(kMoreGamesTab);
+    if (_moreGamesScroll) _moreGamesScroll->SetVerticalNormalizedPosition(1);
+    if (_settingsWindow) _settingsWindow->OnMoreGamesButtonClick();
 }
 void UISettingsWindowTabs::OnClickCommunityButton() {
     Show(kCommunityTab);
@@ -221,10 +252,45 @@ void UISettingsWindow::CloseWindow() {
     }
     IsLanguagePopupOpen = false;
     IsChangeNamePopupOpen = false;
+    SendMoreGamesClosed();
+    _isMoreGamesTabClicked = false;
+    _isGameButtonClicked = false;
     UIBaseWindow::CloseWindow([] {
         if (UIGameController* windows = UIGameController::Instance())
             windows->DestroyWindow<UISettingsWindow>();
     });
+}
+
+UISettingsWindow::MoreGamesContent& UISettingsWindow::MoreGames() {
+    static MoreGamesContent content;
+    return content;
+}
+
+void UISettingsWindow::OnMoreGamesButtonClick() {
+    _isMoreGamesTabClicked = true;
+    const MoreGamesContent& content = MoreGames();
+    if (parentForGameCards && parentForGameCards->transform().childCount() == 0 && content.makeCards) {
+        _gameCards =
+            content.makeCards(parentForGameCards->transform(), [self = Engine::Ref<UISettingsWindow>(this)] {
+                if (self) self->Callback_GameButtonWasClicked();
+            });
+        StackCards(parentForGameCards->transform());
+    }
+    namespace BO = Norvanes::Analytics::BackOfficeAnalytics;
+    BO::MoreGamesOpenContainer container;
+    container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
+    if (content.gameIds) container.GameShowed = BO::FirstFiveGames(content.gameIds(true));
+    if (auto* office = BackOffice()) office->MoreGamesOpen()->Send(container);
+}
+
+void UISettingsWindow::SendMoreGamesClosed() {
+    if (!_isMoreGamesTabClicked || _isGameButtonClicked) return;
+    namespace BO = Norvanes::Analytics::BackOfficeAnalytics;
+    BO::MoreGamesActionContainer container;
+    container.LevelId = Norvanes::Analytics::LevelDataHelper::Get_LevelId_Main();
+    container.ButtonsAction = 0;
+    if (MoreGames().gameIds) container.GameShowed = BO::FirstFiveGames(MoreGames().gameIds(false));
+    if (auto* office = BackOffice()) office->MoreGamesAction()->Send(container);
 }
 
 void UISettingsWindow::OnSwitchMusic(bool value) {
@@ -319,9 +385,7 @@ void UISettingsWindow::OnReportIssueButtonClick() {
 
 void UISettingsWindow::OnRateUsButtonClick() {
     AppUtils::OpenLinkInNewTab(Constants::LINK_RATE_US_GOOGLE_PLAY(), false);
-    if (Core::HasInstance())
-        if (auto* analytics = Core::Instance()->AnalyticsController())
-            analytics->BackOffice()->RateApp()->Send({"SettingsWindow", "User"});
+    if (auto* office = BackOffice()) office->RateApp()->Send({"SettingsWindow", "User"});
 }
 
 void UISettingsWindow::OnVisitFacebookButtonClick() {
@@ -521,6 +585,7 @@ void UISettingsWindow::AddTemplate(PopupsDatabase& database) {
         Bind(community, "Youtube", settings, &UISettingsWindow::OnVisitYoutubeButtonClick);
         Bind(community, "Instagram", settings, &UISettingsWindow::OnVisitInstagramButtonClick);
         Bind(community, "Twitter", settings, &UISettingsWindow::OnVisitTwitterButtonClick);
+        settings.parentForGameCards = Child(*tabs->_moreGamesTab, "Cards");
 
         PopupTemplates::AddLocalizedLabel(
             *Bind(root, "Close", settings,

@@ -12,6 +12,8 @@
 #include "economy/RewardBonus.h"
 #include "economy/UIThanxForWatching.h"
 #include "engine/Files.h"
+#include "shell/SceneLoader.h"
+#include "shell/UISceneLoadingScreen.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/Flights.h"
 #include "support/IslandFixture.h"
@@ -229,6 +231,29 @@ TEST_F(RewardChestPendingTest, APendingRewardReopensTheWindowAtTheIslandStart) {
     ASSERT_NO_FATAL_FAILURE(EnterIsland());
     auto* window = hud->GetWindow<UIThanxForWatching>();
     ASSERT_TRUE(TestSupport::StepUntil([&] { return window && window->IsWindowVisible(); }, 600));
+}
+
+// Back on the island from a level, the pending window waits a second after the island's checks start.
+TEST_F(RewardChestPendingTest, APendingRewardReopensTheWindowASecondAfterAReturnToTheIsland) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    core->SceneLoader()->Load_Bubbles();
+    ASSERT_TRUE(TestSupport::StepUntil([] {
+        return IsActive(SceneNames::kLevel) &&
+               UIMainController::Instance()->GetWindow<UISceneLoadingScreen>()->IsWindowCompletelyClosed();
+    }));
+    progress->ADS_isShowRewardPopup = true;
+    log->Clear();
+    core->SceneLoader()->Load_Locations();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return log->ContainsSubstring("back-on-the-island checks"); },
+                                       600, 0.02f));
+    const auto shown = [] {
+        const UIThanxForWatching* window = UIGameController::Instance()->GetWindow<UIThanxForWatching>();
+        return window && window->IsWindowVisible();
+    };
+    TestSupport::Step(0.02f, 45);
+    EXPECT_FALSE(shown()) << "not at once";
+    TestSupport::Step(0.02f, 10);
+    EXPECT_TRUE(shown());
 }
 
 // Each reward type's grant and reports, taken from a window opened for a button's video: the Ad event with

@@ -8,15 +8,18 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "online/OnlineHudElements.h"
 #include "story/AllGiftsPacks.h"
 #include "story/NodeRegistry.h"
+#include "story/UIAdvertisementGift.h"
 #include "story/UIAnimatedGift.h"
 #include "support/Flights.h"
 #include "support/IslandFixture.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UICurrencyController.h"
+#include "ui/UIPopupWindow.h"
 
 namespace {
 
@@ -204,6 +207,96 @@ TEST_F(AnimatedGiftTest, EveryShippedGiftHasAViewShowingItsAmount) {
             Engine::Destroy(*object);
         }
     }
+}
+
+// The chests of a popup: one opens at a time, until the popup holding the opened one has closed or the
+// opened chest is gone.
+TEST_F(AnimatedGiftTest, AnAdvertisementChestOpensAloneUntilItsPopupHasClosed) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Popup", &hud->transform());
+    auto* popup = holder->AddComponent<UIPopupWindow>();
+    popup->group = holder->AddComponent<Engine::UI::CanvasGroup>();
+    popup->OpenWindow();
+    const auto controller = Engine::AnimatorController::FromJson(Engine::Json::parse(R"({"layers": [
+        {"defaultState": "Close", "states": [{"name": "Close", "length": 0.5}, {"name": "Open", "length": 0.5}]}]})"));
+    int sent[2] = {0, 0};
+    UIAdvertisementGift* chests[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* object = Engine::GameObject::Create("Chest", &popup->transform());
+        chests[i] = object->AddComponent<UIAdvertisementGift>();
+        chests[i]->animator = object->AddComponent<Engine::Animator>();
+        chests[i]->animator->SetRuntimeAnimatorController(controller);
+        chests[i]->popup = popup;
+        chests[i]->onSend = [&sent, i] { ++sent[i]; };
+    }
+    TestSupport::Step();
+    chests[0]->OnGiftClick();
+    Seconds(0.45f);
+    EXPECT_EQ(chests[0]->animator->GetCurrentAnimatorStateInfo(0).name, "Open");
+    EXPECT_EQ(sent[0], 0) << "sent once the opening has played";
+    Seconds(0.1f);
+    EXPECT_EQ(sent[0], 1);
+
+    chests[0]->OnGiftClick();
+    chests[1]->OnGiftClick();
+    Seconds(1);
+    EXPECT_EQ(sent[0] + sent[1], 1) << "a used chest blocks every click";
+    chests[0]->OnCloseGift();
+    Seconds(1.05f);
+    EXPECT_EQ(chests[0]->animator->GetCurrentAnimatorStateInfo(0).name, "Close");
+
+    chests[0]->OnCloseWindow();
+    Seconds(0.75f);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_TRUE(UIAdvertisementGift::wasUsed);
+    Seconds(0.1f);
+    EXPECT_FALSE(popup->IsWindowVisible());
+    chests[1]->OnGiftClick();
+    Seconds(0.55f);
+    EXPECT_EQ(sent[1], 1) << "after the close a chest opens again";
+
+    Engine::Destroy(chests[1]->gameObject());
+    TestSupport::Step();
+    EXPECT_FALSE(UIAdvertisementGift::wasUsed) << "a chest gone before its popup closed frees the others";
+}
+
+// The reward's flight: the gift object hides, a copy of the icon flies to the HUD's coins and is gone; the
+// hearts' target is the HUD's hearts element. The ads reward's view shows "x" and its amount.
+TEST_F(AnimatedGiftTest, AnAdvertisementChestsRewardFliesToItsPlaceOnTheHud) {
+    ASSERT_TRUE(hud->notificationsPanel && hud->notificationsPanel->heartsNotificationElement);
+    UICurrencyItem* coins = hud->currencyController->GetCurrencyItem(SoftCurrencyType::Coins);
+    Engine::GameObject* object = Engine::GameObject::Create("Chest", &hud->transform());
+    PopupTemplates::Place(object->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-100, -100}, {100, 100});
+    auto* chest = object->AddComponent<UIAdvertisementGift>();
+    chest->gift = Engine::GameObject::Create("Gift", &object->transform());
+    chest->giftIcon =
+        Engine::GameObject::Create("Icon", &object->transform())->AddComponent<Engine::UI::Image>();
+    chest->giftIcon->gameObject().SetActive(false);
+    chest->SetGiftIcon();
+    EXPECT_TRUE(chest->giftIcon->gameObject().activeSelf());
+    EXPECT_TRUE(chest->giftIcon->preserveAspect());
+    const Engine::Vector3 hearts =
+        GameObjectExtensions::ViewPoint(hud->notificationsPanel->heartsNotificationElement->gameObject());
+    EXPECT_EQ(chest->GetEndPoint(1), hearts);
+    const Engine::Vector3 end = chest->GetEndPoint(0);
+    EXPECT_EQ(end, GameObjectExtensions::ViewPoint(coins->GetIconTransform()->gameObject()));
+
+    chest->PlayAnimation();
+    EXPECT_FALSE(chest->gift->activeSelf());
+    ASSERT_EQ(object->transform().childCount(), 3);
+    const Engine::Ref<Engine::GameObject> copy(&object->transform().GetChild(2)->gameObject());
+    Seconds(0.45f);
+    ASSERT_TRUE(copy);
+    EXPECT_LT(copy->transform().localScale().x, 0.6f);
+    Seconds(0.1f);
+    EXPECT_FALSE(copy) << "the copy is gone once it has flown";
+
+    auto* view = Engine::GameObject::Create("Reward", &hud->transform())->AddComponent<UIAdsRewardGift>();
+    view->text = Engine::GameObject::Create("Text", &view->transform())->AddComponent<Engine::UI::Text>();
+    const auto node =
+        Gift(R"({"$type": "CurrencyGiftNode", "giftName": "coins", "value": 10, "valueType": 1})");
+    view->SetOrigin(node);
+    EXPECT_EQ(view->text->text(), "x10");
+    EXPECT_EQ(view->GetOrigin(), node);
 }
 
 }  // namespace

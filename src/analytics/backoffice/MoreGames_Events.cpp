@@ -17,6 +17,12 @@ void PutGamesShowed(BackOfficeEvent& event, const GamesShowed& games) {
 
 }  // namespace
 
+GamesShowed FirstFiveGames(const std::vector<std::string>& gameIds) {
+    GamesShowed games{};
+    for (std::size_t i = 0; i < games.size() && i < gameIds.size(); ++i) games[i] = gameIds[i];
+    return games;
+}
+
 void MoreGamesOpen_Event::Send(const MoreGamesOpenContainer& c) {
     BackOfficeEvent event("MoreGamesOpen_Event");
     event.Int("level_id", "levelId", c.LevelId);

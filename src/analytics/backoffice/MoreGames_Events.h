@@ -3,11 +3,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Norvanes::Analytics::BackOfficeAnalytics {
 
 // GameShowed_1 to GameShowed_5: the ids of the games shown, null past the last one.
 using GamesShowed = std::array<std::optional<std::string>, 5>;
+// The first five of the ids.
+GamesShowed FirstFiveGames(const std::vector<std::string>& gameIds);
 
 struct MoreGamesOpenContainer {
     int LevelId = 0;
