@@ -68,7 +68,8 @@ void IslandScene::CloseAllOpenedWindow() {
 }
 
 bool IslandScene::IsWindowOpen() const {
-    const UIGameController* windows = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    const UIGameController* windows =
+        UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     return windows && windows->IsHaveOpenedWindows();
 }
 

@@ -77,8 +77,8 @@ void FUEDataController::SaveAllStoredTutorials() {
 bool FUEDataController::IsAllTutorialsCompleted() {
     if (!_loader || !_saver) return false;
     const std::vector<std::string> keys = _loader->GetAllTutorialKeys();
-    return !keys.empty() &&
-           std::all_of(keys.begin(), keys.end(), [&](const std::string& key) { return _saver->IsCompleted(key); });
+    return !keys.empty() && std::all_of(keys.begin(), keys.end(),
+                                        [&](const std::string& key) { return _saver->IsCompleted(key); });
 }
 
 }  // namespace FUE::Core

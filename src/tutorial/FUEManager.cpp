@@ -29,7 +29,8 @@ bool ActiveSceneIs(const char* name) {
 void FUEManager::CheckSkippedTutorials() {
     if (!_dataController) return;
     const std::vector<std::string> started = _dataController->GetStartedTutorials();
-    const std::vector<std::string> waiting = _dataController->GetStoredTutorials().value_or(std::vector<std::string>{});
+    const std::vector<std::string> waiting =
+        _dataController->GetStoredTutorials().value_or(std::vector<std::string>{});
     for (const std::string& key : started) {
         if (std::find(waiting.begin(), waiting.end(), key) != waiting.end()) continue;
         if (_fueAnalytics) _fueAnalytics->FUEWasSkipped(key);
@@ -84,7 +85,8 @@ void FUEManager::DoStep(const TutorialData::StepData& step) {
         if (!step.clickAnywhere && _bgController) _bgController->BlockInput({});
         _nextStepRoutine = StartRoutine(AdvanceAfter(step.waitTime));
     }
-    if (_popupController) _popupController->ShowPopup(step.popupKey, step.marginFromBottom, step.showConfirmBtn);
+    if (_popupController)
+        _popupController->ShowPopup(step.popupKey, step.marginFromBottom, step.showConfirmBtn);
     PauseGameInBubbleScene(true);
     if (!step.targetKeys.empty() && _targetController) {
         _targetController->ShowTargets(step.targetKeys, step.targetsToClick, step.targetPulse, next);
@@ -97,8 +99,9 @@ void FUEManager::DoStep(const TutorialData::StepData& step) {
     if (!step.cameraTargetKey.empty() && _targetController) {
         _targetController->CameraOnTarget(step.cameraTargetKey);
         if (!step.cameraPointerType.empty())
-            _targetController->PointOnTargets({step.cameraTargetKey}, step.cameraPointerType, step.pointerScale,
-                                              step.pointerAction, step.pointerYOffset, step.pointerAngle);
+            _targetController->PointOnTargets({step.cameraTargetKey}, step.cameraPointerType,
+                                              step.pointerScale, step.pointerAction, step.pointerYOffset,
+                                              step.pointerAngle);
     }
     if (!step.menuCommand.empty()) {
         if (_gameMenuManager) _gameMenuManager->DoCommand(step.menuCommand);

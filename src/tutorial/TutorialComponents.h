@@ -38,8 +38,9 @@ public:
 // Highlights, pointers and the island camera's target.
 class TargetController : public Engine::Component {
 public:
-    virtual void ShowTargets(const std::vector<std::string>& targetKeys, const std::vector<bool>& clickOnTargets,
-                             const std::vector<bool>& pulseTargets, Action clickOnTargetAction) = 0;
+    virtual void ShowTargets(const std::vector<std::string>& targetKeys,
+                             const std::vector<bool>& clickOnTargets, const std::vector<bool>& pulseTargets,
+                             Action clickOnTargetAction) = 0;
     virtual void PointOnTargets(const std::vector<std::string>& targetsKeys, const std::string& pointerType,
                                 float pointerScale, const std::string& pointerAction, float pointerYOffset,
                                 float pointerAngle) = 0;

@@ -36,10 +36,11 @@ struct TutorialData {
         bool ignoreHUD = false;
         bool closeAllUI = false;
 
-        ENGINE_JSON_FIELDS(popupKey, marginFromBottom, showConfirmBtn, targetKeys, targetsToClick, targetsToPoint,
-                           targetPulse, cameraTargetKey, pointOnCameraTarget, cameraPointerType, blockInput,
-                           clickAnywhere, pointerType, pointerScale, pointerYOffset, pointerAngle, pointerAction,
-                           hideWorld, waitTime, menuCommand, allowCenterInput, hideHUD, ignoreHUD, closeAllUI)
+        ENGINE_JSON_FIELDS(popupKey, marginFromBottom, showConfirmBtn, targetKeys, targetsToClick,
+                           targetsToPoint, targetPulse, cameraTargetKey, pointOnCameraTarget,
+                           cameraPointerType, blockInput, clickAnywhere, pointerType, pointerScale,
+                           pointerYOffset, pointerAngle, pointerAction, hideWorld, waitTime, menuCommand,
+                           allowCenterInput, hideHUD, ignoreHUD, closeAllUI)
     };
 
     std::string key;

@@ -36,7 +36,9 @@ public:
         calls->push_back("UnlockInput");
         touch = nullptr;
     }
-    void AllowCenterInput(bool allow) override { calls->push_back(std::string("AllowCenterInput ") + (allow ? "on" : "off")); }
+    void AllowCenterInput(bool allow) override {
+        calls->push_back(std::string("AllowCenterInput ") + (allow ? "on" : "off"));
+    }
     Calls* calls = nullptr;
     Action touch;
 };
@@ -44,7 +46,8 @@ public:
 class RecordingPopup : public PopupController {
 public:
     void ShowPopup(const std::string& key, float margin, bool confirm) override {
-        calls->push_back("ShowPopup " + key + " " + std::to_string(margin).substr(0, 4) + (confirm ? " confirm" : ""));
+        calls->push_back("ShowPopup " + key + " " + std::to_string(margin).substr(0, 4) +
+                         (confirm ? " confirm" : ""));
     }
     void HidePopup() override { calls->push_back("HidePopup"); }
     Calls* calls = nullptr;
@@ -57,8 +60,8 @@ public:
         calls->push_back("ShowTargets " + Join(keys));
         this->click = std::move(click);
     }
-    void PointOnTargets(const std::vector<std::string>& keys, const std::string& pointer, float, const std::string&,
-                        float, float) override {
+    void PointOnTargets(const std::vector<std::string>& keys, const std::string& pointer, float,
+                        const std::string&, float, float) override {
         calls->push_back("PointOnTargets " + Join(keys) + " " + pointer);
     }
     void StopPointing() override { calls->push_back("StopPointing"); }
@@ -113,8 +116,12 @@ public:
         if (!IsCompleted(key)) completed.push_back(key);
     }
     void MarkAsStarted(const std::string& key) override { started.push_back(key); }
-    bool IsCompleted(const std::string& key) override { return std::count(completed.begin(), completed.end(), key); }
-    bool IsStarted(const std::string& key) override { return std::count(started.begin(), started.end(), key); }
+    bool IsCompleted(const std::string& key) override {
+        return std::count(completed.begin(), completed.end(), key);
+    }
+    bool IsStarted(const std::string& key) override {
+        return std::count(started.begin(), started.end(), key);
+    }
     std::vector<std::string> GetStartedTutorials() override { return started; }
     std::vector<std::string> GetCompletedTutorials() override { return completed; }
     void ClearAllStarted() override { started.clear(); }
@@ -209,7 +216,8 @@ TEST_F(FUEManagerTest, AStepListReadsItsDefaultsAndIgnoresOtherNames) {
     EXPECT_FALSE(FlagAt(step.targetsToPoint, 0));
     EXPECT_TRUE(FlagAt(step.targetsToPoint, 1));
     EXPECT_FALSE(FlagAt(step.targetsToPoint, 2));
-    EXPECT_FALSE(Engine::FromJson<TutorialData>(*Engine::ParseJson(R"({"stepsData":[{"waitTime":"long"}]})")));
+    EXPECT_FALSE(
+        Engine::FromJson<TutorialData>(*Engine::ParseJson(R"({"stepsData":[{"waitTime":"long"}]})")));
 }
 
 TEST_F(FUEManagerTest, NothingToRunCallsBackAtOnceAndStaysIdle) {
@@ -241,7 +249,8 @@ TEST_F(FUEManagerTest, AStepAsksThePartsItsFlagsName) {
         {R"({"targetKeys":["a","b","c"],"targetsToPoint":[false,true],"pointerType":"hand"})",
          {"ShowPopup  0.50", "ShowTargets a,b,c", "PointOnTargets b hand"}},
         {R"({"targetKeys":["a"],"targetsToPoint":[true],"cameraTargetKey":"Mill","cameraPointerType":"down"})",
-         {"ShowPopup  0.50", "ShowTargets a", "PointOnTargets a ", "CameraOnTarget Mill", "PointOnTargets Mill down"}},
+         {"ShowPopup  0.50", "ShowTargets a", "PointOnTargets a ", "CameraOnTarget Mill",
+          "PointOnTargets Mill down"}},
         {R"({"menuCommand":"open_journal"})", {"ShowPopup  0.50", "DoCommand open_journal"}},
     };
     for (const auto& [step, expected] : cases) {
@@ -254,6 +263,7 @@ TEST_F(FUEManagerTest, AStepAsksThePartsItsFlagsName) {
         shown.push_back("started t");
         EXPECT_EQ(calls, shown);
         manager->StopTutorial();
+        saver->started.clear();  // else reported skipped at the next start
     }
 }
 

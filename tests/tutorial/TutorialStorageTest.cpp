@@ -96,7 +96,8 @@ TEST_F(TutorialSaverTest, KeysCountWholeInBothLists) {
     EXPECT_EQ(saver->GetStartedTutorials(), Keys{});
 }
 
-// The started list is in the preferences at once and survives a restart; the completed one goes with the save.
+// The started list is in the preferences at once and survives a restart; the completed one goes with the
+// save.
 TEST_F(TutorialSaverTest, StartedIsWrittenAtOnceCompletedByTheNextSave) {
     saver->MarkAsStarted("tutorial_2");
     Engine::PlayerPrefs::Reload();
