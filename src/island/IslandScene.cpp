@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Scene.h"
+#include "island/CameraController.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
 #include "story/UICharacterDialogueWindow.h"
@@ -52,6 +53,33 @@ void IslandScene::RepairSave() {
 
 void IslandScene::ShowHUD() {
     if (UIGameController* windows = UIGameController::Instance()) windows->ShowHUD();
+}
+
+void IslandScene::HideHUD() {
+    if (UIGameController* windows = UIGameController::Instance()) windows->HideHUD();
+}
+
+bool IslandScene::HasWindows() const {
+    return UIGameController::HasInstance();
+}
+
+void IslandScene::CloseAllOpenedWindow() {
+    if (UIGameController* windows = UIGameController::Instance()) windows->CloseAllOpenedWindow();
+}
+
+bool IslandScene::IsWindowOpen() const {
+    const UIGameController* windows =
+        UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    return windows && windows->IsHaveOpenedWindows();
+}
+
+bool IslandScene::IsCameraFrozen() const {
+    const CameraController* camera = CameraController::Instance();
+    return camera && camera->IsFreezed();
+}
+
+void IslandScene::SetCameraFrozen(bool frozen) {
+    if (CameraController* camera = CameraController::Instance()) camera->SetIsFreezed(frozen);
 }
 
 void IslandScene::OfferMoreLives(std::function<void()> accepted) {

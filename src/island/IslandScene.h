@@ -13,6 +13,12 @@ public:
     std::optional<std::string> CurrentChapterId() const override;
     void RepairSave() override;
     void ShowHUD() override;
+    void HideHUD() override;
+    bool HasWindows() const override;
+    void CloseAllOpenedWindow() override;
+    bool IsWindowOpen() const override;
+    bool IsCameraFrozen() const override;
+    void SetCameraFrozen(bool frozen) override;
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;
     void OnBackKey() override;

@@ -2,6 +2,7 @@
 
 #include "bubble/field/FieldController.h"
 #include "bubble/level/HUDController.h"
+#include "bubble/level/SessionAssistant.h"
 #include "tutorial/FUESystem.h"
 
 bool RunningLevel::IsGoalReached() const {
@@ -25,6 +26,31 @@ void RunningLevel::CloseAllOpenedWindow() {
 
 void RunningLevel::SaveAllCompletedTutorials() {
     if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
+}
+
+void RunningLevel::PauseForTutorial(bool pause) {
+    if (SessionAssistant* session = SessionAssistant::Instance()) {
+        if (pause)
+            session->PauseSession(true);
+        else
+            session->ContinueSession();
+    }
+    if (FieldController* field = FieldController::Instance()) {
+        if (pause)
+            field->Hold("tutorial");
+        else
+            field->Release("tutorial");
+    }
+}
+
+void RunningLevel::ShowTopPanel(bool show) {
+    if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
+        hud->ShowTopPanel(show);
+}
+
+void RunningLevel::AddBoosterToTutorial() {
+    if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
+        hud->AddBoosterToTutorial();
 }
 
 bool RunningLevel::IsABLevel() const {

@@ -11,5 +11,8 @@ public:
     void ResetDestroyedBubbles() override;
     void CloseAllOpenedWindow() override;
     void SaveAllCompletedTutorials() override;
+    void PauseForTutorial(bool pause) override;
+    void ShowTopPanel(bool show) override;
+    void AddBoosterToTutorial() override;
     bool IsABLevel() const override;
 };

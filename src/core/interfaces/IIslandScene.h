@@ -26,6 +26,15 @@ public:
     virtual std::optional<std::string> CurrentChapterId() const = 0;
     virtual void RepairSave() = 0;
     virtual void ShowHUD() = 0;
+    virtual void HideHUD() = 0;
+    // The island's window manager exists.
+    virtual bool HasWindows() const = 0;
+    // Closes the open windows (refused while a guided tutorial runs).
+    virtual void CloseAllOpenedWindow() = 0;
+    virtual bool IsWindowOpen() const = 0;
+    // The island camera's freeze, none without the camera.
+    virtual bool IsCameraFrozen() const = 0;
+    virtual void SetCameraFrozen(bool frozen) = 0;
     // The more-lives popup; `accepted` runs when the player accepts.
     virtual void OfferMoreLives(std::function<void()> accepted) = 0;
     // The guide arrow's step of a level start.

@@ -17,6 +17,11 @@ public:
     virtual void CloseAllOpenedWindow() = 0;
     // The guided tutorials completed in the level are kept.
     virtual void SaveAllCompletedTutorials() = 0;
+    // A guided tutorial's step holds the level (the session paused, the field not ready) or lets it go.
+    virtual void PauseForTutorial(bool pause) = 0;
+    virtual void ShowTopPanel(bool show) = 0;
+    // The booster a level's tutorial ends with goes into the gun.
+    virtual void AddBoosterToTutorial() = 0;
 
     // The level field is of an A/B level: the events of other folders then carry the player's group.
     virtual bool IsABLevel() const = 0;
