@@ -6,15 +6,17 @@
 
 #include "engine/Component.h"
 #include "engine/JsonRecord.h"
+#include "journal/JournalAnimalArea.h"
 
-// An animal area's state: its coins and levels.
+// An animal area's state: its coins and levels, and what the journal shows of it.
 struct AnimalAreaData {
     std::string key;
     int currentCoins = 0;
     int currentLevel = 0;
     int maxLevel = 0;
+    JournalAnimalArea journalAnimalArea;
 
-    ENGINE_JSON_FIELDS(key, currentCoins, currentLevel, maxLevel)
+    ENGINE_JSON_FIELDS(key, currentCoins, currentLevel, maxLevel, journalAnimalArea)
 
     // False, with nothing changed, when the area has fewer coins.
     bool TrySubstractCoins(int coins);

@@ -52,8 +52,9 @@ UIJournalTaskElement* CurrentCard() {
 
 enum class Followers { Every, CountedDown };
 
-// The quest becomes Complete and is reported, with those of its followers that the story has (all of them,
-// or only those no other quest still waits for), and the tutorial step "quest_<stepId>_finish".
+// The quest becomes Complete and is reported, with those of its followers that the story has and that are not
+// Complete (all of them, or only those no other quest still waits for), and the tutorial step
+// "quest_<stepId>_finish".
 void CompleteQuest(Quest& quest, const std::string& stepId, Followers followers) {
     quest.MarkComplete();
     if (UIGameController::HasInstance())
@@ -65,7 +66,9 @@ void CompleteQuest(Quest& quest, const std::string& stepId, Followers followers)
     for (const std::string& id : quest.QuestsOnFinish) {
         if (id == "NEXTDAY") continue;
         const Quest* follower = QuestNamed(id);
-        if (follower && (followers == Followers::Every || follower->RequiredQuests <= 0))
+        // A late build's finish may come after its followers are done: those are not available again.
+        if (follower && follower->Status != Quest::State::Complete &&
+            (followers == Followers::Every || follower->RequiredQuests <= 0))
             SendQuestAnalytics(*follower, false);
     }
     Core::Instance()->AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent(stepId, "quest_",
@@ -103,6 +106,15 @@ void AddQuesNode::Start() {
 
 void AddQuestNotificationNode::Start() {
     ActionNode::Start();
+    // Quests already done are not new: a late build's finish may announce followers played meanwhile.
+    std::vector<std::string> announced;
+    for (const std::string& id : questNames)
+        if (const Quest* quest = QuestNamed(id); !quest || quest->Status != Quest::State::Complete)
+            announced.push_back(id);
+    if (announced.empty() && !questNames.empty()) {
+        Finish();
+        return;
+    }
     if (Core::HasInstance())
         if (ProgressData* progress = Core::Instance()->StorageController()->Progress())
             progress->IsNewQueststAvailble = true;
@@ -122,7 +134,7 @@ void AddQuestNotificationNode::Start() {
         Finish();
         return;
     }
-    notController->Show(questNames, _batch.Guard([this] { Finish(); }));
+    notController->Show(announced, _batch.Guard([this] { Finish(); }));
 }
 
 void AddQuestNotificationNode::Finish() {

@@ -32,7 +32,8 @@ public:
 };
 
 // Announces new tasks: the journal button's "!" badge, then one flying card per quest; done when the last
-// card has flown, or at once while the journal's current card is the content's last quest. Skipped while its
+// card has flown, or at once while the journal's current card is the content's last quest. Quests already
+// Complete are left out, and with every quest left out it announces nothing. Skipped while its
 // cards fly, it is done and their end calls nothing; skipped before its turn, it announces them still.
 class AddQuestNotificationNode : public ActionNode {
 public:

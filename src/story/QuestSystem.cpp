@@ -237,6 +237,7 @@ bool QuestSystem::ReadXml(std::string_view text) {
 }
 
 void QuestSystem::Dispose() {
+    OnDisposed.RaiseAndClear();
     AllQuests.Clear();
     AllQuestGroups.Clear();
     Chapters.Clear();

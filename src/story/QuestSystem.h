@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "story/Chapter.h"
 #include "story/KeyedList.h"
@@ -30,7 +31,7 @@ public:
 // "settings", with the lookups and the progression through days and chapters.
 class QuestSystem {
 public:
-    virtual ~QuestSystem() = default;
+    virtual ~QuestSystem() { OnDisposed.RaiseAndClear(); }
 
     // Empties the model and reads the quest file; throws QuestFileError for a malformed one, leaving the
     // model empty.
@@ -42,6 +43,9 @@ public:
     bool ReadXml(std::string_view text);
     // Empties the model and forgets the current chapter.
     virtual void Dispose();
+    // Raised, once for each handler, before the model's chapters, days, groups and quests go (a new read, a
+    // dispose, the end): what points at them lets them go, and subscribes again for the next model.
+    Engine::Event<> OnDisposed;
 
     // None for an unknown id.
     Quest* GetQuestByName(const std::string& id) const { return AllQuests.Find(id); }

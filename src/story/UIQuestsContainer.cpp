@@ -116,6 +116,33 @@ void UIQuestsContainer::SetQuestPack(IJournalQuestPack* shown) {
         RemoveAllQuests();
     }
     QuestPack = pack;
+    const auto* day = dynamic_cast<const Assets::Scripts::Quests::Day*>(pack);
+    if (QuestSystem* story = day && day->ParentChapter ? day->ParentChapter->Owner() : nullptr)
+        WatchStory(*story);
+}
+
+void UIQuestsContainer::WatchStory(QuestSystem& story) {
+    if (_story == &story) return;
+    _story = &story;
+    story.OnDisposed.Subscribe([list = Engine::Ref<UIQuestsContainer>(this)] {
+        if (list) list->ForgetStory();
+    });
+}
+
+void UIQuestsContainer::ForgetStory() {
+    _story = nullptr;
+    QuestPack = nullptr;
+    for (const auto& [id, card] : _list)
+        if (card) {
+            card->ReleaseQuest();
+            Engine::Destroy(card->gameObject());
+        }
+    _list.clear();
+    std::vector<std::string> packs;
+    for (const auto& [id, header] : activePacks) packs.push_back(id);
+    for (const std::string& id : packs) RemoveQuestGroupElement(id);
+    activePacksElements.clear();
+    if (elementsRoot) LayOut();
 }
 
 void UIQuestsContainer::AddUpdateCard() {

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "story/BaseQuestPack.h"
+#include "story/QuestSystem.h"
 #include "story/UIQuestElement.h"
 
 // A header over the cards of one quest pack: its localized title "<pack id>.Title".
@@ -44,11 +45,13 @@ class UIQuestsContainer : public UIJournalTaskList {
 public:
     using BaseQuestPack = Assets::Scripts::Quests::BaseQuestPack;
     using QuestGroup = Assets::Scripts::Quests::QuestGroup;
+    using QuestSystem = Assets::Scripts::Quests::QuestSystem;
 
     // Makes the card and header templates and their pools under the list's root; the cards answer to the tab.
     void Init(UIJournal_TasksTab* tab);
     IJournalQuestPack* GetCurrentPack() const override;
-    // Another pack removes every card first.
+    // Another pack removes every card first. The cards of a day go, without their animation, as soon as its
+    // story is read anew or goes.
     void SetQuestPack(IJournalQuestPack* pack) override;
     void RemoveAllQuests() override;
     void UpdateAllTexts() override;
@@ -80,7 +83,12 @@ public:
 
 private:
     void LayOut();
+    void WatchStory(QuestSystem& story);
+    // The story's model goes: the pack, every card and header are let go at once, no group read.
+    void ForgetStory();
 
+    // The story whose disposal the list listens for.
+    QuestSystem* _story = nullptr;
     std::map<std::string, Engine::Ref<UIQuestElement>> _list;
     std::optional<ObjectsPool<UIQuestElement>> elementsPool;
     std::optional<ObjectsPool<UIQuestPackElement>> groupsPool;

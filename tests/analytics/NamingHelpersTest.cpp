@@ -9,9 +9,8 @@
 #include "core/content/ResourceManager.h"
 #include "core/model/RewardType.h"
 #include "core/settings/TutorialSettings_SO.h"
-#include "engine/Application.h"
 #include "engine/Asset.h"
-#include "support/EngineTest.h"
+#include "support/ShippedResources.h"
 
 using Norvanes::Analytics::AnalyticsConverter;
 using Norvanes::Analytics::QuestTypeHelper;
@@ -19,17 +18,7 @@ using Norvanes::Analytics::TutorialSettings_SO;
 
 namespace {
 
-class NamingHelpersTest : public TestSupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Application::SetResourcesPath(NORVANES_SOURCE_DIR "/content/resources");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Engine::Application::SetResourcesPath({});
-    }
-};
+class NamingHelpersTest : public TestSupport::ShippedResourcesTest {};
 
 TEST_F(NamingHelpersTest, RewardNamesAndTheRewardsWithoutOne) {
     const std::pair<RewardType, std::optional<std::string>> cases[] = {

@@ -353,7 +353,8 @@ TEST_F(LanguageTest, TheShippedFilesHoldEveryTextInEveryLanguage) {
         {"Common", KeysOf(builtIn / "EN_Common.xml")},
         {"UI", KeysOf(builtIn / "EN_UI.xml")},
         {"SpecialOffers", KeysOf(builtIn / "EN_SpecialOffers.xml")},
-        {"Facebook", KeysOf(builtIn / "EN_Facebook.xml")}};
+        {"Facebook", KeysOf(builtIn / "EN_Facebook.xml")},
+        {"Journal", KeysOf(builtIn / "EN_Journal.xml")}};
     for (int i = 0; i < 15; ++i)
         EXPECT_TRUE(english.at("UI").contains("LoadingHints.Hint_" + std::to_string(i)));
     for (const char* key : {"LoadingScreen.Loading...", "LoadingScreen.Loading",
@@ -362,6 +363,7 @@ TEST_F(LanguageTest, TheShippedFilesHoldEveryTextInEveryLanguage) {
         EXPECT_TRUE(english.at("Common").contains(key)) << key;
     for (const char* key : {"FacebookInviteFriends", "FacebookIncomingRequest", "FacebookIncomingGift"})
         EXPECT_TRUE(english.at("Facebook").contains(key)) << key;
+    EXPECT_TRUE(english.at("Journal").contains("AnimalArea.Unavailable.Name"));
 
     const std::string englishHint = Language::Get("LoadingHints.Hint_0", "UI");
     for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {

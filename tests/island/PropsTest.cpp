@@ -233,7 +233,7 @@ TEST_F(PropsIslandTest, TheIconsOfABubblesKeyFillItsSlotsInOrderAndTheOthersAreH
 
 TEST(AnimalAreaTest, CoinsAreTakenOnlyWhenThereAreEnough) {
     AnimalAreaController areas;
-    areas.animalAreas["farm"] = {"farm", 30, 1, 5};
+    areas.animalAreas["farm"] = {"farm", 30, 1, 5, {}};
     AnimalAreaData* farm = nullptr;
     EXPECT_FALSE(areas.TryGetData("mill", farm));
     EXPECT_EQ(farm, nullptr);

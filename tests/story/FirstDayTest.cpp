@@ -205,6 +205,46 @@ TEST_F(FirstDayTest, TheTownhallChapterPlaysToItsLastDay) {
     ExpectNoQuestErrors();
 }
 
+// The town hall's build outlasts the rest of the day: its finish comes after its followers are done, and
+// leaves them done, neither reported nor announced as new tasks again.
+TEST_F(FirstDayTest, ALateBuildFinishLeavesItsDoneFollowersDone) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    Quest& hall = Named("L2D2Q1_RepairTownHall");
+    int played = 0;
+    for (Quest* quest = NextAvailable(); quest && played < 60; quest = NextAvailable(), ++played) {
+        if (quest != &hall) {
+            ASSERT_NO_FATAL_FAILURE(Play(*quest));
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(PayFor(hall.Id));
+        hall.Start();
+        ASSERT_TRUE(PlayOut());
+        ASSERT_EQ(hall.Status, Quest::State::Building);
+    }
+    ASSERT_TRUE(log->Contains("[x] Quest >> L2D2Q27_EndDay completed"));
+    const char* const followers[] = {"L2D2Q2_ClearTheSquare", "L2D2Q3_MendTheWell"};
+    for (const char* id : followers) ASSERT_EQ(Named(id).Status, Quest::State::Complete) << id;
+
+    // The build's timer runs out on the device's clock; the player finishes it from its card.
+    clock->AdvanceSeconds(hall.DurationTotal + 1);
+    TestSupport::Step(1.0f / 60, 2);
+    progress->IsNewQueststAvailble = false;
+    log->Clear();
+    ASSERT_NO_FATAL_FAILURE(PayFor(hall.Id));
+    hall.Complete();
+    ASSERT_TRUE(PlayOut());
+    EXPECT_TRUE(log->Contains("[x] Quest >> L2D2Q1_RepairTownHall completed"));
+    for (const char* id : followers) {
+        EXPECT_EQ(Named(id).Status, Quest::State::Complete) << id;
+        EXPECT_FALSE(log->ContainsSubstring(std::string("taskId = ") + id + " | taskActionId = Available"))
+            << id;
+    }
+    EXPECT_FALSE(progress->IsNewQueststAvailble);
+    for (const auto& [id, quest] : Model().QuestSystem().AllQuests)
+        EXPECT_EQ(quest->Status, Quest::State::Complete) << id;
+    ExpectNoQuestErrors();
+}
+
 // The story moves on to the town as the evening's finish begins, and saves come before its chest is tapped:
 // a kill then leaves the evening unfinished in the file, and the next start plays its finish again, so the
 // chest is granted once.

@@ -53,8 +53,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(IslandFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         story = &Locations::Instance()->LC->QuestSystem();
-        // The journal the opening showed holds cards of the shipped story: they go before that story does.
-        static_cast<UIQuestsContainer*>(Tab().questsContainer.Get())->SetQuestPack(nullptr);
         ASSERT_TRUE(story->ReadXml(kStory));
         story->CurrentChaperId = "training";
         for (const char* id : {"Wood2", "Wood3"}) Named(id).Status = Quest::State::Locked;
@@ -271,6 +269,35 @@ TEST_F(QuestCardsTest, ACardGoneMidwayStillEndsItsDoneAnimation) {
     EXPECT_FALSE(Shown(Journal().InputBlocker));
     TestSupport::Step(0.1f, 9);
     EXPECT_EQ(Card("Free").transform().localScale().x, 1);
+}
+
+// The cards of a story read anew go with it, even those of a card's done animation and of the journal left
+// open, and the list lays out the new story's cards at the next opening.
+TEST_F(QuestCardsTest, ReadingTheStoryAnewLetsEveryCardOfTheOldOneGo) {
+    UIQuestsContainer& tasks = OpenTasks();
+    UIQuestElement* going = tasks.GetQuestElement("Single");
+    ASSERT_TRUE(going);
+    tasks.RemoveQuestElement(*going->Group(), true);
+    ASSERT_TRUE(tasks.GetQuestElement("Wood"));
+    list->AddAvalailableQuests(false);
+    ASSERT_TRUE(list->GetQuestElement("Wood"));
+
+    ASSERT_TRUE(story->ReadXml(kStory));
+    story->CurrentChaperId = "training";
+    EXPECT_FALSE(tasks.GetFirstQuestElement());
+    EXPECT_FALSE(list->GetFirstQuestElement());
+    EXPECT_FALSE(list->QuestPack);
+    for (const UIQuestElement* card : tasks.elementsRoot->GetComponentsInChildren<UIQuestElement>())
+        EXPECT_FALSE(card->Group() || card->GetQuest());
+    tasks.RemoveAllQuests();
+    TestSupport::Step(1.0f / 60, 120);
+    EXPECT_TRUE(tasks.elementsRoot->GetComponentsInChildren<UIQuestElement>().empty());
+
+    Journal().CloseWindow();
+    TestSupport::Step(1.0f / 60, 60);
+    OpenTasks();
+    ASSERT_TRUE(tasks.GetQuestElement("Wood"));
+    EXPECT_EQ(tasks.GetQuestElement("Wood")->Group(), story->AllQuestGroups.Find("Wood"));
 }
 
 // Opening the journal shows the day's number and its cards; reopened, a finished group's card has gone.

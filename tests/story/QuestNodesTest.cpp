@@ -295,6 +295,23 @@ TEST_F(QuestNodesTest, ANotificationNodeWaitsForItsCardsButNotAtTheLastQuest) {
     EXPECT_EQ(CardsFlown(), 0);
 }
 
+// Quests already done are no news: left out of the cards, and with nothing left neither flag nor badge.
+TEST_F(QuestNodesTest, ANotificationNodeLeavesOutQuestsAlreadyDone) {
+    Named("L1D1Q2_Next").Status = Quest::State::Complete;
+    progress->IsNewQueststAvailble = false;
+    const auto done = Announce({"L1D1Q2_Next"});
+    Run(done);
+    EXPECT_FALSE(done->notController);
+    EXPECT_FALSE(progress->IsNewQueststAvailble);
+    EXPECT_EQ(CardsFlown(), 0);
+
+    const auto mixed = Announce({"L1D1Q2_Next", "L1D1Q3_Joined"});
+    Begin(mixed);
+    EXPECT_TRUE(progress->IsNewQueststAvailble);
+    EXPECT_EQ(CardsFlown(), 1);
+    EXPECT_TRUE(mixed->IsCompleted());
+}
+
 // Skipped while its cards fly (forced to finish by the runner, or finished by its stage's end), the node is
 // done, starts no second batch, and the end of the flying cards calls nothing, even once the node is gone;
 // skipped before its turn it announces its tasks still.
