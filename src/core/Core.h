@@ -23,8 +23,10 @@ class GameServerAPI;
 class GameServer;
 class Server;
 class GameController;
-class CrossvaneWrapper;
+namespace Norvanes::ADS {
 class AdsController;
+class CrossvaneWrapper;
+}  // namespace Norvanes::ADS
 class DeepLinkingManager;
 class Achievements;
 namespace Tooltips {
@@ -77,8 +79,12 @@ public:
     ::GameServer* GameServer() const { return services_.Get<::GameServer>(); }
     ::Server* Server() const { return services_.Get<::Server>(); }
     ::GameController* GameController() const { return services_.Get<::GameController>(); }
-    ::CrossvaneWrapper* CrossvaneWrapper() const { return services_.Get<::CrossvaneWrapper>(); }
-    ::AdsController* AdsController() const { return services_.Get<::AdsController>(); }
+    Norvanes::ADS::CrossvaneWrapper* CrossvaneWrapper() const {
+        return services_.Get<Norvanes::ADS::CrossvaneWrapper>();
+    }
+    Norvanes::ADS::AdsController* AdsController() const {
+        return services_.Get<Norvanes::ADS::AdsController>();
+    }
     ::DeepLinkingManager* DeepLinkingManager() const { return services_.Get<::DeepLinkingManager>(); }
     ::Achievements* Achievements() const { return services_.Get<::Achievements>(); }
     Tooltips::TooltipsController* TooltipsController() const {

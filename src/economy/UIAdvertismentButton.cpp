@@ -22,10 +22,10 @@ void UIAdvertismentButton::Init() {
     _networkUtilities = core->NetworkUtilities();
     if (_adsController) {
         const Engine::Ref<UIAdvertismentButton> self(this);
-        _success = _adsController->OnWatchVideoSuccess.Subscribe([self](ClickSender sender) {
+        _success = _adsController->OnWatchVideoSuccess.Subscribe([self](Norvanes::ADS::ClickSender sender) {
             if (self) self->Callback_ADS_WatchVideoSuccess(sender);
         });
-        _failed = _adsController->OnWatchVideoFailed.Subscribe([self](ClickSender sender) {
+        _failed = _adsController->OnWatchVideoFailed.Subscribe([self](Norvanes::ADS::ClickSender sender) {
             if (self) self->Callback_ADS_WatchVideoFailed(sender);
         });
     }
@@ -100,16 +100,17 @@ void UIAdvertismentButton::OnButtonClick_Watch() {
             return;
         }
         if (self->_adsController)
-            self->_adsController->ShowVideo(ClickSender::CrowTower, self->_adsController->CurrentPlacement());
+            self->_adsController->ShowVideo(Norvanes::ADS::ClickSender::CrowTower,
+                                            self->_adsController->CurrentPlacement());
         if (windows) windows->ShowHUD();
         self->Show(false);
     });
 }
 
-void UIAdvertismentButton::Callback_ADS_WatchVideoSuccess(ClickSender clickSender) {
+void UIAdvertismentButton::Callback_ADS_WatchVideoSuccess(Norvanes::ADS::ClickSender clickSender) {
     Engine::Debug::Log("[x] UIAdvertismentButton >> Callback_ADS_WatchVideoSuccess | clickSender = " +
                        ToString(clickSender));
-    if (clickSender != ClickSender::CrowTower) return;
+    if (clickSender != Norvanes::ADS::ClickSender::CrowTower) return;
     _isClicked = false;
     if (UIGameController* hud = UIGameController::Instance())
         if (auto* window = hud->GetWindow<UIThanxForWatching>()) window->OpenWindow(clickSender);
@@ -119,6 +120,6 @@ void UIAdvertismentButton::Callback_ADS_WatchVideoSuccess(ClickSender clickSende
     Engine::Debug::Log("[x] UIAdvertismentButton >> Callback_ADS_WatchVideoSuccess - DONE !");
 }
 
-void UIAdvertismentButton::Callback_ADS_WatchVideoFailed(ClickSender clickSender) {
-    if (clickSender == ClickSender::CrowTower) _isClicked = false;
+void UIAdvertismentButton::Callback_ADS_WatchVideoFailed(Norvanes::ADS::ClickSender clickSender) {
+    if (clickSender == Norvanes::ADS::ClickSender::CrowTower) _isClicked = false;
 }

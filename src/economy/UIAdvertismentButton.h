@@ -31,8 +31,8 @@ public:
     void OnButtonClick_Watch();
     bool IsCanShowAdsButton() const;
 
-    void Callback_ADS_WatchVideoSuccess(ClickSender clickSender);
-    void Callback_ADS_WatchVideoFailed(ClickSender clickSender);
+    void Callback_ADS_WatchVideoSuccess(Norvanes::ADS::ClickSender clickSender);
+    void Callback_ADS_WatchVideoFailed(Norvanes::ADS::ClickSender clickSender);
 
     bool IsClicked() const { return _isClicked; }
 
@@ -59,7 +59,7 @@ private:
     Engine::Ref<Engine::Component> _routineHost;
     Engine::RoutineHandle _visibility;
     StorageController* _storageController = nullptr;
-    AdsController* _adsController = nullptr;
+    Norvanes::ADS::AdsController* _adsController = nullptr;
     NetworkUtilities* _networkUtilities = nullptr;
     Engine::Ref<UINoInternetConnectionForAdsPopup> _noInternetPopup;
     Engine::Subscription _success = 0, _failed = 0;

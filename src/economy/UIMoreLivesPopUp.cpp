@@ -131,12 +131,14 @@ void UIMoreLivesPopUp::OpenWindow() {
             if (self) self->RefreshHearts();
         });
     if (_adsController && !_videoSuccess) {
-        _videoSuccess = _adsController->OnWatchVideoSuccess.Subscribe([self](ClickSender sender) {
-            if (self) self->OnVideoSuccess(sender);
-        });
-        _videoFailed = _adsController->OnWatchVideoFailed.Subscribe([self](ClickSender sender) {
-            if (self) self->OnVideoFailed(sender);
-        });
+        _videoSuccess =
+            _adsController->OnWatchVideoSuccess.Subscribe([self](Norvanes::ADS::ClickSender sender) {
+                if (self) self->OnVideoSuccess(sender);
+            });
+        _videoFailed =
+            _adsController->OnWatchVideoFailed.Subscribe([self](Norvanes::ADS::ClickSender sender) {
+                if (self) self->OnVideoFailed(sender);
+            });
     }
     if (Engine::Component* host = _checkHost.Get()) host->StopRoutine(_videoCheck);
     const IIslandScene* island = core->Service<IIslandScene>();
@@ -242,12 +244,13 @@ void UIMoreLivesPopUp::OnButtonClick_WatchVideo() {
             return;
         }
         if (!self->_adsController) return;
-        self->_adsController->ShowVideo(ClickSender::MoreLives, self->_adsController->CurrentPlacement());
+        self->_adsController->ShowVideo(Norvanes::ADS::ClickSender::MoreLives,
+                                        self->_adsController->CurrentPlacement());
     });
 }
 
-void UIMoreLivesPopUp::OnVideoSuccess(ClickSender sender) {
-    if (sender != ClickSender::MoreLives) return;
+void UIMoreLivesPopUp::OnVideoSuccess(Norvanes::ADS::ClickSender sender) {
+    if (sender != Norvanes::ADS::ClickSender::MoreLives) return;
     _isWatchAdsClicked = false;
     if (_objectHeartAndButton) _objectHeartAndButton->SetActive(false);
     {
@@ -268,8 +271,8 @@ void UIMoreLivesPopUp::OnVideoSuccess(ClickSender sender) {
     CloseWindow();
 }
 
-void UIMoreLivesPopUp::OnVideoFailed(ClickSender sender) {
-    if (sender == ClickSender::MoreLives) _isWatchAdsClicked = false;
+void UIMoreLivesPopUp::OnVideoFailed(Norvanes::ADS::ClickSender sender) {
+    if (sender == Norvanes::ADS::ClickSender::MoreLives) _isWatchAdsClicked = false;
 }
 
 void UIMoreLivesPopUp::CloseByButton() {

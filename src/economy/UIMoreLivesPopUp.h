@@ -65,15 +65,15 @@ private:
     void RefreshHearts();
     bool CanOfferVideo() const;
     Engine::Routine VideoCheck();
-    void OnVideoSuccess(ClickSender sender);
-    void OnVideoFailed(ClickSender sender);
+    void OnVideoSuccess(Norvanes::ADS::ClickSender sender);
+    void OnVideoFailed(Norvanes::ADS::ClickSender sender);
     void OpenBank();
     // Stops the check and the listening; `onComplete` runs when the close ends, before the window goes.
     void Close(std::function<void()> onComplete);
 
     int _heartPrice = kDefaultPrice;
     bool _isWatchAdsClicked = false;
-    AdsController* _adsController = nullptr;
+    Norvanes::ADS::AdsController* _adsController = nullptr;
     GameController* _gameController = nullptr;
     StorageController* _storageController = nullptr;
     NetworkUtilities* _newNetworkUtilities = nullptr;

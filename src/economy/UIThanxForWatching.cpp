@@ -115,7 +115,7 @@ void UIThanxForWatching::BuildTemplate(Engine::GameObject& root, UIThanxForWatch
     window.TapOnTheChestText = &tap->gameObject();
 }
 
-void UIThanxForWatching::OpenWindow(ClickSender clickSender) {
+void UIThanxForWatching::OpenWindow(Norvanes::ADS::ClickSender clickSender) {
     _clickSender = clickSender;
     UIGameController* hud = UIGameController::Instance();
     if (UIBaseWindow* journal = hud ? hud->FindWindow(kJournalWindow) : nullptr) journal->CloseWindow();
@@ -154,7 +154,7 @@ bool UIThanxForWatching::ApplyBonusesContainers() {
     GameController& game = *core->GameController();
     auto* analytics = core->Service<Norvanes::Analytics::LevelAnalytics>();
     const int amount = _reward.amount;
-    if (_clickSender != ClickSender::NONE && analytics)
+    if (_clickSender != Norvanes::ADS::ClickSender::NONE && analytics)
         analytics->RewardedVideoWatched(_reward.rewardType, amount, ToString(_clickSender));
     if (_reward.rewardType == GameRewardsNames::HEARTS) {
         game.AddHearts(amount);

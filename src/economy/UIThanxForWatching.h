@@ -23,9 +23,9 @@ public:
     using UIPopupWindow::OpenWindow;
     // Opens for the video of that sender, whose Ad event goes with the reward: closes the journal, marks
     // the reward pending and saves, draws it anew from "AD_Reward_Balance" and hands it to every chest.
-    void OpenWindow(ClickSender clickSender);
+    void OpenWindow(Norvanes::ADS::ClickSender clickSender);
     // Opens without a sender (a reward left from an earlier run): no Ad event.
-    void OpenWindow() override { OpenWindow(ClickSender::NONE); }
+    void OpenWindow() override { OpenWindow(Norvanes::ADS::ClickSender::NONE); }
     // Restarts the HUD's attention animations, closes and is destroyed.
     void CloseWindow() override;
     // Grants the drawn reward by its name (coins without the HUD's count) with its reports, clears the
@@ -35,7 +35,7 @@ public:
     BackKey OnBackKey() override { return BackKey::Taken; }
 
     const DailyBonusContainer& Reward() const { return _reward; }
-    ClickSender Sender() const { return _clickSender; }
+    Norvanes::ADS::ClickSender Sender() const { return _clickSender; }
 
     Engine::Ref<Engine::UI::Button> BackgroundButton;
     Engine::Ref<Engine::GameObject> root;
@@ -48,5 +48,5 @@ private:
     bool ApplyBonusesContainers();
 
     DailyBonusContainer _reward;
-    ClickSender _clickSender = ClickSender::NONE;
+    Norvanes::ADS::ClickSender _clickSender = Norvanes::ADS::ClickSender::NONE;
 };

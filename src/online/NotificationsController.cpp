@@ -65,8 +65,8 @@ void AndroidNotificationSystem::ScheduleLocalNotification(const LocalNotificatio
 }
 
 NotificationsController::NotificationsController(StorageController* storageController,
-                                                 AdsController* adsController, GameController* gameController,
-                                                 TimeRequest serverTime)
+                                                 Norvanes::ADS::AdsController* adsController,
+                                                 GameController* gameController, TimeRequest serverTime)
     : _storageController(storageController),
       _adsController(adsController),
       _gameController(gameController),

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+namespace Norvanes::ADS {
 class AdsController;
+}
 class GameController;
 class StorageController;
 
@@ -47,7 +49,7 @@ public:
     // Asks the server for its time; the callback gets whole Unix seconds, none on failure.
     using TimeRequest = std::function<void(std::function<void(std::optional<int>)>)>;
 
-    NotificationsController(StorageController* storageController, AdsController* adsController,
+    NotificationsController(StorageController* storageController, Norvanes::ADS::AdsController* adsController,
                             GameController* gameController, TimeRequest serverTime);
 
     void ScheduleAllLocalNotifications();
@@ -80,7 +82,7 @@ private:
 
     std::unique_ptr<INotificationSystem> _notificationSystem;
     StorageController* _storageController;
-    AdsController* _adsController;
+    Norvanes::ADS::AdsController* _adsController;
     GameController* _gameController;
     TimeRequest _serverTime;
     // Outlives this controller's callbacks only while it lives.

@@ -195,7 +195,7 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
         "NotificationsController",
         [](ServiceRegistry& registry) {
             return std::make_unique<NotificationsController>(
-                registry.Get<StorageController>(), registry.Get<AdsController>(),
+                registry.Get<StorageController>(), registry.Get<Norvanes::ADS::AdsController>(),
                 registry.Get<GameController>(), [](std::function<void(std::optional<int>)> answer) {
                     if (Server* server = Core::HasInstance() ? Core::Instance()->Server() : nullptr)
                         server->GetTime(std::move(answer));

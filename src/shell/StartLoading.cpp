@@ -40,7 +40,6 @@ constexpr const char* kOwner = "StartLoading";
 constexpr const char* kBalanceFolder = "BalanceSettings";
 constexpr int kUpdateRewardFallback = 300;
 constexpr int kPigReward = 50;
-// Names of ClickSender, the button that asked for a rewarded video.
 
 ProgressData* Progress() {
     return Core::Instance()->StorageController()->Progress();
@@ -212,7 +211,7 @@ void StartLoading::CheckSend_ADS_Failed() {
     Norvanes::Analytics::BackOfficeAnalytics::AdContainer ad;
     ad.End = 0;
     ad.Reward = 0;
-    ad.SourceTypeId = ToString(static_cast<ClickSender>(progress->ADS_ClickSender));
+    ad.SourceTypeId = ToString(static_cast<Norvanes::ADS::ClickSender>(progress->ADS_ClickSender));
     Core::Instance()->AnalyticsController()->BackOffice()->Ad()->Send(ad);
     progress->ADS_isShowing = false;
     // The notifications would otherwise wait for that video's end forever.

@@ -15,6 +15,8 @@
 #include "store/sdk/Crossvane.h"
 #include "ui/UIGameController.h"
 
+namespace Norvanes::ADS {
+
 using CrossvaneSDK::Crossvane;
 
 std::string ToString(ClickSender sender) {
@@ -178,3 +180,5 @@ void AdsController::Check_ResetShowsAdsCount() {
         progress->ADS_SavedTime = now;
     }
 }
+
+}  // namespace Norvanes::ADS

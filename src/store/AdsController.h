@@ -6,11 +6,14 @@
 #include "engine/Routine.h"
 #include "store/IAdsSource.h"
 
-class CrossvaneWrapper;
 class StorageController;
 namespace CrossvaneSDK {
 enum class AdError;
 }
+
+namespace Norvanes::ADS {
+
+class CrossvaneWrapper;
 
 // The single front for rewarded videos: a button asks whether one is ready, has one shown on behalf of its
 // sender and hears the outcome through the two events with that sender.
@@ -69,3 +72,5 @@ private:
     bool _awaitingReward = false;
     Engine::Subscription _rewarded = 0, _closed = 0, _cached = 0, _failedToLoad = 0;
 };
+
+}  // namespace Norvanes::ADS

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "store/sdk/Crossvane.h"
 
+namespace Norvanes::ADS {
+
 using CrossvaneSDK::Crossvane;
 
 void CrossvaneWrapper::Init() {
@@ -39,3 +41,5 @@ void CrossvaneWrapper::Purchase(const std::string& productId, double price, cons
     const CrossvaneSDK::StoreProduct product{receipt, price, currency};
     Crossvane::PurchaseEvent(&product);
 }
+
+}  // namespace Norvanes::ADS

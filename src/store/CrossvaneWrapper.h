@@ -5,6 +5,8 @@
 
 #include "store/IAdsSource.h"
 
+namespace Norvanes::ADS {
+
 // The rewarded videos of the Crossvane SDK, and its purchase report.
 class CrossvaneWrapper : public IAdsSource {
 public:
@@ -24,3 +26,5 @@ public:
     void Purchase(const std::string& productId, double price, const std::string& currency,
                   const std::optional<std::string>& receipt);
 };
+
+}  // namespace Norvanes::ADS

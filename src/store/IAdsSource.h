@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Norvanes::ADS {
+
 // The button that asked for a rewarded video; also kept in the save.
 enum class ClickSender : std::int32_t {
     NONE = 0,
@@ -22,3 +24,5 @@ public:
     virtual bool IsReadyVideo(const std::string& placementId) = 0;
     virtual void ShowVideo(ClickSender clickSender, const std::string& placementId) = 0;
 };
+
+}  // namespace Norvanes::ADS

@@ -326,7 +326,7 @@ void MobileStorePaymentSystem::ConfirmPurchaseSuccessActions(const IAPProduct& p
     const float price = product.GetPrice();
     const std::string currency = product.GetCurrency();
     const std::string& key = product.Key;
-    if (::CrossvaneWrapper* crossvane = core ? core->CrossvaneWrapper() : nullptr)
+    if (Norvanes::ADS::CrossvaneWrapper* crossvane = core ? core->CrossvaneWrapper() : nullptr)
         crossvane->Purchase(key, price, currency, receipt);
     Analytics::AnalyticsController* analytics = core ? core->AnalyticsController() : nullptr;
     if (!analytics || !_storageController) return;

@@ -38,17 +38,19 @@ class Server;
 class StorageController;
 
 void StoreModule::RegisterServices(ServiceRegistry& services) {
-    services.Provide<CrossvaneWrapper>(
-        "CrossvaneWrapper", [](ServiceRegistry&) { return std::make_unique<CrossvaneWrapper>(); }, {},
-        [](CrossvaneWrapper& crossPromo, ServiceRegistry& registry) {
+    services.Provide<Norvanes::ADS::CrossvaneWrapper>(
+        "CrossvaneWrapper",
+        [](ServiceRegistry&) { return std::make_unique<Norvanes::ADS::CrossvaneWrapper>(); }, {},
+        [](Norvanes::ADS::CrossvaneWrapper& crossPromo, ServiceRegistry& registry) {
             crossPromo.Init();
             registry.Trace("CrossvaneWrapper.Init");
             crossPromo.CacheVideo("default");
             registry.Trace("CrossvaneWrapper.CacheVideo");
         });
-    services.Provide<AdsController>(
-        "AdsController", [](ServiceRegistry&) { return std::make_unique<AdsController>(); }, {},
-        [](AdsController& ads, ServiceRegistry& registry) {
+    services.Provide<Norvanes::ADS::AdsController>(
+        "AdsController", [](ServiceRegistry&) { return std::make_unique<Norvanes::ADS::AdsController>(); },
+        {},
+        [](Norvanes::ADS::AdsController& ads, ServiceRegistry& registry) {
             ads.Init();
             registry.Trace("AdsController.Init");
         });

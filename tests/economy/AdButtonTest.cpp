@@ -97,7 +97,7 @@ TEST_F(AdButtonTest, AGrantedVideoOpensTheRewardWindowAndHidesTheButtonForAnHour
     EXPECT_TRUE(log->Contains("[x] UIAdvertismentButton >> Callback_ADS_WatchVideoSuccess - DONE !"));
     UIThanxForWatching* window = RewardWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Sender(), ClickSender::CrowTower);
+    EXPECT_EQ(window->Sender(), Norvanes::ADS::ClickSender::CrowTower);
     EXPECT_FALSE(button->IsClicked());
     const int next = DateTimeUtils::GetCurrentTime() + UIAdvertismentButton::DELAY_BETWEEN_ADS;
     EXPECT_EQ(progress->ADS_TimeToNextWatchReady, next);
@@ -113,7 +113,7 @@ TEST_F(AdButtonTest, AGrantedVideoOpensTheRewardWindowAndHidesTheButtonForAnHour
 // Another button's video neither opens the window nor moves the hour; a failed video of the button frees
 // its click, and so does a missing connection, which opens the no-internet popup.
 TEST_F(AdButtonTest, OtherSendersFailuresAndNoConnectionLeaveTheHourAlone) {
-    core->AdsController()->OnWatchVideoSuccess.Raise(ClickSender::MoreLives);
+    core->AdsController()->OnWatchVideoSuccess.Raise(Norvanes::ADS::ClickSender::MoreLives);
     EXPECT_EQ(RewardWindow(), nullptr);
     EXPECT_EQ(progress->ADS_TimeToNextWatchReady, 0);
     EXPECT_TRUE(log->Contains(

@@ -215,7 +215,7 @@ TEST_F(LivesPopupsTest, TheVideoGivesAHeartOnceAnHour) {
     EXPECT_FALSE(Shown(popup->_objectHeartAndButton.Get())) << "within the hour";
 
     // Another window's video.
-    core->AdsController()->OnWatchVideoSuccess.Raise(ClickSender::LoseLevel);
+    core->AdsController()->OnWatchVideoSuccess.Raise(Norvanes::ADS::ClickSender::LoseLevel);
     EXPECT_EQ(progress->Hearts, 4);
 
     // A failed one.

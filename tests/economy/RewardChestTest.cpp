@@ -265,14 +265,14 @@ TEST_F(RewardChestTest, EachRewardTypeGrantsAndReportsItsEvents) {
     const struct {
         int position;
         const char* type;
-        ClickSender sender;
+        Norvanes::ADS::ClickSender sender;
         int received, accrual;
         const char* movedType;
     } cases[] = {
-        {kCoins50, "Coins", ClickSender::CrowTower, 1, 1, "coins"},
-        {kEndless1800, "EndlessHearts", ClickSender::JournalTasksAds, 0, 0, "infinity_lives"},
-        {kNorvanesBolt, "NorvanesBolt", ClickSender::CrowTower, 0, 1, "booster_1"},
-        {kDragonsBreath, "DragonsBreath", ClickSender::NONE, 0, 1, "booster_2"},
+        {kCoins50, "Coins", Norvanes::ADS::ClickSender::CrowTower, 1, 1, "coins"},
+        {kEndless1800, "EndlessHearts", Norvanes::ADS::ClickSender::JournalTasksAds, 0, 0, "infinity_lives"},
+        {kNorvanesBolt, "NorvanesBolt", Norvanes::ADS::ClickSender::CrowTower, 0, 1, "booster_1"},
+        {kDragonsBreath, "DragonsBreath", Norvanes::ADS::ClickSender::NONE, 0, 1, "booster_2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -285,7 +285,7 @@ TEST_F(RewardChestTest, EachRewardTypeGrantsAndReportsItsEvents) {
         const R analytics;
         window->SaveRewardResult();
         const auto ads = analytics.Find("BackOffice", "Ad");
-        ASSERT_EQ(ads.size(), c.sender == ClickSender::NONE ? 0u : 1u);
+        ASSERT_EQ(ads.size(), c.sender == Norvanes::ADS::ClickSender::NONE ? 0u : 1u);
         if (!ads.empty()) {
             EXPECT_EQ(R::Int(ads[0], "End"), 1);
             EXPECT_EQ(R::Text(ads[0], "RewardType"), c.type);

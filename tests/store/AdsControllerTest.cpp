@@ -41,8 +41,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         ads = core->AdsController();
         Platform::SetCrossvaneBridge(bridge);
-        ads->OnWatchVideoSuccess.Subscribe([this](ClickSender s) { succeeded.push_back(s); });
-        ads->OnWatchVideoFailed.Subscribe([this](ClickSender s) { failed.push_back(s); });
+        ads->OnWatchVideoSuccess.Subscribe([this](Norvanes::ADS::ClickSender s) { succeeded.push_back(s); });
+        ads->OnWatchVideoFailed.Subscribe([this](Norvanes::ADS::ClickSender s) { failed.push_back(s); });
     }
     void Cache(const std::set<std::string>& placements) {
         for (const std::string& placement : placements) CrossvaneSDK::Crossvane::CacheVideo(placement);
@@ -58,10 +58,10 @@ protected:
         return found;
     }
 
-    AdsController* ads = nullptr;
+    Norvanes::ADS::AdsController* ads = nullptr;
     std::shared_ptr<Platform::DesktopCrossvaneBridge> bridge =
         std::make_shared<Platform::DesktopCrossvaneBridge>();
-    std::vector<ClickSender> succeeded, failed;
+    std::vector<Norvanes::ADS::ClickSender> succeeded, failed;
 };
 
 // Below ShowCount granted videos the favoured game's placement (the journal's or the buttons') counts, and
@@ -98,12 +98,12 @@ TEST_F(AdsControllerTest, ReadinessAndPlacementFollowTheCountOfGrantedVideos) {
 // listener (a second Init adds none), caches the same placement again and counts.
 TEST_F(AdsControllerTest, ARewardReachesEveryListenerWithTheSenderAndCachesItsPlacementAgain) {
     ads->Init();
-    std::vector<ClickSender> second;
-    ads->OnWatchVideoSuccess.Subscribe([&](ClickSender s) { second.push_back(s); });
+    std::vector<Norvanes::ADS::ClickSender> second;
+    ads->OnWatchVideoSuccess.Subscribe([&](Norvanes::ADS::ClickSender s) { second.push_back(s); });
     Cache({"cross_promo_zolt"});
     const std::size_t cached = CallsOf("cacheVideo", "cross_promo_zolt");
     progress->ADS_ShowsCount = 1;
-    ads->ShowVideo(ClickSender::MoreLives, "cross_promo_zolt");
+    ads->ShowVideo(Norvanes::ADS::ClickSender::MoreLives, "cross_promo_zolt");
     EXPECT_TRUE(log->Contains("[x] return _crossvaneWrapper | placement = cross_promo_zolt"));
     EXPECT_TRUE(log->Contains("[x] CrossvaneWrapper >> ShowVideo() | clickSender = MoreLives"));
     EXPECT_TRUE(log->Contains("[x] AdController >> ShowVideo() | clickSender = MoreLives"));
@@ -113,8 +113,8 @@ TEST_F(AdsControllerTest, ARewardReachesEveryListenerWithTheSenderAndCachesItsPl
     EXPECT_EQ(ShowingPreference(), 1);
 
     TestSupport::Step(0.1f, kVideoSteps);
-    EXPECT_EQ(succeeded, std::vector<ClickSender>{ClickSender::MoreLives});
-    EXPECT_EQ(second, std::vector<ClickSender>{ClickSender::MoreLives});
+    EXPECT_EQ(succeeded, std::vector<Norvanes::ADS::ClickSender>{Norvanes::ADS::ClickSender::MoreLives});
+    EXPECT_EQ(second, std::vector<Norvanes::ADS::ClickSender>{Norvanes::ADS::ClickSender::MoreLives});
     EXPECT_EQ(progress->ADS_ShowsCount, 2);
     EXPECT_EQ(progress->ADS_SavedTime, DateTimeUtils::GetCurrentTime());
     EXPECT_FALSE(progress->ADS_isShowing);
@@ -131,8 +131,8 @@ TEST_F(AdsControllerTest, ARewardReachesEveryListenerWithTheSenderAndCachesItsPl
 // preference, reports its Ad event once and caches the used placement again.
 TEST_F(AdsControllerTest, AVideoWithoutItsRewardFailsOnceAndClearsTheShowingState) {
     const R analytics;
-    const auto expectFailedOnce = [&](ClickSender sender) {
-        EXPECT_EQ(failed, std::vector<ClickSender>{sender});
+    const auto expectFailedOnce = [&](Norvanes::ADS::ClickSender sender) {
+        EXPECT_EQ(failed, std::vector<Norvanes::ADS::ClickSender>{sender});
         EXPECT_TRUE(succeeded.empty());
         EXPECT_FALSE(progress->ADS_isShowing);
         EXPECT_EQ(ShowingPreference(), 0);
@@ -145,11 +145,11 @@ TEST_F(AdsControllerTest, AVideoWithoutItsRewardFailsOnceAndClearsTheShowingStat
     Cache({"default"});
     const std::size_t cached = CallsOf("cacheVideo", "default");
     bridge->rewarded = false;
-    ads->ShowVideo(ClickSender::LoseLevel, "default");
+    ads->ShowVideo(Norvanes::ADS::ClickSender::LoseLevel, "default");
     TestSupport::Step(0.1f, kVideoSteps + 15);
     EXPECT_TRUE(failed.empty()) << "a reward may still come";
     TestSupport::Step(0.1f, 7);
-    expectFailedOnce(ClickSender::LoseLevel);
+    expectFailedOnce(Norvanes::ADS::ClickSender::LoseLevel);
     EXPECT_EQ(CallsOf("cacheVideo", "default"), cached + 1);
     TestSupport::Step(0.1f, kLateRewardSteps);
     EXPECT_EQ(failed.size(), 1u);
@@ -158,20 +158,20 @@ TEST_F(AdsControllerTest, AVideoWithoutItsRewardFailsOnceAndClearsTheShowingStat
 TEST_F(AdsControllerTest, ALateRewardStillCounts) {
     Cache({"default"});
     bridge->rewarded = false;
-    ads->ShowVideo(ClickSender::CrowTower, "default");
+    ads->ShowVideo(Norvanes::ADS::ClickSender::CrowTower, "default");
     TestSupport::Step(0.1f, kVideoSteps + 5);
     Engine::GameObject::Find(CrossvaneSDK::Crossvane::kObjectName)
         ->SendMessage("videoReceiveRewardEvent", Engine::MessageArg(std::string("default")));
     TestSupport::Step(0.1f, kLateRewardSteps + 5);
-    EXPECT_EQ(succeeded, std::vector<ClickSender>{ClickSender::CrowTower});
+    EXPECT_EQ(succeeded, std::vector<Norvanes::ADS::ClickSender>{Norvanes::ADS::ClickSender::CrowTower});
     EXPECT_TRUE(failed.empty());
 }
 
 TEST_F(AdsControllerTest, NothingReadyFailsAtOnceWithoutAskingForAVideo) {
     const R analytics;
-    ads->ShowVideo(ClickSender::MoreLives, "rewarded_video_zolt");
+    ads->ShowVideo(Norvanes::ADS::ClickSender::MoreLives, "rewarded_video_zolt");
     EXPECT_TRUE(log->Contains("[WARNING] No ready video found in all sources !"));
-    EXPECT_EQ(failed, std::vector<ClickSender>{ClickSender::MoreLives});
+    EXPECT_EQ(failed, std::vector<Norvanes::ADS::ClickSender>{Norvanes::ADS::ClickSender::MoreLives});
     EXPECT_TRUE(bridge->shown.empty());
     EXPECT_EQ(CallsOf("showVideo", "default") + CallsOf("showVideo", "rewarded_video_zolt"), 0u);
     EXPECT_FALSE(progress->ADS_isShowing);
@@ -180,13 +180,13 @@ TEST_F(AdsControllerTest, NothingReadyFailsAtOnceWithoutAskingForAVideo) {
 
 TEST_F(AdsControllerTest, ALoadFailureOfTheShownPlacementFailsAtOnce) {
     Cache({"default"});
-    ads->ShowVideo(ClickSender::LoseLevel, "rewarded_video_zolt");
+    ads->ShowVideo(Norvanes::ADS::ClickSender::LoseLevel, "rewarded_video_zolt");
     EXPECT_TRUE(log->Contains("[x] return _crossvaneWrapper | placement = default"));
     Engine::GameObject* sdk = Engine::GameObject::Find(CrossvaneSDK::Crossvane::kObjectName);
     sdk->SendMessage("videoDidFailToLoadEvent", Engine::MessageArg(std::string("cross_promo_zolt\n1")));
     EXPECT_TRUE(failed.empty()) << "another placement's failure";
     sdk->SendMessage("videoDidFailToLoadEvent", Engine::MessageArg(std::string("default\n3")));
-    EXPECT_EQ(failed, std::vector<ClickSender>{ClickSender::LoseLevel});
+    EXPECT_EQ(failed, std::vector<Norvanes::ADS::ClickSender>{Norvanes::ADS::ClickSender::LoseLevel});
     EXPECT_FALSE(progress->ADS_isShowing);
 }
 

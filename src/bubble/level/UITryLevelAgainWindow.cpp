@@ -50,12 +50,14 @@ void UITryLevelAgainWindow::OpenWindow() {
     }
     if (_adsController) {
         const Engine::Ref<UITryLevelAgainWindow> self(this);
-        successHandler_ = _adsController->OnWatchVideoSuccess.Subscribe([self](ClickSender sender) {
-            if (self) self->Callback_ADS_WatchVideoSuccess(sender);
-        });
-        failHandler_ = _adsController->OnWatchVideoFailed.Subscribe([self](ClickSender sender) {
-            if (self) self->Callback_ADS_WatchVideoFailed(sender);
-        });
+        successHandler_ =
+            _adsController->OnWatchVideoSuccess.Subscribe([self](Norvanes::ADS::ClickSender sender) {
+                if (self) self->Callback_ADS_WatchVideoSuccess(sender);
+            });
+        failHandler_ =
+            _adsController->OnWatchVideoFailed.Subscribe([self](Norvanes::ADS::ClickSender sender) {
+                if (self) self->Callback_ADS_WatchVideoFailed(sender);
+            });
     }
     SetTitle();
     const bool endless = EndlessHearts();
@@ -217,12 +219,13 @@ void UITryLevelAgainWindow::WatchVideo() {
             return;
         }
         Core::Instance()->IsWatchADS_TryLevelAgain = true;
-        self->_adsController->ShowVideo(ClickSender::LoseLevel, self->_adsController->CurrentPlacement());
+        self->_adsController->ShowVideo(Norvanes::ADS::ClickSender::LoseLevel,
+                                        self->_adsController->CurrentPlacement());
     });
 }
 
-void UITryLevelAgainWindow::Callback_ADS_WatchVideoSuccess(ClickSender sender) {
-    if (sender != ClickSender::LoseLevel) return;
+void UITryLevelAgainWindow::Callback_ADS_WatchVideoSuccess(Norvanes::ADS::ClickSender sender) {
+    if (sender != Norvanes::ADS::ClickSender::LoseLevel) return;
     _isWatchAdsClicked = false;
     if (_objectHeartAndButton) _objectHeartAndButton->SetActive(false);
     if (_gameController) _gameController->AddHearts(1);
@@ -244,8 +247,8 @@ void UITryLevelAgainWindow::Callback_ADS_WatchVideoSuccess(ClickSender sender) {
     }
 }
 
-void UITryLevelAgainWindow::Callback_ADS_WatchVideoFailed(ClickSender sender) {
-    if (sender != ClickSender::LoseLevel) return;
+void UITryLevelAgainWindow::Callback_ADS_WatchVideoFailed(Norvanes::ADS::ClickSender sender) {
+    if (sender != Norvanes::ADS::ClickSender::LoseLevel) return;
     _isWatchAdsClicked = false;
     if (Core::HasInstance()) Core::Instance()->IsWatchADS_TryLevelAgain = false;
 }

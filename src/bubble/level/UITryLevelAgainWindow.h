@@ -54,8 +54,8 @@ public:
     // A locked booster: nothing; an owned one toggles its selection; none owned: the bank over the window.
     void OnBoosterButtonClick(BoosterType type);
     void ShowBankPopup(BoosterType type);
-    void Callback_ADS_WatchVideoSuccess(ClickSender sender);
-    void Callback_ADS_WatchVideoFailed(ClickSender sender);
+    void Callback_ADS_WatchVideoSuccess(Norvanes::ADS::ClickSender sender);
+    void Callback_ADS_WatchVideoFailed(Norvanes::ADS::ClickSender sender);
     void DestroyWindow();
     // A level window's title for the running level: "AnvancedGoalsPopup.Title" with the level and the count
     // of special levels on drakkar and market levels, else "PauseInBS.Title.Level" with the level (one more
@@ -73,7 +73,7 @@ public:
     std::array<std::string, 5> pigAnimationsNames;
     bool _isWatchAdsClicked = false;
     Engine::RoutineHandle offerCheck;
-    AdsController* _adsController = nullptr;
+    Norvanes::ADS::AdsController* _adsController = nullptr;
     StorageController* _storageController = nullptr;
     GameController* _gameController = nullptr;
     NetworkUtilities* _networkUtilities = nullptr;
