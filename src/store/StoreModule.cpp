@@ -26,6 +26,7 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
+#include "store/UIThanksForPurchasePopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -66,6 +67,7 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
     windows.AddIslandWindow<UIBankLoadingWindow>();
+    UIThanksForPurchasePopup::AddTemplate(windows);
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(
         [](Engine::GameObject& root, UINoInternetConnectionForAdsPopup& popup) {

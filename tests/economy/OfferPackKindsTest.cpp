@@ -254,7 +254,8 @@ TEST_F(OfferPackKindsTest, PagesHoldTheKeptPacksUntilTheBankCloses) {
 
     bank->OpenPage(1);
     EXPECT_EQ(Children(bank->Container(1, "boosters")->gameObject()),
-              (std::vector<std::string>{"late", "captain"}));
+              (std::vector<std::string>{"late", "captain", "Product"}))
+        << "the packs before the page's boosters card";
     EXPECT_EQ(Children(packs->gameObject()), (std::vector<std::string>{"chest"}));
 
     const Engine::Ref<UISpecialOfferPack> kept(chest);
