@@ -66,7 +66,9 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
-    windows.AddIslandWindow<UIBankLoadingWindow>();
+    windows.AddIslandWindow<UIBankLoadingWindow>([](Engine::GameObject& root, UIBankLoadingWindow&) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "BankLoadingWindow.Title");
+    });
     UIThanksForPurchasePopup::AddTemplate(windows);
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(

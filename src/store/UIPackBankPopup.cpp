@@ -23,7 +23,7 @@ using PopupTemplates::Place;
 
 // The bank in canvas units: its size, the margin inside its edges, its rows and a pack's height.
 constexpr float kWidth = 1000;
-constexpr float kHeight = 1720;
+constexpr float kHeight = 1640;
 constexpr float kMargin = 40;
 constexpr float kTitleRow = 110;
 constexpr float kCoinsRow = 90;
@@ -269,6 +269,9 @@ void UIPackBankPopup::ShowPage(Page& page, int index) {
         if (!container) continue;
         if (container->group) container->group->SetAlpha(1);
         container->UpdateContainer(index);
+        // A bank offer that began or ended since the cards were made.
+        for (const Engine::Ref<UIProduct>& card : container->GetProducts())
+            if (card) card->RefreshDiscount();
         container->transform().SetAsLastSibling();
     }
     LayOutPage(page);

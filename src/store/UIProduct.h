@@ -74,6 +74,8 @@ protected:
 class UIProduct : public UIProductBase {
 public:
     void OnButtonClick() override;
+    // The bank offer of the card's product as it stands now.
+    void RefreshDiscount() { UpdateDiscount(_productDiscount.Get()); }
     // Starts the icon's cycle on the island root once: it plays every 3 s while the icon shows.
     virtual void PlayAnimation();
     bool IsIconAnimating() const { return _iconCycle.IsRunning(); }
