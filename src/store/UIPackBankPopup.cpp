@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "store/UIProduct.h"
+#include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
 
@@ -23,7 +24,7 @@ using PopupTemplates::Place;
 
 // The bank in canvas units: its size, the margin inside its edges, its rows and a pack's height.
 constexpr float kWidth = 1000;
-constexpr float kHeight = 1640;
+constexpr float kHeight = 1560;
 constexpr float kMargin = 40;
 constexpr float kTitleRow = 110;
 constexpr float kCoinsRow = 90;
@@ -73,7 +74,7 @@ void UIPackBankPopup::Build(Engine::GameObject& root, UIPackBankPopup& bank) {
 
     const float coinsTop = kMargin + kTitleRow + kGap;
     Engine::GameObject* coin = Engine::GameObject::Create("CoinsIcon", &t);
-    coin->AddComponent<Engine::UI::Image>()->SetSprite("coin");
+    coin->AddComponent<Engine::UI::Image>()->SetSprite(HudParts::kCoinsIcon);
     Place(coin->transform(), {0.5f, 1}, {0.5f, 1}, {-170, -coinsTop - kCoinsRow}, {-80, -coinsTop});
     bank.coins = PopupTemplates::AddLabel(root, "Coins");
     Place(bank.coins->transform(), {0.5f, 1}, {0.5f, 1}, {-60, -coinsTop - kCoinsRow}, {260, -coinsTop});
@@ -147,8 +148,11 @@ void UIPackBankPopup::OpenInit() {
     std::erase_if(_childPopups, [](const Engine::Ref<UIBaseWindow>& child) { return !child; });
     if (OffersHook().initBankOffers) OffersHook().initBankOffers(*this, Location());
     if (currentPage != 0) OpenPage(0);
-    Engine::Debug::Log("[x] UIPackBankPopup >> opened: " + std::to_string(KeptPacks().size()) +
-                       " offer packs on " + std::to_string(pages.size()) + " pages");
+    const auto packs = std::count_if(_childPopups.begin(), _childPopups.end(), [](const auto& child) {
+        return dynamic_cast<UIBankPack*>(child.Get()) != nullptr;
+    });
+    Engine::Debug::Log("[x] UIPackBankPopup >> opened: " + std::to_string(packs) + " offer packs on " +
+                       std::to_string(pages.size()) + " pages");
 }
 
 void UIPackBankPopup::SetCoinsValue(int value) {
@@ -247,10 +251,10 @@ void UIPackBankPopup::ClosePage(Page& page) {
 void UIPackBankPopup::ShowPage(Page& page, int index) {
     _buttonAnimations.clear();
     if (page.root) page.root->SetActive(true);
-    // Each pack as first child: the last one placed first, the earlier ones after it.
+    // Each pack in order as first child: the last one ends up first.
     const std::vector<UIBankPack*> kept = KeptPacks();
-    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
-        UIBankPack& pack = **it;
+    for (UIBankPack* placed : kept) {
+        UIBankPack& pack = *placed;
         const std::string name = pack.PageContainer(index);
         if (name.empty() || !page.layout) continue;
         Engine::Transform* container = page.layout->transform().Find(name);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "store/IapController.h"
+#include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/SlotIcon.h"
 #include "ui/kvrGL.h"
@@ -43,7 +44,7 @@ Card* BuildCard(Engine::Transform* parent) {
         if (Card* open = self.Get()) open->OnButtonClick();
     });
     Engine::GameObject* coin = Engine::GameObject::Create("Coin", &object->transform());
-    coin->AddComponent<Engine::UI::Image>()->SetSprite("coin");
+    coin->AddComponent<Engine::UI::Image>()->SetSprite(HudParts::kCoinsIcon);
     Place(coin->transform(), {0.06f, 0.3f}, {0.26f, 0.42f});
     card->coinsTextElement = AddText(*object, "Coins", 44, {0.26f, 0.3f}, {0.96f, 0.42f});
     card->priceTextElement = AddText(*object, "Price", 40, {0.05f, 0.04f}, {0.95f, 0.18f});

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
+#include "support/BankSteps.h"
 #include "support/IslandFixture.h"
 #include "support/StoreListing.h"
 #include "support/Windows.h"
@@ -83,6 +84,7 @@ protected:
     }
 
     void Load(const std::vector<std::string>& entries) {
+        ASSERT_TRUE(TestSupport::StepUntilStoreUp());
         offers->OnGotSpecialOffers(true, Reply(entries));
         TestSupport::Step();
     }

@@ -184,9 +184,12 @@ TEST_F(BankTest, OverTheJournalItGivesTheTabBack) {
     EXPECT_EQ(bank->lastActiveJournalTab, 0);
 }
 
-// A bank offer of 25 % for a product turns its card into a discount card, which buys the offer's product.
+// A bank offer of 25 % for a product turns its card into a discount card, which buys the offer's product;
+// cards made before the offer began show it at the next opening.
 TEST_F(BankTest, ADiscountCardBuysTheOffersProduct) {
     ASSERT_NO_FATAL_FAILURE(ReachIslandWithStore());
+    bank->OpenWindow();
+    bank->CloseWindow();
     SpecialOffersController* offers = core->SpecialOffers();
     offers->OnGotSpecialOffers(true, TestSupport::ListOfferProducts(R"({"data":{"segments":[],"list":[
         {"id":"cheap","type":"$","asset":"offer_store_pack","sublocation":"0,packs","percent":25,
