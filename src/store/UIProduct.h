@@ -35,7 +35,7 @@ class UIProductBase : public UIObject<IAPProduct> {
 public:
     // A card's size in canvas units.
     static constexpr float kWidth = 290;
-    static constexpr float kHeight = 400;
+    static constexpr float kHeight = 356;
 
     // "N0" with a single space between thousands: 25000 shows "25 000".
     static std::string CoinsText(int coins);
