@@ -25,15 +25,16 @@ UIPackBankPopup* Bank() {
 }  // namespace
 
 bool BankAutoplay::Step(float dt) {
-    if ((waited_ += dt) > kGiveUpSeconds) {
+    if (stage_ != Stage::Press && (waited_ += dt) > kGiveUpSeconds) {
         Engine::Debug::LogError("[x] norvanes >> --autoplay=bank: the bank's purchase did not come through");
         return true;
     }
     GameController* game = Core::Instance()->GameController();
     switch (stage_) {
         case Stage::Press: {
+            // Once the island's opening has played out and no window is open.
             UIGameController* hud = UIGameController::Instance();
-            if (!hud || hud->IsOpeningByButton) return false;
+            if (!hud || hud->IsOpeningByButton || hud->IsHaveOpenedWindows()) return false;
             Engine::Debug::Log("[x] norvanes >> pressing the coins button");
             hud->OnCoinsButtonClick();
             stage_ = Stage::Buy;
@@ -41,6 +42,8 @@ bool BankAutoplay::Step(float dt) {
         }
         case Stage::Buy: {
             UIPackBankPopup* bank = Bank();
+            // A press the HUD did not take (a quest was running) is made again.
+            if (!bank && !UIGameController::Instance()->IsOpeningByButton) stage_ = Stage::Press;
             if (!bank || !bank->IsWindowCompletelyOpen() || bank->CurrentPage() != 0) return false;
             const auto& containers = bank->Pages()[0].coinsContainer;
             if (containers.empty() || !containers[0] || containers[0]->GetProducts().empty()) return false;

@@ -2,9 +2,9 @@
 
 namespace Game {
 
-// --autoplay=bank: once the island is up, presses the coins button, buys the first card of page 0 once the
-// bank shows, and closes the bank when its counter has counted up to the coins the purchase gave. Logs each
-// step.
+// --autoplay=bank: once the island is up and no window is open, presses the coins button, buys the first card
+// of page 0 once the bank shows, and closes the bank when its counter has counted up to the coins the
+// purchase gave. Logs each step.
 class BankAutoplay {
 public:
     static constexpr double kGiveUpSeconds = 60;
