@@ -211,7 +211,7 @@ void BM_OpenPackBank(benchmark::State& state) {
     UIPackBankPopup::Build(*root, *bank);
     static_cast<UIBaseWindow*>(bank)->Init();
     UIPackBankPopup::LevelBank() = bank;
-    UIPackBankPopup::OffersHook().initBankOffers = [&offers](UIPackBankPopup&) {
+    UIPackBankPopup::OffersHook().initBankOffers = [&offers](UIBankPopup&, int) {
         offers.InitBankOffers(SpecialOfferLocation::BankPack);
     };
     bank->OpenWindow();

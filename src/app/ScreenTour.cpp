@@ -99,8 +99,11 @@
 #include "shell/EntryScene.h"
 #include "shell/StartLoading.h"
 #include "shell/UISceneLoadingScreen.h"
+#include "store/IapController.h"
+#include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
+#include "store/UIThanksForPurchasePopup.h"
 #include "story/ActionManager.h"
 #include "story/AllGiftsPacks.h"
 #include "story/QuestSystem.h"
@@ -1404,9 +1407,42 @@ Routine TourGuide::BankPagesAndSaleBadge() {
     };
     co_await Until(shown, "the pack bank's first page");
     co_await CaptureWindow("bank-page-1", *bank);
-    bank->OpenPage(1);
+    bank->LookMoreButton();
     co_await Until(shown, "the pack bank's second page");
     co_await CaptureWindow("bank-page-2", *bank);
+    co_await CloseAll();
+
+    // A discount card: the offers' first store offer standing for a bank product, sold in the bank too.
+    StoreSpecialOffer* discount = nullptr;
+    for (const auto& offer : Core::Instance()->SpecialOffers()->Offers())
+        if (auto* store = dynamic_cast<StoreSpecialOffer*>(offer.get());
+            store && !discount && !store->PreviousProductKey.empty())
+            discount = store;
+    if (discount) {
+        const SpecialOfferLocation flags = discount->LocationFlags;
+        discount->LocationFlags = SpecialOfferLocations::With(flags, SpecialOfferLocation::Bank);
+        bank->OpenWindow();
+        co_await Until(shown, "the pack bank with a discount card");
+        co_await CaptureWindow("bank-discount", *bank);
+        co_await CloseAll();
+        discount->LocationFlags = flags;
+    }
+
+    // The busy window of the bank's connection check, and the thanks popup after a purchase.
+    auto* busy = UIGameController::Instance()->GetWindow<UIBankLoadingWindow>();
+    busy->OpenWindow();
+    co_await Until([busy = Ref<UIBankLoadingWindow>(
+                        busy)] { return busy && busy->IsWindowVisible() && WindowsSettled(); },
+                   "the bank's busy window");
+    co_await CaptureWindow("bank-busy", *busy);
+    co_await CloseAll();
+    Core::Instance()->IapController()->ShowThankForPurchaseWindow();
+    auto* thanks = UIMainController::Instance()->GetWindow<UIThanksForPurchasePopup>();
+    co_await Until([thanks = Ref<UIThanksForPurchasePopup>(
+                        thanks)] { return thanks && thanks->IsWindowVisible() && WindowsSettled(); },
+                   "the thanks popup");
+    co_await CaptureWindow("thanks-for-purchase", *thanks);
+    thanks->CloseWindow();
     co_await CloseAll();
 
     UIGameController* hud = UIGameController::Instance();

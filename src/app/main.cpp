@@ -2,7 +2,7 @@
 // window.
 //
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
-//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video]]
+//            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video|=bank]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
 //            [--social ID] [--link URL] [--purchase KEY]
 //
@@ -53,6 +53,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/BankAutoplay.h"
 #include "app/GameScenes.h"
 #include "app/RunnerSteps.h"
 #include "app/ScreenTour.h"
@@ -126,6 +127,7 @@ struct Options {
     bool lose = false;
     bool story = false;
     bool video = false;
+    bool bank = false;
     long long seed = -1;  // none: the device seeds the random source
     bool unpaced = false;
     bool gameClock = false;
@@ -140,7 +142,8 @@ struct Options {
 
 constexpr const char* kUsage =
     "usage: norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]\n"
-    "                [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video]]\n"
+    "                [--server URL] [--build-settings FILE] [--level N] "
+    "[--autoplay[=lose|=story|=video|=bank]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
     "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY] [--help]\n";
 constexpr const char* kHelp = R"(
@@ -170,6 +173,8 @@ constexpr const char* kHelp = R"(
                      a price is not covered and no main level is left
   --autoplay=video   unlock the videos as the story does, press the island's video button once it shows
                      and tap the reward chest; the run ends when the reward window has closed
+  --autoplay=bank    press the coins button, buy the bank's first card of page 0 and close the bank once
+                     its counter has counted up to the purchase's coins
   --seed N           seed the game's random source, so that a run replays move for move
   --unpaced          do not wait for real time (but for the network while a request is in flight)
   --game-clock       the device's clock moves with the game's steps from the real start, so that an
@@ -286,6 +291,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.autoplay = options.story = true;
             else if (arg == "--autoplay=video")
                 options.autoplay = options.video = true;
+            else if (arg == "--autoplay=bank")
+                options.autoplay = options.bank = true;
             else if (arg == "--seed" && hasValue)
                 options.seed = std::stoll(argv[++i]);
             else if (arg == "--unpaced")
@@ -753,10 +760,13 @@ int main(int argc, char** argv) {
     std::optional<WindowsAutoplay> windowsAutoplay;
     std::optional<StoryAutoplay> storyAutoplay;
     std::optional<Game::VideoAutoplay> videoAutoplay;
+    std::optional<Game::BankAutoplay> bankAutoplay;
     if (options.story)
         storyAutoplay.emplace();
     else if (options.video)
         videoAutoplay.emplace();
+    else if (options.bank)
+        bankAutoplay.emplace();
     else if (options.autoplay)
         windowsAutoplay.emplace(options.lose);
     Game::ScriptedTaps taps(options.taps, options.dt);
@@ -807,6 +817,7 @@ int main(int argc, char** argv) {
         if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
         if (islandUp && videoAutoplay && videoAutoplay->Step(options.dt)) Application::Quit();
+        if (islandUp && bankAutoplay && bankAutoplay->Step(options.dt)) Application::Quit();
         // Headless, the run ends a while after the last scripted tap, once what it started has played out.
         if (islandUp && taps.Step(socialRun && socialRun->LoginPending()) && !options.taps.empty() && !view &&
             (afterTaps -= options.dt) <= 0)

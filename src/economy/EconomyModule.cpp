@@ -1,6 +1,9 @@
 #include "economy/EconomyModule.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Core.h"
 #include "core/GameController.h"
@@ -14,6 +17,7 @@
 #include "core/utils/NetworkUtilities.h"
 #include "economy/FacebookConnctionBalance_SO.h"
 #include "economy/MagicChestBalance_SO.h"
+#include "economy/SpecialOffer.h"
 #include "economy/SpecialOfferTemplates.h"
 #include "economy/SpecialOffersController.h"
 #include "economy/UIAdvertismentButton.h"
@@ -149,6 +153,37 @@ void RegisterCurrencyHandlers(UIGameController& hud) {
     };
 }
 
+// What the banks show of the offers: their packs, the bank offers of the cards and the boosters' products.
+void RegisterBankOffers() {
+    const auto offers = []() -> SpecialOffersController* {
+        return Core::HasInstance() ? Core::Instance()->SpecialOffers() : nullptr;
+    };
+    UIBankPopup::Offers& hook = UIBankPopup::OffersHook();
+    hook.initBankOffers = [offers](UIBankPopup&, int location) {
+        if (SpecialOffersController* list = offers())
+            list->InitBankOffers(static_cast<SpecialOfferLocation>(location));
+    };
+    hook.bankOffer = [offers](const std::string& key) -> std::optional<UIBankPopup::BankOffer> {
+        SpecialOffersController* list = offers();
+        const StoreSpecialOffer* offer = list ? list->GetBankSpecialOffer(key) : nullptr;
+        if (!offer) return std::nullopt;
+        return UIBankPopup::BankOffer{offer->ProductKey, offer->Percent, offer->GetLocalizedOldPriceText(),
+                                      offer->GetLocalizedNewPriceText()};
+    };
+    hook.productsByLocation = [offers](int location) {
+        std::vector<IAPProduct*> products;
+        SpecialOffersController* list = offers();
+        IapController* iap = Core::HasInstance() ? Core::Instance()->IapController() : nullptr;
+        if (!list || !iap) return products;
+        for (const ISpecialOfferProduct* offer :
+             list->GetProductsByLocation(static_cast<SpecialOfferLocation>(location)))
+            if (const IAPProduct* product = offer->GetIAPProduct())
+                if (IAPProduct* sold = iap->ProductsStorage->GetItemByProductKey(product->Key))
+                    products.push_back(sold);
+        return products;
+    };
+}
+
 }  // namespace
 
 void EconomyModule::RegisterServices(ServiceRegistry& services) {
@@ -182,11 +217,7 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     SpecialOfferTemplates::Register();
-    UIPackBankPopup::OffersHook().initBankOffers = [](UIPackBankPopup&) {
-        if (SpecialOffersController* offers =
-                Core::HasInstance() ? Core::Instance()->SpecialOffers() : nullptr)
-            offers->InitBankOffers(SpecialOfferLocation::BankPack);
-    };
+    RegisterBankOffers();
     windows.AddIslandWindow<UIOfferSalePopup>();
     windows.AddIslandWindow<UICoinsRewardPopup>(UICoinsRewardPopup::BuildTemplate);
     UIThanksForUpdatePopup::AddTemplate(windows);

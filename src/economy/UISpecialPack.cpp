@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Core.h"
-#include "core/interfaces/IIslandScene.h"
 #include "economy/SpecialOffer.h"
 #include "economy/SpecialOfferSO.h"
 #include "economy/UISpecialOfferReward.h"
@@ -12,13 +11,6 @@
 #include "engine/ui/Text.h"
 #include "ui/SlotIcon.h"
 #include "ui/UIUpdater.h"
-
-namespace {
-
-// The icon's animation repeats after this many seconds.
-constexpr float kIconPeriod = 3;
-
-}  // namespace
 
 void UISpecialPack::Init(SpecialOffer& offer, const SpecialOfferSO& settings) {
     const SpecialOffer* before = _specialOffer;
@@ -86,25 +78,5 @@ void UISpecialOfferPack::UpdateElements() {
 }
 
 void UISpecialOfferPack::PlayAnimation() {
-    if (IsIconAnimating()) return;
-    const IIslandScene* island = Core::Instance()->Service<IIslandScene>();
-    Engine::Component* root = island ? island->Root() : nullptr;
-    if (!root) return;
-    _iconHost = root;
-    _iconRoutine = root->StartRoutine(IconRoutine(), "UISpecialOfferPack.Icon", this);
-}
-
-bool UISpecialOfferPack::IsIconAnimating() const {
-    return _iconHost && _iconRoutine && _iconRoutine.IsRunning();
-}
-
-Engine::Routine UISpecialOfferPack::IconRoutine() {
-    while (true) {
-        if (_slotIcon && _slotIcon->gameObject().activeInHierarchy()) {
-            _slotIcon->PlayAnimation();
-            co_await Engine::WaitForSeconds(kIconPeriod);
-        } else {
-            co_await Engine::NextFrame();
-        }
-    }
+    _iconCycle.Start(_slotIcon, this, "UISpecialOfferPack.Icon");
 }

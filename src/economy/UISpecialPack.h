@@ -4,7 +4,7 @@
 
 #include "economy/UIBaseSpecialOfferPopup.h"
 #include "engine/Object.h"
-#include "engine/Routine.h"
+#include "ui/SlotIcon.h"
 
 class UISpecialOfferReward;
 class UIUpdater;
@@ -15,10 +15,6 @@ namespace UI {
 class Image;
 }  // namespace UI
 }  // namespace Engine
-
-namespace Norvanes::InterfaceAnimations {
-class SlotIcon;
-}  // namespace Norvanes::InterfaceAnimations
 
 // A pack on the bank's pages: price, coins, the reward cells in two rows (endless hearts in the time row)
 // and the settings' extra pictures. The bank destroys it when it closes.
@@ -53,7 +49,7 @@ public:
     // Starts the icon's routine on the island root once: the icon plays every 3 s while it shows. It ends
     // with the island or the pack.
     void PlayAnimation() override;
-    bool IsIconAnimating() const;
+    bool IsIconAnimating() const { return _iconCycle.IsRunning(); }
 
     Engine::Ref<Engine::UI::Text> _oldPriceTextElement;
     Engine::Ref<Engine::GameObject> _percentRoot;
@@ -65,8 +61,5 @@ public:
     Engine::Ref<Norvanes::InterfaceAnimations::SlotIcon> _slotIcon;
 
 private:
-    Engine::Routine IconRoutine();
-
-    Engine::Ref<Engine::Component> _iconHost;
-    Engine::RoutineHandle _iconRoutine;
+    Norvanes::InterfaceAnimations::SlotIconCycle _iconCycle;
 };

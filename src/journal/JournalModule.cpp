@@ -297,6 +297,32 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
             hud.handlers.journal = [owner = &hud]() -> UIBaseWindow* {
                 return owner->GetWindow<UIQuestJournalWindow>();
             };
+            hud.handlers.journalTab = [owner = &hud] {
+                auto* journal =
+                    static_cast<UIQuestJournalWindow*>(owner->FindWindow(UIQuestJournalWindow::kWindowName));
+                return journal && journal->IsWindowVisible()
+                           ? static_cast<int>(journal->CurrentTabTypeActive())
+                           : 0;
+            };
+            hud.handlers.openJournalTab = [owner = &hud](int tab) {
+                auto* journal = owner->GetWindow<UIQuestJournalWindow>();
+                if (!journal) return;
+                journal->OpenWindow();
+                using Tabs = UIQuestJournalWindow::JournalTabsTypes;
+                switch (static_cast<Tabs>(tab)) {
+                    case Tabs::Enchancement:
+                        journal->SwitchTab(journal->EnchancementTab());
+                        break;
+                    case Tabs::Souveniers:
+                        journal->SwitchTab(journal->SouvenirsTab());
+                        break;
+                    case Tabs::Shop:
+                        journal->SwitchTab(journal->ShopTab());
+                        break;
+                    default:
+                        break;
+                }
+            };
         },
         "Facebook");
     HudParts::AddElement<UISailingRewardNotification>(slots, "hud.bottom", "SailingReward", nullptr,

@@ -8,6 +8,11 @@
 #include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/tween/Tween.h"
+#include "store/UIPackBankPopup.h"
+#include "store/UIThanksForPurchasePopup.h"
+#include "ui/UIGameController.h"
+#include "ui/UIMainController.h"
 #include "ui/kvrGL.h"
 
 IapController::IapController(::StorageController* storageController)
@@ -36,6 +41,25 @@ bool IapController::TryInitializePaymentSystem() {
     if (PaymentSystem->IsInitialized()) return true;
     PaymentSystem->InitializePaymentSystem(*this, storageController_);
     return PaymentSystem->IsInitialized();
+}
+
+void IapController::ShowThankForPurchaseWindow() {
+    if (UIGameController::HasInstance())
+        if (UIBaseWindow* bank = UIGameController::Instance()->FindWindow(UIPackBankPopup::kWindowName);
+            bank && bank->IsWindowVisible())
+            bank->CloseWindow();
+    auto* thanks = UIMainController::HasInstance()
+                       ? UIMainController::Instance()->GetWindow<UIThanksForPurchasePopup>()
+                       : nullptr;
+    if (!thanks) return;
+    thanks->OpenPopup([](PopupCallbackParameters) {});
+    Engine::Tweens::Count(0, 0, 0, [](int) {})
+        .SetDelay(UIThanksForPurchasePopup::kShownSeconds)
+        .SetIgnoreTimeScale()
+        .SetTarget(thanks)
+        .OnComplete([popup = Engine::Ref<UIThanksForPurchasePopup>(thanks)] {
+            if (popup) popup->CloseWindow();
+        });
 }
 
 void IapController::BuyProductID(const IAPProduct* product) {

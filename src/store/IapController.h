@@ -58,6 +58,8 @@ public:
         return ProductsStorage->GetBankProducts();
     }
     void RestorePurchases() { PaymentSystem->RestorePurchases(); }
+    // Closes the island's bank and shows the thank-you popup, which closes 20 s later on real time.
+    void ShowThankForPurchaseWindow();
 
     // Raised with the product key once a granted purchase is confirmed to the store.
     Engine::Event<const std::string&> OnPurchaseConfirmed;

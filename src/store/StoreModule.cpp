@@ -27,6 +27,7 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
+#include "store/UIThanksForPurchasePopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
@@ -68,7 +69,10 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
-    windows.AddIslandWindow<UIBankLoadingWindow>();
+    windows.AddIslandWindow<UIBankLoadingWindow>([](Engine::GameObject& root, UIBankLoadingWindow&) {
+        PopupTemplates::AddLocalizedLabel(root, "Title", "BankLoadingWindow.Title");
+    });
+    UIThanksForPurchasePopup::AddTemplate(windows);
     GameCard::Register();
     // The more-lives popup's videos need a connection.
     windows.AddIslandWindow<UINoInternetConnectionForAdsPopup>(

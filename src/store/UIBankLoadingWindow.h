@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/UIBaseWindow.h"
 #include "ui/UIGameController.h"
+#include "ui/UIPopupWindow.h"
 
 // The small window shown while the bank's connection test runs.
-class UIBankLoadingWindow : public UIButtonOpenedWindow<UIBaseWindow> {
+class UIBankLoadingWindow : public UIButtonOpenedWindow<UIPopupWindow> {
 public:
     static constexpr const char* kWindowName = "UIBankLoadingWindow";
 };

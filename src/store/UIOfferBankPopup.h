@@ -1,12 +1,35 @@
 #pragma once
 
-#include "ui/UIPopupWindow.h"
+#include "engine/Object.h"
+#include "store/UIBankPopup.h"
 
-// The bank popup; for now only what its paged scroll view reads.
-class UIOfferBankPopup : public UIPopupWindow {
+class UIPacksContainer;
+class UIProductsContainer;
+class UIScrollRectBank;
+
+// The tabbed bank: the coins cards, the boosters' pack cards and the offers' packs as pages of one scroll
+// view, with a tab button for each kind that is there.
+class UIOfferBankPopup : public UIBankPopup {
 public:
-    // Rebuilds the scroll view's tab markers in use; there are no bank tabs yet.
-    virtual void UpdateTabs() {}
-    // The pack container holds at least one pack; there are no packs yet.
-    virtual bool HasPacks() const { return false; }
+    static constexpr const char* kWindowName = "UIOfferBankPopup";
+
+    int Location() const override { return kDefaultLocation; }
+    // The offers of the location, then the cards and the scroll view.
+    void OpenInit() override;
+    // Also a tab of the scroll view.
+    void AddPack(UIBankPack& pack) override;
+    // Hides the pack's parent and sets the scroll view up again.
+    void RemovePack(UIBankPack& pack) override;
+    // The tab buttons of what the scroll view holds, and its active tab markers in the order offers, packs,
+    // coins.
+    virtual void UpdateTabs();
+    // The pack container holds at least one card.
+    virtual bool HasPacks() const;
+
+    Engine::Ref<UIScrollRectBank> scrollRect;
+    Engine::Ref<UIProductsContainer> productsContainer;
+    Engine::Ref<UIPacksContainer> packsContainer;
+    Engine::Ref<Engine::GameObject> offersTabButton;
+    Engine::Ref<Engine::GameObject> packsTabButton;
+    Engine::Ref<Engine::GameObject> coinsTabButton;
 };

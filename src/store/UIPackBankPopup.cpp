@@ -1,43 +1,67 @@
 #include "store/UIPackBankPopup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "core/Core.h"
+#include "core/GameController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "store/UIProduct.h"
+#include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
+#include "ui/UIGameController.h"
 
 namespace {
 
 using PopupTemplates::Place;
 
-constexpr const char* kPacks = "Packs";
-constexpr const char* kPages = "Pages";
-// The bank in canvas units: its size, the margin inside its edges, its rows and a placed pack's height.
+// The bank in canvas units: its size, the margin inside its edges, its rows and a pack's height.
 constexpr float kWidth = 1000;
-constexpr float kHeight = 1720;
+constexpr float kHeight = 1560;
 constexpr float kMargin = 40;
 constexpr float kTitleRow = 110;
-constexpr float kTabRow = 120;
-constexpr float kCloseRow = 130;
+constexpr float kCoinsRow = 90;
+constexpr float kButtonRow = 130;
 constexpr float kPackHeight = 350;
 constexpr float kGap = 16;
+constexpr int kColumns = 3;
+// A gain of this many coins or more counts for the longest time.
+constexpr int kCoinsForLongestCount = 50000;
 
-}  // namespace
-
-const std::vector<UIPackBankPopup::PageSpec>& UIPackBankPopup::Pages() {
-    static const std::vector<PageSpec> pages{{"Page0", "BankPopup.Packs", {"packs"}},
-                                             {"Page1", "BankPopup.Boosters", {"boosters"}}};
+// The containers of each page's layout, from the top; the coins containers are the products' names.
+struct PageSpec {
+    const char* name;
+    std::vector<const char*> packs;
+    std::vector<const char*> coins;
+};
+const std::vector<PageSpec>& PageSpecs() {
+    static const std::vector<PageSpec> pages{{"Page0", {"packs"}, {"coins"}},
+                                             {"Page1", {}, {"coins", "boosters"}}};
     return pages;
 }
 
-UIPackBankPopup::Offers& UIPackBankPopup::OffersHook() {
-    static Offers offers;
-    return offers;
+GameController* Game() {
+    return Core::HasInstance() ? Core::Instance()->GameController() : nullptr;
 }
+
+}  // namespace
 
 Engine::Ref<UIPackBankPopup>& UIPackBankPopup::LevelBank() {
     static Engine::Ref<UIPackBankPopup> bank;
     return bank;
+}
+
+float UIPackBankPopup::CoinsAnimationDuration(int from, int to) {
+    const float t = std::clamp(static_cast<float>((to - from) / kCoinsForLongestCount), 0.0f, 1.0f);
+    return coinsTextAnimationDurationMin +
+           (coinsTextAnimationDurationMax - coinsTextAnimationDurationMin) * t;
 }
 
 void UIPackBankPopup::Build(Engine::GameObject& root, UIPackBankPopup& bank) {
@@ -47,144 +71,255 @@ void UIPackBankPopup::Build(Engine::GameObject& root, UIPackBankPopup& bank) {
     Engine::UI::Text* title = PopupTemplates::AddLocalizedLabel(root, "Title", "BankPopup.Title");
     Place(title->transform(), {0, 1}, {1, 1}, {kMargin, -kMargin - kTitleRow}, {-kMargin, -kMargin});
     PopupTemplates::Style(*title, 64);
-    const float tabsTop = kMargin + kTitleRow + kGap;
-    const auto& pages = Pages();
-    const float tabWidth = (kWidth - 2 * kMargin) / static_cast<float>(pages.size());
-    Engine::GameObject* pagesRoot = Engine::GameObject::Create(kPages, &t);
-    const float pagesTop = tabsTop + kTabRow + kGap;
-    Place(pagesRoot->transform(), {0, 0}, {1, 1}, {kMargin, kMargin + kCloseRow + kGap},
-          {-kMargin, -pagesTop});
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const int index = static_cast<int>(i);
-        Engine::UI::Button* tab = PopupTemplates::AddButton(
-            root, bank, pages[i].name,
-            [index](UIBaseWindow& window) { static_cast<UIPackBankPopup&>(window).OpenPage(index); });
-        const float left = kMargin + tabWidth * static_cast<float>(i);
-        Place(tab->transform(), {0, 1}, {0, 1}, {left + kGap / 2, -tabsTop - kTabRow},
-              {left + tabWidth - kGap / 2, -tabsTop});
-        PopupTemplates::AddPanel(tab->gameObject(), "Button");
-        Engine::UI::Text* label =
-            PopupTemplates::AddLocalizedLabel(tab->gameObject(), "Label", pages[i].titleKey);
-        PopupTemplates::Fill(label->transform());
-        PopupTemplates::Style(*label, 48);
 
-        Engine::GameObject* page = Engine::GameObject::Create(pages[i].name, &pagesRoot->transform());
-        PopupTemplates::Fill(page->transform());
-        const float share = 1.0f / static_cast<float>(pages[i].containers.size());
-        for (std::size_t c = 0; c < pages[i].containers.size(); ++c) {
-            Engine::GameObject* container =
-                Engine::GameObject::Create(pages[i].containers[c], &page->transform());
-            const float top = 1 - share * static_cast<float>(c);
-            Place(container->transform(), {0, top - share}, {1, top});
+    const float coinsTop = kMargin + kTitleRow + kGap;
+    Engine::GameObject* coin = Engine::GameObject::Create("CoinsIcon", &t);
+    coin->AddComponent<Engine::UI::Image>()->SetSprite(HudParts::kCoinsIcon);
+    Place(coin->transform(), {0.5f, 1}, {0.5f, 1}, {-170, -coinsTop - kCoinsRow}, {-80, -coinsTop});
+    bank.coins = PopupTemplates::AddLabel(root, "Coins");
+    Place(bank.coins->transform(), {0.5f, 1}, {0.5f, 1}, {-60, -coinsTop - kCoinsRow}, {260, -coinsTop});
+    PopupTemplates::Style(*bank.coins, 56, Engine::UI::TextAnchor::MiddleLeft);
+
+    // The pages in a vertical scroll view between the coins row and the buttons.
+    Engine::GameObject* view = Engine::GameObject::Create("Scroll", &t);
+    Place(view->transform(), {0, 0}, {1, 1}, {kMargin, kMargin + kButtonRow + kGap},
+          {-kMargin, -coinsTop - kCoinsRow - kGap});
+    view->AddComponent<Engine::UI::Image>()->SetColor(Engine::Color{0, 0, 0, 0});
+    bank.scroll = view->AddComponent<Engine::UI::ScrollRect>();
+    bank.scroll->SetHorizontal(false);
+    Engine::GameObject* content = Engine::GameObject::Create("Pages", &view->transform());
+    Place(content->transform(), {0, 1}, {1, 1}, {0, -1}, {0, 0});
+    bank.scroll->SetContent(&content->transform());
+    for (const PageSpec& spec : PageSpecs()) {
+        Page page;
+        page.root = Engine::GameObject::Create(spec.name, &content->transform());
+        PopupTemplates::Fill(page.root->transform());
+        page.layout = Engine::GameObject::Create("Layout", &page.root->transform());
+        PopupTemplates::Fill(page.layout->transform());
+        for (const char* name : spec.packs) Engine::GameObject::Create(name, &page.layout->transform());
+        for (const char* name : spec.coins) {
+            Engine::GameObject* object = Engine::GameObject::Create(name, &page.layout->transform());
+            auto* container = object->AddComponent<UIProductsContainer>();
+            container->elementsRoot = object;
+            container->group = object->AddComponent<Engine::UI::CanvasGroup>();
+            container->group->SetAlpha(0);
+            page.coinsContainer.emplace_back(container);
         }
-        page->SetActive(i == 0);
-        bank.pages_.emplace_back(page);
+        page.root->SetActive(false);
+        bank.pages.push_back(std::move(page));
     }
-    Engine::UI::Button* close =
-        PopupTemplates::AddCloseButton(root, bank, [](UIBaseWindow& window) { window.CloseWindow(); });
-    Place(close->transform(), {0.5f, 0}, {0.5f, 0}, {-200, kMargin}, {200, kMargin + kCloseRow});
+
+    const float buttonWidth = (kWidth - 2 * kMargin - kGap) / 2;
+    Engine::UI::Button* more = PopupTemplates::AddLabelledButton(
+        root, bank, "LookMore", "BankPopup.LookMore",
+        [](UIBaseWindow& window) { static_cast<UIPackBankPopup&>(window).LookMoreButton(); });
+    Place(more->transform(), {0, 0}, {0, 0}, {kMargin, kMargin},
+          {kMargin + buttonWidth, kMargin + kButtonRow});
+    PopupTemplates::DressRow(more->gameObject());
+    bank._lookMoreButton = &more->gameObject();
+    Engine::UI::Button* close = PopupTemplates::AddCloseButton(root, bank, [](UIBaseWindow& window) {
+        static_cast<UIPackBankPopup&>(window).CloseWindowByButton();
+    });
+    Place(close->transform(), {1, 0}, {1, 0}, {-kMargin - buttonWidth, kMargin},
+          {-kMargin, kMargin + kButtonRow});
     PopupTemplates::DressRow(close->gameObject());
     // The packs over the pages, after the bank's own parts.
-    Engine::GameObject* packs = Engine::GameObject::Create(kPacks, &t);
+    Engine::GameObject* packs = Engine::GameObject::Create("Packs", &t);
     PopupTemplates::Fill(packs->transform());
 }
 
-void UIPackBankPopup::OpenWindow() {
-    // The packs the last close destroyed.
+void UIPackBankPopup::OpenWindow(std::function<void()> onClose) {
+    OpenWindow();
+    if (GameController* game = Game()) SetCoinsValue(game->GetCoins());
+    currentPage = -1;
+    OnClose = std::move(onClose);
+}
+
+void UIPackBankPopup::OpenInit() {
+    if (GameController* game = Game(); game && !unsubscribe_) {
+        const Engine::Subscription subscription = game->OnCurrencyChanged.Subscribe(
+            [self = Engine::Ref<UIPackBankPopup>(this)](SoftCurrencyType type, ValueChangedArgs<int> args) {
+                if (UIPackBankPopup* bank = self.Get(); bank && type == SoftCurrencyType::Coins)
+                    bank->OnCoinsChanged(args.Old, args.New);
+            });
+        unsubscribe_ = [game, subscription] { game->OnCurrencyChanged.Unsubscribe(subscription); };
+        SetCoinsValue(game->GetCoins());
+    }
     std::erase_if(_childPopups, [](const Engine::Ref<UIBaseWindow>& child) { return !child; });
-    std::erase_if(byName_, [](const auto& entry) { return !entry.second; });
-    if (OffersHook().initBankOffers) OffersHook().initBankOffers(*this);
-    UIPopupWindow::OpenWindow();
-    OpenPage(0);
-    std::size_t packs = 0;
-    for (const Engine::Ref<UIBaseWindow>& child : _childPopups)
-        if (dynamic_cast<UIBankPack*>(child.Get())) ++packs;
+    if (OffersHook().initBankOffers) OffersHook().initBankOffers(*this, Location());
+    if (currentPage != 0) OpenPage(0);
+    const auto packs = std::count_if(_childPopups.begin(), _childPopups.end(), [](const auto& child) {
+        return dynamic_cast<UIBankPack*>(child.Get()) != nullptr;
+    });
     Engine::Debug::Log("[x] UIPackBankPopup >> opened: " + std::to_string(packs) + " offer packs on " +
-                       std::to_string(pages_.size()) + " pages");
+                       std::to_string(pages.size()) + " pages");
+}
+
+void UIPackBankPopup::SetCoinsValue(int value) {
+    m_coins = value;
+    if (coins) coins->SetText(UIProductBase::CoinsText(value));
+}
+
+void UIPackBankPopup::OnCoinsChanged(int oldValue, int newValue) {
+    try {
+        if (!gameObject().activeInHierarchy()) return;
+        coinsTween_.Kill();
+        coinsTween_ = Engine::Tweens::Count(m_coins, newValue, CoinsAnimationDuration(oldValue, newValue),
+                                            [self = Engine::Ref<UIPackBankPopup>(this)](int value) {
+                                                if (UIPackBankPopup* bank = self.Get())
+                                                    bank->SetCoinsValue(value);
+                                            })
+                          .SetEase(Engine::Ease::OutExpo)
+                          .SetTarget(this);
+    } catch (const std::exception&) {
+        Engine::Debug::LogError("error UIPackBankPopup.OnCoinsChanged !!!");
+    }
 }
 
 void UIPackBankPopup::CloseWindow() {
-    UIPopupWindow::CloseWindow();
-    for (const Engine::Ref<UIBankPack>& pack : std::exchange(packs_, {}))
+    UIBankPopup::CloseWindow();
+    UIGameController::ReleaseOpeningGuard();
+    if (auto unsubscribe = std::exchange(unsubscribe_, nullptr)) unsubscribe();
+    for (const Engine::Ref<UIBankPack>& pack : std::exchange(allPacks, {}))
         if (pack) RemovePack(*pack.Get());
-    if (auto onClose = std::exchange(onClose_, nullptr)) onClose();
+    currentPage = -1;
+    if (auto onClose = std::exchange(OnClose, nullptr)) onClose();
+}
+
+void UIPackBankPopup::LookMoreButton() {
+    currentPage = 1;
+    OpenPage(1);
+    // The view's start is its top.
+    if (scroll) scroll->SetVerticalNormalizedPosition(1);
+    if (_lookMoreButton) _lookMoreButton->SetActive(false);
 }
 
 void UIPackBankPopup::AddPack(UIBankPack& pack) {
-    Engine::Transform* packs = transform().Find(kPacks);
-    if (!packs) {
-        Engine::GameObject* object = Engine::GameObject::Create(kPacks, &transform());
-        PopupTemplates::Fill(object->transform());
-        packs = &object->transform();
-    }
-    pack.transform().SetParent(packs, false);
-    AddChildPopup(pack, false);
-    byName_[pack.gameObject().name()] = &pack;
+    if (Engine::Transform* packs = transform().Find("Packs")) pack.transform().SetParent(packs, false);
+    UIBankPopup::AddPack(pack);
     if (!pack.IsKeptByBank()) return;
-    packs_.emplace_back(&pack);
-    if (IsWindowVisible()) {
-        PlaceOnPage(pack);
-        pack.transform().SetAsFirstSibling();
-        LayOutContainers();
-    }
+    allPacks.emplace_back(&pack);
+    // A pack that arrives while its page shows goes onto it at once.
+    if (currentPage >= 0 && static_cast<std::size_t>(currentPage) < pages.size() && IsWindowVisible())
+        ShowPage(pages[currentPage], currentPage);
 }
 
 void UIPackBankPopup::RemovePack(UIBankPack& pack) {
-    std::erase_if(packs_, [&pack](const Engine::Ref<UIBankPack>& kept) { return kept.Get() == &pack; });
-    byName_.erase(pack.gameObject().name());
+    std::erase_if(allPacks, [&pack](const Engine::Ref<UIBankPack>& kept) { return kept.Get() == &pack; });
     // Destroyed at the end of the frame: a pack of the same offer may be made again before then.
     pack.gameObject().SetName({});
     Engine::Destroy(pack.gameObject());
 }
 
 UIBankPack* UIPackBankPopup::Pack(const std::string& name) const {
-    const auto found = byName_.find(name);
-    return found != byName_.end() ? found->second.Get() : nullptr;
+    if (name.empty()) return nullptr;
+    for (const Engine::Ref<UIBaseWindow>& child : _childPopups)
+        if (auto* pack = dynamic_cast<UIBankPack*>(child.Get()); pack && pack->gameObject().name() == name)
+            return pack;
+    return nullptr;
 }
 
 std::vector<UIBankPack*> UIPackBankPopup::KeptPacks() const {
     std::vector<UIBankPack*> packs;
-    for (const Engine::Ref<UIBankPack>& pack : packs_)
+    for (const Engine::Ref<UIBankPack>& pack : allPacks)
         if (pack) packs.push_back(pack.Get());
     return packs;
 }
 
 Engine::Transform* UIPackBankPopup::Container(int page, const std::string& name) const {
-    if (page < 0 || static_cast<std::size_t>(page) >= pages_.size() || !pages_[page] || name.empty())
+    if (page < 0 || static_cast<std::size_t>(page) >= pages.size() || !pages[page].layout || name.empty())
         return nullptr;
-    return pages_[page]->transform().Find(name);
+    return pages[page].layout->transform().Find(name);
 }
 
-void UIPackBankPopup::OpenPage(int page) {
-    if (page < 0 || static_cast<std::size_t>(page) >= pages_.size()) return;
-    page_ = page;
-    for (std::size_t i = 0; i < pages_.size(); ++i)
-        if (pages_[i]) pages_[i]->SetActive(static_cast<int>(i) == page);
-    // Each pack as first child: the last one placed first, the earlier ones after it.
+void UIPackBankPopup::OpenPage(int index) {
+    _buttonAnimations.clear();
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) return;
+    ClosePage(pages[1]);
+    if (currentPage == 1) ClosePage(pages[0]);
+    ShowPage(pages[index], index);
+    currentPage = index;
+    if (_lookMoreButton) _lookMoreButton->SetActive(true);
+}
+
+void UIPackBankPopup::ClosePage(Page& page) {
+    if (page.root) page.root->SetActive(false);
+    for (const Engine::Ref<UIProductsContainer>& container : page.coinsContainer)
+        if (container && container->group) container->group->SetAlpha(0);
+}
+
+void UIPackBankPopup::ShowPage(Page& page, int index) {
+    _buttonAnimations.clear();
+    if (page.root) page.root->SetActive(true);
+    // Each pack in order as first child: the last one ends up first.
     const std::vector<UIBankPack*> kept = KeptPacks();
-    for (auto pack = kept.rbegin(); pack != kept.rend(); ++pack) PlaceOnPage(**pack);
-    LayOutContainers();
-    for (UIBankPack* pack : KeptPacks())
-        if (Container(page, pack->PageContainer(page))) pack->PlayAnimation();
-}
-
-void UIPackBankPopup::PlaceOnPage(UIBankPack& pack) {
-    Engine::Transform* container = Container(page_, pack.PageContainer(page_));
-    if (!container) return;
-    pack.transform().SetParent(container, false);
-    pack.transform().SetAsLastSibling();
-    pack.Show();
-}
-
-// The packs of each container of the open page one under the other from its top.
-void UIPackBankPopup::LayOutContainers() const {
-    if (static_cast<std::size_t>(page_) >= pages_.size() || !pages_[page_]) return;
-    Engine::Transform& page = pages_[page_]->transform();
-    for (int c = 0; c < page.childCount(); ++c) {
-        Engine::Transform& container = *page.GetChild(c);
-        for (int i = 0; i < container.childCount(); ++i) {
-            const float top = static_cast<float>(i) * (kPackHeight + kGap);
-            PopupTemplates::Place(*container.GetChild(i), {0, 1}, {1, 1}, {0, -top - kPackHeight}, {0, -top});
-        }
+    for (UIBankPack* placed : kept) {
+        UIBankPack& pack = *placed;
+        const std::string name = pack.PageContainer(index);
+        if (name.empty() || !page.layout) continue;
+        Engine::Transform* container = page.layout->transform().Find(name);
+        pack.transform().SetParent(container ? container : &page.layout->transform(), false);
+        pack.transform().SetAsFirstSibling();
+        pack.transform().SetLocalScale({1, 1, 1});
+        if (!pack.gameObject().activeSelf()) pack.gameObject().SetActive(true);
+        pack.Show();
     }
+    for (UIBankPack* pack : kept)
+        if (!pack->PageContainer(index).empty())
+            _buttonAnimations.emplace_back([ref = Engine::Ref<UIBankPack>(pack)] {
+                if (ref) ref->PlayAnimation();
+            });
+    for (const Engine::Ref<UIProductsContainer>& container : page.coinsContainer) {
+        if (!container) continue;
+        if (container->group) container->group->SetAlpha(1);
+        container->UpdateContainer(index);
+        // A bank offer that began or ended since the cards were made.
+        for (const Engine::Ref<UIProduct>& card : container->GetProducts())
+            if (card) card->RefreshDiscount();
+        container->transform().SetAsLastSibling();
+    }
+    LayOutPage(page);
+    for (const Engine::Ref<UIProductsContainer>& container : page.coinsContainer)
+        for (const Engine::Ref<UIProduct>& card :
+             container ? container->GetProducts() : std::vector<Engine::Ref<UIProduct>>{})
+            _buttonAnimations.emplace_back([card] {
+                if (card) card->PlayAnimation();
+            });
+    for (const auto& animation : _buttonAnimations) animation();
+}
+
+void UIPackBankPopup::LayOutPage(Page& page) {
+    if (!page.layout || !scroll) return;
+    Engine::Transform& layout = page.layout->transform();
+    const float width = kWidth - 2 * kMargin;
+    const float cardGap = (width - kColumns * UIProductBase::kWidth) / (kColumns - 1);
+    float top = 0;
+    for (int c = 0; c < layout.childCount(); ++c) {
+        Engine::Transform& container = *layout.GetChild(c);
+        float height = 0;
+        int column = 0;
+        for (int i = 0; i < container.childCount(); ++i) {
+            Engine::Transform& child = *container.GetChild(i);
+            if (!child.gameObject().activeSelf()) continue;
+            if (child.gameObject().GetComponent<UIBankPack>()) {
+                if (column > 0) height += UIProductBase::kHeight + kGap;
+                column = 0;
+                Place(child, {0, 1}, {1, 1}, {0, -height - kPackHeight}, {0, -height});
+                height += kPackHeight + kGap;
+                continue;
+            }
+            const float left = static_cast<float>(column) * (UIProductBase::kWidth + cardGap);
+            Place(child, {0, 1}, {0, 1}, {left, -height - UIProductBase::kHeight},
+                  {left + UIProductBase::kWidth, -height});
+            if (++column == kColumns) {
+                column = 0;
+                height += UIProductBase::kHeight + kGap;
+            }
+        }
+        if (column > 0) height += UIProductBase::kHeight + kGap;
+        Place(container, {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
+        top += height;
+    }
+    // The scroll content is as tall as the open page.
+    if (Engine::Transform* content = scroll->content()) Place(*content, {0, 1}, {1, 1}, {0, -top}, {0, 0});
 }

@@ -2,84 +2,91 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
-#include "ui/UIPopupWindow.h"
-#include "ui/UISimpleWindow.h"
+#include "engine/tween/Tween.h"
+#include "store/UIBankPopup.h"
 
-class UIPackBankPopup;
+class UIProductsContainer;
 
-// A window the pack bank holds: the pack of one offer, shown over the bank or placed on its pages.
-class UIBankPack : public UISimpleWindow {
-public:
-    // The container the pack goes into on that page; empty when the pack is not on the page.
-    virtual std::string PageContainer(int page) const = 0;
-    // A pack the bank places on its pages and destroys when it closes.
-    virtual bool IsKeptByBank() const { return false; }
-    // Played when the bank opens the pack's page.
-    virtual void PlayAnimation() {}
-};
+namespace Engine::UI {
+class ScrollRect;
+class Text;
+}  // namespace Engine::UI
 
-// The paged coin bank: each page holds named containers into which the bank places its kept packs.
-class UIPackBankPopup : public UIPopupWindow {
+// The paged coin bank: coins cards in the containers of its pages, the offers' packs placed into the
+// containers their offers name, and the player's coins counting up to each change.
+class UIPackBankPopup : public UIBankPopup {
 public:
     static constexpr const char* kWindowName = "UIPackBankPopup";
-    // The pages and their containers, as the offers' "sublocation"s name them.
-    struct PageSpec {
-        const char* name;
-        const char* titleKey;
-        std::vector<const char*> containers;
+    static constexpr float coinsTextAnimationDurationMin = 0.5f;
+    static constexpr float coinsTextAnimationDurationMax = 2.0f;
+
+    // One page: its root, the layout area whose children are the containers by name, and its coins
+    // containers.
+    struct Page {
+        Engine::Ref<Engine::GameObject> root;
+        Engine::Ref<Engine::GameObject> layout;
+        std::vector<Engine::Ref<UIProductsContainer>> coinsContainer;
     };
-    static const std::vector<PageSpec>& Pages();
-    // The offers the bank shows; filled by the offers.
-    struct Offers {
-        // Makes the packs of every available offer; runs at each opening, before the first page opens.
-        std::function<void(UIPackBankPopup&)> initBankOffers;
-    };
-    static Offers& OffersHook();
+
     // The level HUD's bank, which the offers use off the island.
     static Engine::Ref<UIPackBankPopup>& LevelBank();
+    // The duration the counter takes from one value to another.
+    static float CoinsAnimationDuration(int from, int to);
 
-    using UIPopupWindow::CloseWindow;
-    using UIPopupWindow::OpenWindow;
+    using UIBankPopup::CloseWindow;
+    using UIBankPopup::OpenWindow;
 
-    // Builds the page tabs, the pages and their containers and the close button on the bank's object.
+    // Builds the coins row, the pages in their scroll view, the look-more and the close buttons.
     static void Build(Engine::GameObject& root, UIPackBankPopup& bank);
 
-    // Opens the bank; onClose runs once, when the bank next closes, and is forgotten.
-    void OpenWindow(std::function<void()> onClose) override {
-        onClose_ = std::move(onClose);
-        OpenWindow();
-    }
-    void OpenWindow() override;
-    // Closes the bank and destroys its kept packs.
+    int Location() const override { return kBankPackLocation; }
+    // Opens the bank; onClose runs once, at the next close, and is forgotten.
+    void OpenWindow(std::function<void()> onClose) override;
+    void OpenInit() override;
+    // Closes, destroys the packs and runs the close callback.
     void CloseWindow() override;
-
-    // Takes the pack as a child window; a kept pack goes onto the open page at once.
-    void AddPack(UIBankPack& pack);
+    void CloseWindowByButton() override { CloseWindow(); }
+    // Page 1, the view back at its start, the button hidden.
+    void LookMoreButton();
+    // Takes the pack as a child window; a kept pack joins allPacks.
+    void AddPack(UIBankPack& pack) override;
     // Destroys the pack's object.
-    void RemovePack(UIBankPack& pack);
+    void RemovePack(UIBankPack& pack) override;
+    // Shows the page with its packs and cards; an index outside the pages does nothing.
+    void OpenPage(int index);
+
+    int CurrentPage() const { return currentPage; }
+    int CoinsValue() const { return m_coins; }
+    void SetCoinsValue(int value);
+    const std::vector<Page>& Pages() const { return pages; }
     // The pack the bank holds under that name; null when none is.
     UIBankPack* Pack(const std::string& name) const;
     // The packs placed on the pages, in the order they were added.
     std::vector<UIBankPack*> KeptPacks() const;
-    // Shows the page, puts each kept pack into its container there (as first child) and plays the page's
-    // pack animations.
-    void OpenPage(int page);
-    int CurrentPage() const { return page_; }
-    // The container of that name on the page; null when there is none.
+    // The container of that name in the page's layout; null when there is none.
     Engine::Transform* Container(int page, const std::string& name) const;
+    Engine::GameObject* LookMore() const { return _lookMoreButton.Get(); }
+
+    std::vector<Engine::Ref<UIBankPack>> allPacks;
+    std::vector<Page> pages;
+    Engine::Ref<Engine::UI::ScrollRect> scroll;
+    Engine::Ref<Engine::UI::Text> coins;
+    Engine::Ref<Engine::GameObject> _lookMoreButton;
 
 private:
-    void PlaceOnPage(UIBankPack& pack);
-    void LayOutContainers() const;
+    void ShowPage(Page& page, int index);
+    void ClosePage(Page& page);
+    // Stacks the page's containers and lays out what each holds: packs in rows, cards in a grid.
+    void LayOutPage(Page& page);
+    void OnCoinsChanged(int oldValue, int newValue);
 
-    std::function<void()> onClose_;
-    std::vector<Engine::Ref<UIBankPack>> packs_;
-    std::unordered_map<std::string, Engine::Ref<UIBankPack>> byName_;
-    std::vector<Engine::Ref<Engine::GameObject>> pages_;
-    int page_ = 0;
+    std::function<void()> OnClose;
+    int currentPage = -1;
+    int m_coins = 0;
+    std::vector<std::function<void()>> _buttonAnimations;
+    Engine::Tween coinsTween_;
+    std::function<void()> unsubscribe_;
 };

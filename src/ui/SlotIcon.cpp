@@ -1,5 +1,7 @@
 #include "ui/SlotIcon.h"
 
+#include "core/Core.h"
+#include "core/interfaces/IIslandScene.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/ShineEffect.h"
@@ -118,6 +120,30 @@ float SlotIcon::JumpAndBendOver() {
         .Append(ScaleXY(t, 1.0f, 0.1f))
         .Append(Engine::Tweens::LocalMoveY(t, y, 0.1f));
     return duration;
+}
+
+namespace {
+
+Engine::Routine Cycle(Engine::Ref<SlotIcon> icon) {
+    while (true) {
+        if (icon && icon->gameObject().activeInHierarchy()) {
+            icon->PlayAnimation();
+            co_await Engine::WaitForSeconds(SlotIconCycle::kPeriod);
+        } else {
+            co_await Engine::NextFrame();
+        }
+    }
+}
+
+}  // namespace
+
+void SlotIconCycle::Start(Engine::Ref<SlotIcon> icon, const Engine::Object* owner, std::string name) {
+    if (IsRunning()) return;
+    const IIslandScene* island = Core::HasInstance() ? Core::Instance()->Service<IIslandScene>() : nullptr;
+    Engine::Component* root = island ? island->Root() : nullptr;
+    if (!root) return;
+    _host = root;
+    _routine = root->StartRoutine(Cycle(std::move(icon)), std::move(name), owner);
 }
 
 }  // namespace Norvanes::InterfaceAnimations

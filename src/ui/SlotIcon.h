@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -49,6 +50,21 @@ private:
     float ParticleRotation();
     float JumpAndBendOver();
     Engine::Sequence& NewSequence();
+};
+
+// A slot icon played every period seconds while it is active in the scene, by a routine on the island's root
+// started once; it ends with the island or with the owner.
+class SlotIconCycle {
+public:
+    static constexpr float kPeriod = 3.0f;
+
+    // Nothing while a cycle runs or off the island.
+    void Start(Engine::Ref<SlotIcon> icon, const Engine::Object* owner, std::string name);
+    bool IsRunning() const { return _host && _routine && _routine.IsRunning(); }
+
+private:
+    Engine::Ref<Engine::Component> _host;
+    Engine::RoutineHandle _routine;
 };
 
 }  // namespace Norvanes::InterfaceAnimations

@@ -73,6 +73,9 @@ public:
         // The journal window, and the level task window that a level start opens.
         std::function<UIBaseWindow*()> journal;
         std::function<UIBaseWindow*()> levelTask;
+        // The open journal's tab (0 when the journal is not open), and the journal opened on a tab.
+        std::function<int()> journalTab;
+        std::function<void(int)> openJournalTab;
         std::function<void()> hearts;
         std::function<void()> bank;
         std::function<void()> specialOffer;

@@ -20,6 +20,7 @@
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/BankSteps.h"
 #include "support/IslandFixture.h"
 #include "support/NetworkSteps.h"
 
@@ -140,6 +141,7 @@ TEST_F(LivesPopupsTest, TheRefillPaysAndFillsInOneWriteOrLeadsThroughTheBank) {
     EXPECT_EQ(R::Text(moved[0], "TriggerSourceId"), "lives_refill");
     TestSupport::Step(0.5f);
 
+    ASSERT_TRUE(TestSupport::StepUntilStoreUp());
     for (const bool endless : {false, true}) {
         SCOPED_TRACE(endless);
         SetHearts(1);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
+#include "support/BankSteps.h"
 #include "support/IslandFixture.h"
 #include "support/StoreListing.h"
 #include "support/Windows.h"
@@ -83,6 +84,7 @@ protected:
     }
 
     void Load(const std::vector<std::string>& entries) {
+        ASSERT_TRUE(TestSupport::StepUntilStoreUp());
         offers->OnGotSpecialOffers(true, Reply(entries));
         TestSupport::Step();
     }
@@ -254,7 +256,8 @@ TEST_F(OfferPackKindsTest, PagesHoldTheKeptPacksUntilTheBankCloses) {
 
     bank->OpenPage(1);
     EXPECT_EQ(Children(bank->Container(1, "boosters")->gameObject()),
-              (std::vector<std::string>{"late", "captain"}));
+              (std::vector<std::string>{"late", "captain", "Product"}))
+        << "the packs before the page's boosters card";
     EXPECT_EQ(Children(packs->gameObject()), (std::vector<std::string>{"chest"}));
 
     const Engine::Ref<UISpecialOfferPack> kept(chest);

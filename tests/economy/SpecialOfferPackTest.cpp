@@ -57,7 +57,8 @@ TEST_F(SpecialOfferPackTest, AShownPackOpensOnTheBanksPageAndGoesWithItsClose) {
         hud->handlers.bottomShown.Subscribe([&bottom](bool visible) { bottom.push_back(visible); });
     ASSERT_TRUE(offers->ShowSpecialOffer(*offer));
     hud->handlers.bottomShown.Unsubscribe(shown);
-    EXPECT_EQ(bottom, (std::vector<bool>{false, true}));
+    // The pack hides the bottom, the bank the whole HUD, and the pack shows the bottom again.
+    EXPECT_EQ(bottom, (std::vector<bool>{false, false, true}));
     TestSupport::Step(1.0f / 60, 60);
 
     auto* bank = hud->GetWindow<UIPackBankPopup>();

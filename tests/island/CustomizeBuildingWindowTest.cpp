@@ -22,6 +22,7 @@
 #include "shell/SceneLoader.h"
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
+#include "support/BankSteps.h"
 #include "support/IslandFixture.h"
 
 namespace {
@@ -193,6 +194,7 @@ TEST_F(CustomizeBuildingWindowTest, AnAcceptBuysOnceChangesTheSkinBeforeTheSaveA
 
 TEST_F(CustomizeBuildingWindowTest, ShortOfCoinsThePreviewIsUndoneAndTheBankOpens) {
     SetCoins(100);
+    ASSERT_TRUE(TestSupport::StepUntilStoreUp());
     Open(tent);
     ASSERT_EQ(Shown(tent), 1);
     window->OnAcceptButtonClick();

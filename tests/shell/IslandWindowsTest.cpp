@@ -30,6 +30,7 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
+#include "support/BankSteps.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "tutorial/FUEManager.h"
@@ -57,6 +58,7 @@ protected:
     void SetUp() override {
         IslandFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        ASSERT_TRUE(TestSupport::StepUntilStoreUp());
         game = core->GameController();
     }
     template <class T>
@@ -216,7 +218,7 @@ TEST_F(IslandWindowsTest, TheHudsWindowsShowTheirTitleAndCloseByTheirCloseButton
     ExpectTitleAndClose<UIConnectionLostPopup>("ConnectionLostPopup.Title", true, false);
     ExpectTitleAndClose<UIUpdatePosterPopup>("UpdatePosterPopup.Title", true, true);
     ExpectTitleAndClose<UIQuestJournalWindow>("JournalWindow.Title", true, false);
-    ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", false, false);
+    ExpectTitleAndClose<UIPackBankPopup>("BankPopup.Title", true, false);
 
     // The lives-full popup's close button tells its opener Denied.
     PopupCallbackType heard = PopupCallbackType::None;

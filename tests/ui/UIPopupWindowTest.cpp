@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "store/UIPackBankPopup.h"
 #include "support/EngineTest.h"
 #include "support/Windows.h"
 #include "ui/UIBackgroundOutsideClose.h"
@@ -136,20 +135,6 @@ TEST_F(UIPopupWindowTest, TheBackgroundClosesOnlyACompletelyOpenWindow) {
         EXPECT_EQ(window->CurrentState, c.closes ? State::CloseAnimation : before);
         Engine::DestroyImmediate(&window->gameObject());
     }
-}
-
-// The bank's close action runs once, on the next close in any way, and is forgotten.
-TEST_F(UIPopupWindowTest, TheBankRunsItsCloseActionOnceOnItsNextClose) {
-    auto* bank = MakeWindow<UIPackBankPopup>("UIPackBankPopup", false);
-    int closes = 0;
-    bank->OpenWindow([&] { ++closes; });
-    EXPECT_TRUE(bank->IsWindowVisible());
-    EXPECT_EQ(closes, 0);
-    bank->TryCloseWindowByEscapeButton();
-    EXPECT_EQ(closes, 1);
-    bank->OpenWindow();
-    bank->CloseWindow();
-    EXPECT_EQ(closes, 1) << "forgotten after its run";
 }
 
 }  // namespace

@@ -454,6 +454,7 @@ TEST_F(TryAgainWindow, AnUnlockedBoosterWithNoneOwnedOpensTheBankOverTheWindow) 
     UITryLevelAgainWindow* window = Decline();
     ASSERT_TRUE(window);
     ASSERT_FALSE(game->IsBoosterLocked(BoosterType::WindFlow));
+    ASSERT_TRUE(TestSupport::StepUntilStoreUp());
     window->OnBoosterButtonClick(BoosterType::WindFlow);
     EXPECT_TRUE(hud->bankPopup->IsWindowVisible());
     EXPECT_EQ(TryAgain(), window);
