@@ -1431,16 +1431,19 @@ Routine TourGuide::BankPagesAndSaleBadge() {
     // The busy window of the bank's connection check, and the thanks popup after a purchase.
     auto* busy = UIGameController::Instance()->GetWindow<UIBankLoadingWindow>();
     busy->OpenWindow();
-    co_await Until([busy = Ref<UIBankLoadingWindow>(
-                        busy)] { return busy && busy->IsWindowVisible() && WindowsSettled(); },
-                   "the bank's busy window");
+    // Named, not temporaries of the co_await (see Close).
+    const std::function<bool()> busyShown = [open = Ref<UIBankLoadingWindow>(busy)] {
+        return open && open->IsWindowVisible() && WindowsSettled();
+    };
+    co_await Until(busyShown, "the bank's busy window");
     co_await CaptureWindow("bank-busy", *busy);
     co_await CloseAll();
     Core::Instance()->IapController()->ShowThankForPurchaseWindow();
     auto* thanks = UIMainController::Instance()->GetWindow<UIThanksForPurchasePopup>();
-    co_await Until([thanks = Ref<UIThanksForPurchasePopup>(
-                        thanks)] { return thanks && thanks->IsWindowVisible() && WindowsSettled(); },
-                   "the thanks popup");
+    const std::function<bool()> thanksShown = [open = Ref<UIThanksForPurchasePopup>(thanks)] {
+        return open && open->IsWindowVisible() && WindowsSettled();
+    };
+    co_await Until(thanksShown, "the thanks popup");
     co_await CaptureWindow("thanks-for-purchase", *thanks);
     thanks->CloseWindow();
     co_await CloseAll();
