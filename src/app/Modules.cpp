@@ -11,6 +11,7 @@
 #include "shell/ShellModule.h"
 #include "store/StoreModule.h"
 #include "story/StoryModule.h"
+#include "tutorial/TutorialModule.h"
 #include "ui/UiModule.h"
 
 namespace Game {
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<GameModule>> Modules() {
     modules.push_back(std::make_unique<BubbleModule>());
     modules.push_back(std::make_unique<IslandModule>());
     modules.push_back(std::make_unique<EventsModule>());
+    modules.push_back(std::make_unique<TutorialModule>());
     return modules;
 }
 

@@ -92,6 +92,8 @@
 #include "store/IapController.h"
 #include "story/UIQuestElement.h"
 #include "story/UIQuestsContainer.h"
+#include "tutorial/FUESystem.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -771,6 +773,9 @@ int main(int argc, char** argv) {
         windowsAutoplay.emplace(options.lose);
     Game::ScriptedTaps taps(options.taps, options.dt);
     Game::CutSceneJournal cutSceneJournal;
+    // Nothing draws a tutorial's steps yet (the overlay's parts only log them): the runner takes each step's
+    // own end as a player would, and the scripted walks wait while a tutorial runs.
+    FUE::TutorialAutoplay tutorialAutoplay;
     double afterTaps = kAfterTaps;
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
@@ -813,11 +818,14 @@ int main(int argc, char** argv) {
                 options.link.clear();
             }
         }
+        tutorialAutoplay.Step();
+        const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
+        const bool walk = islandUp && !(tutorial && tutorial->IsActive);
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
-        if (islandUp && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
-        if (islandUp && storyAutoplay && storyAutoplay->Step()) Application::Quit();
-        if (islandUp && videoAutoplay && videoAutoplay->Step(options.dt)) Application::Quit();
-        if (islandUp && bankAutoplay && bankAutoplay->Step(options.dt)) Application::Quit();
+        if (walk && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
+        if (walk && storyAutoplay && storyAutoplay->Step()) Application::Quit();
+        if (walk && videoAutoplay && videoAutoplay->Step(options.dt)) Application::Quit();
+        if (walk && bankAutoplay && bankAutoplay->Step(options.dt)) Application::Quit();
         // Headless, the run ends a while after the last scripted tap, once what it started has played out.
         if (islandUp && taps.Step(socialRun && socialRun->LoginPending()) && !options.taps.empty() && !view &&
             (afterTaps -= options.dt) <= 0)

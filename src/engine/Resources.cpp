@@ -92,16 +92,36 @@ bool Resources::Exists(const std::string& path) {
     return Find(path).has_value();
 }
 
-std::shared_ptr<Asset> Resources::LoadAny(const std::string& path) {
-    const auto file = Find(path);
-    if (!file) return nullptr;
+namespace {
+
+std::shared_ptr<Asset> Read(const fs::path& file, const std::string& path) {
     std::string error;
-    const auto text = Files::ReadText(*file, &error);
+    const auto text = Files::ReadText(file, &error);
     if (!text) {
         Debug::LogError("Cannot read the resource " + path + ": " + error);
         return nullptr;
     }
-    return AssetTypes::Make(file->filename().string(), *text, "resource " + path);
+    return AssetTypes::Make(file.filename().string(), *text, "resource " + path);
+}
+
+std::vector<std::shared_ptr<Asset>> ReadFolder(const std::string& folder) {
+    std::vector<std::shared_ptr<Asset>> assets;
+    if (!IsInsideFolder(folder)) return assets;
+    Listing fresh;
+    for (const auto& [file, stem] : Files(Application::ResourcesPath() / folder, fresh))
+        if (auto asset = Read(file, folder + "/" + stem)) assets.push_back(std::move(asset));
+    return assets;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> Resources::LoadAny(const std::string& path) {
+    const auto file = Find(path);
+    return file ? Read(*file, path) : nullptr;
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAllAny(const std::string& folder) {
+    return ReadFolder(folder);
 }
 
 void Resources::UnloadUnusedAssets() {

@@ -47,6 +47,9 @@ public:
 
     // A guided tutorial runs.
     bool IsActive = false;
+    // The running tutorial's key (empty while idle) and its step.
+    std::string Key() const { return _currentTutorial ? _currentTutorial->key : std::string(); }
+    int CurrentStep() const { return _currentStep; }
 
 protected:
     void OnEnable() override { CheckSkippedTutorials(); }
@@ -64,7 +67,6 @@ private:
     // The island camera the tutorial froze thaws once no tutorial runs and no island window is open.
     void ReleaseCamera();
     Engine::Routine AdvanceAfter(float seconds);
-    std::string Key() const { return _currentTutorial ? _currentTutorial->key : std::string(); }
 
     std::optional<TutorialData> _currentTutorial;
     int _currentStep = 0;

@@ -1,0 +1,12 @@
+#include "tutorial/TutorialModule.h"
+
+#include "core/modules/SceneSlots.h"
+#include "tutorial/TutorialCanvas.h"
+
+void TutorialModule::BuildScenePart(SceneSlots& slots) {
+    // The canvas is a root object of the island and of the level, over the windows: targets are found
+    // from the scene's roots.
+    const auto build = [](Engine::Transform*) { FUE::TutorialCanvas::Build(); };
+    slots.Add("popups", FUE::TutorialCanvas::kName, build);
+    slots.Add("overlays", FUE::TutorialCanvas::kName, build);
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bubble/field/FieldController.h"
+#include "core/GameController.h"
+#include "core/SceneNames.h"
+#include "core/localization/Language.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "support/IslandFixture.h"
+#include "support/ShippedResources.h"
+#include "tutorial/CoreFUELevelsList.h"
+#include "tutorial/FUEDataController.h"
+#include "tutorial/FUESystem.h"
+#include "tutorial/TargetFinderByPath.h"
+#include "tutorial/TutorialCanvas.h"
+
+using FUE::TutorialCanvas;
+using FUE::Core::TutorialData;
+
+namespace {
+
+constexpr float kStep = 1.0f / 30;
+
+struct ShippedList {
+    std::string name;
+    std::string folder;
+    TutorialData data;
+};
+
+// Every shipped step list as a canvas's data controller reads it; a list it refuses fails the test.
+std::vector<ShippedList> ShippedLists(FUE::Core::FUEDataController& data) {
+    std::vector<ShippedList> lists;
+    for (const char* folder :
+         {TutorialCanvas::kMetaFolder, TutorialCanvas::kCoreFolder, TutorialCanvas::kCycleFolder})
+        for (const auto& text : Engine::Resources::LoadAll<Engine::TextAsset>(folder)) {
+            std::optional<TutorialData> list = data.LoadFromJSON(text->Name());
+            EXPECT_TRUE(list) << text->Name();
+            if (list) lists.push_back({text->Name(), folder, std::move(*list)});
+        }
+    return lists;
+}
+
+bool IsCycle(const ShippedList& list) {
+    return list.folder == std::string(TutorialCanvas::kCycleFolder);
+}
+
+// A player can end the step: its confirm, a clickable target, a touch anywhere, its wait or its command.
+bool HasEnd(const TutorialData::StepData& step) {
+    bool clickable = false;
+    for (std::size_t i = 0; i < step.targetKeys.size(); ++i)
+        clickable = clickable || FUE::Core::FlagAt(step.targetsToClick, i);
+    return step.showConfirmBtn || step.clickAnywhere || step.waitTime > 0 || !step.menuCommand.empty() ||
+           clickable;
+}
+
+class ShippedTutorialsTest : public TestSupport::ShippedResourcesTest {
+protected:
+    std::vector<ShippedList> ShippedLists() {
+        return ::ShippedLists(*TutorialCanvas::Build().GetComponent<FUE::Core::FUEDataController>());
+    }
+};
+
+}  // namespace
+
+// Each list is named by its key, has steps, shows texts that exist in every language and offers each step
+// an end a player can meet; the features' keys and the levels' keys are all there.
+TEST_F(ShippedTutorialsTest, EveryListIsNamedByItsKeyWithRealTextsAndEnds) {
+    const std::vector<ShippedList> lists = ShippedLists();
+    std::set<std::string> names;
+    for (const ShippedList& list : lists) {
+        names.insert(list.name);
+        EXPECT_EQ(list.data.key, list.name);
+        ASSERT_FALSE(list.data.stepsData.empty()) << list.name;
+        for (const TutorialData::StepData& step : list.data.stepsData) {
+            // A cycle hint moves on by its wait alone.
+            EXPECT_TRUE(IsCycle(list) ? step.waitTime > 0 : HasEnd(step)) << list.name;
+            for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {
+                if (step.popupKey.empty()) continue;
+                ASSERT_TRUE(Language::SwitchLanguage(language));
+                EXPECT_TRUE(Language::Has(step.popupKey, "UI")) << step.popupKey << " in " << language;
+            }
+        }
+    }
+    for (const char* key :
+         {"tutorial_2", "tutorial_6", "tutorial_7", "tutorial_8a", "tutorial_10", "tutorial_13",
+          "tutorial_16", "tutorial_17", "tutorial_20", "tutorial_level_1", "tutorial_level_2",
+          "tutorial_level_3", "tutorial_level_8", "tutorial_level_11", "tutorial_level_20"})
+        EXPECT_TRUE(names.contains(key)) << key;
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+// The level list names each level's tutorial; the booster tutorials count once the level is won.
+TEST_F(ShippedTutorialsTest, TheLevelListNamesTheLevelsTutorials) {
+    const auto levels =
+        Engine::Resources::Load<FUE::Core::CoreFUELevelsList>(FUE::Core::CoreFUELevelsList::kResourcePath);
+    ASSERT_TRUE(levels);
+    std::set<std::string> listed;
+    for (const auto& entry : levels->fueForLevelsList) listed.insert(entry.fueKey);
+    std::set<std::string> shipped;
+    for (const ShippedList& list : ShippedLists()) {
+        if (list.folder != std::string(TutorialCanvas::kCoreFolder)) continue;
+        shipped.insert(list.name);
+        const bool booster = list.name == "tutorial_level_8" || list.name == "tutorial_level_11" ||
+                             list.name == "tutorial_level_20";
+        EXPECT_EQ(list.data.delayedSave, booster) << list.name;
+    }
+    EXPECT_EQ(listed, shipped);
+    for (const int level : {1, 2, 3, 8, 11, 20})
+        EXPECT_EQ(levels->GetFUEKey(level),
+                  std::vector<std::string>{"tutorial_level_" + std::to_string(level)});
+    EXPECT_TRUE(levels->GetFUEKey(4).empty());
+}
+
+namespace {
+
+class ShippedTutorialTargetsTest : public IslandFixture {};
+
+// The target paths of the lists of these folders not found in the active scene.
+std::vector<std::string> Unresolved(const std::vector<ShippedList>& lists,
+                                    std::initializer_list<const char*> folders) {
+    std::vector<std::string> missing;
+    for (const ShippedList& list : lists) {
+        if (std::find_if(folders.begin(), folders.end(), [&](const char* f) { return list.folder == f; }) ==
+            folders.end())
+            continue;
+        for (const TutorialData::StepData& step : list.data.stepsData)
+            for (const std::string& path : step.targetKeys)
+                if (!FUE::TargetFinderByPath::FindTargetOnScene(path, false, {}))
+                    missing.push_back(list.name + ": " + path);
+    }
+    return missing;
+}
+
+}  // namespace
+
+// Every target of the island's lists and of the cycle hint is an object of the island, and of the levels'
+// lists one of the level.
+TEST_F(ShippedTutorialTargetsTest, EveryTargetPathIsFoundInItsScene) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    ASSERT_TRUE(FUE::FUESystem::FUEManager());
+    const std::vector<ShippedList> lists = ShippedLists(*FUE::FUESystem::FUEManager()->_dataController);
+    EXPECT_EQ(Unresolved(lists, {TutorialCanvas::kMetaFolder, TutorialCanvas::kCycleFolder}),
+              std::vector<std::string>{});
+    progress->BubblesLevel = 4;
+    core->GameController()->StartBubbleLevel();
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
+        kStep));
+    EXPECT_EQ(Unresolved(lists, {TutorialCanvas::kCoreFolder}), std::vector<std::string>{});
+}
