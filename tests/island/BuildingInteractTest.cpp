@@ -19,6 +19,7 @@
 #include "support/EngineTest.h"
 #include "support/IslandFixture.h"
 #include "tutorial/FUEManager.h"
+#include "tutorial/FUESystem.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ TEST_F(BuildingTouchTest, AReleaseAnotherPointerAProgressableBuildingACutSceneAn
     CutScene(true);
     nothing("cut-scene");
     CutScene(false);
-    auto* tutorial = Engine::GameObject::Create("FUE")->AddComponent<FUE::Core::FUEManager>();
-    tutorial->IsActive = true;
+    // The island's own step engine.
+    FUE::FUESystem::FUEManager()->IsActive = true;
     nothing("tutorial");
 }
 
@@ -210,8 +211,7 @@ TEST_F(BuildingTouchTest, ATapWobblesThePartAndRunsTheBuildingsActionUnlessACutS
     auto* dailyBonus = hud->GetWindow<UIDailyBonusNewPopup>();
     ASSERT_NE(dailyBonus, nullptr);
     // The tutorial holds presses, not taps.
-    auto* tutorial = Engine::GameObject::Create("FUE")->AddComponent<FUE::Core::FUEManager>();
-    tutorial->IsActive = true;
+    FUE::FUESystem::FUEManager()->IsActive = true;
     tap();
     TestSupport::Step(0.1f);
     EXPECT_NE(part->transform().localScale(), (Engine::Vector3{1, 1, 1})) << "wobbling";

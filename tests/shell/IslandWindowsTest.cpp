@@ -34,6 +34,7 @@
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "tutorial/FUEManager.h"
+#include "tutorial/FUESystem.h"
 #include "ui/HeartsLabels.h"
 #include "ui/UICurrencyController.h"
 #include "ui/UISettingsWindow.h"
@@ -147,7 +148,7 @@ TEST_F(IslandWindowsTest, EveryRewardWindowKeepsTheBackKey) {
 
 TEST_F(IslandWindowsTest, DuringATutorialTheBackKeyClosesNothing) {
     auto* runes = Open<UIRunesPopup>();
-    Engine::GameObject::Create("FUE")->AddComponent<FUE::Core::FUEManager>()->IsActive = true;
+    FUE::FUESystem::FUEManager()->IsActive = true;  // the island's own step engine
     EXPECT_FALSE(hud->CloseAllOpenedWindow());
     EXPECT_TRUE(runes->IsWindowCompletelyOpen());
 }

@@ -49,6 +49,10 @@ class FeatureNodesTest : public IslandNodesFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(IslandNodesFixture::SetUp());
+        // The nodes meet a recording step engine, or none: the island's own goes.
+        if (FUE::Core::FUEManager* canvas = FUE::FUESystem::FUEManager())
+            Engine::Destroy(canvas->gameObject());
+        TestSupport::Step();
         analytics.OpenChannel();
         log->Clear();
     }

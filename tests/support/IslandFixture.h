@@ -23,6 +23,7 @@
 #include "support/HandOver.h"
 #include "support/NetworkSteps.h"
 #include "support/TempDir.h"
+#include "support/TutorialPlayer.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -39,6 +40,7 @@ protected:
         server = std::make_unique<TestSupport::ContentServer>(Served());
         ASSERT_TRUE(server->StartAndUse());
         Game::RegisterScenes();
+        TestSupport::TutorialPlayer::Join();
     }
     void TearDown() override {
         EngineTest::TearDown();

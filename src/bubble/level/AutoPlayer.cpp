@@ -276,6 +276,16 @@ std::optional<ScriptedAim::BlastShot> AutoPlayer::ArmFreeBooster(
     return std::nullopt;
 }
 
+std::optional<BoosterType> AutoPlayer::ArmedBooster(const GunController& gun) {
+    if (gun.VisibleElements.empty() || !gun.VisibleElements.front()) return std::nullopt;
+    const std::string sprite = gun.VisibleElements.front()->UISpriteName();
+    if (!GunController::IsHudBooster(sprite)) return std::nullopt;
+    for (const BoosterType type :
+         {BoosterType::NorvanesBolt, BoosterType::DragonsBreath, BoosterType::WindFlow})
+        if (sprite == ToString(type)) return type;
+    return std::nullopt;
+}
+
 int AutoPlayer::LevelNumber() const {
     const FieldController* field = FieldController::Instance();
     return field ? field->levelNumber : 0;
@@ -311,18 +321,23 @@ Engine::Routine AutoPlayer::Play() {
         }
         const std::optional<ScriptedAim::Shot> shot =
             popNothing ? ScriptedAim::ChooseMiss(*field, *gun) : ScriptedAim::Choose(*field, *gun);
-        if (shot && shot->swap) {
+        // A booster button's booster in front (the one a level's tutorial gives) is not swapped away.
+        const std::optional<BoosterType> armed = ArmedBooster(*gun);
+        if (shot && shot->swap && !armed) {
             gun->SwitchBubble();
             co_await Engine::NextFrame();
             continue;
         }
-        // A totem's ball in front goes where its blast takes the most; else the level's free booster may.
+        // A totem's ball or an armed booster in front goes where its blast takes the most; else the level's
+        // free booster may.
         const bool ball =
             !gun->VisibleElements.empty() && gun->VisibleElements.front() &&
             gun->VisibleElements.front()->UISpriteName() == ToString(BoosterType::NorvanesPower);
+        if (armed) boosterUsed_ = true;
         const std::optional<ScriptedAim::BlastShot> blast =
-            ball ? ScriptedAim::ChooseBlast(*field, *gun, BoosterType::NorvanesPower)
-                 : ArmFreeBooster(*field, *gun, shot);
+            ball    ? ScriptedAim::ChooseBlast(*field, *gun, BoosterType::NorvanesPower)
+            : armed ? ScriptedAim::ChooseBlast(*field, *gun, *armed)
+                    : ArmFreeBooster(*field, *gun, shot);
         const Engine::Vector3 origin = gun->transform().position();
         // With nothing in reach the shot goes straight up.
         const Engine::Vector2 aim = blast  ? blast->aimPoint

@@ -101,6 +101,8 @@ private:
     Engine::Routine Play();
     // On a level whose booster is free, once: armed through its button when it blasts more than the shot
     // would pop and drop; where to fire it. None when it was not armed.
+    // The booster button's booster in the gun's front, if any.
+    static std::optional<BoosterType> ArmedBooster(const GunController& gun);
     std::optional<ScriptedAim::BlastShot> ArmFreeBooster(FieldController& field, GunController& gun,
                                                          const std::optional<ScriptedAim::Shot>& shot);
     // The last shot's line, with the goal's counter once its turn is over.

@@ -269,14 +269,16 @@ TEST_F(LevelFollowUpTest, AMarketsLastBubbleLevelBringsTheBadgeTheTutorialAndThe
         EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(shops[0], "TradeShopLevel"), 1);
         EXPECT_EQ(TestSupport::AnalyticsRecorder::Int(shops[0], "ButtonsAction"), 0);
 
-        Engine::GameObject* guide = Engine::GameObject::Create("Tutorial");
-        guide->AddComponent<FUE::Core::FUEManager>()->IsActive = tutorialRuns;
+        // The island's step engine: the first round's "tutorial_20" is ended by the player before 1.25 s;
+        // in the second a tutorial still runs then.
+        FUE::Core::FUEManager* guide = FUE::FUESystem::FUEManager();
+        if (tutorialRuns) guide->IsActive = true;
         Wait(1.3f);
         EXPECT_EQ(JournalOpen(), !tutorialRuns);
         if (!tutorialRuns) {
             EXPECT_TRUE(journal->enchancemenJournal->MarketSubtab()->IsOpen());
         }
-        Engine::Destroy(*guide);
+        guide->IsActive = false;
         if (JournalOpen()) journal->CloseWindow();
         Wait(1);
     }

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheTaskPanelCloses) {
-    progress->BubblesLevel = 2;
+    progress->BubblesLevel = 4;  // a level without a tutorial
     core->GameController()->StartBubbleLevel();
     const auto scrolling = [] {
         FieldController* f = FieldController::Instance();
@@ -110,7 +110,7 @@ TEST_F(LevelPlayTest, TheLevelFromTheBundleScrollsInAndIsReadyWhenTheTaskPanelCl
     };
     ASSERT_TRUE(TestSupport::StepUntil(scrolling, 600, kStep));
     field = FieldController::Instance();
-    EXPECT_EQ(SessionAssistant::Instance()->levelNumber, 2);
+    EXPECT_EQ(SessionAssistant::Instance()->levelNumber, 4);
     EXPECT_FALSE(field->GetAllItems().empty());
     const std::string released = "[x] UITaskPanelWindow >> closed by its timer; the field is released";
     // The scroll ends first; the field waits for the task panel's close.
@@ -222,7 +222,7 @@ TEST_F(LevelPlayTest, AnAttemptStartIsReportedWithTheLevelsGoalMovesAndBoosters)
     EXPECT_EQ(Recorder::Int(start, "BoostsBeforeLvl2"),
               core->GameController()->GetBoosterCount(BoosterType::DragonsBreath));
     EXPECT_EQ(Recorder::Text(start, "ABGroup"), "") << "no group goes as nothing";
-    EXPECT_EQ(Recorder::Int(start, "IsTutorial"), 0);
+    EXPECT_EQ(Recorder::Int(start, "IsTutorial"), 1) << "the first level has its tutorial";
     const auto progression = analytics.Find("DevToDev", "startProgressionEvent");
     ASSERT_EQ(progression.size(), 1u);
     EXPECT_EQ(Recorder::Text(progression.front(), "LevelId"), "1");
