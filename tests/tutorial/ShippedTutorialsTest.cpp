@@ -9,6 +9,7 @@
 #include "core/SceneNames.h"
 #include "core/localization/Language.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "support/IslandFixture.h"
 #include "support/ShippedResources.h"
@@ -117,7 +118,7 @@ TEST_F(ShippedTutorialsTest, TheLevelListNamesTheLevelsTutorials) {
 
 namespace {
 
-class ShippedTutorialTargetsTest : public IslandFixture {};
+class ShippedTutorialsInGameTest : public IslandFixture {};
 
 // The target paths of the lists of these folders not found in the active scene.
 std::vector<std::string> Unresolved(const std::vector<ShippedList>& lists,
@@ -139,7 +140,7 @@ std::vector<std::string> Unresolved(const std::vector<ShippedList>& lists,
 
 // Every target of the island's lists and of the cycle hint is an object of the island, and of the levels'
 // lists one of the level.
-TEST_F(ShippedTutorialTargetsTest, EveryTargetPathIsFoundInItsScene) {
+TEST_F(ShippedTutorialsInGameTest, EveryTargetPathIsFoundInItsScene) {
     ASSERT_NO_FATAL_FAILURE(ReachIsland());
     ASSERT_TRUE(FUE::FUESystem::FUEManager());
     const std::vector<ShippedList> lists = ShippedLists(*FUE::FUESystem::FUEManager()->_dataController);
@@ -151,4 +152,30 @@ TEST_F(ShippedTutorialTargetsTest, EveryTargetPathIsFoundInItsScene) {
         [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
         kStep));
     EXPECT_EQ(Unresolved(lists, {TutorialCanvas::kCoreFolder}), std::vector<std::string>{});
+}
+
+// The first level's tutorial starts as its task panel closes, holds the field through its steps, which the
+// player ends (the confirm, then a touch), and is completed before the first shot; asked again, it runs no
+// more.
+TEST_F(ShippedTutorialsInGameTest, TheFirstLevelsTutorialRunsOnceBeforeTheFirstShot) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    progress->BubblesLevel = 1;
+    core->GameController()->StartBubbleLevel();
+    ASSERT_TRUE(TestSupport::StepUntil(
+        [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
+        kStep));
+    for (const char* line : {"Try to start tutorial with key: tutorial_level_1",
+                             "[FUE] Tutorial with key: tutorial_level_1 started",
+                             "[x] norvanes >> tutorial_level_1 step 0: confirm",
+                             "[x] norvanes >> tutorial_level_1 step 1: touch",
+                             "[FUE] Complete tutorial with key: tutorial_level_1"})
+        EXPECT_TRUE(log->Contains(line)) << line;
+    EXPECT_FALSE(FUE::FUESystem::FUEManager()->IsActive);
+    EXPECT_EQ(progress->fueProgress, "tutorial_level_1.");
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("startedFUE"));
+
+    log->Clear();
+    FUE::FUESystem::StartCoreTutorial(1, false);
+    EXPECT_FALSE(FUE::FUESystem::FUEManager()->IsActive);
+    EXPECT_FALSE(log->ContainsSubstring("Try to start tutorial"));
 }
