@@ -2,7 +2,8 @@
 // offers and groups of two mini packs in turn, with two segments), and the automatic popup's choice among
 // 10 and 1,000 loaded offers on a started Core (its save, catalogue and level answer every availability
 // test), and the pack bank's opening (and close) with 10 and 200 offer packs. The time per offer (items per
-// second) stays flat; the bank also counts its heap allocations per pack, its work apart from the cache.
+// second) stays flat; the bank also counts its heap allocations and the engine objects it makes per pack,
+// its work apart from the cache.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,8 @@
 #include "engine/Scene.h"
 #include "engine/WebRequest.h"
 #include "island/DirectStarter.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
 #include "ui/PopupTemplates.h"
@@ -123,6 +126,10 @@ public:
         if (!LoadBundle("settings", settings.MajorBundleVersionInt()) ||
             !LoadBundle("uibundle", settings.MajorBundleVersionInt()))
             return;
+        // The desktop store sells the reply's products.
+        if (auto* store = dynamic_cast<Platform::DesktopStore*>(&Platform::StorePurchasing()))
+            for (std::int64_t i = 0; i < count; ++i)
+                store->listing["com.norvanes.k" + std::to_string(i)] = {4.99, "USD"};
         core->ContinueLoading();
         Step([&] { return core->IapController()->IsInitialized(); });  // the shipped offers
         core->SpecialOffers()->OnGotSpecialOffers(true, Reply(count));
@@ -142,9 +149,6 @@ public:
 
     Core* core = nullptr;
 
-private:
-    static constexpr float kFrame = 1.0f / 60;
-
     // Frames, with the network's replies, until the condition holds (a few seconds at most).
     static bool Step(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 600 && !condition(); ++frame) {
@@ -153,6 +157,10 @@ private:
         }
         return condition();
     }
+
+private:
+    static constexpr float kFrame = 1.0f / 60;
+
     // The packed bundle of the game's major version.
     bool LoadBundle(const std::string& name, int major) {
         const fs::path content = fs::path(NORVANES_BINARY_DIR) / "content";
@@ -196,6 +204,15 @@ void BM_AutomaticChoice(benchmark::State& state) {
 }
 BENCHMARK(BM_AutomaticChoice)->Arg(10)->Arg(1000);
 
+// The number the engine gives the next object it makes (objects and components alike): a probe made and
+// destroyed at once.
+std::int64_t NextObjectId() {
+    Engine::GameObject* probe = Engine::GameObject::Create("IdProbe");
+    const std::int64_t id = probe->GetInstanceID();
+    Engine::DestroyImmediate(probe);
+    return id;
+}
+
 // The pack bank off the island (a level's bank) opened and closed: each opening makes the pack of every
 // available offer from its template and places the page packs in their containers; the close destroys them.
 void BM_OpenPackBank(benchmark::State& state) {
@@ -214,11 +231,19 @@ void BM_OpenPackBank(benchmark::State& state) {
     UIPackBankPopup::OffersHook().initBankOffers = [&offers](UIBankPopup&, int) {
         offers.InitBankOffers(SpecialOfferLocation::BankPack);
     };
+    // The store hears of the offers' products after the reply: every offer makes its pack once it has, but
+    // the coins offer the island's automatic popup may have shown (viewed offers leave the bank).
+    OffersOnACore::Step([&] {
+        offers.InitBankOffers(SpecialOfferLocation::BankPack);
+        return static_cast<std::int64_t>(offers.BankOffers().size()) >= state.range(0) - 1;
+    });
     bank->OpenWindow();
     const auto packs = static_cast<std::int64_t>(offers.BankOffers().size());
     if (packs < state.range(0) / 2) state.SkipWithError("the offers did not make their packs");
     state.counters["packs"] = static_cast<double>(packs);
     bank->CloseWindow();
+    Engine::Application::Frame(1.0f / 60);
+    const std::int64_t firstId = NextObjectId();
     allocations = 0;
     countAllocations = true;
     for (auto _ : state) {
@@ -227,11 +252,15 @@ void BM_OpenPackBank(benchmark::State& state) {
         Engine::Application::Frame(1.0f / 60);
     }
     countAllocations = false;
+    const std::int64_t objects = NextObjectId() - firstId - 1;
     UIPackBankPopup::OffersHook() = {};
     UIPackBankPopup::LevelBank() = nullptr;
     state.SetItemsProcessed(state.iterations() * packs);
-    state.counters["allocations_per_pack"] =
-        static_cast<double>(allocations.load()) / static_cast<double>(state.iterations() * packs);
+    const auto perPack = [&](std::int64_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations() * packs);
+    };
+    state.counters["allocations_per_pack"] = perPack(allocations.load());
+    state.counters["objects_per_pack"] = perPack(objects);
 }
 BENCHMARK(BM_OpenPackBank)->Arg(10)->Arg(200);
 
