@@ -11,6 +11,10 @@
 class UISailingRewardNotification : public Engine::Component {
 public:
     void Init() {}
+    void ForcedClose() { shown = false; }
+    void Open() { shown = true; }
+
+    bool shown = false;
 };
 
 // A market's coin button on the island.

@@ -8,6 +8,7 @@
 #include "events/UIEventSiegePopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "journal/JournalHudElements.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
