@@ -85,6 +85,7 @@ protected:
                Sailing()->BubbleLevelText->text();
     }
     void Drakkar(int pack, int won) {
+        progress->drakkar_IsUnlocked = true;
         progress->drakkar_CurrentPackId = pack;
         progress->DrakkarPacks_Data.clear();
         DrakkarPack_Data data;
