@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISpeedupSailingPopup.h"
+#include "shell/SceneLoader.h"
+#include "shell/UISceneLoadingScreen.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
@@ -207,7 +210,7 @@ TEST_F(SailingTest, SendStartsTheVoyageAndItsTimer) {
     EXPECT_TRUE(Record().IsTimerOn);
     EXPECT_EQ(Record().Status, static_cast<int>(ButtonStatus::Speedup));
     EXPECT_TRUE(Record().IsAvailable);
-    EXPECT_TRUE(hud->ShowDrakkar()->shown);
+    EXPECT_FALSE(log->ContainsSubstring("ShowDrakkar >> no"));
     EXPECT_FALSE(log->ContainsSubstring("did not start"));
     EXPECT_TRUE(QuestLine("Send | currencyType = 0"));
     TestSupport::Step(1.0f / 60, 30);
@@ -332,6 +335,48 @@ TEST_F(SailingTest, PlayOpensThePacksNextLevel) {
     UIBaseWindow* level = hud->FindWindow("UIAdvancedTaskForLevelWindow");
     EXPECT_TRUE(level && level->IsWindowVisible());
     EXPECT_FALSE(Journal().IsWindowVisible());
+}
+
+// Back on the island the ship leaves its quay while a voyage of an unfinished pack runs, and is at its quay
+// otherwise; a ship location the island lacks is logged once and plays nothing.
+TEST_F(SailingTest, TheShipIsAtItsQuayUnlessAtSea) {
+    const auto arrive = [&] {
+        UISceneLoadingScreen* curtain = UIMainController::Instance()->GetWindow<UISceneLoadingScreen>();
+        curtain->ShowLoadingScreen(nullptr);
+        ASSERT_TRUE(TestSupport::StepUntil([&] { return curtain->IsWindowCompletelyOpen(); }));
+        core->SceneLoader()->CloseLoadingWindow(false);
+        TestSupport::Step(1.0f / 60, 3);
+    };
+    Engine::Animator* animator = hud->ShowDrakkar()->_animator.Get();
+    ASSERT_TRUE(animator) << "the arrival looked the ship's location up";
+    const struct {
+        const char* name;
+        bool timerOn;
+        bool allCompleted;
+        const char* state;
+    } cases[] = {
+        {"at sea", true, false, "AtSea"},
+        {"no voyage", false, false, "AtQuay"},
+        {"at sea again", true, false, "AtSea"},
+        {"after the last pack", true, true, "AtQuay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record().IsTimerOn = c.timerOn;
+        Record().IsCompleted = c.allCompleted;
+        ASSERT_NO_FATAL_FAILURE(arrive());
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName(c.state));
+    }
+
+    auto* elsewhere = Engine::GameObject::Create("Elsewhere")->AddComponent<ShowDrakkar>();
+    elsewhere->_locationName = "nowhere";
+    log->Clear();
+    elsewhere->Show();
+    elsewhere->Hide();
+    const std::vector<std::string> lines = log->Messages();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "[x] ShowDrakkar >> no location nowhere; the drakkar stays as it is"),
+              1);
 }
 
 TEST(SailingTimeTest, HoursAreShownInFull) {
