@@ -379,8 +379,8 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
 
 void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UISailingRewardPopup>();
-    UISendingDrakkarsPopup::AddTemplate(windows, "SendingDrakkarsPopup.Title",
-                                        "SendingDrakkarsPopup.Description");
+    windows.AddIslandWindow<UISendingDrakkarsPopup>(UISendingDrakkarsPopup::BuildTemplate);
+    windows.AddIslandWindow<UIMeetSailingPopup>(UIMeetSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UIQuestJournalWindow>(BuildJournal);
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UISpeedupSailingPopup>(UISpeedupSailingPopup::BuildTemplate);

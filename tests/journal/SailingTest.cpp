@@ -14,6 +14,7 @@
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "journal/UISendingDrakkarsPopup.h"
 #include "journal/UISpeedupSailingPopup.h"
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -377,6 +378,36 @@ TEST_F(SailingTest, TheShipIsAtItsQuayUnlessAtSea) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "[x] ShowDrakkar >> no location nowhere; the drakkar stays as it is"),
               1);
+}
+
+// The sending popup leads to the journal's sailing subtab, even from the markets; the meet popup meets the
+// drakkar as the subtab does and clears the speed-up flag. Both are gone once closed.
+TEST_F(SailingTest, ThePopupsLeadToTheVoyage) {
+    Open();
+    Journal().enchancemenJournal->SwitchSubTab(Journal().enchancemenJournal->MarketSubtab());
+    Close();
+    auto* sending = hud->GetWindow<UISendingDrakkarsPopup>();
+    sending->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    ASSERT_TRUE(TestSupport::Press(sending->gameObject(), "ToVoyages"));
+    TestSupport::Step(1.0f / 60, 30);
+    EXPECT_FALSE(hud->FindWindow(UISendingDrakkarsPopup::kWindowName));
+    EXPECT_TRUE(Journal().IsWindowVisible());
+    EXPECT_EQ(Journal().CurrentTabActive(), Journal().EnchancementTab());
+    EXPECT_TRUE(Sailing().IsOpen());
+    Close();
+
+    SetRecord(4, 5, true, true, Now() - 10);
+    progress->isDrakkarSpeedUpped = true;
+    auto* meet = hud->GetWindow<UIMeetSailingPopup>();
+    meet->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    log->Clear();
+    ASSERT_TRUE(TestSupport::Press(meet->gameObject(), "Meet"));
+    EXPECT_TRUE(log->Contains("[x] UIEnchancement_Sailing >> pack 1 met: Drakkar_1_Meet"));
+    EXPECT_FALSE(progress->isDrakkarSpeedUpped);
+    TestSupport::Step(1.0f / 60, 30);
+    EXPECT_FALSE(hud->FindWindow(UIMeetSailingPopup::kWindowName));
 }
 
 TEST(SailingTimeTest, HoursAreShownInFull) {
