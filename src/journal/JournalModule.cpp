@@ -220,11 +220,12 @@ void BuildSailingSubtab(UIEnchancement_Sailing& sailing, UIQuestJournalWindow& j
         PopupTemplates::AddLocalizedLabel(*levels, "BubbleLevelLabel", "JournalWindow.SailingLevels");
     won->transform().MakeRect();
     PopupTemplates::Place(won->transform(), {0, 1}, {0.55f, 1}, {0, -kHeaderRow}, {0, 0});
-    PopupTemplates::Style(*won, kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    PopupTemplates::Style(*won, kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+    // "won/total" right after its word.
     sailing.BubbleLevelText = PopupTemplates::Style(
-        *AddPart(levels->transform(), "BubbleLevelText", {0.55f, 1}, {0.75f, 1}, {0, -kHeaderRow}, {0, 0})
+        *AddPart(levels->transform(), "BubbleLevelText", {0.55f, 1}, {0.75f, 1}, {16, -kHeaderRow}, {0, 0})
              ->AddComponent<Engine::UI::Text>(),
-        kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
     Engine::GameObject* levelsCheck = addCheck(*levels);
     PopupTemplates::Place(levelsCheck->transform(), {0.75f, 1}, {1, 1}, {0, -kHeaderRow}, {0, 0});
     sailing._objectConditionBubblesLevels_Check = levelsCheck;

@@ -287,7 +287,9 @@ void UIEnchancement_Sailing::OnButtonClick_Speedup() {
             if (tab) tab->Callback_SpeedupYes();
         });
     if (_speedupSailingPopup->_textPrice)
-        _speedupSailingPopup->_textPrice->SetText(Number(_drakkarPacksController->Get_SpeedupCost()));
+        _speedupSailingPopup->_textPrice->SetText(Engine::Text::Format(
+            Language::Get(UISpeedupSailingPopup::kPrice, Constants::LOCALIZATION_SHEET_UI),
+            _drakkarPacksController->Get_SpeedupCost()));
     _speedupSailingPopup->OpenWindow();
     UpdateEnhancementNotifications();
 }

@@ -15,6 +15,8 @@ public:
     static constexpr const char* kWindowName = "UISpeedupSailingPopup";
     static constexpr const char* kDescription = "SpeedUpSailingPopup.Description";
     static constexpr const char* kShopDescription = "DrakkarShopItem.NonActiveButton";
+    // The price with its word: "{0} coins".
+    static constexpr const char* kPrice = "SpeedUpSailingPopup.Price";
     using ClickHandler = std::function<void()>;
 
     // The title, the description, the price, Yes, No and Close.

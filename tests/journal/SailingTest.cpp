@@ -9,6 +9,7 @@
 #include "core/localization/Language.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
+#include "engine/Text.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/UIEnchancement_Sailing.h"
@@ -252,7 +253,8 @@ TEST_F(SailingTest, APaidSpeedupWaitsToBeMet) {
     TestSupport::Step(1.0f / 60, 30);
     UISpeedupSailingPopup* popup = SpeedupPopup();
     ASSERT_TRUE(popup && popup->IsWindowVisible());
-    EXPECT_EQ(popup->TextPrice()->text(), "100");
+    EXPECT_EQ(popup->TextPrice()->text(),
+              Engine::Text::Format(Language::Get(UISpeedupSailingPopup::kPrice, "UI"), 100));
     EXPECT_EQ(popup->_descriptionText->text(), Language::Get(UISpeedupSailingPopup::kDescription, "UI"));
     EXPECT_TRUE(popup->_closeButton->activeSelf());
     log->Clear();
