@@ -457,6 +457,15 @@ void LevelAnalytics::LocationItemBought(const GameController& game, const std::s
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
+void LevelAnalytics::DrakkarSpeedupBought(const GameController& game, int packId, int price) {
+    if (price <= 0) return;
+    const std::string pack = std::to_string(packId);
+    CoinsSpent(game, "drakkar", "Speedup_drakkar_" + pack, 1, price);
+    auto c = CoinsMovement(game, price, "spend", "drakkar_" + pack, kLocation);
+    c.IsSkipedLevelId = true;
+    analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
 void LevelAnalytics::BoostersRewarded(const GameController& game, int amount, BoosterType type) {
     if (amount <= 0) return;
     auto c =

@@ -85,6 +85,8 @@ public:
                             const std::string& productKey, const std::string& sourceTypeId);
     // A skin of an island building bought for coins (nothing for a free one).
     void LocationItemBought(const GameController& game, const std::string& itemId, int price);
+    // A drakkar's voyage ended for coins (nothing for a free one): the spend, its purchase and the movement.
+    void DrakkarSpeedupBought(const GameController& game, int packId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'
     // product movement, whose level counts as skipped only for a drakkar or bandit level in the level scene.
     void SpecialOfferBought(const GameController& game, const std::string& offerId, int price);

@@ -1,5 +1,8 @@
 #include "analytics/QuestAnalytics.h"
 
+#include <string>
+#include <utility>
+
 #include "analytics/AnalyticsController.h"
 #include "analytics/BackOfficeWrapper.h"
 #include "analytics/DevToDevWrapper.h"
@@ -11,22 +14,16 @@
 
 namespace Norvanes::Analytics {
 
-void SendQuestEvent(const QuestStep& step) {
-    Core* core = Core::Instance();
-    const int level = core->GameController()->GetBubblesLevel();
-    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+namespace {
 
-    BackOfficeAnalytics::QuestContainer c;
-    c.TaskType = step.type;
-    c.TaskId = step.id;
-    c.TaskActionId = step.action;
-    c.CurrencyType = step.currencyType;
-    c.CurrencySpent = step.currencySpent;
-    c.LevelId = level;
+// Both sinks' quest event of the step, with the level context; the game analytics' spent currency may differ
+// from the back office's.
+void SendBoth(BackOfficeAnalytics::QuestContainer c, int devToDevSpent) {
+    Core* core = Core::Instance();
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    c.LevelId = core->GameController()->GetBubblesLevel();
     c.LevelVer = task ? task->version : 0;
     c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
-    c.CurPass = step.curPass;
-    c.CurPassSpent = step.curPassSpent;
     if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->IsABLevel())
         c.AB_EventGroup = core->GameController()->GetABTestGroupId();
     core->AnalyticsController()->BackOffice()->Quest()->Send(c);
@@ -36,9 +33,39 @@ void SendQuestEvent(const QuestStep& step) {
     d.TaskActionId = c.TaskActionId;
     d.CurrencyType = c.CurrencyType;
     d.CurrencyReceived = c.CurrencyReceived;
-    d.CurrencySpent = c.CurrencySpent;
+    d.CurrencySpent = devToDevSpent;
     d.LevelId = c.LevelId;
     core->AnalyticsController()->DevToDev()->Quest()->Send(d);
+}
+
+}  // namespace
+
+void SendQuestEvent(const QuestStep& step) {
+    BackOfficeAnalytics::QuestContainer c;
+    c.TaskType = step.type;
+    c.TaskId = step.id;
+    c.TaskActionId = step.action;
+    c.CurrencyType = step.currencyType;
+    c.CurrencySpent = step.currencySpent;
+    c.CurPass = step.curPass;
+    c.CurPassSpent = step.curPassSpent;
+    SendBoth(std::move(c), step.currencySpent);
+}
+
+void EventQuestAnalytics_Drakkar(int packId, const BackOfficeAnalytics::QuestDrakkarContainer& source) {
+    const bool passed = source.TaskActionId == BackOfficeAnalytics::QuestTaskActionIDs::PASSED;
+    BackOfficeAnalytics::QuestContainer c;
+    c.TaskType = "event";
+    c.TaskId = "Drakkar_" + std::to_string(packId);
+    c.TaskActionId = source.TaskActionId;
+    c.CurrencyType = source.CurrencyType;
+    c.CurrencyReceived = source.CurrencyReceived;
+    c.CurrencySpent = passed ? source.CurrencySpent : 0;
+    c.CurPass = source.CurPass;
+    c.CurPassSpent = passed ? source.CurPassSpent : 0;
+    c.Reward_1_Id = source.Reward_1_Id;
+    c.Reward_1_Amount = source.Reward_1_Amount;
+    SendBoth(std::move(c), source.CurrencySpent);
 }
 
 void EventQuestAnalytics(const std::string& questId, const std::string& actionId, int runePrice) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "analytics/backoffice/Quest_Event.h"
+
 namespace Norvanes::Analytics {
 
 // A step of the player's reported as the quest event of both sinks, at the player's bubble level; the
@@ -23,5 +25,8 @@ void SendQuestEvent(const QuestStep& step);
 void EventQuestAnalytics(const std::string& questId, const std::string& actionId, int runePrice);
 // Its Available step.
 void EventQuestAnalytics_Available(const std::string& questId);
+// A step of drakkar pack `packId` ("event" "Drakkar_<id>"): the back office gets the spent currency and
+// passes only with the Passed step, the game analytics always.
+void EventQuestAnalytics_Drakkar(int packId, const BackOfficeAnalytics::QuestDrakkarContainer& source);
 
 }  // namespace Norvanes::Analytics

@@ -34,6 +34,7 @@
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/Constants.h"
 #include "core/settings/ConstantsNetwork.h"
 #include "core/utils/DateTimeUtils.h"
 #include "economy/RewardBonus.h"
@@ -58,6 +59,7 @@
 #include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Text.h"
 #include "engine/WebRequest.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
@@ -78,11 +80,13 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISendingDrakkarsPopup.h"
+#include "journal/UISpeedupSailingPopup.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
 #include "online/MessagesManager.h"
@@ -308,6 +312,7 @@ private:
     Routine IslandWindows();
     Routine MoreGamesCards();
     Routine JournalTabs();
+    Routine SailingFaces();
     Routine DailyBonus();
     Routine ThanksChest();
     Routine StoryRewards();
@@ -540,6 +545,7 @@ Routine TourGuide::Walk() {
     co_await IslandWindows();
     co_await MoreGamesCards();
     co_await JournalTabs();
+    co_await SailingFaces();
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
@@ -920,6 +926,97 @@ Routine TourGuide::JournalTabs() {
         if (journal) co_await CaptureWindow("journal-" + name, *journal);
     }
     co_await CloseAll();
+}
+
+// The journal's sailing subtab for each state of the first pack and with no drakkars left, then the
+// speed-up popup with the subtab's and the shop's texts and the meet popup. The voyages' saved state is put
+// back afterwards.
+Routine TourGuide::SailingFaces() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    StorageController* storage = Core::Instance()->StorageController();
+    ProgressData* progress = storage->Progress();
+    const bool unlocked = progress->drakkar_IsUnlocked;
+    const bool questDone = progress->drakkar_IsDrakkar_1_QuestDone;
+    const int packId = progress->drakkar_CurrentPackId;
+    const std::vector<DrakkarPack_Data> records = progress->DrakkarPacks_Data;
+    const int now = DateTimeUtils::GetCurrentTime();
+    struct Face {
+        const char* name;
+        int status;
+        int won;
+        bool questDone;
+        bool timerOn;
+        int endTime;
+        bool completed;
+    };
+    const Face faces[] = {
+        {"sailing-play", 1, 2, false, false, 0, false},
+        {"sailing-send-locked", 1, 5, false, false, 0, false},
+        {"sailing-send", 1, 5, true, false, 0, false},
+        {"sailing-meet", 4, 5, true, true, now - 10, false},
+        {"sailing-no-drakkars", 0, 5, true, true, now - 10, true},
+        // Last: its timer runs on once the journal is closed, until it is stopped below.
+        {"sailing-speedup", 3, 5, true, true, now + 2 * 3600 + 125, false},
+    };
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    progress->drakkar_IsUnlocked = true;
+    for (const Face& face : faces) {
+        progress->drakkar_CurrentPackId = 1;
+        DrakkarPack_Data record;
+        record.PackId = 1;
+        record.Status = face.status;
+        record.CurrentLevelId = face.won;
+        record.IsTimerOn = face.timerOn;
+        record.EndTime = face.endTime;
+        record.IsCompleted = face.completed;
+        progress->DrakkarPacks_Data = {record};
+        // Every pack met: the last one current.
+        if (face.completed) {
+            for (int id = 2; id <= 7; ++id) {
+                record.PackId = id;
+                progress->DrakkarPacks_Data.push_back(record);
+            }
+            progress->drakkar_CurrentPackId = 7;
+        }
+        progress->drakkar_IsDrakkar_1_QuestDone = face.questDone;
+        if (!journal) break;
+        journal->OpenWindow();
+        const std::function<bool()> opened = [journal] {
+            return journal && journal->IsWindowCompletelyOpen();
+        };
+        co_await Until(opened, "the journal");
+        if (!journal) break;
+        journal->SwitchTab(journal->EnchancementTab());
+        co_await WaitForSeconds(0.3);
+        if (journal) co_await CaptureWindow(face.name, *journal);
+        co_await CloseAll();
+    }
+    if (journal && journal->enchancemenJournal && journal->enchancemenJournal->SailingSubtab())
+        journal->enchancemenJournal->SailingSubtab()->StopSpeedupTimer();
+    for (const bool fromShop : {false, true}) {
+        auto* popup = hud->GetWindow<UISpeedupSailingPopup>();
+        if (!popup) break;
+        popup->IsFromShopTab = fromShop;
+        if (popup->TextPrice())
+            popup->TextPrice()->SetText(Text::Format(
+                Language::Get(UISpeedupSailingPopup::kPrice, Constants::LOCALIZATION_SHEET_UI), 100));
+        const std::string name = fromShop ? "sailing-speedup-popup-shop" : "sailing-speedup-popup";
+        popup->OpenWindow();
+        co_await Until([] { return OpenWindowOf<UISpeedupSailingPopup>() != nullptr && WindowsSettled(); },
+                       name);
+        co_await WalkersAway();
+        if (UISpeedupSailingPopup* open = OpenWindowOf<UISpeedupSailingPopup>()) {
+            co_await CaptureWindow(name, *open);
+            co_await Close(*open);
+        }
+    }
+    co_await PromptPopup<UIMeetSailingPopup>("sailing-meet-popup");
+    progress->drakkar_IsUnlocked = unlocked;
+    progress->drakkar_IsDrakkar_1_QuestDone = questDone;
+    progress->drakkar_CurrentPackId = packId;
+    progress->DrakkarPacks_Data = records;
+    storage->SaveAll();
 }
 
 // The daily board tapped on the island opens the daily bonus on the current day; the camera is first aimed at

@@ -161,6 +161,12 @@ void RegisterLevelStart(UIGameController& hud) {
             goals->SetData_Market(market, marketLevel, level - 1, level, level < 6 ? 5 : 10,
                                   AdvancedType::Market);
     };
+    hud.handlers.drakkarLevel = [owner](int pack, int level, int toPlay, int count) {
+        if (auto* goals = owner->GetWindow<UIAdvancedTaskForLevelWindow>()) {
+            goals->SetData_Drakkar(pack, level, toPlay, count, AdvancedType::Drakkar);
+            goals->OpenWindow();
+        }
+    };
     hud.handlers.startLevel = [owner] {
         auto* journal = owner->GetWindow<UIQuestJournalWindow>();
         if ((journal && journal->isQuestButtonClick) || owner->IsOpeningByButton) return;

@@ -119,3 +119,10 @@ void IslandScene::OnBackKey() {
         }
     }
 }
+
+bool IslandScene::RunCutScene(const std::string& graphName) {
+    Locations* island = Locations::Instance();
+    if (!island || !island->LC) return false;
+    ::ActionManager* runner = island->LC->ActionManager();
+    return runner->ReadWithPlainQuest(graphName, true) && runner->DoStart();
+}

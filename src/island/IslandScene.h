@@ -22,4 +22,5 @@ public:
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;
     void OnBackKey() override;
+    bool RunCutScene(const std::string& graphName) override;
 };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/anim/Animator.h"
 #include "journal/UIJournalNotificationsController.h"
 
 // The island HUD's elements of the journal, the voyages and the markets; their features are still to come,
@@ -11,6 +15,10 @@
 class UISailingRewardNotification : public Engine::Component {
 public:
     void Init() {}
+    void ForcedClose() { shown = false; }
+    void Open() { shown = true; }
+
+    bool shown = false;
 };
 
 // A market's coin button on the island.
@@ -20,11 +28,21 @@ public:
     void CheckShow() {}
 };
 
-// The drakkar at its quay.
+// The drakkar at its quay: the triggers of the animator of the island location that carries the ship. The
+// location and its animator are looked up on first use; without them (logged once) nothing plays.
 class ShowDrakkar : public Engine::Component {
 public:
-    void Show() { shown = true; }
-    void Hide() { shown = false; }
+    void Show() { PlayAnimationTrigger(_locationName, _idleTrigger); }
+    void Hide() { PlayAnimationTrigger(_locationName, _hideTrigger); }
 
-    bool shown = false;
+    std::string _locationName = "loc2";
+    std::string _idleTrigger = "idleTrigger";
+    std::string _hideTrigger = "hideTrigger";
+    Engine::Ref<Engine::GameObject> _targetLocation;
+    Engine::Ref<Engine::Animator> _animator;
+
+private:
+    void PlayAnimationTrigger(const std::string& locationName, const std::string& trigger);
+
+    bool _loggedMissing = false;
 };

@@ -21,18 +21,21 @@
 #include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "journal/UISailingRewardPopup.h"
 #include "journal/UISendingDrakkarsPopup.h"
+#include "journal/UISpeedupSailingPopup.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 #include "ui/UINotification.h"
 #include "ui/UIProgressBar.h"
+#include "ui/UIUpdater.h"
 
 class MessagesManager;
 
@@ -168,6 +171,117 @@ void BuildTasksTab(UIJournal_TasksTab& tasks) {
         AddPart(tab, "QuestsList", {0, 0}, {1, 1}, {0, 0}, {0, -kHeaderRow - 30 - kProgressRow});
 }
 
+// The sailing subtab: the pack's number, its quest condition and won levels with their check marks, the
+// voyage's timer and the five action buttons in one place; the locked face and the face without drakkars
+// over the whole subtab.
+void BuildSailingSubtab(UIEnchancement_Sailing& sailing, UIQuestJournalWindow& journal) {
+    Engine::Transform& tab = sailing.transform();
+    Engine::GameObject* content = AddPart(tab, "Content", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    sailing._objectContent = content;
+    Engine::Transform& room = content->transform();
+    sailing._textLevel = PopupTemplates::Style(
+        *AddPart(room, "Level", {0, 1}, {1, 1}, {0, -kHeaderRow}, {0, 0})->AddComponent<Engine::UI::Text>(),
+        kHeaderFont);
+    // The quest condition: its description and title, or its title alone, with "Done" once it is.
+    constexpr float kConditionTop = kHeaderRow + 30;
+    constexpr float kConditionRow = 70;
+    Engine::GameObject* condition = AddPart(room, "ConditionQuests", {0, 1}, {1, 1},
+                                            {0, -kConditionTop - 2 * kConditionRow}, {0, -kConditionTop});
+    sailing._objectConditionQuests = condition;
+    Engine::UI::Text* description =
+        PopupTemplates::AddLocalizedLabel(*condition, "Description", "JournalEnhancement.Sailing.Condition");
+    description->transform().MakeRect();
+    PopupTemplates::Place(description->transform(), {0, 0.5f}, {0.75f, 1});
+    PopupTemplates::Style(*description, kTabFont, Engine::UI::TextAnchor::MiddleLeft);
+    sailing._textConditionQuestsDescription = description;
+    sailing._textConditionQuestsTitle =
+        PopupTemplates::Style(*AddPart(condition->transform(), "Title", {0, 0}, {0.75f, 0.5f}, {0, 0}, {0, 0})
+                                   ->AddComponent<Engine::UI::Text>(),
+                              kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    sailing._textConditionQuestsTitleOnly = PopupTemplates::Style(
+        *AddPart(condition->transform(), "TitleOnly", {0, 0}, {0.75f, 1}, {0, 0}, {0, 0})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    const auto addCheck = [](Engine::GameObject& block) {
+        Engine::UI::Text* check =
+            PopupTemplates::AddLocalizedLabel(block, "Check", "JournalEnhancement.Sailing.Done");
+        check->transform().MakeRect();
+        PopupTemplates::Place(check->transform(), {0.75f, 0}, {1, 1});
+        PopupTemplates::Style(*check, kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+        return &check->gameObject();
+    };
+    sailing._objectConditionQuest_Check = addCheck(*condition);
+    // The won levels: their word, "won/total" and the slider.
+    constexpr float kLevelsTop = kConditionTop + 2 * kConditionRow + 30;
+    Engine::GameObject* levels = AddPart(room, "ConditionBubblesLevels", {0, 1}, {1, 1},
+                                         {0, -kLevelsTop - kHeaderRow - 10 - kProgressRow}, {0, -kLevelsTop});
+    sailing._objectConditionBubblesLevels = levels;
+    Engine::UI::Text* won =
+        PopupTemplates::AddLocalizedLabel(*levels, "BubbleLevelLabel", "JournalWindow.SailingLevels");
+    won->transform().MakeRect();
+    PopupTemplates::Place(won->transform(), {0, 1}, {0.55f, 1}, {0, -kHeaderRow}, {0, 0});
+    PopupTemplates::Style(*won, kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
+    // "won/total" right after its word.
+    sailing.BubbleLevelText = PopupTemplates::Style(
+        *AddPart(levels->transform(), "BubbleLevelText", {0.55f, 1}, {0.75f, 1}, {16, -kHeaderRow}, {0, 0})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    Engine::GameObject* levelsCheck = addCheck(*levels);
+    PopupTemplates::Place(levelsCheck->transform(), {0.75f, 1}, {1, 1}, {0, -kHeaderRow}, {0, 0});
+    sailing._objectConditionBubblesLevels_Check = levelsCheck;
+    sailing.BubbleLevelSlider =
+        AddPart(levels->transform(), "BubbleLevelSlider", {0, 0}, {1, 0}, {0, 0}, {0, kProgressRow})
+            ->AddComponent<Engine::UI::Slider>();
+    // The voyage's time left over the buttons.
+    constexpr float kButtonRow = 140;
+    Engine::GameObject* timer = AddPart(room, "SpeedupTimer", {0, 0}, {1, 0}, {0, kButtonRow + 20},
+                                        {0, kButtonRow + 20 + kHeaderRow});
+    sailing._textSpeedupTimer = PopupTemplates::Style(*timer->AddComponent<Engine::UI::Text>(), kHeaderFont);
+    sailing._uiUpdater = timer->AddComponent<UIUpdater>();
+    timer->SetActive(false);
+    struct Face {
+        const char* name;
+        const char* key;
+        void (UIEnchancement_Sailing::*click)();
+        Engine::Ref<Engine::GameObject> UIEnchancement_Sailing::*object;
+    };
+    const Face faces[] = {
+        {"Play", "JournalEnhancement.Sailing.Play", &UIEnchancement_Sailing::OnButtonClick_Play,
+         &UIEnchancement_Sailing::_objectButtonPlay},
+        {"SendLocked", "JournalEnhancement.Sailing.SendLocked", nullptr,
+         &UIEnchancement_Sailing::_objectButtonSendLocked},
+        {"Send", "JournalEnhancement.Sailing.Send", &UIEnchancement_Sailing::OnButtonClick_Send,
+         &UIEnchancement_Sailing::_objectButtonSend},
+        {"Speedup", "JournalEnhancement.Sailing.Speedup", &UIEnchancement_Sailing::OnButtonClick_Speedup,
+         &UIEnchancement_Sailing::_objectButtonSpeedup},
+        {"Meet", "JournalEnhancement.Sailing.Meet", &UIEnchancement_Sailing::OnButtonClick_Meet,
+         &UIEnchancement_Sailing::_objectButtonMeet},
+    };
+    for (const Face& face : faces) {
+        Engine::UI::Button* button = PopupTemplates::AddLabelledButton(
+            *content, journal, face.name, face.key,
+            [click = face.click, subtab = Engine::Ref<UIEnchancement_Sailing>(&sailing)](UIBaseWindow&) {
+                if (subtab && click) (subtab.Get()->*click)();
+            });
+        button->transform().MakeRect();
+        PopupTemplates::Place(button->transform(), {0.15f, 0}, {0.85f, 0}, {0, 0}, {0, kButtonRow});
+        PopupTemplates::DressRow(button->gameObject());
+        button->gameObject().SetActive(false);
+        sailing.*face.object = &button->gameObject();
+    }
+    // The other two faces.
+    const auto addFace = [&tab](const char* name, const char* key) {
+        Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(tab.gameObject(), name, key);
+        label->transform().MakeRect();
+        PopupTemplates::Fill(label->transform());
+        PopupTemplates::Style(*label, kHeaderFont);
+        label->gameObject().SetActive(false);
+        return &label->gameObject();
+    };
+    sailing._objectLocked = addFace("Locked", "JournalWindow.Locked");
+    sailing._objectNoDrakkarsAvailable = addFace("NoDrakkars", "JournalEnhancement.Sailing.NoDrakkars");
+}
+
 void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     root.transform().MakeRect();
     PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -188,18 +302,7 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
     enhancements->_sailingSubtab = sailing;
     enhancements->_marketSubtab = AddTab<UIEnchancement_Market>(enhancements->transform(), "MarketSubtab");
-    Engine::UI::Text* won = PopupTemplates::AddLocalizedLabel(sailing->gameObject(), "BubbleLevelLabel",
-                                                              "JournalWindow.SailingLevels");
-    won->transform().MakeRect();
-    PopupTemplates::Place(won->transform(), {0, 1}, {0.7f, 1}, {0, -kHeaderRow}, {0, 0});
-    PopupTemplates::Style(*won, kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
-    sailing->BubbleLevelText = PopupTemplates::Style(
-        *AddPart(sailing->transform(), "BubbleLevelText", {0.7f, 1}, {1, 1}, {0, -kHeaderRow}, {0, 0})
-             ->AddComponent<Engine::UI::Text>(),
-        kHeaderFont, Engine::UI::TextAnchor::MiddleRight);
-    sailing->BubbleLevelSlider = AddPart(sailing->transform(), "BubbleLevelSlider", {0, 1}, {1, 1},
-                                         {0, -kHeaderRow - 10 - kProgressRow}, {0, -kHeaderRow - 10})
-                                     ->AddComponent<Engine::UI::Slider>();
+    BuildSailingSubtab(*sailing, journal);
     auto* souvenirs = AddTab<UIJournal_SouvenirsTab>(room->transform(), "SouvenirsTab");
     AddLockedCover(*souvenirs);
     auto* shop = AddTab<UIJournal_ShopTab>(room->transform(), "ShopTab");
@@ -277,10 +380,11 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
 
 void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UISailingRewardPopup>();
-    UISendingDrakkarsPopup::AddTemplate(windows, "SendingDrakkarsPopup.Title",
-                                        "SendingDrakkarsPopup.Description");
+    windows.AddIslandWindow<UISendingDrakkarsPopup>(UISendingDrakkarsPopup::BuildTemplate);
+    windows.AddIslandWindow<UIMeetSailingPopup>(UIMeetSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UIQuestJournalWindow>(BuildJournal);
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
+    windows.AddIslandWindow<UISpeedupSailingPopup>(UISpeedupSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UINotEnoughRunesWindow>(UINotEnoughRunesWindow::BuildTemplate);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "events/EventsHudButtons.h"
 #include "journal/DrakkarPacksController.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
@@ -114,49 +115,83 @@ void OnButtonClick_Tab(JournalTabBase& tab, const UIQuestJournalWindow* journal)
     if (!journal || journal->CurrentTabActive() != &tab) tab.SendEvent_OnButtonClickOnTab();
 }
 
-void UIEnchancement_Sailing::OpenTab() {
-    JournalTabBase::OpenTab();
-    Show_ConditionsBubblesLevels();
-}
-
-void UIEnchancement_Sailing::Show_ConditionsBubblesLevels() {
-    const DrakkarPacksController* drakkars =
-        Core::HasInstance() ? Core::Instance()->DrakkarPackController() : nullptr;
-    if (!drakkars) return;
-    const int won = drakkars->Get_CurrentLevelId();
-    const int total = static_cast<int>(drakkars->Get_Levels().size());
-    if (BubbleLevelText) BubbleLevelText->SetText(Engine::Text::Format("{0}/{1}", won, total));
-    if (BubbleLevelSlider) {
-        BubbleLevelSlider->SetMinValue(0);
-        BubbleLevelSlider->SetMaxValue(static_cast<float>(total));
-        BubbleLevelSlider->SetValue(static_cast<float>(won));
-    }
-}
-
 void UIJournal_EnchancementTab::Init() {
     JournalTabBase::Init();
+    _questJournalWindow = gameObject().GetComponentInParent<UIQuestJournalWindow>();
+    if (UIGameController* hud = Hud()) _journalNotificationsController = hud->journalNotificationsController;
+    _storageController = Core::Instance()->StorageController();
+    _subTabs = {Engine::Ref<JournalTabBase>(SailingSubtab()), Engine::Ref<JournalTabBase>(MarketSubtab())};
+    for (const Engine::Ref<JournalTabBase>& subtab : _subTabs)
+        if (subtab) subtab->Init();
     _tabType = JournalTabsTypes::Enchancement;
 }
 
 void UIJournal_EnchancementTab::OpenTab() {
     JournalTabBase::OpenTab();
+    Unsubscribe();
+    for (const Engine::Ref<JournalTabBase>& subtab : _subTabs) {
+        if (!subtab) continue;
+        _subscriptions.emplace_back(
+            subtab, subtab->OnButtonClickOnTab.Subscribe(
+                        [tab = Engine::Ref<UIJournal_EnchancementTab>(this)](JournalTabBase* chosen) {
+                            if (tab) tab->SwitchSubTab(chosen);
+                        }));
+    }
     SwitchSubTab(SailingSubtab());
 }
 
 void UIJournal_EnchancementTab::CloseTab() {
+    UpdateNotifications();
     JournalTabBase::CloseTab();
-    if (_sailingSubtab) _sailingSubtab->CloseTab();
-    if (_marketSubtab) _marketSubtab->CloseTab();
+    Unsubscribe();
+    for (const Engine::Ref<JournalTabBase>& subtab : _subTabs)
+        if (subtab) subtab->CloseTab();
     _currentSubtabActive.Reset();
+}
+
+void UIJournal_EnchancementTab::Unsubscribe() {
+    for (auto& [subtab, subscription] : _subscriptions)
+        if (subtab) subtab->OnButtonClickOnTab.Unsubscribe(subscription);
+    _subscriptions.clear();
 }
 
 void UIJournal_EnchancementTab::SwitchSubTab(JournalTabBase* subtab) {
     if (!subtab || subtab == _currentSubtabActive.Get()) return;
     _currentSubtabActive = subtab;
     subtab->OpenTab();
-    for (JournalTabBase* other :
-         {static_cast<JournalTabBase*>(SailingSubtab()), static_cast<JournalTabBase*>(MarketSubtab())})
-        if (other && other != subtab) other->CloseTab();
+    for (const Engine::Ref<JournalTabBase>& other : _subTabs)
+        if (other && other.Get() != subtab) other->CloseTab();
+}
+
+void UIJournal_EnchancementTab::UpdateNotifications() {
+    if (!IsOpen()) return;
+    DisableNotifications();
+    if (_journalNotificationsController) _journalNotificationsController->UpdateAllHint();
+}
+
+void UIJournal_EnchancementTab::DisableNotifications() {
+    const ProgressData* progress = _storageController->Progress();
+    for (const Engine::Ref<DependencyObjects>& dependency : _dependencyObjects) {
+        if (!dependency || dependency->gameObject().activeSelf()) continue;
+        const NotificationsNames name = dependency->NotificationName;
+        if (_journalNotificationsController)
+            if (UINotificationSpawner* spawner = _journalNotificationsController->GetSpawnerByName(name))
+                spawner->HideNotification();
+        if (name == NotificationsNames::SalingButton && progress->IsSendingDrakkarsUnlock)
+            CheckSailingNotifications();
+        else if (name == NotificationsNames::MarketButton && progress->IsMarketUnlock)
+            DisableMarketNotifications();
+    }
+}
+
+void UIJournal_EnchancementTab::CheckSailingNotifications() {
+    DrakkarPacksController* drakkars = Core::Instance()->DrakkarPackController();
+    if (drakkars && drakkars->Get_IsAvailable()) drakkars->Set_IsAvailable(false);
+}
+
+void UIJournal_EnchancementTab::DisableMarketNotifications() {
+    for (MarketItem_Data& market : _storageController->Progress()->MarketItems)
+        market.ShowNotification = false;
 }
 
 void UIJournal_SouvenirsTab::Init() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/model/SoftCurrencyType.h"
 #include "core/player_data/StorageController.h"
@@ -77,42 +79,52 @@ protected:
 // The handler of a journal tab's own button: asks for its tab unless the journal shows it already.
 void OnButtonClick_Tab(JournalTabBase& tab, const UIQuestJournalWindow* journal);
 
-// The sailing subtab: the current drakkar pack's won levels.
-class UIEnchancement_Sailing : public JournalTabBase {
-public:
-    // Also shows the won levels of the pack: "{0}/{1}" and the slider from 0 to the pack's count.
-    void OpenTab() override;
-
-    Engine::Ref<Engine::UI::Slider> BubbleLevelSlider;
-    Engine::Ref<Engine::UI::Text> BubbleLevelText;
-
-private:
-    void Show_ConditionsBubblesLevels();
-};
+class UIEnchancement_Sailing;
+class DependencyObjects;
+class UIJournalNotificationsController;
 
 // The markets subtab.
 class UIEnchancement_Market : public JournalTabBase {};
 
-// The enhancements tab with its sailing and markets subtabs; it opens on sailing.
+// The enhancements tab with its sailing and markets subtabs. Every opening starts on sailing; a subtab's
+// marker shows while it is closed.
 class UIJournal_EnchancementTab : public JournalTabBase {
 public:
     void Init() override;
     void OpenTab() override;
+    // Settles the badges first.
     void CloseTab() override;
     // Opens that subtab and closes the other; nothing when it is the open one.
     void SwitchSubTab(JournalTabBase* subtab);
     void OnButtonClick_EnchancementTab(const UIQuestJournalWindow* journal) {
         OnButtonClick_Tab(*this, journal);
     }
+    // While the tab is shown: the badges of the seen subtabs go out, then the journal's follow.
+    void UpdateNotifications();
+    // Each dependency object that is inactive hides its badge; the sailing and market ones also clear what
+    // the save holds new for them.
+    void DisableNotifications();
+    // The current pack is no longer new (saved).
+    void CheckSailingNotifications();
+    // No market record is new any more (not saved).
+    void DisableMarketNotifications();
 
     UIEnchancement_Sailing* SailingSubtab() const { return _sailingSubtab.Get(); }
     UIEnchancement_Market* MarketSubtab() const { return _marketSubtab.Get(); }
 
     Engine::Ref<UIEnchancement_Sailing> _sailingSubtab;
     Engine::Ref<UIEnchancement_Market> _marketSubtab;
+    std::vector<Engine::Ref<DependencyObjects>> _dependencyObjects;
 
 private:
+    void Unsubscribe();
+
+    std::vector<Engine::Ref<JournalTabBase>> _subTabs;
     Engine::Ref<JournalTabBase> _currentSubtabActive;
+    Engine::Ref<UIQuestJournalWindow> _questJournalWindow;
+    Engine::Ref<UIJournalNotificationsController> _journalNotificationsController;
+    StorageController* _storageController = nullptr;
+    std::vector<std::pair<Engine::Ref<JournalTabBase>, Engine::Subscription>> _subscriptions;
 };
 
 // The souvenirs tab; it shows its locked cover until the souvenirs come.

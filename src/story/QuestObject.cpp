@@ -330,6 +330,8 @@ void RegisterGraphAssets() {
         NodeRegistry::Register<UnlockAssaultOnTheVillageNode>();
         NodeRegistry::Register<UnlockDragonTrainingNode>();
         NodeRegistry::Register<UnlockDrakkarTabNode>();
+        NodeRegistry::Register<
+            Norvanes::Journal::Enchancements::Sailing::CompleteDrakkarConditionQuestNode>();
         NodeRegistry::Register<UnlockFindThePigNode>();
         NodeRegistry::Register<UnlockMarketNode>();
         NodeRegistry::Register<UnlockSendingDrakkarsNode>();

@@ -154,3 +154,17 @@ void ObjectUnlockedNode::Start() {
 }
 
 }  // namespace Assets::Scripts::Cutscene
+
+namespace Norvanes::Journal::Enchancements::Sailing {
+
+void CompleteDrakkarConditionQuestNode::Start() {
+    ActionNode::Start();
+    ProgressData& progress = *Core::Instance()->StorageController()->Progress();
+    if (bool* done = DrakkarPacksController::QuestDoneFlag(progress, drakkarPackId))
+        *done = true;
+    else
+        Engine::Debug::LogError("[ERROR] Unknown DrakkarPackId = " + std::to_string(drakkarPackId) + " !");
+    Finish();
+}
+
+}  // namespace Norvanes::Journal::Enchancements::Sailing

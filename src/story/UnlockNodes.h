@@ -115,3 +115,21 @@ private:
 };
 
 }  // namespace Assets::Scripts::Cutscene
+
+namespace Norvanes::Journal::Enchancements::Sailing {
+
+// Marks the drakkar pack's quest condition done. It writes nothing: the flag reaches the file with the next
+// save (the cut-scene queue's end saves).
+class CompleteDrakkarConditionQuestNode : public Assets::Scripts::Cutscene::ActionNode {
+public:
+    static constexpr std::string_view ClassName = "CompleteDrakkarConditionQuestNode";
+    static constexpr Assets::Scripts::Cutscene::NodeGroupAttribute Group{
+        Assets::Scripts::Cutscene::NodeGroupAttribute::GroupConstants::OTHER};
+
+    void Start() override;
+
+    int drakkarPackId = 0;
+    ENGINE_JSON_FIELDS(drakkarPackId)
+};
+
+}  // namespace Norvanes::Journal::Enchancements::Sailing

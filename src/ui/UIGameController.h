@@ -84,6 +84,8 @@ public:
         std::function<void()> startLevel;
         // The special level task window set for that market's level: the cheat menu's market level.
         std::function<void(int market, int marketLevel, int level)> marketLevel;
+        // The special level task window of the drakkar pack's level, opened.
+        std::function<void(int pack, int level, int toPlay, int count)> drakkarLevel;
         std::function<void()> cutScene;
         std::function<void(BuildingGameObject*, std::function<void(PopupCallbackParameters)>, bool)>
             customizeBuilding;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "journal/JournalFixture.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIMaxBubblesLevelPopup.h"
 
 namespace {

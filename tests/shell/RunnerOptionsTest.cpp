@@ -29,3 +29,19 @@ TEST_F(SetProgressFieldTest, AFieldTakesAValueOfItsKindBySavedName) {
     }
     EXPECT_EQ(Engine::ToJsonText(progress), before);
 }
+
+// A list field takes its saved form whole; a list of the wrong shape changes nothing.
+TEST_F(SetProgressFieldTest, AListFieldTakesItsSavedFormWhole) {
+    ProgressData progress;
+    ASSERT_TRUE(Game::SetProgressField(progress, R"(DrakkarPacks_Data=[{"PackId":1,"CurrentLevelId":5}])"));
+    ASSERT_EQ(progress.DrakkarPacks_Data.size(), 1u);
+    EXPECT_EQ(progress.DrakkarPacks_Data.front().PackId, 1);
+    EXPECT_EQ(progress.DrakkarPacks_Data.front().CurrentLevelId, 5);
+    const std::string before = Engine::ToJsonText(progress);
+    for (const char* bad : {R"(DrakkarPacks_Data={"PackId":1})", R"(DrakkarPacks_Data=[{"PackId":"one"}])",
+                            R"(DrakkarPacks_Data=[{"PackId":1})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Game::SetProgressField(progress, bad));
+    }
+    EXPECT_EQ(Engine::ToJsonText(progress), before);
+}

@@ -6,7 +6,9 @@
 
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "journal/DrakkarPacksController.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "online/SocialServices.h"
 #include "story/ActionStage.h"
@@ -216,6 +218,31 @@ TEST_F(UnlockNodesTest, TheUnlockedItemsPopupEndsTheNodeOnEveryClose) {
         EXPECT_TRUE(journal->IsWindowVisible());
         popup->CloseWindow();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The drakkar pack's quest flag is set and left for the next save; an unknown pack id is logged and sets
+// nothing.
+TEST_F(UnlockNodesTest, TheDrakkarConditionNodeSetsItsPacksFlagWithoutSaving) {
+    using Norvanes::Journal::Enchancements::Sailing::CompleteDrakkarConditionQuestNode;
+    auto node = std::make_shared<CompleteDrakkarConditionQuestNode>();
+    node->drakkarPackId = 4;
+    Run(node);
+    EXPECT_TRUE(node->IsCompleted());
+    EXPECT_EQ(writes, 0);
+    for (int id = 1; id <= 7; ++id)
+        EXPECT_EQ(*DrakkarPacksController::QuestDoneFlag(*progress, id), id == 4) << id;
+
+    const ProgressData before = *progress;
+    node = std::make_shared<CompleteDrakkarConditionQuestNode>();
+    node->drakkarPackId = 8;
+    Run(node);
+    EXPECT_TRUE(node->IsCompleted());
+    EXPECT_TRUE(log->Contains("[ERROR] Unknown DrakkarPackId = 8 !"));
+    EXPECT_EQ(Engine::ToJson(*progress), Engine::ToJson(before));
 }
 
 }  // namespace

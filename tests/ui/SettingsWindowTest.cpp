@@ -439,8 +439,8 @@ TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
         EXPECT_EQ(progress->market_LastPlayedMarketId, 2);
         EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->_currentAdvancedLevelsCount, count);
     }
-    // The fixture's bundle holds no level assets: no special level started.
-    EXPECT_EQ(game->LevelType, AdvancedType::Default);
+    // The shipped drakkar level started; the bundle holds no market levels, so no market level did.
+    EXPECT_EQ(game->LevelType, AdvancedType::Drakkar);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "journal/JournalHudElements.h"
 #include "journal/JournalTabs.h"
 #include "journal/MarketSettings.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "story/Chapter.h"
 #include "tutorial/FUESystem.h"

@@ -42,4 +42,7 @@ public:
     // The back key in the island scene: a story dialogue is accepted or skipped; without a cut-scene the
     // open windows close, or, with none open and no guided tutorial, the quit popup opens.
     virtual void OnBackKey() = 0;
+    // Reads the quest graph with a new plain quest as parent, the queue cleared, and starts the cut-scene
+    // runner; false off the island or when the graph did not read.
+    virtual bool RunCutScene(const std::string& graphName) = 0;
 };

@@ -8,6 +8,7 @@
 #include "events/UIEventSiegePopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "journal/JournalHudElements.h"
+#include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "shell/SceneLoader.h"
 #include "shell/UISceneLoadingScreen.h"
@@ -84,6 +85,7 @@ protected:
                Sailing()->BubbleLevelText->text();
     }
     void Drakkar(int pack, int won) {
+        progress->drakkar_IsUnlocked = true;
         progress->drakkar_CurrentPackId = pack;
         progress->DrakkarPacks_Data.clear();
         DrakkarPack_Data data;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,12 +112,52 @@ bool OpensIntoWinnableCells(const FieldController& field, const std::string& key
            });
 }
 
-class ShippedLevelsTest : public TestSupport::FieldTest {};
+class ShippedLevelsTest : public TestSupport::FieldTest {
+protected:
+    // The level file loads as the game loads it, numbered as named, naming its target's goal kind, and
+    // leaves room to win: cells that play can clear under the clear-the-field goal, every bubble hanging from
+    // the ceiling, and enough moves for one shot per same-colour cluster with room for misses. Gives the
+    // level's colour count.
+    size_t ExpectWinnable(const fs::path& file, int number) {
+        const std::string name = file.string();
+        const auto bytes = Engine::Files::ReadText(file);
+        EXPECT_TRUE(bytes) << name;
+        if (!bytes) return 0;
+        const auto json = Engine::ParseJson(*bytes);
+        EXPECT_TRUE(json && json->value("$type", "") == "LevelTaskObject") << name;
+        if (!json) return 0;
+        const auto task = Engine::FromJson<LevelTaskObject>(*json);
+        EXPECT_TRUE(task) << name;
+        if (!task) return 0;
+        EXPECT_EQ(task->levelID, number) << name;
+        const auto levelData = Engine::ParseJson(task->levelData);
+        EXPECT_TRUE(levelData && levelData->contains("target")) << name;
+        if (!levelData || !levelData->contains("target")) return 0;
+        EXPECT_EQ(Bubble::Target::TargetTypeFromName((*levelData)["target"].value("id", "")), task->type)
+            << name << ": the task's goal kind is its level's target";
 
-// The main levels 1 to N, each loaded as the game loads it and naming its target's goal kind. Winnable by
-// construction: cells that play can clear under the clear-the-field goal, every bubble hanging from the
-// ceiling, and enough moves for one shot per same-colour cluster with room for misses; colours and lines grow
-// slowly from level to level.
+        field->DestroyAllItems();
+        log->Clear();
+        EXPECT_EQ(field->LoadLevel(task->levelData, name, {}), LevelLoadResult::Loaded) << name;
+        EXPECT_FALSE(log->ContainsSubstring("FieldController")) << name;
+
+        const LevelSettings& settings = field->LevelSettings;
+        const auto bubbles = field->GetAllItems();
+        EXPECT_FALSE(bubbles.empty()) << name;
+        EXPECT_TRUE(AllHang(*field)) << name;
+        for (const FieldItem* item : bubbles) {
+            EXPECT_TRUE(WinnableCell(*item)) << name << " " << item->ToString();
+            if (const auto* gift = item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::GiftBubble>()) {
+                EXPECT_TRUE(OpensIntoWinnableCells(*field, gift->giftKey)) << name << " " << item->ToString();
+            }
+        }
+        const double clusters = bubbles.size() / ((settings.minGroupSize + settings.maxGroupSize) / 2.0);
+        EXPECT_GE(settings.stepsCount, std::ceil(clusters * 1.3)) << name;
+        return settings.allowedColors.size();
+    }
+};
+
+// The main levels 1 to N, each winnable; colours and lines grow slowly from level to level.
 TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(kMainLevels))
@@ -127,42 +168,29 @@ TEST_F(ShippedLevelsTest, EveryMainLevelLoadsAndLeavesRoomToWin) {
     for (int number = 1; number <= count; ++number) {
         const std::string name = std::to_string(number) + ".asset";
         ASSERT_TRUE(files.contains(name)) << "levels are numbered 1 to " << count;
-        const auto bytes = Engine::Files::ReadText(kMainLevels / name);
-        ASSERT_TRUE(bytes) << name;
-        const auto json = Engine::ParseJson(*bytes);
-        ASSERT_TRUE(json && json->value("$type", "") == "LevelTaskObject") << name;
-        const auto task = Engine::FromJson<LevelTaskObject>(*json);
-        ASSERT_TRUE(task) << name;
-        EXPECT_EQ(task->levelID, number);
-        const auto levelData = Engine::ParseJson(task->levelData);
-        ASSERT_TRUE(levelData && levelData->contains("target")) << name;
-        EXPECT_EQ(Bubble::Target::TargetTypeFromName((*levelData)["target"].value("id", "")), task->type)
-            << name << ": the task's goal kind is its level's target";
-
-        field->DestroyAllItems();
-        log->Clear();
-        ASSERT_EQ(field->LoadLevel(task->levelData, name, {}), LevelLoadResult::Loaded) << name;
-        EXPECT_FALSE(log->ContainsSubstring("FieldController")) << name;
-
-        const LevelSettings& settings = field->LevelSettings;
-        const auto bubbles = field->GetAllItems();
-        ASSERT_FALSE(bubbles.empty()) << name;
-        EXPECT_TRUE(AllHang(*field)) << name;
-        for (const FieldItem* item : bubbles) {
-            EXPECT_TRUE(WinnableCell(*item)) << name << " " << item->ToString();
-            if (const auto* gift = item->CurrentMech()->LogicAs<Bubble::Mechanics::Logic::GiftBubble>()) {
-                EXPECT_TRUE(OpensIntoWinnableCells(*field, gift->giftKey)) << name << " " << item->ToString();
-            }
-        }
-        const double clusters = bubbles.size() / ((settings.minGroupSize + settings.maxGroupSize) / 2.0);
-        EXPECT_GE(settings.stepsCount, std::ceil(clusters * 1.3)) << name;
-        EXPECT_GE(settings.allowedColors.size(), previousColors) << name << ": colours never drop";
+        const size_t colors = ExpectWinnable(kMainLevels / name, number);
+        EXPECT_GE(colors, previousColors) << name << ": colours never drop";
         if (number > 1) {
-            EXPECT_LE(settings.allowedColors.size(), previousColors + 1)
-                << name << ": one new colour at a time";
+            EXPECT_LE(colors, previousColors + 1) << name << ": one new colour at a time";
         }
-        previousColors = settings.allowedColors.size();
+        previousColors = colors;
     }
+}
+
+// Each drakkar pack's folder holds its levels 1 to n, each winnable.
+TEST_F(ShippedLevelsTest, EveryDrakkarLevelLoadsAndLeavesRoomToWin) {
+    const fs::path packs = kMainLevels.parent_path() / "DrakkarLevelTask";
+    int seen = 0;
+    for (int pack = 1; fs::exists(packs / std::to_string(pack)); ++pack) {
+        const fs::path folder = packs / std::to_string(pack);
+        const auto count = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+        for (int number = 1; number <= count; ++number) {
+            ASSERT_TRUE(fs::exists(folder / (std::to_string(number) + ".asset"))) << folder;
+            ExpectWinnable(folder / (std::to_string(number) + ".asset"), number);
+        }
+        ++seen;
+    }
+    EXPECT_EQ(seen, 7);
 }
 
 }  // namespace
