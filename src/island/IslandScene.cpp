@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Scene.h"
+#include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
@@ -118,4 +119,10 @@ void IslandScene::OnBackKey() {
                 if (auto* quit = windows->GetWindow<UIQuitGamePopup>()) quit->OpenWindow();
         }
     }
+}
+
+Engine::GameObject* IslandScene::BuildingSkin(const std::string& building, int skinId) const {
+    BuildingGameObject* found = Locations::FindBuildingByName(building);
+    SkinObject* skin = found ? found->GetBuildingSkinById(skinId) : nullptr;
+    return skin ? skin->data.skinGO.Get() : nullptr;
 }

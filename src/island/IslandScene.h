@@ -22,4 +22,5 @@ public:
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;
     void OnBackKey() override;
+    Engine::GameObject* BuildingSkin(const std::string& building, int skinId) const override;
 };

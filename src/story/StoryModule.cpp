@@ -10,8 +10,11 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/RepairSaveManager.h"
 #include "engine/GameObject.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "story/ActionManager.h"
 #include "story/AllGiftsPacks.h"
 #include "story/QuestData.h"
 #include "story/QuestObject.h"
@@ -85,6 +88,11 @@ void StoryModule::BuildScenePart(SceneSlots& slots) {
         UIGameController& hud = HudParts::Hud(*canvas);
         hud.handlers.cutScene = [owner = &hud] {
             if (auto* dialogue = owner->GetWindow<UICharacterDialogueWindow>()) dialogue->OpenCutScene();
+        };
+        hud.handlers.startGraph = [](const std::string& graph) {
+            const Locations* island = Locations::Instance();
+            ActionManager* runner = island && island->LC ? island->LC->ActionManager() : nullptr;
+            if (runner && runner->ReadWithPlainQuest(graph, true)) runner->DoStart();
         };
         hud.handlers.customizeBuilding = [owner = &hud](BuildingGameObject* building,
                                                         std::function<void(PopupCallbackParameters)> callback,

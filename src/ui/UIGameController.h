@@ -85,6 +85,12 @@ public:
         // The special level task window set for that market's level: the cheat menu's market level.
         std::function<void(int market, int marketLevel, int level)> marketLevel;
         std::function<void()> cutScene;
+        // The cut-scene graph of that name read with a plain quest and started.
+        std::function<void(const std::string& graph)> startGraph;
+        // The magic chest's rewards of chest `index` drawn into the save, not saved; and the platform
+        // achievement of its tenth opening.
+        std::function<void(int index)> drawChestRewards;
+        std::function<void()> chestAchievement;
         std::function<void(BuildingGameObject*, std::function<void(PopupCallbackParameters)>, bool)>
             customizeBuilding;
         std::function<void()> crossPromo;

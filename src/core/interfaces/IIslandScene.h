@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Component;
-}
+class GameObject;
+}  // namespace Engine
 
 // What the start-up and the game-state facade ask of the island scene and its windows. The island module
 // provides it; without the island root or its window manager a call does nothing.
@@ -42,4 +43,6 @@ public:
     // The back key in the island scene: a story dialogue is accepted or skipped; without a cut-scene the
     // open windows close, or, with none open and no guided tutorial, the quit popup opens.
     virtual void OnBackKey() = 0;
+    // The object of the island building's skin; none without the building or that skin.
+    virtual Engine::GameObject* BuildingSkin(const std::string& building, int skinId) const = 0;
 };
