@@ -38,6 +38,8 @@ bool HasRewards(const ProgressData& progress, int index) {
 
 void ChestUI::Build(Engine::GameObject& widget, ChestUI& chest) {
     chest.group = widget.AddComponent<Engine::UI::CanvasGroup>();
+    // The widget's panel takes its taps.
+    PopupTemplates::AddPanel(widget, "Chest");
     chest.shine = Child(widget, "Shine", {0, 0.3f}, {1, 1}, {-30, -30}, {30, 30});
     Picture(*chest.shine, "HudChestShine");
     chest.icon = Picture(*Child(widget, "Icon", {0, 0.3f}, {1, 1}), chest.iconName);
