@@ -40,20 +40,23 @@ void ChestUI::Build(Engine::GameObject& widget, ChestUI& chest) {
     chest.group = widget.AddComponent<Engine::UI::CanvasGroup>();
     // The widget's panel takes its taps.
     PopupTemplates::AddPanel(widget, "Chest");
-    chest.shine = Child(widget, "Shine", {0, 0.3f}, {1, 1}, {-30, -30}, {30, 30});
+    chest.shine = Child(widget, "Shine", {0, 0.45f}, {1, 1}, {-30, -30}, {30, 30});
     Picture(*chest.shine, "HudChestShine");
-    chest.icon = Picture(*Child(widget, "Icon", {0, 0.3f}, {1, 1}), chest.iconName);
+    chest.icon = Picture(*Child(widget, "Icon", {0, 0.45f}, {1, 1}), chest.iconName);
     chest.icon->SetPreserveAspect(true);
-    Engine::GameObject* bar = Child(widget, "Progress", {0, 0}, {1, 0.3f});
+    Engine::GameObject* bar = Child(widget, "Progress", {0, 0}, {1, 0.45f});
     chest.progress = bar->AddComponent<Engine::UI::Slider>();
     chest.progress->SetInteractable(false);
+    Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*bar, "Word", "Hud.ChestLevels");
+    PopupTemplates::Place(word->transform(), {0, 0.55f}, {1, 1});
+    PopupTemplates::Style(*word, kCountFont);
     chest.progressText = PopupTemplates::Style(*PopupTemplates::AddLabel(*bar, "Count"), kCountFont);
-    PopupTemplates::Fill(chest.progressText->transform());
+    PopupTemplates::Place(chest.progressText->transform(), {0, 0}, {1, 0.55f});
     // The widget is the button; its open mark shows while a chest waits.
     widget.AddComponent<Engine::UI::Button>()->onClick().Subscribe([self = Engine::Ref<ChestUI>(&chest)] {
         if (self) self->OpenChest();
     });
-    chest.openButton = Child(widget, "Open", {0, 0}, {1, 0.3f});
+    chest.openButton = Child(widget, "Open", {0, 0}, {1, 0.45f});
     Picture(*chest.openButton, "HudChestOpen");
     PopupTemplates::Fill(
         PopupTemplates::AddLocalizedLabel(*chest.openButton, "Label", "Hud.ChestOpen")->transform());

@@ -78,6 +78,9 @@ void UIChestReward::BuildTemplate(Engine::GameObject& rootObject, UIChestReward&
     });
     PopupTemplates::Fill(tap->transform());
     PopupTemplates::AddPanel(tap->gameObject(), "MagicChest_Closed");
+    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
+    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
+    PopupTemplates::Style(*open, WindowFrame::kTextFont);
     window.chest = &tap->gameObject();
     Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
     Picture(*opening, "MagicChest_Open");

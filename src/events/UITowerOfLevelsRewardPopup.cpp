@@ -68,6 +68,9 @@ void UITowerOfLevelsRewardPopup::BuildTemplate(Engine::GameObject& rootObject,
         [](UIBaseWindow& self) { static_cast<UITowerOfLevelsRewardPopup&>(self).GetReward(); });
     PopupTemplates::Fill(tap->transform());
     PopupTemplates::AddPanel(tap->gameObject(), "TowerOfLevels_Chest");
+    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
+    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
+    PopupTemplates::Style(*open, WindowFrame::kTextFont);
     popup._rewardButton = tap->gameObject().AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
     Picture(*opening, "TowerOfLevels_ChestOpen");
