@@ -95,19 +95,8 @@ BackOfficeAnalytics::ProductMovementContainer BoosterMovement(const GameControll
 BackOfficeAnalytics::SpecialContainer FindThePigSpecial(const GameController& game,
                                                         const std::string& actionId,
                                                         const std::optional<std::string>& locationId) {
-    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    BackOfficeAnalytics::SpecialContainer special;
-    special.TaskId = BackOfficeAnalytics::SpecialTaskIDs::FIND_THE_PIG;
-    special.TaskActionId = actionId;
-    special.TypeId = 1;
-    special.LocationId = locationId;
-    special.LevelId = LevelDataHelper::Get_LevelId_Main();
-    special.LevelVer = task ? task->version : 0;
-    special.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
-    special.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
-    if (const ILevelScene* level = Core::Instance()->Service<ILevelScene>(); level && level->IsABLevel())
-        special.AB_EventGroup = game.GetABTestGroupId();
-    return special;
+    return LevelAnalytics::LevelSpecial(game, BackOfficeAnalytics::SpecialTaskIDs::FIND_THE_PIG, actionId, 1,
+                                        locationId);
 }
 
 bool IsSkippedInLevelScene(const GameController& game) {
@@ -341,10 +330,35 @@ void LevelAnalytics::VideoRewardTaken(const GameController& game, RewardType kin
     RewardReceived(game, kind, amount, "advertisement", "rewarded", IsSkippedInLevelScene(game));
 }
 
+BackOfficeAnalytics::SpecialContainer LevelAnalytics::LevelSpecial(
+    const GameController& game, const std::string& taskId, const std::string& actionId, int typeId,
+    const std::optional<std::string>& locationId) {
+    const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
+    BackOfficeAnalytics::SpecialContainer special;
+    special.TaskId = taskId;
+    special.TaskActionId = actionId;
+    special.TypeId = typeId;
+    special.LocationId = locationId;
+    special.LevelId = LevelDataHelper::Get_LevelId_Main();
+    special.LevelVer = task ? task->version : 0;
+    special.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
+    special.BundleVer = BuiltInSettings::GetGeneralSettings().bundleVersion;
+    if (const ILevelScene* level = Core::Instance()->Service<ILevelScene>(); level && level->IsABLevel())
+        special.AB_EventGroup = game.GetABTestGroupId();
+    return special;
+}
+
+void LevelAnalytics::EventChestRewarded(const GameController& game, RewardType kind, int amount,
+                                        const std::string& trigger, const char* action,
+                                        const char* triggerSource) {
+    RewardReceived(game, kind, amount, trigger, action, false, kEvent, triggerSource);
+}
+
 void LevelAnalytics::RewardReceived(const GameController& game, RewardType kind, int amount,
-                                    const std::string& trigger, const char* action, bool isSkippedLevel) {
+                                    const std::string& trigger, const char* action, bool isSkippedLevel,
+                                    const char* coinsSource, const char* triggerSource) {
     if (amount <= 0) return;
-    if (kind == RewardType::Coins) CoinsReceived(game, amount, kLocation, trigger);
+    if (kind == RewardType::Coins) CoinsReceived(game, amount, coinsSource, trigger);
     if (kind != RewardType::UnlimitedLives) {
         const auto currency = kind == RewardType::Coins ? std::optional<std::string>("Coins")
                                                         : AnalyticsConverter::Get_RewardName(kind);
@@ -357,7 +371,7 @@ void LevelAnalytics::RewardReceived(const GameController& game, RewardType kind,
     c.ProductBalance = game.Get_ProductBalance_ForAnalytics(kind);
     c.Action = action;
     c.TriggerId = trigger;
-    c.TriggerSourceId = kLocation;
+    c.TriggerSourceId = triggerSource;
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 

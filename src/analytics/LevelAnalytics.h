@@ -112,6 +112,18 @@ public:
     // the milestone levels (15 the tutorial's completion, 50 and 200; nothing for another level).
     void LevelUp(int level, const std::map<std::string, int>& resources);
     void Special(const BackOfficeAnalytics::SpecialContainer& special);
+    // The back-office special event of a special event's step: its task, action and type in the island's
+    // chapter `locationId`, the main level with its version and date (0 while no level task is stored), the
+    // bundle version and the A/B group of an A/B level in play; no rewards.
+    static BackOfficeAnalytics::SpecialContainer LevelSpecial(const GameController& game,
+                                                              const std::string& taskId,
+                                                              const std::string& actionId, int typeId,
+                                                              const std::optional<std::string>& locationId);
+    // A reward of an event chest `trigger`, once granted (coins, boosters, or endless hearts in seconds): for
+    // coins the currency received from "event" with the trigger as item, the accrual but for endless hearts,
+    // and the product movement of `action` from `triggerSource` (nothing for an amount of 0 or less).
+    void EventChestRewarded(const GameController& game, RewardType kind, int amount,
+                            const std::string& trigger, const char* action, const char* triggerSource);
     void TradeShops(const BackOfficeAnalytics::TradeShopsContainer& shops);
     void LevelMilestone(int level);
 
@@ -123,7 +135,8 @@ private:
     void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
     // A granted reward's coins received, accrual (none for endless hearts) and product movement.
     void RewardReceived(const GameController& game, RewardType kind, int amount, const std::string& trigger,
-                        const char* action, bool isSkippedLevel);
+                        const char* action, bool isSkippedLevel, const char* coinsSource = "location",
+                        const char* triggerSource = "location");
     // Coins received, to both sinks.
     void CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
                        const std::string& itemId);

@@ -68,7 +68,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
+#include "events/UIChestReward.h"
 #include "events/UIMysteriousChestPopup.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "events/UITowerOfLevelsRewardPopup.h"
 #include "island/BaseCharacter.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingInteract.h"
@@ -316,6 +319,7 @@ private:
     Routine DailyBonus();
     Routine ThanksChest();
     Routine StoryRewards();
+    Routine EventChests();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
@@ -577,6 +581,7 @@ Routine TourGuide::Walk() {
     // Last, as the chest's reward would change the later pictures.
     co_await ThanksChest();
     co_await StoryRewards();
+    co_await EventChests();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -1133,6 +1138,84 @@ Routine TourGuide::ThanksChest() {
 
 // The finished day's chest closed and opening, the day's gifts, the unlocked shop items and the find-the-pig
 // popup; their grants change nothing pictured later.
+// The magic chest's widget empty and full, its window closed and open; past the last main level the tower's
+// button, its map in play and complete, and the floor chest closed and open. Each chest is waited out to
+// its close.
+Routine TourGuide::EventChests() {
+    co_await CloseAll();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    UIGameController* hud = UIGameController::Instance();
+    ChestUI* chest = hud->chest.Get();
+    if (!chest) co_return;
+    progress->isChestEnable = true;
+    progress->rewardsList.clear();
+    progress->indexes.clear();
+    progress->levelsToOpenChest = 10;
+    for (const int levels : {3, 10}) {
+        progress->currentLevelInChest = levels;
+        chest->UpdateValues();
+        Shot shot;
+        shot.caption =
+            levels < 10 ? "the magic chest counting its levels" : "the magic chest with a chest waiting";
+        for (const UI::Text* text : chest->gameObject().GetComponentsInChildren<UI::Text>())
+            if (Shown(text->gameObject())) shot.texts.push_back(TextPart(*text));
+        co_await Capture(levels < 10 ? "chest-widget-empty" : "chest-widget-full", std::move(shot));
+    }
+    chest->OpenChest();
+    const Ref<UIChestReward> reward(hud->GetWindow<UIChestReward>());
+    const std::function<bool()> rewardOpen = [reward] { return reward && reward->IsWindowCompletelyOpen(); };
+    co_await Until(rewardOpen, "the magic chest's window");
+    co_await CaptureWindow("chest-reward-closed", *reward);
+    co_await Tap(*ButtonNamed(reward->gameObject(), "ChestTap"));
+    const std::function<bool()> cells = [reward] { return !reward || !reward->childs.empty(); };
+    co_await Until(cells, "the magic chest's rewards");
+    co_await WaitForSeconds(0.3f);
+    if (reward) co_await CaptureWindow("chest-reward-open", *reward);
+    const std::function<bool()> rewardGone = [reward] { return !reward; };
+    co_await Until(rewardGone, "the close of the magic chest's window");
+
+    const int level = progress->BubblesLevel;
+    progress->BubblesLevel = Core::Instance()->GameController()->GameSettings().maxBubblesLevel + 1;
+    progress->TowerOfLevels_IsQuestShowed = true;
+    UIAllLevelCompleteButton* tower = hud->AllLevelCompleteButton.Get();
+    tower->Init();
+    tower->CheckEnabled();
+    {
+        Shot shot;
+        shot.caption = "the tower of levels' button in place of the play button";
+        for (const UI::Text* text : tower->gameObject().GetComponentsInChildren<UI::Text>())
+            if (Shown(text->gameObject())) shot.texts.push_back(TextPart(*text));
+        co_await Capture("tower-button", std::move(shot));
+    }
+    for (const int won : {3, 10}) {
+        progress->TowerOfLevels_CurrentProgress = won;
+        co_await Tap(*ButtonNamed(tower->gameObject(), "TowerButton"));
+        const Ref<UITheTowerOfLevelsPopup> map(hud->GetWindow<UITheTowerOfLevelsPopup>());
+        const std::function<bool()> mapOpen = [map] { return map && map->IsWindowCompletelyOpen(); };
+        co_await Until(mapOpen, "the tower's map");
+        co_await CaptureWindow(won < 10 ? "tower-map" : "tower-map-complete", *map);
+        if (won < 10) {
+            map->CloseWindow();
+            const std::function<bool()> mapGone = [map] { return !map; };
+            co_await Until(mapGone, "the close of the tower's map");
+        }
+    }
+    const std::function<bool()> floorChestOpen = [] {
+        const UITowerOfLevelsRewardPopup* open = OpenWindowOf<UITowerOfLevelsRewardPopup>();
+        return open && open->IsWindowCompletelyOpen();
+    };
+    co_await Until(floorChestOpen, "the floor chest's window");
+    const Ref<UITowerOfLevelsRewardPopup> floorChest(OpenWindowOf<UITowerOfLevelsRewardPopup>());
+    co_await CaptureWindow("tower-chest-closed", *floorChest);
+    co_await Tap(*ButtonNamed(floorChest->gameObject(), "TowerChestTap"));
+    co_await WaitForSeconds(UITowerOfLevelsRewardPopup::kChestSeconds + 0.3f);
+    if (floorChest) co_await CaptureWindow("tower-chest-open", *floorChest);
+    const std::function<bool()> floorChestGone = [floorChest] { return !floorChest; };
+    co_await Until(floorChestGone, "the close of the floor chest's window");
+    progress->BubblesLevel = level;
+    tower->CheckEnabled();
+}
+
 Routine TourGuide::StoryRewards() {
     co_await CloseAll();
     UIGameController* hud = UIGameController::Instance();

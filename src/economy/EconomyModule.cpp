@@ -32,6 +32,8 @@
 #include "economy/UISaleNotification.h"
 #include "economy/UIThanksForUpdatePopup.h"
 #include "economy/UIThanxForWatching.h"
+#include "engine/Log.h"
+#include "online/Achievements.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
 #include "online/OnlineHudElements.h"
@@ -140,6 +142,16 @@ void RegisterCurrencyHandlers(UIGameController& hud) {
             owner->SetMagicChestBalance(
                 bundles->Get_MagicChestBalance("BalanceSettings", "MagicChest_Balance"));
     });
+    hud.handlers.drawChestRewards = [owner](int index) {
+        if (const auto& balance = owner->MagicChestBalance())
+            balance->SaveReward(index);
+        else
+            Engine::Debug::LogError("[x] MagicChest >> chest " + std::to_string(index) +
+                                    " stored without rewards: no \"MagicChest_Balance\"");
+    };
+    hud.handlers.chestAchievement = [] {
+        Core::Instance()->Achievements()->TryReportAchievement(SocialServices::AchievementIds::RichMan);
+    };
     hud.handlers.bank = [owner] { OpenBank(*owner); };
     hud.handlers.specialOffer = [owner] { OpenSpecialOffer(*owner); };
     hud.handlers.runes = [owner] {

@@ -8,7 +8,6 @@
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "events/EventsHudButtons.h"
 #include "events/UIBanditRewardPopup.h"
@@ -19,16 +18,17 @@
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
 #include "ui/HudParts.h"
+#include "ui/PopupTemplates.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIGameController.h"
 
 void EventsModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UIChestReward>();
-    windows.AddIslandWindow<UITowerOfLevelsRewardPopup>();
+    windows.AddIslandWindow<UIChestReward>(UIChestReward::BuildTemplate);
+    windows.AddIslandWindow<UITowerOfLevelsRewardPopup>(UITowerOfLevelsRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIEventSiegeWinPopup>();
     windows.AddIslandWindow<UIBanditRewardPopup>();
     windows.AddIslandWindow<UIMysteriousChestPopup>(UIMysteriousChestPopup::BuildTemplate);
-    windows.AddIslandWindow<UITheTowerOfLevelsPopup>();
+    windows.AddIslandWindow<UITheTowerOfLevelsPopup>(UITheTowerOfLevelsPopup::BuildTemplate);
     windows.AddIslandWindow<UIEventSiegePopup>([](Engine::GameObject& root, UIEventSiegePopup& popup) {
         for (int i = 0; i < UIEventSiegePopup::kCheckpoints; ++i) {
             Engine::GameObject* object =
@@ -43,6 +43,9 @@ void EventsModule::RegisterWindows(PopupsDatabase& windows) {
 
 namespace {
 
+// Canvas units: the chest widget's side.
+constexpr float kChestWidget = 200;
+
 ProgressData& Progress() {
     return *Core::Instance()->StorageController()->Progress();
 }
@@ -54,16 +57,20 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
         "hud.top", "Chest",
         [](Engine::Transform* top) {
             Engine::GameObject* chest = Engine::GameObject::Create("Chest", top);
-            chest->AddComponent<Engine::UI::CanvasGroup>();
-            chest->AddComponent<Engine::CircleCollider2D>();
+            // Under the bar's right end.
+            PopupTemplates::Place(chest->transform(), {1, 0}, {1, 0},
+                                  {-HudParts::kMargin - kChestWidget, -kChestWidget - HudParts::kMargin},
+                                  {-HudParts::kMargin, -HudParts::kMargin});
             UIGameController& hud = HudParts::Hud(*top);
             hud.chest = chest->AddComponent<ChestUI>();
+            ChestUI::Build(*chest, *hud.chest);
             // The chest goes with the top elements while the save has it.
             hud.handlers.topShown.Subscribe([chest = Engine::Ref<Engine::GameObject>(chest)](bool shown) {
                 if (!chest || !Progress().isChestEnable) return;
-                if (auto* group = chest->GetComponent<Engine::UI::CanvasGroup>())
+                if (auto* group = chest->GetComponent<Engine::UI::CanvasGroup>()) {
                     group->SetAlpha(shown ? 1.0f : 0.0f);
-                if (auto* collider = chest->GetComponent<Engine::Collider2D>()) collider->SetEnabled(shown);
+                    group->SetBlocksRaycasts(shown);
+                }
             });
         },
         "GPButton");
@@ -84,8 +91,15 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
             });
         },
         "Facebook");
-    HudParts::AddElement(slots, "hud.bottom", "AllLevelComplete", &UIGameController::AllLevelCompleteButton,
-                         "OfferSale");
+    slots.Add(
+        "hud.bottom", "AllLevelComplete",
+        [](Engine::Transform* bottom) {
+            auto* button = Engine::GameObject::Create("AllLevelComplete", bottom)
+                               ->AddComponent<UIAllLevelCompleteButton>();
+            UIAllLevelCompleteButton::Build(button->gameObject(), *button);
+            HudParts::Hud(*bottom).AllLevelCompleteButton = button;
+        },
+        "OfferSale");
 }
 
 void EventsModule::OnIslandArrived(IslandArrival& arrival) {
@@ -99,6 +113,8 @@ void EventsModule::OnIslandArrived(IslandArrival& arrival) {
     arrival.Add("all-levels button", [](IslandArrival&) {
         UIGameController* hud = UIGameController::Instance();
         if (!hud || !hud->AllLevelCompleteButton) return;
+        if (!hud->AllLevelCompleteButton->_basicButton)
+            hud->AllLevelCompleteButton->_basicButton = hud->PlayButton;
         hud->AllLevelCompleteButton->Init();
         hud->AllLevelCompleteButton->CheckEnabled();
     });

@@ -5,6 +5,7 @@
 #include "core/SceneNames.h"
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Scene.h"
+#include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
@@ -125,4 +126,10 @@ bool IslandScene::RunCutScene(const std::string& graphName) {
     if (!island || !island->LC) return false;
     ::ActionManager* runner = island->LC->ActionManager();
     return runner->ReadWithPlainQuest(graphName, true) && runner->DoStart();
+}
+
+Engine::GameObject* IslandScene::BuildingSkin(const std::string& building, int skinId) const {
+    BuildingGameObject* found = Locations::FindBuildingByName(building);
+    SkinObject* skin = found ? found->GetBuildingSkinById(skinId) : nullptr;
+    return skin ? skin->data.skinGO.Get() : nullptr;
 }

@@ -23,4 +23,5 @@ public:
     void OnStartBubbleLevel() override;
     void OnBackKey() override;
     bool RunCutScene(const std::string& graphName) override;
+    Engine::GameObject* BuildingSkin(const std::string& building, int skinId) const override;
 };

@@ -87,6 +87,10 @@ public:
         // The special level task window of the drakkar pack's level, opened.
         std::function<void(int pack, int level, int toPlay, int count)> drakkarLevel;
         std::function<void()> cutScene;
+        // The magic chest's rewards of chest `index` drawn into the save, not saved; and the platform
+        // achievement of its tenth opening.
+        std::function<void(int index)> drawChestRewards;
+        std::function<void()> chestAchievement;
         std::function<void(BuildingGameObject*, std::function<void(PopupCallbackParameters)>, bool)>
             customizeBuilding;
         std::function<void()> crossPromo;

@@ -11,6 +11,7 @@
 #include "economy/UIRunesPopup.h"
 #include "engine/GameObject.h"
 #include "events/EventsHudButtons.h"
+#include "events/UIChestReward.h"
 #include "events/UIMysteriousChestPopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "island/BuildingGameObject.h"
@@ -211,7 +212,8 @@ TEST_F(CurrencyPopupsTest, TheReceiveCurrencyPopupPopsItsViewAndLeadsToWhatEarns
 }
 
 // The chest's popup shows its levels of those it needs, also for a chest needing none; a tap on the chest
-// opens it only with no rewards stored and no cut-scene running, and its play runs once it has closed.
+// opens it only with no rewards stored and no cut-scene running (else the stored chest's window), and its
+// play runs once it has closed.
 TEST_F(CurrencyPopupsTest, TheMysteriousChestShowsItsProgressAndPlaysOnceClosed) {
     const struct {
         int levels, needed;
@@ -254,5 +256,5 @@ TEST_F(CurrencyPopupsTest, TheMysteriousChestShowsItsProgressAndPlaysOnceClosed)
     progress->rewardsList.push_back({1, "Coins", 100});
     chest->OnBuildingClick();
     EXPECT_FALSE(Visible(hud->GetWindow<UIMysteriousChestPopup>()));
-    EXPECT_TRUE(log->Contains(ChestUI::kOpenedLog));
+    EXPECT_TRUE(Visible(hud->GetWindow<UIChestReward>()));
 }

@@ -262,6 +262,10 @@ TEST_F(IslandWindowsTest, PastTheLastMainLevelThePlayButtonOpensTheTowerOfLevels
     hud->GetWindow<UIQuestJournalWindow>()->OpenWindow();
     hud->OnStartBubblesButtonClick();
     EXPECT_TRUE(hud->GetWindow<UIQuestJournalWindow>()->IsWindowVisible());
+    // The map keeps its opening.
+    tower->CloseWindow();
+    EXPECT_TRUE(hud->IsOpeningByButton);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return tower->IsWindowCompletelyOpen(); }));
     tower->CloseWindow();
     EXPECT_FALSE(hud->IsOpeningByButton);
 }

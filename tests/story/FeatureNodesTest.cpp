@@ -131,8 +131,9 @@ TEST_F(FeatureNodesTest, TheJournalNodeWaitsForTheJournalsCloseOnlyWhenAsked) {
     }
 }
 
-// The chest is enabled with its 10 levels counted and saved at once; a replay keeps the one building record
-// of the chest (its skins past the default, current skin 2) and still applies the flags.
+// The chest is enabled with its 10 levels counted and saved at once, and the chest widget stores the first
+// chest from them with a second write; a replay keeps the one building record of the chest (its skins past
+// the default, current skin 2) and still applies the flags.
 TEST_F(FeatureNodesTest, TheMagicChestNodeRecordsTheChestBuildingOnce) {
     auto& buildings = core->StorageController()->LocalSaves()->Block<BuildingData>().buildings;
     int writes = 0;
@@ -146,8 +147,9 @@ TEST_F(FeatureNodesTest, TheMagicChestNodeRecordsTheChestBuildingOnce) {
         EXPECT_TRUE(node->IsCompleted());
         EXPECT_TRUE(progress->isChestEnable);
         EXPECT_EQ(progress->levelsToOpenChest, 10);
-        EXPECT_EQ(progress->currentLevelInChest, 10);
-        EXPECT_EQ(writes, run);
+        EXPECT_EQ(progress->currentLevelInChest, 0);
+        EXPECT_EQ(progress->indexes.size(), static_cast<std::size_t>(run));
+        EXPECT_EQ(writes, 2 * run);
         int records = 0;
         for (const BuildingData::SBuilding& entry : buildings)
             if (entry.Name == MagicChestNode::kChestBuilding) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Component;
-}
+class GameObject;
+}  // namespace Engine
 
 // What the start-up and the game-state facade ask of the island scene and its windows. The island module
 // provides it; without the island root or its window manager a call does nothing.
@@ -45,4 +46,6 @@ public:
     // Reads the quest graph with a new plain quest as parent, the queue cleared, and starts the cut-scene
     // runner; false off the island or when the graph did not read.
     virtual bool RunCutScene(const std::string& graphName) = 0;
+    // The object of the island building's skin; none without the building or that skin.
+    virtual Engine::GameObject* BuildingSkin(const std::string& building, int skinId) const = 0;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "events/ChestRewardItem.h"
+
+// The flight of an event chest's rewards to the island HUD, reward by reward in the chest's order: coins to
+// the coins icon (the coins item lifted over the window, its counter counting up), endless hearts to the
+// hearts icon (the hearts panel lifted), boosters to the play button (lifted once). Each reward sends at
+// most four flyers along a bent Catmull-Rom path, its cell's amount counting down, and the target is
+// punched once per flyer as they land. Lifted parts go back with their buttons on at the end.
+class ChestRewardFlight {
+public:
+    static constexpr int kMostFlyers = 4;
+    static constexpr float kFlyerSeconds = 0.1f;
+    static constexpr float kFlyerGap = 0.2f;
+    static constexpr float kPathShare = 0.65f;
+    static constexpr float kPathLeft = 1.25f;
+    static constexpr int kPathResolution = 10;
+
+    struct Reward {
+        std::string type;
+        int amount = 0;
+        Engine::Ref<ChestRewardItem> cell;
+    };
+    // The flyers' templates: coins, endless hearts, and the boosters NorvanesBolt, DragonsBreath, WindFlow.
+    struct Flyers {
+        std::string coin;
+        std::string heart;
+        std::array<std::string, 3> boosters;
+    };
+    // What the chests' windows differ in.
+    struct Timing {
+        // Seconds added to a booster amount's count-down.
+        float boosterCountTail = 0;
+        // The wait after the last reward of two or three; after any other reward, otherRewardWait.
+        float lastRewardWait = 1;
+        float otherRewardWait = 0.25f;
+        // A booster punches the play button's animation point rather than the button.
+        bool punchPlayButtonPoint = false;
+    };
+
+    // The flyers of a reward: one for endless hearts, else the amount up to four.
+    static int FlyCount(const std::string& type, int amount);
+
+    // The routine, run on `window`: flyers are made under it, HUD parts are lifted under `liftParent`, and
+    // the tweens started are kept in `tweens`, which the window owns.
+    static Engine::Routine Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
+                               Engine::Ref<Engine::GameObject> liftParent, Timing timing,
+                               std::vector<Engine::Tween>& tweens);
+};

@@ -1,0 +1,99 @@
+#include "events/EventChestGrants.h"
+
+#include <algorithm>
+
+#include "analytics/LevelAnalytics.h"
+#include "analytics/LevelDataHelper.h"
+#include "analytics/backoffice/Special_Event.h"
+#include "core/Core.h"
+#include "core/GameController.h"
+#include "core/interfaces/IIslandScene.h"
+#include "core/model/GameRewardsNames.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "ui/HudParts.h"
+#include "ui/RewardPieces.h"
+
+namespace {
+
+using namespace GameRewardsNames;
+namespace BackOffice = Norvanes::Analytics::BackOfficeAnalytics;
+
+constexpr const char* kFlyer = "EventChestFlyer_";
+constexpr int kSecondsPerMinute = 60;
+
+struct Kind {
+    const char* type;
+    RewardType kind;
+    std::optional<BoosterType> booster;
+};
+constexpr Kind kKinds[] = {
+    {COINS, RewardType::Coins, std::nullopt},
+    {BOOSTER_A, RewardType::BoosterNorvanesBolt, BoosterType::NorvanesBolt},
+    {BOOSTER_B, RewardType::BoosterDragonBreath, BoosterType::DragonsBreath},
+    {BOOSTER_C, RewardType::BoosterWindFlow, BoosterType::WindFlow},
+    {ENDLESS_HEARTS, RewardType::UnlimitedLives, std::nullopt},
+};
+
+}  // namespace
+
+ChestRewardFlight::Flyers EventChestFlyers() {
+    const ChestRewardFlight::Flyers flyers{
+        std::string(kFlyer) + COINS,
+        std::string(kFlyer) + ENDLESS_HEARTS,
+        {std::string(kFlyer) + BOOSTER_A, std::string(kFlyer) + BOOSTER_B, std::string(kFlyer) + BOOSTER_C}};
+    RegisterFlyer(flyers.coin, HudParts::kCoinsIcon);
+    RegisterFlyer(flyers.heart, HudParts::kHeartsIcon);
+    RegisterFlyer(flyers.boosters[0], BOOSTER_A);
+    RegisterFlyer(flyers.boosters[1], BOOSTER_B);
+    RegisterFlyer(flyers.boosters[2], BOOSTER_C);
+    return flyers;
+}
+
+bool GrantEventChestReward(const std::string& type, int amount, const EventChestSource& source) {
+    const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                    [&type](const Kind& entry) { return type == entry.type; });
+    if (kind == std::end(kKinds)) {
+        Engine::Debug::LogError(Engine::Text::Format("[ERROR] Unknown reward type: <{0}> !", type));
+        return false;
+    }
+    GameController& game = *Core::Instance()->GameController();
+    int reported = amount;
+    if (kind->kind == RewardType::Coins) {
+        game.AddCurrency(amount, SoftCurrencyType::Coins, source.trigger, false);
+    } else if (kind->booster) {
+        game.AddBooster(*kind->booster, amount);
+    } else {
+        reported = amount * kSecondsPerMinute;
+        game.UseInfinityLives(reported);
+    }
+    Core::Instance()->Service<Norvanes::Analytics::LevelAnalytics>()->EventChestRewarded(
+        game, kind->kind, reported, source.trigger, source.action, source.triggerSource);
+    return true;
+}
+
+void SendEventChestSpecial(const std::string& taskId, const std::string& actionId, int typeId,
+                           int levelsTillNextReward, const std::vector<EventChestSlot>& rewards,
+                           std::optional<int> levelId) {
+    using Norvanes::Analytics::LevelDataHelper;
+    const IIslandScene* island = Core::Instance()->Service<IIslandScene>();
+    const GameController& game = *Core::Instance()->GameController();
+    auto* reports = Core::Instance()->Service<Norvanes::Analytics::LevelAnalytics>();
+    BackOffice::SpecialContainer special = reports->LevelSpecial(
+        game, taskId, actionId, typeId, island ? island->CurrentChapterId() : std::nullopt);
+    special.LevelId = levelId.value_or(LevelDataHelper::Get_LevelId_ByLevelType());
+    special.LevelsTillNextReward = levelsTillNextReward;
+    special.EventBalanceLevel = 0;
+    // Slots 1 to 3 take the first of their type, 4 to 6 the sum of their booster; 7 stays empty.
+    constexpr const char* kSlots[] = {COINS, ENDLESS_HEARTS, HEARTS, BOOSTER_A, BOOSTER_B, BOOSTER_C};
+    for (std::size_t slot = 0; slot < std::size(kSlots); ++slot) {
+        const bool summed = slot >= 3;
+        for (const EventChestSlot& reward : rewards) {
+            if (reward.type != kSlots[slot]) continue;
+            special.RewardId[slot] = reward.type;
+            special.RewardAmount[slot] += reward.amount;
+            if (!summed) break;
+        }
+    }
+    reports->Special(special);
+}

@@ -1,0 +1,220 @@
+#include "events/UIChestReward.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/BackOfficeWrapper.h"
+#include "analytics/backoffice/Tutorial_v2_Event.h"
+#include "core/Core.h"
+#include "core/audio/AudioManager.h"
+#include "core/player_data/StorageController.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/ui/Button.h"
+#include "events/ChestRewardFlight.h"
+#include "events/ChestRewardItem.h"
+#include "events/ChestUI.h"
+#include "events/EventChestGrants.h"
+#include "tutorial/FUESystem.h"
+#include "ui/HudParts.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/IslandWindows.h"
+#include "ui/PopupTemplates.h"
+#include "ui/RewardPieces.h"
+#include "ui/UIGameController.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+
+using Keys = Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys;
+
+constexpr const char* kOwner = "[x] UIChestReward >> ";
+constexpr const char* kChestSkeleton = "MagicChestOpening";
+constexpr const char* kTrigger = "mystery_chest";
+constexpr float kHeight = 1300;
+constexpr float kChestSide = 460;
+constexpr float kCellWidth = 260;
+
+UIGameController* Hud() {
+    return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+}
+
+void IconsCycle(bool running) {
+    UIGameController* hud = Hud();
+    ::IconsAnimationsController* icons = hud ? hud->IconsAnimationsController() : nullptr;
+    if (!icons) return;
+    if (running)
+        icons->StartAnimationsCicle();
+    else
+        icons->StopAnimationsCycle();
+}
+
+void FunnelStep(const char* step) {
+    if (Core::Instance()->StorageController()->Progress()->openedChestCount > UIChestReward::kFunnelOpenings)
+        return;
+    Core::Instance()->AnalyticsController()->BackOffice()->Tutorial_V2()->SendEvent(step, "", "");
+}
+
+}  // namespace
+
+void UIChestReward::BuildTemplate(Engine::GameObject& rootObject, UIChestReward& window) {
+    ChestRewardItem::RegisterTemplate();
+    if (!Engine::SkeletonData::Find(kChestSkeleton)) {
+        auto data = std::make_shared<Engine::SkeletonData>();
+        data->name = kChestSkeleton;
+        data->animations.push_back({kChestAnimation, kRevealSeconds, {}});
+        Engine::SkeletonData::Register(std::move(data));
+    }
+    WindowFrame::Frame(rootObject, kWindowName, kHeight);
+    WindowFrame::Title(rootObject, "ChestReward.Title");
+    Engine::GameObject* block =
+        Child(rootObject, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
+              {kChestSide / 2, kChestSide / 2 + 60});
+    // The closed chest is the tap target.
+    Engine::UI::Button* tap = PopupTemplates::AddButton(*block, window, "ChestTap", [](UIBaseWindow& self) {
+        static_cast<UIChestReward&>(self).GetReward();
+    });
+    PopupTemplates::Fill(tap->transform());
+    PopupTemplates::AddPanel(tap->gameObject(), "MagicChest_Closed");
+    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
+    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
+    PopupTemplates::Style(*open, WindowFrame::kTextFont);
+    window.chest = &tap->gameObject();
+    Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
+    Picture(*opening, "MagicChest_Open");
+    window._animChest = opening->AddComponent<Engine::SkeletonAnimation>();
+    window._animChest->SetSkeletonData(kChestSkeleton);
+    opening->SetActive(false);
+    window.root = Child(rootObject, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300},
+                        {-WindowFrame::kSide, 20});
+    window._tapOnTheChestText = &WindowFrame::Band(rootObject, "TapOnTheChest", "ChestReward.TapOnTheChest",
+                                                   kHeight - 260, kHeight - 160)
+                                     ->gameObject();
+    window._parentForTargetObject = Child(rootObject, "RewardTarget", {0, 0}, {1, 1});
+    const ChestRewardFlight::Flyers flyers = EventChestFlyers();
+    window._coinPrefab = flyers.coin;
+    window._heartPrefab = flyers.heart;
+    window._boostersPrefabs.assign(flyers.boosters.begin(), flyers.boosters.end());
+}
+
+void UIChestReward::SetData(const std::vector<RewardData>& rewards) {
+    rewardsList = rewards;
+    rewardsToApply = rewards;
+}
+
+void UIChestReward::OpenWindow() {
+    UIBaseWindow::OpenWindow();
+    _alreadyClick = false;
+    if (_animChest) {
+        if (auto* picture = _animChest->gameObject().GetComponent<Engine::UI::Image>()) {
+            Engine::Color color = picture->color();
+            color.a = 1;
+            picture->SetColor(color);
+        }
+        _animChest->gameObject().SetActive(false);
+    }
+    IconsCycle(false);
+    if (chest) chest->SetActive(true);
+    if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
+    std::string line = kOwner + std::string("chest ") +
+                       std::to_string(rewardsList.empty() ? 0 : rewardsList.front().index) + ":";
+    for (std::size_t i = 0; i < rewardsList.size(); ++i)
+        line += (i ? ", " : " ") + rewardsList[i].type + " " + std::to_string(rewardsList[i].amount);
+    Engine::Debug::Log(line);
+}
+
+void UIChestReward::GetReward() {
+    if (_alreadyClick) return;
+    _alreadyClick = true;
+    FunnelStep(Keys::CHEST_OPEN);
+    if (chest) chest->SetActive(false);
+    if (_tapOnTheChestText) _tapOnTheChestText->SetActive(false);
+    if (_animChest) {
+        _animChest->gameObject().SetActive(true);
+        _animChest->animationState().SetAnimation(0, kChestAnimation, false);
+    }
+    if (AudioManager::HasInstance()) AudioManager::Instance()->PlayDefaultUISound(AudioClipType::ChestOpen);
+    StartRoutine(Reveal());
+}
+
+Engine::Routine UIChestReward::Reveal() {
+    co_await Engine::WaitForSeconds(kRevealSeconds);
+    if (_animChest) _animChest->gameObject().SetActive(false);
+    if (rewardsList.empty()) co_return;
+    std::vector<ChestRewardFlight::Reward> flight;
+    const float count = static_cast<float>(rewardsList.size());
+    for (std::size_t i = 0; i < rewardsList.size(); ++i) {
+        Engine::GameObject* cell =
+            Engine::Instantiate(template_, root ? &root->transform() : &transform(), false);
+        const float middle = (static_cast<float>(i) + 0.5f) / count;
+        PopupTemplates::Place(cell->transform(), {middle, 0}, {middle, 1}, {-kCellWidth / 2, 0},
+                              {kCellWidth / 2, 0});
+        cell->SetActive(true);
+        childs.emplace_back(cell);
+        auto* item = cell->GetComponent<ChestRewardItem>();
+        if (item) item->Init(rewardsList[i]);
+        flight.push_back({rewardsList[i].type, rewardsList[i].amount, item});
+    }
+    SpecialEventAnalytics();
+    co_await Engine::WaitForSeconds(kCellsSeconds);
+    ChestRewardFlight::Flyers flyers{_coinPrefab, _heartPrefab, {}};
+    for (std::size_t i = 0; i < flyers.boosters.size() && i < _boostersPrefabs.size(); ++i)
+        flyers.boosters[i] = _boostersPrefabs[i];
+    const ChestRewardFlight::Timing timing{.boosterCountTail = 0.2f,
+                                           .lastRewardWait = 1.15f,
+                                           .otherRewardWait = 0.25f,
+                                           .punchPlayButtonPoint = true};
+    co_await ChestRewardFlight::Fly(*this, std::move(flight), flyers, _parentForTargetObject, timing,
+                                    _startedTweens);
+    rewardsList.clear();
+    StopRoutine(waitForPlay);
+    waitForPlay = StartRoutine(WaitForPlay());
+}
+
+Engine::Routine UIChestReward::WaitForPlay() {
+    ApplyGifts();
+    co_await Engine::WaitForSeconds(kCloseSeconds);
+    CloseWindow();
+}
+
+void UIChestReward::ApplyGifts() {
+    StorageController& storage = *Core::Instance()->StorageController();
+    {
+        StorageController::DeferredSave save(storage);
+        for (const RewardData& reward : rewardsToApply)
+            GrantEventChestReward(reward.type, reward.amount, {kTrigger, "rewarded", "location"});
+        rewardsToApply.clear();
+        // The opened chest leaves the save in the grants' write.
+        ProgressData& progress = *storage.Progress();
+        if (!progress.indexes.empty()) {
+            const int opened = progress.indexes.front();
+            std::erase_if(progress.rewardsList,
+                          [opened](const RewardData& reward) { return reward.index == opened; });
+            progress.indexes.erase(progress.indexes.begin());
+        }
+        storage.SaveAll();
+    }
+    FunnelStep(Keys::CHEST_GET_REWARD);
+}
+
+void UIChestReward::SpecialEventAnalytics() const {
+    const ProgressData& progress = *Core::Instance()->StorageController()->Progress();
+    std::vector<EventChestSlot> rewards;
+    for (const RewardData& reward : rewardsList) rewards.push_back({reward.type, reward.amount});
+    SendEventChestSpecial("MysteryChest", "reward_received", 1,
+                          progress.levelsToOpenChest - progress.currentLevelInChest, rewards);
+}
+
+void UIChestReward::CloseWindow() {
+    for (const auto& cell : childs)
+        if (cell) Engine::Destroy(*cell);
+    childs.clear();
+    Core::Instance()->StorageController()->SaveAll();
+    IconsCycle(true);
+    if (UIGameController* hud = Hud(); hud && hud->chest) hud->chest->UpdateValues();
+    UIGameController::ReleaseOpeningGuard();
+    FUE::FUESystem::StartTutorial(kTutorial, nullptr);
+    UIBaseWindow::CloseWindow([] { DestroyIslandWindow<UIChestReward>(); });
+}

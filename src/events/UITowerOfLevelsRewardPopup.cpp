@@ -1,0 +1,221 @@
+#include "events/UITowerOfLevelsRewardPopup.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/Core.h"
+#include "core/audio/AudioManager.h"
+#include "core/content/AssetBundlesLoader.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Templates.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/ui/Button.h"
+#include "events/ChestRewardFlight.h"
+#include "events/ChestRewardItem.h"
+#include "events/EventChestGrants.h"
+#include "events/UITheTowerOfLevelsPopup.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/IslandWindows.h"
+#include "ui/PopupTemplates.h"
+#include "ui/RewardPieces.h"
+#include "ui/UIGameController.h"
+#include "ui/WindowFrame.h"
+
+namespace {
+
+constexpr const char* kOwner = "[x] UITowerOfLevelsRewardPopup >> ";
+constexpr const char* kChestSkeleton = "TowerOfLevelsRewardChest";
+constexpr const char* kTrigger = "tower_of_levels";
+constexpr float kHeight = 1300;
+constexpr float kChestSide = 460;
+constexpr float kCellWidth = 260;
+
+UIGameController* Hud() {
+    return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+}
+
+void IconsCycle(bool running) {
+    UIGameController* hud = Hud();
+    ::IconsAnimationsController* icons = hud ? hud->IconsAnimationsController() : nullptr;
+    if (!icons) return;
+    if (running)
+        icons->StartAnimationsCicle();
+    else
+        icons->StopAnimationsCycle();
+}
+
+}  // namespace
+
+void UITowerOfLevelsRewardPopup::BuildTemplate(Engine::GameObject& rootObject,
+                                               UITowerOfLevelsRewardPopup& popup) {
+    ChestRewardItem::RegisterTemplate();
+    if (!Engine::SkeletonData::Find(kChestSkeleton)) {
+        auto data = std::make_shared<Engine::SkeletonData>();
+        data->name = kChestSkeleton;
+        data->animations.push_back({kChestAnimation, kChestSeconds, {}});
+        Engine::SkeletonData::Register(std::move(data));
+    }
+    WindowFrame::Frame(rootObject, kWindowName, kHeight);
+    WindowFrame::Title(rootObject, "TowerOfLevelsReward.Title");
+    Engine::GameObject* block =
+        Child(rootObject, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
+              {kChestSide / 2, kChestSide / 2 + 60});
+    Engine::UI::Button* tap = PopupTemplates::AddButton(
+        *block, popup, "TowerChestTap",
+        [](UIBaseWindow& self) { static_cast<UITowerOfLevelsRewardPopup&>(self).GetReward(); });
+    PopupTemplates::Fill(tap->transform());
+    PopupTemplates::AddPanel(tap->gameObject(), "TowerOfLevels_Chest");
+    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
+    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
+    PopupTemplates::Style(*open, WindowFrame::kTextFont);
+    popup._rewardButton = tap->gameObject().AddComponent<Engine::UI::CanvasGroup>();
+    Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
+    Picture(*opening, "TowerOfLevels_ChestOpen");
+    popup._chestAnimation = opening->AddComponent<Engine::SkeletonAnimation>();
+    popup._chestAnimation->SetSkeletonData(kChestSkeleton);
+    opening->SetActive(false);
+    popup.root = Child(rootObject, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300},
+                       {-WindowFrame::kSide, 20});
+    popup._tapOnTheChestText = &WindowFrame::Band(rootObject, "TapOnTheChest", "ChestReward.TapOnTheChest",
+                                                  kHeight - 260, kHeight - 160)
+                                    ->gameObject();
+    popup._parentForTargetObject = Child(rootObject, "RewardTarget", {0, 0}, {1, 1});
+    const ChestRewardFlight::Flyers flyers = EventChestFlyers();
+    popup._coinPrefab = flyers.coin;
+    popup._heartPrefab = flyers.heart;
+    popup._boostersPrefabs.assign(flyers.boosters.begin(), flyers.boosters.end());
+}
+
+void UITowerOfLevelsRewardPopup::SetData() {
+    SetData(Engine::Random::Range(0, kMostRoll + 1));
+}
+
+void UITowerOfLevelsRewardPopup::SetData(int roll) {
+    _random = roll;
+    const auto balance = Core::Instance()->AssetBundlesLoader()->Get_TowerOfLevelsBalance(
+        "BalanceSettings", "TowerOfLevels_Balance");
+    if (!balance) {
+        Engine::Debug::LogError(kOwner +
+                                std::string("no balance \"TowerOfLevels_Balance\": the chest is empty"));
+        _rewards.clear();
+        return;
+    }
+    _rewards = balance->Get_Reward(_random);
+}
+
+void UITowerOfLevelsRewardPopup::OpenWindow() {
+    UIBaseWindow::OpenWindow();
+    _alreadyClicked = false;
+    _granted = false;
+    if (_chestAnimation) _chestAnimation->gameObject().SetActive(false);
+    if (_rewardButton) _rewardButton->gameObject().SetActive(true);
+    if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
+    IconsCycle(false);
+    std::string line = kOwner + std::string("roll ") + std::to_string(_random) + ":";
+    for (std::size_t i = 0; i < _rewards.size(); ++i)
+        line += (i ? ", " : " ") + _rewards[i].type + " " + std::to_string(_rewards[i].amount);
+    Engine::Debug::Log(line);
+}
+
+void UITowerOfLevelsRewardPopup::GetReward() {
+    if (_alreadyClicked) return;
+    _alreadyClicked = true;
+    if (_tapOnTheChestText) _tapOnTheChestText->SetActive(false);
+    StartRoutine(ChestAnimationRoutine());
+}
+
+Engine::Routine UITowerOfLevelsRewardPopup::ChestAnimationRoutine() {
+    float length = 0;
+    if (_chestAnimation) {
+        _chestAnimation->gameObject().SetActive(true);
+        if (auto entry = _chestAnimation->animationState().SetAnimation(0, kChestAnimation, false))
+            length = entry->duration();
+    }
+    if (_rewardButton) _rewardButton->gameObject().SetActive(false);
+    if (AudioManager::HasInstance()) AudioManager::Instance()->PlayDefaultUISound(AudioClipType::ChestOpen);
+    co_await Engine::WaitForSeconds(length);
+    if (_chestAnimation) _chestAnimation->gameObject().SetActive(false);
+    std::vector<ChestRewardFlight::Reward> flight;
+    const float count = static_cast<float>(_rewards.size());
+    for (std::size_t i = 0; i < _rewards.size(); ++i) {
+        Engine::GameObject* cell =
+            Engine::Instantiate(template_, root ? &root->transform() : &transform(), false);
+        const float middle = (static_cast<float>(i) + 0.5f) / count;
+        PopupTemplates::Place(cell->transform(), {middle, 0}, {middle, 1}, {-kCellWidth / 2, 0},
+                              {kCellWidth / 2, 0});
+        cell->SetActive(true);
+        _childs.emplace_back(cell);
+        auto* item = cell->GetComponent<ChestRewardItem>();
+        if (item) item->Init(_rewards[i]);
+        flight.push_back({_rewards[i].type, _rewards[i].amount, item});
+    }
+    co_await Engine::WaitForSeconds(kCellsSeconds);
+    ChestRewardFlight::Flyers flyers{_coinPrefab, _heartPrefab, {}};
+    for (std::size_t i = 0; i < flyers.boosters.size() && i < _boostersPrefabs.size(); ++i)
+        flyers.boosters[i] = _boostersPrefabs[i];
+    const ChestRewardFlight::Timing timing{
+        .boosterCountTail = 0, .lastRewardWait = 1, .otherRewardWait = 0.25f, .punchPlayButtonPoint = false};
+    co_await ChestRewardFlight::Fly(*this, std::move(flight), flyers, _parentForTargetObject, timing,
+                                    _startedTweens);
+    StopRoutine(_waitForPlay);
+    _waitForPlay = StartRoutine(WaitForPlay());
+}
+
+Engine::Routine UITowerOfLevelsRewardPopup::WaitForPlay() {
+    ApplyGifts();
+    co_await Engine::WaitForSeconds(kCloseSeconds);
+    if (OnCloseWindowOpenOtherWindow)
+        CloseWindow(OnCloseWindowOpenOtherWindow);
+    else
+        CloseWindow();
+}
+
+void UITowerOfLevelsRewardPopup::ApplyGifts() {
+    if (_granted) return;
+    std::vector<EventChestSlot> slots;
+    for (const TowerOfLevelsReward& reward : _rewards) slots.push_back({reward.type, reward.amount});
+    const ProgressData& saved = *Core::Instance()->StorageController()->Progress();
+    SendEventChestSpecial(
+        UITheTowerOfLevelsPopup::kTaskId, "reward_received", UITheTowerOfLevelsPopup::kTypeId,
+        ProgressData::TowerOfLevels_MaxLevelsInFloor - saved.TowerOfLevels_CurrentProgress, slots);
+    StorageController& storage = *Core::Instance()->StorageController();
+    StorageController::DeferredSave save(storage);
+    for (const TowerOfLevelsReward& reward : _rewards)
+        GrantEventChestReward(reward.type, reward.amount, {kTrigger, "received", "event"});
+    // The floor is complete in the grants' write.
+    ProgressData& progress = *storage.Progress();
+    ++progress.TowerOfLevels_CurrentFloor;
+    progress.TowerOfLevels_Numbers.clear();
+    progress.TowerOfLevels_CurrentProgress = 0;
+    storage.SaveAll();
+    _granted = true;
+}
+
+void UITowerOfLevelsRewardPopup::CloseWindowEvents() {
+    for (const auto& cell : _childs)
+        if (cell) Engine::Destroy(*cell);
+    _childs.clear();
+    _rewards.clear();
+    Core::Instance()->StorageController()->SaveAll();
+}
+
+void UITowerOfLevelsRewardPopup::CloseWindow() {
+    CloseWindow(std::function<void()>{});
+}
+
+void UITowerOfLevelsRewardPopup::CloseWindow(std::function<void()> onComplete) {
+    if (!_granted) {
+        Engine::Debug::Log(kOwner + std::string("the chest is not granted yet: the window stays"));
+        return;
+    }
+    CloseWindowEvents();
+    IconsCycle(true);
+    OnCloseWindowOpenOtherWindow = nullptr;
+    UIBaseWindow::CloseWindow([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        DestroyIslandWindow<UITowerOfLevelsRewardPopup>();
+    });
+}
