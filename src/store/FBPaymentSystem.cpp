@@ -94,38 +94,50 @@ std::unique_ptr<IAPProduct> FBPaymentSystem::CreateProductBySpecialOffer(
     return offer ? Sold(*offer, offer->GPKey) : nullptr;
 }
 
+std::vector<FBPaymentSystem::CompletedPayment> FBPaymentSystem::ReadPayments(const Engine::Json& payments) {
+    std::vector<CompletedPayment> completed;
+    const Engine::JsonNode list(payments);
+    if (!list.IsArray()) return completed;
+    for (const Engine::JsonNode& payment : list.Elements()) {
+        if (payment["status"].AsString() != "completed") continue;
+        CompletedPayment& read = completed.emplace_back();
+        read.id = payment["id"].AsString();
+        read.testing = payment["test"].AsInt() == 1;
+        for (const Engine::JsonNode& item : payment["items"].Elements())
+            read.items.emplace_back(GetProductIdFromUrl(item["product"].AsString()),
+                                    item["quantity"].AsInt());
+    }
+    return completed;
+}
+
 void FBPaymentSystem::CheckPaymentsOnServer(const Engine::Json& payments) {
     const Engine::JsonNode list(payments);
     if (!list.IsArray() || list.Count() == 0 || !_iapController || !_storageController) return;
     PaymentIds.clear();
     Engine::Debug::Log(kTag + std::to_string(list.Count()) + " payments");
     StorageController::DeferredSave save(*_storageController);
-    for (const Engine::JsonNode& payment : list.Elements()) {
-        if (payment["status"].AsString() != "completed") continue;
-        std::string id = payment["id"].AsString();
-        if (!id.empty()) {
-            PaymentIds.push_back(id);
-            if (Granted(*_storageController, id)) {
-                Engine::Debug::Log(kTag + std::string("payment ") + id + " is granted already; skipped");
+    for (CompletedPayment& payment : ReadPayments(payments)) {
+        if (!payment.id.empty()) {
+            PaymentIds.push_back(payment.id);
+            if (Granted(*_storageController, payment.id)) {
+                Engine::Debug::Log(kTag + std::string("payment ") + payment.id +
+                                   " is granted already; skipped");
                 continue;
             }
         }
-        const bool testing = payment["test"].AsInt() == 1;
-        for (const Engine::JsonNode& item : payment["items"].Elements()) {
-            const std::string key = GetProductIdFromUrl(item["product"].AsString());
-            const int count = item["quantity"].AsInt();
+        for (const auto& [key, count] : payment.items) {
             FBProduct* product = _iapController->ProductsStorage->GetFbProductByFBKey(key);
             Engine::Debug::Log("count: " + std::to_string(count) + " product: " + key);
             if (!product) continue;
             if (count > kMaxQuantity) {
-                Engine::Debug::LogError("[ERROR] FBPaymentSystem >> payment " + id + " lists " +
+                Engine::Debug::LogError("[ERROR] FBPaymentSystem >> payment " + payment.id + " lists " +
                                         std::to_string(count) + " of " + key + "; not granted");
                 continue;
             }
             for (int i = 0; i < count; ++i) {
                 // The payment's id goes with its first grant, into the same save.
-                OnProductPurchased(*product, id, testing);
-                id.clear();
+                OnProductPurchased(*product, payment.id, payment.testing);
+                payment.id.clear();
             }
         }
     }

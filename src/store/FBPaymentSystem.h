@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -57,8 +58,18 @@ public:
     std::unique_ptr<IAPProduct> CreateProductBySpecialOffer(
         std::unique_ptr<IAPMobileProduct> offer) const override;
 
+    // A completed payment of a report: its id (may be empty), whether it is a test, and its items' product
+    // keys with their counts.
+    struct CompletedPayment {
+        std::string id;
+        bool testing = false;
+        std::vector<std::pair<std::string, int>> items;
+    };
+    // The completed payments of a state check's "payments" array, in order; members of the wrong kind read
+    // as empty. Nothing for anything but an array.
+    static std::vector<CompletedPayment> ReadPayments(const Engine::Json& payments);
     // Grants the completed payments of a state check's "payments" array, in one save; none or an empty one
-    // changes nothing. Members of the wrong kind read as empty.
+    // changes nothing.
     void CheckPaymentsOnServer(const Engine::Json& payments);
     // The product key in a product page's address: the url without ".html", "fb/" and the base address.
     static std::string GetProductIdFromUrl(const std::string& url);

@@ -28,6 +28,7 @@
 #include "store/IapController.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/StartedCoreFixture.h"
+#include "support/StoreListing.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ class PaymentSystemTest : public StartedCoreFixture {
 protected:
     // The shipped product file, in the settings bundle.
     std::map<std::string, std::string> MoreSettingsAssets() const override {
-        const auto file = Engine::Resources::Load<Engine::TextAsset>("StoreProductsData");
-        return {{"Assets/Resources/StoreProductsData.txt", file ? file->Text() : ""}};
+        return TestSupport::ShippedProductFile();
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();
