@@ -166,7 +166,7 @@ void CheckOfferSaleButton() {
 // The one-time offer's button, a row above the journal's: the icon and "Offer", the hint arrow over it;
 // hidden until the offer shows.
 void AddOfferSaleButton(Engine::Transform& bottom) {
-    constexpr float kWidth = 240, kIcon = 100, kGap = 10;
+    constexpr float kWidth = 300, kIcon = 100, kGap = 10;
     Engine::GameObject* object = Engine::GameObject::Create("OfferSale", &bottom);
     const float low = HudParts::kButton / 2 + HudParts::kMargin;
     PopupTemplates::Place(object->transform(), {0, 0.5f}, {0, 0.5f}, {HudParts::kMargin, low},

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr float kHeight = 760;
-constexpr float kPriceTop = 420;
-constexpr float kPriceBottom = 520;
+constexpr float kPriceTop = 300;
+constexpr float kPriceBottom = 400;
 
 }  // namespace
 
