@@ -47,6 +47,8 @@
 #include "economy/UIFuulSetOfLivesWarning.h"
 #include "economy/UILivesFullPopup.h"
 #include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIOfferSaleButton.h"
+#include "economy/UIOfferSalePopup.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
 #include "economy/UISaleNotification.h"
@@ -56,6 +58,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Renderer.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -318,6 +321,7 @@ private:
     Routine SailingFaces();
     Routine DailyBonus();
     Routine ThanksChest();
+    Routine OneTimeOffer();
     Routine StoryRewards();
     Routine EventChests();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
@@ -565,6 +569,7 @@ Routine TourGuide::Walk() {
         progress->BubblesLevel = std::max(level, kOffersLevel);
         co_await OfferPacks();
         co_await BankPagesAndSaleBadge();
+        co_await OneTimeOffer();
         progress->BubblesLevel = level;
     }
     co_await CoinsReward();
@@ -1569,6 +1574,36 @@ Routine TourGuide::OfferPacks() {
         co_await CaptureWindow("offer-" + key, *pack);
         co_await CloseAll();
     }
+}
+
+// The one-time offer's HUD button at the level it shows from, with its arrow, and the popup it opens.
+Routine TourGuide::OneTimeOffer() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    UIOfferSaleButton* button = hud->OfferSaleButton.Get();
+    if (!button || !Core::Instance()->SpecialOffers()->GetOneTimeSpecialOffer()) {
+        co_await Until([] { return false; }, "the one-time offer's button");
+        co_return;
+    }
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    const int level = progress->BubblesLevel;
+    const int streak = progress->WinningStreak;
+    progress->BubblesLevel = UIOfferSaleButton::kFirstLevel;
+    progress->WinningStreak = 0;
+    PlayerPrefs::DeleteKey(UIOfferSaleButton::kArrowPreference);
+    button->CheckActive();
+    co_await WalkersAway();
+    {
+        Shot shot;
+        shot.caption = "the one-time offer's button";
+        if (const Transform* label = button->transform().Find("Label"))
+            shot.texts.push_back(TextPart(*label->gameObject().GetComponent<UI::Text>()));
+        co_await Capture("offer-sale-button", std::move(shot));
+    }
+    co_await PromptPopup<UIOfferSalePopup>("offer-sale-popup");
+    progress->BubblesLevel = level;
+    progress->WinningStreak = streak;
+    button->CheckActive();
 }
 
 // The pack bank's two pages with the packs the offers place there, then the sale badge of a timed offer on

@@ -26,6 +26,7 @@
 #include "economy/UIFuulSetOfLivesWarning.h"
 #include "economy/UILivesFullPopup.h"
 #include "economy/UIMoreLivesPopUp.h"
+#include "economy/UIOfferSaleButton.h"
 #include "economy/UIOfferSalePopup.h"
 #include "economy/UIReceiveCurrencyPopup.h"
 #include "economy/UIRunesPopup.h"
@@ -33,6 +34,9 @@
 #include "economy/UIThanksForUpdatePopup.h"
 #include "economy/UIThanxForWatching.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "online/Achievements.h"
 #include "online/FacebookActions.h"
 #include "online/ISocialLoginReward.h"
@@ -165,6 +169,45 @@ void RegisterCurrencyHandlers(UIGameController& hud) {
     };
 }
 
+void CheckOfferSaleButton() {
+    if (UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+        hud && hud->OfferSaleButton)
+        hud->OfferSaleButton->CheckActive();
+}
+
+// The one-time offer's button, a row above the journal's: the icon and "Offer", the hint arrow over it;
+// hidden until the offer shows.
+void AddOfferSaleButton(Engine::Transform& bottom) {
+    constexpr float kWidth = 300, kIcon = 100, kGap = 10;
+    Engine::GameObject* object = Engine::GameObject::Create("OfferSale", &bottom);
+    const float low = HudParts::kButton / 2 + HudParts::kMargin;
+    PopupTemplates::Place(object->transform(), {0, 0.5f}, {0, 0.5f}, {HudParts::kMargin, low},
+                          {HudParts::kMargin + kWidth, low + HudParts::kButton});
+    PopupTemplates::AddPanel(*object, "OfferSaleButtonBack");
+    auto* button = object->AddComponent<UIOfferSaleButton>();
+    button->Group = object->AddComponent<Engine::UI::CanvasGroup>();
+    Engine::GameObject* icon = Engine::GameObject::Create("Icon", &object->transform());
+    PopupTemplates::Place(icon->transform(), {0, 0.5f}, {0, 0.5f}, {kGap, -kIcon / 2},
+                          {kGap + kIcon, kIcon / 2});
+    button->Icon = icon->AddComponent<Engine::UI::Image>();
+    button->Icon->SetRaycastTarget(false);
+    Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(*object, "Label", "OfferSaleButton.Label");
+    PopupTemplates::Place(label->transform(), {0, 0}, {1, 1}, {2 * kGap + kIcon, 0}, {-kGap, 0});
+    PopupTemplates::Style(*label, HudParts::kFont);
+    Engine::UI::Text* arrow = PopupTemplates::AddLabel(*object, "Arrow");
+    PopupTemplates::Place(arrow->transform(), {0.5f, 1}, {0.5f, 1}, {-40, 0}, {40, 70});
+    PopupTemplates::Style(*arrow, HudParts::kFont)->SetText("\u25BC");
+    button->arrow = &arrow->gameObject();
+    object->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [kept = Engine::Ref<UIOfferSaleButton>(button)] {
+            if (kept) kept->ClickOnTheButton();
+        });
+    button->Group->SetAlpha(0);
+    button->Group->SetBlocksRaycasts(false);
+    arrow->gameObject().SetActive(false);
+    HudParts::Hud(bottom).OfferSaleButton = button;
+}
+
 // What the banks show of the offers: their packs, the bank offers of the cards and the boosters' products.
 void RegisterBankOffers() {
     const auto offers = []() -> SpecialOffersController* {
@@ -220,6 +263,7 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
                 if (SpecialOffersController* offers = Core::Instance()->SpecialOffers())
                     offers->UpdateSpecialOfferNotificationOnDefaultLocation();
             };
+            iap->hooks.afterSuccessActions = [] { CheckOfferSaleButton(); };
         },
         ServiceRegistry::Stage::AfterLogin);
     services.Provide<ISocialLoginReward>(
@@ -230,7 +274,7 @@ void EconomyModule::RegisterServices(ServiceRegistry& services) {
 void EconomyModule::RegisterWindows(PopupsDatabase& windows) {
     SpecialOfferTemplates::Register();
     RegisterBankOffers();
-    windows.AddIslandWindow<UIOfferSalePopup>();
+    windows.AddIslandWindow<UIOfferSalePopup>(UIOfferSalePopup::BuildTemplate);
     windows.AddIslandWindow<UICoinsRewardPopup>(UICoinsRewardPopup::BuildTemplate);
     UIThanksForUpdatePopup::AddTemplate(windows);
     windows.AddIslandWindow<UIDailyBonusNewPopup>(UIDailyBonusNewPopup::BuildTemplate);
@@ -372,9 +416,13 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
             object->SetActive(false);
         },
         "DailyBonus");
+    slots.Add(
+        "hud.bottom", "OfferSale", [](Engine::Transform* bottom) { AddOfferSaleButton(*bottom); },
+        "AdButton");
 }
 
 void EconomyModule::OnIslandArrived(IslandArrival& arrival) {
+    arrival.Add("offer sale button", [](IslandArrival&) { CheckOfferSaleButton(); });
     // A rewarded video's reward that was never taken opens its window again.
     arrival.Add("rewarded-video thanks", [](IslandArrival&) {
         if (!Core::Instance()->StorageController()->Progress()->ADS_isShowRewardPopup) return;

@@ -13,8 +13,13 @@
 
 namespace {
 
-bool IsBankPack(const SpecialOffer& offer) {
-    return SpecialOfferLocations::Overlap(offer.LocationFlags, SpecialOfferLocation::BankPack);
+// A level offer: its opener shows it.
+bool IsLevelOffer(const SpecialOffer& offer) {
+    return offer.LocationFlags == SpecialOfferLocation::Game;
+}
+
+void ReportClosed() {
+    Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(false);
 }
 
 }  // namespace
@@ -29,13 +34,12 @@ void UIBaseSpecialOfferPopup::Init(SpecialOffer& offer, const SpecialOfferSO& se
 
 void UIBaseSpecialOfferPopup::OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings) {
     Init(offer, settings);
-    if (IsBankPack(*_specialOffer)) {
-        UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-        if (hud) hud->HideBottomElements();
-        UIPackBankPopup* bank = SpecialOfferSO::HostBank();
-        if (bank && !bank->IsWindowVisible()) bank->OpenWindow([] {});
-        if (hud) hud->ShowBottomElements();
-    }
+    if (IsLevelOffer(*_specialOffer)) return;
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (hud) hud->HideBottomElements();
+    UIPackBankPopup* bank = SpecialOfferSO::HostBank();
+    if (bank && !bank->IsWindowVisible()) bank->OpenWindow([] {});
+    if (hud) hud->ShowBottomElements();
     OpenWindow();
 }
 
@@ -46,18 +50,19 @@ void UIBaseSpecialOfferPopup::OpenWindow() {
 
 void UIBaseSpecialOfferPopup::CloseWindow() {
     if (!_specialOffer) return;
-    if (!IsBankPack(*_specialOffer)) {
+    if (IsLevelOffer(*_specialOffer)) {
         UIBaseWindow::CloseWindow();
+        ReportClosed();
         return;
     }
-    if (!SpecialOffersController::IsSpecialOfferForOneTime(*_specialOffer)) return;
+    if (!_specialOffer->OneTimePurchase) return;
     UIBaseWindow::CloseWindow();
     if (auto* bank = gameObject().GetComponentInParent<UIPackBankPopup>()) bank->RemovePack(*this);
-    Core::Instance()->SpecialOffers()->ReportSpecialOfferWindowStateChange(false);
+    ReportClosed();
 }
 
 void UIBaseSpecialOfferPopup::CloseWindowByButton() {
-    if (_specialOffer && SpecialOffersController::IsSpecialOfferForOneTime(*_specialOffer))
+    if (_specialOffer && _specialOffer->OneTimePurchase)
         CloseWindow();
     else
         UIBaseWindow::CloseWindow();

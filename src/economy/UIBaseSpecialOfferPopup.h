@@ -27,7 +27,8 @@ public:
     void OnLanguageSwitch() override;
     // Records the purchase source and buys the offer.
     virtual void OnBuyButtonClick();
-    // Init, the host bank opened behind the pack when it is not visible, then the pack itself.
+    // Init; a level offer stops there (its opener shows it); others open the host bank behind the pack when
+    // it is not visible, then the pack itself.
     virtual void OpenWindow(SpecialOffer& offer, const SpecialOfferSO& settings);
     // Closes the pack when its offer is no longer available where it is sold; the title and description.
     virtual void UpdateElements();
@@ -35,8 +36,8 @@ public:
     virtual void Init(SpecialOffer& offer, const SpecialOfferSO& settings);
     // Opens the pack and reports an open offer window.
     void OpenWindow() override;
-    // Nothing without an offer; a bank pack closes only for a one-time offer: it leaves the bank and the
-    // close is reported.
+    // Nothing without an offer; a level offer closes and reports the close; any other closes only when it is
+    // a one-time purchase: it leaves the bank and the close is reported.
     void CloseWindow() override;
     // The pack's own close button: a one-time offer's close, else the pack goes back behind the bank.
     void CloseWindowByButton() override;

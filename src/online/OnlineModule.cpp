@@ -168,6 +168,10 @@ void OnlineModule::RegisterServices(ServiceRegistry& services) {
             server.Init(registry.Get<UserAccountController>());
             registry.Trace("Server.Init");
         });
+    // The state check, as the social network's payment system takes its payment reports.
+    services.Lend<IPaymentsReport>(
+        {}, [](ServiceRegistry& registry) -> IPaymentsReport* { return registry.Get<Server>(); },
+        ServiceRegistry::Before<GameController>());
     services.Provide<IOnlineServices>(
         {}, [](ServiceRegistry& registry) { return std::make_unique<OnlineServices>(registry); },
         ServiceRegistry::Before<GameController>());

@@ -249,6 +249,7 @@ void Server::OnCheckServerReply(const std::string& reply, const std::string& err
         // A fresh record: a reply without "data" keeps no counts of an earlier one.
         _checkRespone = ServerReplies::Read<CheckResponce>(reply);
         if (_checkRespone.Status() == GameServerResponseStatus::Ok) {
+            ReportPayments(reply);
             const int count =
                 _checkRespone.data ? _checkRespone.data->requests + _checkRespone.data->gifts : 0;
             if (count > 0 && UpdateMessangesCount) {
@@ -259,6 +260,13 @@ void Server::OnCheckServerReply(const std::string& reply, const std::string& err
         }
     }
     OnCheckServer.Raise(nullptr);
+}
+
+void Server::ReportPayments(const std::string& reply) {
+    const auto read = Engine::ParseJson(reply);
+    if (!read) return;
+    const Engine::JsonNode payments = Engine::JsonNode(*read)["data"]["payments"];
+    if (payments.IsArray()) OnPayments.Raise(*payments.Raw());
 }
 
 void Server::Update() {

@@ -25,7 +25,7 @@ class UserAccountController;
 // ends by calling its callback with the reply text and the error text, and the caller reads the text. It
 // fetches the bundle list and checks the app version at start-up, asks the server's time, the offer and
 // event lists and the state, and records purchases.
-class Server : public Engine::Component, public IPurchaseLog {
+class Server : public Engine::Component, public IPurchaseLog, public IPaymentsReport {
 public:
     // Seconds of real time a request may take; then it fails with "Request timeout", as when the server is
     // down.
@@ -96,9 +96,9 @@ public:
     void GetEvents(std::function<void(bool, const std::string&)> callback,
                    std::optional<int> match3Level = {}, std::optional<int> dailyLogins = {});
     // "state.check" now; 20 s after its reply, whatever it was, it runs again.
-    void CheckServer();
+    void CheckServer() override;
     // CheckServer after that many seconds.
-    void DelayedCheckServer(float seconds);
+    void DelayedCheckServer(float seconds) override;
     // "notifications.enqueue" with the template and, when above 0, the time-out in seconds.
     void SheduleFbNotification(const std::string& key, int timeInSeconds);
     // "state.save" with the body.
@@ -108,6 +108,9 @@ public:
 
     // A state check came back empty or not Ok; raised with no data.
     Engine::Event<const Engine::Json*> OnCheckServer;
+    // The "payments" array of an Ok state check that has one.
+    Engine::Event<const Engine::Json&> OnPayments;
+    Engine::Event<const Engine::Json&>& PaymentsReported() override { return OnPayments; }
     // The waiting lives requests and gifts after a state check that found any.
     std::function<void(int)> UpdateMessangesCount;
 
@@ -127,6 +130,7 @@ private:
     // The first-load popup, once the last retry has shown itself long enough; its button retries.
     Engine::Routine OfferFirstLoadRetry(std::function<void(bool)> onCompete);
     void OnCheckServerReply(const std::string& reply, const std::string& error);
+    void ReportPayments(const std::string& reply);
 
     ::UserAccountController* _accController = nullptr;
     Headers _cashedHeaders;

@@ -158,6 +158,24 @@ void DesktopSocialNetwork::AppRequest(const SocialAppRequest& request, Completio
     });
 }
 
+void DesktopSocialNetwork::CanvasPay(const std::string& product, const std::string& action, int quantity,
+                                     Completion done) {
+    SdkCallLog::Record(kSink, "CanvasPay", {product, action, std::int64_t{quantity}});
+    Later([this, quantity, done = std::move(done)] {
+        SocialResult result = payAnswer;
+        if (!result.cancelled && result.error.empty() && result.text.empty()) {
+            Engine::Json response = Engine::Json::object();
+            response["payment_id"] = "pay." + std::to_string(Engine::Time::frameCount());
+            response["quantity"] = quantity;
+            response["status"] = "completed";
+            Engine::Json reply = Engine::Json::object();
+            reply["response"] = std::move(response);
+            result = Reply(reply);
+        }
+        if (done) done(result);
+    });
+}
+
 void DesktopSocialNetwork::ShareLink(const std::string& url, const std::string& title,
                                      const std::string& description, Completion done) {
     SdkCallLog::Record(kSink, "ShareLink", {url, title, description});

@@ -63,6 +63,10 @@ public:
     virtual void AppRequest(const SocialAppRequest& request, Completion done) = 0;
     virtual void ShareLink(const std::string& url, const std::string& title, const std::string& description,
                            Completion done) = 0;
+    // The canvas payment dialog for the product page at `product`; the result's text is the dialog's raw
+    // JSON answer.
+    virtual void CanvasPay(const std::string& product, const std::string& action, int quantity,
+                           Completion done) = 0;
 };
 
 // Desktop stand-in: every call is recorded (SdkCallLog, sink "Facebook") and completes on the next frame.
@@ -90,6 +94,10 @@ public:
     void AppRequest(const SocialAppRequest& request, Completion done) override;
     void ShareLink(const std::string& url, const std::string& title, const std::string& description,
                    Completion done) override;
+    // Answers with `payAnswer`, or when it has no text, error or cancel, with a completed payment
+    // {"response": {"payment_id", "quantity", "status": "completed"}}.
+    void CanvasPay(const std::string& product, const std::string& action, int quantity,
+                   Completion done) override;
 
     // Logs `userId` in at once, without a dialog and without keeping the login; the access token is the
     // platform's identity token of the user as service "facebook", which the game server checks.
@@ -107,6 +115,7 @@ public:
     std::string loginUser;
     bool friendsPermissionDeclined = false;
     bool appRequestCancelled = false;
+    SocialResult payAnswer;
     std::map<std::string, SocialResult> graphReplies;
     std::vector<SocialPlayer> directory;
 

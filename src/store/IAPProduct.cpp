@@ -128,7 +128,13 @@ IAPProduct* IAPProductsStorage::GetItemByProductKey(const std::string& key) cons
     return found == _dict.end() ? nullptr : found->second;
 }
 
-void IAPProductsStorage::ReadProductFile(std::string_view text) {
+FBProduct* IAPProductsStorage::GetFbProductByFBKey(const std::string& fbKey) const {
+    for (const auto& product : products_)
+        if (auto* sold = dynamic_cast<FBProduct*>(product.get()); sold && sold->FBKey == fbKey) return sold;
+    return nullptr;
+}
+
+void IAPProductsStorage::ReadProductFile(std::string_view text, const ProductMaker& make) {
     std::string error;
     const auto json = Engine::ParseJson(text, &error);
     if (!json || !json->is_object() || !json->contains("ProductsData") ||
@@ -138,7 +144,7 @@ void IAPProductsStorage::ReadProductFile(std::string_view text) {
         return;
     }
     for (const Engine::Json& entry : (*json)["ProductsData"]) {
-        std::unique_ptr<IAPMobileProduct> product = IAPMobileProduct::FromStoreData(entry);
+        std::unique_ptr<IAPProduct> product = make ? make(entry) : IAPMobileProduct::FromStoreData(entry);
         if (!product) continue;
         const std::string key = product->Key;
         if (!AddBankProduct(std::move(product)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,6 +76,13 @@ public:
     static std::unique_ptr<IAPMobileProduct> FromStoreData(const Engine::Json& entry);
 };
 
+// A product sold through the social network's payment pages, under FBKey: a product-file entry's key, or
+// a special offer's mobile store key.
+class FBProduct : public IAPProduct {
+public:
+    std::string FBKey;
+};
+
 // The product catalogue: every product by key (the first one added under a key stays) and the bank's lists.
 class IAPProductsStorage {
 public:
@@ -91,9 +99,15 @@ public:
     // Every product, in the order added.
     const std::vector<std::unique_ptr<IAPProduct>>& GetProducts() const { return products_; }
 
-    // The product file: a JSON object whose "ProductsData" array lists the bank products in order. An
-    // unreadable file, or one without the array, gives an empty bank (logged).
-    void ReadProductFile(std::string_view text);
+    // The first social-network product of that FBKey; null for none.
+    FBProduct* GetFbProductByFBKey(const std::string& fbKey) const;
+
+    // Makes the product of a product-file entry; none for an entry that does not read.
+    using ProductMaker = std::function<std::unique_ptr<IAPProduct>(const Engine::Json&)>;
+    // The product file: a JSON object whose "ProductsData" array lists the bank products in order, each made
+    // by `make` (a store product when none is given). An unreadable file, or one without the array, gives
+    // an empty bank (logged).
+    void ReadProductFile(std::string_view text, const ProductMaker& make = {});
 
 private:
     IAPProduct* Add(std::unique_ptr<IAPProduct> product);

@@ -15,10 +15,14 @@
 #include "ui/UIMainController.h"
 #include "ui/kvrGL.h"
 
-IapController::IapController(::StorageController* storageController)
-    : PaymentSystem(std::make_unique<GoogleSStorePaymentSystem>()), storageController_(storageController) {
+IapController::IapController(::StorageController* storageController,
+                             std::unique_ptr<IPaymentSystem> paymentSystem)
+    : PaymentSystem(paymentSystem ? std::move(paymentSystem) : std::make_unique<GoogleSStorePaymentSystem>()),
+      storageController_(storageController) {
     if (const auto file = ResourceManager::GetProductData())
-        ProductsStorage->ReadProductFile(file->Text());
+        ProductsStorage->ReadProductFile(file->Text(), [this](const Engine::Json& entry) {
+            return PaymentSystem->CreateProductByStoreData(entry);
+        });
     else
         Engine::Debug::LogError("[ERROR] IapController >> no product file; the bank is empty");
 }
@@ -32,7 +36,8 @@ std::optional<float> IapController::PriceUSD(const std::string& key) const {
 void IapController::InitializePaymentSystem(std::vector<std::unique_ptr<IAPMobileProduct>> offerProducts) {
     for (auto& product : offerProducts) {
         Engine::Debug::Log("=== specialOfferProduct " + product->Key);
-        ProductsStorage->AddSpecialOfferProduct(std::move(product));
+        ProductsStorage->AddSpecialOfferProduct(
+            PaymentSystem->CreateProductBySpecialOffer(std::move(product)));
     }
     PaymentSystem->InitializePaymentSystem(*this, storageController_);
 }

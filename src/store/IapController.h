@@ -17,15 +17,19 @@ class StorageController;
 // special offers' products), the payment system, and the grant of a validated purchase.
 class IapController : public IPurchaseFront {
 public:
-    // What the offers give the store: granting a product's rewards and refreshing the offer of the default
-    // location (after the store started and after each purchase).
+    // What the offers give the store: granting a product's rewards, refreshing the offer of the default
+    // location (after the store started and after each purchase) and what follows a purchase's success
+    // actions.
     struct Hooks {
         std::function<void(const std::vector<ProductReward>&)> grantRewards;
         std::function<void()> refreshOffers;
+        std::function<void()> afterSuccessActions;
     };
 
-    // Reads the product file (ResourceManager::GetProductData).
-    explicit IapController(::StorageController* storageController);
+    // Sells through the payment system (the store's when none is given) the products of the product file
+    // (ResourceManager::GetProductData), which it makes.
+    explicit IapController(::StorageController* storageController,
+                           std::unique_ptr<IPaymentSystem> paymentSystem = nullptr);
 
     // The servers, once the online module has them.
     void SetServers(IPurchaseValidator* gameServer, IPurchaseLog* server) {

@@ -27,8 +27,6 @@
 #include "store/CrossvaneWrapper.h"
 #include "store/IAPProduct.h"
 #include "store/IapController.h"
-#include "store/StoreHudButtons.h"
-#include "ui/UIGameController.h"
 #include "ui/kvrGL.h"
 
 namespace {
@@ -71,6 +69,21 @@ Engine::Json Object(std::string_view text, const char* what) {
     return std::move(*json);
 }
 
+// The payload of a receipt read as a Receipt, with the member that names the purchase as its order id; none
+// when the receipt does not read (logged without its text).
+template <class Receipt>
+std::optional<MobileStorePaymentSystem::ReceiptPayload> ReadReceipt(
+    const std::string& receipt, std::optional<std::string> Receipt::*order) {
+    try {
+        const Receipt read(receipt);
+        if (!read.Payload) return std::nullopt;
+        return MobileStorePaymentSystem::ReceiptPayload{*read.Payload, (read.*order).value_or("")};
+    } catch (const std::exception& e) {
+        Engine::Debug::LogError(std::string("TrackIOSPurchase parse receipt error: ") + e.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string DepositDTO::ToString() const {
@@ -93,14 +106,23 @@ GoogleReceipt::GoogleReceipt(std::string_view receipt) {
 
 std::optional<MobileStorePaymentSystem::ReceiptPayload> GoogleSStorePaymentSystem::GetPayload(
     const std::string& receipt) const {
-    try {
-        const GoogleReceipt read(receipt);
-        if (!read.Payload) return std::nullopt;
-        return ReceiptPayload{*read.Payload, read.OrderId.value_or("")};
-    } catch (const std::exception& e) {
-        Engine::Debug::LogError(std::string("TrackIOSPurchase parse receipt error: ") + e.what());
-        return std::nullopt;
-    }
+    return ReadReceipt<GoogleReceipt>(receipt, &GoogleReceipt::OrderId);
+}
+
+AppStoreReceipt::AppStoreReceipt(std::string_view receipt) {
+    const Engine::Json outer = Object(receipt, "the receipt");
+    Engine::Debug::Log("Store: " + Member(outer, "Store").value_or("null"));
+    TransactionId = Member(outer, "TransactionID");
+    Payload = Member(outer, "Payload");
+}
+
+std::optional<MobileStorePaymentSystem::ReceiptPayload> AppStorePaymentSystem::GetPayload(
+    const std::string& receipt) const {
+    return ReadReceipt<AppStoreReceipt>(receipt, &AppStoreReceipt::TransactionId);
+}
+
+std::unique_ptr<IAPProduct> IPaymentSystem::CreateProductByStoreData(const Engine::Json& entry) const {
+    return IAPMobileProduct::FromStoreData(entry);
 }
 
 MobileStorePaymentSystem::MobileStorePaymentSystem() = default;
@@ -362,7 +384,6 @@ void MobileStorePaymentSystem::ConfirmPurchaseSuccessActions(const IAPProduct& p
             rewards->PurchaseRewardPaid(*game, reward.type, reward.amount, key, source);
     if (game) ++game->Analytics_DepositsCount_BetweenPlayBubble;
     analytics->FacebookAnalytics()->Purchase(price, currency);
-    if (UIGameController::HasInstance() && UIGameController::Instance()->OfferSaleButton)
-        UIGameController::Instance()->OfferSaleButton->CheckActive();
+    if (_iapController->hooks.afterSuccessActions) _iapController->hooks.afterSuccessActions();
     _storageController->SaveGlobal();
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
+#include "engine/JsonFwd.h"
 #include "platform/Store.h"
 #include "store/DepositDTO.h"
+#include "store/IAPProduct.h"
 
 class IapController;
-class IAPProduct;
 class StorageController;
 
 // Where the payment system sends its purchases to be validated (the game server).
@@ -29,6 +31,17 @@ public:
     virtual ~IPurchaseLog() = default;
     virtual void SaveMoney(const std::string& id, const std::string& money, const std::string& code,
                            const std::string& usd) = 0;
+};
+
+// The game server's state check (the second client's), through which the social network's payments are
+// reported.
+class IPaymentsReport {
+public:
+    virtual ~IPaymentsReport() = default;
+    virtual void CheckServer() = 0;
+    virtual void DelayedCheckServer(float seconds) = 0;
+    // Raised with the "payments" array of each Ok state-check reply that has one.
+    virtual Engine::Event<const Engine::Json&>& PaymentsReported() = 0;
 };
 
 // What a validated purchase hands to the purchase front. The two internal ids stay empty.
@@ -61,6 +74,13 @@ public:
     virtual int GetPaymentMethodId() const = 0;
     // Validates the head of the queue when no validation runs.
     virtual void ValidateNext() = 0;
+    // The catalogue's product of a product-file entry (none for one that does not read), and of a special
+    // offer's product: store products, unless the back end sells its own kind.
+    virtual std::unique_ptr<IAPProduct> CreateProductByStoreData(const Engine::Json& entry) const;
+    virtual std::unique_ptr<IAPProduct> CreateProductBySpecialOffer(
+        std::unique_ptr<IAPMobileProduct> offer) const {
+        return offer;
+    }
 };
 
 // The store's payment system: a purchase the store reports stays open there while the game server validates
@@ -138,5 +158,26 @@ public:
 
     std::optional<ReceiptPayload> GetPayload(const std::string& receipt) const override;
     std::string GetPlatformName() const override { return "android"; }
+    int GetPaymentMethodId() const override { return kPaymentMethodId; }
+};
+
+// The parts of an App Store receipt: {"Store", "TransactionID", "Payload"}. A missing member reads as none;
+// only the store's name is logged.
+struct AppStoreReceipt {
+    std::optional<std::string> Payload;
+    std::optional<std::string> TransactionId;
+
+    // Throws std::invalid_argument when the receipt is no JSON object; the message quotes none of it.
+    explicit AppStoreReceipt(std::string_view receipt);
+};
+
+// The App Store flavour of the store's payment system; nothing in the game makes it.
+class AppStorePaymentSystem : public MobileStorePaymentSystem {
+public:
+    static constexpr int kPaymentMethodId = 10;
+
+    // The receipt's payload, with its transaction id as the purchase's order id.
+    std::optional<ReceiptPayload> GetPayload(const std::string& receipt) const override;
+    std::string GetPlatformName() const override { return "ios"; }
     int GetPaymentMethodId() const override { return kPaymentMethodId; }
 };

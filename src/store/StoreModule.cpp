@@ -23,7 +23,6 @@
 #include "store/CrossvaneWrapper.h"
 #include "store/GameCard.h"
 #include "store/IapController.h"
-#include "store/StoreHudButtons.h"
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
@@ -130,7 +129,6 @@ void RegisterHudHandlers(UIGameController& hud) {
 }  // namespace
 
 void StoreModule::BuildScenePart(SceneSlots& slots) {
-    HudParts::AddElement(slots, "hud.bottom", "OfferSale", &UIGameController::OfferSaleButton, "AdButton");
     slots.Add("hud.bottom", "CrossPromo", [](Engine::Transform* bottom) {
         UIGameController& hud = HudParts::Hud(*bottom);
         hud.crossPromoIcon =
@@ -142,8 +140,4 @@ void StoreModule::BuildScenePart(SceneSlots& slots) {
 void StoreModule::OnIslandArrived(IslandArrival& arrival) {
     arrival.Add("Check_ResetShowsAdsCount",
                 [](IslandArrival&) { Core::Instance()->AdsController()->Check_ResetShowsAdsCount(); });
-    arrival.Add("offer sale button", [](IslandArrival&) {
-        if (UIGameController* hud = UIGameController::Instance(); hud && hud->OfferSaleButton)
-            hud->OfferSaleButton->CheckActive();
-    });
 }

@@ -358,6 +358,38 @@ TEST_F(GameServiceTest, GiftsRequestsAndTheStateCheck) {
     EXPECT_EQ(call("gifts.send", R"({"to":"b"})", fbA).status, 400);
 }
 
+// The state check lists the checked session's own payment rows in order, leaving out a row that does not
+// read; another account's rows stay unseen.
+TEST_F(GameServiceTest, TheStateCheckListsTheAccountsOwnPayments) {
+    const Answer alice = Login("device-1");
+    const Answer bob = Login("device-2");
+    EXPECT_TRUE(Call("state.check", "{}", Session(alice)).json["data"]["payments"].empty());
+    server->Stop();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((temp / "game.db").c_str(), &db), SQLITE_OK);
+    for (const auto& [account, body] : std::vector<std::pair<std::string, std::string>>{
+             {alice.Text("id"), R"({"id":"p1","status":"completed"})"},
+             {bob.Text("id"), R"({"id":"p2","status":"completed"})"},
+             {alice.Text("id"), "not json"},
+             {alice.Text("id"), R"({"id":"p3","status":"initiated"})"}}) {
+        sqlite3_stmt* insert = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO payments (account, body) VALUES (?, ?)", -1, &insert,
+                                     nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(insert, 1, account.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, body.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+    ASSERT_TRUE(StartServer());
+    const Engine::Json payments = Call("state.check", "{}", Session(alice)).json["data"]["payments"];
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0]["id"], "p1");
+    EXPECT_EQ(payments[1]["id"], "p3");
+    EXPECT_EQ(Call("state.check", "{}", Session(bob)).json["data"]["payments"].size(), 1u);
+}
+
 TEST_F(GameServiceTest, OfflineEventsAreKeptOneRowPerEventAndAResentOneOnce) {
     const Answer login = Login("device-1");
     const auto rows = [&] {

@@ -192,6 +192,24 @@ TEST_F(ServerTest, TheStateCheckCountsEachReplyAfreshAndRepeatsTwentySecondsAfte
     EXPECT_EQ(counted, -1);
 }
 
+// An Ok state check hands on its payments array as it came; an Ok reply without one and a failed check hand
+// on nothing.
+TEST_F(ServerTest, AnOkStateCheckHandsOnItsPayments) {
+    std::vector<std::string> reported;
+    client->OnPayments.Subscribe(
+        [&reported](const Engine::Json& payments) { reported.push_back(payments.dump()); });
+    Game().Script(ConstantsNetwork::CHECK,
+                  {Reply::Kind::Ok, R"({"payments":[{"id":"fb.1","status":"completed","items":[]}]})"});
+    Game().Script(ConstantsNetwork::CHECK, {Reply::Kind::Ok, R"({"requests":0})"});
+    Game().Script(ConstantsNetwork::CHECK, {Reply::Kind::Error, "", 5});
+    for (std::size_t sent = 1; sent <= 3; ++sent) {
+        client->CheckServer();
+        ASSERT_TRUE(StepUntilNetwork([&] { return Sent(ConstantsNetwork::CHECK).size() == sent; }));
+        TestSupport::Step(1.0f / 60, 10);
+    }
+    EXPECT_EQ(reported, std::vector<std::string>{R"([{"id":"fb.1","status":"completed","items":[]}])"});
+}
+
 // The version check against the build's number: each case's reply, the popup it opens and whether the
 // start-up's continuation ran.
 struct VersionCase {

@@ -28,6 +28,7 @@
 #include "store/IapController.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/StartedCoreFixture.h"
+#include "support/StoreListing.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ class PaymentSystemTest : public StartedCoreFixture {
 protected:
     // The shipped product file, in the settings bundle.
     std::map<std::string, std::string> MoreSettingsAssets() const override {
-        const auto file = Engine::Resources::Load<Engine::TextAsset>("StoreProductsData");
-        return {{"Assets/Resources/StoreProductsData.txt", file ? file->Text() : ""}};
+        return TestSupport::ShippedProductFile();
     }
     void SetUp() override {
         StartedCoreFixture::SetUp();
@@ -86,11 +86,11 @@ protected:
 
     // A new run of the purchase code over the same save and the same store data: the queue and the payloads
     // taken are gone, the store's open purchases are reported again.
-    void Restart(bool started = true) {
+    void Restart(bool started = true, std::unique_ptr<IPaymentSystem> payments = nullptr) {
         validator = ScriptedValidator{};
         store = std::make_shared<Platform::DesktopStore>();
         Platform::SetStorePurchasing(store);
-        restarted = std::make_unique<IapController>(core->StorageController());
+        restarted = std::make_unique<IapController>(core->StorageController(), std::move(payments));
         iap = restarted.get();
         iap->hooks = core->IapController()->hooks;
         ASSERT_TRUE(iap->hooks.grantRewards);
@@ -441,3 +441,31 @@ TEST_F(PaymentSystemTest, TheSuccessActionsRunOnlyForARealPurchaseInProduction) 
 }
 
 }  // namespace
+
+// The App Store flavour reads the receipt's payload and takes its transaction id as the order id; the deposit
+// names the platform "ios". No log line holds the payload or the transaction id; a receipt that does not read
+// gives none, logged.
+TEST_F(PaymentSystemTest, TheAppStoreFlavourReadsItsReceiptAndLogsOnlyTheStore) {
+    Restart(true, std::make_unique<AppStorePaymentSystem>());
+    auto& payments = dynamic_cast<MobileStorePaymentSystem&>(*iap->PaymentSystem);
+    EXPECT_EQ(iap->PaymentSystem->GetPaymentMethodId(), 10);
+    const auto read = payments.GetPayload(
+        R"({"Store":"AppleAppStore","TransactionID":"1000000123","Payload":"MIIT-receipt"})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->payload, "MIIT-receipt");
+    EXPECT_EQ(read->orderId, "1000000123");
+    EXPECT_TRUE(log->Contains("Store: AppleAppStore"));
+    for (const char* receipt : {"", "[1]", R"({"Store":"AppleAppStore","TransactionID":"1000000124"})"})
+        EXPECT_FALSE(payments.GetPayload(receipt)) << receipt;
+    EXPECT_TRUE(
+        log->ContainsSubstring("TrackIOSPurchase parse receipt error: the receipt is no JSON object"));
+    for (const std::string& line : log->Messages()) {
+        EXPECT_EQ(line.find("MIIT-receipt"), std::string::npos) << line;
+        EXPECT_EQ(line.find("100000012"), std::string::npos) << line;
+    }
+
+    Buy("coins_pack_1");
+    ASSERT_EQ(validator.deposits.size(), 1u);
+    EXPECT_EQ(validator.deposits[0].platform, "ios");
+    EXPECT_FALSE(validator.deposits[0].receipt.empty());
+}

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <map>
 #include <regex>
 #include <string>
 
+#include "engine/Asset.h"
+#include "engine/Resources.h"
 #include "platform/Platform.h"
 
 namespace TestSupport {
+
+// The shipped product file as the settings bundle's asset, for a fixture's MoreSettingsAssets.
+inline std::map<std::string, std::string> ShippedProductFile() {
+    const auto file = Engine::Resources::Load<Engine::TextAsset>("StoreProductsData");
+    return {{"Assets/Resources/StoreProductsData.txt", file ? file->Text() : ""}};
+}
 
 // Lists every store product an offers reply names (its "android" id, with the "$android" price after it or
 // none) in the desktop store stand-in, at that price in US dollars, as a store that sells the offers would;

@@ -58,6 +58,9 @@ constexpr std::array kMigrations = {
        CREATE TABLE offers (id TEXT PRIMARY KEY, position INTEGER NOT NULL, platforms TEXT NOT NULL,
                             least_game_version INTEGER NOT NULL, ends_in INTEGER NOT NULL,
                             body TEXT NOT NULL);)",
+    // The social network's payments of each account, as the state check reports them (seeded by tests).
+    R"(CREATE TABLE payments (id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, body TEXT NOT NULL);
+       CREATE INDEX payments_account ON payments (account, id);)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

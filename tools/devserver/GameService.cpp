@@ -280,12 +280,24 @@ struct GameOperations {
         return count.Next() ? count.Int(0) : 0;
     }
 
+    // The account's payment rows in order; a row that is no JSON object is left out.
+    static Engine::Json Payments(sqlite3* db, const std::string& account) {
+        Engine::Json payments = Engine::Json::array();
+        if (account.empty()) return payments;
+        Statement rows(db, "SELECT body FROM payments WHERE account = ? ORDER BY id");
+        rows.Bind(account);
+        while (rows.Next())
+            if (auto payment = Engine::ParseJson(rows.Text(0)); payment && payment->is_object())
+                payments.push_back(std::move(*payment));
+        return payments;
+    }
+
     static GameReply Check(GameService& service, sqlite3* db, const Caller& caller, const Engine::Json&) {
         const std::string user = SocialUserOf(db, caller);
         Engine::Json data = Engine::Json::object();
         data["requests"] = user.empty() ? 0 : OpenGifts(db, user, true);
         data["gifts"] = user.empty() ? 0 : OpenGifts(db, user, false);
-        data["payments"] = Engine::Json::array();
+        data["payments"] = Payments(db, caller.account);
         data["ts"] = service.Now();
         return {200, Ok(Engine::DumpJson(data))};
     }
