@@ -133,6 +133,7 @@
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
+#include "ui/UIElementBaseAnimation.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 #include "ui/UISettingsWindow.h"
@@ -378,6 +379,13 @@ private:
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
                     name + ".png";
+        // The HUD's top row slides in and out: a picture waits for it to stand still.
+        const std::function<bool()> topAtRest = [] {
+            if (!UIGameController::HasInstance()) return true;
+            const UIElementBaseAnimation* top = UIGameController::Instance()->topElementsAnimation.Get();
+            return !top || !top->IsAnimationPlaying();
+        };
+        co_await Until(topAtRest, "the HUD's top row to stand still");
         std::vector<Ref<GameObject>> hidden;
         if (UIGameController::HasInstance() && UIGameController::Instance()->bubbles) {
             UIBubbles& bubbles = *UIGameController::Instance()->bubbles;

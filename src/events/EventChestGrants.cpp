@@ -11,8 +11,16 @@
 #include "core/model/GameRewardsNames.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/ui/Button.h"
+#include "events/ChestRewardItem.h"
 #include "ui/HudParts.h"
+#include "ui/IconsAnimationsController.h"
+#include "ui/PopupTemplates.h"
 #include "ui/RewardPieces.h"
+#include "ui/UIGameController.h"
+#include "ui/WindowFrame.h"
 
 namespace {
 
@@ -48,6 +56,55 @@ ChestRewardFlight::Flyers EventChestFlyers() {
     RegisterFlyer(flyers.boosters[1], BOOSTER_B);
     RegisterFlyer(flyers.boosters[2], BOOSTER_C);
     return flyers;
+}
+
+EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
+                                      const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap) {
+    constexpr float kHeight = 1300;
+    constexpr float kChestSide = 460;
+    ChestRewardItem::RegisterTemplate();
+    if (!Engine::SkeletonData::Find(look.skeleton)) {
+        auto data = std::make_shared<Engine::SkeletonData>();
+        data->name = look.skeleton;
+        data->animations.push_back({look.animation, look.animationSeconds, {}});
+        Engine::SkeletonData::Register(std::move(data));
+    }
+    WindowFrame::Frame(root, look.windowName, kHeight);
+    WindowFrame::Title(root, look.titleKey);
+    EventChestParts parts;
+    Engine::GameObject* block =
+        Child(root, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
+              {kChestSide / 2, kChestSide / 2 + 60});
+    Engine::UI::Button* tap = PopupTemplates::AddButton(*block, window, look.tapName, std::move(onTap));
+    PopupTemplates::Fill(tap->transform());
+    PopupTemplates::AddPanel(tap->gameObject(), look.closedPicture);
+    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
+    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
+    PopupTemplates::Style(*open, WindowFrame::kTextFont);
+    parts.chest = &tap->gameObject();
+    Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
+    Picture(*opening, look.openPicture);
+    parts.opening = opening->AddComponent<Engine::SkeletonAnimation>();
+    parts.opening->SetSkeletonData(look.skeleton);
+    opening->SetActive(false);
+    parts.rewards =
+        Child(root, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300}, {-WindowFrame::kSide, 20});
+    parts.tapText =
+        &WindowFrame::Band(root, "TapOnTheChest", "ChestReward.TapOnTheChest", kHeight - 260, kHeight - 160)
+             ->gameObject();
+    parts.flightParent = Child(root, "RewardTarget", {0, 0}, {1, 1});
+    parts.flyers = EventChestFlyers();
+    return parts;
+}
+
+void SetHudIconsCycle(bool running) {
+    UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    ::IconsAnimationsController* icons = hud ? hud->IconsAnimationsController() : nullptr;
+    if (!icons) return;
+    if (running)
+        icons->StartAnimationsCicle();
+    else
+        icons->StopAnimationsCycle();
 }
 
 bool GrantEventChestReward(const std::string& type, int amount, const EventChestSource& source) {

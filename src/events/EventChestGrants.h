@@ -1,16 +1,50 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "events/ChestRewardFlight.h"
 
+class UIBaseWindow;
+namespace Engine {
+class SkeletonAnimation;
+}
+
 // What the event chests' windows share: their flyers' templates, the grant of one reward with its reports,
 // and their back-office special event.
 
 // The flyers' templates, registered unless they are.
 ChestRewardFlight::Flyers EventChestFlyers();
+
+// How an event chest's window looks: its frame's name and title, the closed chest's tap target and picture,
+// and the opening chest's picture and skeleton with its one animation.
+struct EventChestLook {
+    const char* windowName;
+    const char* titleKey;
+    const char* tapName;
+    const char* closedPicture;
+    const char* openPicture;
+    const char* skeleton;
+    const char* animation;
+    float animationSeconds;
+};
+// The parts of an event chest's window that its code drives.
+struct EventChestParts {
+    Engine::GameObject* chest = nullptr;           // the closed chest, the tap target
+    Engine::SkeletonAnimation* opening = nullptr;  // hidden until the tap
+    Engine::GameObject* rewards = nullptr;         // the reward cells' row
+    Engine::GameObject* tapText = nullptr;
+    Engine::GameObject* flightParent = nullptr;  // the HUD parts the flight lifts go here
+    ChestRewardFlight::Flyers flyers;
+};
+// Builds the window on `root`: the frame and title, the closed chest whose tap runs `onTap`, the opening
+// chest, the rewards' row and the "tap on the chest" band.
+EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
+                                      const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap);
+// The HUD's icon animations, paused while a chest's window shows.
+void SetHudIconsCycle(bool running);
 
 // Where a chest's grant is reported from: the trigger (also the coins' item), the product movement's action
 // and its trigger source.

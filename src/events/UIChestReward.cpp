@@ -33,22 +33,10 @@ using Keys = Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys;
 constexpr const char* kOwner = "[x] UIChestReward >> ";
 constexpr const char* kChestSkeleton = "MagicChestOpening";
 constexpr const char* kTrigger = "mystery_chest";
-constexpr float kHeight = 1300;
-constexpr float kChestSide = 460;
 constexpr float kCellWidth = 260;
 
 UIGameController* Hud() {
     return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-}
-
-void IconsCycle(bool running) {
-    UIGameController* hud = Hud();
-    ::IconsAnimationsController* icons = hud ? hud->IconsAnimationsController() : nullptr;
-    if (!icons) return;
-    if (running)
-        icons->StartAnimationsCicle();
-    else
-        icons->StopAnimationsCycle();
 }
 
 void FunnelStep(const char* step) {
@@ -60,43 +48,19 @@ void FunnelStep(const char* step) {
 }  // namespace
 
 void UIChestReward::BuildTemplate(Engine::GameObject& rootObject, UIChestReward& window) {
-    ChestRewardItem::RegisterTemplate();
-    if (!Engine::SkeletonData::Find(kChestSkeleton)) {
-        auto data = std::make_shared<Engine::SkeletonData>();
-        data->name = kChestSkeleton;
-        data->animations.push_back({kChestAnimation, kRevealSeconds, {}});
-        Engine::SkeletonData::Register(std::move(data));
-    }
-    WindowFrame::Frame(rootObject, kWindowName, kHeight);
-    WindowFrame::Title(rootObject, "ChestReward.Title");
-    Engine::GameObject* block =
-        Child(rootObject, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
-              {kChestSide / 2, kChestSide / 2 + 60});
-    // The closed chest is the tap target.
-    Engine::UI::Button* tap = PopupTemplates::AddButton(*block, window, "ChestTap", [](UIBaseWindow& self) {
-        static_cast<UIChestReward&>(self).GetReward();
-    });
-    PopupTemplates::Fill(tap->transform());
-    PopupTemplates::AddPanel(tap->gameObject(), "MagicChest_Closed");
-    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
-    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
-    PopupTemplates::Style(*open, WindowFrame::kTextFont);
-    window.chest = &tap->gameObject();
-    Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
-    Picture(*opening, "MagicChest_Open");
-    window._animChest = opening->AddComponent<Engine::SkeletonAnimation>();
-    window._animChest->SetSkeletonData(kChestSkeleton);
-    opening->SetActive(false);
-    window.root = Child(rootObject, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300},
-                        {-WindowFrame::kSide, 20});
-    window._tapOnTheChestText = &WindowFrame::Band(rootObject, "TapOnTheChest", "ChestReward.TapOnTheChest",
-                                                   kHeight - 260, kHeight - 160)
-                                     ->gameObject();
-    window._parentForTargetObject = Child(rootObject, "RewardTarget", {0, 0}, {1, 1});
-    const ChestRewardFlight::Flyers flyers = EventChestFlyers();
-    window._coinPrefab = flyers.coin;
-    window._heartPrefab = flyers.heart;
-    window._boostersPrefabs.assign(flyers.boosters.begin(), flyers.boosters.end());
+    const EventChestParts parts =
+        BuildEventChestWindow(rootObject, window,
+                              {kWindowName, "ChestReward.Title", "ChestTap", "MagicChest_Closed",
+                               "MagicChest_Open", kChestSkeleton, kChestAnimation, kRevealSeconds},
+                              [](UIBaseWindow& self) { static_cast<UIChestReward&>(self).GetReward(); });
+    window.chest = parts.chest;
+    window._animChest = parts.opening;
+    window.root = parts.rewards;
+    window._tapOnTheChestText = parts.tapText;
+    window._parentForTargetObject = parts.flightParent;
+    window._coinPrefab = parts.flyers.coin;
+    window._heartPrefab = parts.flyers.heart;
+    window._boostersPrefabs.assign(parts.flyers.boosters.begin(), parts.flyers.boosters.end());
 }
 
 void UIChestReward::SetData(const std::vector<RewardData>& rewards) {
@@ -115,7 +79,7 @@ void UIChestReward::OpenWindow() {
         }
         _animChest->gameObject().SetActive(false);
     }
-    IconsCycle(false);
+    SetHudIconsCycle(false);
     if (chest) chest->SetActive(true);
     if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
     std::string line = kOwner + std::string("chest ") +
@@ -212,7 +176,7 @@ void UIChestReward::CloseWindow() {
         if (cell) Engine::Destroy(*cell);
     childs.clear();
     Core::Instance()->StorageController()->SaveAll();
-    IconsCycle(true);
+    SetHudIconsCycle(true);
     if (UIGameController* hud = Hud(); hud && hud->chest) hud->chest->UpdateValues();
     UIGameController::ReleaseOpeningGuard();
     FUE::FUESystem::StartTutorial(kTutorial, nullptr);

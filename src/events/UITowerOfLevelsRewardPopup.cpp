@@ -29,64 +29,25 @@ namespace {
 constexpr const char* kOwner = "[x] UITowerOfLevelsRewardPopup >> ";
 constexpr const char* kChestSkeleton = "TowerOfLevelsRewardChest";
 constexpr const char* kTrigger = "tower_of_levels";
-constexpr float kHeight = 1300;
-constexpr float kChestSide = 460;
 constexpr float kCellWidth = 260;
-
-UIGameController* Hud() {
-    return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-}
-
-void IconsCycle(bool running) {
-    UIGameController* hud = Hud();
-    ::IconsAnimationsController* icons = hud ? hud->IconsAnimationsController() : nullptr;
-    if (!icons) return;
-    if (running)
-        icons->StartAnimationsCicle();
-    else
-        icons->StopAnimationsCycle();
-}
 
 }  // namespace
 
 void UITowerOfLevelsRewardPopup::BuildTemplate(Engine::GameObject& rootObject,
                                                UITowerOfLevelsRewardPopup& popup) {
-    ChestRewardItem::RegisterTemplate();
-    if (!Engine::SkeletonData::Find(kChestSkeleton)) {
-        auto data = std::make_shared<Engine::SkeletonData>();
-        data->name = kChestSkeleton;
-        data->animations.push_back({kChestAnimation, kChestSeconds, {}});
-        Engine::SkeletonData::Register(std::move(data));
-    }
-    WindowFrame::Frame(rootObject, kWindowName, kHeight);
-    WindowFrame::Title(rootObject, "TowerOfLevelsReward.Title");
-    Engine::GameObject* block =
-        Child(rootObject, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
-              {kChestSide / 2, kChestSide / 2 + 60});
-    Engine::UI::Button* tap = PopupTemplates::AddButton(
-        *block, popup, "TowerChestTap",
+    const EventChestParts parts = BuildEventChestWindow(
+        rootObject, popup,
+        {kWindowName, "TowerOfLevelsReward.Title", "TowerChestTap", "TowerOfLevels_Chest",
+         "TowerOfLevels_ChestOpen", kChestSkeleton, kChestAnimation, kChestSeconds},
         [](UIBaseWindow& self) { static_cast<UITowerOfLevelsRewardPopup&>(self).GetReward(); });
-    PopupTemplates::Fill(tap->transform());
-    PopupTemplates::AddPanel(tap->gameObject(), "TowerOfLevels_Chest");
-    Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
-    PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
-    PopupTemplates::Style(*open, WindowFrame::kTextFont);
-    popup._rewardButton = tap->gameObject().AddComponent<Engine::UI::CanvasGroup>();
-    Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
-    Picture(*opening, "TowerOfLevels_ChestOpen");
-    popup._chestAnimation = opening->AddComponent<Engine::SkeletonAnimation>();
-    popup._chestAnimation->SetSkeletonData(kChestSkeleton);
-    opening->SetActive(false);
-    popup.root = Child(rootObject, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300},
-                       {-WindowFrame::kSide, 20});
-    popup._tapOnTheChestText = &WindowFrame::Band(rootObject, "TapOnTheChest", "ChestReward.TapOnTheChest",
-                                                  kHeight - 260, kHeight - 160)
-                                    ->gameObject();
-    popup._parentForTargetObject = Child(rootObject, "RewardTarget", {0, 0}, {1, 1});
-    const ChestRewardFlight::Flyers flyers = EventChestFlyers();
-    popup._coinPrefab = flyers.coin;
-    popup._heartPrefab = flyers.heart;
-    popup._boostersPrefabs.assign(flyers.boosters.begin(), flyers.boosters.end());
+    popup._rewardButton = parts.chest->AddComponent<Engine::UI::CanvasGroup>();
+    popup._chestAnimation = parts.opening;
+    popup.root = parts.rewards;
+    popup._tapOnTheChestText = parts.tapText;
+    popup._parentForTargetObject = parts.flightParent;
+    popup._coinPrefab = parts.flyers.coin;
+    popup._heartPrefab = parts.flyers.heart;
+    popup._boostersPrefabs.assign(parts.flyers.boosters.begin(), parts.flyers.boosters.end());
 }
 
 void UITowerOfLevelsRewardPopup::SetData() {
@@ -113,7 +74,7 @@ void UITowerOfLevelsRewardPopup::OpenWindow() {
     if (_chestAnimation) _chestAnimation->gameObject().SetActive(false);
     if (_rewardButton) _rewardButton->gameObject().SetActive(true);
     if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
-    IconsCycle(false);
+    SetHudIconsCycle(false);
     std::string line = kOwner + std::string("roll ") + std::to_string(_random) + ":";
     for (std::size_t i = 0; i < _rewards.size(); ++i)
         line += (i ? ", " : " ") + _rewards[i].type + " " + std::to_string(_rewards[i].amount);
@@ -212,7 +173,7 @@ void UITowerOfLevelsRewardPopup::CloseWindow(std::function<void()> onComplete) {
         return;
     }
     CloseWindowEvents();
-    IconsCycle(true);
+    SetHudIconsCycle(true);
     OnCloseWindowOpenOtherWindow = nullptr;
     UIBaseWindow::CloseWindow([onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();

@@ -143,6 +143,11 @@ TEST_F(IslandWindowsTest, EveryRewardWindowKeepsTheBackKey) {
         EXPECT_TRUE(reward->IsWindowCompletelyOpen()) << reward->gameObject().name();
         reward->CloseWindow();
         TestSupport::Step(0.5f);
+        // A close may start a tutorial (the magic chest's): its steps are ended as a player would.
+        EXPECT_TRUE(TestSupport::StepUntil([] {
+            const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
+            return !tutorial || !tutorial->IsActive;
+        }));
     }
 }
 
