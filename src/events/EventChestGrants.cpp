@@ -10,6 +10,7 @@
 #include "core/interfaces/IIslandScene.h"
 #include "core/model/GameRewardsNames.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/Text.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -95,6 +96,26 @@ EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& wi
     parts.flightParent = Child(root, "RewardTarget", {0, 0}, {1, 1});
     parts.flyers = EventChestFlyers();
     return parts;
+}
+
+ChestRewardItem* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
+                                     std::size_t count, std::vector<Engine::Ref<Engine::GameObject>>& cells) {
+    constexpr float kCellWidth = 260;
+    Engine::GameObject* made = Engine::Instantiate(cell, &parent, false);
+    const float middle = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
+    PopupTemplates::Place(made->transform(), {middle, 0}, {middle, 1}, {-kCellWidth / 2, 0},
+                          {kCellWidth / 2, 0});
+    made->SetActive(true);
+    cells.emplace_back(made);
+    return made->GetComponent<ChestRewardItem>();
+}
+
+ChestRewardFlight::Flyers EventChestFlyersOf(const std::string& coin, const std::string& heart,
+                                             const std::vector<std::string>& boosters) {
+    ChestRewardFlight::Flyers flyers{coin, heart, {}};
+    for (std::size_t i = 0; i < flyers.boosters.size() && i < boosters.size(); ++i)
+        flyers.boosters[i] = boosters[i];
+    return flyers;
 }
 
 void SetHudIconsCycle(bool running) {

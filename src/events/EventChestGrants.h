@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "events/ChestRewardFlight.h"
+#include "events/ChestRewardItem.h"
 
 class UIBaseWindow;
 namespace Engine {
@@ -43,6 +44,26 @@ struct EventChestParts {
 // chest, the rewards' row and the "tap on the chest" band.
 EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
                                       const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap);
+// One cell of PlaceEventChestCells: the `index`th of `count`.
+ChestRewardItem* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
+                                     std::size_t count, std::vector<Engine::Ref<Engine::GameObject>>& cells);
+// The reward cells side by side under `parent`, each made from the template `cell`, shown, given its reward
+// and kept in `cells`; the flight's rewards in the same order.
+template <typename RewardT>
+std::vector<ChestRewardFlight::Reward> PlaceEventChestCells(
+    const std::string& cell, Engine::Transform& parent, const std::vector<RewardT>& rewards,
+    std::vector<Engine::Ref<Engine::GameObject>>& cells) {
+    std::vector<ChestRewardFlight::Reward> flight;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        ChestRewardItem* item = PlaceEventChestCell(cell, parent, i, rewards.size(), cells);
+        if (item) item->Init(rewards[i]);
+        flight.push_back({rewards[i].type, rewards[i].amount, item});
+    }
+    return flight;
+}
+// The flyers' templates as a window keeps them.
+ChestRewardFlight::Flyers EventChestFlyersOf(const std::string& coin, const std::string& heart,
+                                             const std::vector<std::string>& boosters);
 // The HUD's icon animations, paused while a chest's window shows.
 void SetHudIconsCycle(bool running);
 

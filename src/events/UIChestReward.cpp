@@ -33,7 +33,6 @@ using Keys = Norvanes::Analytics::BackOfficeAnalytics::Tutorial_v2_Keys;
 constexpr const char* kOwner = "[x] UIChestReward >> ";
 constexpr const char* kChestSkeleton = "MagicChestOpening";
 constexpr const char* kTrigger = "mystery_chest";
-constexpr float kCellWidth = 260;
 
 UIGameController* Hud() {
     return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
@@ -107,25 +106,11 @@ Engine::Routine UIChestReward::Reveal() {
     co_await Engine::WaitForSeconds(kRevealSeconds);
     if (_animChest) _animChest->gameObject().SetActive(false);
     if (rewardsList.empty()) co_return;
-    std::vector<ChestRewardFlight::Reward> flight;
-    const float count = static_cast<float>(rewardsList.size());
-    for (std::size_t i = 0; i < rewardsList.size(); ++i) {
-        Engine::GameObject* cell =
-            Engine::Instantiate(template_, root ? &root->transform() : &transform(), false);
-        const float middle = (static_cast<float>(i) + 0.5f) / count;
-        PopupTemplates::Place(cell->transform(), {middle, 0}, {middle, 1}, {-kCellWidth / 2, 0},
-                              {kCellWidth / 2, 0});
-        cell->SetActive(true);
-        childs.emplace_back(cell);
-        auto* item = cell->GetComponent<ChestRewardItem>();
-        if (item) item->Init(rewardsList[i]);
-        flight.push_back({rewardsList[i].type, rewardsList[i].amount, item});
-    }
+    std::vector<ChestRewardFlight::Reward> flight =
+        PlaceEventChestCells(template_, root ? root->transform() : transform(), rewardsList, childs);
     SpecialEventAnalytics();
     co_await Engine::WaitForSeconds(kCellsSeconds);
-    ChestRewardFlight::Flyers flyers{_coinPrefab, _heartPrefab, {}};
-    for (std::size_t i = 0; i < flyers.boosters.size() && i < _boostersPrefabs.size(); ++i)
-        flyers.boosters[i] = _boostersPrefabs[i];
+    const ChestRewardFlight::Flyers flyers = EventChestFlyersOf(_coinPrefab, _heartPrefab, _boostersPrefabs);
     const ChestRewardFlight::Timing timing{.boosterCountTail = 0.2f,
                                            .lastRewardWait = 1.15f,
                                            .otherRewardWait = 0.25f,

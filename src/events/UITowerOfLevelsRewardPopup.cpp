@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kOwner = "[x] UITowerOfLevelsRewardPopup >> ";
 constexpr const char* kChestSkeleton = "TowerOfLevelsRewardChest";
 constexpr const char* kTrigger = "tower_of_levels";
-constexpr float kCellWidth = 260;
 
 }  // namespace
 
@@ -99,24 +98,10 @@ Engine::Routine UITowerOfLevelsRewardPopup::ChestAnimationRoutine() {
     if (AudioManager::HasInstance()) AudioManager::Instance()->PlayDefaultUISound(AudioClipType::ChestOpen);
     co_await Engine::WaitForSeconds(length);
     if (_chestAnimation) _chestAnimation->gameObject().SetActive(false);
-    std::vector<ChestRewardFlight::Reward> flight;
-    const float count = static_cast<float>(_rewards.size());
-    for (std::size_t i = 0; i < _rewards.size(); ++i) {
-        Engine::GameObject* cell =
-            Engine::Instantiate(template_, root ? &root->transform() : &transform(), false);
-        const float middle = (static_cast<float>(i) + 0.5f) / count;
-        PopupTemplates::Place(cell->transform(), {middle, 0}, {middle, 1}, {-kCellWidth / 2, 0},
-                              {kCellWidth / 2, 0});
-        cell->SetActive(true);
-        _childs.emplace_back(cell);
-        auto* item = cell->GetComponent<ChestRewardItem>();
-        if (item) item->Init(_rewards[i]);
-        flight.push_back({_rewards[i].type, _rewards[i].amount, item});
-    }
+    std::vector<ChestRewardFlight::Reward> flight =
+        PlaceEventChestCells(template_, root ? root->transform() : transform(), _rewards, _childs);
     co_await Engine::WaitForSeconds(kCellsSeconds);
-    ChestRewardFlight::Flyers flyers{_coinPrefab, _heartPrefab, {}};
-    for (std::size_t i = 0; i < flyers.boosters.size() && i < _boostersPrefabs.size(); ++i)
-        flyers.boosters[i] = _boostersPrefabs[i];
+    const ChestRewardFlight::Flyers flyers = EventChestFlyersOf(_coinPrefab, _heartPrefab, _boostersPrefabs);
     const ChestRewardFlight::Timing timing{
         .boosterCountTail = 0, .lastRewardWait = 1, .otherRewardWait = 0.25f, .punchPlayButtonPoint = false};
     co_await ChestRewardFlight::Fly(*this, std::move(flight), flyers, _parentForTargetObject, timing,
