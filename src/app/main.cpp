@@ -83,6 +83,8 @@
 #include "engine/render/FixedStep.h"
 #include "engine/render/View.h"
 #include "engine/ui/Button.h"
+#include "events/UIAllLevelCompleteButton.h"
+#include "events/UITheTowerOfLevelsPopup.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -382,7 +384,8 @@ bool Press(GameObject& root, std::string_view name) {
 
 // Without --level, --autoplay plays the player's level as a player presses through its windows: a window the
 // island left open closed, the island's play button, the task window's play button, the scripted aim, the
-// complete window's Continue, and back on the island the run ends once the hint prompt has had its turn. A
+// complete window's Continue, and back on the island the run ends once the hint prompt has had its turn (past
+// the last main level: the tower's button and its map's play button, and the run ends at the map again). A
 // lost level ends it at its out-of-moves flow. Losing on purpose, the walk goes through the out-of-moves
 // window (free moves once, then the deal declined) and the try-again window's leave.
 class WindowsAutoplay {
@@ -400,9 +403,28 @@ public:
                     UIGameController::Instance()->CloseAllOpenedWindow();
                     break;
                 }
+                // Past the last main level the tower's button stands in for the play button.
+                if (TowerShown()) {
+                    if (!Press(UIGameController::Instance()->AllLevelCompleteButton->gameObject(),
+                               "TowerButton"))
+                        break;
+                    tower_ = true;
+                    before_ = Balance();
+                    stage_ = Stage::TowerMap;
+                    break;
+                }
                 if (!Press(UIGameController::Instance()->gameObject(), "PlayButton")) break;
                 before_ = Balance();
                 stage_ = Stage::TaskWindow;
+                break;
+            case Stage::TowerMap:
+                if (auto* map = FindObjectOfType<UITheTowerOfLevelsPopup>();
+                    map && map->IsWindowCompletelyOpen() && !map->cantCloseWindow) {
+                    Press(map->gameObject(), "Continue");
+                    level_ = Core::Instance()->GameController()->advancedLevelNum;
+                    Debug::Log("[x] norvanes >> tower map: playing level " + std::to_string(level_));
+                    stage_ = Stage::Level;
+                }
                 break;
             case Stage::TaskWindow:
                 if (auto* task = FindObjectOfType<UIBubbleTaskWindow>();
@@ -443,8 +465,18 @@ public:
                                std::to_string(runes - before_.second) +
                                (runes - before_.second == 1 ? " rune" : " runes"));
                     backAt_ = Time::time();
-                    stage_ = Stage::Prompt;
+                    stage_ = tower_ ? Stage::TowerAgain : Stage::Prompt;
                 }
+                break;
+            case Stage::TowerAgain:
+                // Back from a tower level the map shows the won level on its floor (opened by the return, or
+                // by the button).
+                if (auto* map = FindObjectOfType<UITheTowerOfLevelsPopup>();
+                    map && map->IsWindowCompletelyOpen())
+                    return true;
+                if (!Game::CutSceneRuns() && !UIGameController::Instance()->IsHaveOpenedWindows() &&
+                    TowerShown())
+                    Press(UIGameController::Instance()->AllLevelCompleteButton->gameObject(), "TowerButton");
                 break;
             case Stage::Prompt:
                 // The hint prompt comes 1.05 s after the curtain has closed; the walk ends once the window
@@ -501,6 +533,7 @@ public:
 private:
     enum class Stage {
         Island,
+        TowerMap,
         TaskWindow,
         Level,
         Playing,
@@ -509,10 +542,16 @@ private:
         Lost,
         OutOfMoves,
         TryAgain,
-        LostBack
+        LostBack,
+        TowerAgain
     };
     // Seconds of game time after the return that the curtain's close and the prompt's wait take.
     static constexpr double kPromptTurn = 3;
+
+    static bool TowerShown() {
+        const UIAllLevelCompleteButton* tower = UIGameController::Instance()->AllLevelCompleteButton.Get();
+        return tower && tower->IsNeedShow_TowerOfLevels();
+    }
 
     static bool WindowOpening() {
         for (const UIBaseWindow* window : FindObjectsOfType<UIBaseWindow>())
@@ -534,6 +573,7 @@ private:
     }
 
     bool lose_ = false;
+    bool tower_ = false;
     Stage stage_ = Stage::Island;
     int level_ = 0;
     int hearts_ = 0;
