@@ -4,12 +4,16 @@
 
 #include "core/Core.h"
 #include "core/SceneNames.h"
+#include "core/interfaces/IIslandScene.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "store/IapController.h"
 #include "ui/UIGameController.h"
 
 namespace {
+
+// The drakkar's speed-up popup of the journal, which lies above the store.
+constexpr const char* kSpeedUpSailingPopup = "UISpeedupSailingPopup";
 
 // The island's window manager while the island scene is the active one.
 UIGameController* IslandHud() {
@@ -45,6 +49,12 @@ void UIBankPopup::OpenWindow() {
         lastActiveJournalTab = tab;
         if (UIBaseWindow* journal = hud->handlers.journal ? hud->handlers.journal() : nullptr)
             journal->CloseWindow();
+        // The drakkar's speed-up popup that led here goes, and the island stays still under the bank (after
+        // the closes, each of which lets the camera go).
+        if (UIBaseWindow* speedUp = hud->FindWindow(kSpeedUpSailingPopup);
+            speedUp && speedUp->IsWindowVisible())
+            speedUp->CloseWindow();
+        if (IIslandScene* island = Core::Instance()->Service<IIslandScene>()) island->SetCameraFrozen(true);
     }
     hud->HideHUD();
 }

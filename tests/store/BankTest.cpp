@@ -5,12 +5,14 @@
 
 #include "core/Core.h"
 #include "core/GameController.h"
+#include "core/interfaces/IIslandScene.h"
 #include "economy/SpecialOffer.h"
 #include "economy/SpecialOffersController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "journal/UISpeedupSailingPopup.h"
 #include "platform/Platform.h"
 #include "store/IapController.h"
 #include "store/UIPackBankPopup.h"
@@ -166,16 +168,26 @@ TEST_F(BankTest, TheCounterCountsToEachChange) {
     EXPECT_EQ(bank->CoinsValue(), start + 77000) << "not counted while closed";
 }
 
-// Over the open journal the bank closes the journal and, at its close, opens it again on the same tab.
+// Over the open journal the bank closes the journal and the drakkar's speed-up popup, holds the island's
+// camera and, at its close, opens the journal again on the same tab.
 TEST_F(BankTest, OverTheJournalItGivesTheTabBack) {
     ASSERT_NO_FATAL_FAILURE(ReachIslandWithStore());
     hud->handlers.openJournalTab(4);
     TestSupport::Step(1.0f / 60, 30);
     ASSERT_EQ(hud->handlers.journalTab(), 4);
     UIBaseWindow* journal = hud->handlers.journal();
+    auto* speedUp = hud->GetWindow<UISpeedupSailingPopup>();
+    ASSERT_NE(speedUp, nullptr);
+    const Engine::Ref<UIBaseWindow> speedUpRef(speedUp);
+    speedUp->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    IIslandScene* island = core->Service<IIslandScene>();
+    island->SetCameraFrozen(false);
     bank->OpenWindow();
     TestSupport::Step(1.0f / 60, 30);
     EXPECT_FALSE(journal->IsWindowVisible());
+    EXPECT_TRUE(!speedUpRef || !speedUpRef->IsWindowVisible());
+    EXPECT_TRUE(island->IsCameraFrozen());
     EXPECT_EQ(bank->lastActiveJournalTab, 4);
     bank->CloseWindow();
     TestSupport::Step(1.0f / 60, 30);
