@@ -64,6 +64,13 @@ std::vector<ChestRewardFlight::Reward> PlaceEventChestCells(
 // The flyers' templates as a window keeps them.
 ChestRewardFlight::Flyers EventChestFlyersOf(const std::string& coin, const std::string& heart,
                                              const std::vector<std::string>& boosters);
+// The log line of a chest's rewards: `head` followed by " type amount" for each, separated by commas.
+template <typename RewardT>
+std::string EventChestRewardsLine(std::string head, const std::vector<RewardT>& rewards) {
+    for (std::size_t i = 0; i < rewards.size(); ++i)
+        head += (i ? ", " : " ") + rewards[i].type + " " + std::to_string(rewards[i].amount);
+    return head;
+}
 // The HUD's icon animations, paused while a chest's window shows.
 void SetHudIconsCycle(bool running);
 

@@ -81,11 +81,10 @@ void UIChestReward::OpenWindow() {
     SetHudIconsCycle(false);
     if (chest) chest->SetActive(true);
     if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
-    std::string line = kOwner + std::string("chest ") +
-                       std::to_string(rewardsList.empty() ? 0 : rewardsList.front().index) + ":";
-    for (std::size_t i = 0; i < rewardsList.size(); ++i)
-        line += (i ? ", " : " ") + rewardsList[i].type + " " + std::to_string(rewardsList[i].amount);
-    Engine::Debug::Log(line);
+    Engine::Debug::Log(
+        EventChestRewardsLine(kOwner + std::string("chest ") +
+                                  std::to_string(rewardsList.empty() ? 0 : rewardsList.front().index) + ":",
+                              rewardsList));
 }
 
 void UIChestReward::GetReward() {

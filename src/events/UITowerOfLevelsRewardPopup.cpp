@@ -74,10 +74,8 @@ void UITowerOfLevelsRewardPopup::OpenWindow() {
     if (_rewardButton) _rewardButton->gameObject().SetActive(true);
     if (_tapOnTheChestText) _tapOnTheChestText->SetActive(true);
     SetHudIconsCycle(false);
-    std::string line = kOwner + std::string("roll ") + std::to_string(_random) + ":";
-    for (std::size_t i = 0; i < _rewards.size(); ++i)
-        line += (i ? ", " : " ") + _rewards[i].type + " " + std::to_string(_rewards[i].amount);
-    Engine::Debug::Log(line);
+    Engine::Debug::Log(
+        EventChestRewardsLine(kOwner + std::string("roll ") + std::to_string(_random) + ":", _rewards));
 }
 
 void UITowerOfLevelsRewardPopup::GetReward() {
