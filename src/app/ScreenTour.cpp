@@ -379,13 +379,15 @@ private:
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
                     name + ".png";
-        // The HUD's top row slides in and out: a picture waits for it to stand still.
+        // The HUD's top row slides in and out: a picture waits for it to stand still, and for the island's
+        // walkers to pass from under the texts.
         const std::function<bool()> topAtRest = [] {
             if (!UIGameController::HasInstance()) return true;
             const UIElementBaseAnimation* top = UIGameController::Instance()->topElementsAnimation.Get();
             return !top || !top->IsAnimationPlaying();
         };
         co_await Until(topAtRest, "the HUD's top row to stand still");
+        co_await WalkersAway();
         std::vector<Ref<GameObject>> hidden;
         if (UIGameController::HasInstance() && UIGameController::Instance()->bubbles) {
             UIBubbles& bubbles = *UIGameController::Instance()->bubbles;
@@ -728,7 +730,6 @@ Routine TourGuide::BubbleAndInterlude() {
         const Ref<UIDialogueBubble> bubble(hud->bubbles->ShowDialogueBubble(
             *shown, Language::Get("Motivation.Beach", "Phrases_Motivation")));
         for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
-        co_await WalkersAway();
         if (bubble) {
             Shot shot;
             shot.caption = "a speech bubble over " + shown->gameObject().name();
@@ -922,7 +923,6 @@ Routine TourGuide::JournalTabs() {
         hud->journalNotificationsController->ShowNotificationByType(NotificationsNames::JournalButton, 100);
         Shot shot;
         shot.caption = "the HUD's journal badge: something new waits in the journal";
-        co_await WalkersAway();
         co_await Capture("journal-badge", std::move(shot));
     }
     hud->OpenJournal();
@@ -1023,7 +1023,6 @@ Routine TourGuide::SailingFaces() {
         popup->OpenWindow();
         co_await Until([] { return OpenWindowOf<UISpeedupSailingPopup>() != nullptr && WindowsSettled(); },
                        name);
-        co_await WalkersAway();
         if (UISpeedupSailingPopup* open = OpenWindowOf<UISpeedupSailingPopup>()) {
             co_await CaptureWindow(name, *open);
             co_await Close(*open);
@@ -1550,7 +1549,6 @@ Routine TourGuide::LivesInbox(std::vector<FacebookActions::FriendInfo> friends) 
         shot.caption = "the HUD's hearts badge: lives requests and gifts waiting";
         if (badge->heartsMessagesTextElement)
             shot.texts.push_back(TextPart(*badge->heartsMessagesTextElement));
-        co_await WalkersAway();
         co_await Capture("hearts-badge", std::move(shot));
         badge->UpdateElement(0);
     }
@@ -1600,7 +1598,6 @@ Routine TourGuide::OneTimeOffer() {
     progress->WinningStreak = 0;
     PlayerPrefs::DeleteKey(UIOfferSaleButton::kArrowPreference);
     button->CheckActive();
-    co_await WalkersAway();
     {
         Shot shot;
         shot.caption = "the one-time offer's button";
@@ -1693,7 +1690,6 @@ Routine TourGuide::BankPagesAndSaleBadge() {
     for (const auto& [key, element] : badge->GetAllItems())
         if (element && element->_percentTextElement)
             shot.texts.push_back(TextPart(*element->_percentTextElement));
-    co_await WalkersAway();
     co_await Capture("sale-badge", std::move(shot));
     badge->HideNotification();
 }
@@ -1874,8 +1870,6 @@ Routine TourGuide::PromptPopup(std::string name) {
     }
     popup->OpenWindow();
     co_await Until([] { return OpenWindowOf<T>() != nullptr && WindowsSettled(); }, name);
-    // A small popup leaves the island's walkers in sight, and they may pass under its texts.
-    co_await WalkersAway();
     co_await CaptureWindow(name, *popup);
     co_await Close(*popup);
 }
@@ -2009,8 +2003,6 @@ Routine TourGuide::PlayLevel(bool win) {
     co_await CloseAll();
     Shot shot;
     shot.caption = win ? "the island after a won level" : "the island after a lost level";
-    // The video button may float over the island by now.
-    co_await WalkersAway();
     co_await Capture(win ? "island-after-win" : "island-after-loss", std::move(shot));
 }
 
