@@ -86,6 +86,8 @@
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/DrakkarPacksController.h"
+#include "journal/JournalHudElements.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
@@ -319,6 +321,7 @@ private:
     Routine IslandWindows();
     Routine MoreGamesCards();
     Routine JournalTabs();
+    Routine DrakkarAtItsQuay();
     Routine SailingFaces();
     Routine DailyBonus();
     Routine ThanksChest();
@@ -563,6 +566,7 @@ Routine TourGuide::Walk() {
     co_await IslandWindows();
     co_await MoreGamesCards();
     co_await JournalTabs();
+    co_await DrakkarAtItsQuay();
     co_await SailingFaces();
     co_await DailyBonus();
     co_await CustomiseBuilding();
@@ -944,6 +948,30 @@ Routine TourGuide::JournalTabs() {
         if (journal) co_await CaptureWindow("journal-" + name, *journal);
     }
     co_await CloseAll();
+}
+
+// The ship at its quay in the town, its sail opened, and the quay empty while it is at sea; the ship is then
+// shown as the voyages leave it.
+Routine TourGuide::DrakkarAtItsQuay() {
+    co_await CloseAll();
+    BuildingGameObject* ship = Locations::FindBuildingByName("L2_Drakkar");
+    ShowDrakkar* drakkar = UIGameController::Instance()->ShowDrakkar();
+    if (!ship || !drakkar || !CameraController::Instance()) {
+        Debug::LogError("[x] ScreenTour >> no drakkar on the island");
+        state->failed = true;
+        co_return;
+    }
+    ship->AimCamera();
+    for (const bool atQuay : {true, false}) {
+        atQuay ? drakkar->Show() : drakkar->Hide();
+        for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+        Shot shot;
+        shot.caption = atQuay ? "the drakkar at its quay in the town, its sail open"
+                              : "the drakkar's quay while it is at sea";
+        co_await Capture(atQuay ? "drakkar-at-quay" : "drakkar-at-sea", std::move(shot));
+    }
+    const DrakkarPacksController* packs = Core::Instance()->DrakkarPackController();
+    if (!packs || !packs->Get_IsTimerOn() || packs->IsAllPacksCompleted()) drakkar->Show();
 }
 
 // The journal's sailing subtab for each state of the first pack and with no drakkars left, then the

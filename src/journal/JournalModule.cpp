@@ -10,6 +10,7 @@
 #include "core/modules/ServiceRegistry.h"
 #include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,6 +20,7 @@
 #include "events/EventsHudButtons.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/SailSpineAnimate.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
 #include "journal/UIEnchancement_Sailing.h"
@@ -103,21 +105,32 @@ constexpr float kProgressRow = 40;
 constexpr int kHeaderFont = 40;
 constexpr int kTabFont = 28;
 
-// A tab's button in the strip, at its slot of four, with its selected look and its badge.
-void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* name, const char* key,
-                  NotificationsNames badge, ParentName group, std::function<void()> onClick) {
+// The marker of a strip button: the look its tab's button takes while marked, under the label, `outset`
+// beyond the button.
+struct StripMarker {
+    const char* name;
+    const char* sprite;
+    float outset;
+    Engine::Color tint;
+};
+
+// A button of a tab strip at the next of its `slots` slots, with its tab's marker (hidden at first).
+Engine::GameObject* AddStripButton(Engine::Transform& strip, JournalTabBase& tab, int slots, const char* name,
+                                   const char* key, StripMarker look, std::function<void()> onClick) {
     Engine::GameObject* object = Engine::GameObject::Create(name, &strip);
     object->transform().MakeRect();
-    constexpr float kSlots = 4;
-    const float width = (kJournalWidth - 2 * kInset - (kSlots - 1) * kTabGap) / kSlots;
+    const float count = static_cast<float>(slots);
+    const float width = (kJournalWidth - 2 * kInset - (count - 1) * kTabGap) / count;
     const float left = static_cast<float>(strip.childCount() - 1) * (width + kTabGap);
     PopupTemplates::Place(object->transform(), {0, 0}, {0, 1}, {left, 0}, {left + width, 0});
-    // Under the label: a frame round the button of the shown tab.
-    Engine::GameObject* selected = Engine::GameObject::Create("Selected", &object->transform());
-    selected->transform().MakeRect();
-    PopupTemplates::Place(selected->transform(), {0, 0}, {1, 1}, {-6, -6}, {6, 6});
-    PopupTemplates::AddPanel(*selected, "tab_selected")->SetRaycastTarget(false);
-    selected->SetActive(false);
+    Engine::GameObject* marker = Engine::GameObject::Create(look.name, &object->transform());
+    marker->transform().MakeRect();
+    PopupTemplates::Place(marker->transform(), {0, 0}, {1, 1}, {-look.outset, -look.outset},
+                          {look.outset, look.outset});
+    Engine::UI::Image* panel = PopupTemplates::AddPanel(*marker, look.sprite);
+    panel->SetColor(look.tint);
+    panel->SetRaycastTarget(false);
+    marker->SetActive(false);
     auto* button = object->AddComponent<Engine::UI::Button>();
     button->onClick().Subscribe(std::move(onClick));
     Engine::UI::Text* label = PopupTemplates::AddLocalizedLabel(*object, "Text", key);
@@ -125,8 +138,17 @@ void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* nam
     // Four to a row: the longest tab name fits on one line.
     label->SetFontSize(kTabFont);
     auto* tabButton = object->AddComponent<Norvanes::Journal::JournalTabButton>();
-    tabButton->_objectActive = selected;
+    tabButton->_objectActive = marker;
     tab._tabButton = tabButton;
+    return object;
+}
+
+// A tab's button in the strip, at its slot of four, with a frame round it while its tab shows, and its badge.
+void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* name, const char* key,
+                  NotificationsNames badge, ParentName group, std::function<void()> onClick) {
+    Engine::GameObject* object =
+        AddStripButton(strip, tab, 4, name, key, {"Selected", "tab_selected", 6, Engine::Color::white()},
+                       std::move(onClick));
     AddBadgeSpawner(*object, badge)->parentName = group;
 }
 
@@ -282,6 +304,32 @@ void BuildSailingSubtab(UIEnchancement_Sailing& sailing, UIQuestJournalWindow& j
     sailing._objectNoDrakkarsAvailable = addFace("NoDrakkars", "JournalEnhancement.Sailing.NoDrakkars");
 }
 
+// The enhancement tab: the strip of its two subtabs' buttons over them; a subtab's button is shaded while
+// the subtab is closed. The markets show their locked cover until they come.
+void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournalWindow& journal) {
+    constexpr float kSubtabStrip = 90;
+    Engine::Transform& tab = enhancements.transform();
+    Engine::GameObject* strip = AddPart(tab, "ButtonsSubtabs", {0, 1}, {1, 1}, {0, -kSubtabStrip}, {0, 0});
+    auto* sailing = AddTab<UIEnchancement_Sailing>(tab, "SailingSubtab");
+    auto* markets = AddTab<UIEnchancement_Market>(tab, "MarketSubtab");
+    for (JournalTabBase* subtab :
+         {static_cast<JournalTabBase*>(sailing), static_cast<JournalTabBase*>(markets)})
+        PopupTemplates::Place(subtab->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -kSubtabStrip - kTabGap});
+    enhancements._sailingSubtab = sailing;
+    enhancements._marketSubtab = markets;
+    BuildSailingSubtab(*sailing, journal);
+    AddLockedCover(*markets);
+    const StripMarker kClosed{"Closed", "", 0, {0, 0, 0, 0.45f}};
+    AddStripButton(strip->transform(), *sailing, 2, "Button_Sailing", "JournalEnhancement.Tab.Sailing",
+                   kClosed, [subtab = Engine::Ref<UIEnchancement_Sailing>(sailing)] {
+                       if (subtab) subtab->OnButtonClick_SailingSubtab();
+                   });
+    AddStripButton(strip->transform(), *markets, 2, "Button_Markets", "JournalEnhancement.Tab.Markets",
+                   kClosed, [subtab = Engine::Ref<UIEnchancement_Market>(markets)] {
+                       if (subtab) subtab->OnButtonClick_MarketSubtab();
+                   });
+}
+
 void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     root.transform().MakeRect();
     PopupTemplates::Place(root.transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -299,10 +347,7 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     BuildTasksTab(*tasks);
     tasks->AllLevelCompleteButton = tasks->gameObject().AddComponent<UIAllLevelCompleteButton>();
     auto* enhancements = AddTab<UIJournal_EnchancementTab>(room->transform(), "EnchancementTab");
-    auto* sailing = AddTab<UIEnchancement_Sailing>(enhancements->transform(), "SailingSubtab");
-    enhancements->_sailingSubtab = sailing;
-    enhancements->_marketSubtab = AddTab<UIEnchancement_Market>(enhancements->transform(), "MarketSubtab");
-    BuildSailingSubtab(*sailing, journal);
+    BuildEnhancementTab(*enhancements, journal);
     auto* souvenirs = AddTab<UIJournal_SouvenirsTab>(room->transform(), "SouvenirsTab");
     AddLockedCover(*souvenirs);
     auto* shop = AddTab<UIJournal_ShopTab>(room->transform(), "ShopTab");
@@ -376,6 +421,7 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
         ServiceRegistry::Before<MessagesManager>());
     ProvideBeforeInbox<ShopController>(services, "ShopController");
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
+    Engine::ComponentTypes::Register<SailSpineAnimate>();
 }
 
 void JournalModule::RegisterWindows(PopupsDatabase& windows) {

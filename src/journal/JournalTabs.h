@@ -83,8 +83,14 @@ class UIEnchancement_Sailing;
 class DependencyObjects;
 class UIJournalNotificationsController;
 
-// The markets subtab.
-class UIEnchancement_Market : public JournalTabBase {};
+// The markets subtab; it shows its locked cover until the markets come. Its button's marker shows while it
+// is closed.
+class UIEnchancement_Market : public JournalTabBase {
+public:
+    void OpenTab() override;
+    void CloseTab() override;
+    void OnButtonClick_MarketSubtab() { SendEvent_OnButtonClickOnTab(); }
+};
 
 // The enhancements tab with its sailing and markets subtabs. Every opening starts on sailing; a subtab's
 // marker shows while it is closed.

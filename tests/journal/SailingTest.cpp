@@ -10,8 +10,12 @@
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Text.h"
+#include "engine/audio/AudioSource.h"
+#include "island/BuildingGameObject.h"
+#include "island/Locations.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/SailSpineAnimate.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -218,6 +222,8 @@ TEST_F(SailingTest, SendStartsTheVoyageAndItsTimer) {
     TestSupport::Step(1.0f / 60, 30);
     EXPECT_FALSE(Journal().IsWindowVisible());
     ASSERT_TRUE(TestSupport::StepUntil([&] { return !core->Service<IIslandScene>()->IsQuestRun(); }, 2000));
+    EXPECT_TRUE(hud->ShowDrakkar()->_animator->GetCurrentAnimatorStateInfo(1).IsName("AtSea"))
+        << "the send script sails the ship away";
 
     clock->SetUnixSeconds(now + 3600 - 125);
     Open();
@@ -239,6 +245,56 @@ TEST_F(SailingTest, SendStartsTheVoyageAndItsTimer) {
     EXPECT_TRUE(badge && badge->notification);
     TestSupport::Step(1.0f / 60, 30);
     EXPECT_FALSE(Journal().IsWindowVisible());
+}
+
+// A voyage sent and saved comes back in a new run of the game on the same data folder, the ship away from its
+// quay: still at sea with the time it has left, or waiting to be met when it ended while the game was closed.
+TEST_F(SailingTest, AVoyageComesBackAcrossARestart) {
+    const struct {
+        const char* name;
+        int closedFor;
+        const char* shown;
+        bool timerRuns;
+    } cases[] = {
+        {"back meanwhile", 3600 + 5, "Meet", false},
+        // Last: its timer runs on once the journal is closed.
+        {"still at sea", 3600 - 125, "Speedup", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRecord(1, 5, true);
+        Open();
+        ASSERT_EQ(Shown(), "Send");
+        const int sent = Now();
+        ASSERT_TRUE(Press("Send"));
+        ASSERT_TRUE(
+            TestSupport::StepUntil([&] { return !core->Service<IIslandScene>()->IsQuestRun(); }, 2000));
+        core->StorageController()->SaveAll();
+
+        core->StorageController()->OnSaveAll.Unsubscribe(saved);
+        Engine::Application::Reset();
+        clock->SetUnixSeconds(sent + c.closedFor);
+        TestSupport::UseServerBaseUrl(server->BaseUrl());
+        Game::RegisterScenes();
+        TestSupport::TutorialPlayer::Join();
+        ASSERT_NO_FATAL_FAILURE(ReachIsland());
+        drakkars = core->DrakkarPackController();
+        saved = core->StorageController()->OnSaveAll.Subscribe([this] { ++writes; });
+        ASSERT_EQ(progress->DrakkarPacks_Data.size(), 1u);
+        EXPECT_EQ(Record().EndTime, sent + 3600);
+        EXPECT_TRUE(hud->ShowDrakkar()->_animator->GetCurrentAnimatorStateInfo(1).IsName("AtSea"))
+            << "away until met";
+        Open();
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(TimerRuns(), c.timerRuns);
+        if (c.timerRuns) {
+            EXPECT_EQ(Sailing()._textSpeedupTimer->text(), "00:02:05");
+        }
+        Close();
+        // The next case starts from a fresh pack record.
+        Record() = DrakkarPack_Data{};
+        Record().PackId = 1;
+    }
 }
 
 // A paid speed-up ends the voyage in one save with the coins, leaves the end time as it was and reports the
@@ -289,6 +345,10 @@ TEST_F(SailingTest, APaidSpeedupWaitsToBeMet) {
     EXPECT_TRUE(log->Contains("[x] UIEnchancement_Sailing >> pack 1 met: Drakkar_1_Meet"));
     EXPECT_FALSE(Engine::FindObjectOfType<UISailingRewardNotification>()->shown);
     EXPECT_TRUE(QuestLine("Meet | currencyType = 0"));
+    hud->ShowDrakkar()->Hide();
+    TestSupport::Step(0.1f, 15);
+    EXPECT_TRUE(hud->ShowDrakkar()->_animator->GetCurrentAnimatorStateInfo(1).IsName("AtQuay"))
+        << "the meet script brings the ship back";
 }
 
 // Too few coins open the bank and change nothing; from the shop the popup asks with the shop's text and
@@ -352,6 +412,9 @@ TEST_F(SailingTest, TheShipIsAtItsQuayUnlessAtSea) {
     };
     Engine::Animator* animator = hud->ShowDrakkar()->_animator.Get();
     ASSERT_TRUE(animator) << "the arrival looked the ship's location up";
+    BuildingGameObject* building = Locations::FindBuildingByName("L2_Drakkar");
+    ASSERT_TRUE(building);
+    const Engine::Ref<Engine::GameObject> ship(&building->gameObject());
     const struct {
         const char* name;
         bool timerOn;
@@ -369,6 +432,7 @@ TEST_F(SailingTest, TheShipIsAtItsQuayUnlessAtSea) {
         Record().IsCompleted = c.allCompleted;
         ASSERT_NO_FATAL_FAILURE(arrive());
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName(c.state));
+        EXPECT_EQ(ship->activeSelf(), std::string(c.state) == "AtQuay");
     }
 
     auto* elsewhere = Engine::GameObject::Create("Elsewhere")->AddComponent<ShowDrakkar>();
@@ -380,6 +444,46 @@ TEST_F(SailingTest, TheShipIsAtItsQuayUnlessAtSea) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "[x] ShowDrakkar >> no location nowhere; the drakkar stays as it is"),
               1);
+}
+
+// The ship back at its quay opens its sail once, with its sound, and the sail then idles; a skin the shop
+// sells sails the same.
+TEST_F(SailingTest, TheSailOpensOnceWithItsSoundEachTimeTheShipComesBack) {
+    BuildingGameObject* ship = Locations::FindBuildingByName("L2_Drakkar");
+    ASSERT_TRUE(ship);
+    ASSERT_EQ(ship->_skinsList.size(), 3u) << "the plain ship and the shop's two drakkars";
+    // The island's walkers greet on their own: only the sail's clip is counted.
+    const auto sailSounds = [](std::size_t seen) {
+        int count = 0;
+        for (std::size_t i = seen; i < Engine::AudioSource::played().size(); ++i)
+            count += Engine::AudioSource::played()[i].oneShot &&
+                     Engine::AudioSource::played()[i].clip == SailSpineAnimate::kAppearSound;
+        return count;
+    };
+    for (const int skin : {0, 2}) {
+        SCOPED_TRACE(skin);
+        ship->ChangeSkin(skin, false);
+        hud->ShowDrakkar()->Hide();
+        TestSupport::Step();
+        ASSERT_FALSE(ship->gameObject().activeSelf());
+        const std::size_t seen = Engine::AudioSource::played().size();
+        hud->ShowDrakkar()->Show();
+        TestSupport::Step();
+        ASSERT_TRUE(ship->gameObject().activeSelf());
+        auto* sail = ship->_skinsList[static_cast<std::size_t>(skin)]
+                         .data.skinGO->GetComponentInChildren<SailSpineAnimate>();
+        ASSERT_TRUE(sail && sail->skeleton);
+        const auto playing = [&] {
+            const auto entry = sail->skeleton->animationState().GetCurrent(0);
+            return entry ? entry->animationName() + (entry->loop() ? " loop" : " once") : "none";
+        };
+        EXPECT_EQ(playing(), "Appear once");
+        TestSupport::Step(0.1f, 11);
+        EXPECT_EQ(playing(), "Appear once") << "1.1 s of its 1.2 s";
+        TestSupport::Step(0.1f, 2);
+        EXPECT_EQ(playing(), "Idle loop");
+        EXPECT_EQ(sailSounds(seen), 1);
+    }
 }
 
 // The sending popup leads to the journal's sailing subtab, even from the markets; the meet popup meets the

@@ -432,6 +432,8 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "journal-enhancement",
                              "journal-souvenirs",
                              "journal-shop",
+                             "drakkar-at-quay",
+                             "drakkar-at-sea",
                              "sailing-play",
                              "sailing-send-locked",
                              "sailing-send",
