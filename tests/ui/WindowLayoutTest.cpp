@@ -5,6 +5,7 @@
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -48,6 +49,15 @@ protected:
                    : hits.front().gameObject->GetComponentInParent<Engine::UI::Button>();
     }
 
+    // No canvas group between the object and the window's root lets rays through.
+    static bool TakesRays(const GameObject& object, const GameObject& root) {
+        for (const Engine::Transform* t = &object.transform(); t && t != &root.transform(); t = t->parent())
+            if (const auto* group = t->gameObject().GetComponent<Engine::UI::CanvasGroup>();
+                group && !group->blocksRaycasts())
+                return false;
+        return true;
+    }
+
     GameObject* canvas = nullptr;
     UIMainController* windows = nullptr;
 };
@@ -64,7 +74,8 @@ TEST_F(WindowLayoutTest, EveryBuiltInWindowIsAPanelOnTheScreenAndEachOfItsLiveBu
         ASSERT_NE(root->GetComponent<Engine::UI::Image>(), nullptr);
         EXPECT_EQ(root->GetComponent<Engine::UI::Image>()->sprite(), entry.name);
         for (Engine::UI::Button* button : root->GetComponentsInChildren<Engine::UI::Button>()) {
-            if (!button->interactable()) continue;  // a carousel's slots out of view, say
+            if (!button->interactable()) continue;                  // a carousel's slots out of view, say
+            if (!TakesRays(button->gameObject(), *root)) continue;  // on a tab hidden until it is chosen
             SCOPED_TRACE(button->gameObject().name());
             const Rect r = RectTransformUtility::ScreenRect(button->transform());
             // A row of a scroll view counts where it is in view.
