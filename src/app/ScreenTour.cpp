@@ -17,6 +17,7 @@
 
 #include "app/GameScenes.h"
 #include "app/RunnerSteps.h"
+#include "app/StandIns.h"
 #include "bubble/field/FieldController.h"
 #include "bubble/field/GunController.h"
 #include "bubble/level/AutoPlayer.h"
@@ -156,8 +157,6 @@ constexpr int kHold = 10;
 constexpr int kIntoWave = 8;
 // Frames for the island's camera to glide to a building.
 constexpr int kSettle = 120;
-// Frames a picture waits for the island's walkers to leave its texts.
-constexpr int kClearOfMarks = 240;
 // A level at which Norvane's bolt and the dragon's breath are open and neither is free.
 constexpr int kBoostersOpenLevel = 12;
 // The level from which every shipped offer is on sale.
@@ -360,37 +359,37 @@ private:
         return std::nullopt;
     }
 
-    // A mark (a walker's or an icon's letters) lies over a text in the last frame drawn.
+    // A mark (a walker's or an icon's letters) lies over a text in the last frame drawn, or within a step's
+    // walk of it, both in sight.
     bool MarkOverText() const {
         const std::vector<Render::DrawnText>& texts = state->view->scene().drawnTexts();
-        const auto overlap = [](const UI::Rect& a, const UI::Rect& b) {
-            return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+        constexpr float kWalk = 4;
+        const auto near = [](const UI::Rect& a, const UI::Rect& b) {
+            return a.x - kWalk < b.xMax() && b.x < a.xMax() + kWalk && a.y - kWalk < b.yMax() &&
+                   b.y < a.yMax() + kWalk;
         };
+        const auto seen = [](const Render::DrawnText& text) { return !text.hidden && text.drawn.width > 0; };
         for (const Render::DrawnText& mark : texts)
-            if (mark.mark && mark.drawn.width > 0)
+            if (mark.mark && seen(mark))
                 for (const Render::DrawnText& text : texts)
-                    if (!text.mark && text.drawn.width > 0 && overlap(mark.drawn, text.drawn)) return true;
+                    if (!text.mark && seen(text) && near(mark.drawn, text.drawn)) return true;
         return false;
-    }
-
-    // Frames until no island walker passes under a text of the HUD (a few seconds at most).
-    Routine WalkersAway() {
-        for (int i = 0; i < kClearOfMarks && MarkOverText(); ++i) co_await NextFrame();
     }
 
     // The picture of the frame being drawn.
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
                     name + ".png";
-        // The HUD's top row slides in and out: a picture waits for it to stand still, and for the island's
-        // walkers to pass from under the texts.
+        // The HUD's top row slides in and out: a picture waits for it to stand still.
         const std::function<bool()> topAtRest = [] {
             if (!UIGameController::HasInstance()) return true;
             const UIElementBaseAnimation* top = UIGameController::Instance()->topElementsAnimation.Get();
             return !top || !top->IsAnimationPlaying();
         };
         co_await Until(topAtRest, "the HUD's top row to stand still");
-        co_await WalkersAway();
+        // An island walker passing under a text is drawn without its initials.
+        const bool unmarked = MarkOverText();
+        if (unmarked) state->view->scene().SetSpriteShapes(Game::StandInShapeUnmarkedCharacters);
         std::vector<Ref<GameObject>> hidden;
         if (UIGameController::HasInstance() && UIGameController::Instance()->bubbles) {
             UIBubbles& bubbles = *UIGameController::Instance()->bubbles;
@@ -406,6 +405,7 @@ private:
         }
         state->pending = std::move(shot);
         co_await NextFrame();
+        if (unmarked) state->view->scene().SetSpriteShapes(Game::StandInShape);
         for (const Ref<GameObject>& bubble : hidden)
             if (bubble) bubble->SetActive(true);
     }

@@ -70,6 +70,7 @@ constexpr std::array kBoosters{BoosterLook{"NorvanesPower", {1, 0.78f, 0.2f, 1},
                                BoosterLook{"NorvanesBolt", {0.55f, 0.8f, 1, 1}, "NB"},
                                BoosterLook{"WindFlow", {0.4f, 0.9f, 0.8f, 1}, "WF"}};
 constexpr std::string_view kGlow = "Glow";
+constexpr std::string_view kCharacter = "Character/";
 
 // A building's skin sprite, "L<location>_<Name>_<skin>": its name in words ("TownHall": "Town hall") and the
 // skin's number; nothing for another sprite, a building's part among them.
@@ -233,7 +234,6 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         return SpriteShape{SpriteShape::Kind::Circle, {0.95f, 0.75f, 0.3f, 1}, kEdge, "ZO"};
     // An island character's skin, "Character/<initials>/<skin>": a white circle (tinted by the renderer's
     // colour, the character's) marked with the initials.
-    constexpr std::string_view kCharacter = "Character/";
     if (sprite.starts_with(kCharacter)) {
         const std::string_view rest = std::string_view(sprite).substr(kCharacter.size());
         return SpriteShape{SpriteShape::Kind::Circle, Engine::Color::white(), kEdge,
@@ -278,6 +278,12 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
     if (Has(kBlockers, *kind))
         return SpriteShape{SpriteShape::Kind::Panel, {0.42f, 0.4f, 0.38f, 1}, kEdge, mark};
     return SpriteShape{SpriteShape::Kind::Circle, BubbleColor(color), kEdge, mark};
+}
+
+std::optional<SpriteShape> StandInShapeUnmarkedCharacters(const std::string& sprite) {
+    std::optional<SpriteShape> shape = StandInShape(sprite);
+    if (shape && sprite.starts_with(kCharacter)) shape->mark.clear();
+    return shape;
 }
 
 }  // namespace Game

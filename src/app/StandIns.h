@@ -22,6 +22,8 @@ void RegisterStandIns();
 // daily bonus's cards and a booster button's picture ("booster_<booster>"): a marked shape each. Nothing for
 // other sprites.
 std::optional<Engine::Render::SpriteShape> StandInShape(const std::string& sprite);
+// The same shapes with the island characters' circles left without their initials.
+std::optional<Engine::Render::SpriteShape> StandInShapeUnmarkedCharacters(const std::string& sprite);
 
 // The colour a regular bubble of that colour number is drawn in (grey for a number that names none).
 Engine::Color BubbleColor(int color);
