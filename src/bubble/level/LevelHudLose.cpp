@@ -131,6 +131,10 @@ void AddLoadingWindow(HUDController& hud) {
     hud.popups.Add<UIBankLoadingWindow>(
         UIBankLoadingWindow::kWindowName, [](Engine::GameObject& root, UIBankLoadingWindow& window) {
             PopupTemplates::Dress(root, window, UIBankLoadingWindow::kWindowName);
+            window.destroyAtClose = [] {
+                if (HUDController::HasInstance())
+                    HUDController::Instance()->DestroyWindow<UIBankLoadingWindow>();
+            };
             Label(root, "Description", "BankLoadingWindow.Description");
             PopupTemplates::LayOutWindow(root, "panel_window");
         });

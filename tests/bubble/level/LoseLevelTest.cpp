@@ -26,6 +26,7 @@
 #include "online/UIConnectionLostPopup.h"
 #include "platform/Platform.h"
 #include "store/IapController.h"
+#include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "support/AnalyticsRecorder.h"
@@ -256,7 +257,11 @@ TEST_F(LoseLevel, TooFewCoinsOpenTheBankOnlineAndTheConnectionLostPopupOffline) 
         UIOutOfMovesWindow* window = online ? Window() : RunOutOfMoves();
         ASSERT_TRUE(window);
         window->ButtonPlayAction();
+        const Engine::Ref<UIBankLoadingWindow> busy(hud->GetWindow<UIBankLoadingWindow>());
+        ASSERT_TRUE(busy && busy->IsWindowVisible());
         ASSERT_TRUE(TestSupport::StepUntilBankOrConnectionLost(*hud));
+        Step();
+        EXPECT_FALSE(busy) << "the level's busy window goes with its close";
         EXPECT_EQ(game->GetCoins(), 50);
         EXPECT_EQ(session->failNumber, 1);
         if (!online) {
