@@ -133,6 +133,7 @@
 #include "story/UIQuestNotificationController.h"
 #include "story/UISharingPopup.h"
 #include "story/UISpeedUpPopup.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -458,6 +459,9 @@ private:
         SDL_PushEvent(&e);
     }
     Routine Tap(const GameObject& object) {
+        // The tutorial's overlay takes the taps while it is shown.
+        const std::function<bool()> overlayGone = [] { return !FUE::TutorialCanvas::Shown(); };
+        co_await Until(overlayGone, "the tutorial's end");
         const Vector2 centre = UI::RectTransformUtility::ScreenRect(object.transform()).center();
         Mouse(SDL_MOUSEBUTTONDOWN, centre);
         co_await NextFrame();
@@ -1928,7 +1932,7 @@ Routine TourGuide::PlayLevel(bool win) {
         const FieldController* field = FieldController::Instance();
         const GunController* gun = field ? field->gun.Get() : nullptr;
         return gun && field->isFieldReady() && !gun->isAIMing && gun->StepsCount() > 0 &&
-               !gun->VisibleElements.empty() && OpenWindows().empty();
+               !gun->VisibleElements.empty() && OpenWindows().empty() && !FUE::TutorialCanvas::Shown();
     };
     co_await Until(ready, "the level's field");
     if (win) {

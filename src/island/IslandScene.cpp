@@ -6,7 +6,9 @@
 #include "economy/UIMoreLivesPopUp.h"
 #include "engine/Scene.h"
 #include "island/BuildingGameObject.h"
+#include "island/BuildingInteract.h"
 #include "island/CameraController.h"
+#include "island/CharacterInteract.h"
 #include "island/DirectStarter.h"
 #include "island/Locations.h"
 #include "story/UICharacterDialogueWindow.h"
@@ -81,6 +83,44 @@ bool IslandScene::IsCameraFrozen() const {
 
 void IslandScene::SetCameraFrozen(bool frozen) {
     if (CameraController* camera = CameraController::Instance()) camera->SetIsFreezed(frozen);
+}
+
+bool IslandScene::FollowWithCamera(Engine::Transform* target) {
+    CameraController* camera = CameraController::Instance();
+    if (!camera) return false;
+    if (!target) {
+        camera->ResetTargetTransform();
+        return true;
+    }
+    camera->SetIsFreezed(true);
+    camera->SetTargetTransform(*target, camera->defaultLerpValue);
+    return true;
+}
+
+std::function<void()> IslandScene::SubscribeToPress(Engine::GameObject& object,
+                                                    std::function<void()> onPress) {
+    if (auto* building = object.GetComponent<BuildingInteract>()) {
+        std::function<void()> own = building->OnPressComplete;
+        building->OnPressComplete = [own, onPress = std::move(onPress)] {
+            if (own) own();
+            onPress();
+        };
+        return [building = Engine::Ref<BuildingInteract>(building), own] {
+            if (building) building->OnPressComplete = own;
+        };
+    }
+    if (auto* character = object.GetComponent<CharacterInteract>()) {
+        const Engine::Subscription id = character->OnCharacterClick.Subscribe(std::move(onPress));
+        return [character = Engine::Ref<CharacterInteract>(character), id] {
+            if (character) character->OnCharacterClick.Unsubscribe(id);
+        };
+    }
+    return {};
+}
+
+void IslandScene::StopSiegeArrow() {
+    if (UIGameController* windows = UIGameController::Instance())
+        windows->FueArrowController().Siege.Stop_CheckShow();
 }
 
 void IslandScene::OfferMoreLives(std::function<void()> accepted) {

@@ -19,6 +19,10 @@ public:
     bool IsWindowOpen() const override;
     bool IsCameraFrozen() const override;
     void SetCameraFrozen(bool frozen) override;
+    bool FollowWithCamera(Engine::Transform* target) override;
+    std::function<void()> SubscribeToPress(Engine::GameObject& object,
+                                           std::function<void()> onPress) override;
+    void StopSiegeArrow() override;
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;
     void OnBackKey() override;

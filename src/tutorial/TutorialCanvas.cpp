@@ -1,197 +1,125 @@
 #include "tutorial/TutorialCanvas.h"
 
-#include <memory>
-
+#include "core/localization/Language.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "tutorial/FUEDataController.h"
 #include "tutorial/FUESystem.h"
+#include "tutorial/GameMenuManagerImpl.h"
 #include "tutorial/TargetFinderByPath.h"
+#include "tutorial/TutorialParts.h"
 #include "tutorial/TutorialStorage.h"
+#include "tutorial/UIBGController.h"
+#include "tutorial/UIPointerController.h"
+#include "tutorial/UIPopupController.h"
+#include "tutorial/UITargetController.h"
 
 namespace FUE {
 
 namespace {
-
-void Log(const std::string& line) {
-    Engine::Debug::Log("[x] FUECanvas >> " + line);
-}
-
-std::string Joined(const std::vector<std::string>& keys) {
-    std::string text;
-    for (const std::string& key : keys) text += (text.empty() ? "" : ", ") + key;
-    return text;
-}
-
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    return text.substr(0, text.find('.') + 3);
-}
 
 TutorialLoaderImpl::Texts Texts(const char* folder) {
     const auto texts = Engine::Resources::LoadAll<Engine::TextAsset>(folder);
     return {texts.begin(), texts.end()};
 }
 
-// The element's own click: its button's, else the first button's among its children.
-void Click(Engine::GameObject& target) {
-    auto* button = target.GetComponent<Engine::UI::Button>();
-    if (!button) button = target.GetComponentInChildren<Engine::UI::Button>();
-    if (button) button->onClick().Raise();
+constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
+constexpr int kPopupFont = 44;
+constexpr float kPopupHeight = 360;
+constexpr float kVisualPopupHeight = 760;
+constexpr float kPointerSize = 140;
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+GameObject& Part(const std::string& name, GameObject& parent, Vector2 anchorMin = {0, 0},
+                 Vector2 anchorMax = {1, 1}, Vector2 size = {0, 0}) {
+    GameObject* part = GameObject::Create(name, &parent.transform());
+    Engine::Transform& t = part->transform();
+    t.SetAnchorMin(anchorMin);
+    t.SetAnchorMax(anchorMax);
+    t.SetSizeDelta(size);
+    t.SetAnchoredPosition({0, 0});
+    return *part;
+}
+
+Engine::UI::Image& Panel(GameObject& object, const std::string& sprite, Engine::Color color) {
+    auto* image = object.AddComponent<Engine::UI::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return *image;
+}
+
+Engine::UI::Text& Label(GameObject& object, int fontSize) {
+    auto* label = object.AddComponent<Engine::UI::Text>();
+    label->SetFontSize(fontSize);
+    label->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+// A popup's panel, its label and its confirm button; the label's key comes with each step.
+template <typename Popup>
+Popup& MakePopup(const std::string& name, GameObject& canvas, float height, Core::FUEManager& manager,
+                 UI::FUELocalization& localization) {
+    GameObject& object = Part(name, canvas, {0.05f, 0.5f}, {0.95f, 0.5f}, {0, height});
+    object.SetActive(false);
+    Panel(object, "FuePopupPanel", {0.13f, 0.17f, 0.27f, 0.94f});
+    auto* popup = object.AddComponent<Popup>();
+    popup->_localization = &localization;
+    popup->_animController = object.AddComponent<AnimationControllerImpl>();
+    popup->_refreshAnimationKey = "Refresh";
+    popup->_closePopupAnimationKey = "Close";
+    GameObject& text = Part("Text", object, {0, 1}, {1, 1}, {-80, 240});
+    text.transform().SetPivot({0.5f, 1});
+    text.transform().SetAnchoredPosition({0, -30});
+    popup->_text = &Label(text, kPopupFont);
+    GameObject& confirm = Part("ConfirmBtn", object, {1, 0}, {1, 0}, {260, 100});
+    confirm.transform().SetPivot({1, 0});
+    confirm.transform().SetAnchoredPosition({-30, 24});
+    Panel(confirm, "FueConfirmButton", {0.25f, 0.62f, 0.31f, 1}).SetRaycastTarget(true);
+    confirm.AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [manager = Engine::Ref<Core::FUEManager>(&manager)] {
+            if (manager) manager->NextStep();
+        });
+    Label(Part("Text", confirm), kPopupFont)
+        .SetText(Language::Get(TutorialCanvas::kConfirmKey, TutorialCanvas::kTextSheet));
+    popup->_confirmBtn = &confirm;
+    return *popup;
+}
+
+FUEPointer& MakePointer(const std::string& type, GameObject& parent, const std::string& sprite, float angle) {
+    GameObject& object = Part("Pointer_" + type, parent, {0, 0}, {0, 0}, {kPointerSize, kPointerSize});
+    object.SetActive(false);
+    auto* pointer = object.AddComponent<FUEPointer>();
+    object.AddComponent<AnimationControllerImpl>();
+    pointer->_endAnimationKey = "End";
+    GameObject& image = Part("Image", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {kPointerSize, kPointerSize});
+    image.transform().SetLocalEulerAngles({0, 0, angle});
+    Panel(image, sprite, Engine::Color::white());
+    pointer->_rotateParentIndex = 0;
+    return *pointer;
 }
 
 }  // namespace
 
-void BGControllerStandIn::ShowBG() {
-    Log("ShowBG");
-}
-
-void BGControllerStandIn::HideBG() {
-    Log("HideBG");
-}
-
-void BGControllerStandIn::BlockInput(Core::Action clickAction) {
-    Log(clickAction ? "BlockInput: a touch advances" : "BlockInput");
-    _clickOnBlockerAction = std::move(clickAction);
-}
-
-void BGControllerStandIn::UnlockInput() {
-    _clickOnBlockerAction = nullptr;
-}
-
-void BGControllerStandIn::AllowCenterInput(bool allow) {
-    if (allow) Log("AllowCenterInput");
-}
-
-void BGControllerStandIn::ClickOnBlocker() {
-    const Core::Action action = _clickOnBlockerAction;
-    if (action) action();
-}
-
-void PopupControllerStandIn::ShowPopup(const std::string& popupKey, float marginFromBottom, bool confirmBtn) {
-    if (popupKey.empty()) return;
-    Log("ShowPopup " + popupKey + " at " + Number(marginFromBottom) + (confirmBtn ? ", with confirm" : ""));
-    open_ = true;
-    confirmBtn_ = confirmBtn;
-}
-
-void PopupControllerStandIn::HidePopup() {
-    if (open_) Log("HidePopup");
-    open_ = confirmBtn_ = false;
-}
-
-void PopupControllerStandIn::Confirm() {
-    if (HasConfirm() && _manager) _manager->NextStep();
-}
-
-void TargetControllerStandIn::ShowTargets(const std::vector<std::string>& targetKeys,
-                                          const std::vector<bool>& clickOnTargets, const std::vector<bool>&,
-                                          Core::Action clickOnTargetAction) {
-    if (targetKeys.empty()) return;
-    Log("ShowTargets " + Joined(targetKeys));
-    _activeTargetsList.clear();
-    const std::vector<Engine::GameObject*> targets =
-        _targetFinder ? _targetFinder->GetTargets(targetKeys) : std::vector<Engine::GameObject*>();
-    bool missingClick = false;
-    for (std::size_t i = 0; i < targetKeys.size(); ++i) {
-        if (targetKeys[i].empty()) continue;
-        Engine::GameObject* target = i < targets.size() ? targets[i] : nullptr;
-        const bool click = Core::FlagAt(clickOnTargets, i);
-        if (!target) {
-            Engine::Debug::LogError("FUE Target not found. Target key: " + targetKeys[i]);
-            missingClick = missingClick || click;
-            continue;
-        }
-        _activeTargetsList.push_back({targetKeys[i], target, click});
-    }
-    clickAction_ = std::move(clickOnTargetAction);
-    if (missingClick) {
-        Engine::Debug::LogError("[FUE] Stop Tutorial!");
-        StartRoutine(RaiseStop());
-    }
-}
-
-Engine::Routine TargetControllerStandIn::RaiseStop() {
-    co_await Engine::NextFrame();
-    _stopTutorialEvent.Raise();
-}
-
-void TargetControllerStandIn::PointOnTargets(const std::vector<std::string>& targetsKeys,
-                                             const std::string& pointerType, float, const std::string&, float,
-                                             float) {
-    if (targetsKeys.empty() || pointerType.empty()) return;
-    Log("PointOnTargets " + Joined(targetsKeys) + " with " + pointerType);
-}
-
-void TargetControllerStandIn::StopPointing() {}
-
-void TargetControllerStandIn::CameraOnTarget(const std::string& targetKey) {
-    Log("CameraOnTarget " + targetKey);
-}
-
-void TargetControllerStandIn::ReleaseCamera() {}
-
-void TargetControllerStandIn::HideTargets() {
-    _activeTargetsList.clear();
-    clickAction_ = nullptr;
-}
-
-std::optional<std::string> TargetControllerStandIn::ClickableTarget() const {
-    for (const Highlight& highlight : _activeTargetsList)
-        if (highlight.click && highlight.target) return highlight.key;
-    return std::nullopt;
-}
-
-void TargetControllerStandIn::ClickOnTarget() {
-    for (const Highlight& highlight : _activeTargetsList) {
-        if (!highlight.click || !highlight.target) continue;
-        // The element's click may end the tutorial and clear the highlights.
-        const Core::Action action = clickAction_;
-        Click(*highlight.target.Get());
-        if (action) action();
-        return;
-    }
-}
-
-void GameMenuManagerStandIn::DoCommand(const std::string& command) {
-    Log("DoCommand " + command);
-}
-
-void GameMenuManagerStandIn::CloseAll() {
-    Log("CloseAll");
-}
-
-void FUEAnalyticsStandIn::FUEWasStarted(const std::string& key) {
-    Log("FUEWasStarted " + key);
-}
-
-void FUEAnalyticsStandIn::FUEWasEnded(const std::string& key) {
-    Log("FUEWasEnded " + key);
-}
-
-void FUEAnalyticsStandIn::LastFUEWasCompleted(const std::string& key) {
-    Log("LastFUEWasCompleted " + key);
-}
-
-void FUEAnalyticsStandIn::FUEWasSkipped(const std::string& key) {
-    Log("FUEWasSkipped " + key);
-}
-
-void FUEAnalyticsStandIn::FUEStepWasStarted(const std::string& key, int stepNumber) {
-    Log("FUEStepWasStarted " + key + " " + std::to_string(stepNumber));
-}
-
-void FUEAnalyticsStandIn::FUEStepCompleted(const std::string& key, int stepNumber) {
-    Log("FUEStepCompleted " + key + " " + std::to_string(stepNumber));
-}
-
 Engine::GameObject& TutorialCanvas::Build() {
     // Disabled while assembled: the manager's enabling reports skipped tutorials through its parts.
-    Engine::GameObject* canvas = Engine::GameObject::Create(kName);
+    GameObject* canvas = GameObject::Create(kName);
     canvas->SetActive(false);
+    auto* ui = canvas->AddComponent<Engine::UI::Canvas>();
+    ui->SetReferenceResolution(kReferenceResolution);
+    ui->SetSortingOrder(kSortingOrder);
+    canvas->AddComponent<Engine::UI::GraphicRaycaster>();
+
     auto* loader = canvas->AddComponent<TutorialLoaderImpl>();
     loader->_metaTutorials = Texts(kMetaFolder);
     loader->_coreTutorials = Texts(kCoreFolder);
@@ -199,23 +127,82 @@ Engine::GameObject& TutorialCanvas::Build() {
     auto* data = canvas->AddComponent<Core::FUEDataController>();
     data->_loader = loader;
     data->_saver = canvas->AddComponent<TutorialSaverImpl>();
-    canvas->AddComponent<VisualTutorialLoaderImpl>();
+    auto* visuals = canvas->AddComponent<VisualTutorialLoaderImpl>();
     auto* manager = canvas->AddComponent<Core::FUEManager>();
     manager->_dataController = data;
-    manager->_bgController = canvas->AddComponent<BGControllerStandIn>();
-    manager->_gameMenuManager = canvas->AddComponent<GameMenuManagerStandIn>();
-    auto* popup = canvas->AddComponent<PopupControllerStandIn>();
-    popup->_manager = manager;
-    manager->_popupController = popup;
-    auto* targets = canvas->AddComponent<TargetControllerStandIn>();
-    targets->_targetFinder = canvas->AddComponent<TargetFinderByPath>();
+    auto* finder = canvas->AddComponent<TargetFinderByPath>();
+    auto* localization = canvas->AddComponent<FUELocalizationImpl>();
+    localization->_sheetTitle = kTextSheet;
+
+    // Back to front: the dimmed world, the touch blocker, the highlights, the popups, the pointers.
+    GameObject& dim = Part("Background", *canvas);
+    dim.SetActive(false);
+    Panel(dim, "", {0, 0, 0, 0.6f});
+    auto* background = dim.AddComponent<UIBGController>();
+    background->_animationController = dim.AddComponent<AnimationControllerImpl>();
+    background->_hideBGAnimationKey = "Hide";
+    GameObject& blocker = Part("InputBlocker", *canvas);
+    blocker.SetActive(false);
+    blocker.AddComponent<Engine::UI::Graphic>();
+    blocker.AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [background = Engine::Ref<UIBGController>(background)] {
+            if (background) background->ClickOnBlocker();
+        });
+    background->_inputBlocker = &blocker;
+    GameObject& center = Part("CenterInput", *canvas, {0.25f, 0.25f}, {0.75f, 0.75f});
+    center.SetActive(false);
+    background->_centerInput = &center;
+    manager->_bgController = background;
+
+    GameObject& highlights = Part("Targets", *canvas);
+    GameObject& highlight = Part("Target", highlights);
+    highlight.SetActive(false);
+    auto* highlightTemplate = highlight.AddComponent<FUETarget>();
+    highlight.AddComponent<AnimationControllerImpl>();
+    highlightTemplate->_pulseAnimationKey = "Pulse";
+
+    auto* popups = canvas->AddComponent<UIPopupController>();
+    popups->_visualTutorialLoader = visuals;
+    popups->_textPopup = &MakePopup<FUEPopup>("TextPopup", *canvas, kPopupHeight, *manager, *localization);
+    auto& visual =
+        MakePopup<FUEVisualPopup>("VisualPopup", *canvas, kVisualPopupHeight, *manager, *localization);
+    visual._visualTutorialLoader = visuals;
+    GameObject& illustration = Part("Illustration", visual.gameObject(), {0, 0}, {1, 1}, {-80, -400});
+    illustration.transform().SetAnchoredPosition({0, -140});
+    visual._root = &illustration;
+    popups->_visualPopup = &visual;
+    manager->_popupController = popups;
+
+    GameObject& pointerLayer = Part("Pointers", *canvas);
+    auto* pointers = canvas->AddComponent<UIPointerController>();
+    pointers->_pointerTypes = {"hand", "arrow_down", "arrow_up"};
+    pointers->_pointerTemplates = {&MakePointer("hand", pointerLayer, "FueHand", 0),
+                                   &MakePointer("arrow_down", pointerLayer, "FueArrow", 0),
+                                   &MakePointer("arrow_up", pointerLayer, "FueArrow", 180)};
+
+    auto* targets = canvas->AddComponent<UITargetController>();
+    targets->_targetFinder = finder;
+    targets->_pointerController = pointers;
+    targets->_targetRootTemplate = highlightTemplate;
     targets->_stopTutorialEvent.Subscribe([manager = Engine::Ref<Core::FUEManager>(manager)] {
         if (manager) manager->StopTutorial();
     });
     manager->_targetController = targets;
-    manager->_fueAnalytics = canvas->AddComponent<FUEAnalyticsStandIn>();
+
+    auto* menu = canvas->AddComponent<GameMenuManagerImpl>();
+    menu->_menuBtnsList = Engine::Resources::Load<MenuBtnsList>(MenuBtnsList::kResourcePath);
+    menu->_targetFinder = finder;
+    manager->_gameMenuManager = menu;
+    manager->_fueAnalytics = canvas->AddComponent<FUEAnalyticsImpl>();
     canvas->SetActive(true);
     return *canvas;
+}
+
+bool TutorialCanvas::Shown() {
+    const Core::FUEManager* manager = FUESystem::FUEManager();
+    if (!manager) return false;
+    const auto* background = dynamic_cast<const UIBGController*>(manager->_bgController.Get());
+    return manager->IsActive || (background && background->gameObject().activeSelf());
 }
 
 void TutorialAutoplay::Step() {
@@ -232,24 +219,37 @@ void TutorialAutoplay::Step() {
         return;
     }
     if (Engine::Time::time() - shownAt_ < kReadSeconds) return;
-    auto* popup = dynamic_cast<PopupControllerStandIn*>(manager->_popupController.Get());
-    auto* targets = dynamic_cast<TargetControllerStandIn*>(manager->_targetController.Get());
-    auto* background = dynamic_cast<BGControllerStandIn*>(manager->_bgController.Get());
-    // Logged before the end is taken: the next step, or the tutorial's end, logs after it.
-    const std::string line = "[x] norvanes >> " + key_ + " step " + std::to_string(step_) + ": ";
-    step_ = -1;
-    if (popup && popup->HasConfirm()) {
-        Engine::Debug::Log(line + "confirm");
-        popup->Confirm();
-    } else if (const auto target = targets ? targets->ClickableTarget() : std::nullopt) {
-        Engine::Debug::Log(line + "target " + *target);
-        targets->ClickOnTarget();
-    } else if (background && background->TakesTouch()) {
-        Engine::Debug::Log(line + "touch");
-        background->ClickOnBlocker();
-    } else {
-        step_ = manager->CurrentStep();
+    auto* popups = dynamic_cast<UIPopupController*>(manager->_popupController.Get());
+    auto* targets = dynamic_cast<UITargetController*>(manager->_targetController.Get());
+    auto* background = dynamic_cast<UIBGController*>(manager->_bgController.Get());
+    const FUEPopup* popup = popups ? popups->ActivePopup() : nullptr;
+    GameObject* confirm = popup && popup->IsOpen ? popup->_confirmBtn.Get() : nullptr;
+    FUETarget* clickable = nullptr;
+    if (targets)
+        for (FUETarget* highlight : targets->ActiveTargets())
+            if (highlight->Clickable() && highlight->Target()) {
+                clickable = highlight;
+                break;
+            }
+    GameObject* tapped = nullptr;
+    std::string end;
+    if (confirm && confirm->activeInHierarchy()) {
+        tapped = confirm;
+        end = "confirm";
+    } else if (clickable) {
+        tapped = clickable->ButtonArea();
+        end = "target " + clickable->Target()->name();
+    } else if (background && background->TakesTouch() && background->_inputBlocker) {
+        tapped = background->_inputBlocker.Get();
+        end = "touch";
     }
+    auto* button = tapped ? tapped->GetComponent<Engine::UI::Button>() : nullptr;
+    if (!button) return;
+    // Logged before the tap: the next step, or the tutorial's end, logs after it.
+    const std::string line = "[x] norvanes >> " + key_ + " step " + std::to_string(step_) + ": ";
+    Engine::Debug::Log(line + end);
+    shownAt_ = Engine::Time::time();
+    if (!button->Press()) Engine::Debug::LogError(line + "the tap on the " + end + " reached something else");
 }
 
 }  // namespace FUE

@@ -14,6 +14,7 @@
 #include "engine/Camera.h"
 #include "engine/render/View.h"
 #include "support/IslandFixture.h"
+#include "tutorial/TutorialCanvas.h"
 
 using namespace Engine;
 
@@ -54,9 +55,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         progress->BubblesLevel = 1;
         core->GameController()->StartBubbleLevel();
+        // The level's tutorial ends, and its dimmed world goes.
         ASSERT_TRUE(TestSupport::StepUntil(
-            [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); }, 600,
-            kStep));
+            [] {
+                return FieldController::Instance() && FieldController::Instance()->isFieldReady() &&
+                       !FUE::TutorialCanvas::Shown();
+            },
+            600, kStep));
         field = FieldController::Instance();
         gun = field->gun.Get();
         session = SessionAssistant::Instance();

@@ -45,6 +45,7 @@
 #include "support/IslandFixture.h"
 #include "support/SdlEvents.h"
 #include "support/Xvfb.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/HudParts.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UIQuitGamePopup.h"
@@ -161,7 +162,8 @@ protected:
             [&] {
                 field = FieldController::Instance();
                 gun = field ? field->gun.Get() : nullptr;
-                return gun && field->isFieldReady() && !gun->VisibleElements.empty();
+                return gun && field->isFieldReady() && !gun->VisibleElements.empty() &&
+                       !FUE::TutorialCanvas::Shown();
             },
             1200));
     }
@@ -609,7 +611,7 @@ TEST_F(WindowTest, TheTaskPanelShowsTheGoalAndThePauseButtonLeadsToTheQuitWindow
     EXPECT_EQ(panel->taskDescription->text(), Language::Get("TargetType.DestroyAllBubbles", "UI"));
     EXPECT_GT(PanelShare(panel->gameObject()), 0.3f);
     field = FieldController::Instance();
-    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady(); }, 300));
+    ASSERT_TRUE(FramesUntil([&] { return field->isFieldReady() && !FUE::TutorialCanvas::Shown(); }, 300));
 
     HUDController& level = *HUDController::Instance();
     Tap(level.transform().Find("HudCanvas/PauseButton")->gameObject());

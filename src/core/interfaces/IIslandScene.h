@@ -7,6 +7,7 @@
 namespace Engine {
 class Component;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 // What the start-up and the game-state facade ask of the island scene and its windows. The island module
@@ -36,6 +37,15 @@ public:
     // The island camera's freeze, none without the camera.
     virtual bool IsCameraFrozen() const = 0;
     virtual void SetCameraFrozen(bool frozen) = 0;
+    // The island camera follows the object at its default lerp, frozen against the player's moves; none stops
+    // the following (the freeze stays). False without the camera.
+    virtual bool FollowWithCamera(Engine::Transform* target) = 0;
+    // Runs `onPress` after a building's own press handling (its press complete) or a character's (its click);
+    // the call returned removes it. Empty for any other object.
+    virtual std::function<void()> SubscribeToPress(Engine::GameObject& object,
+                                                   std::function<void()> onPress) = 0;
+    // The siege's early-game arrow stops checking whether to show.
+    virtual void StopSiegeArrow() = 0;
     // The more-lives popup; `accepted` runs when the player accepts.
     virtual void OfferMoreLives(std::function<void()> accepted) = 0;
     // The guide arrow's step of a level start.
