@@ -80,7 +80,7 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
     slots.Add(
         "hud.bottom", "Siege",
         [](Engine::Transform* bottom) {
-            Engine::GameObject* siege = Engine::GameObject::Create("SiegeElement", bottom);
+            Engine::GameObject* siege = Engine::GameObject::Create("Siege", bottom);
             UIGameController& hud = HudParts::Hud(*bottom);
             hud.Siege = siege->AddComponent<SiegeUI>();
             SiegeUI::Build(*siege, *hud.Siege);
@@ -90,7 +90,7 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
     slots.Add(
         "hud.bottom", "Pig",
         [](Engine::Transform* bottom) {
-            Engine::GameObject* pig = Engine::GameObject::Create("PigElement", bottom);
+            Engine::GameObject* pig = Engine::GameObject::Create("Pig", bottom);
             UIGameController& hud = HudParts::Hud(*bottom);
             hud.Pig = pig->AddComponent<FindThePigUI>();
             FindThePigUI::Build(*pig, *hud.Pig);

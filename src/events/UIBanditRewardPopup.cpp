@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Templates.h"
+#include "engine/ui/Button.h"
 #include "events/ChestRewardFlight.h"
 #include "events/ChestRewardItem.h"
 #include "events/EventChestGrants.h"
@@ -26,6 +27,14 @@ namespace {
 constexpr const char* kOwner = "[x] UIBanditRewardPopup >> ";
 constexpr const char* kTrigger = "attack_on_the_village";
 constexpr const char* kChestSkeletons[] = {"SiegeRewardChestThird", "SiegeRewardChestFifth"};
+
+// A chest's tap target shown and taking taps, or hidden and letting them through.
+void ShowTapTarget(Engine::UI::CanvasGroup* target, bool shown) {
+    if (!target) return;
+    target->SetAlpha(shown ? 1.0f : 0.0f);
+    target->SetBlocksRaycasts(shown);
+    if (auto* button = target->GetComponent<Engine::UI::Button>()) button->SetInteractable(shown);
+}
 
 bool Grantable(const std::string& type) {
     using namespace GameRewardsNames;
@@ -51,8 +60,7 @@ void UIBanditRewardPopup::BuildTemplate(Engine::GameObject& rootObject, UIBandit
         popup._chestAnimations[k] = chests[k].opening;
         // Both wait hidden for SetData to choose one.
         popup._rewardButtons[k] = chests[k].chest->AddComponent<Engine::UI::CanvasGroup>();
-        popup._rewardButtons[k]->SetAlpha(0);
-        popup._rewardButtons[k]->SetBlocksRaycasts(false);
+        ShowTapTarget(popup._rewardButtons[k].Get(), false);
     }
     popup.root = parts.rewards;
     popup._tapOnTheChestText = parts.tapText;
@@ -67,10 +75,7 @@ void UIBanditRewardPopup::SetData(int level) {
     const auto balance = Core::Instance()->AssetBundlesLoader()->Get_AssaultOnVillageBalance(
         "BalanceSettings", "AssaultOnVillage_Balance");
     currentChestIndex = level == REWARD_LEVEL_A ? 0 : 1;
-    if (auto& button = _rewardButtons[static_cast<std::size_t>(currentChestIndex)]) {
-        button->SetAlpha(1);
-        button->SetBlocksRaycasts(true);
-    }
+    ShowTapTarget(_rewardButtons[static_cast<std::size_t>(currentChestIndex)].Get(), true);
     if (!balance) {
         Engine::Debug::LogError(kOwner +
                                 std::string("no balance \"AssaultOnVillage_Balance\": the chest is empty"));
@@ -111,10 +116,7 @@ Engine::Routine UIBanditRewardPopup::ChestAnimationRoutine(int index) {
         if (auto entry = _chestAnimations[k]->animationState().SetAnimation(0, kChestAnimation, false))
             length = entry->duration();
     }
-    if (_rewardButtons[k]) {
-        _rewardButtons[k]->SetAlpha(0);
-        _rewardButtons[k]->SetBlocksRaycasts(false);
-    }
+    ShowTapTarget(_rewardButtons[k].Get(), false);
     if (AudioManager::HasInstance()) AudioManager::Instance()->PlayDefaultUISound(AudioClipType::ChestOpen);
     co_await Engine::WaitForSeconds(length);
     if (_chestAnimations[k]) _chestAnimations[k]->gameObject().SetActive(false);

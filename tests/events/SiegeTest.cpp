@@ -251,3 +251,42 @@ TEST_F(SiegeTest, TheHudElementOpensTheMapOnceUnlocked) {
         EXPECT_EQ(hud->GetWindow<UIEventSiegePopup>()->IsWindowVisible(), unlocked);
     }
 }
+
+// The start screen and a siege chest left waiting in the save.
+class SiegeStartTest : public IslandFixture {
+protected:
+    // Starts with a chest waiting at that point of the run and steps past the start screen's checks.
+    void StartWaiting(int won, bool third) {
+        ASSERT_NO_FATAL_FAILURE(StartToHandOver());
+        progress->AssaultOnTheVillage_IsEnable = true;
+        progress->AssaultOnTheVillage_CurrentProgress = won;
+        progress->AssaultOnTheVillage_IsThirdLevelCompleted = third;
+        progress->isBanditRewardWaiting = true;
+        ASSERT_NO_FATAL_FAILURE(EnterIsland());
+        TestSupport::Step(1.0f / 30, 30);
+    }
+};
+
+// An untapped chest reopens at the next start with a freshly drawn pack, and pays once.
+TEST_F(SiegeStartTest, AnUntappedChestReopensWithAFreshPackAndPaysOnce) {
+    ASSERT_NO_FATAL_FAILURE(StartWaiting(3, false));
+    auto* chest = hud->GetWindow<UIBanditRewardPopup>();
+    ASSERT_TRUE(chest->IsWindowVisible());
+    ASSERT_EQ(chest->Rewards().size(), 2u);
+    const int coins = core->GameController()->GetCoins() + chest->Rewards()[0].amount;
+    const Engine::Ref<UIBanditRewardPopup> kept(chest);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return chest->IsWindowCompletelyOpen(); }, 600));
+    ASSERT_TRUE(TestSupport::Press(chest->gameObject(), "ChestTap"));
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !kept; }, 1200));
+    EXPECT_EQ(core->GameController()->GetCoins(), coins);
+    EXPECT_TRUE(progress->AssaultOnTheVillage_IsThirdLevelCompleted);
+    EXPECT_FALSE(progress->isBanditRewardWaiting);
+}
+
+// A waiting flag where no chest is due is a damaged save: cleared, logged, and nothing opens.
+TEST_F(SiegeStartTest, AWaitingFlagWithNoChestDueIsCleared) {
+    ASSERT_NO_FATAL_FAILURE(StartWaiting(2, false));
+    EXPECT_FALSE(hud->GetWindow<UIBanditRewardPopup>()->IsWindowVisible());
+    EXPECT_FALSE(progress->isBanditRewardWaiting);
+    EXPECT_TRUE(log->ContainsSubstring("a siege chest waits at progress 2"));
+}

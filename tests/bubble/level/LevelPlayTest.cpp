@@ -553,6 +553,8 @@ TEST_F(LevelPlayTest, EveryShippedSiegeLevelIsWonByTheScriptedAim) {
                 600, kStep));
             field = FieldController::Instance();
             gun = field->gun.Get();
+            ASSERT_EQ(field->levelNumber, level);
+            EXPECT_EQ(field->GoalKind() == Bubble::Target::TargetType::Bandit, level == 4);
             EXPECT_EQ(Play(), AutoPlayer::Result::Won)
                 << player->moves() << " moves, " << gun->StepsCount() << " left, "
                 << field->GetAllItems().size() << " cells";
