@@ -11,17 +11,19 @@
 #include "core/Core.h"
 #include "core/GameController.h"
 #include "core/interfaces/ILevelScene.h"
+#include "core/player_data/ProgressData.h"
+#include "core/player_data/StorageController.h"
 
 namespace Norvanes::Analytics {
 
 namespace {
 
-// Both sinks' quest event of the step, with the level context; the game analytics' spent currency may differ
-// from the back office's.
-void SendBoth(BackOfficeAnalytics::QuestContainer c, int devToDevSpent) {
+// Both sinks' quest event of the step, with the level context (at the player's bubble level unless given);
+// the game analytics' spent currency may differ from the back office's.
+void SendBoth(BackOfficeAnalytics::QuestContainer c, int devToDevSpent, std::optional<int> levelId = {}) {
     Core* core = Core::Instance();
     const auto task = LevelDataHelper::Get_LevelTaskObject(LevelDataHelper::Get_LevelType());
-    c.LevelId = core->GameController()->GetBubblesLevel();
+    c.LevelId = levelId.value_or(core->GameController()->GetBubblesLevel());
     c.LevelVer = task ? task->version : 0;
     c.LevelVerDate = task ? ParseIntOrZero(task->date) : 0;
     if (const ILevelScene* inPlay = core->Service<ILevelScene>(); inPlay && inPlay->IsABLevel())
@@ -78,6 +80,22 @@ void EventQuestAnalytics(const std::string& questId, const std::string& actionId
 
 void EventQuestAnalytics_Available(const std::string& questId) {
     EventQuestAnalytics(questId, BackOfficeAnalytics::QuestTaskActionIDs::AVAILABLE, 0);
+}
+
+void EventQuestAnalytics_Siege(const std::string& actionId, const std::optional<SiegeCoins>& coins) {
+    const int progress =
+        Core::Instance()->StorageController()->Progress()->AssaultOnTheVillage_CurrentProgress;
+    BackOfficeAnalytics::QuestContainer c;
+    c.TaskType = "event";
+    c.TaskId = "Bandits_" + std::to_string(progress);
+    c.TaskActionId = actionId;
+    if (coins) {
+        c.CurrencyType = 1;
+        c.CurrencyReceived = coins->amount;
+        c.Reward_1_Id = coins->packId;
+        c.Reward_1_Amount = 1;
+    }
+    SendBoth(std::move(c), 0, LevelDataHelper::Get_LevelId_ByLevelType());
 }
 
 }  // namespace Norvanes::Analytics

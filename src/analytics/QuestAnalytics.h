@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analytics/backoffice/Quest_Event.h"
@@ -28,5 +29,14 @@ void EventQuestAnalytics_Available(const std::string& questId);
 // A step of drakkar pack `packId` ("event" "Drakkar_<id>"): the back office gets the spent currency and
 // passes only with the Passed step, the game analytics always.
 void EventQuestAnalytics_Drakkar(int packId, const BackOfficeAnalytics::QuestDrakkarContainer& source);
+
+// The first coins reward of a siege chest: its pack's id and amount.
+struct SiegeCoins {
+    std::string packId;
+    int amount = 0;
+};
+// A step of the siege's run ("event" "Bandits_<progress>") at the analytics level of the level kind; a
+// chest's step carries its first coins reward.
+void EventQuestAnalytics_Siege(const std::string& actionId, const std::optional<SiegeCoins>& coins);
 
 }  // namespace Norvanes::Analytics

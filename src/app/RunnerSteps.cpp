@@ -19,11 +19,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "events/UIFindThePigPopup.h"
 #include "island/BuildingGameObject.h"
 #include "island/BuildingSkins.h"
 #include "island/CameraController.h"
+#include "island/CharacterInteract.h"
 #include "island/LocationController.h"
 #include "island/Locations.h"
+#include "island/MainCharacterAI.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "online/FacebookActions.h"
 #include "platform/Platform.h"
@@ -33,7 +36,6 @@
 #include "story/UIAreaRewardPopup.h"
 #include "story/UIChapterCompletedRewardPopup.h"
 #include "story/UICharacterDialogueWindow.h"
-#include "story/UIFindThePigPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UISpeedUpPopup.h"
 #include "ui/UIBaseWindow.h"
@@ -200,23 +202,46 @@ bool ScriptedTaps::FindTarget(const std::string& name, Engine::Vector2& screen) 
         screen = Engine::UI::RectTransformUtility::ScreenRect(object.transform()).center();
         if (FirstHitAt(object, screen)) return true;
     }
+    // An island character by its name, then a building.
+    for (CharacterInteract* interact : Engine::FindObjectsOfType<CharacterInteract>()) {
+        const MainCharacterAI* character = interact->targetCharacter
+                                               ? interact->targetCharacter.Get()
+                                               : interact->GetComponent<MainCharacterAI>();
+        if (!character || character->characterName != name || !interact->gameObject().activeInHierarchy())
+            continue;
+        const Engine::Vector3 at = character->transform().position();
+        return AimedAt(
+            interact->gameObject(), at,
+            [at] {
+                if (CameraController* camera = CameraController::Instance())
+                    camera->MoveCameraByTargetPosition(at, camera->defaultLerpValue);
+            },
+            screen);
+    }
     BuildingGameObject* building = Locations::FindBuildingByName(name);
     SkinObject* skin =
         building && building->gameObject().activeInHierarchy() ? building->GetCurrentBuildingSkin() : nullptr;
+    if (!skin || skin->data.spriteRenderersList.empty() || !skin->data.spriteRenderersList.front())
+        return false;
+    return AimedAt(
+        building->gameObject(), skin->data.spriteRenderersList.front()->transform().position(),
+        [building] { building->AimCamera(); }, screen);
+}
+
+bool ScriptedTaps::AimedAt(const Engine::GameObject& target, Engine::Vector3 at,
+                           const std::function<void()>& aim, Engine::Vector2& screen) {
     const CameraController* cameras = CameraController::Instance();
     const Engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
-    if (!skin || skin->data.spriteRenderersList.empty() || !skin->data.spriteRenderersList.front() || !camera)
-        return false;
-    // The camera goes to the building first, as a player would scroll to it.
+    if (!camera) return false;
+    // The camera goes to the target first, as a player would scroll to it.
     if (aimed_ < 0) {
-        building->AimCamera();
+        aim();
         aimed_ = 0;
     }
     if (++aimed_ < kAimFrames) return false;
-    const Engine::Vector3 at =
-        camera->WorldToScreenPoint(skin->data.spriteRenderersList.front()->transform().position());
-    screen = {at.x, at.y};
-    return FirstHitAt(building->gameObject(), screen);
+    const Engine::Vector3 point = camera->WorldToScreenPoint(at);
+    screen = {point.x, point.y};
+    return FirstHitAt(target, screen);
 }
 
 bool ScriptedTaps::Step(bool waiting) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +14,9 @@
 class ProgressData;
 
 namespace Engine {
+class GameObject;
 class WebRequest;
-}
+}  // namespace Engine
 
 namespace Game {
 
@@ -55,8 +57,9 @@ void FinishUploads(float dt);
 bool WindowsSettled();
 
 // --tap: once the island is up, the start screen gone and no cut-scene runs, each name in turn is waited
-// for, as an active button that takes taps or as an island building, and tapped through the pointer as a
-// player would: a button at its centre, a building once the camera is aimed at it. As a player, it waits
+// for, as an active button that takes taps, an island character or an island building, and tapped through
+// the pointer as a player would: a button at its centre, a character or a building once the camera is aimed
+// at it. As a player, it waits
 // for what is still coming (the social login's result), for the windows to settle and for the target to be
 // the first thing the pointer hits at its place, not covered by another window. Logs "[x] norvanes >> tap
 // NAME", or "no NAME to tap" after kTapWait seconds of frames, and goes on to the next.
@@ -77,6 +80,10 @@ public:
 private:
     // Where a player would tap the name now; false when nothing of that name takes a tap yet.
     bool FindTarget(const std::string& name, Engine::Vector2& screen);
+    // Aims the camera by `aim` once, waits kAimFrames, then gives where `at` is on the screen when `target`
+    // is the first thing hit there.
+    bool AimedAt(const Engine::GameObject& target, Engine::Vector3 at, const std::function<void()>& aim,
+                 Engine::Vector2& screen);
 
     std::vector<std::string> names_;
     float dt_;

@@ -72,7 +72,11 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
+#include "events/UIBanditRewardPopup.h"
 #include "events/UIChestReward.h"
+#include "events/UIEventSiegePopup.h"
+#include "events/UIEventSiegeWinPopup.h"
+#include "events/UIFindThePigPopup.h"
 #include "events/UIMysteriousChestPopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
@@ -127,7 +131,6 @@
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
-#include "story/UIFindThePigPopup.h"
 #include "story/UILivesInboxPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
@@ -328,6 +331,7 @@ private:
     Routine OneTimeOffer();
     Routine StoryRewards();
     Routine EventChests();
+    Routine Siege();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
@@ -605,6 +609,7 @@ Routine TourGuide::Walk() {
     co_await ThanksChest();
     co_await StoryRewards();
     co_await EventChests();
+    co_await Siege();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -1308,6 +1313,86 @@ Routine TourGuide::StoryRewards() {
         co_await CaptureWindow(name, *window);
         co_await Close(*window);
     }
+}
+
+// The siege's HUD element beside the pig's button; its map in play and with the third chest opening, that
+// chest's window, the reminder of the fifth chest and the fifth chest's window. Each chest is taken.
+Routine TourGuide::Siege() {
+    co_await CloseAll();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    UIGameController* hud = UIGameController::Instance();
+    if (!hud->Siege || !hud->Pig) {
+        Debug::LogError("[x] ScreenTour >> no siege element or pig button");
+        state->failed = true;
+        co_return;
+    }
+    progress->AssaultOnTheVillage_IsEnable = true;
+    progress->isFindThePigEnable = true;
+    hud->Siege->CheckEnabled();
+    hud->Pig->CheckEnabled();
+    {
+        Shot shot;
+        shot.caption = "the siege's element over the pig's button";
+        for (const Component* part :
+             {static_cast<const Component*>(hud->Siege.Get()), static_cast<const Component*>(hud->Pig.Get())})
+            for (const UI::Text* text : part->gameObject().GetComponentsInChildren<UI::Text>())
+                if (Shown(text->gameObject())) shot.texts.push_back(TextPart(*text));
+        co_await Capture("siege-element-and-pig-button", std::move(shot));
+    }
+    progress->AssaultOnTheVillage_CurrentProgress = 2;
+    progress->AssaultOnTheVillage_IsThirdLevelCompleted = false;
+    progress->AssaultOnTheVillage_IsFifthLevelCompleted = false;
+    co_await Tap(*ButtonNamed(hud->Siege->gameObject(), "Siege"));
+    const Ref<UIEventSiegePopup> map(hud->GetWindow<UIEventSiegePopup>());
+    const std::function<bool()> mapOpen = [map] { return map && map->IsWindowCompletelyOpen(); };
+    co_await Until(mapOpen, "the siege's map");
+    co_await CaptureWindow("siege-map", *map);
+    map->CloseWindow();
+    const std::function<bool()> mapGone = [map] { return !map; };
+    co_await Until(mapGone, "the close of the siege's map");
+
+    for (const int won : {3, 5}) {
+        progress->AssaultOnTheVillage_CurrentProgress = won;
+        progress->AssaultOnTheVillage_IsThirdLevelCompleted = won == 5;
+        if (won == 3) {
+            const Ref<UIEventSiegePopup> opening(hud->GetWindow<UIEventSiegePopup>());
+            opening->OpenWindow();
+            const std::function<bool()> chestShown = [opening] {
+                return !opening || (opening->_chestAnimations[0] &&
+                                    opening->_chestAnimations[0]->gameObject().activeSelf());
+            };
+            co_await Until(chestShown, "the siege map's chest");
+            co_await WaitForSeconds(UIEventSiegePopup::kChestSeconds / 2);
+            if (opening) co_await CaptureWindow("siege-map-chest-opening", *opening);
+        } else {
+            auto* reminder = hud->GetWindow<UIEventSiegeWinPopup>();
+            reminder->OpenWindow();
+            const Ref<UIEventSiegeWinPopup> shown(reminder);
+            const std::function<bool()> reminderOpen = [shown] {
+                return shown && shown->IsWindowCompletelyOpen();
+            };
+            co_await Until(reminderOpen, "the siege's reminder");
+            co_await CaptureWindow("siege-reminder", *reminder);
+            reminder->ClickOnGetButton();
+        }
+        const std::function<bool()> chestOpen = [] {
+            const UIBanditRewardPopup* open = OpenWindowOf<UIBanditRewardPopup>();
+            return open && open->IsWindowCompletelyOpen();
+        };
+        co_await Until(chestOpen, "the siege chest's window");
+        const Ref<UIBanditRewardPopup> chest(OpenWindowOf<UIBanditRewardPopup>());
+        co_await CaptureWindow(won == 3 ? "siege-chest-third" : "siege-chest-fifth", *chest);
+        // The chest shown of the two.
+        co_await Tap(
+            chest->_rewardButtons[static_cast<std::size_t>(chest->CurrentChestIndex())]->gameObject());
+        const std::function<bool()> chestGone = [chest] { return !chest; };
+        co_await Until(chestGone, "the close of the siege chest's window");
+        co_await CloseAll();
+    }
+    progress->AssaultOnTheVillage_IsEnable = false;
+    progress->isFindThePigEnable = false;
+    hud->Siege->CheckEnabled();
+    hud->Pig->CheckEnabled();
 }
 
 // Waits for the window's days and its opening, then takes its picture.

@@ -59,20 +59,15 @@ ChestRewardFlight::Flyers EventChestFlyers() {
     return flyers;
 }
 
-EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
-                                      const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap) {
-    constexpr float kHeight = 1300;
+EventChest AddEventChest(Engine::GameObject& root, UIBaseWindow& window, const EventChestLook& look,
+                         std::function<void(UIBaseWindow&)> onTap) {
     constexpr float kChestSide = 460;
-    ChestRewardItem::RegisterTemplate();
     if (!Engine::SkeletonData::Find(look.skeleton)) {
         auto data = std::make_shared<Engine::SkeletonData>();
         data->name = look.skeleton;
         data->animations.push_back({look.animation, look.animationSeconds, {}});
         Engine::SkeletonData::Register(std::move(data));
     }
-    WindowFrame::Frame(root, look.windowName, kHeight);
-    WindowFrame::Title(root, look.titleKey);
-    EventChestParts parts;
     Engine::GameObject* block =
         Child(root, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
               {kChestSide / 2, kChestSide / 2 + 60});
@@ -82,12 +77,24 @@ EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& wi
     Engine::UI::Text* open = PopupTemplates::AddLocalizedLabel(tap->gameObject(), "Label", "Hud.ChestOpen");
     PopupTemplates::Place(open->transform(), {0, 0}, {1, 0.2f});
     PopupTemplates::Style(*open, WindowFrame::kTextFont);
-    parts.chest = &tap->gameObject();
     Engine::GameObject* opening = Child(*block, "ChestOpening", {0, 0}, {1, 1});
     Picture(*opening, look.openPicture);
-    parts.opening = opening->AddComponent<Engine::SkeletonAnimation>();
-    parts.opening->SetSkeletonData(look.skeleton);
+    auto* animation = opening->AddComponent<Engine::SkeletonAnimation>();
+    animation->SetSkeletonData(look.skeleton);
     opening->SetActive(false);
+    return {&tap->gameObject(), animation};
+}
+
+EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
+                                      const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap) {
+    constexpr float kHeight = 1300;
+    ChestRewardItem::RegisterTemplate();
+    WindowFrame::Frame(root, look.windowName, kHeight);
+    WindowFrame::Title(root, look.titleKey);
+    EventChestParts parts;
+    const EventChest chest = AddEventChest(root, window, look, std::move(onTap));
+    parts.chest = chest.chest;
+    parts.opening = chest.opening;
     parts.rewards =
         Child(root, "Rewards", {0, 0.5f}, {1, 0.5f}, {WindowFrame::kSide, -300}, {-WindowFrame::kSide, 20});
     parts.tapText =

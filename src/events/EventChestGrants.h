@@ -40,6 +40,14 @@ struct EventChestParts {
     Engine::GameObject* flightParent = nullptr;  // the HUD parts the flight lifts go here
     ChestRewardFlight::Flyers flyers;
 };
+// A closed chest, the tap target running `onTap`, over its opening chest, hidden until the tap.
+struct EventChest {
+    Engine::GameObject* chest = nullptr;
+    Engine::SkeletonAnimation* opening = nullptr;
+};
+// Adds a chest of that look in the window's middle.
+EventChest AddEventChest(Engine::GameObject& root, UIBaseWindow& window, const EventChestLook& look,
+                         std::function<void(UIBaseWindow&)> onTap);
 // Builds the window on `root`: the frame and title, the closed chest whose tap runs `onTap`, the opening
 // chest, the rewards' row and the "tap on the chest" band.
 EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,

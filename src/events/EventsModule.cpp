@@ -14,6 +14,7 @@
 #include "events/UIChestReward.h"
 #include "events/UIEventSiegePopup.h"
 #include "events/UIEventSiegeWinPopup.h"
+#include "events/UIFindThePigPopup.h"
 #include "events/UIMysteriousChestPopup.h"
 #include "events/UITheTowerOfLevelsPopup.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
@@ -25,20 +26,12 @@
 void EventsModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIChestReward>(UIChestReward::BuildTemplate);
     windows.AddIslandWindow<UITowerOfLevelsRewardPopup>(UITowerOfLevelsRewardPopup::BuildTemplate);
-    windows.AddIslandWindow<UIEventSiegeWinPopup>();
-    windows.AddIslandWindow<UIBanditRewardPopup>();
+    windows.AddIslandWindow<UIEventSiegeWinPopup>(UIEventSiegeWinPopup::BuildTemplate);
+    windows.AddIslandWindow<UIBanditRewardPopup>(UIBanditRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIMysteriousChestPopup>(UIMysteriousChestPopup::BuildTemplate);
     windows.AddIslandWindow<UITheTowerOfLevelsPopup>(UITheTowerOfLevelsPopup::BuildTemplate);
-    windows.AddIslandWindow<UIEventSiegePopup>([](Engine::GameObject& root, UIEventSiegePopup& popup) {
-        for (int i = 0; i < UIEventSiegePopup::kCheckpoints; ++i) {
-            Engine::GameObject* object =
-                Engine::GameObject::Create("Checkpoint" + std::to_string(i + 1), &root.transform());
-            auto* checkpoint = object->AddComponent<UISiegeMapCheckpoint>();
-            checkpoint->_activeCheckpoint = Engine::GameObject::Create("Active", &object->transform());
-            checkpoint->_pathPiece = Engine::GameObject::Create("Path", &object->transform());
-            popup._checkpoints.emplace_back(checkpoint);
-        }
-    });
+    windows.AddIslandWindow<UIEventSiegePopup>(UIEventSiegePopup::BuildTemplate);
+    windows.AddIslandWindow<UIFindThePigPopup>(UIFindThePigPopup::BuildTemplate);
 }
 
 namespace {
@@ -48,6 +41,16 @@ constexpr float kChestWidget = 200;
 
 ProgressData& Progress() {
     return *Core::Instance()->StorageController()->Progress();
+}
+
+// The button goes with the HUD's bottom elements while its flag is set.
+void GoWithBottomElements(UIGameController& hud, Engine::Ref<Engine::UI::CanvasGroup> group,
+                          bool ProgressData::*flag) {
+    hud.handlers.bottomShown.Subscribe([group, flag](bool shown) {
+        if (!group || !(Progress().*flag)) return;
+        group->SetAlpha(shown ? 1.0f : 0.0f);
+        group->SetBlocksRaycasts(shown);
+    });
 }
 
 }  // namespace
@@ -75,20 +78,23 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
         },
         "GPButton");
     slots.Add(
+        "hud.bottom", "Siege",
+        [](Engine::Transform* bottom) {
+            Engine::GameObject* siege = Engine::GameObject::Create("Siege", bottom);
+            UIGameController& hud = HudParts::Hud(*bottom);
+            hud.Siege = siege->AddComponent<SiegeUI>();
+            SiegeUI::Build(*siege, *hud.Siege);
+            GoWithBottomElements(hud, hud.Siege->group, &ProgressData::AssaultOnTheVillage_IsEnable);
+        },
+        "Facebook");
+    slots.Add(
         "hud.bottom", "Pig",
         [](Engine::Transform* bottom) {
             Engine::GameObject* pig = Engine::GameObject::Create("Pig", bottom);
-            pig->AddComponent<Engine::UI::CanvasGroup>();
             UIGameController& hud = HudParts::Hud(*bottom);
             hud.Pig = pig->AddComponent<FindThePigUI>();
-            // The pig goes with the bottom elements while the save has it.
-            hud.handlers.bottomShown.Subscribe([pig = Engine::Ref<Engine::GameObject>(pig)](bool shown) {
-                if (!pig || !Progress().isFindThePigEnable) return;
-                if (auto* group = pig->GetComponent<Engine::UI::CanvasGroup>()) {
-                    group->SetAlpha(shown ? 1.0f : 0.0f);
-                    group->SetBlocksRaycasts(shown);
-                }
-            });
+            FindThePigUI::Build(*pig, *hud.Pig);
+            GoWithBottomElements(hud, hud.Pig->group, &ProgressData::isFindThePigEnable);
         },
         "Facebook");
     slots.Add(
@@ -106,6 +112,10 @@ void EventsModule::OnIslandArrived(IslandArrival& arrival) {
     arrival.Add("chest", [](IslandArrival&) {
         if (UIGameController* hud = UIGameController::Instance(); hud && hud->chest)
             hud->chest->UpdateValues();
+    });
+    arrival.Add("siege", [](IslandArrival&) {
+        if (UIGameController* hud = UIGameController::Instance(); hud && hud->Siege)
+            hud->Siege->CheckEnabled();
     });
     arrival.Add("find the pig", [](IslandArrival&) {
         if (UIGameController* hud = UIGameController::Instance(); hud && hud->Pig) hud->Pig->CheckEnabled();

@@ -293,10 +293,12 @@ void MainCharacterAI::OnPigClick() {
     LocationController* island = Island();
     if (island) {
         const std::string chapter = CurrentChapterId();
-        const char* graph = chapter == "port"     ? "PigFound_Loc3"
-                            : chapter == "farm"   ? "PigFound_Loc4"
-                            : chapter == "market" ? "PigFound_Loc5"
-                                                  : nullptr;
+        const char* graph = chapter == "training"   ? "PigFound_Loc1"
+                            : chapter == "townhall" ? "PigFound_Loc2"
+                            : chapter == "port"     ? "PigFound_Loc3"
+                            : chapter == "farm"     ? "PigFound_Loc4"
+                            : chapter == "market"   ? "PigFound_Loc5"
+                                                    : nullptr;
         if (graph) island->ActionManager()->ReadWithPlainQuest(graph, true);
         island->ActionManager()->DoStart();
     }

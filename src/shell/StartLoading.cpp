@@ -22,6 +22,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Screen.h"
 #include "events/UIBanditRewardPopup.h"
+#include "events/UIEventSiegePopup.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
@@ -239,9 +240,18 @@ void StartLoading::ShowPendingRewards() {
         coinsReward(balance ? balance->Get_Reward() : kUpdateRewardFallback, "update");
     }
     if (progress->isPigRewardWaiting) coinsReward(kPigReward, "find_the_pig");
-    if (progress->isBanditRewardWaiting)
-        if (auto* popup = hud->GetWindow<UIBanditRewardPopup>()) {
-            popup->SetData(progress->AssaultOnTheVillage_CurrentProgress);
+    if (progress->isBanditRewardWaiting) {
+        const int siege = progress->AssaultOnTheVillage_CurrentProgress;
+        if (!UIEventSiegePopup::IsChestDue(siege)) {
+            // A damaged save: no chest is due at that progress, so there is nothing to reopen.
+            Engine::Debug::LogError("[x] StartLoading >> a siege chest waits at progress " +
+                                    std::to_string(siege) +
+                                    " with no chest due there: the waiting flag is cleared");
+            progress->isBanditRewardWaiting = false;
+            Core::Instance()->StorageController()->SaveAll();
+        } else if (auto* popup = hud->GetWindow<UIBanditRewardPopup>()) {
+            popup->SetData(siege);
             popup->OpenWindow();
         }
+    }
 }

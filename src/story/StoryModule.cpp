@@ -27,7 +27,6 @@
 #include "story/UICharacterDialogueWindow.h"
 #include "story/UIDayCompletedRewardPopup.h"
 #include "story/UIFewMomentsLater.h"
-#include "story/UIFindThePigPopup.h"
 #include "story/UILivesInboxPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "story/UIQuestNotificationController.h"
@@ -61,7 +60,6 @@ void StoryModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIShareScreenArea>(UIShareScreenArea::BuildTemplate);
     windows.AddIslandWindow<UISharingPopup>(UISharingPopup::BuildTemplate);
     windows.AddIslandWindow<UIObjectUnlockedPopup>(UIObjectUnlockedPopup::BuildTemplate);
-    windows.AddIslandWindow<UIFindThePigPopup>(UIFindThePigPopup::BuildTemplate);
     windows.AddIslandWindow<UIChapterCompletedRewardPopup>(UIChapterCompletedRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UIDayCompletedRewardPopup>(UIDayCompletedRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UILivesInboxPopup>(UILivesInboxPopup::BuildTemplate);

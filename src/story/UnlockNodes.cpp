@@ -11,12 +11,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "events/EventsHudButtons.h"
+#include "events/UIFindThePigPopup.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/ShopController.h"
 #include "online/Achievements.h"
 #include "story/NodeServices.h"
-#include "story/UIFindThePigPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
 #include "ui/UIGameController.h"
 

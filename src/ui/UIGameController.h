@@ -28,6 +28,7 @@ class BuildingGameObject;
 class ChestUI;
 class CrossPromoSettings;
 class FindThePigUI;
+class SiegeUI;
 namespace Norvanes::InterfaceAnimations {
 class IconsAnimationsController;
 }
@@ -251,6 +252,7 @@ public:
     // The new-task cards.
     Engine::Ref<UIQuestNotificationController> notController;
     Engine::Ref<FindThePigUI> Pig;
+    Engine::Ref<SiegeUI> Siege;
     Engine::Ref<UILocationFacebookButton> FacebookButton;
     Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
     Engine::Ref<UIOfferSaleButton> OfferSaleButton;

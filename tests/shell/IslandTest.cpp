@@ -117,8 +117,8 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
     } bars[] = {
         {"Top", {"Hearts", "Currencies", "Chest", "GPButton", "Settings"}},
         {"Bottom",
-         {"Journal", "PlayButton", "Pig", "Facebook", "FbLoginReminder", "AllLevelComplete", "OfferSale",
-          "AdButton", "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons",
+         {"Journal", "PlayButton", "Siege", "Pig", "Facebook", "FbLoginReminder", "AllLevelComplete",
+          "OfferSale", "AdButton", "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons",
           "CrossPromo"}},
     };
     for (const auto& bar : bars) {

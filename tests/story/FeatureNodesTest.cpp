@@ -11,6 +11,7 @@
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/GameObject.h"
+#include "events/EventsHudButtons.h"
 #include "island/BuildingData.h"
 #include "island/CameraController.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -188,6 +189,10 @@ TEST_F(FeatureNodesTest, ThePigsRewardIsReportedBeforeItsPopupOpens) {
     EXPECT_EQ(popup.Coins, 70);
     EXPECT_EQ(popup.SourceId(), "find_the_pig");
     EXPECT_FALSE(progress->isFindThePigEnable);
+    // The HUD's button is hidden at once.
+    ASSERT_TRUE(hud->Pig);
+    EXPECT_FALSE(hud->Pig->group->blocksRaycasts());
+    EXPECT_FLOAT_EQ(hud->Pig->group->alpha(), 0.0f);
 }
 
 // The speed-up popup is offered for a timed quest only, also by a skipped node.

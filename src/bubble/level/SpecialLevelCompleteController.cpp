@@ -202,6 +202,8 @@ Engine::Routine SpecialLevelCompleteController::DelayedVisuals_SailingTab(
 }
 
 void SpecialLevelCompleteController::ActionsOnComplete_Bandits() {
+    ++_storageController->Progress()->AssaultOnTheVillage_CurrentProgress;
+    _storageController->SaveAll();
     StartOnIsland(DelayOpen_Bandits(), "DelayOpen_Bandits");
 }
 

@@ -335,14 +335,15 @@ TEST_F(LevelFollowUpTest, AWonSiegeLevelLightsTheMapsCheckpointsInTwoSteps) {
         std::vector<bool> first, then;
     };
     const Case cases[] = {
-        {2, {true, false, false, false, false}, {true, true, false, false, false}},
-        {1, {false, false, false, false, false}, {true, false, false, false, false}},
-        {9, {true, true, true, true, true}, {true, true, true, true, true}},
+        {1, {true, false, false, false, false}, {true, true, false, false, false}},
+        {0, {false, false, false, false, false}, {true, false, false, false, false}},
+        {8, {true, true, true, true, true}, {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.progress);
         progress->AssaultOnTheVillage_CurrentProgress = c.progress;
         Arrive(AdvancedType::Bandit);
+        EXPECT_EQ(progress->AssaultOnTheVillage_CurrentProgress, c.progress + 1) << "the win is counted";
         Wait(1.2f);
         EXPECT_FALSE(SiegeShown());
         Wait(0.1f);

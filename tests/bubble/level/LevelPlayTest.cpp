@@ -538,6 +538,32 @@ TEST_F(LevelPlayTest, EveryShippedMainLevelIsWonByTheScriptedAim) {
     }
 }
 
+// Every shipped siege level, day by day, is won within its moves, the fifth's bandit boss with them.
+TEST_F(LevelPlayTest, EveryShippedSiegeLevelIsWonByTheScriptedAim) {
+    core->isAdvancedLevels = true;
+    core->GameController()->LevelType = AdvancedType::Bandit;
+    for (int day = 1; day <= 6; ++day) {
+        for (int level = 0; level < 5; ++level) {
+            SCOPED_TRACE("day " + std::to_string(day) + " level " + std::to_string(level));
+            core->GameController()->idOfTrick = day;
+            core->GameController()->advancedLevelNum = level;
+            core->GameController()->StartBubbleLevel();
+            ASSERT_TRUE(TestSupport::StepUntil(
+                [] { return FieldController::Instance() && FieldController::Instance()->isFieldReady(); },
+                600, kStep));
+            field = FieldController::Instance();
+            gun = field->gun.Get();
+            ASSERT_EQ(field->levelNumber, level);
+            EXPECT_EQ(field->GoalKind() == Bubble::Target::TargetType::Bandit, level == 4);
+            EXPECT_EQ(Play(), AutoPlayer::Result::Won)
+                << player->moves() << " moves, " << gun->StepsCount() << " left, "
+                << field->GetAllItems().size() << " cells";
+            Engine::Destroy(player);
+            ASSERT_NO_FATAL_FAILURE(LeaveLevel());
+        }
+    }
+}
+
 // A level that gives a booster free is played with it once, through its button, where it blasts most.
 TEST_F(LevelPlayTest, TheAimPlaysTheFreeBoosterOfItsLevel) {
     const std::pair<int, const char*> levels[] = {{NORVANES_BOLT_FREE_ON_LVL, "NorvanesBolt"},

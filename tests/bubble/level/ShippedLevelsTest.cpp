@@ -193,4 +193,21 @@ TEST_F(ShippedLevelsTest, EveryDrakkarLevelLoadsAndLeavesRoomToWin) {
     EXPECT_EQ(seen, 7);
 }
 
+// Each siege day's folder holds its levels 0 to 4, each winnable; the fifth is a bandit boss's.
+TEST_F(ShippedLevelsTest, EverySiegeLevelLoadsAndLeavesRoomToWin) {
+    const fs::path days = kMainLevels.parent_path() / "BanditLevelTask";
+    for (int day = 1; day <= 6; ++day) {
+        const fs::path folder = days / std::to_string(day);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5) << folder;
+        for (int number = 0; number < 5; ++number) {
+            const fs::path file = folder / (std::to_string(number) + ".asset");
+            ASSERT_TRUE(fs::exists(file)) << file;
+            ExpectWinnable(file, number);
+            const auto task =
+                Engine::FromJson<LevelTaskObject>(*Engine::ParseJson(*Engine::Files::ReadText(file)));
+            EXPECT_EQ(task->type == Bubble::Target::TargetType::Bandit, number == 4) << file;
+        }
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "story/UIFindThePigPopup.h"
+#include "events/UIFindThePigPopup.h"
 
 #include "core/settings/Constants.h"
 #include "ui/PopupTemplates.h"
@@ -8,6 +8,8 @@ void UIFindThePigPopup::BuildTemplate(Engine::GameObject& root, UIFindThePigPopu
                                       Constants::LOCALIZATION_SHEET_COMMON);
     PopupTemplates::AddLocalizedLabel(root, "Text", "FindThePigPopup.Text",
                                       Constants::LOCALIZATION_SHEET_COMMON);
+    popup._rewardCountText = PopupTemplates::AddLocalizedLabel(root, "RewardCount", "FindThePigPopup.Reward",
+                                                               Constants::LOCALIZATION_SHEET_COMMON);
     PopupTemplates::AddCloseButton(
         root, popup, [](UIBaseWindow& window) { static_cast<UIFindThePigPopup&>(window).CloseWindow(); });
 }
