@@ -378,6 +378,8 @@ void BuildShopTab(UIJournal_ShopTab& shop) {
         subtab->_scrollRect = list->AddComponent<Engine::UI::ScrollRect>();
         subtab->_scrollRect->SetHorizontal(false);
         Engine::GameObject* content = AddPart(list->transform(), "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0});
+        // Grows down from the list's top as rows come.
+        content->transform().SetPivot({0.5f, 1});
         subtab->_scrollRect->SetContent(&content->transform());
         subtab->_parentForElement = content;
         object->SetActive(false);

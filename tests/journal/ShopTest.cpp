@@ -106,6 +106,27 @@ protected:
     int writes = 0;
 };
 
+// The shipped catalogue: each item's picture and its title in every language; the tent's skin at its
+// price. (The drakkars' "L2_Drakkar" comes with the town's ship.)
+TEST_F(ShopTest, TheShippedCatalogueHasItsPicturesAndTitles) {
+    ASSERT_FALSE(catalogue.empty());
+    const auto tent = std::find_if(catalogue.begin(), catalogue.end(),
+                                   [](const ShopItem& item) { return item.Id() == "shop_tent_2"; });
+    ASSERT_NE(tent, catalogue.end());
+    EXPECT_EQ(tent->UnlockBuildingsContainer().BuildingName, "L1_Tent");
+    EXPECT_EQ(tent->UnlockBuildingsContainer().SkinId, 3);
+    EXPECT_EQ(tent->Price().value, 250);
+    for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {
+        ASSERT_TRUE(Language::SwitchLanguage(language));
+        for (const ShopItem& item : catalogue) {
+            SCOPED_TRACE(language + " " + item.Id());
+            EXPECT_TRUE(Language::Has(item.Title(), "UI"));
+            EXPECT_EQ(Shop::CustomizationSprite(item.Icon(), "test"), item.Icon());
+        }
+    }
+    ASSERT_TRUE(Language::SwitchLanguage("EN"));
+}
+
 // A fresh save lists each type in catalogue order without making a record; unlocked and bought items follow
 // the locked ones, equal statuses keeping their order.
 TEST_F(ShopTest, TypeListsSortByStatusAndReadingAddsNoRecord) {
