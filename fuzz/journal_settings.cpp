@@ -1,32 +1,57 @@
-// The drakkar settings, read as the bundle's ".asset" file and checked whole or refused: an accepted one
-// passes its check again, numbers its packs 1, 2, … in order and the controller's lookups answer from it.
+// The journal's settings, each read as the bundle's ".asset" file and checked whole or refused: accepted
+// drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
+// catalogue passes its check again, its items of a known type with distinct ids.
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "journal/DrakkarSettings.h"
+#include "journal/ShopSettings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fuzz::Init();
-    static const bool registered = [] {
-        Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
-        return true;
-    }();
-    (void)registered;
-    const auto asset =
-        Engine::AssetTypes::Make("DrakkarSettings.asset", std::string(Fuzz::AsText(data, size)), "fuzz");
-    const auto* settings = dynamic_cast<const Drakkar::DrakkarSettings*>(asset.get());
-    if (!settings) return 0;
-    FUZZ_CHECK(settings->Check().empty());
+namespace {
+
+void CheckDrakkars(const Drakkar::DrakkarSettings& settings) {
+    FUZZ_CHECK(settings.Check().empty());
     int id = 0;
-    for (const Drakkar::DrakkarPack& pack : settings->Packs()) {
+    for (const Drakkar::DrakkarPack& pack : settings.Packs()) {
         FUZZ_CHECK(pack.PackId() == ++id);
         FUZZ_CHECK(pack.SailingTimeInSeconds() >= 0 && pack.SpeedupCostInCoins() >= 0);
         FUZZ_CHECK(!pack.Levels().empty());
         for (const auto& reward : pack.RewardContainers())
             FUZZ_CHECK(reward.Amount > 0 && !reward.Reward.empty());
     }
+}
+
+void CheckShop(const Shop::ShopSettings& settings) {
+    using Norvanes::Journal::Shop::ShopItemType;
+    FUZZ_CHECK(settings.Check().empty());
+    std::set<std::string> ids;
+    for (const Shop::ShopItem& item : settings.ShopItems()) {
+        FUZZ_CHECK(item.Type() == ShopItemType::Buildings || item.Type() == ShopItemType::Drakkar);
+        FUZZ_CHECK(ids.insert(item.Id()).second);
+        FUZZ_CHECK(item.Price().value >= 0);
+        FUZZ_CHECK(item.UnlockBuildingsContainer().SkinId >= 1);
+        FUZZ_CHECK(item.UnlockBuildingsContainer().CameraZoom > 0);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Fuzz::Init();
+    static const bool registered = [] {
+        Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
+        Engine::AssetTypes::Register<Shop::ShopSettings>();
+        return true;
+    }();
+    (void)registered;
+    const std::string text(Fuzz::AsText(data, size));
+    const auto asset = Engine::AssetTypes::Make("JournalSettings.asset", text, "fuzz");
+    if (const auto* drakkars = dynamic_cast<const Drakkar::DrakkarSettings*>(asset.get()))
+        CheckDrakkars(*drakkars);
+    if (const auto* shop = dynamic_cast<const Shop::ShopSettings*>(asset.get())) CheckShop(*shop);
     return 0;
 }

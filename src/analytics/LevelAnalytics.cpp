@@ -463,9 +463,10 @@ void LevelAnalytics::SpecialOfferBought(const GameController& game, const std::s
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
-void LevelAnalytics::LocationItemBought(const GameController& game, const std::string& itemId, int price) {
+void LevelAnalytics::LocationItemBought(const GameController& game, const std::string& itemId, int price,
+                                        const char* source) {
     if (price <= 0) return;
-    CoinsSpent(game, kLocation, itemId, 1, price);
+    CoinsSpent(game, source, itemId, 1, price);
     auto c = CoinsMovement(game, price, "spend", itemId, kLocation);
     c.IsSkipedLevelId = false;
     analytics_.BackOffice()->ProductMovement()->Send(c);

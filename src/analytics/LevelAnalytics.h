@@ -83,8 +83,10 @@ public:
     // other than coins, the boosters and endless hearts; no received report or accrual for 0 or less).
     void PurchaseRewardPaid(const GameController& game, RewardType kind, int amount,
                             const std::string& productKey, const std::string& sourceTypeId);
-    // A skin of an island building bought for coins (nothing for a free one).
-    void LocationItemBought(const GameController& game, const std::string& itemId, int price);
+    // A skin of an island building bought for coins, at a building or in the shop (source "shop"); nothing
+    // for a free one.
+    void LocationItemBought(const GameController& game, const std::string& itemId, int price,
+                            const char* source = "location");
     // A drakkar's voyage ended for coins (nothing for a free one): the spend, its purchase and the movement.
     void DrakkarSpeedupBought(const GameController& game, int packId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'

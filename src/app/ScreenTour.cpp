@@ -93,6 +93,7 @@
 #include "island/UIDialogueBubble.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/ShopController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UINotEnoughRunesPopup.h"
@@ -1303,7 +1304,14 @@ Routine TourGuide::StoryRewards() {
     day->day = 1;
     day->OpenPopup([](PopupCallbackParameters) {});
     for (const auto& [window, name] : popups) {
-        if (window == unlocked) unlocked->OpenWindow({"Tent_Blue", "Boat_Red"}, [] {});
+        if (window == unlocked) {
+            const Shop::ShopController* shop = Core::Instance()->ShopController();
+            std::vector<const Shop::ShopItem*> items;
+            for (const char* id : {"shop_tent_2", "shop_well_2"})
+                if (const Shop::ShopItem* item = shop->GetShopItemById(id)) items.push_back(item);
+            unlocked->Init();
+            unlocked->OpenWindow(std::move(items), [] {});
+        }
         if (window == pig) pig->OpenWindow();
         const Ref<UIBaseWindow> shown(window);
         const std::function<bool()> opened = [shown] {

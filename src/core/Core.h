@@ -34,7 +34,9 @@ class TooltipsController;
 }
 class DrakkarPacksController;
 class BuildingSettingsController;
+namespace Shop {
 class ShopController;
+}  // namespace Shop
 class SouvinirsController;
 class MessagesManager;
 class SceneLoader;
@@ -94,7 +96,7 @@ public:
     ::BuildingSettingsController* BuildingSettingsController() const {
         return services_.Get<::BuildingSettingsController>();
     }
-    ::ShopController* ShopController() const { return services_.Get<::ShopController>(); }
+    Shop::ShopController* ShopController() const { return services_.Get<Shop::ShopController>(); }
     ::SouvinirsController* SouvinirsController() const { return services_.Get<::SouvinirsController>(); }
     ::MessagesManager* MessagesManager() const { return services_.Get<::MessagesManager>(); }
     ::SceneLoader* SceneLoader() const { return services_.Get<::SceneLoader>(); }

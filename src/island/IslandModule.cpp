@@ -59,6 +59,7 @@
 #include "island/PassersController.h"
 #include "island/PassersData.h"
 #include "island/PathfinderManager.h"
+#include "island/ShopIsland.h"
 #include "island/SpriteRenderersCache.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -164,12 +165,13 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<BuildingSettingsController>(
         "BuildingSettingsController",
         [](ServiceRegistry&) { return std::make_unique<BuildingSettingsController>(); },
-        ServiceRegistry::Before<ShopController>(),
+        ServiceRegistry::Before<Shop::ShopController>(),
         [](BuildingSettingsController& settings, ServiceRegistry& registry) {
             settings.Init();
             registry.Trace("BuildingSettingsController.Init");
         });
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
+    services.Provide<Shop::IShopIsland>({}, [](ServiceRegistry&) { return std::make_unique<ShopIsland>(); });
 }
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
@@ -25,6 +26,7 @@
 #include "journal/SouvinirsController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
+#include "journal/UIJournal_ShopTab.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -162,7 +164,8 @@ void AddLockedCover(JournalTabBase& tab) {
 }
 
 Engine::GameObject* AddPart(Engine::Transform& parent, const char* name, Engine::Vector2 anchorMin,
-                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
+                            Engine::Vector2 anchorMax, Engine::Vector2 offsetMin = {0, 0},
+                            Engine::Vector2 offsetMax = {0, 0}) {
     Engine::GameObject* part = Engine::GameObject::Create(name, &parent);
     part->transform().MakeRect();
     PopupTemplates::Place(part->transform(), anchorMin, anchorMax, offsetMin, offsetMax);
@@ -328,6 +331,128 @@ void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournal
                    kClosed, [subtab = Engine::Ref<UIEnchancement_Market>(markets)] {
                        if (subtab) subtab->OnButtonClick_MarketSubtab();
                    });
+// A shop item's row: its picture, its title over its price, and the buy button with the price, or the owned
+// mark in its place.
+void BuildShopItemElement(Engine::GameObject& root) {
+    using Norvanes::Journal::Shop::UIShopItemElement;
+    constexpr float kIconSize = 190;
+    constexpr float kBuyWidth = 250;
+    constexpr int kPriceFont = 36;
+    root.transform().MakeRect();
+    PopupTemplates::AddPanel(root, "shop_item");
+    auto* element = root.AddComponent<UIShopItemElement>();
+    Engine::GameObject* icon = AddPart(root.transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {16, -kIconSize / 2},
+                                       {16 + kIconSize, kIconSize / 2});
+    element->_icon = icon->AddComponent<Engine::UI::Image>();
+    element->_icon->SetPreserveAspect(true);
+    element->_icon->SetRaycastTarget(false);
+    const float textLeft = 32 + kIconSize;
+    element->_title = PopupTemplates::Style(
+        *AddPart(root.transform(), "Title", {0, 0.5f}, {1, 1}, {textLeft, 0}, {-kBuyWidth - 32, -8})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    // The price with its word, under the title.
+    Engine::GameObject* price =
+        AddPart(root.transform(), "Price", {0, 0}, {1, 0.5f}, {textLeft, 8}, {-kBuyWidth - 32, 0});
+    Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*price, "Word", "JournalShop.Price");
+    word->transform().MakeRect();
+    PopupTemplates::Place(word->transform(), {0, 0}, {0.6f, 1});
+    PopupTemplates::Style(*word, kPriceFont, Engine::UI::TextAnchor::MiddleLeft);
+    element->_inactivePrice = PopupTemplates::Style(
+        *AddPart(price->transform(), "Value", {0.6f, 0}, {1, 1})->AddComponent<Engine::UI::Text>(),
+        kPriceFont, Engine::UI::TextAnchor::MiddleLeft);
+    // The buy button shows the price too; the owned mark stands in its place.
+    Engine::GameObject* buy =
+        AddPart(root.transform(), "Buy", {1, 0.5f}, {1, 0.5f}, {-kBuyWidth - 16, -60}, {-16, 60});
+    buy->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [self = Engine::Ref<UIShopItemElement>(element)] {
+            if (self) self->OnButtonClick_Buy();
+        });
+    PopupTemplates::DressRow(*buy);
+    Engine::UI::Text* buyWord = PopupTemplates::AddLocalizedLabel(*buy, "Text", "JournalShop.Buy");
+    buyWord->transform().MakeRect();
+    PopupTemplates::Place(buyWord->transform(), {0, 0.5f}, {1, 1});
+    PopupTemplates::Style(*buyWord, kPriceFont);
+    element->_price = PopupTemplates::Style(
+        *AddPart(buy->transform(), "Coins", {0, 0}, {1, 0.5f})->AddComponent<Engine::UI::Text>(), kPriceFont);
+    element->_objectButtonBuy = buy;
+    Engine::UI::Text* bought = PopupTemplates::AddLocalizedLabel(root, "Bought", "JournalShop.Bought");
+    bought->transform().MakeRect();
+    PopupTemplates::Place(bought->transform(), {1, 0.5f}, {1, 0.5f}, {-kBuyWidth - 16, -60}, {-16, 60});
+    PopupTemplates::Style(*bought, kHeaderFont);
+    bought->gameObject().SetActive(false);
+    element->_objectButtonBought = &bought->gameObject();
+}
+
+// The shop tab: its two subtab buttons side by side at the top, each subtab with its name in its button's
+// place while it is open and its scrolling list below; the cover of an empty subtab over the list.
+void BuildShopTab(UIJournal_ShopTab& shop) {
+    using Norvanes::Journal::Shop::UIShopTab_Subtab;
+    constexpr float kStrip = 110;
+    Engine::Transform& tab = shop.transform();
+    Engine::GameObject* strip = AddPart(tab, "Subtabs", {0, 1}, {1, 1}, {0, -kStrip}, {0, 0});
+    struct Face {
+        const char* button;
+        const char* subtab;
+        const char* key;
+        NotificationsNames badge;
+        Engine::Ref<UIShopTab_Subtab> UIJournal_ShopTab::*field;
+        void (UIJournal_ShopTab::*click)();
+        float left;
+        float right;
+    };
+    const Face faces[] = {
+        {"Buildings-Btn", "BuildingsSubtab", "JournalShop.Buildings", NotificationsNames::BuildingsButton,
+         &UIJournal_ShopTab::_subtabBuildings, &UIJournal_ShopTab::OnButtonClick_Buildings, 0, 0.5f},
+        {"Drakkar-Btn", "DrakkarSubtab", "JournalShop.Drakkar", NotificationsNames::DrakkarButton,
+         &UIJournal_ShopTab::_subtabDrakkar, &UIJournal_ShopTab::OnButtonClick_Drakkar, 0.5f, 1},
+    };
+    const Engine::Ref<UIJournal_ShopTab> owner(&shop);
+    for (const Face& face : faces) {
+        Engine::GameObject* object = AddPart(tab, face.subtab, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        auto* subtab = object->AddComponent<UIShopTab_Subtab>();
+        // Its name where its button stands, framed as the open one.
+        Engine::GameObject* header = AddPart(object->transform(), "Header", {face.left, 1}, {face.right, 1},
+                                             {kTabGap / 2, -kStrip}, {-kTabGap / 2, 0});
+        PopupTemplates::AddPanel(*header, "tab_selected")->SetRaycastTarget(false);
+        Engine::UI::Text* name = PopupTemplates::AddLocalizedLabel(*header, "Text", face.key);
+        name->transform().MakeRect();
+        PopupTemplates::Fill(name->transform());
+        PopupTemplates::Style(*name, kHeaderFont);
+        Engine::GameObject* list =
+            AddPart(object->transform(), "List", {0, 0}, {1, 1}, {0, 0}, {0, -kStrip - 20});
+        subtab->_scrollRect = list->AddComponent<Engine::UI::ScrollRect>();
+        subtab->_scrollRect->SetHorizontal(false);
+        Engine::GameObject* content = AddPart(list->transform(), "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0});
+        // Grows down from the list's top as rows come.
+        content->transform().SetPivot({0.5f, 1});
+        subtab->_scrollRect->SetContent(&content->transform());
+        subtab->_parentForElement = content;
+        object->SetActive(false);
+        shop.*face.field = subtab;
+
+        Engine::GameObject* button = AddPart(strip->transform(), face.button, {face.left, 0}, {face.right, 1},
+                                             {kTabGap / 2, 0}, {-kTabGap / 2, 0});
+        button->AddComponent<Engine::UI::Button>()->onClick().Subscribe([owner, click = face.click] {
+            if (owner) (owner.Get()->*click)();
+        });
+        PopupTemplates::AddLocalizedLabel(*button, "Text", face.key);
+        PopupTemplates::DressRow(*button);
+        AddBadgeSpawner(*button, face.badge)->parentName = ParentName::Shop;
+        auto* seen = button->AddComponent<DependencyObjects>();
+        seen->NotificationName = face.badge;
+        shop._dependencyObjects.emplace_back(seen);
+        subtab->_objectButtonSubtab = button;
+        // Shown by the other subtab's opening.
+        button->SetActive(false);
+    }
+    Engine::UI::Text* cover =
+        PopupTemplates::AddLocalizedLabel(shop.gameObject(), "LockedCover", "JournalShop.Empty");
+    cover->transform().MakeRect();
+    PopupTemplates::Place(cover->transform(), {0, 0}, {1, 1}, {0, 0}, {0, -kStrip - 20});
+    PopupTemplates::Style(*cover, kHeaderFont);
+    cover->gameObject().SetActive(false);
+    shop._objectLocked = &cover->gameObject();
 }
 
 void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
@@ -351,7 +476,7 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     auto* souvenirs = AddTab<UIJournal_SouvenirsTab>(room->transform(), "SouvenirsTab");
     AddLockedCover(*souvenirs);
     auto* shop = AddTab<UIJournal_ShopTab>(room->transform(), "ShopTab");
-    AddLockedCover(*shop);
+    BuildShopTab(*shop);
     journal._tasksTab = tasks;
     journal._enchancementTab = enhancements;
     journal._souvenirsTab = souvenirs;
@@ -419,7 +544,11 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
         {},
         [](ServiceRegistry& registry) -> IDrakkarPacks* { return registry.Get<DrakkarPacksController>(); },
         ServiceRegistry::Before<MessagesManager>());
-    ProvideBeforeInbox<ShopController>(services, "ShopController");
+    ProvideBeforeInbox<Shop::ShopController>(services, "ShopController",
+                                             [](Shop::ShopController& shop, ServiceRegistry& registry) {
+                                                 shop.Init();
+                                                 registry.Trace("ShopController.Init");
+                                             });
     ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
     Engine::ComponentTypes::Register<SailSpineAnimate>();
 }
@@ -432,6 +561,9 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UISpeedupSailingPopup>(UISpeedupSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UINotEnoughRunesWindow>(UINotEnoughRunesWindow::BuildTemplate);
+    if (!Engine::Templates::Has(Norvanes::Journal::Shop::UIShopItemElement::kTemplate))
+        Engine::Templates::Register(Norvanes::Journal::Shop::UIShopItemElement::kTemplate,
+                                    BuildShopItemElement);
 }
 
 void JournalModule::BuildScenePart(SceneSlots& slots) {

@@ -11,7 +11,7 @@ ProgressData* Progress() {
 
 }  // namespace
 
-void ShopController::Reset() {
+void Shop::ShopController::Reset() {
     Progress()->ShopItems_Data.clear();
 }
 

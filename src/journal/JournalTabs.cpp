@@ -209,11 +209,6 @@ void UIJournal_SouvenirsTab::Init() {
     _tabType = JournalTabsTypes::Souveniers;
 }
 
-void UIJournal_ShopTab::Init() {
-    JournalTabBase::Init();
-    _tabType = JournalTabsTypes::Shop;
-}
-
 void UIJournal_TasksTab::Init() {
     JournalTabBase::Init();
     if (UIGameController* hud = Hud()) questJournalWindow = hud->GetWindow<UIQuestJournalWindow>();
@@ -227,6 +222,7 @@ void UIJournal_TasksTab::Init(UIBaseJournalWindow* window) {
 void UIJournal_TasksTab::OpenTab() {
     JournalTabBase::OpenTab();
     UpdateQuests();
+    CheckShow_ElementADS();
     // The list has just changed: to the top once more when it has settled.
     StartRoutine(ScrollAgain(this), "UpdateScrollRectPosition");
     StopCycle();
@@ -236,7 +232,30 @@ void UIJournal_TasksTab::OpenTab() {
 void UIJournal_TasksTab::CloseTab() {
     UpdateNotifications();
     JournalTabBase::CloseTab();
+    if (_elementADS) _elementADS->HideAdsButton();
     StopCycle();
+}
+
+void UIJournal_TasksTab::CheckShow_ElementADS() {
+    if (!_elementADS || !_elementADS->IsCanShowAdsButton()) return;
+    bool spawning = false;
+    if (_questsElementsParent)
+        for (const UIJournalTaskElement* card :
+             _questsElementsParent->GetComponentsInChildren<UIJournalTaskElement>())
+            spawning = spawning || card->transform().localScale().x <= 0.1f;
+    UIGameController* hud = Hud();
+    if (!spawning || !hud) {
+        _elementADS->ShowAdsButton();
+        return;
+    }
+    hud->StartRoutine(
+        [](Engine::Ref<UIJournalAdsCard> card) -> Engine::Routine {
+            co_await Engine::WaitForSeconds(kAdsCardDelay);
+            if (!card) co_return;
+            card->transform().SetAsLastSibling();
+            card->PlaySpawnAnimation();
+        }(_elementADS),
+        "CheckShow_ElementADS");
 }
 
 void UIJournal_TasksTab::StopCycle() {

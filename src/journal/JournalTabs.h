@@ -142,11 +142,14 @@ public:
     }
 };
 
-// The shop tab; it shows its locked cover until the shop comes.
-class UIJournal_ShopTab : public JournalTabBase {
+// The tasks tab's rewarded-video card at the end of its list.
+class UIJournalAdsCard : public Engine::Component {
 public:
-    void Init() override;
-    void OnButtonClick_ShopTab(const UIQuestJournalWindow* journal) { OnButtonClick_Tab(*this, journal); }
+    virtual void Init() = 0;
+    virtual bool IsCanShowAdsButton() const = 0;
+    virtual void ShowAdsButton() = 0;
+    virtual void HideAdsButton() = 0;
+    virtual void PlaySpawnAnimation() = 0;
 };
 
 // A task card of the journal's tasks tab: the quest it offers, by id, and what the tab asks of it when the
@@ -198,6 +201,8 @@ public:
     static constexpr double kCycleDelay = 1.0;
     static constexpr double kCyclePoll = 0.1;
     static constexpr double kScrollAgainDelay = 0.01;
+    // The video card waits for the spawning cards.
+    static constexpr double kAdsCardDelay = 2.0;
 
     // Caches the journal.
     void Init() override;
@@ -228,6 +233,9 @@ public:
     void OnButtonFinish(UIJournalTaskElement& card);
     // While the tab is shown, no quest counts as new any more.
     void UpdateNotifications();
+    // Offers the video card when it may be: at once, or 2 s later with its spawn when cards still spawn.
+    void CheckShow_ElementADS();
+    UIJournalAdsCard* ElementAds() const { return _elementADS.Get(); }
 
     Engine::Ref<UIBaseJournalWindow> parentWindow;
     Engine::Ref<UIJournalTaskList> questsContainer;
@@ -240,6 +248,7 @@ public:
     // The card whose quest the player last paid for or finished; none before.
     Engine::Ref<UIJournalTaskElement> element;
     Engine::Ref<UIQuestJournalWindow> questJournalWindow;
+    Engine::Ref<UIJournalAdsCard> _elementADS;
     bool previosQuestCompleted = false;
 
 private:

@@ -276,11 +276,11 @@ std::string UIEnchancement_Sailing::SecondsToText(int seconds) {
                                 part(seconds % 60));
 }
 
-void UIEnchancement_Sailing::OnButtonClick_Speedup() {
+void UIEnchancement_Sailing::OpenSpeedupPopup(bool isFromShopTab) {
     UIGameController* hud = Hud();
     if (!_speedupSailingPopup && hud) _speedupSailingPopup = hud->GetWindow<UISpeedupSailingPopup>();
     if (!_speedupSailingPopup) return;
-    _speedupSailingPopup->IsFromShopTab = false;
+    _speedupSailingPopup->IsFromShopTab = isFromShopTab;
     _speedupSailingPopup->OnClickSpeedupYes.Unsubscribe(_speedupYes);
     _speedupYes =
         _speedupSailingPopup->OnClickSpeedupYes.Subscribe([tab = Engine::Ref<UIEnchancement_Sailing>(this)] {

@@ -52,7 +52,9 @@ public:
     void OnButtonClick_SailingSubtab() { SendEvent_OnButtonClickOnTab(); }
     void OnButtonClick_Play();
     void OnButtonClick_Send();
-    void OnButtonClick_Speedup();
+    void OnButtonClick_Speedup() { OpenSpeedupPopup(false); }
+    // The speed-up popup with its price, its yes answered here; the enhancement badges follow.
+    void OpenSpeedupPopup(bool isFromShopTab);
     void OnButtonClick_Meet();
     // The speed-up popup's Yes, also subscribed by the shop tab: pays and ends the voyage, or opens the bank.
     void Callback_SpeedupYes();

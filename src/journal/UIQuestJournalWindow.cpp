@@ -65,6 +65,7 @@ void UIQuestJournalWindow::OpenWindow() {
                 tab, tab->OnButtonClickOnTab.Subscribe([this](JournalTabBase* shown) { SwitchTab(shown); }));
     OpenWindow(std::function<void()>());
     SwitchTab(TaskstTab());
+    if (shopJournal) shopJournal->ShowNotification();
 }
 
 void UIQuestJournalWindow::OpenWindow(std::function<void()> onOpenWin) {

@@ -29,6 +29,7 @@
 #include "story/UIFewMomentsLater.h"
 #include "story/UILivesInboxPopup.h"
 #include "story/UIObjectUnlockedPopup.h"
+#include "story/UIQuestElementAds.h"
 #include "story/UIQuestNotificationController.h"
 #include "story/UIQuestsContainer.h"
 #include "story/UISharingPopup.h"
@@ -75,6 +76,10 @@ void AddQuestsList(UIGameController& hud) {
     auto* list = tab->_questsElementsParent->AddComponent<UIQuestsContainer>();
     list->Init(tab);
     tab->questsContainer = list;
+    Engine::GameObject* card = Engine::GameObject::Create("AdsCard", &list->elementsRoot->transform());
+    Norvanes::Journal::Tasks::UIQuestElementAds::BuildCard(*card);
+    tab->_elementADS = card->GetComponent<Norvanes::Journal::Tasks::UIQuestElementAds>();
+    tab->_elementADS->Init();
 }
 
 }  // namespace

@@ -432,25 +432,30 @@ void UIQuestElement::ShowMinusRune(int runes) {
     });
 }
 
-void UIQuestElement::PlaySpawnAnimation() {
-    BuildParts();
+void PlayCardSpawn(Engine::GameObject& card, Engine::UI::Image* image, Engine::Transform* imagePart) {
     Engine::Sequence spawn = Engine::Tweens::CreateSequence();
-    auto* group = gameObject().GetComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0);
+    auto* group = card.GetComponent<Engine::UI::CanvasGroup>();
+    if (group) group->SetAlpha(0);
     PlaySound(kSpawnSound);
-    spawn.Append(Engine::Tweens::Fade(*group, 1, 0.5f))
-        .Join(Engine::Tweens::Scale(transform(), {1.1f, 1.1f, 1}, 0.5f))
-        .Append(Engine::Tweens::Scale(transform(), {1, 1, 1}, 0.1f));
-    if (newUiItem && newUiItem->currencyImage) {
-        Engine::UI::Image& image = *newUiItem->currencyImage;
-        Engine::Color clear = image.color();
-        clear.a = 0;
-        image.SetColor(clear);
-        newUiItem->transform().SetLocalScale({0, 0, 1});
-        spawn.Append(Engine::Tweens::Fade(image, 1, 0.2f))
-            .Join(Engine::Tweens::Scale(newUiItem->transform(), {1, 1, 1}, 0.2f));
+    Engine::Color clear = image ? image->color() : Engine::Color{};
+    clear.a = 0;
+    if (image) image->SetColor(clear);
+    if (imagePart) imagePart->SetLocalScale({0, 0, 1});
+    if (group) spawn.Append(Engine::Tweens::Fade(*group, 1, 0.5f));
+    spawn.Join(Engine::Tweens::Scale(card.transform(), {1.1f, 1.1f, 1}, 0.5f))
+        .Append(Engine::Tweens::Scale(card.transform(), {1, 1, 1}, 0.1f));
+    if (image) {
+        spawn.Append(Engine::Tweens::Fade(*image, 1, 0.2f));
+        if (imagePart) spawn.Join(Engine::Tweens::Scale(*imagePart, {1, 1, 1}, 0.2f));
     }
     spawn.AppendCallback([] { PlaySound(kSpawnedSound); });
+}
+
+void UIQuestElement::PlaySpawnAnimation() {
+    BuildParts();
+    const bool withItem = newUiItem && newUiItem->currencyImage;
+    PlayCardSpawn(gameObject(), withItem ? newUiItem->currencyImage.Get() : nullptr,
+                  withItem ? &newUiItem->transform() : nullptr);
 }
 
 void UIQuestElement::DestroyItem(std::function<void()> onGone) {

@@ -14,6 +14,10 @@
 #include "story/Quest.h"
 #include "ui/UICurrencyController.h"
 
+// A card of the journal's list spawning: the spawn sound, the card fading in with a bounce, then the image
+// fading in as its part grows from nothing, and the spawned sound.
+void PlayCardSpawn(Engine::GameObject& card, Engine::UI::Image* image, Engine::Transform* imagePart);
+
 // One task card of the journal: a quest group's current quest with its icon, title, stages, price items
 // and build state. Its parts, price items included, are built under it on first need, since a pooled clone
 // copies none.

@@ -102,7 +102,8 @@ void UIQuestsContainer::LayOut() {
         if (!row.activeSelf()) continue;
         const auto* card = row.GetComponent<UIQuestElement>();
         if (card && !card->Group()) continue;  // going
-        const float height = card || row.GetComponent<UIUpdateCard>() ? kCardHeight : kHeaderHeight;
+        const bool fullRow = card || row.GetComponent<UIUpdateCard>() || row.GetComponent<UIJournalAdsCard>();
+        const float height = fullRow ? kCardHeight : kHeaderHeight;
         row.transform().MakeRect();
         PopupTemplates::Place(row.transform(), {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
         top += height + kRowGap;

@@ -134,23 +134,24 @@ void ObjectUnlockedNode::Start() {
     ActionNode::Start();
     UIGameController* hud = Hud();
     auto* popup = hud ? hud->GetWindow<UIObjectUnlockedPopup>() : nullptr;
-    ShopController* shop = Core::Instance()->ShopController();
-    std::vector<std::string> unlocked;
+    Shop::ShopController* shop = Core::Instance()->ShopController();
+    std::vector<const Shop::ShopItem*> unlocked;
     for (const std::string& id : shopItemsId) {
-        ShopItem_Data* item = shop ? shop->GetShopItemById(id) : nullptr;
+        const Shop::ShopItem* item = shop ? shop->GetShopItemById(id) : nullptr;
         if (!item) {
             Engine::Debug::LogError("[x] ObjectUnlockedNode >> no shop item " + id + "; skipped");
             continue;
         }
         shop->Unlock_ShopItem(*item);
         shop->Set_IsAvailable(*item, true);
-        unlocked.push_back(id);
+        unlocked.push_back(item);
     }
     if (unlockWithoutShowWindow || !popup || unlocked.empty()) {
         Finish();
         return;
     }
-    popup->OpenWindow(unlocked, _life.Guard([this] { Finish(); }));
+    popup->Init();
+    popup->OpenWindow(std::move(unlocked), _life.Guard([this] { Finish(); }));
 }
 
 }  // namespace Assets::Scripts::Cutscene

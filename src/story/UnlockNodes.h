@@ -97,7 +97,7 @@ public:
     void Start() override;
 };
 
-// Unlocks the shop items and makes them available (an id the save lacks is logged and skipped); unless
+// Unlocks the shop items and makes them available (an id the catalogue lacks is logged and skipped); unless
 // unlockWithoutShowWindow, shows them in the object-unlocked popup and is done when it closes, however.
 class ObjectUnlockedNode : public ActionNode {
 public:

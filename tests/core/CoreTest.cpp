@@ -110,6 +110,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "BuildingSettingsController",
                                                "BuildingSettingsController.Init",
                                                "ShopController",
+                                               "ShopController.Init",
                                                "SouvinirsController",
                                                "MessagesManager",
                                                "MessagesManager.Init",

@@ -169,54 +169,56 @@ TEST_F(UnlockNodesTest, AnAchievementAlreadyReportedIsOnlyLogged) {
     EXPECT_EQ(progress->CompletedAchievements.size(), listed);
 }
 
-// The items are unlocked (a bought one stays bought) and made available, each saved; an id the save lacks is
-// logged and skipped. Without the window the node is done at once.
+// The catalogue's items are unlocked (a bought one stays bought) and made available, each saved; an id the
+// catalogue lacks is logged and skipped. Without the window the node is done at once.
 TEST_F(UnlockNodesTest, ShopItemsUnlockAndAnUnknownIdIsSkipped) {
-    AddShopItem("Tent_Blue", 0);
-    AddShopItem("Boat_Red", 2);
+    AddShopItem("shop_drakkar_2", 2);
     auto node = std::make_shared<ObjectUnlockedNode>();
-    node->shopItemsId = {"Tent_Blue", "NoSuchItem", "Boat_Red"};
+    node->shopItemsId = {"shop_tent_2", "NoSuchItem", "shop_drakkar_2"};
     node->unlockWithoutShowWindow = true;
     Run(node);
     EXPECT_TRUE(node->IsCompleted());
-    EXPECT_EQ(progress->ShopItems_Data[0].Status, 1);
-    EXPECT_EQ(progress->ShopItems_Data[1].Status, 2);
+    ASSERT_EQ(progress->ShopItems_Data.size(), 2u);
+    EXPECT_EQ(progress->ShopItems_Data[1].Id, "shop_tent_2");
+    EXPECT_EQ(progress->ShopItems_Data[1].Status, 1);
+    EXPECT_EQ(progress->ShopItems_Data[0].Status, 2);
     EXPECT_TRUE(progress->ShopItems_Data[0].IsAvailable);
     EXPECT_TRUE(progress->ShopItems_Data[1].IsAvailable);
     EXPECT_EQ(writes, 4);
     EXPECT_TRUE(log->ContainsSubstring("[x] ObjectUnlockedNode >> no shop item NoSuchItem; skipped"));
-    EXPECT_FALSE(hud->GetWindow<UIObjectUnlockedPopup>()->IsWindowVisible());
+    const UIBaseWindow* popup = hud->FindWindow(UIObjectUnlockedPopup::kWindowName);
+    EXPECT_FALSE(popup && popup->IsWindowVisible());
 }
 
-// Shown in the popup, the node is done on every close: at once by the close button, and by the go-to-shop
-// button 1 s after the popup closed, as the journal opens.
+// Shown in the popup, the node is done once on every close: at once by the close button, and by the
+// go-to-shop button 1 s after the popup closed, once the journal shows the shop. The popup goes after it
+// closed.
 TEST_F(UnlockNodesTest, TheUnlockedItemsPopupEndsTheNodeOnEveryClose) {
-    AddShopItem("Tent_Blue", 0);
-    auto* popup = hud->GetWindow<UIObjectUnlockedPopup>();
     auto* journal = hud->GetWindow<UIQuestJournalWindow>();
     for (const bool toShop : {false, true}) {
         SCOPED_TRACE(toShop);
         auto node = std::make_shared<ObjectUnlockedNode>();
-        node->shopItemsId = {"Tent_Blue"};
+        node->shopItemsId = {"shop_tent_2"};
         Run(node);
+        const Engine::Ref<UIObjectUnlockedPopup> popup(hud->GetWindow<UIObjectUnlockedPopup>());
         ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->IsWindowCompletelyOpen(); }));
-        EXPECT_EQ(popup->itemsCount->text(), "x1");
         EXPECT_FALSE(node->IsCompleted());
         if (!toShop) {
             popup->CloseWindow();
             EXPECT_TRUE(node->IsCompleted());
-            ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->IsWindowCompletelyClosed(); }));
+            ASSERT_TRUE(TestSupport::StepUntil([&] { return !popup; }));
             EXPECT_FALSE(journal->IsWindowVisible());
             continue;
         }
-        popup->GoToShop();
+        popup->OnButtonClick_GoToShop();
         TestSupport::Step(0.1f, 9);
         EXPECT_FALSE(node->IsCompleted());
         EXPECT_FALSE(journal->IsWindowVisible());
+        EXPECT_FALSE(popup);
         TestSupport::Step(0.1f, 2);
         EXPECT_TRUE(node->IsCompleted());
         EXPECT_TRUE(journal->IsWindowVisible());
-        popup->CloseWindow();
+        EXPECT_EQ(journal->CurrentTabTypeActive(), Norvanes::Journal::JournalTabsTypes::Shop);
     }
 }
 

@@ -36,6 +36,9 @@ class IStagesContainer;
 namespace Tooltips {
 class TooltipDatabase;
 }
+namespace Shop {
+struct ShopSettings;
+}
 namespace Drakkar {
 struct DrakkarSettings;
 }
@@ -226,6 +229,11 @@ public:
     template <class T = MarketSettings>
     std::shared_ptr<T> GetMarketSettings() {
         return SettingsAsset<T>("", "MarketSettings");
+    }
+    // "ShopSettings" at the settings root; null when absent.
+    template <class T = Shop::ShopSettings>
+    std::shared_ptr<T> GetShopSettings() {
+        return SettingsAsset<T>("", "ShopSettings");
     }
     template <class T = Drakkar::DrakkarSettings>
     std::shared_ptr<T> GetDrakkarSettings(const std::string& path, const std::string& name) {
