@@ -331,6 +331,8 @@ void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournal
                    kClosed, [subtab = Engine::Ref<UIEnchancement_Market>(markets)] {
                        if (subtab) subtab->OnButtonClick_MarketSubtab();
                    });
+}
+
 // A shop item's row: its picture, its title over its price, and the buy button with the price, or the owned
 // mark in its place.
 void BuildShopItemElement(Engine::GameObject& root) {

@@ -97,7 +97,7 @@ TEST_F(CustomizeBuildingWindowTest, OpensOnTheFirstListedSkinPreviewedAndADeclin
     EXPECT_TRUE(
         log->Contains("[x] ANALYTICS (BackOffice) >> Tutorial_v2_Event >> | stepId = "
                       "customization_L1_Tent_start"));
-    ASSERT_EQ(window->_list.size(), 2u) << "skins 1 and 2, not the default";
+    ASSERT_EQ(window->_list.size(), 3u) << "skins 1 to 3, not the default";
     EXPECT_TRUE(Element(0).gameObject().activeSelf());
     EXPECT_FALSE(Element(1).gameObject().activeSelf()) << "locked and not bought";
     EXPECT_EQ(Element(0).mainSprite->sprite(), "L1_Tent_1_icon");
@@ -220,7 +220,7 @@ TEST_F(CustomizeBuildingWindowTest, AFreeCustomisationShowsNoPricesOrDeclineAndG
     }
     window->SelectBuildingSkin(0);
     EXPECT_EQ(Shown(tent), 1) << "a chosen skin is previewed";
-    EXPECT_TRUE(log->Contains("_list: 2 index: 0"));
+    EXPECT_TRUE(log->Contains("_list: 3 index: 0"));
     window->OnAcceptButtonClick();
     EXPECT_TRUE(Purchased(1));
     EXPECT_EQ(tent->currentSkinId, 1);
@@ -233,7 +233,7 @@ TEST_F(CustomizeBuildingWindowTest, ALockedSkinIsListedOncePurchasedAndTheShopsU
     tent->_skinsList[2].data.GetSkinOption()->Purchased = true;
     tent->ChangeSkin(2, false);
     Open(tent);
-    ASSERT_EQ(window->_list.size(), 2u);
+    ASSERT_EQ(window->_list.size(), 3u);
     EXPECT_TRUE(Element(1).gameObject().activeSelf());
     EXPECT_EQ(window->_selectedSkin->id, 2) << "the current skin";
     window->OnDeclineButtonClick();
@@ -258,7 +258,7 @@ TEST_F(CustomizeBuildingWindowTest, AHiddenSkinIsNeverChosenForThePlayer) {
         if (building.name == "L1_Tent") building.steps.at(1).status = BuildingSettingsSpace::Status::Locked;
     core->BuildingSettingsController()->bs = settings;
     Open(tent);
-    ASSERT_EQ(window->_list.size(), 2u);
+    ASSERT_EQ(window->_list.size(), 3u);
     EXPECT_FALSE(Element(0).gameObject().activeSelf());
     EXPECT_FALSE(Element(1).gameObject().activeSelf());
     EXPECT_EQ(window->_selectedSkin->id, 0) << "the current skin stays chosen";
@@ -334,7 +334,7 @@ TEST_F(CustomizeBuildingWindowTest, EveryShippedSkinPictureAndSkinPieceIsThere) 
             EXPECT_EQ(picture->Text().substr(0, 8), "\x89PNG\r\n\x1a\n");
             ++pictures;
         }
-    EXPECT_EQ(pictures, 8);
+    EXPECT_EQ(pictures, 10);
 
     BuildingGameObject* hall = Locations::FindBuildingByName("L2_TownHall");
     auto* states = hall->_skinsList[1].data.skinGO->GetComponentInChildren<BuildingSkinGameObject>(true);
