@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Log.h"
 #include "events/ChestRewardFlight.h"
 #include "events/ChestRewardItem.h"
+#include "ui/IslandWindows.h"
 
 class UIBaseWindow;
 namespace Engine {
@@ -81,6 +83,23 @@ std::string EventChestRewardsLine(std::string head, const std::vector<RewardT>& 
 }
 // The HUD's icon animations, paused while a chest's window shows.
 void SetHudIconsCycle(bool running);
+// A granting chest window's close: refused (logged) until its grant, then its close events, the HUD's icon
+// animations again, no window after it, and the window destroyed once its close has played.
+template <class Window>
+void CloseGrantedChestWindow(Window& window, const char* owner, const std::function<void()>& closeEvents,
+                             std::function<void()> onComplete) {
+    if (!window.IsGranted()) {
+        Engine::Debug::Log(owner + std::string("the chest is not granted yet: the window stays"));
+        return;
+    }
+    closeEvents();
+    SetHudIconsCycle(true);
+    window.OnCloseWindowOpenOtherWindow = nullptr;
+    window.UIBaseWindow::CloseWindow([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        DestroyIslandWindow<Window>();
+    });
+}
 
 // Where a chest's grant is reported from: the trigger (also the coins' item), the product movement's action
 // and its trigger source.

@@ -202,15 +202,6 @@ void UIBanditRewardPopup::CloseWindow() {
 }
 
 void UIBanditRewardPopup::CloseWindow(std::function<void()> onComplete) {
-    if (!_granted) {
-        Engine::Debug::Log(kOwner + std::string("the chest is not granted yet: the window stays"));
-        return;
-    }
-    CloseWindowEvents();
-    SetHudIconsCycle(true);
-    OnCloseWindowOpenOtherWindow = nullptr;
-    UIBaseWindow::CloseWindow([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        DestroyIslandWindow<UIBanditRewardPopup>();
-    });
+    CloseGrantedChestWindow(
+        *this, kOwner, [this] { CloseWindowEvents(); }, std::move(onComplete));
 }

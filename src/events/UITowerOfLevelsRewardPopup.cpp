@@ -151,15 +151,6 @@ void UITowerOfLevelsRewardPopup::CloseWindow() {
 }
 
 void UITowerOfLevelsRewardPopup::CloseWindow(std::function<void()> onComplete) {
-    if (!_granted) {
-        Engine::Debug::Log(kOwner + std::string("the chest is not granted yet: the window stays"));
-        return;
-    }
-    CloseWindowEvents();
-    SetHudIconsCycle(true);
-    OnCloseWindowOpenOtherWindow = nullptr;
-    UIBaseWindow::CloseWindow([onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        DestroyIslandWindow<UITowerOfLevelsRewardPopup>();
-    });
+    CloseGrantedChestWindow(
+        *this, kOwner, [this] { CloseWindowEvents(); }, std::move(onComplete));
 }
