@@ -93,6 +93,7 @@
 #include "island/UIDialogueBubble.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/JournalTabs.h"
 #include "journal/ShopController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
@@ -325,6 +326,7 @@ private:
     Routine IslandWindows();
     Routine MoreGamesCards();
     Routine JournalTabs();
+    Routine ShopAndVideoCard();
     Routine DrakkarAtItsQuay();
     Routine SailingFaces();
     Routine DailyBonus();
@@ -575,6 +577,7 @@ Routine TourGuide::Walk() {
     co_await IslandWindows();
     co_await MoreGamesCards();
     co_await JournalTabs();
+    co_await ShopAndVideoCard();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
     co_await DailyBonus();
@@ -958,6 +961,57 @@ Routine TourGuide::JournalTabs() {
         if (journal) co_await CaptureWindow("journal-" + name, *journal);
     }
     co_await CloseAll();
+}
+
+// The journal's shop with the catalogue unlocked and an item of each subtab owned, first its buildings, then
+// its drakkars, and the tasks tab offering its video card. The shop's records and the video flag are put
+// back.
+Routine TourGuide::ShopAndVideoCard() {
+    co_await CloseAll();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    const std::vector<ShopItem_Data> records = progress->ShopItems_Data;
+    const bool videos = progress->ADS_isCanShow;
+    Shop::ShopController* shop = Core::Instance()->ShopController();
+    for (const char* id : {"shop_tent_2", "shop_well_2", "shop_drakkar_2", "shop_drakkar_3"})
+        if (const Shop::ShopItem* item = shop->GetShopItemById(id)) {
+            shop->Unlock_ShopItem(*item);
+            shop->Set_IsAvailable(*item, true);
+            if (std::string_view(id) == "shop_well_2" || std::string_view(id) == "shop_drakkar_3")
+                shop->Buy_ShopItem(*item);
+        }
+    progress->ADS_isCanShow = true;
+    UIGameController* hud = UIGameController::Instance();
+    hud->OpenJournal();
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    const std::function<bool()> opened = [journal] { return journal && journal->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the journal");
+    for (const auto& [button, name] :
+         {std::pair{"Button_Shop", "shop-buildings"}, std::pair{"Drakkar-Btn", "shop-drakkars"},
+          std::pair{"Button_Tasks", "journal-tasks-video"}}) {
+        GameObject* shown = journal ? ButtonNamed(journal->gameObject(), button) : nullptr;
+        if (!shown) {
+            Debug::LogError(std::string("[x] ScreenTour >> no journal button ") + button);
+            state->failed = true;
+            break;
+        }
+        co_await Tap(*shown);
+        co_await WaitForSeconds(0.3);
+        if (std::string_view(name) == "journal-tasks-video") {
+            const std::function<bool()> card = [journal] {
+                if (!journal) return true;
+                for (const UIJournalAdsCard* each :
+                     journal->gameObject().GetComponentsInChildren<UIJournalAdsCard>())
+                    if (each->gameObject().activeInHierarchy()) return true;
+                return false;
+            };
+            co_await Until(card, "the tasks tab's video card");
+            co_await WaitForSeconds(0.5);
+        }
+        if (journal) co_await CaptureWindow(name, *journal);
+    }
+    co_await CloseAll();
+    progress->ShopItems_Data = records;
+    progress->ADS_isCanShow = videos;
 }
 
 // The ship at its quay in the town, its sail opened, and the quay empty while it is at sea; the ship is then

@@ -10,6 +10,7 @@
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
 #include "story/UIQuestElement.h"
+#include "story/UIQuestsContainer.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
 
@@ -84,10 +85,13 @@ bool UIQuestElementAds::IsCanShowAdsButton() const {
 void UIQuestElementAds::ShowAdsButton() {
     transform().SetAsLastSibling();
     gameObject().SetActive(true);
+    if (auto* list = gameObject().GetComponentInParent<UIQuestsContainer>()) list->LayOut();
 }
 
 void UIQuestElementAds::HideAdsButton() {
+    auto* list = gameObject().GetComponentInParent<UIQuestsContainer>();
     gameObject().SetActive(false);
+    if (list) list->LayOut();
 }
 
 void UIQuestElementAds::PlaySpawnAnimation() {

@@ -81,8 +81,11 @@ public:
     Engine::Ref<UIUpdateCard> _updateCard;
     bool isSetNewPack = false;
 
-private:
+    // The headers and cards one under the other in their order; the video card, shown and hidden by the
+    // tasks tab, lays its list out again.
     void LayOut();
+
+private:
     void WatchStory(QuestSystem& story);
     // The story's model goes: the pack, every card and header are let go at once, no group read.
     void ForgetStory();

@@ -10,6 +10,7 @@
 #include "core/utils/DateTimeUtils.h"
 #include "core/utils/NetworkUtilities.h"
 #include "economy/UIThanxForWatching.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "platform/Platform.h"
 #include "store/AdsController.h"
 #include "store/CrossPromoSettings.h"
@@ -65,7 +66,8 @@ protected:
     int writes = 0;
 };
 
-// Offered once the ready time has passed, not at it; the tab shows it on opening and hides it on closing.
+// Offered once the ready time has passed, not at it; the tab shows it on opening, as a row of its list, and
+// hides it on closing.
 TEST_F(AdsCardTest, TheCardIsOfferedOnceTheReadyTimeHasPassed) {
     progress->ADS_TimeToNextWatchReady = DateTimeUtils::GetCurrentTime();
     EXPECT_FALSE(card->IsCanShowAdsButton());
@@ -81,6 +83,10 @@ TEST_F(AdsCardTest, TheCardIsOfferedOnceTheReadyTimeHasPassed) {
     TestSupport::Step(0.5f, 6);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(card->transform().GetSiblingIndex(), card->transform().parent()->childCount() - 1);
+    const auto row = Engine::UI::RectTransformUtility::ScreenRect(card->transform());
+    EXPECT_FLOAT_EQ(row.width,
+                    Engine::UI::RectTransformUtility::ScreenRect(*card->transform().parent()).width)
+        << "a row of the list";
     Close();
     EXPECT_FALSE(Shown());
 }
