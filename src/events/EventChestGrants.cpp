@@ -59,15 +59,18 @@ ChestRewardFlight::Flyers EventChestFlyers() {
     return flyers;
 }
 
+void RegisterChestSkeleton(const char* skeleton, const char* animation, float seconds) {
+    if (Engine::SkeletonData::Find(skeleton)) return;
+    auto data = std::make_shared<Engine::SkeletonData>();
+    data->name = skeleton;
+    data->animations.push_back({animation, seconds, {}});
+    Engine::SkeletonData::Register(std::move(data));
+}
+
 EventChest AddEventChest(Engine::GameObject& root, UIBaseWindow& window, const EventChestLook& look,
                          std::function<void(UIBaseWindow&)> onTap) {
     constexpr float kChestSide = 460;
-    if (!Engine::SkeletonData::Find(look.skeleton)) {
-        auto data = std::make_shared<Engine::SkeletonData>();
-        data->name = look.skeleton;
-        data->animations.push_back({look.animation, look.animationSeconds, {}});
-        Engine::SkeletonData::Register(std::move(data));
-    }
+    RegisterChestSkeleton(look.skeleton, look.animation, look.animationSeconds);
     Engine::GameObject* block =
         Child(root, "Chest", {0.5f, 0.5f}, {0.5f, 0.5f}, {-kChestSide / 2, -kChestSide / 2 + 60},
               {kChestSide / 2, kChestSide / 2 + 60});

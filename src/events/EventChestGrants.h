@@ -33,6 +33,8 @@ struct EventChestLook {
     const char* animation;
     float animationSeconds;
 };
+// Registers a chest's skeleton of one animation, unless one of that name is known.
+void RegisterChestSkeleton(const char* skeleton, const char* animation, float seconds);
 // The parts of an event chest's window that its code drives.
 struct EventChestParts {
     Engine::GameObject* chest = nullptr;           // the closed chest, the tap target

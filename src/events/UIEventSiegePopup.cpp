@@ -15,8 +15,8 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/ui/Button.h"
+#include "events/EventChestGrants.h"
 #include "events/UIBanditRewardPopup.h"
 #include "tutorial/FUESystem.h"
 #include "ui/IslandWindows.h"
@@ -43,12 +43,7 @@ UIGameController* Hud() {
 
 void UIEventSiegePopup::BuildTemplate(Engine::GameObject& root, UIEventSiegePopup& popup) {
     for (const char* skeleton : kChestSkeletons)
-        if (!Engine::SkeletonData::Find(skeleton)) {
-            auto data = std::make_shared<Engine::SkeletonData>();
-            data->name = skeleton;
-            data->animations.push_back({kChestAnimation, kChestSeconds, {}});
-            Engine::SkeletonData::Register(std::move(data));
-        }
+        RegisterChestSkeleton(skeleton, kChestAnimation, kChestSeconds);
     WindowFrame::Frame(root, kWindowName, kHeight);
     WindowFrame::Title(root, "Siege.Title");
     WindowFrame::Band(root, "Text", "Siege.Text", WindowFrame::kUnderTitle, WindowFrame::kUnderTitle + 90);

@@ -12,7 +12,6 @@
 #include "core/player_data/StorageController.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "events/EventChestGrants.h"
 #include "events/UITowerOfLevelsRewardPopup.h"
@@ -49,12 +48,7 @@ void UITowerOfLevelsMapCheckpoint::ActivateCheckpoint(bool state) {
 }
 
 void UITheTowerOfLevelsPopup::BuildTemplate(Engine::GameObject& root, UITheTowerOfLevelsPopup& popup) {
-    if (!Engine::SkeletonData::Find(kChestSkeleton)) {
-        auto data = std::make_shared<Engine::SkeletonData>();
-        data->name = kChestSkeleton;
-        data->animations.push_back({kChestAnimation, kChestSeconds, {}});
-        Engine::SkeletonData::Register(std::move(data));
-    }
+    RegisterChestSkeleton(kChestSkeleton, kChestAnimation, kChestSeconds);
     WindowFrame::Frame(root, kWindowName, kHeight);
     WindowFrame::Title(root, "TowerOfLevels.Title");
     WindowFrame::Band(root, "FloorWord", "TowerOfLevels.Floor", WindowFrame::kUnderTitle, 260, 0, 0.55f)
