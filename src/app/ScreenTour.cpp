@@ -367,23 +367,6 @@ private:
         return std::nullopt;
     }
 
-    // A mark (a walker's or an icon's letters) lies over a text in the last frame drawn, or within a step's
-    // walk of it, both in sight.
-    bool MarkOverText() const {
-        const std::vector<Render::DrawnText>& texts = state->view->scene().drawnTexts();
-        constexpr float kWalk = 4;
-        const auto near = [](const UI::Rect& a, const UI::Rect& b) {
-            return a.x - kWalk < b.xMax() && b.x < a.xMax() + kWalk && a.y - kWalk < b.yMax() &&
-                   b.y < a.yMax() + kWalk;
-        };
-        const auto seen = [](const Render::DrawnText& text) { return !text.hidden && text.drawn.width > 0; };
-        for (const Render::DrawnText& mark : texts)
-            if (mark.mark && seen(mark))
-                for (const Render::DrawnText& text : texts)
-                    if (!text.mark && seen(text) && near(mark.drawn, text.drawn)) return true;
-        return false;
-    }
-
     // The picture of the frame being drawn.
     Routine Capture(std::string name, Shot shot) {
         shot.file = (state->saved.size() < 9 ? "0" : "") + std::to_string(state->saved.size() + 1) + "-" +
@@ -395,9 +378,9 @@ private:
             return !top || !top->IsAnimationPlaying();
         };
         co_await Until(topAtRest, "the HUD's top row to stand still");
-        // An island walker passing under a text is drawn without its initials.
-        const bool unmarked = MarkOverText();
-        if (unmarked) state->view->scene().SetSpriteShapes(Game::StandInShapeUnmarkedCharacters);
+        // The island's walkers are pictured without their initials, which one passing under a text would lay
+        // over its letters.
+        state->view->scene().SetSpriteShapes(Game::StandInShapeUnmarkedCharacters);
         std::vector<Ref<GameObject>> hidden;
         if (UIGameController::HasInstance() && UIGameController::Instance()->bubbles) {
             UIBubbles& bubbles = *UIGameController::Instance()->bubbles;
@@ -413,7 +396,7 @@ private:
         }
         state->pending = std::move(shot);
         co_await NextFrame();
-        if (unmarked) state->view->scene().SetSpriteShapes(Game::StandInShape);
+        state->view->scene().SetSpriteShapes(Game::StandInShape);
         for (const Ref<GameObject>& bubble : hidden)
             if (bubble) bubble->SetActive(true);
     }
