@@ -37,7 +37,9 @@ class BuildingSettingsController;
 namespace Shop {
 class ShopController;
 }  // namespace Shop
+namespace Souvenirs {
 class SouvinirsController;
+}  // namespace Souvenirs
 class MessagesManager;
 class SceneLoader;
 class SpecialOffersController;
@@ -97,7 +99,9 @@ public:
         return services_.Get<::BuildingSettingsController>();
     }
     Shop::ShopController* ShopController() const { return services_.Get<Shop::ShopController>(); }
-    ::SouvinirsController* SouvinirsController() const { return services_.Get<::SouvinirsController>(); }
+    Souvenirs::SouvinirsController* SouvinirsController() const {
+        return services_.Get<Souvenirs::SouvinirsController>();
+    }
     ::MessagesManager* MessagesManager() const { return services_.Get<::MessagesManager>(); }
     ::SceneLoader* SceneLoader() const { return services_.Get<::SceneLoader>(); }
     SpecialOffersController* SpecialOffers() const { return services_.Get<SpecialOffersController>(); }

@@ -28,6 +28,15 @@ public:
         return id;
     }
     Subscription operator+=(Handler handler) { return Subscribe(std::move(handler)); }
+    // A handler that removes itself before it first runs.
+    Subscription SubscribeOnce(Handler handler) {
+        const Subscription id = nextId_ + 1;
+        return Subscribe([this, id, fn = std::move(handler)](Args... args) {
+            const Handler run = fn;  // the removal below destroys this closure
+            Unsubscribe(id);
+            run(args...);
+        });
+    }
 
     // Returns whether the subscription was live.
     bool Unsubscribe(Subscription id) {

@@ -551,7 +551,12 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
                                                  shop.Init();
                                                  registry.Trace("ShopController.Init");
                                              });
-    ProvideBeforeInbox<SouvinirsController>(services, "SouvinirsController");
+    ProvideBeforeInbox<Souvenirs::SouvinirsController>(
+        services, "SouvinirsController",
+        [](Souvenirs::SouvinirsController& souvenirs, ServiceRegistry& registry) {
+            souvenirs.Init();
+            registry.Trace("SouvinirsController.Init");
+        });
     Engine::ComponentTypes::Register<SailSpineAnimate>();
 }
 

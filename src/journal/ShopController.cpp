@@ -134,4 +134,8 @@ void ShopController::Set_IsAvailable(const ShopItem& shopItem, bool boolValue) {
     _storageController->SaveAll();
 }
 
+void ShopController::Reset() {
+    Core::Instance()->StorageController()->Progress()->ShopItems_Data.clear();
+}
+
 }  // namespace Shop

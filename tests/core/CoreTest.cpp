@@ -112,6 +112,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "ShopController",
                                                "ShopController.Init",
                                                "SouvinirsController",
+                                               "SouvinirsController.Init",
                                                "MessagesManager",
                                                "MessagesManager.Init",
                                                "SceneLoader",

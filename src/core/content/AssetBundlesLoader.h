@@ -39,6 +39,9 @@ class TooltipDatabase;
 namespace Shop {
 struct ShopSettings;
 }
+namespace Souvenirs {
+struct SouvenirsSettings;
+}
 namespace Drakkar {
 struct DrakkarSettings;
 }
@@ -229,6 +232,11 @@ public:
     template <class T = MarketSettings>
     std::shared_ptr<T> GetMarketSettings() {
         return SettingsAsset<T>("", "MarketSettings");
+    }
+    // "SouvenirsSettings" at the settings root; null when absent.
+    template <class T = Souvenirs::SouvenirsSettings>
+    std::shared_ptr<T> GetSouvenirsSettings() {
+        return SettingsAsset<T>("", "SouvenirsSettings");
     }
     // "ShopSettings" at the settings root; null when absent.
     template <class T = Shop::ShopSettings>

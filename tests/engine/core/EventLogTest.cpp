@@ -71,6 +71,22 @@ TEST(EventTest, RaiseAndClearRunsOnceThenForgets) {
     EXPECT_TRUE(e.Empty());
 }
 
+TEST(EventTest, AOnceHandlerRunsAtTheNextRaiseOnlyAndCanBeRemovedBefore) {
+    Event<int> e;
+    std::vector<int> calls;
+    e.SubscribeOnce([&](int v) {
+        calls.push_back(v);
+        e.Raise(v + 10);  // a raise from inside does not run it again
+    });
+    const Subscription dropped = e.SubscribeOnce([&](int) { calls.push_back(-1); });
+    e.Subscribe([&](int v) { calls.push_back(v * 100); });
+    EXPECT_TRUE(e.Unsubscribe(dropped));
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(calls, (std::vector<int>{1, 1100, 100, 200}));
+    EXPECT_EQ(e.Count(), 1u);
+}
+
 TEST(LogTest, CaptureHooksAndSwitch) {
     Debug::SetConsoleOutput(false);
     {
