@@ -813,9 +813,10 @@ int main(int argc, char** argv) {
         windowsAutoplay.emplace(options.lose);
     Game::ScriptedTaps taps(options.taps, options.dt);
     Game::CutSceneJournal cutSceneJournal;
-    // Nothing draws a tutorial's steps yet (the overlay's parts only log them): the runner takes each step's
-    // own end as a player would, and the scripted walks wait while a tutorial runs.
+    // A person in a window plays the tutorial; a run that plays for itself (headless, autoplayed, scripted or
+    // touring) ends each step as a player would, and its scripted walks wait while a tutorial runs.
     FUE::TutorialAutoplay tutorialAutoplay;
+    const bool playsTutorial = !view || options.autoplay || !options.taps.empty() || tour;
     double afterTaps = kAfterTaps;
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
@@ -858,7 +859,7 @@ int main(int argc, char** argv) {
                 options.link.clear();
             }
         }
-        tutorialAutoplay.Step();
+        if (playsTutorial) tutorialAutoplay.Step();
         const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
         const bool walk = islandUp && !(tutorial && tutorial->IsActive);
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.

@@ -150,6 +150,30 @@ TEST_F(RunnerTest, ThePipedLogComesInOrderWithTheErrors) {
 }
 
 // Two players of the server's social directory, each on a data folder of their own, tap as a person would:
+// In a window a person plays the tutorial: the runner ends none of its steps, as it does for a run that plays
+// for itself.
+TEST_F(RunnerTest, InAWindowTheTutorialWaitsForThePlayer) {
+    TestSupport::Xvfb display;
+    ASSERT_TRUE(display.Started()) << display.Error();
+    TestSupport::ContentServer server;
+    ASSERT_TRUE(server.Start());
+    const auto run = [&](std::vector<std::string> more, const std::string& on) {
+        std::vector<std::string> args = {"--data", data.Path().string(), "--server", server.BaseUrl(),
+                                         "--unpaced"};
+        args.insert(args.end(), more.begin(), more.end());
+        return RunGame(args, on);
+    };
+    // A headless run first gives the consent, which a window asks of the person.
+    const RunnerRun first = run({"--headless", "--frames", "200"}, DeadDisplay());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const RunnerRun windowed = run({"--window", "--frames", "900", "--level", "1"}, display.Display());
+    server.Stop();
+    ASSERT_EQ(windowed.exitCode, 0) << windowed.output;
+    EXPECT_EQ(Count(windowed.output, "[FUE] Tutorial with key: tutorial_level_1 started"), 1u)
+        << windowed.output;
+    EXPECT_EQ(Count(windowed.output, "tutorial_level_1 step"), 0u) << windowed.output;
+}
+
 // Astrid sends her two friends a life from the lives-full popup, then Bjorn, down to 3 hearts, takes hers
 // from the inbox the hearts badge opens. Each tap waits for the login's reward, the windows to settle and
 // its button to be uncovered.
