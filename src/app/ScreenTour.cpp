@@ -121,6 +121,7 @@
 #include "store/IapController.h"
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
+#include "store/UIOfferBankPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "store/UIThanksForPurchasePopup.h"
 #include "story/ActionManager.h"
@@ -1809,6 +1810,20 @@ Routine TourGuide::BankPagesAndSaleBadge() {
         co_await CloseAll();
         discount->LocationFlags = flags;
     }
+
+    // The tabbed bank, which no window of the game opens: its first page, then its coins page by its tab.
+    auto* tabbed = UIGameController::Instance()->GetWindow<UIOfferBankPopup>();
+    tabbed->OpenWindow();
+    const std::function<bool()> tabbedShown = [open = Ref<UIOfferBankPopup>(tabbed)] {
+        return open && open->IsWindowVisible() && WindowsSettled();
+    };
+    co_await Until(tabbedShown, "the tabbed bank");
+    co_await WaitForSeconds(0.5);
+    co_await CaptureWindow("bank-tabbed", *tabbed);
+    tabbed->ShowCoins();
+    co_await WaitForSeconds(2.5);
+    co_await CaptureWindow("bank-tabbed-coins", *tabbed);
+    co_await CloseAll();
 
     // The busy window of the bank's connection check, and the thanks popup after a purchase.
     auto* busy = UIGameController::Instance()->GetWindow<UIBankLoadingWindow>();

@@ -25,6 +25,7 @@
 #include "store/IapController.h"
 #include "store/UIBankLoadingWindow.h"
 #include "store/UINoInternetConnectionForAdsPopup.h"
+#include "store/UIOfferBankPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "store/UIThanksForPurchasePopup.h"
 #include "ui/HudParts.h"
@@ -68,6 +69,7 @@ void StoreModule::RegisterServices(ServiceRegistry& services) {
 
 void StoreModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UIPackBankPopup>(UIPackBankPopup::Build);
+    windows.AddIslandWindow<UIOfferBankPopup>(UIOfferBankPopup::Build);
     windows.AddIslandWindow<UIBankLoadingWindow>([](Engine::GameObject& root, UIBankLoadingWindow&) {
         PopupTemplates::AddLocalizedLabel(root, "Title", "BankLoadingWindow.Title");
     });

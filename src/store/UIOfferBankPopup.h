@@ -13,6 +13,10 @@ class UIOfferBankPopup : public UIBankPopup {
 public:
     static constexpr const char* kWindowName = "UIOfferBankPopup";
 
+    // Builds the tab buttons over their markers, the pages (offer holders, the pack cards, the coins cards)
+    // in their clipped scroll view, and the close button.
+    static void Build(Engine::GameObject& root, UIOfferBankPopup& bank);
+
     int Location() const override { return kDefaultLocation; }
     // The offers of the location, then the cards and the scroll view.
     void OpenInit() override;
@@ -25,6 +29,10 @@ public:
     virtual void UpdateTabs();
     // The pack container holds at least one card.
     virtual bool HasPacks() const;
+    // The page of that tab button's kind: offers first, packs second from the end, coins last.
+    void ShowOffers();
+    void ShowPacks();
+    void ShowCoins();
 
     Engine::Ref<UIScrollRectBank> scrollRect;
     Engine::Ref<UIProductsContainer> productsContainer;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "store/BankLayout.h"
 #include "store/UIProduct.h"
 #include "ui/HudParts.h"
 #include "ui/PopupTemplates.h"
@@ -22,16 +23,9 @@ namespace {
 
 using PopupTemplates::Place;
 
-// The bank in canvas units: its size, the margin inside its edges, its rows and a pack's height.
-constexpr float kWidth = 1000;
-constexpr float kHeight = 1560;
-constexpr float kMargin = 40;
-constexpr float kTitleRow = 110;
+using namespace BankLayout;
+
 constexpr float kCoinsRow = 90;
-constexpr float kButtonRow = 130;
-constexpr float kPackHeight = 350;
-constexpr float kGap = 16;
-constexpr int kColumns = 3;
 // A gain of this many coins or more counts for the longest time.
 constexpr int kCoinsForLongestCount = 50000;
 
@@ -66,11 +60,7 @@ float UIPackBankPopup::CoinsAnimationDuration(int from, int to) {
 
 void UIPackBankPopup::Build(Engine::GameObject& root, UIPackBankPopup& bank) {
     Engine::Transform& t = root.transform();
-    Place(t, {0.5f, 0.5f}, {0.5f, 0.5f}, {-kWidth / 2, -kHeight / 2}, {kWidth / 2, kHeight / 2});
-    PopupTemplates::AddPanel(root, kWindowName);
-    Engine::UI::Text* title = PopupTemplates::AddLocalizedLabel(root, "Title", "BankPopup.Title");
-    Place(title->transform(), {0, 1}, {1, 1}, {kMargin, -kMargin - kTitleRow}, {-kMargin, -kMargin});
-    PopupTemplates::Style(*title, 64);
+    BuildFrame(root, kWindowName);
 
     const float coinsTop = kMargin + kTitleRow + kGap;
     Engine::GameObject* coin = Engine::GameObject::Create("CoinsIcon", &t);
@@ -291,32 +281,10 @@ void UIPackBankPopup::ShowPage(Page& page, int index) {
 void UIPackBankPopup::LayOutPage(Page& page) {
     if (!page.layout || !scroll) return;
     Engine::Transform& layout = page.layout->transform();
-    const float width = kWidth - 2 * kMargin;
-    const float cardGap = (width - kColumns * UIProductBase::kWidth) / (kColumns - 1);
     float top = 0;
     for (int c = 0; c < layout.childCount(); ++c) {
         Engine::Transform& container = *layout.GetChild(c);
-        float height = 0;
-        int column = 0;
-        for (int i = 0; i < container.childCount(); ++i) {
-            Engine::Transform& child = *container.GetChild(i);
-            if (!child.gameObject().activeSelf()) continue;
-            if (child.gameObject().GetComponent<UIBankPack>()) {
-                if (column > 0) height += UIProductBase::kHeight + kGap;
-                column = 0;
-                Place(child, {0, 1}, {1, 1}, {0, -height - kPackHeight}, {0, -height});
-                height += kPackHeight + kGap;
-                continue;
-            }
-            const float left = static_cast<float>(column) * (UIProductBase::kWidth + cardGap);
-            Place(child, {0, 1}, {0, 1}, {left, -height - UIProductBase::kHeight},
-                  {left + UIProductBase::kWidth, -height});
-            if (++column == kColumns) {
-                column = 0;
-                height += UIProductBase::kHeight + kGap;
-            }
-        }
-        if (column > 0) height += UIProductBase::kHeight + kGap;
+        const float height = LayOutBankCards(container, kWidth - 2 * kMargin);
         Place(container, {0, 1}, {1, 1}, {0, -top - height}, {0, -top});
         top += height;
     }

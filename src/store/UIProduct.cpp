@@ -181,7 +181,10 @@ void UIProductsContainer::UpdateContainer(int pageIndex) {
 UIPack* UIPacksContainer::GetInstance(const OriginPtr&) {
     UIPack* card = BuildCard<UIPack>(&transform());
     card->_productDiscount = BuildDiscount(card->gameObject());
-    for (const IAPProduct* product : Iap() ? Iap()->GetAvaliableProducts() : std::vector<IAPProduct*>{}) {
+    // An icon for every product of the catalogue: packs sell the offers' products too.
+    IapController* iap = Iap();
+    if (!iap) return card;
+    for (const auto& product : iap->ProductsStorage->GetProducts()) {
         Engine::GameObject* icon = Engine::GameObject::Create(product->Key, &card->transform());
         icon->AddComponent<Engine::UI::Image>()->SetSprite(product->Key);
         Place(icon->transform(), {0.15f, 0.45f}, {0.85f, 0.95f});
@@ -203,4 +206,33 @@ void UIPacksContainer::UpdateContainer(int pageIndex) {
         gameObject().SetActive(!IsEmpty());
     }
     UIContainer::UpdateContainer(pageIndex);
+}
+
+float LayOutBankCards(Engine::Transform& container, float width) {
+    constexpr float kPackHeight = 350;
+    constexpr float kGap = 16;
+    constexpr int kColumns = 3;
+    const float cardGap = (width - kColumns * UIProductBase::kWidth) / (kColumns - 1);
+    float height = 0;
+    int column = 0;
+    for (int i = 0; i < container.childCount(); ++i) {
+        Engine::Transform& child = *container.GetChild(i);
+        if (!child.gameObject().activeSelf()) continue;
+        if (child.gameObject().GetComponent<UIBankPack>()) {
+            if (column > 0) height += UIProductBase::kHeight + kGap;
+            column = 0;
+            Place(child, {0, 1}, {1, 1}, {0, -height - kPackHeight}, {0, -height});
+            height += kPackHeight + kGap;
+            continue;
+        }
+        const float left = static_cast<float>(column) * (UIProductBase::kWidth + cardGap);
+        Place(child, {0, 1}, {0, 1}, {left, -height - UIProductBase::kHeight},
+              {left + UIProductBase::kWidth, -height});
+        if (++column == kColumns) {
+            column = 0;
+            height += UIProductBase::kHeight + kGap;
+        }
+    }
+    if (column > 0) height += UIProductBase::kHeight + kGap;
+    return height;
 }

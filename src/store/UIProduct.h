@@ -125,5 +125,9 @@ private:
     bool _initialized = false;
 };
 
+// Lays out the container's active children from its top, `width` wide: bank packs in full rows, cards three
+// to a row; returns the height they take.
+float LayOutBankCards(Engine::Transform& container, float width);
+
 // The catalogue's products are owned by the catalogue; the cards hold them without owning them.
 std::shared_ptr<IAPProduct> UnownedProduct(IAPProduct* product);

@@ -2,15 +2,24 @@
 
 #include <cmath>
 
+#include "engine/ui/LayoutGroup.h"
+
 void UIScrollRectBank::Init() {
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(transform());
     UIScrollRect::Init();
     if (bank) bank->UpdateTabs();
+    ShowTabMarkers();
 }
 
 bool UIScrollRectBank::Step() {
+    if (!UIScrollRect::Step()) return false;
+    ShowTabMarkers();
+    return true;
+}
+
+void UIScrollRectBank::ShowTabMarkers() {
     const int packPages = bank && bank->HasPacks() ? 1 : 0;
     const int b = size - packPages;
-    if (!UIScrollRect::Step()) return false;
     for (std::size_t t = 0; t < activeTabs.size(); ++t) {
         const float i = static_cast<float>(t);
         float alpha;
@@ -23,5 +32,4 @@ bool UIScrollRectBank::Step() {
         color.a = alpha;
         if (activeTabs[t]) activeTabs[t]->SetColor(color);
     }
-    return true;
 }

@@ -9,7 +9,8 @@
 // The bank popup's paged scroll view: its tab markers fade like page dots, the pack page counted apart.
 class UIScrollRectBank : public UIScrollRect {
 public:
-    // The base Init, then the bank rebuilds activeTabs.
+    // Lays the shown pages side by side, the base Init, then the bank rebuilds activeTabs and they take
+    // their alphas.
     void Init() override;
 
     Engine::Ref<UIOfferBankPopup> bank;
@@ -19,4 +20,8 @@ public:
 
 protected:
     bool Step() override;
+
+private:
+    // Each shown marker's alpha for the strip's position.
+    void ShowTabMarkers();
 };

@@ -89,8 +89,9 @@ public:
         if (!element) return nullptr;
         element->transform().SetParent(ElementsRoot(), false);
         if (layout) layout->AddChild(element->transform());
-        element->SetOrigin(origin);
+        // Shown before its origin is set, which may hide it again.
         element->gameObject().SetActive(true);
+        element->SetOrigin(origin);
         _elements.add(key, element);
         return element;
     }

@@ -15,8 +15,10 @@
 #include "journal/UISpeedupSailingPopup.h"
 #include "platform/Platform.h"
 #include "store/IapController.h"
+#include "store/UIOfferBankPopup.h"
 #include "store/UIPackBankPopup.h"
 #include "store/UIProduct.h"
+#include "store/UIScrollRectBank.h"
 #include "store/UIThanksForPurchasePopup.h"
 #include "support/IslandFixture.h"
 #include "support/StoreListing.h"
@@ -246,4 +248,48 @@ TEST_F(BankTest, TheThanksPopupClosesItselfAfterTwentySeconds) {
     TestSupport::Step(1.0f, 2);
     EXPECT_FALSE(thanks->IsWindowVisible());
     Engine::Time::SetTimeScale(1);
+}
+
+// The tabbed bank shows the coins cards and the boosters' pack cards as pages with a tab each (no offers' tab
+// without an offer's pack); a tab glides to its page and lights its marker alone, and Close closes it.
+TEST_F(BankTest, TheTabbedBankShowsItsPagesByTheirTabs) {
+    ASSERT_NO_FATAL_FAILURE(ReachIslandWithStore());
+    SpecialOffersController* offers = core->SpecialOffers();
+    offers->OnGotSpecialOffers(true, TestSupport::ListOfferProducts(R"({"data":{"segments":[],"list":[
+        {"id":"boost","type":"$","asset":"offer_store_pack","sublocation":"0,packs",
+         "productKey":{"key":"boost_key","android":"com.norvanes.boost","$android":"2.99"}}]}})"));
+    TestSupport::Step();
+    SpecialOffer* offer = offers->GetByKey("boost");
+    ASSERT_NE(offer, nullptr);
+    offer->LocationFlags = SpecialOfferLocation::BankBoosters;
+    auto* tabbed = hud->GetWindow<UIOfferBankPopup>();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->OpenWindow();
+    TestSupport::Step(1.0f / 60, 30);
+    ASSERT_TRUE(tabbed->IsWindowVisible());
+
+    std::vector<std::string> coins;
+    for (const Engine::Ref<UIProduct>& card : tabbed->productsContainer->GetProducts())
+        coins.push_back(card->Origin()->Key);
+    EXPECT_EQ(coins, (std::vector<std::string>{"coins_pack_1", "coins_pack_2", "coins_pack_3", "coins_pack_4",
+                                               "coins_pack_5", "coins_pack_6"}));
+    ASSERT_EQ(tabbed->packsContainer->Count(), 1);
+    const auto* pack = tabbed->packsContainer->gameObject().GetComponentInChildren<UIPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->priceTextElement->text(), UIProductBase::PriceText(*pack->Origin()));
+    EXPECT_EQ(tabbed->scrollRect->GetSize(), 2);
+    EXPECT_FALSE(tabbed->offersTabButton->activeSelf());
+    EXPECT_TRUE(tabbed->packsTabButton->activeSelf());
+    EXPECT_TRUE(tabbed->coinsTabButton->activeSelf());
+    const auto alpha = [&](int marker) { return tabbed->scrollRect->tabs[marker]->color().a; };
+    EXPECT_FLOAT_EQ(alpha(1), 1) << "the packs page first";
+    EXPECT_FLOAT_EQ(alpha(0), 0);
+
+    ASSERT_TRUE(TestSupport::Press(tabbed->gameObject(), "CoinsTab"));
+    TestSupport::Step(1.0f / 60, 180);
+    EXPECT_EQ(tabbed->scrollRect->Current(), 1);
+    EXPECT_NEAR(alpha(0), 1, 0.01f);
+    EXPECT_NEAR(alpha(1), 0, 0.01f);
+    ASSERT_TRUE(TestSupport::Press(tabbed->gameObject(), "Close"));
+    EXPECT_FALSE(tabbed->IsWindowVisible());
 }

@@ -14,24 +14,25 @@
 
 using OfferBankTabsTest = TestSupport::EngineTest;
 
-// The tab buttons follow the scroll view's tabs (a) and the pack cards (b); the active tab markers are the
-// shown ones in the order offers (tab 2), packs (tab 1), coins (tab 0).
+// The tab buttons follow the scroll view's pages (a) and the pack cards (b); the active tab markers are the
+// shown ones in the order offers (marker 2), packs (marker 1), coins (marker 0).
 TEST_F(OfferBankTabsTest, TheTabsFollowThePagesAndThePackCards) {
     const struct {
-        int tabs, packs;
+        int pages, packs;
         bool offers, packsTab, coins;
         std::vector<int> active;
     } cases[] = {
-        {1, 0, false, false, false, {}},   {2, 0, true, false, true, {0}},
+        {1, 0, false, false, false, {}},   {2, 0, true, false, true, {2, 0}},
         {2, 1, false, true, true, {1, 0}}, {3, 1, true, true, true, {2, 1, 0}},
-        {3, 0, true, false, true, {2, 0}}, {1, 2, false, true, false, {}},
+        {3, 0, true, false, true, {2, 0}}, {1, 2, false, true, false, {1}},
     };
     for (const auto& c : cases) {
         Engine::GameObject* root = Engine::GameObject::Create("Bank");
         auto* bank = root->AddComponent<UIOfferBankPopup>();
         bank->scrollRect =
             Engine::GameObject::Create("Scroll", &root->transform())->AddComponent<UIScrollRectBank>();
-        for (int t = 0; t < c.tabs; ++t)
+        bank->scrollRect->size = c.pages;
+        for (int t = 0; t < 3; ++t)
             bank->scrollRect->tabs.emplace_back(
                 Engine::GameObject::Create("Tab" + std::to_string(t), &root->transform())
                     ->AddComponent<Engine::UI::Image>());
@@ -49,7 +50,7 @@ TEST_F(OfferBankTabsTest, TheTabsFollowThePagesAndThePackCards) {
         bank->coinsTabButton = Engine::GameObject::Create("CoinsTab", &root->transform());
 
         bank->UpdateTabs();
-        const std::string name = std::to_string(c.tabs) + " tabs, " + std::to_string(c.packs) + " packs";
+        const std::string name = std::to_string(c.pages) + " pages, " + std::to_string(c.packs) + " packs";
         EXPECT_EQ(bank->offersTabButton->activeSelf(), c.offers) << name;
         EXPECT_EQ(bank->packsTabButton->activeSelf(), c.packsTab) << name;
         EXPECT_EQ(bank->coinsTabButton->activeSelf(), c.coins) << name;
