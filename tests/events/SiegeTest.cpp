@@ -6,6 +6,7 @@
 
 #include "bubble/level/SpecialLevelCompleteController.h"
 #include "core/GameController.h"
+#include "core/model/GameRewardsNames.h"
 #include "core/player_data/ProgressData.h"
 #include "core/player_data/StorageController.h"
 #include "economy/UIMoreLivesPopUp.h"
@@ -127,10 +128,29 @@ TEST_F(SiegeTest, TheThirdChestReopensTheMapAndTheFifthResetsTheRun) {
     Engine::Random::Seed(7);
     auto* chest = hud->GetWindow<UIBanditRewardPopup>();
     chest->SetData(3);
-    const int coins = game->GetCoins() + chest->Rewards()[0].amount;
+    const BanditReward first = chest->Rewards()[0];
+    const int coins = game->GetCoins() + first.amount;
+    TestSupport::AnalyticsRecorder analytics;
+    // The chest's "Passed" quest event, by its back-office fields.
+    const auto passed = [&analytics] {
+        std::vector<std::string> fields;
+        for (const auto& event : analytics.Find(TestSupport::BACK_OFFICE, "EventQuest"))
+            if (TestSupport::AnalyticsRecorder::Text(event, "TaskActionId") == "Passed")
+                for (const char* key : {"TaskType", "TaskId", "CurrencyType", "CurrencyReceived", "Reward1Id",
+                                        "Reward1Amount", "CurrencySpent"}) {
+                    const TestSupport::RecordedValue* value = event.Find(key);
+                    const int* number = value ? std::get_if<int>(value) : nullptr;
+                    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+                    fields.push_back(number ? std::to_string(*number) : text ? *text : "-");
+                }
+        return fields;
+    };
     chest->OpenWindow();
     ASSERT_NO_FATAL_FAILURE(TakeChest());
     EXPECT_EQ(game->GetCoins(), coins);
+    ASSERT_EQ(first.type, GameRewardsNames::COINS);
+    EXPECT_EQ(passed(), (std::vector<std::string>{"event", "Bandits_3", "1", std::to_string(first.amount),
+                                                  first.ID, "1", "0"}));
     EXPECT_TRUE(progress->AssaultOnTheVillage_IsThirdLevelCompleted);
     EXPECT_FALSE(progress->isBanditRewardWaiting);
     auto* map = hud->GetWindow<UIEventSiegePopup>();
@@ -144,8 +164,14 @@ TEST_F(SiegeTest, TheThirdChestReopensTheMapAndTheFifthResetsTheRun) {
     chest->SetData(5);
     EXPECT_EQ(chest->CurrentChestIndex(), 1);
     EXPECT_EQ(chest->Rewards()[1].amount, 2) << "two boosters at the fifth";
+    const BanditReward fifth = chest->Rewards()[0];
+    ASSERT_EQ(fifth.type, GameRewardsNames::COINS);
+    analytics.Clear();
     chest->OpenWindow();
     ASSERT_NO_FATAL_FAILURE(TakeChest());
+    // Sent before the run's reset.
+    EXPECT_EQ(passed(), (std::vector<std::string>{"event", "Bandits_5", "1", std::to_string(fifth.amount),
+                                                  fifth.ID, "1", "0"}));
     EXPECT_EQ(progress->AssaultOnTheVillage_CurrentProgress, 0);
     EXPECT_FALSE(progress->AssaultOnTheVillage_IsThirdLevelCompleted);
     EXPECT_FALSE(progress->AssaultOnTheVillage_IsFifthLevelCompleted);
