@@ -3,11 +3,17 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameController.h"
 #include "core/player_data/ProgressData.h"
+#include "economy/UICoinsRewardPopup.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "events/EventsHudButtons.h"
 #include "events/UIFindThePigPopup.h"
+#include "island/BaseCharacter.h"
+#include "island/LocationController.h"
+#include "island/Locations.h"
+#include "island/MainCharacterAI.h"
 #include "support/IslandFixture.h"
 #include "support/Windows.h"
 #include "ui/UIGameController.h"
@@ -71,4 +77,33 @@ TEST(FindThePigGraphs, EveryChaptersGraphEndsWithTheReward) {
         ASSERT_FALSE(actions.empty());
         EXPECT_EQ(actions.back().value("$type", ""), "GetFindThePigRewardNode");
     }
+}
+
+// A tap on the pig while a search runs plays the chapter's found graph: Zodev speaks, the coins popup pays
+// 50, and the search ends with the HUD button hidden at once; a second tap plays nothing.
+TEST_F(FindThePigTest, ThePigFoundPaysFiftyCoinsAndEndsTheSearch) {
+    progress->isFindThePigEnable = true;
+    pig->CheckEnabled();
+    LocationController* island = Locations::Instance() ? Locations::Instance()->LC.get() : nullptr;
+    ASSERT_NE(island, nullptr);
+    island->CreateCharacterInScene("Pig", {0, 0, 0}, {0, 0, 0}, true, "idle");
+    BaseCharacter* found = island->GetCharacterByName("Pig");
+    ASSERT_NE(found, nullptr);
+    auto* ai = found->GetComponent<MainCharacterAI>();
+    ASSERT_NE(ai, nullptr);
+    const int coins = core->GameController()->GetCoins();
+    ai->OnCharacterClick("idle");
+    auto* popup = hud->GetWindow<UICoinsRewardPopup>();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return popup->IsWindowCompletelyOpen(); }, 1200));
+    EXPECT_FALSE(progress->isFindThePigEnable);
+    EXPECT_FLOAT_EQ(pig->group->alpha(), 0.0f);
+    const Engine::Ref<UICoinsRewardPopup> kept(popup);
+    popup->CloseWindow();
+    ASSERT_TRUE(TestSupport::StepUntil([&] { return !kept || kept->IsWindowCompletelyClosed(); }, 1200));
+    EXPECT_EQ(core->GameController()->GetCoins(), coins + 50);
+    EXPECT_TRUE(log->ContainsSubstring("[x] UICoinsRewardPopup >> find_the_pig: 50 coins granted"));
+    ai->isCharacterClicked = false;
+    ai->OnCharacterClick("idle");
+    TestSupport::Step(1.0f / 60, 120);
+    EXPECT_FALSE(hud->GetWindow<UICoinsRewardPopup>()->IsWindowVisible()) << "no search, no reward";
 }
