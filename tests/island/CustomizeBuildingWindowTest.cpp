@@ -334,7 +334,7 @@ TEST_F(CustomizeBuildingWindowTest, EveryShippedSkinPictureAndSkinPieceIsThere) 
             EXPECT_EQ(picture->Text().substr(0, 8), "\x89PNG\r\n\x1a\n");
             ++pictures;
         }
-    EXPECT_EQ(pictures, 10);
+    EXPECT_EQ(pictures, 13);
 
     BuildingGameObject* hall = Locations::FindBuildingByName("L2_TownHall");
     auto* states = hall->_skinsList[1].data.skinGO->GetComponentInChildren<BuildingSkinGameObject>(true);
