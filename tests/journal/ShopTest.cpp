@@ -7,16 +7,19 @@
 #include "JournalFixture.h"
 #include "core/localization/Language.h"
 #include "core/player_data/ProgressData.h"
+#include "engine/Application.h"
 #include "engine/Asset.h"
 #include "island/BuildingGameObject.h"
 #include "island/CameraController.h"
 #include "island/IslandLayout.h"
+#include "island/Locations.h"
 #include "island/UICustomizeBuildingWindow.h"
 #include "journal/ShopController.h"
 #include "journal/UIJournal_ShopTab.h"
 #include "journal/UISendingDrakkarsPopup.h"
 #include "journal/UISpeedupSailingPopup.h"
 #include "online/SocialServices.h"
+#include "shell/SceneLoader.h"
 #include "store/IapController.h"
 #include "story/UIObjectUnlockedPopup.h"
 
@@ -375,3 +378,38 @@ TEST_F(ShopTest, TheUnlockedPopupLeadsToTheItemsSubtab) {
 }
 
 }  // namespace
+
+using ShopSaveTest = JournalFixture;
+
+// A skin bought from the shop for the raised tent, its skin option and a drakkar's new flag come back in a
+// new run of the game on the same data folder.
+TEST_F(ShopSaveTest, ABoughtSkinAndANewFlagComeBackAfterARestart) {
+    Shop::ShopController* shop = core->ShopController();
+    for (const char* id : {"shop_tent_2", "shop_drakkar_2"}) {
+        shop->Unlock_ShopItem(*shop->GetShopItemById(id));
+        shop->Set_IsAvailable(*shop->GetShopItemById(id), true);
+    }
+    Locations::Instance()->LC->ProgressBuilding("L1_Tent", 1);
+    SetBalance(0, 300);
+    Open();
+    Journal().SwitchTab(Journal().ShopTab());
+    TestSupport::Step(1.0f / 60, 5);
+    Journal().shopJournal->GetShopItemElementById("shop_tent_2")->OnButtonClick_Buy();
+    ASSERT_EQ(shop->GetShopItemById("shop_tent_2")->Get_Status(), Status::Bought);
+    ASSERT_TRUE(TestSupport::StepUntil([] { return !CameraController::Instance()->IsFreezed(); }, 600));
+    core->StorageController()->SaveAll();
+
+    Engine::Application::Reset();
+    TestSupport::UseServerBaseUrl(server->BaseUrl());
+    Game::RegisterScenes();
+    TestSupport::TutorialPlayer::Join();
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    shop = core->ShopController();
+    EXPECT_EQ(shop->GetShopItemById("shop_tent_2")->Get_Status(), Status::Bought);
+    EXPECT_EQ(shop->GetShopItemById("shop_drakkar_2")->Get_Status(), Status::Unlocked);
+    EXPECT_TRUE(shop->GetShopItemById("shop_drakkar_2")->Get_IsAvailable());
+    EXPECT_EQ(Balance(SoftCurrencyType::Coins), 50);
+    BuildingGameObject* tent = Locations::FindBuildingByName("L1_Tent");
+    ASSERT_NE(tent, nullptr);
+    EXPECT_TRUE(tent->_skinsList[3].data.GetSkinOption()->Purchased);
+}
