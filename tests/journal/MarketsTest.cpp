@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "bubble/level/UIAdvancedTaskForLevelWindow.h"
 #include "core/GameController.h"
 #include "core/player_data/StorageController.h"
 #include "core/utils/DateTimeUtils.h"
@@ -241,8 +243,8 @@ TEST_F(MarketsTest, OneCardActionPerOpening) {
     EXPECT_EQ(progress->MarketItems[1].MarketLevel, 1);
 }
 
-// Play sets the pre-level window on the market's folder and level, remembers the market, saves and closes
-// the journal.
+// Play opens the pre-level window on the market's folder, market level and next level with the levels to
+// win, remembers the market, saves and closes the journal.
 TEST_F(MarketsTest, PlayOpensTheMarketsLevel) {
     Record(0, 1, 0, Now() + kDay);
     Record(1, 2, 3, Now() + kDay);
@@ -251,8 +253,13 @@ TEST_F(MarketsTest, PlayOpensTheMarketsLevel) {
     Cards()[1]->ClickOnPlayButton();
     TestSupport::Step(1.0f / 60, 30);
     EXPECT_EQ(progress->market_LastPlayedMarketId, 1);
-    EXPECT_TRUE(log->ContainsSubstring("MarketLevelTask/2/2/4"));
     EXPECT_FALSE(Journal().IsWindowVisible());
+    const auto* window = hud->GetWindow<UIAdvancedTaskForLevelWindow>();
+    EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_EQ(std::tie(window->idOfTrick, window->_currentMarketLevel, window->levelToPlay,
+                       window->_currentAdvancedLevelsCount),
+              std::make_tuple(2, 2, 4, 9));
+    EXPECT_FALSE(log->ContainsSubstring("MarketLevelTask")) << "the shipped level 2/2/4 loads";
 }
 
 // The pickup shows once its market's coins are due: none without a record, the first market at its first

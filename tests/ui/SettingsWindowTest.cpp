@@ -440,8 +440,8 @@ TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
         EXPECT_EQ(progress->market_LastPlayedMarketId, market - 1);
         EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->_currentAdvancedLevelsCount, count);
     }
-    // The shipped drakkar level started; the bundle holds no market levels, so no market level did.
-    EXPECT_EQ(game->LevelType, AdvancedType::Drakkar);
+    // The shipped level of the second market's second level started last.
+    EXPECT_EQ(game->LevelType, AdvancedType::Market);
 }
 
 }  // namespace
