@@ -1072,7 +1072,7 @@ Routine TourGuide::MarketFaces() {
     const std::function<bool()> shown = [pickup] { return pickup && pickup->IsShown(); };
     co_await Until(shown, "the market's coin pickup");
     if (pickup) pickup->OnButtonClick_Get();
-    co_await WaitForSeconds(0.4);
+    co_await WaitForSeconds(0.1);
     Shot shot;
     shot.caption = "the first market's coin pickup just tapped: its \"+50\" rising";
     co_await Capture("market-pickup", std::move(shot));

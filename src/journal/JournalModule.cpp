@@ -388,16 +388,24 @@ void BuildMarketCard(Engine::GameObject& root) {
     constexpr float kRowTop = 16 + kHeaderRow + 8;
     card->_marketLevelText = addValue("Level", "JournalEnhancement.Market.Level", kRowTop, 0, 0.62f);
     card->_coinsCountText = addValue("Coins", "JournalEnhancement.Market.Coins", kRowTop, 0.62f, 1);
-    // The won levels.
+    // The won levels: their word and "won/to win" before the slider, all hidden with it.
     constexpr float kSliderTop = kRowTop + kHeaderRow + 12;
+    constexpr float kWonWord = 130;
+    constexpr float kWonValue = 90;
     Engine::GameObject* slider =
-        AddPart(room, "Slider", {0, 1}, {1, 1}, {kTextLeft, -kSliderTop - kProgressRow}, {-140, -kSliderTop});
+        AddPart(room, "Slider", {0, 1}, {1, 1},
+                {kTextLeft + kWonWord + kWonValue + 10, -kSliderTop - kProgressRow}, {-20, -kSliderTop});
     card->_slider = slider->AddComponent<Engine::UI::Slider>();
-    card->_slideStage =
-        PopupTemplates::Style(*AddPart(room, "SliderText", {1, 1}, {1, 1},
-                                       {-130, -kSliderTop - kProgressRow - 10}, {-20, -kSliderTop + 10})
-                                   ->AddComponent<Engine::UI::Text>(),
-                              kTabFont);
+    Engine::UI::Text* won =
+        PopupTemplates::AddLocalizedLabel(*slider, "Word", "JournalEnhancement.Market.Won");
+    won->transform().MakeRect();
+    PopupTemplates::Place(won->transform(), {0, 0}, {0, 1}, {-kWonWord - kWonValue - 10, -10},
+                          {-kWonValue - 10, 10});
+    PopupTemplates::Style(*won, kTabFont, Engine::UI::TextAnchor::MiddleRight);
+    card->_slideStage = PopupTemplates::Style(
+        *AddPart(slider->transform(), "Value", {0, 0}, {0, 1}, {-kWonValue - 10, -10}, {-10, 10})
+             ->AddComponent<Engine::UI::Text>(),
+        kTabFont, Engine::UI::TextAnchor::MiddleLeft);
     // The buttons: the growth face on the left half, the coins' face on the right.
     struct Face {
         const char* name;
@@ -438,7 +446,15 @@ void BuildMarketCard(Engine::GameObject& root) {
     card->_MaxLevelTextObject = &max->gameObject();
     Engine::GameObject* time =
         AddPart(buttons->transform(), "Time", {0.5f, 0}, {1, 1}, {kTabGap / 2, 0}, {0, 0});
-    card->_timerText = PopupTemplates::Style(*time->AddComponent<Engine::UI::Text>(), kHeaderFont);
+    // The time left under its word.
+    Engine::UI::Text* next =
+        PopupTemplates::AddLocalizedLabel(*time, "Word", "JournalEnhancement.Market.NextCoins");
+    next->transform().MakeRect();
+    PopupTemplates::Place(next->transform(), {0, 0.55f}, {1, 1});
+    PopupTemplates::Style(*next, kTabFont);
+    card->_timerText = PopupTemplates::Style(
+        *AddPart(time->transform(), "Value", {0, 0}, {1, 0.55f})->AddComponent<Engine::UI::Text>(),
+        kHeaderFont);
     card->_uiUpdater = time->AddComponent<UIUpdater>();
     time->SetActive(false);
     card->_TimeButtonObject = time;

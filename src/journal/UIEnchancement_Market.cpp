@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
+#include "engine/ui/LayoutGroup.h"
 #include "journal/IMarketIsland.h"
 #include "journal/JournalTabs.h"
 #include "journal/MarketSettings.h"
@@ -99,6 +100,7 @@ void UIEnchancement_Market::CheckMarketElements() {
                                           BuildMarket(definition, saved);
                                       }));
     }
+    Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(root->transform());
 }
 
 void UIEnchancement_Market::BuildMarket(const MarketItem& definition, const MarketItem_Data& record) {

@@ -26,6 +26,7 @@ namespace {
 constexpr float kSize = 150;
 constexpr float kTextRise = 90;
 constexpr int kTextFont = 56;
+constexpr int kWordFont = 36;
 
 UIGameController* Hud() {
     return UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
@@ -56,11 +57,17 @@ UIMarketCoinButton* UIMarketCoinButton::Build(Engine::Transform& parent, int mar
     // "+N" over the coin, rising and fading once paid.
     Engine::GameObject* text = Engine::GameObject::Create("Text", &root->transform());
     text->transform().MakeRect();
-    PopupTemplates::Place(text->transform(), {-0.5f, 1}, {1.5f, 1}, {0, 0}, {0, kSize / 2});
+    PopupTemplates::Place(text->transform(), {-0.5f, 1}, {1.5f, 1}, {0, 0}, {0, kSize});
     pickup->_textGroup = text->AddComponent<Engine::UI::CanvasGroup>();
     pickup->_textGroup->SetAlpha(0);
     pickup->_textGroup->SetBlocksRaycasts(false);
     pickup->_coinsCountValue = HudParts::AddFilledText(*text, "Value", kTextFont);
+    PopupTemplates::Place(pickup->_coinsCountValue->transform(), {0, 0.4f}, {1, 1});
+    Engine::UI::Text* word =
+        PopupTemplates::AddLocalizedLabel(*text, "Word", "JournalEnhancement.Market.PickupCoins");
+    word->transform().MakeRect();
+    PopupTemplates::Place(word->transform(), {0, 0}, {1, 0.4f});
+    PopupTemplates::Style(*word, kWordFont);
     pickup->SetShown(false);
     return pickup;
 }
