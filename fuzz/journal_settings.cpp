@@ -1,6 +1,7 @@
 // The journal's settings, each read as the bundle's ".asset" file and checked whole or refused: accepted
 // drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
-// catalogue passes its check again, its items of a known type with distinct ids.
+// catalogue passes its check again, its items of a known type with distinct ids; accepted market definitions
+// pass their check again, three levels each with coins that are not negative.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "journal/DrakkarSettings.h"
+#include "journal/MarketSettings.h"
 #include "journal/ShopSettings.h"
 
 namespace {
@@ -38,6 +40,16 @@ void CheckShop(const Shop::ShopSettings& settings) {
     }
 }
 
+void CheckMarkets(const MarketSettings& settings) {
+    FUZZ_CHECK(settings.Check().empty());
+    for (const MarketItem& item : settings.MarketItems) {
+        FUZZ_CHECK(item.MaxLevels.size() == MarketSettings::kLevels);
+        FUZZ_CHECK(item.CoinsRewards.size() == MarketSettings::kLevels);
+        for (int coins : item.CoinsRewards) FUZZ_CHECK(coins >= 0);
+    }
+    FUZZ_CHECK(settings.Item(static_cast<int>(settings.MarketItems.size())) == nullptr);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = [] {
         Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
         Engine::AssetTypes::Register<Shop::ShopSettings>();
+        Engine::AssetTypes::Register<MarketSettings>();
         return true;
     }();
     (void)registered;
@@ -53,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* drakkars = dynamic_cast<const Drakkar::DrakkarSettings*>(asset.get()))
         CheckDrakkars(*drakkars);
     if (const auto* shop = dynamic_cast<const Shop::ShopSettings*>(asset.get())) CheckShop(*shop);
+    if (const auto* markets = dynamic_cast<const MarketSettings*>(asset.get())) CheckMarkets(*markets);
     return 0;
 }

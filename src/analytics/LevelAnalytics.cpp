@@ -322,6 +322,15 @@ void LevelAnalytics::DayChestRewarded(const GameController& game, int coins) {
     analytics_.BackOffice()->ProductMovement()->Send(c);
 }
 
+void LevelAnalytics::MarketCoinsTaken(const GameController& game, int market, int amount,
+                                      const std::string& triggerSourceId) {
+    if (amount <= 0) return;
+    CoinsReceived(game, amount, kLocation, "trade_shop_" + std::to_string(market));
+    analytics_.DevToDev()->CurrencyAccrualNative()->Send(amount, "Coins", Earned);
+    analytics_.BackOffice()->ProductMovement()->Send(CoinsMovement(
+        game, amount, "received", "market_on_location" + std::to_string(market), triggerSourceId));
+}
+
 void LevelAnalytics::DailyBonusRewarded(const GameController& game, RewardType kind, int amount, int day) {
     RewardReceived(game, kind, amount, "daily_bonus_day_" + std::to_string(day), "received", false);
 }

@@ -87,6 +87,11 @@ public:
     // for a free one.
     void LocationItemBought(const GameController& game, const std::string& itemId, int price,
                             const char* source = "location");
+    // A market's daily coins taken (nothing for none): the currency received of both sinks from the
+    // location's "trade_shop_<market>", the accrual and the coins' product movement "received" of
+    // "market_on_location<market>" with the trigger source (the journal's card or the island's pickup).
+    void MarketCoinsTaken(const GameController& game, int market, int amount,
+                          const std::string& triggerSourceId);
     // A drakkar's voyage ended for coins (nothing for a free one): the spend, its purchase and the movement.
     void DrakkarSpeedupBought(const GameController& game, int packId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'

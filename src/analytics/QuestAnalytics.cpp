@@ -82,6 +82,18 @@ void EventQuestAnalytics_Available(const std::string& questId) {
     EventQuestAnalytics(questId, BackOfficeAnalytics::QuestTaskActionIDs::AVAILABLE, 0);
 }
 
+void EventQuestAnalytics_Market(int market, int coins) {
+    BackOfficeAnalytics::QuestContainer c;
+    c.TaskType = "event";
+    c.TaskId = "Market_" + std::to_string(market);
+    c.TaskActionId = "GetMoney";
+    c.CurrencyType = 1;
+    c.CurrencyReceived = coins;
+    c.Reward_1_Id = "coins";
+    c.Reward_1_Amount = 1;
+    SendBoth(std::move(c), 0, LevelDataHelper::Get_LevelId_ByLevelType());
+}
+
 void EventQuestAnalytics_Siege(const std::string& actionId, const std::optional<SiegeCoins>& coins) {
     const int progress =
         Core::Instance()->StorageController()->Progress()->AssaultOnTheVillage_CurrentProgress;

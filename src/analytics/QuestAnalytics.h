@@ -30,6 +30,10 @@ void EventQuestAnalytics_Available(const std::string& questId);
 // passes only with the Passed step, the game analytics always.
 void EventQuestAnalytics_Drakkar(int packId, const BackOfficeAnalytics::QuestDrakkarContainer& source);
 
+// The daily coins of market `market` (from 1) taken: "event" "Market_<market>" "GetMoney" at the analytics
+// level of the level kind.
+void EventQuestAnalytics_Market(int market, int coins);
+
 // The first coins reward of a siege chest: its pack's id and amount.
 struct SiegeCoins {
     std::string packId;

@@ -94,9 +94,11 @@
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
 #include "journal/JournalTabs.h"
+#include "journal/MarketSettings.h"
 #include "journal/ShopController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
+#include "journal/UIMarketCoinButton.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -330,6 +332,7 @@ private:
     Routine ShopAndVideoCard();
     Routine DrakkarAtItsQuay();
     Routine SailingFaces();
+    Routine MarketFaces();
     Routine DailyBonus();
     Routine ThanksChest();
     Routine OneTimeOffer();
@@ -564,6 +567,7 @@ Routine TourGuide::Walk() {
     co_await ShopAndVideoCard();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
+    co_await MarketFaces();
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
@@ -1020,6 +1024,66 @@ Routine TourGuide::DrakkarAtItsQuay() {
     }
     const DrakkarPacksController* packs = Core::Instance()->DrakkarPackController();
     if (!packs || !packs->Get_IsTimerOn() || packs->IsAllPacksCompleted()) drakkar->Show();
+}
+
+// The journal's market subtab locked, with growing cards (Play and Get, Upgrade and the time left) and with
+// completed ones; then the first market's coin pickup just tapped, its "+50" rising. The markets' saved state
+// is put back afterwards.
+Routine TourGuide::MarketFaces() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    const bool unlocked = progress->IsMarketUnlock;
+    const std::vector<MarketItem_Data> records = progress->MarketItems;
+    const int now = DateTimeUtils::GetCurrentTime();
+    struct Face {
+        const char* name;
+        bool unlocked;
+        std::vector<MarketItem_Data> records;
+    };
+    const Face faces[] = {
+        {"market-locked", false, {}},
+        {"market-growing",
+         true,
+         {{0, 1, 2, now, false, false}, {1, 1, 6, now + 5 * 3600 + 125, false, false}}},
+        {"market-completed", true, {{0, 2, 8, now + 3600, false, true}, {1, 2, 9, now, false, true}}},
+    };
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    for (const Face& face : faces) {
+        progress->IsMarketUnlock = face.unlocked;
+        progress->MarketItems = face.records;
+        if (!journal) break;
+        journal->OpenWindow();
+        const std::function<bool()> opened = [journal] {
+            return journal && journal->IsWindowCompletelyOpen();
+        };
+        co_await Until(opened, "the journal");
+        if (!journal) break;
+        journal->SwitchTab(journal->EnchancementTab());
+        journal->enchancemenJournal->SwitchSubTab(journal->enchancemenJournal->MarketSubtab());
+        co_await WaitForSeconds(0.3);
+        if (journal) co_await CaptureWindow(face.name, *journal);
+        co_await CloseAll();
+    }
+    progress->IsMarketUnlock = true;
+    progress->MarketItems = {{0, 1, 0, 0, false, false}};
+    Markets::RestartPickups();
+    const Ref<UIMarketCoinButton> pickup(hud->bubbles ? hud->bubbles->MarketCoinButtons.front().Get()
+                                                      : nullptr);
+    const std::function<bool()> shown = [pickup] { return pickup && pickup->IsShown(); };
+    co_await Until(shown, "the market's coin pickup");
+    if (pickup) pickup->OnButtonClick_Get();
+    co_await WaitForSeconds(0.1);
+    Shot shot;
+    shot.caption = "the first market's coin pickup just tapped: its \"+50\" rising";
+    co_await Capture("market-pickup", std::move(shot));
+    // Hidden by the check that follows its text.
+    co_await WaitForSeconds(UIMarketCoinButton::kTextSeconds + 2 * UIMarketCoinButton::kCheckPeriod);
+    progress->IsMarketUnlock = unlocked;
+    progress->MarketItems = records;
+    for (const Ref<UIMarketCoinButton>& each :
+         hud->bubbles ? hud->bubbles->MarketCoinButtons : std::vector<Ref<UIMarketCoinButton>>{})
+        if (each) each->StopCheck();
 }
 
 // The journal's sailing subtab for each state of the first pack and with no drakkars left, then the

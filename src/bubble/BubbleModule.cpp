@@ -38,6 +38,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "events/UITheTowerOfLevelsPopup.h"
+#include "journal/MarketSettings.h"
 #include "journal/UIMaxBubblesLevelPopup.h"
 #include "journal/UIQuestJournalWindow.h"
 #include "ui/HudParts.h"
@@ -156,10 +157,16 @@ namespace {
 void RegisterLevelStart(UIGameController& hud) {
     UIGameController* owner = &hud;
     hud.handlers.levelTask = [owner]() -> UIBaseWindow* { return owner->GetWindow<UIBubbleTaskWindow>(); };
-    hud.handlers.marketLevel = [owner](int market, int marketLevel, int level) {
-        if (auto* goals = owner->GetWindow<UIAdvancedTaskForLevelWindow>())
-            goals->SetData_Market(market, marketLevel, level - 1, level, level < 6 ? 5 : 10,
-                                  AdvancedType::Market);
+    hud.handlers.marketLevel = [owner](int market, int marketLevel, int level) -> UIBaseWindow* {
+        auto* goals = owner->GetWindow<UIAdvancedTaskForLevelWindow>();
+        if (!goals) return nullptr;
+        const auto settings = Markets::Settings();
+        const MarketItem* item = settings ? settings->Item(market - 1) : nullptr;
+        const auto index = static_cast<std::size_t>(marketLevel - 1);
+        const int toWin =
+            item && marketLevel >= 1 && index < item->MaxLevels.size() ? item->MaxLevels[index] : 0;
+        goals->SetData_Market(market, marketLevel, level - 1, level, toWin, AdvancedType::Market);
+        return goals;
     };
     hud.handlers.drakkarLevel = [owner](int pack, int level, int toPlay, int count) {
         if (auto* goals = owner->GetWindow<UIAdvancedTaskForLevelWindow>()) {

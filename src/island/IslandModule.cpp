@@ -55,6 +55,7 @@
 #include "island/LocationBuildingAudio.h"
 #include "island/Locations.h"
 #include "island/MainCharacterAI.h"
+#include "island/MarketIsland.h"
 #include "island/MovementController.h"
 #include "island/PassersController.h"
 #include "island/PassersData.h"
@@ -172,6 +173,8 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
         });
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
     services.Provide<Shop::IShopIsland>({}, [](ServiceRegistry&) { return std::make_unique<ShopIsland>(); });
+    services.Provide<Markets::IMarketIsland>(
+        {}, [](ServiceRegistry&) { return std::make_unique<MarketIsland>(); });
 }
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {

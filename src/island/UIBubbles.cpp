@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "island/BaseCharacter.h"
+#include "journal/UIMarketCoinButton.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIGameController.h"
 
@@ -71,6 +72,8 @@ void UIBubbles::BuildHudPart(Engine::Transform& canvas) {
     // The templates are the first bubbles of their pools.
     bubbles->dialogueBubbles.push_back(bubbles->dialogueBubble);
     bubbles->questIconsBubbles.push_back(bubbles->questIconBubble);
+    for (int market = 0; market < 2; ++market)
+        bubbles->MarketCoinButtons.emplace_back(UIMarketCoinButton::Build(root->transform(), market));
     if (auto* hud = canvas.gameObject().GetComponentInParent<UIGameController>()) {
         hud->bubbles = bubbles;
         hud->dialogueBubble = bubbles->dialogueBubble;

@@ -9,6 +9,7 @@
 #include "island/UIDialogueBubble.h"
 
 class BaseCharacter;
+class UIMarketCoinButton;
 
 // The island HUD's bubbles over characters: pools of speech bubbles and of quest icon bubbles that grow by a
 // copy whenever every bubble of the pool is in use. A hidden bubble is an inactive one, free for the next.
@@ -29,6 +30,8 @@ public:
     Engine::Ref<UIQuestIconBubble> questIconBubble;
     std::vector<Engine::Ref<UIDialogueBubble>> dialogueBubbles;
     std::vector<Engine::Ref<UIQuestIconBubble>> questIconsBubbles;
+    // The markets' coin pickups, by market index.
+    std::vector<Engine::Ref<UIMarketCoinButton>> MarketCoinButtons;
 
 private:
     template <class T>

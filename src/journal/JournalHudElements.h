@@ -8,8 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "journal/UIJournalNotificationsController.h"
 
-// The island HUD's elements of the journal, the voyages and the markets; their features are still to come,
-// so they only keep their place in the HUD's checks.
+// The island HUD's elements of the journal and the voyages; the voyage notification's features are still to
+// come, so it only keeps its place in the HUD's checks.
 
 // The notification of a voyage back with its reward.
 class UISailingRewardNotification : public Engine::Component {
@@ -19,13 +19,6 @@ public:
     void Open() { shown = true; }
 
     bool shown = false;
-};
-
-// A market's coin button on the island.
-class UIMarketCoinButton : public Engine::Component {
-public:
-    void Init() {}
-    void CheckShow() {}
 };
 
 // The drakkar at its quay: the triggers of the animator of the island location that carries the ship. The

@@ -15,18 +15,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/EventsHudButtons.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/MarketSettings.h"
 #include "journal/SailSpineAnimate.h"
 #include "journal/ShopController.h"
 #include "journal/SouvinirsController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UIJournal_ShopTab.h"
+#include "journal/UIMarketCoinButton.h"
+#include "journal/UIMarketElement.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
@@ -155,12 +160,13 @@ void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* nam
 }
 
 // A label over the whole tab: the tab opens later in the story.
-void AddLockedCover(JournalTabBase& tab) {
+Engine::GameObject& AddLockedCover(JournalTabBase& tab) {
     Engine::UI::Text* cover =
         PopupTemplates::AddLocalizedLabel(tab.gameObject(), "LockedCover", "JournalWindow.Locked");
     cover->transform().MakeRect();
     PopupTemplates::Fill(cover->transform());
     PopupTemplates::Style(*cover, kHeaderFont);
+    return cover->gameObject();
 }
 
 Engine::GameObject* AddPart(Engine::Transform& parent, const char* name, Engine::Vector2 anchorMin,
@@ -307,6 +313,20 @@ void BuildSailingSubtab(UIEnchancement_Sailing& sailing, UIQuestJournalWindow& j
     sailing._objectNoDrakkarsAvailable = addFace("NoDrakkars", "JournalEnhancement.Sailing.NoDrakkars");
 }
 
+// The markets subtab: its cards one under the other, and the locked cover over them.
+void BuildMarketSubtab(UIEnchancement_Market& markets) {
+    constexpr float kCardHeight = 390;
+    Engine::GameObject* list = AddPart(markets.transform(), "Cards", {0, 0}, {1, 1});
+    auto* grid = list->AddComponent<Engine::UI::GridLayoutGroup>();
+    grid->SetCellSize({kJournalWidth - 2 * kInset, kCardHeight});
+    grid->SetSpacing({0, 2 * kTabGap});
+    grid->SetConstraint(Engine::UI::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(1);
+    markets.root = list;
+    markets._template = UIMarketElement::kTemplate;
+    markets.locked = AddLockedCover(markets).AddComponent<Engine::UI::CanvasGroup>();
+}
+
 // The enhancement tab: the strip of its two subtabs' buttons over them; a subtab's button is shaded while
 // the subtab is closed. The markets show their locked cover until they come.
 void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournalWindow& journal) {
@@ -321,7 +341,7 @@ void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournal
     enhancements._sailingSubtab = sailing;
     enhancements._marketSubtab = markets;
     BuildSailingSubtab(*sailing, journal);
-    AddLockedCover(*markets);
+    BuildMarketSubtab(*markets);
     const StripMarker kClosed{"Closed", "", 0, {0, 0, 0, 0.45f}};
     AddStripButton(strip->transform(), *sailing, 2, "Button_Sailing", "JournalEnhancement.Tab.Sailing",
                    kClosed, [subtab = Engine::Ref<UIEnchancement_Sailing>(sailing)] {
@@ -331,6 +351,113 @@ void BuildEnhancementTab(UIJournal_EnchancementTab& enhancements, UIQuestJournal
                    kClosed, [subtab = Engine::Ref<UIEnchancement_Market>(markets)] {
                        if (subtab) subtab->OnButtonClick_MarketSubtab();
                    });
+}
+
+// A market's card: its picture at the left; its title, level and daily coins beside it; the won levels on a
+// slider with "won/to win"; at the bottom right the Play, Upgrade or max-level face and beside it Get or the
+// time left.
+void BuildMarketCard(Engine::GameObject& root) {
+    constexpr float kPicture = 220;
+    constexpr float kCardButton = 110;
+    constexpr float kTextLeft = kPicture + 40;
+    root.transform().MakeRect();
+    PopupTemplates::AddPanel(root, "shop_item");
+    auto* card = root.AddComponent<UIMarketElement>();
+    Engine::GameObject* picture = AddPart(root.transform(), "Picture", {0, 0.5f}, {0, 0.5f},
+                                          {20, -kPicture / 2}, {20 + kPicture, kPicture / 2});
+    card->_marketImage = picture->AddComponent<Engine::UI::Image>();
+    card->_marketImage->SetPreserveAspect(true);
+    card->_marketImage->SetRaycastTarget(false);
+    Engine::Transform& room = root.transform();
+    card->_cardNameText = PopupTemplates::Style(
+        *AddPart(room, "Title", {0, 1}, {1, 1}, {kTextLeft, -16 - kHeaderRow}, {-20, -16})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    // A word and its value on a row under the title.
+    const auto addValue = [&room](const char* name, const char* key, float top, float left, float right) {
+        Engine::GameObject* row = AddPart(room, name, {left, 1}, {right, 1},
+                                          {left == 0 ? kTextLeft : 0, -top - kHeaderRow}, {0, -top});
+        Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*row, "Word", key);
+        word->transform().MakeRect();
+        PopupTemplates::Place(word->transform(), {0, 0}, {0.7f, 1});
+        PopupTemplates::Style(*word, kTabFont, Engine::UI::TextAnchor::MiddleLeft);
+        return PopupTemplates::Style(
+            *AddPart(row->transform(), "Value", {0.7f, 0}, {1, 1})->AddComponent<Engine::UI::Text>(),
+            kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    };
+    constexpr float kRowTop = 16 + kHeaderRow + 8;
+    card->_marketLevelText = addValue("Level", "JournalEnhancement.Market.Level", kRowTop, 0, 0.62f);
+    card->_coinsCountText = addValue("Coins", "JournalEnhancement.Market.Coins", kRowTop, 0.62f, 1);
+    // The won levels: their word and "won/to win" before the slider, all hidden with it.
+    constexpr float kSliderTop = kRowTop + kHeaderRow + 12;
+    constexpr float kWonWord = 130;
+    constexpr float kWonValue = 90;
+    Engine::GameObject* slider =
+        AddPart(room, "Slider", {0, 1}, {1, 1},
+                {kTextLeft + kWonWord + kWonValue + 10, -kSliderTop - kProgressRow}, {-20, -kSliderTop});
+    card->_slider = slider->AddComponent<Engine::UI::Slider>();
+    Engine::UI::Text* won =
+        PopupTemplates::AddLocalizedLabel(*slider, "Word", "JournalEnhancement.Market.Won");
+    won->transform().MakeRect();
+    PopupTemplates::Place(won->transform(), {0, 0}, {0, 1}, {-kWonWord - kWonValue - 10, -10},
+                          {-kWonValue - 10, 10});
+    PopupTemplates::Style(*won, kTabFont, Engine::UI::TextAnchor::MiddleRight);
+    card->_slideStage = PopupTemplates::Style(
+        *AddPart(slider->transform(), "Value", {0, 0}, {0, 1}, {-kWonValue - 10, -10}, {-10, 10})
+             ->AddComponent<Engine::UI::Text>(),
+        kTabFont, Engine::UI::TextAnchor::MiddleLeft);
+    // The buttons: the growth face on the left half, the coins' face on the right.
+    struct Face {
+        const char* name;
+        const char* key;
+        void (UIMarketElement::*click)();
+        Engine::Ref<Engine::GameObject> UIMarketElement::*object;
+        float left;
+        float right;
+    };
+    const Face faces[] = {
+        {"Play", "JournalEnhancement.Market.Play", &UIMarketElement::ClickOnPlayButton,
+         &UIMarketElement::_playButtonObject, 0, 0.5f},
+        {"Upgrade", "JournalEnhancement.Market.Upgrade", &UIMarketElement::ClickOnUpgradeButton,
+         &UIMarketElement::_UpgradeButtonObject, 0, 0.5f},
+        {"Get", "JournalEnhancement.Market.Get", &UIMarketElement::ClickOnGetButton,
+         &UIMarketElement::_GetButtonObject, 0.5f, 1},
+    };
+    Engine::GameObject* buttons =
+        AddPart(room, "Buttons", {0, 0}, {1, 0}, {kTextLeft, 20}, {-20, 20 + kCardButton});
+    for (const Face& face : faces) {
+        Engine::GameObject* button = AddPart(buttons->transform(), face.name, {face.left, 0}, {face.right, 1},
+                                             {kTabGap / 2, 0}, {-kTabGap / 2, 0});
+        button->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+            [self = Engine::Ref<UIMarketElement>(card), click = face.click] {
+                if (self) (self.Get()->*click)();
+            });
+        PopupTemplates::AddLocalizedLabel(*button, "Text", face.key);
+        PopupTemplates::DressRow(*button);
+        button->SetActive(false);
+        card->*face.object = button;
+    }
+    Engine::UI::Text* max =
+        PopupTemplates::AddLocalizedLabel(*buttons, "MaxLevel", "JournalEnhancement.Market.MaxLevel");
+    max->transform().MakeRect();
+    PopupTemplates::Place(max->transform(), {0, 0}, {0.5f, 1});
+    PopupTemplates::Style(*max, kHeaderFont);
+    max->gameObject().SetActive(false);
+    card->_MaxLevelTextObject = &max->gameObject();
+    Engine::GameObject* time =
+        AddPart(buttons->transform(), "Time", {0.5f, 0}, {1, 1}, {kTabGap / 2, 0}, {0, 0});
+    // The time left under its word.
+    Engine::UI::Text* next =
+        PopupTemplates::AddLocalizedLabel(*time, "Word", "JournalEnhancement.Market.NextCoins");
+    next->transform().MakeRect();
+    PopupTemplates::Place(next->transform(), {0, 0.55f}, {1, 1});
+    PopupTemplates::Style(*next, kTabFont);
+    card->_timerText = PopupTemplates::Style(
+        *AddPart(time->transform(), "Value", {0, 0}, {1, 0.55f})->AddComponent<Engine::UI::Text>(),
+        kHeaderFont);
+    card->_uiUpdater = time->AddComponent<UIUpdater>();
+    time->SetActive(false);
+    card->_TimeButtonObject = time;
 }
 
 // A shop item's row: its picture, its title over its price, and the buy button with the price, or the owned
@@ -568,6 +695,8 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     windows.AddIslandWindow<UINotEnoughRunesPopup>(UINotEnoughRunesPopup::BuildTemplate);
     windows.AddIslandWindow<UISpeedupSailingPopup>(UISpeedupSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UINotEnoughRunesWindow>(UINotEnoughRunesWindow::BuildTemplate);
+    if (!Engine::Templates::Has(UIMarketElement::kTemplate))
+        Engine::Templates::Register(UIMarketElement::kTemplate, BuildMarketCard);
     if (!Engine::Templates::Has(Norvanes::Journal::Shop::UIShopItemElement::kTemplate))
         Engine::Templates::Register(Norvanes::Journal::Shop::UIShopItemElement::kTemplate,
                                     BuildShopItemElement);
@@ -636,11 +765,7 @@ void JournalModule::OnIslandArrived(IslandArrival& arrival) {
         if (auto* sailing = Engine::FindObjectOfType<UISailingRewardNotification>()) sailing->Init();
     });
     arrival.Add("market coin buttons", [](IslandArrival&) {
-        if (!Core::Instance()->StorageController()->Progress()->IsMarketUnlock) return;
-        for (UIMarketCoinButton* market : Engine::FindObjectsOfType<UIMarketCoinButton>()) {
-            market->Init();
-            market->CheckShow();
-        }
+        if (Core::Instance()->StorageController()->Progress()->IsMarketUnlock) Markets::RestartPickups();
     });
     // The drakkar shows unless a voyage of an unfinished pack is under way.
     arrival.Add("drakkar", [](IslandArrival&) {

@@ -115,16 +115,6 @@ void OnButtonClick_Tab(JournalTabBase& tab, const UIQuestJournalWindow* journal)
     if (!journal || journal->CurrentTabActive() != &tab) tab.SendEvent_OnButtonClickOnTab();
 }
 
-void UIEnchancement_Market::OpenTab() {
-    JournalTabBase::OpenTab();
-    if (_tabButton) _tabButton->SetState_Off();
-}
-
-void UIEnchancement_Market::CloseTab() {
-    JournalTabBase::CloseTab();
-    if (_tabButton) _tabButton->SetState_On();
-}
-
 void UIJournal_EnchancementTab::Init() {
     JournalTabBase::Init();
     _questJournalWindow = gameObject().GetComponentInParent<UIQuestJournalWindow>();

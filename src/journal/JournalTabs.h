@@ -80,16 +80,48 @@ protected:
 void OnButtonClick_Tab(JournalTabBase& tab, const UIQuestJournalWindow* journal);
 
 class UIEnchancement_Sailing;
+class UIJournal_EnchancementTab;
 class DependencyObjects;
 class UIJournalNotificationsController;
 
-// The markets subtab; it shows its locked cover until the markets come. Its button's marker shows while it
-// is closed.
+class UIMarketElement;
+struct MarketItem;
+struct MarketItem_Data;
+
+// The markets subtab: its locked cover while the markets are locked, else a card per saved market, made on
+// each opening and destroyed on each closing; one card action (Play or Upgrade) is taken per opening. Its
+// button's marker shows while it is closed; IsOpen tells whether it is shown.
 class UIEnchancement_Market : public JournalTabBase {
 public:
+    void Init() override;
     void OpenTab() override;
     void CloseTab() override;
     void OnButtonClick_MarketSubtab() { SendEvent_OnButtonClickOnTab(); }
+    // A card per saved market, in the save's order, at its card level.
+    void CheckMarketElements();
+    // Closes the journal and, 0.5 s later, flies the camera to the market and hides the HUD; on arrival the
+    // building takes the record's skin and, 1 s later unless a guided tutorial runs, the journal opens again
+    // on this subtab. The coin pickups stay hidden meanwhile.
+    void BuildMarket(const MarketItem& definition, const MarketItem_Data& record);
+    // The journal's and the markets' badges while a market record is new.
+    void CheckNotifications();
+
+    bool CantPressCoinButton = false;
+    bool AlreadyClickOnCard = false;
+    Engine::Ref<Engine::UI::CanvasGroup> locked;
+    Engine::Ref<Engine::GameObject> root;
+    std::string _template;
+
+private:
+    static Engine::Routine ShowOnIsland(Engine::Ref<UIEnchancement_Market> self, float x, float z,
+                                        std::string building, int skin);
+    static Engine::Routine OpenAgain(Engine::Ref<UIEnchancement_Market> self);
+    void ReturnToMarkets();
+
+    StorageController* _storageController = nullptr;
+    Engine::Ref<UIQuestJournalWindow> _questJournalWindow;
+    Engine::Ref<UIJournal_EnchancementTab> _enchancementTab;
+    std::vector<std::pair<Engine::Ref<UIMarketElement>, Engine::Subscription>> _cards;
 };
 
 // The enhancements tab with its sailing and markets subtabs. Every opening starts on sailing; a subtab's

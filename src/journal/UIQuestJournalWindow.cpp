@@ -66,6 +66,8 @@ void UIQuestJournalWindow::OpenWindow() {
     OpenWindow(std::function<void()>());
     SwitchTab(TaskstTab());
     if (shopJournal) shopJournal->ShowNotification();
+    if (enchancemenJournal && enchancemenJournal->MarketSubtab())
+        enchancemenJournal->MarketSubtab()->CheckNotifications();
 }
 
 void UIQuestJournalWindow::OpenWindow(std::function<void()> onOpenWin) {

@@ -14,7 +14,9 @@
 #include "events/UIFindThePigPopup.h"
 #include "journal/DrakkarPacksController.h"
 #include "journal/JournalHudElements.h"
+#include "journal/MarketSettings.h"
 #include "journal/ShopController.h"
+#include "journal/UIMarketCoinButton.h"
 #include "online/Achievements.h"
 #include "story/NodeServices.h"
 #include "story/UIObjectUnlockedPopup.h"
@@ -102,16 +104,10 @@ void UnlockFindThePigNode::Start() {
 void UnlockMarketNode::Start() {
     ActionNode::Start();
     ProgressData& progress = Progress();
-    // A replay keeps the market's record and its progress.
-    const bool recorded = std::any_of(progress.MarketItems.begin(), progress.MarketItems.end(),
-                                      [this](const MarketItem_Data& item) { return item.Id == ID; });
-    if (!recorded) progress.MarketItems.push_back({ID, 1, 0, 0, true, false});
+    // A replay keeps the market's record and its progress; its coins are due at once.
+    Markets::Unlock(progress, ID, 0);
     progress.IsMarketUnlock = true;
-    for (UIMarketCoinButton* button : Engine::FindObjectsOfType<UIMarketCoinButton>()) {
-        button->StopAllRoutines();
-        button->Init();
-        button->CheckShow();
-    }
+    Markets::RestartPickups();
     ShowJournalBadge(NotificationsNames::JournalButton);
     Save();
     if (auto* analytics = Core::Instance()->Service<Norvanes::Analytics::LevelAnalytics>())

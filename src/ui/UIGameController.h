@@ -83,8 +83,9 @@ public:
         std::function<void()> runes;
         std::function<void(SoftCurrencyType)> currency;
         std::function<void()> startLevel;
-        // The special level task window set for that market's level: the cheat menu's market level.
-        std::function<void(int market, int marketLevel, int level)> marketLevel;
+        // The special level task window set for that market's (from 1) level to play, not opened; none
+        // without the window.
+        std::function<UIBaseWindow*(int market, int marketLevel, int level)> marketLevel;
         // The special level task window of the drakkar pack's level, opened.
         std::function<void(int pack, int level, int toPlay, int count)> drakkarLevel;
         std::function<void()> cutScene;

@@ -427,20 +427,21 @@ TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
     EXPECT_EQ(progress->DrakkarPacks_Data[0].CurrentLevelId, 2);
     EXPECT_EQ(progress->drakkar_CurrentPackId, 2);
 
-    for (const auto& [toPlay, count] : std::vector<std::pair<int, int>>{{5, 5}, {6, 10}}) {
-        Type(menu->MarketLevelToPlay, std::to_string(toPlay));
-        Type(menu->MarketFolderInput, "3");
+    // The levels to win come from the market's definition: none for a market the settings lack.
+    for (const auto& [market, count] : std::vector<std::pair<int, int>>{{3, 0}, {2, 9}}) {
+        Type(menu->MarketLevelToPlay, "6");
+        Type(menu->MarketFolderInput, std::to_string(market));
         Type(menu->MarketLevel, "2");
         menu->StartMarketLevel();
         ASSERT_EQ(progress->MarketItems.size(), 1u);
-        EXPECT_EQ(progress->MarketItems[0].Id, 2);
-        EXPECT_EQ(progress->MarketItems[0].BubbleLevel, toPlay - 1);
+        EXPECT_EQ(progress->MarketItems[0].Id, market - 1);
+        EXPECT_EQ(progress->MarketItems[0].BubbleLevel, 5);
         EXPECT_EQ(progress->MarketItems[0].TimeToNextReward, DateTimeUtils::GetCurrentTime() + 86400);
-        EXPECT_EQ(progress->market_LastPlayedMarketId, 2);
+        EXPECT_EQ(progress->market_LastPlayedMarketId, market - 1);
         EXPECT_EQ(hud->GetWindow<UIAdvancedTaskForLevelWindow>()->_currentAdvancedLevelsCount, count);
     }
-    // The shipped drakkar level started; the bundle holds no market levels, so no market level did.
-    EXPECT_EQ(game->LevelType, AdvancedType::Drakkar);
+    // The shipped level of the second market's second level started last.
+    EXPECT_EQ(game->LevelType, AdvancedType::Market);
 }
 
 }  // namespace

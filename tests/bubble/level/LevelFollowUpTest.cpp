@@ -46,7 +46,9 @@ protected:
                   R"(}, {"_packId": 2, "_levels": )" + Tasks(3) + "}]}"},
              {root + "MarketSettings.asset",
               R"({"$type": "MarketSettings", "MarketItems": [{"ID": 1, "Name": "Market.Fish",
-                  "MaxLevels": [5, 8, 10]}, {"ID": 2, "Name": "Market.Cloth", "MaxLevels": [4]}]})"}});
+                  "MaxLevels": [5, 8, 10], "Sprites": ["f1", "f2", "f3"], "CoinsRewards": [1, 2, 3]},
+                  {"ID": 2, "Name": "Market.Cloth", "MaxLevels": [4, 6, 0], "Sprites": ["c1", "c2", "c3"],
+                  "CoinsRewards": [1, 2, 3]}]})"}});
         ASSERT_NO_FATAL_FAILURE(ReachIsland());
         analytics.OpenChannel();
         game = core->GameController();
@@ -310,7 +312,7 @@ TEST_F(LevelFollowUpTest, AMarketTheDataDoesNotKnowIsLoggedAndSkipped) {
     const Case cases[] = {
         {5, 5, 1, "no settings entry"},
         {0, 1, 1, "no saved data"},
-        {1, 1, 2, "no bubble level count for its level"},
+        {1, 1, 4, "no bubble level count for its level"},
         {0, 0, 0, "no bubble level count for its level"},
     };
     for (const Case& c : cases) {

@@ -193,6 +193,25 @@ TEST_F(ShippedLevelsTest, EveryDrakkarLevelLoadsAndLeavesRoomToWin) {
     EXPECT_EQ(seen, 7);
 }
 
+// Each market's two growing levels hold the levels to win of their definition (5 then 8, 6 then 9), numbered
+// from 1, each winnable.
+TEST_F(ShippedLevelsTest, EveryMarketLevelLoadsAndLeavesRoomToWin) {
+    const fs::path markets = kMainLevels.parent_path() / "MarketLevelTask";
+    const int counts[2][2] = {{5, 8}, {6, 9}};
+    for (int market = 1; market <= 2; ++market)
+        for (int level = 1; level <= 2; ++level) {
+            const fs::path folder = markets / std::to_string(market) / std::to_string(level);
+            const int count = counts[market - 1][level - 1];
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), count)
+                << folder;
+            for (int number = 1; number <= count; ++number) {
+                const fs::path file = folder / (std::to_string(number) + ".asset");
+                ASSERT_TRUE(fs::exists(file)) << file;
+                ExpectWinnable(file, number);
+            }
+        }
+}
+
 // Each siege day's folder holds its levels 0 to 4, each winnable; the fifth is a bandit boss's.
 TEST_F(ShippedLevelsTest, EverySiegeLevelLoadsAndLeavesRoomToWin) {
     const fs::path days = kMainLevels.parent_path() / "BanditLevelTask";
