@@ -60,6 +60,7 @@
 #include "island/PassersData.h"
 #include "island/PathfinderManager.h"
 #include "island/ShopIsland.h"
+#include "island/SouvenirsIsland.h"
 #include "island/SpriteRenderersCache.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -172,6 +173,8 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
         });
     services.Provide<IIslandScene>({}, [](ServiceRegistry&) { return std::make_unique<IslandScene>(); });
     services.Provide<Shop::IShopIsland>({}, [](ServiceRegistry&) { return std::make_unique<ShopIsland>(); });
+    services.Provide<Souvenirs::ISouvenirsIsland>(
+        {}, [](ServiceRegistry&) { return std::make_unique<SouvenirsIsland>(); });
 }
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {

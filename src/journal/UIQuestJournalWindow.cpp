@@ -66,6 +66,7 @@ void UIQuestJournalWindow::OpenWindow() {
     OpenWindow(std::function<void()>());
     SwitchTab(TaskstTab());
     if (shopJournal) shopJournal->ShowNotification();
+    if (souvenirsJournal) souvenirsJournal->ShowNotification();
 }
 
 void UIQuestJournalWindow::OpenWindow(std::function<void()> onOpenWin) {

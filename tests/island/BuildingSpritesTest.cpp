@@ -199,9 +199,11 @@ TEST_F(ShippedBuildingsTest, EachSettingsEntryNamesALayoutBuildingWithAStepPerSk
             }
             building->GetBuildingSkinById(0);
             building->LoadCustomizationSkinsSprites();
+            // A souvenir's empty place draws nothing.
             for (const SkinObject& skin : building->_skinsList)
-                EXPECT_EQ(skin.data.spriteRenderersList[0]->sprite(), skin.data.spriteNames.at(0))
-                    << name << " skin " << skin.id;
+                if (!skin.data.spriteNames.empty())
+                    EXPECT_EQ(skin.data.spriteRenderersList[0]->sprite(), skin.data.spriteNames.at(0))
+                        << name << " skin " << skin.id;
         }
     EXPECT_FALSE(log->ContainsSubstring("No sprite set"));
 }
