@@ -1,6 +1,7 @@
 // The journal's settings, each read as the bundle's ".asset" file and checked whole or refused: accepted
 // drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
-// catalogue passes its check again, its items of a known type with distinct ids.
+// catalogue passes its check again, its items of a known type with distinct ids; accepted souvenirs pass
+// their check again, each with a distinct id, a building and a positive zoom.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "journal/DrakkarSettings.h"
 #include "journal/ShopSettings.h"
+#include "journal/SouvenirsSettings.h"
 
 namespace {
 
@@ -38,6 +40,18 @@ void CheckShop(const Shop::ShopSettings& settings) {
     }
 }
 
+void CheckSouvenirs(const Souvenirs::SouvenirsSettings& settings) {
+    FUZZ_CHECK(settings.Check().empty());
+    std::set<std::string> ids;
+    for (const Souvenirs::SouvenirItem& item : settings.Items()) {
+        FUZZ_CHECK(ids.insert(item.Id()).second);
+        FUZZ_CHECK(!item.Title().empty() && !item.Description().empty() && !item.Icon().empty());
+        FUZZ_CHECK(!item.InstallSouvenirContainer().BuildingName.empty());
+        FUZZ_CHECK(item.InstallSouvenirContainer().SkinId >= 0);
+        FUZZ_CHECK(item.InstallSouvenirContainer().CameraZoom > 0);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = [] {
         Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
         Engine::AssetTypes::Register<Shop::ShopSettings>();
+        Engine::AssetTypes::Register<Souvenirs::SouvenirsSettings>();
         return true;
     }();
     (void)registered;
@@ -53,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* drakkars = dynamic_cast<const Drakkar::DrakkarSettings*>(asset.get()))
         CheckDrakkars(*drakkars);
     if (const auto* shop = dynamic_cast<const Shop::ShopSettings*>(asset.get())) CheckShop(*shop);
+    if (const auto* souvenirs = dynamic_cast<const Souvenirs::SouvenirsSettings*>(asset.get()))
+        CheckSouvenirs(*souvenirs);
     return 0;
 }

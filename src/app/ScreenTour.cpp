@@ -564,7 +564,6 @@ Routine TourGuide::Walk() {
     co_await MoreGamesCards();
     co_await JournalTabs();
     co_await ShopAndVideoCard();
-    co_await SouvenirsList();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
     co_await DailyBonus();
@@ -601,6 +600,8 @@ Routine TourGuide::Walk() {
     co_await StoryRewards();
     co_await EventChests();
     co_await Siege();
+    // Its install moves the camera and takes time, which the pictures before it do not expect.
+    co_await SouvenirsList();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
