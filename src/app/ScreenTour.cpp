@@ -1046,7 +1046,16 @@ Routine TourGuide::SouvenirsList() {
         return skin && skin->id > 0;
     };
     co_await Until(shown, "the souvenir on the island");
-    for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+    // Over the panda, which is already strolling.
+    BaseCharacter* character = Locations::Instance()->LC->GetCharacterByName("Panda");
+    CameraController* over = CameraController::Instance();
+    if (!character || !over) {
+        Debug::LogError("[x] ScreenTour >> no panda on the island");
+        state->failed = true;
+        co_return;
+    }
+    over->SetTargetTransformInstantly(character->transform());
+    for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
     Shot shot;
     shot.caption = "the panda the bamboo souvenir brings, beside the bamboo on its place in the town";
     co_await Capture("souvenirs-panda", std::move(shot));
