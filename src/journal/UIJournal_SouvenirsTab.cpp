@@ -103,7 +103,6 @@ void UISouvenirElement::OnButtonClick_InstallSouvenir() {
         StorageController::DeferredSave save(*Core::Instance()->StorageController());
         _souvinirsController->Set_Status(*_container, Status::Installed);
         if (_container->Id() == kPandaSouvenir && island) island->CreateCharacterAtPoint(kPanda, kPandaPoint);
-        Core::Instance()->StorageController()->SaveAll();
     }
     Core::Instance()->AnalyticsController()->BackOffice()->JournalSouvenirs()->Send();
     if (auto* journal = gameObject().GetComponentInParent<UIQuestJournalWindow>()) journal->CloseWindow();
