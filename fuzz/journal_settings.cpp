@@ -1,7 +1,8 @@
 // The journal's settings, each read as the bundle's ".asset" file and checked whole or refused: accepted
 // drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
 // catalogue passes its check again, its items of a known type with distinct ids; accepted market definitions
-// pass their check again, three levels each with coins that are not negative.
+// pass their check again, three levels each with coins that are not negative; accepted souvenirs pass
+// their check again, each with a distinct id, a building and a positive zoom.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "journal/DrakkarSettings.h"
 #include "journal/MarketSettings.h"
 #include "journal/ShopSettings.h"
+#include "journal/SouvenirsSettings.h"
 
 namespace {
 
@@ -50,6 +52,18 @@ void CheckMarkets(const MarketSettings& settings) {
     FUZZ_CHECK(settings.Item(static_cast<int>(settings.MarketItems.size())) == nullptr);
 }
 
+void CheckSouvenirs(const Souvenirs::SouvenirsSettings& settings) {
+    FUZZ_CHECK(settings.Check().empty());
+    std::set<std::string> ids;
+    for (const Souvenirs::SouvenirItem& item : settings.Items()) {
+        FUZZ_CHECK(ids.insert(item.Id()).second);
+        FUZZ_CHECK(!item.Title().empty() && !item.Description().empty() && !item.Icon().empty());
+        FUZZ_CHECK(!item.InstallSouvenirContainer().BuildingName.empty());
+        FUZZ_CHECK(item.InstallSouvenirContainer().SkinId >= 0);
+        FUZZ_CHECK(item.InstallSouvenirContainer().CameraZoom > 0);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -58,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
         Engine::AssetTypes::Register<Shop::ShopSettings>();
         Engine::AssetTypes::Register<MarketSettings>();
+        Engine::AssetTypes::Register<Souvenirs::SouvenirsSettings>();
         return true;
     }();
     (void)registered;
@@ -67,5 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckDrakkars(*drakkars);
     if (const auto* shop = dynamic_cast<const Shop::ShopSettings*>(asset.get())) CheckShop(*shop);
     if (const auto* markets = dynamic_cast<const MarketSettings*>(asset.get())) CheckMarkets(*markets);
+    if (const auto* souvenirs = dynamic_cast<const Souvenirs::SouvenirsSettings*>(asset.get()))
+        CheckSouvenirs(*souvenirs);
     return 0;
 }

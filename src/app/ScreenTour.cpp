@@ -96,8 +96,10 @@
 #include "journal/JournalTabs.h"
 #include "journal/MarketSettings.h"
 #include "journal/ShopController.h"
+#include "journal/SouvinirsController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
+#include "journal/UIJournal_SouvenirsTab.h"
 #include "journal/UIMarketCoinButton.h"
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
@@ -330,6 +332,7 @@ private:
     Routine MoreGamesCards();
     Routine JournalTabs();
     Routine ShopAndVideoCard();
+    Routine SouvenirsList();
     Routine DrakkarAtItsQuay();
     Routine SailingFaces();
     Routine MarketFaces();
@@ -602,6 +605,8 @@ Routine TourGuide::Walk() {
     co_await StoryRewards();
     co_await EventChests();
     co_await Siege();
+    // Its install moves the camera and takes time, which the pictures before it do not expect.
+    co_await SouvenirsList();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -1000,6 +1005,81 @@ Routine TourGuide::ShopAndVideoCard() {
     co_await CloseAll();
     progress->ShopItems_Data = records;
     progress->ADS_isCanShow = videos;
+}
+
+// The souvenirs tab with one souvenir installed and one to install, then the panda that installing the
+// second brings, beside its place once the camera has come back out. The records, the panda and the place's
+// skin are put back.
+Routine TourGuide::SouvenirsList() {
+    co_await CloseAll();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    const std::vector<SouvenirItem_Data> records = progress->SouvenirsItems_Data;
+    Souvenirs::SouvinirsController* souvenirs = Core::Instance()->SouvinirsController();
+    const Souvenirs::SouvenirItem* installed = souvenirs->GetItemById("souvenir_1_L3");
+    const Souvenirs::SouvenirItem* panda = souvenirs->GetItemById("souvenir_2_L2");
+    if (!installed || !panda) {
+        Debug::LogError("[x] ScreenTour >> no souvenirs to show");
+        state->failed = true;
+        co_return;
+    }
+    souvenirs->Set_Status(*installed, Souvenirs::Status::Installed);
+    souvenirs->Set_Status(*panda, Souvenirs::Status::Unlocked);
+    const CameraController* before = CameraController::Instance();
+    const Vector2 view = before ? before->GetPosition() : Vector2{};
+    UIGameController* hud = UIGameController::Instance();
+    hud->OpenJournal();
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    const std::function<bool()> opened = [journal] { return journal && journal->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the journal");
+    GameObject* tab = journal ? ButtonNamed(journal->gameObject(), "Button_Souvenirs") : nullptr;
+    if (tab) {
+        co_await Tap(*tab);
+        co_await WaitForSeconds(0.3);
+    }
+    GameObject* install = journal ? ButtonNamed(journal->gameObject(), "Install") : nullptr;
+    if (!tab || !install) {
+        Debug::LogError("[x] ScreenTour >> no souvenir to install");
+        state->failed = true;
+        co_return;
+    }
+    co_await CaptureWindow("souvenirs-list", *journal);
+    co_await Tap(*install);
+    const std::string place = panda->InstallSouvenirContainer().BuildingName;
+    const std::function<bool()> shown = [place] {
+        BuildingGameObject* building = Locations::FindBuildingByName(place);
+        const SkinObject* skin = building ? building->GetCurrentBuildingSkin() : nullptr;
+        return skin && skin->id > 0;
+    };
+    co_await Until(shown, "the souvenir on the island");
+    // Over the panda, which is already strolling.
+    BaseCharacter* character = Locations::Instance()->LC->GetCharacterByName("Panda");
+    CameraController* over = CameraController::Instance();
+    if (!character || !over) {
+        Debug::LogError("[x] ScreenTour >> no panda on the island");
+        state->failed = true;
+        co_return;
+    }
+    over->SetTargetTransformInstantly(character->transform());
+    for (int i = 0; i < kSettle / 4; ++i) co_await NextFrame();
+    Shot shot;
+    shot.caption = "the panda the bamboo souvenir brings, beside the bamboo on its place in the town";
+    co_await Capture("souvenirs-panda", std::move(shot));
+    // The camera zooms back out, then goes back to where it was.
+    co_await WaitForSeconds(Norvanes::Journal::Souvenirs::UISouvenirElement::kZoomBackDelay);
+    if (CameraController* camera = CameraController::Instance()) {
+        camera->ZoomCameraImmediately(1);
+        camera->MoveCameraToPosition(view);
+        const std::function<bool()> back = [] {
+            const CameraController* at = CameraController::Instance();
+            return !at || at->GetDistanceToTargetPosition() < 0.05f;
+        };
+        co_await Until(back, "the camera's return");
+    }
+    LocationController* model = Locations::Instance()->LC.get();
+    model->RemoveCharacterFromScene("Panda");
+    model->ProgressBuilding(place, 0);
+    progress->SouvenirsItems_Data = records;
+    Core::Instance()->StorageController()->SaveAll();
 }
 
 // The ship at its quay in the town, its sail opened, and the quay empty while it is at sea; the ship is then

@@ -61,6 +61,7 @@
 #include "island/PassersData.h"
 #include "island/PathfinderManager.h"
 #include "island/ShopIsland.h"
+#include "island/SouvenirsIsland.h"
 #include "island/SpriteRenderersCache.h"
 #include "island/UIBuildingIconsContainer.h"
 #include "island/UICustomizeBuildingWindow.h"
@@ -175,6 +176,8 @@ void IslandModule::RegisterServices(ServiceRegistry& services) {
     services.Provide<Shop::IShopIsland>({}, [](ServiceRegistry&) { return std::make_unique<ShopIsland>(); });
     services.Provide<Markets::IMarketIsland>(
         {}, [](ServiceRegistry&) { return std::make_unique<MarketIsland>(); });
+    services.Provide<Souvenirs::ISouvenirsIsland>(
+        {}, [](ServiceRegistry&) { return std::make_unique<SouvenirsIsland>(); });
 }
 
 void IslandModule::RegisterWindows(PopupsDatabase& windows) {

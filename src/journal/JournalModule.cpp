@@ -30,6 +30,7 @@
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIJournalNotificationsController.h"
 #include "journal/UIJournal_ShopTab.h"
+#include "journal/UIJournal_SouvenirsTab.h"
 #include "journal/UIMarketCoinButton.h"
 #include "journal/UIMarketElement.h"
 #include "journal/UINotEnoughRunesPopup.h"
@@ -159,14 +160,13 @@ void AddTabButton(Engine::Transform& strip, JournalTabBase& tab, const char* nam
     AddBadgeSpawner(*object, badge)->parentName = group;
 }
 
-// A label over the whole tab: the tab opens later in the story.
-Engine::GameObject& AddLockedCover(JournalTabBase& tab) {
-    Engine::UI::Text* cover =
-        PopupTemplates::AddLocalizedLabel(tab.gameObject(), "LockedCover", "JournalWindow.Locked");
+// A label over the whole tab: by default, the tab opens later in the story.
+Engine::GameObject* AddLockedCover(JournalTabBase& tab, const char* key = "JournalWindow.Locked") {
+    Engine::UI::Text* cover = PopupTemplates::AddLocalizedLabel(tab.gameObject(), "LockedCover", key);
     cover->transform().MakeRect();
     PopupTemplates::Fill(cover->transform());
     PopupTemplates::Style(*cover, kHeaderFont);
-    return cover->gameObject();
+    return &cover->gameObject();
 }
 
 Engine::GameObject* AddPart(Engine::Transform& parent, const char* name, Engine::Vector2 anchorMin,
@@ -324,7 +324,7 @@ void BuildMarketSubtab(UIEnchancement_Market& markets) {
     grid->SetConstraintCount(1);
     markets.root = list;
     markets._template = UIMarketElement::kTemplate;
-    markets.locked = AddLockedCover(markets).AddComponent<Engine::UI::CanvasGroup>();
+    markets.locked = AddLockedCover(markets)->AddComponent<Engine::UI::CanvasGroup>();
 }
 
 // The enhancement tab: the strip of its two subtabs' buttons over them; a subtab's button is shaded while
@@ -460,6 +460,18 @@ void BuildMarketCard(Engine::GameObject& root) {
     card->_TimeButtonObject = time;
 }
 
+// A list row's panel with its picture at the left, `size` canvas units square.
+Engine::UI::Image* AddRowWithIcon(Engine::GameObject& root, float size) {
+    root.transform().MakeRect();
+    PopupTemplates::AddPanel(root, "shop_item");
+    Engine::GameObject* icon =
+        AddPart(root.transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {16, -size / 2}, {16 + size, size / 2});
+    auto* image = icon->AddComponent<Engine::UI::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 // A shop item's row: its picture, its title over its price, and the buy button with the price, or the owned
 // mark in its place.
 void BuildShopItemElement(Engine::GameObject& root) {
@@ -467,14 +479,8 @@ void BuildShopItemElement(Engine::GameObject& root) {
     constexpr float kIconSize = 190;
     constexpr float kBuyWidth = 250;
     constexpr int kPriceFont = 36;
-    root.transform().MakeRect();
-    PopupTemplates::AddPanel(root, "shop_item");
     auto* element = root.AddComponent<UIShopItemElement>();
-    Engine::GameObject* icon = AddPart(root.transform(), "Icon", {0, 0.5f}, {0, 0.5f}, {16, -kIconSize / 2},
-                                       {16 + kIconSize, kIconSize / 2});
-    element->_icon = icon->AddComponent<Engine::UI::Image>();
-    element->_icon->SetPreserveAspect(true);
-    element->_icon->SetRaycastTarget(false);
+    element->_icon = AddRowWithIcon(root, kIconSize);
     const float textLeft = 32 + kIconSize;
     element->_title = PopupTemplates::Style(
         *AddPart(root.transform(), "Title", {0, 0.5f}, {1, 1}, {textLeft, 0}, {-kBuyWidth - 32, -8})
@@ -511,6 +517,56 @@ void BuildShopItemElement(Engine::GameObject& root) {
     PopupTemplates::Style(*bought, kHeaderFont);
     bought->gameObject().SetActive(false);
     element->_objectButtonBought = &bought->gameObject();
+}
+
+// A souvenir's row: its picture, its title over its description, and the install button, or the installed
+// mark in its place.
+void BuildSouvenirElement(Engine::GameObject& root) {
+    using Norvanes::Journal::Souvenirs::UISouvenirElement;
+    constexpr float kIconSize = 150;
+    constexpr float kButtonWidth = 220;
+    auto* element = root.AddComponent<UISouvenirElement>();
+    element->_imageIcon = AddRowWithIcon(root, kIconSize);
+    const float textLeft = 32 + kIconSize;
+    const float textRight = -kButtonWidth - 32;
+    element->_textTitle = PopupTemplates::Style(
+        *AddPart(root.transform(), "Title", {0, 0.6f}, {1, 1}, {textLeft, 0}, {textRight, -8})
+             ->AddComponent<Engine::UI::Text>(),
+        kHeaderFont, Engine::UI::TextAnchor::MiddleLeft);
+    element->_textDescription = PopupTemplates::Style(
+        *AddPart(root.transform(), "Description", {0, 0}, {1, 0.6f}, {textLeft, 8}, {textRight, 0})
+             ->AddComponent<Engine::UI::Text>(),
+        kTabFont, Engine::UI::TextAnchor::UpperLeft);
+    Engine::GameObject* install =
+        AddPart(root.transform(), "Install", {1, 0.5f}, {1, 0.5f}, {-kButtonWidth - 16, -60}, {-16, 60});
+    install->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+        [self = Engine::Ref<UISouvenirElement>(element)] {
+            if (self) self->OnButtonClick_InstallSouvenir();
+        });
+    PopupTemplates::AddLocalizedLabel(*install, "Text", "JournalSouvenirs.Install");
+    PopupTemplates::DressRow(*install);
+    element->_objectButtonInstall = install;
+    Engine::UI::Text* installed =
+        PopupTemplates::AddLocalizedLabel(root, "Installed", "JournalSouvenirs.Installed");
+    installed->transform().MakeRect();
+    PopupTemplates::Place(installed->transform(), {1, 0.5f}, {1, 0.5f}, {-kButtonWidth - 16, -60}, {-16, 60});
+    PopupTemplates::Style(*installed, kHeaderFont);
+    installed->gameObject().SetActive(false);
+    element->_objectButtonInstallLocked = &installed->gameObject();
+}
+
+// The souvenirs tab: the scrolling list of the souvenirs brought home, or its cover while there is none.
+void BuildSouvenirsTab(UIJournal_SouvenirsTab& souvenirs) {
+    Engine::GameObject* list = AddPart(souvenirs.transform(), "List", {0, 0}, {1, 1});
+    souvenirs._scrollRect = list->AddComponent<Engine::UI::ScrollRect>();
+    souvenirs._scrollRect->SetHorizontal(false);
+    Engine::GameObject* content = AddPart(list->transform(), "Content", {0, 1}, {1, 1});
+    // Grows down from the list's top as rows come.
+    content->transform().SetPivot({0.5f, 1});
+    souvenirs._scrollRect->SetContent(&content->transform());
+    souvenirs._objectContent = list;
+    souvenirs._parentForSouvenirsElements = content;
+    souvenirs._objectLocked = AddLockedCover(souvenirs, "JournalSouvenirs.Locked");
 }
 
 // The shop tab: its two subtab buttons side by side at the top, each subtab with its name in its button's
@@ -603,7 +659,7 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
     auto* enhancements = AddTab<UIJournal_EnchancementTab>(room->transform(), "EnchancementTab");
     BuildEnhancementTab(*enhancements, journal);
     auto* souvenirs = AddTab<UIJournal_SouvenirsTab>(room->transform(), "SouvenirsTab");
-    AddLockedCover(*souvenirs);
+    BuildSouvenirsTab(*souvenirs);
     auto* shop = AddTab<UIJournal_ShopTab>(room->transform(), "ShopTab");
     BuildShopTab(*shop);
     journal._tasksTab = tasks;
@@ -630,8 +686,8 @@ void BuildJournal(Engine::GameObject& root, UIQuestJournalWindow& journal) {
                  });
     AddTabButton(strip->transform(), *souvenirs, "Button_Souvenirs", "JournalWindow.Tab.Souvenirs",
                  NotificationsNames::SouvenirsTab, ParentName::Default,
-                 [window, tab = Engine::Ref<UIJournal_SouvenirsTab>(souvenirs)] {
-                     if (tab) tab->OnButtonClick_SouvenirsTab(window.Get());
+                 [tab = Engine::Ref<UIJournal_SouvenirsTab>(souvenirs)] {
+                     if (tab) tab->OnButtonClick_SouvenirsTab();
                  });
     AddTabButton(strip->transform(), *shop, "Button_Shop", "JournalWindow.Tab.Shop",
                  NotificationsNames::ShopTab, ParentName::Default,
@@ -700,6 +756,9 @@ void JournalModule::RegisterWindows(PopupsDatabase& windows) {
     if (!Engine::Templates::Has(Norvanes::Journal::Shop::UIShopItemElement::kTemplate))
         Engine::Templates::Register(Norvanes::Journal::Shop::UIShopItemElement::kTemplate,
                                     BuildShopItemElement);
+    if (!Engine::Templates::Has(Norvanes::Journal::Souvenirs::UISouvenirElement::kTemplate))
+        Engine::Templates::Register(Norvanes::Journal::Souvenirs::UISouvenirElement::kTemplate,
+                                    BuildSouvenirElement);
 }
 
 void JournalModule::BuildScenePart(SceneSlots& slots) {

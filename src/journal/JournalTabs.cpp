@@ -194,11 +194,6 @@ void UIJournal_EnchancementTab::DisableMarketNotifications() {
         market.ShowNotification = false;
 }
 
-void UIJournal_SouvenirsTab::Init() {
-    JournalTabBase::Init();
-    _tabType = JournalTabsTypes::Souveniers;
-}
-
 void UIJournal_TasksTab::Init() {
     JournalTabBase::Init();
     if (UIGameController* hud = Hud()) questJournalWindow = hud->GetWindow<UIQuestJournalWindow>();

@@ -165,15 +165,6 @@ private:
     std::vector<std::pair<Engine::Ref<JournalTabBase>, Engine::Subscription>> _subscriptions;
 };
 
-// The souvenirs tab; it shows its locked cover until the souvenirs come.
-class UIJournal_SouvenirsTab : public JournalTabBase {
-public:
-    void Init() override;
-    void OnButtonClick_SouvenirsTab(const UIQuestJournalWindow* journal) {
-        OnButtonClick_Tab(*this, journal);
-    }
-};
-
 // The tasks tab's rewarded-video card at the end of its list.
 class UIJournalAdsCard : public Engine::Component {
 public:

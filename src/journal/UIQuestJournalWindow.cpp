@@ -68,6 +68,7 @@ void UIQuestJournalWindow::OpenWindow() {
     if (shopJournal) shopJournal->ShowNotification();
     if (enchancemenJournal && enchancemenJournal->MarketSubtab())
         enchancemenJournal->MarketSubtab()->CheckNotifications();
+    if (souvenirsJournal) souvenirsJournal->ShowNotification();
 }
 
 void UIQuestJournalWindow::OpenWindow(std::function<void()> onOpenWin) {

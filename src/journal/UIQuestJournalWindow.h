@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "journal/JournalTabs.h"
 #include "journal/UIJournal_ShopTab.h"
+#include "journal/UIJournal_SouvenirsTab.h"
 #include "ui/UISimpleWindow.h"
 
 // A journal window: the blocker that freezes it while an animation runs, and its tabs by their classes.

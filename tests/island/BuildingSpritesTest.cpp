@@ -199,9 +199,12 @@ TEST_F(ShippedBuildingsTest, EachSettingsEntryNamesALayoutBuildingWithAStepPerSk
             }
             building->GetBuildingSkinById(0);
             building->LoadCustomizationSkinsSprites();
-            for (const SkinObject& skin : building->_skinsList)
+            // A souvenir's empty place draws nothing.
+            for (const SkinObject& skin : building->_skinsList) {
+                if (skin.data.spriteNames.empty()) continue;
                 EXPECT_EQ(skin.data.spriteRenderersList[0]->sprite(), skin.data.spriteNames.at(0))
                     << name << " skin " << skin.id;
+            }
         }
     EXPECT_FALSE(log->ContainsSubstring("No sprite set"));
 }

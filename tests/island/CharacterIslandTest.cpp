@@ -114,7 +114,7 @@ TEST_F(CharacterIslandTest, EveryShippedCharacterIsPlacedFromItsTemplateWithItsP
                                                        0, 0, 0);
         EXPECT_NE(character->AudioController->audioClip, nullptr);
     }
-    EXPECT_EQ(placed, 3);
+    EXPECT_EQ(placed, 4);
     TestSupport::Step(1.0f / 60, 10);
     EXPECT_FALSE(log->ContainsSubstring("could not be read"))
         << "every behaviour of the controllers is known";

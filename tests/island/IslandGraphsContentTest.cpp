@@ -126,7 +126,7 @@ protected:
 
 TEST_F(IslandGraphsContentTest, EveryShippedGraphNamesShippedCharactersPointsAndAnimations) {
     const std::vector<std::string> characters = StoryCharacters();
-    ASSERT_EQ(characters.size(), 3u);
+    ASSERT_EQ(characters.size(), 4u);
     const std::set<std::string> shipped(characters.begin(), characters.end());
 
     // The idle graphs, each for the character its name starts with.
@@ -155,12 +155,13 @@ TEST_F(IslandGraphsContentTest, EveryShippedGraphNamesShippedCharactersPointsAnd
     }
     EXPECT_NE(Graph(MainCharacterAI::kGraphFolder, "ZodevOnStartGame"), nullptr);
 
-    // The layout: every part of every skin takes touches through its trigger box, for its own building; the
-    // modifiers name shipped graphs, points and characters.
+    // The layout: every part of every skin but a souvenir's empty place takes touches through its trigger
+    // box, for its own building; the modifiers name shipped graphs, points and characters.
     int parts = 0;
     for (BuildingGameObject* building : Engine::FindObjectsOfType<BuildingGameObject>(true)) {
         SCOPED_TRACE(building->buildingName);
         for (const SkinObject& skin : building->_skinsList) {
+            if (skin.data.spriteRenderersList.empty()) continue;
             ASSERT_FALSE(skin.data.iteractParts.empty()) << "skin " << skin.id;
             for (const auto& part : skin.data.iteractParts) {
                 ++parts;

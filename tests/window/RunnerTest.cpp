@@ -459,6 +459,8 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
                              "shop-buildings",
                              "shop-drakkars",
                              "journal-tasks-video",
+                             "souvenirs-list",
+                             "souvenirs-panda",
                              "drakkar-at-quay",
                              "drakkar-at-sea",
                              "sailing-play",
