@@ -1,6 +1,7 @@
 // The journal's settings, each read as the bundle's ".asset" file and checked whole or refused: accepted
 // drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
-// catalogue passes its check again, its items of a known type with distinct ids.
+// catalogue passes its check again, its items of a known type with distinct ids; accepted sailing reward
+// pictures name every sprite.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "FuzzSupport.h"
 #include "journal/DrakkarSettings.h"
+#include "journal/SailingRewardsSprites.h"
 #include "journal/ShopSettings.h"
 
 namespace {
@@ -38,6 +40,14 @@ void CheckShop(const Shop::ShopSettings& settings) {
     }
 }
 
+void CheckSprites(const Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites& sprites) {
+    namespace Names = Norvanes::Journal::Enchancements::Sailing::SailingRewardNames;
+    FUZZ_CHECK(sprites.Check().empty());
+    for (const char* name : {Names::Coins, Names::Souvenir_1, Names::Booster_WindFlow, Names::Market_2})
+        FUZZ_CHECK(!sprites.GetSpriteByName(name).empty());
+    FUZZ_CHECK(sprites.GetSpriteByName(Names::Souvenir_7).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = [] {
         Engine::AssetTypes::Register<Drakkar::DrakkarSettings>();
         Engine::AssetTypes::Register<Shop::ShopSettings>();
+        Engine::AssetTypes::Register<Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites>();
         return true;
     }();
     (void)registered;
@@ -53,5 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* drakkars = dynamic_cast<const Drakkar::DrakkarSettings*>(asset.get()))
         CheckDrakkars(*drakkars);
     if (const auto* shop = dynamic_cast<const Shop::ShopSettings*>(asset.get())) CheckShop(*shop);
+    using Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites;
+    if (const auto* sprites = dynamic_cast<const SailingRewardsSprites*>(asset.get())) CheckSprites(*sprites);
     return 0;
 }

@@ -71,6 +71,7 @@ void UIBubbles::BuildHudPart(Engine::Transform& canvas) {
     // The templates are the first bubbles of their pools.
     bubbles->dialogueBubbles.push_back(bubbles->dialogueBubble);
     bubbles->questIconsBubbles.push_back(bubbles->questIconBubble);
+    bubbles->SailingRewardNotification = UISailingRewardNotification::Build(root->transform());
     if (auto* hud = canvas.gameObject().GetComponentInParent<UIGameController>()) {
         hud->bubbles = bubbles;
         hud->dialogueBubble = bubbles->dialogueBubble;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/UISailingRewardNotification.h"
 
 class BaseCharacter;
 
@@ -17,7 +18,8 @@ public:
     static constexpr const char* kDialogueBubble = "DialogueBubble";
     static constexpr const char* kQuestIconBubble = "QuestIconBubble";
 
-    // Adds the part under the HUD's canvas, with its two template bubbles, and hands it to the HUD.
+    // Adds the part under the HUD's canvas, with its two template bubbles and the drakkar's marker, and hands
+    // it to the HUD.
     static void BuildHudPart(Engine::Transform& canvas);
 
     // The first free speech bubble (a new copy when none is), showing the text over the character.
@@ -29,6 +31,8 @@ public:
     Engine::Ref<UIQuestIconBubble> questIconBubble;
     std::vector<Engine::Ref<UIDialogueBubble>> dialogueBubbles;
     std::vector<Engine::Ref<UIQuestIconBubble>> questIconsBubbles;
+    // The marker over the drakkar, over the bubbles.
+    Engine::Ref<UISailingRewardNotification> SailingRewardNotification;
 
 private:
     template <class T>

@@ -7,19 +7,10 @@
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "journal/UIJournalNotificationsController.h"
+#include "journal/UISailingRewardNotification.h"
 
 // The island HUD's elements of the journal, the voyages and the markets; their features are still to come,
 // so they only keep their place in the HUD's checks.
-
-// The notification of a voyage back with its reward.
-class UISailingRewardNotification : public Engine::Component {
-public:
-    void Init() {}
-    void ForcedClose() { shown = false; }
-    void Open() { shown = true; }
-
-    bool shown = false;
-};
 
 // A market's coin button on the island.
 class UIMarketCoinButton : public Engine::Component {
