@@ -1115,7 +1115,7 @@ Routine TourGuide::SailingFaces() {
 }
 
 // A drakkar back: its marker over the ship, then the reward popup with the first pack's rewards and its coins
-// on their way to the HUD. The voyages' saved state is put back afterwards; the rewards stay paid.
+// on their way to the HUD. The voyages' saved state, the coins and the boosters are put back afterwards.
 Routine TourGuide::SailingRewards() {
     co_await CloseAll();
     UIGameController* hud = UIGameController::Instance();
@@ -1131,6 +1131,11 @@ Routine TourGuide::SailingRewards() {
     }
     const int packId = progress->drakkar_CurrentPackId;
     const std::vector<DrakkarPack_Data> records = progress->DrakkarPacks_Data;
+    const auto boosters = progress->Boosters;
+    const auto souvenirs = progress->SouvenirsItems_Data;
+    const int sent = progress->Analytics_DrakkarSentCount;
+    GameController* game = Core::Instance()->GameController();
+    const int coins = game->GetCoins();
     DrakkarPack_Data record;
     record.PackId = 1;
     record.CurrentLevelId = 5;
@@ -1163,6 +1168,10 @@ Routine TourGuide::SailingRewards() {
     co_await Until(gone, "the close of the sailing reward popup");
     progress->drakkar_CurrentPackId = packId;
     progress->DrakkarPacks_Data = records;
+    progress->Boosters = boosters;
+    progress->SouvenirsItems_Data = souvenirs;
+    progress->Analytics_DrakkarSentCount = sent;
+    game->AddCurrency(coins - game->GetCoins(), SoftCurrencyType::Coins, "tour", true);
     storage->SaveAll();
 }
 

@@ -128,7 +128,8 @@ int ChestRewardFlight::FlyCount(const std::string& type, int amount) {
 Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
                                        Engine::Ref<Engine::GameObject> liftParent, Timing timing,
                                        std::vector<Engine::Tween>& tweens) {
-    return Fly(window, std::move(rewards), std::move(flyers), std::move(liftParent), timing, tweens, Counts{});
+    return Fly(window, std::move(rewards), std::move(flyers), std::move(liftParent), timing, tweens,
+               Counts{});
 }
 
 Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float kMarkerSide = 170;
+constexpr float kMarkerSide = 260;
 constexpr int kLabelFont = 40;
 
 }  // namespace
@@ -36,7 +36,7 @@ UISailingRewardNotification* UISailingRewardNotification::Build(Engine::Transfor
     });
     Engine::UI::Text* label =
         PopupTemplates::AddLocalizedLabel(*element, "Label", "JournalEnhancement.Sailing.Meet");
-    PopupTemplates::Place(label->transform(), {0, 0}, {1, 0.3f});
+    PopupTemplates::Place(label->transform(), {0, 0}, {1, 0.4f});
     PopupTemplates::Style(*label, kLabelFont);
     marker->UI_Element = element;
     marker->Close();

@@ -79,6 +79,7 @@ void UISailingRewardPopup::BuildTemplate(Engine::GameObject& root, UISailingRewa
             static_cast<UISailingRewardPopup&>(window).OnButtonClick_ReceiveReward();
         });
     PopupTemplates::Place(receive->transform(), {0.5f, 0}, {0.5f, 0}, {-260, 70}, {260, 210});
+    PopupTemplates::DressRow(receive->gameObject());
     popup._parentForRewardTarget = Child(root, "RewardTarget", {0, 0}, {1, 1});
     const ChestRewardFlight::Flyers flyers = EventChestFlyers();
     popup._coinPrefab = flyers.coin;
