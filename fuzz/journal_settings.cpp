@@ -2,7 +2,8 @@
 // drakkar settings pass their check again and number their packs 1, 2, … in order; an accepted shop
 // catalogue passes its check again, its items of a known type with distinct ids; accepted market definitions
 // pass their check again, three levels each with coins that are not negative; accepted souvenirs pass
-// their check again, each with a distinct id, a building and a positive zoom.
+// their check again, each with a distinct id, a building and a positive zoom; accepted sailing reward
+// pictures name every sprite.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "FuzzSupport.h"
 #include "journal/DrakkarSettings.h"
 #include "journal/MarketSettings.h"
+#include "journal/SailingRewardsSprites.h"
 #include "journal/ShopSettings.h"
 #include "journal/SouvenirsSettings.h"
 
@@ -64,6 +66,14 @@ void CheckSouvenirs(const Souvenirs::SouvenirsSettings& settings) {
     }
 }
 
+void CheckSprites(const Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites& sprites) {
+    namespace Names = Norvanes::Journal::Enchancements::Sailing::SailingRewardNames;
+    FUZZ_CHECK(sprites.Check().empty());
+    for (const char* name : {Names::Coins, Names::Souvenir_1, Names::Booster_WindFlow, Names::Market_2})
+        FUZZ_CHECK(!sprites.GetSpriteByName(name).empty());
+    FUZZ_CHECK(sprites.GetSpriteByName(Names::Souvenir_7).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -73,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Engine::AssetTypes::Register<Shop::ShopSettings>();
         Engine::AssetTypes::Register<MarketSettings>();
         Engine::AssetTypes::Register<Souvenirs::SouvenirsSettings>();
+        Engine::AssetTypes::Register<Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites>();
         return true;
     }();
     (void)registered;
@@ -84,5 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* markets = dynamic_cast<const MarketSettings*>(asset.get())) CheckMarkets(*markets);
     if (const auto* souvenirs = dynamic_cast<const Souvenirs::SouvenirsSettings*>(asset.get()))
         CheckSouvenirs(*souvenirs);
+    using Norvanes::Journal::Enchancements::Sailing::SailingRewardsSprites;
+    if (const auto* sprites = dynamic_cast<const SailingRewardsSprites*>(asset.get())) CheckSprites(*sprites);
     return 0;
 }

@@ -271,7 +271,7 @@ void LevelAnalytics::BoostersBought(const GameController& game, BoosterType type
 }
 
 void LevelAnalytics::CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
-                                   const std::string& itemId) {
+                                   const std::string& itemId, bool devToDev) {
     BackOfficeAnalytics::CurrencyReceivedContainer c;
     c.CurrencyType = 1;
     c.CurrencyReceived = amount;
@@ -279,7 +279,7 @@ void LevelAnalytics::CoinsReceived(const GameController& game, int amount, const
     c.ItemId = itemId;
     c.CurrencyBalance = game.GetCoins();
     analytics_.BackOffice()->CurrencyReceived()->Send(c);
-    analytics_.DevToDev()->CurrencyReceived()->Send(c);
+    if (devToDev) analytics_.DevToDev()->CurrencyReceived()->Send(c);
 }
 
 void LevelAnalytics::CoinsRewarded(const GameController& game, int amount) {
@@ -367,7 +367,7 @@ void LevelAnalytics::RewardReceived(const GameController& game, RewardType kind,
                                     const std::string& trigger, const char* action, bool isSkippedLevel,
                                     const char* coinsSource, const char* triggerSource) {
     if (amount <= 0) return;
-    if (kind == RewardType::Coins) CoinsReceived(game, amount, coinsSource, trigger);
+    if (kind == RewardType::Coins && coinsSource) CoinsReceived(game, amount, coinsSource, trigger);
     if (kind != RewardType::UnlimitedLives) {
         const auto currency = kind == RewardType::Coins ? std::optional<std::string>("Coins")
                                                         : AnalyticsConverter::Get_RewardName(kind);
@@ -479,6 +479,13 @@ void LevelAnalytics::LocationItemBought(const GameController& game, const std::s
     auto c = CoinsMovement(game, price, "spend", itemId, kLocation);
     c.IsSkipedLevelId = false;
     analytics_.BackOffice()->ProductMovement()->Send(c);
+}
+
+void LevelAnalytics::DrakkarRewardPaid(const GameController& game, RewardType kind, int amount, int packId) {
+    if (amount <= 0) return;
+    const std::string pack = std::to_string(packId);
+    if (kind == RewardType::Coins) CoinsReceived(game, amount, kLocation, "drakkar_" + pack, false);
+    RewardReceived(game, kind, amount, "drakkar_reward_" + pack, "rewarded", true, nullptr);
 }
 
 void LevelAnalytics::DrakkarSpeedupBought(const GameController& game, int packId, int price) {

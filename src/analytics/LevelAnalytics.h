@@ -92,6 +92,10 @@ public:
     // "market_on_location<market>" with the trigger source (the journal's card or the island's pickup).
     void MarketCoinsTaken(const GameController& game, int market, int amount,
                           const std::string& triggerSourceId);
+    // A reward of a drakkar pack granted (coins or boosters; nothing for no amount): for coins the back
+    // office's currency received of "drakkar_<pack>", then the accrual and the product movement "rewarded"
+    // of "drakkar_reward_<pack>", its level counted as skipped.
+    void DrakkarRewardPaid(const GameController& game, RewardType kind, int amount, int packId);
     // A drakkar's voyage ended for coins (nothing for a free one): the spend, its purchase and the movement.
     void DrakkarSpeedupBought(const GameController& game, int packId, int price);
     // A coins offer bought (nothing for a free one): the currency spent and its purchase, and the coins'
@@ -140,13 +144,14 @@ private:
     void EndProgressionNative_DevToDev_Analytics(const GameController& game, bool isCompleted,
                                                  const LevelReward* reward);
     void CurrencyReceivedAnalytics(const GameController& game, const LevelReward& reward);
-    // A granted reward's coins received, accrual (none for endless hearts) and product movement.
+    // A granted reward's coins received (none without a source), accrual (none for endless hearts) and
+    // product movement.
     void RewardReceived(const GameController& game, RewardType kind, int amount, const std::string& trigger,
                         const char* action, bool isSkippedLevel, const char* coinsSource = "location",
                         const char* triggerSource = "location");
-    // Coins received, to both sinks.
+    // Coins received, to the back office and, unless told not to, to the game-analytics service.
     void CoinsReceived(const GameController& game, int amount, const std::string& sourceTypeId,
-                       const std::string& itemId);
+                       const std::string& itemId, bool devToDev = true);
     // Coins spent on an item: the currency-spent reports of both sinks and the virtual purchase.
     void CoinsSpent(const GameController& game, const std::string& source, const std::string& itemId,
                     int amount, int price);

@@ -184,6 +184,16 @@ bool FirstHitAt(const Engine::GameObject& object, Engine::Vector2 screen) {
            hits.front().gameObject->transform().IsChildOf(object.transform());
 }
 
+// A cut-scene that waits on a window it opened (a voyage's rewards) lets that window's buttons take taps.
+bool CutSceneWaitsOn(const std::string& name) {
+    for (Engine::UI::Button* button : Engine::FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->gameObject().name() != name) continue;
+        const UIBaseWindow* window = button->gameObject().GetComponentInParent<UIBaseWindow>();
+        if (window && window->IsWindowCompletelyOpen() && window->IsWindowVisible()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool WindowsSettled() {
@@ -250,7 +260,8 @@ bool ScriptedTaps::Step(bool waiting) {
     if (down_) {
         Engine::Input::InjectPointerUp(at_);
         Engine::Debug::Log("[x] norvanes >> tap " + name);
-    } else if (waiting || CutSceneRuns() || StartScreenUp() || !WindowsSettled() || !FindTarget(name, at_)) {
+    } else if (waiting || (CutSceneRuns() && !CutSceneWaitsOn(name)) || StartScreenUp() ||
+               !WindowsSettled() || !FindTarget(name, at_)) {
         waited_ += dt_;
         if (waited_ < kTapWait) return false;
         Engine::Debug::LogWarning("[x] norvanes >> no " + name + " to tap");

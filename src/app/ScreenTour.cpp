@@ -104,6 +104,7 @@
 #include "journal/UINotEnoughRunesPopup.h"
 #include "journal/UINotEnoughRunesWindow.h"
 #include "journal/UIQuestJournalWindow.h"
+#include "journal/UISailingRewardPopup.h"
 #include "journal/UISendingDrakkarsPopup.h"
 #include "journal/UISpeedupSailingPopup.h"
 #include "online/FacebookActions.h"
@@ -336,6 +337,7 @@ private:
     Routine DrakkarAtItsQuay();
     Routine SailingFaces();
     Routine MarketFaces();
+    Routine SailingRewards();
     Routine DailyBonus();
     Routine ThanksChest();
     Routine OneTimeOffer();
@@ -571,6 +573,7 @@ Routine TourGuide::Walk() {
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
     co_await MarketFaces();
+    co_await SailingRewards();
     co_await DailyBonus();
     co_await CustomiseBuilding();
     co_await UpdatePopups();
@@ -1253,6 +1256,67 @@ Routine TourGuide::SailingFaces() {
     progress->drakkar_IsDrakkar_1_QuestDone = questDone;
     progress->drakkar_CurrentPackId = packId;
     progress->DrakkarPacks_Data = records;
+    storage->SaveAll();
+}
+
+// A drakkar back: its marker over the ship, then the reward popup with the first pack's rewards and its coins
+// on their way to the HUD. The voyages' saved state, the coins and the boosters are put back afterwards.
+Routine TourGuide::SailingRewards() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    StorageController* storage = Core::Instance()->StorageController();
+    ProgressData* progress = storage->Progress();
+    BuildingGameObject* ship = Locations::FindBuildingByName(UISailingRewardNotification::kShip);
+    UISailingRewardNotification* marker =
+        hud->bubbles ? hud->bubbles->SailingRewardNotification.Get() : nullptr;
+    if (!ship || !marker || !CameraController::Instance()) {
+        Debug::LogError("[x] ScreenTour >> no drakkar marker on the island");
+        state->failed = true;
+        co_return;
+    }
+    const int packId = progress->drakkar_CurrentPackId;
+    const std::vector<DrakkarPack_Data> records = progress->DrakkarPacks_Data;
+    const auto boosters = progress->Boosters;
+    const auto souvenirs = progress->SouvenirsItems_Data;
+    const int sent = progress->Analytics_DrakkarSentCount;
+    GameController* game = Core::Instance()->GameController();
+    const int coins = game->GetCoins();
+    DrakkarPack_Data record;
+    record.PackId = 1;
+    record.CurrentLevelId = 5;
+    record.Status = static_cast<int>(Drakkar::ButtonStatus::Meet);
+    record.IsTimerOn = true;
+    record.EndTime = DateTimeUtils::GetCurrentTime() - 10;
+    progress->drakkar_CurrentPackId = 1;
+    progress->DrakkarPacks_Data = {record};
+    ship->AimCamera();
+    marker->Open();
+    for (int i = 0; i < kSettle; ++i) co_await NextFrame();
+    {
+        Shot shot;
+        shot.caption = "the marker of a drakkar back with its rewards, over the ship";
+        for (const UI::Text* text : marker->gameObject().GetComponentsInChildren<UI::Text>())
+            if (Shown(text->gameObject())) shot.texts.push_back(TextPart(*text));
+        co_await Capture("sailing-reward-marker", std::move(shot));
+    }
+    marker->ForcedClose();
+    const Ref<UISailingRewardPopup> reward(hud->GetWindow<UISailingRewardPopup>());
+    if (reward) reward->OpenWindow();
+    const std::function<bool()> opened = [reward] { return reward && reward->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the sailing reward popup");
+    if (reward) co_await CaptureWindow("sailing-reward-popup", *reward);
+    if (GameObject* receive = reward ? ButtonNamed(reward->gameObject(), "ReceiveReward") : nullptr)
+        co_await Tap(*receive);
+    co_await WaitForSeconds(0.5);
+    if (reward) co_await CaptureWindow("sailing-reward-flight", *reward);
+    const std::function<bool()> gone = [reward] { return !reward; };
+    co_await Until(gone, "the close of the sailing reward popup");
+    progress->drakkar_CurrentPackId = packId;
+    progress->DrakkarPacks_Data = records;
+    progress->Boosters = boosters;
+    progress->SouvenirsItems_Data = souvenirs;
+    progress->Analytics_DrakkarSentCount = sent;
+    game->AddCurrency(coins - game->GetCoins(), SoftCurrencyType::Coins, "tour", true);
     storage->SaveAll();
 }
 

@@ -393,7 +393,7 @@ void EconomyModule::BuildScenePart(SceneSlots& slots) {
                     if (kept) kept->ClickOnButton();
                 });
         },
-        "SailingReward");
+        "Notifications");
     // The rewarded-video button, pinned over a point of the island once the island is up; hidden until a
     // video may be offered.
     slots.Add(

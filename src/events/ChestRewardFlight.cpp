@@ -26,9 +26,6 @@ constexpr float kCoinsPunch = 0.1f;
 constexpr float kOtherPunch = 0.2f;
 constexpr float kHeartScale = 0.75f;
 constexpr float kCoinScale = 0.5f;
-constexpr float kCountLead = 0.05f;
-constexpr float kHudCountTail = 0.25f;
-constexpr float kCoinsCountTail = 0.2f;
 
 bool IsBooster(const std::string& type) {
     return type == BOOSTER_A || type == BOOSTER_B || type == BOOSTER_C;
@@ -131,6 +128,13 @@ int ChestRewardFlight::FlyCount(const std::string& type, int amount) {
 Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
                                        Engine::Ref<Engine::GameObject> liftParent, Timing timing,
                                        std::vector<Engine::Tween>& tweens) {
+    return Fly(window, std::move(rewards), std::move(flyers), std::move(liftParent), timing, tweens,
+               Counts{});
+}
+
+Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
+                                       Engine::Ref<Engine::GameObject> liftParent, Timing timing,
+                                       std::vector<Engine::Tween>& tweens, Counts counts) {
     const auto settings = ResourceManager::GetGameSettings();
     const float t = settings ? settings->flyCoinTime : 0.0f;
     UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
@@ -139,7 +143,7 @@ Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Re
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         const Reward& reward = rewards[i];
         const Aim aim = AimOf(reward.type, flyers, timing);
-        Engine::UI::Image* startImage = reward.cell ? reward.cell->StartImage(reward.type) : nullptr;
+        Engine::UI::Image* startImage = reward.start.Get();
         const int count = aim.target && startImage && Engine::Templates::Has(aim.flyer)
                               ? FlyCount(reward.type, reward.amount)
                               : 0;
@@ -149,23 +153,23 @@ Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Re
             if (UICurrencyItem* item = CoinsItem(*hud)) {
                 const int old = Core::Instance()->GameController()->GetCoins();
                 const Engine::Ref<UICurrencyItem> counter(item);
-                tweens.push_back(Engine::Tweens::Count(old, old + reward.amount, d + kHudCountTail,
+                tweens.push_back(Engine::Tweens::Count(old, old + reward.amount, d + counts.hudTail,
                                                        [counter](int value) {
                                                            if (counter)
                                                                counter->SetText(std::to_string(value));
                                                        })
-                                     .SetDelay(t - kCountLead)
+                                     .SetDelay(counts.hudDelay.value_or(t - counts.lead))
                                      .SetEase(Engine::Ease::Linear));
             }
         }
-        if (Engine::UI::Text* label = reward.cell ? reward.cell->CountLabel(reward.type) : nullptr) {
-            const Engine::Ref<Engine::UI::Text> amount(label);
-            const float tail = coins ? kCoinsCountTail : timing.boosterCountTail;
+        if (reward.label) {
+            const Engine::Ref<Engine::UI::Text> amount = reward.label;
+            const float tail = coins ? counts.coinsTail : timing.boosterCountTail;
             tweens.push_back(Engine::Tweens::Count(reward.amount, 0, d + tail,
                                                    [amount](int value) {
                                                        if (amount) amount->SetText(std::to_string(value));
                                                    })
-                                 .SetDelay(kCountLead)
+                                 .SetDelay(counts.lead)
                                  .SetEase(Engine::Ease::Linear));
         }
         if (count > 0) {
@@ -205,7 +209,8 @@ Engine::Routine ChestRewardFlight::Fly(Engine::Component& window, std::vector<Re
             }
         }
         const bool lastOfMany = i == last && rewards.size() >= 2 && rewards.size() <= 3;
-        co_await Engine::WaitForSeconds(lastOfMany ? timing.lastRewardWait : timing.otherRewardWait);
+        co_await Engine::WaitForSeconds(
+            reward.wait.value_or(lastOfMany ? timing.lastRewardWait : timing.otherRewardWait));
     }
     PutBack(lifted);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "events/ChestRewardItem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // The flight of an event chest's rewards to the island HUD, reward by reward in the chest's order: coins to
 // the coins icon (the coins item lifted over the window, its counter counting up), endless hearts to the
@@ -28,7 +30,11 @@ public:
     struct Reward {
         std::string type;
         int amount = 0;
-        Engine::Ref<ChestRewardItem> cell;
+        // The picture its flyers set off from (none fly without it) and the label counting its amount down.
+        Engine::Ref<Engine::UI::Image> start;
+        Engine::Ref<Engine::UI::Text> label;
+        // The wait after it; the timing's wait for its place without it.
+        std::optional<float> wait;
     };
     // The flyers' templates: coins, endless hearts, and the boosters NorvanesBolt, DragonsBreath, WindFlow.
     struct Flyers {
@@ -47,12 +53,28 @@ public:
         bool punchPlayButtonPoint = false;
     };
 
+    // How the amounts count while their flyers fly.
+    struct Counts {
+        // The label's count-down starts this long after the reward's flight, the coins' lasting tail longer
+        // than the flyers.
+        float lead = 0.05f;
+        float coinsTail = 0.2f;
+        // The HUD coin counter's count-up starts this long after the reward's flight (the flight time less
+        // `lead` without it) and lasts hudTail longer than the flyers.
+        std::optional<float> hudDelay;
+        float hudTail = 0.25f;
+    };
+
     // The flyers of a reward: one for endless hearts, else the amount up to four.
     static int FlyCount(const std::string& type, int amount);
 
     // The routine, run on `window`: flyers are made under it, HUD parts are lifted under `liftParent`, and
-    // the tweens started are kept in `tweens`, which the window owns.
+    // the tweens started are kept in `tweens`, which the window owns. The amounts count as Counts' defaults
+    // say without `counts`.
     static Engine::Routine Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
                                Engine::Ref<Engine::GameObject> liftParent, Timing timing,
                                std::vector<Engine::Tween>& tweens);
+    static Engine::Routine Fly(Engine::Component& window, std::vector<Reward> rewards, Flyers flyers,
+                               Engine::Ref<Engine::GameObject> liftParent, Timing timing,
+                               std::vector<Engine::Tween>& tweens, Counts counts);
 };

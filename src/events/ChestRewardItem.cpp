@@ -17,25 +17,6 @@ using namespace GameRewardsNames;
 
 constexpr float kOpenScale = 0.8f;
 constexpr float kOpenSeconds = 0.25f;
-constexpr int kCountFont = 56;
-constexpr int kWordFont = 40;
-
-// A hidden sub-item: its picture over its word and its amount.
-Engine::UI::CanvasGroup* SubItem(Engine::GameObject& cell, const std::string& name, const std::string& sprite,
-                                 const std::string& wordKey, Engine::Ref<Engine::UI::Image>& picture,
-                                 Engine::Ref<Engine::UI::Text>& count) {
-    Engine::GameObject* item = Child(cell, name, {0, 0}, {1, 1});
-    auto* group = item->AddComponent<Engine::UI::CanvasGroup>();
-    group->SetAlpha(0);
-    picture = Picture(*Child(*item, "Picture", {0.1f, 0.45f}, {0.9f, 1}), sprite);
-    picture->SetPreserveAspect(true);
-    Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*item, "Word", wordKey);
-    PopupTemplates::Place(word->transform(), {0, 0.25f}, {1, 0.45f});
-    PopupTemplates::Style(*word, kWordFont);
-    count = PopupTemplates::Style(*PopupTemplates::AddLabel(*item, "Count"), kCountFont);
-    PopupTemplates::Place(count->transform(), {0, 0}, {1, 0.25f});
-    return group;
-}
 
 }  // namespace
 
@@ -46,12 +27,12 @@ void ChestRewardItem::RegisterTemplate() {
         cell->tr = &root;
         cell->images = {HudParts::kCoinsIcon, BOOSTER_A, BOOSTER_B, BOOSTER_C, HudParts::kHeartsIcon};
         Engine::UI::CanvasGroup* hearts =
-            SubItem(root, "EndlessHearts", HudParts::kHeartsIcon, "ChestReward.EndlessHearts",
-                    cell->HeartImage, cell->lifesCount);
-        Engine::UI::CanvasGroup* coins = SubItem(root, "Coins", HudParts::kCoinsIcon, "ChestReward.Coins",
-                                                 cell->CoinsImage, cell->coinsCount);
-        Engine::UI::CanvasGroup* booster = SubItem(root, "Booster", BOOSTER_A, "ChestReward.Booster",
-                                                   cell->BoosterImage, cell->boostersCount);
+            RewardFace(root, "EndlessHearts", HudParts::kHeartsIcon, "ChestReward.EndlessHearts",
+                       cell->HeartImage, cell->lifesCount);
+        Engine::UI::CanvasGroup* coins = RewardFace(root, "Coins", HudParts::kCoinsIcon, "ChestReward.Coins",
+                                                    cell->CoinsImage, cell->coinsCount);
+        Engine::UI::CanvasGroup* booster = RewardFace(root, "Booster", BOOSTER_A, "ChestReward.Booster",
+                                                      cell->BoosterImage, cell->boostersCount);
         cell->_goItems = {{}, hearts, coins, booster};
     });
 }

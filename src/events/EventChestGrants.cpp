@@ -108,8 +108,9 @@ EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& wi
     return parts;
 }
 
-ChestRewardItem* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
-                                     std::size_t count, std::vector<Engine::Ref<Engine::GameObject>>& cells) {
+Engine::GameObject* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
+                                        std::size_t count,
+                                        std::vector<Engine::Ref<Engine::GameObject>>& cells) {
     constexpr float kCellWidth = 260;
     Engine::GameObject* made = Engine::Instantiate(cell, &parent, false);
     const float middle = (static_cast<float>(index) + 0.5f) / static_cast<float>(count);
@@ -117,7 +118,7 @@ ChestRewardItem* PlaceEventChestCell(const std::string& cell, Engine::Transform&
                           {kCellWidth / 2, 0});
     made->SetActive(true);
     cells.emplace_back(made);
-    return made->GetComponent<ChestRewardItem>();
+    return made;
 }
 
 ChestRewardFlight::Flyers EventChestFlyersOf(const std::string& coin, const std::string& heart,

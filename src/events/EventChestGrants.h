@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "events/ChestRewardFlight.h"
 #include "events/ChestRewardItem.h"
@@ -56,9 +57,10 @@ EventChest AddEventChest(Engine::GameObject& root, UIBaseWindow& window, const E
 // chest, the rewards' row and the "tap on the chest" band.
 EventChestParts BuildEventChestWindow(Engine::GameObject& root, UIBaseWindow& window,
                                       const EventChestLook& look, std::function<void(UIBaseWindow&)> onTap);
-// One cell of PlaceEventChestCells: the `index`th of `count`.
-ChestRewardItem* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
-                                     std::size_t count, std::vector<Engine::Ref<Engine::GameObject>>& cells);
+// One cell of PlaceEventChestCells: the `index`th of `count`, made from the template `cell`.
+Engine::GameObject* PlaceEventChestCell(const std::string& cell, Engine::Transform& parent, std::size_t index,
+                                        std::size_t count,
+                                        std::vector<Engine::Ref<Engine::GameObject>>& cells);
 // The reward cells side by side under `parent`, each made from the template `cell`, shown, given its reward
 // and kept in `cells`; the flight's rewards in the same order.
 template <typename RewardT>
@@ -67,9 +69,12 @@ std::vector<ChestRewardFlight::Reward> PlaceEventChestCells(
     std::vector<Engine::Ref<Engine::GameObject>>& cells) {
     std::vector<ChestRewardFlight::Reward> flight;
     for (std::size_t i = 0; i < rewards.size(); ++i) {
-        ChestRewardItem* item = PlaceEventChestCell(cell, parent, i, rewards.size(), cells);
+        Engine::GameObject* made = PlaceEventChestCell(cell, parent, i, rewards.size(), cells);
+        ChestRewardItem* item = made->GetComponent<ChestRewardItem>();
         if (item) item->Init(rewards[i]);
-        flight.push_back({rewards[i].type, rewards[i].amount, item});
+        flight.push_back({rewards[i].type, rewards[i].amount,
+                          item ? item->StartImage(rewards[i].type) : nullptr,
+                          item ? item->CountLabel(rewards[i].type) : nullptr, std::nullopt});
     }
     return flight;
 }

@@ -74,6 +74,7 @@ void UIBubbles::BuildHudPart(Engine::Transform& canvas) {
     bubbles->questIconsBubbles.push_back(bubbles->questIconBubble);
     for (int market = 0; market < 2; ++market)
         bubbles->MarketCoinButtons.emplace_back(UIMarketCoinButton::Build(root->transform(), market));
+    bubbles->SailingRewardNotification = UISailingRewardNotification::Build(root->transform());
     if (auto* hud = canvas.gameObject().GetComponentInParent<UIGameController>()) {
         hud->bubbles = bubbles;
         hud->dialogueBubble = bubbles->dialogueBubble;

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "island/UIDialogueBubble.h"
+#include "journal/UISailingRewardNotification.h"
 
 class BaseCharacter;
 class UIMarketCoinButton;
@@ -18,7 +19,8 @@ public:
     static constexpr const char* kDialogueBubble = "DialogueBubble";
     static constexpr const char* kQuestIconBubble = "QuestIconBubble";
 
-    // Adds the part under the HUD's canvas, with its two template bubbles, and hands it to the HUD.
+    // Adds the part under the HUD's canvas, with its two template bubbles and the drakkar's marker, and hands
+    // it to the HUD.
     static void BuildHudPart(Engine::Transform& canvas);
 
     // The first free speech bubble (a new copy when none is), showing the text over the character.
@@ -32,6 +34,8 @@ public:
     std::vector<Engine::Ref<UIQuestIconBubble>> questIconsBubbles;
     // The markets' coin pickups, by market index.
     std::vector<Engine::Ref<UIMarketCoinButton>> MarketCoinButtons;
+    // The marker over the drakkar, over the bubbles.
+    Engine::Ref<UISailingRewardNotification> SailingRewardNotification;
 
 private:
     template <class T>

@@ -7,19 +7,9 @@
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
 #include "journal/UIJournalNotificationsController.h"
+#include "journal/UISailingRewardNotification.h"
 
-// The island HUD's elements of the journal and the voyages; the voyage notification's features are still to
-// come, so it only keeps its place in the HUD's checks.
-
-// The notification of a voyage back with its reward.
-class UISailingRewardNotification : public Engine::Component {
-public:
-    void Init() {}
-    void ForcedClose() { shown = false; }
-    void Open() { shown = true; }
-
-    bool shown = false;
-};
+// The island HUD's elements of the journal and the voyages.
 
 // The drakkar at its quay: the triggers of the animator of the island location that carries the ship. The
 // location and its animator are looked up on first use; without them (logged once) nothing plays.

@@ -744,7 +744,7 @@ void JournalModule::RegisterServices(ServiceRegistry& services) {
 }
 
 void JournalModule::RegisterWindows(PopupsDatabase& windows) {
-    windows.AddIslandWindow<UISailingRewardPopup>();
+    windows.AddIslandWindow<UISailingRewardPopup>(UISailingRewardPopup::BuildTemplate);
     windows.AddIslandWindow<UISendingDrakkarsPopup>(UISendingDrakkarsPopup::BuildTemplate);
     windows.AddIslandWindow<UIMeetSailingPopup>(UIMeetSailingPopup::BuildTemplate);
     windows.AddIslandWindow<UIQuestJournalWindow>(BuildJournal);
@@ -802,8 +802,6 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
             };
         },
         "Facebook");
-    HudParts::AddElement<UISailingRewardNotification>(slots, "hud.bottom", "SailingReward", nullptr,
-                                                      "Notifications");
     slots.Add("hud.bottom", "JournalBadges", [](Engine::Transform* bottom) {
         auto* badges = Engine::GameObject::Create("JournalBadges", bottom)
                            ->AddComponent<UIJournalNotificationsController>();

@@ -53,3 +53,22 @@ void RegisterFlyer(const std::string& name, const std::string& sprite) {
         sparkles->SetMaxParticles(20);
     });
 }
+
+Engine::UI::CanvasGroup* RewardFace(Engine::GameObject& cell, const std::string& name,
+                                    const std::string& sprite, const std::string& wordKey,
+                                    Engine::Ref<Engine::UI::Image>& picture,
+                                    Engine::Ref<Engine::UI::Text>& count) {
+    constexpr int kCountFont = 56;
+    constexpr int kWordFont = 40;
+    Engine::GameObject* item = Child(cell, name, {0, 0}, {1, 1});
+    auto* group = item->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0);
+    picture = Picture(*Child(*item, "Picture", {0.1f, 0.45f}, {0.9f, 1}), sprite);
+    picture->SetPreserveAspect(true);
+    Engine::UI::Text* word = PopupTemplates::AddLocalizedLabel(*item, "Word", wordKey);
+    PopupTemplates::Place(word->transform(), {0, 0.25f}, {1, 0.45f});
+    PopupTemplates::Style(*word, kWordFont);
+    count = PopupTemplates::Style(*PopupTemplates::AddLabel(*item, "Count"), kCountFont);
+    PopupTemplates::Place(count->transform(), {0, 0}, {1, 0.25f});
+    return group;
+}

@@ -4,7 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 class UICurrencyItem;
 class UIGameController;
@@ -26,3 +29,9 @@ Engine::GameObject* Child(Engine::GameObject& parent, const std::string& name, E
                           Engine::Vector2 offsetMax = {0, 0});
 Engine::UI::Image* Picture(Engine::GameObject& object, const std::string& sprite);
 void RegisterFlyer(const std::string& name, const std::string& sprite);
+// A hidden face of a reward cell filling the cell: its picture (kept in `picture`) over its word and its
+// amount (kept in `count`).
+Engine::UI::CanvasGroup* RewardFace(Engine::GameObject& cell, const std::string& name,
+                                    const std::string& sprite, const std::string& wordKey,
+                                    Engine::Ref<Engine::UI::Image>& picture,
+                                    Engine::Ref<Engine::UI::Text>& count);

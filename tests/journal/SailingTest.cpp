@@ -239,7 +239,7 @@ TEST_F(SailingTest, SendStartsTheVoyageAndItsTimer) {
     EXPECT_FALSE(TimerRuns());
     EXPECT_EQ(Record().Status, static_cast<int>(ButtonStatus::Meet));
     EXPECT_EQ(FUE::FUESystem::RequestedTutorials(), std::vector<std::string>{"tutorial_17"});
-    EXPECT_TRUE(Engine::FindObjectOfType<UISailingRewardNotification>()->shown);
+    EXPECT_TRUE(Engine::FindObjectOfType<UISailingRewardNotification>()->IsShown());
     const UINotificationSpawner* badge =
         hud->journalNotificationsController->GetSpawnerByName(NotificationsNames::JournalButton);
     EXPECT_TRUE(badge && badge->notification);
@@ -324,7 +324,7 @@ TEST_F(SailingTest, APaidSpeedupWaitsToBeMet) {
     EXPECT_TRUE(progress->isDrakkarSpeedUpped);
     EXPECT_TRUE(log->Contains("[x] UIEnchancement_Sailing >> pack 1: Speedup"));
     EXPECT_EQ(FUE::FUESystem::RequestedTutorials(), std::vector<std::string>{"tutorial_17"});
-    EXPECT_TRUE(Engine::FindObjectOfType<UISailingRewardNotification>()->shown);
+    EXPECT_TRUE(Engine::FindObjectOfType<UISailingRewardNotification>()->IsShown());
     EXPECT_TRUE(QuestLine("SpeedUp | currencyType = 1 | currencyReceived = 0 | currencySpent = 0"));
     const auto devToDev = analytics.Find("DevToDev", "EventQuest");
     ASSERT_EQ(devToDev.size(), 1u);
@@ -343,7 +343,7 @@ TEST_F(SailingTest, APaidSpeedupWaitsToBeMet) {
     EXPECT_FALSE(progress->isDrakkarSpeedUpped);
     EXPECT_TRUE(log->Contains("[x] UIEnchancement_Sailing >> pack 1: Meet"));
     EXPECT_TRUE(log->Contains("[x] UIEnchancement_Sailing >> pack 1 met: Drakkar_1_Meet"));
-    EXPECT_FALSE(Engine::FindObjectOfType<UISailingRewardNotification>()->shown);
+    EXPECT_FALSE(Engine::FindObjectOfType<UISailingRewardNotification>()->IsShown());
     EXPECT_TRUE(QuestLine("Meet | currencyType = 0"));
     hud->ShowDrakkar()->Hide();
     TestSupport::Step(0.1f, 15);

@@ -118,8 +118,7 @@ TEST_F(IslandTest, TheModulesHudPartsSitInTheirBarsInTheHudsOrderUnderThePopups)
         {"Top", {"Hearts", "Currencies", "Chest", "GPButton", "Settings"}},
         {"Bottom",
          {"Journal", "PlayButton", "Siege", "Pig", "Facebook", "FbLoginReminder", "AllLevelComplete",
-          "OfferSale", "AdButton", "DailyBonus", "SailingReward", "Notifications", "JournalBadges", "Icons",
-          "CrossPromo"}},
+          "OfferSale", "AdButton", "DailyBonus", "Notifications", "JournalBadges", "Icons", "CrossPromo"}},
     };
     for (const auto& bar : bars) {
         SCOPED_TRACE(bar.bar);
