@@ -337,6 +337,8 @@ private:
     Routine DrakkarAtItsQuay();
     Routine SailingFaces();
     Routine MarketFaces();
+    // Opens the journal on its enhancement tab; nothing once the journal is gone.
+    Routine OpenEnhancementTab(Ref<UIQuestJournalWindow> journal);
     Routine SailingRewards();
     Routine DailyBonus();
     Routine ThanksChest();
@@ -1013,6 +1015,14 @@ Routine TourGuide::ShopAndVideoCard() {
 // The souvenirs tab with one souvenir installed and one to install, then the panda that installing the
 // second brings, beside its place once the camera has come back out. The records, the panda and the place's
 // skin are put back.
+Routine TourGuide::OpenEnhancementTab(Ref<UIQuestJournalWindow> journal) {
+    if (!journal) co_return;
+    journal->OpenWindow();
+    const std::function<bool()> opened = [journal] { return journal && journal->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the journal");
+    if (journal) journal->SwitchTab(journal->EnchancementTab());
+}
+
 Routine TourGuide::SouvenirsList() {
     co_await CloseAll();
     ProgressData* progress = Core::Instance()->StorageController()->Progress();
@@ -1136,13 +1146,8 @@ Routine TourGuide::MarketFaces() {
         progress->IsMarketUnlock = face.unlocked;
         progress->MarketItems = face.records;
         if (!journal) break;
-        journal->OpenWindow();
-        const std::function<bool()> opened = [journal] {
-            return journal && journal->IsWindowCompletelyOpen();
-        };
-        co_await Until(opened, "the journal");
+        co_await OpenEnhancementTab(journal);
         if (!journal) break;
-        journal->SwitchTab(journal->EnchancementTab());
         journal->enchancemenJournal->SwitchSubTab(journal->enchancemenJournal->MarketSubtab());
         co_await WaitForSeconds(0.3);
         if (journal) co_await CaptureWindow(face.name, *journal);
@@ -1222,13 +1227,8 @@ Routine TourGuide::SailingFaces() {
         }
         progress->drakkar_IsDrakkar_1_QuestDone = face.questDone;
         if (!journal) break;
-        journal->OpenWindow();
-        const std::function<bool()> opened = [journal] {
-            return journal && journal->IsWindowCompletelyOpen();
-        };
-        co_await Until(opened, "the journal");
+        co_await OpenEnhancementTab(journal);
         if (!journal) break;
-        journal->SwitchTab(journal->EnchancementTab());
         co_await WaitForSeconds(0.3);
         if (journal) co_await CaptureWindow(face.name, *journal);
         co_await CloseAll();

@@ -108,7 +108,7 @@ TEST_F(WaypointsContentTest, TheShippedWaypointsHoldThreeConnectedZonesWithEvery
 
     // The points of the story: one at each building of the layout and each the quest database names.
     std::vector<std::string> used = ValuesOf(kContent / "resources/Templates/Island.prefab", "buildingName");
-    EXPECT_EQ(used.size(), 15u);
+    EXPECT_EQ(used.size(), 17u);
     const auto pointNames =
         ValuesOf(kContent / "bundles/settings/Assets/SettingsBundles/QuestsDatabase.asset", "pointName");
     EXPECT_FALSE(pointNames.empty());
