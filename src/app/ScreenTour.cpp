@@ -1160,10 +1160,18 @@ Routine TourGuide::MarketFaces() {
                                                       : nullptr);
     const std::function<bool()> shown = [pickup] { return pickup && pickup->IsShown(); };
     co_await Until(shown, "the market's coin pickup");
+    // The camera over the first market's building, where the pickup is pinned.
+    if (CameraController* camera = CameraController::Instance())
+        if (const MarketItem* first = Markets::Settings() ? Markets::Settings()->Item(0) : nullptr)
+            camera->MoveCameraByTargetPosition(
+                {first->BuildingCameraPosition.x, 0, first->BuildingCameraPosition.y},
+                camera->defaultLerpValue);
+    co_await WaitForSeconds(2);
     if (pickup) pickup->OnButtonClick_Get();
     co_await WaitForSeconds(0.1);
     Shot shot;
     shot.caption = "the first market's coin pickup just tapped: its \"+50\" rising";
+    if (pickup && pickup->_coinsCountValue) shot.texts.push_back(TextPart(*pickup->_coinsCountValue));
     co_await Capture("market-pickup", std::move(shot));
     // Hidden by the check that follows its text.
     co_await WaitForSeconds(UIMarketCoinButton::kTextSeconds + 2 * UIMarketCoinButton::kCheckPeriod);
