@@ -170,18 +170,8 @@ void UIJournal_EnchancementTab::UpdateNotifications() {
 }
 
 void UIJournal_EnchancementTab::DisableNotifications() {
-    const ProgressData* progress = _storageController->Progress();
-    for (const Engine::Ref<DependencyObjects>& dependency : _dependencyObjects) {
-        if (!dependency || dependency->gameObject().activeSelf()) continue;
-        const NotificationsNames name = dependency->NotificationName;
-        if (_journalNotificationsController)
-            if (UINotificationSpawner* spawner = _journalNotificationsController->GetSpawnerByName(name))
-                spawner->HideNotification();
-        if (name == NotificationsNames::SalingButton && progress->IsSendingDrakkarsUnlock)
-            CheckSailingNotifications();
-        else if (name == NotificationsNames::MarketButton && progress->IsMarketUnlock)
-            DisableMarketNotifications();
-    }
+    for (const Engine::Ref<DependencyObjects>& dependency : _dependencyObjects)
+        if (dependency && !dependency->gameObject().activeSelf()) dependency->UpdateNotification();
 }
 
 void UIJournal_EnchancementTab::CheckSailingNotifications() {

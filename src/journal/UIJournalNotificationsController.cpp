@@ -4,7 +4,14 @@
 
 #include "core/Core.h"
 #include "core/player_data/StorageController.h"
+#include "core/utils/DateTimeUtils.h"
 #include "engine/GameObject.h"
+#include "journal/DrakkarPacksController.h"
+#include "journal/JournalTabs.h"
+#include "journal/ShopController.h"
+#include "journal/SouvinirsController.h"
+#include "journal/UIJournal_ShopTab.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "ui/UIGameController.h"
 
 namespace {
@@ -95,12 +102,37 @@ void UIJournalNotificationsController::UpdateAllHint() {
 
 void UIJournalNotificationsController::CheckNotifications() {
     if (!Core::HasInstance()) return;
-    const ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    Core* core = Core::Instance();
+    const ProgressData* progress = core->StorageController()->Progress();
+    constexpr int kNew = 100;
+    // A drakkar whose levels are all won with its quest done, or back from its voyage, is available.
+    if (DrakkarPacksController* drakkars = core->DrakkarPackController();
+        drakkars && drakkars->HasCurrentPack()) {
+        const bool levelsWon =
+            drakkars->Get_CurrentLevelId() == static_cast<int>(drakkars->Get_Levels().size()) &&
+            drakkars->Get_IsCompleteQuestCondition();
+        const bool back =
+            drakkars->Get_IsTimerOn() && drakkars->Get_EndTime() < DateTimeUtils::GetCurrentTime();
+        if (levelsWon || back) drakkars->Set_IsAvailable(true);
+        if (drakkars->Get_IsAvailable()) {
+            ShowNotificationByType(NotificationsNames::JournalButton, kNew);
+            ShowNotificationByType(NotificationsNames::SalingButton, kNew);
+            UpdateEnhancementTabHint();
+        }
+    }
+    const auto* souvenirs = core->SouvinirsController();
+    if (souvenirs && std::any_of(souvenirs->Items().begin(), souvenirs->Items().end(),
+                                 [](const Souvenirs::SouvenirItem& item) { return item.Get_IsAvailable(); }))
+        ShowNotificationByType(NotificationsNames::JournalButton, kNew);
+    const auto* shop = core->ShopController();
+    if (shop && std::any_of(shop->ShopItems().begin(), shop->ShopItems().end(),
+                            [](const Shop::ShopItem& item) { return item.Get_IsAvailable(); }))
+        ShowNotificationByType(NotificationsNames::JournalButton, kNew);
     const bool marketCoins =
         std::any_of(progress->MarketItems.begin(), progress->MarketItems.end(),
                     [](const MarketItem_Data& market) { return market.ShowNotification; });
     if (progress->IsNewQueststAvailble || marketCoins)
-        ShowNotificationByType(NotificationsNames::JournalButton, 100);
+        ShowNotificationByType(NotificationsNames::JournalButton, kNew);
 }
 
 void DependencyObjects::DependencysActive(float alpha, bool inter, bool blockR) {
@@ -116,7 +148,21 @@ void DependencyObjects::UpdateNotification() {
     UIGameController* hud = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
     UIJournalNotificationsController* badges = hud ? hud->journalNotificationsController.Get() : nullptr;
     if (!badges) return;
-    if (UINotificationSpawner* spawner = badges->GetSpawnerByName(NotificationName))
-        spawner->HideNotification();
+    UINotificationSpawner* spawner = badges->GetSpawnerByName(NotificationName);
+    if (spawner) spawner->HideNotification();
     badges->UpdateAllHint();
+    auto* journal = static_cast<UIQuestJournalWindow*>(hud->FindWindow(UIQuestJournalWindow::kWindowName));
+    if (!spawner || !journal) return;
+    // What the badge stood for is seen too.
+    const ProgressData& progress = *Core::Instance()->StorageController()->Progress();
+    if (spawner->parentName == ParentName::Enhancement) {
+        UIJournal_EnchancementTab* tab = journal->enchancemenJournal.Get();
+        if (!tab || !tab->IsOpen()) return;
+        if (NotificationName == NotificationsNames::SalingButton && progress.IsSendingDrakkarsUnlock)
+            tab->CheckSailingNotifications();
+        else if (NotificationName == NotificationsNames::MarketButton && progress.IsMarketUnlock)
+            tab->DisableMarketNotifications();
+    } else if (spawner->parentName == ParentName::Shop && journal->shopJournal) {
+        journal->shopJournal->CheckShopElementsNotifications(*this);
+    }
 }

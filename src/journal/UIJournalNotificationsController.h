@@ -30,8 +30,9 @@ public:
     void UpdateNotifications();
     // The group badges, then the journal button's.
     void UpdateAllHint();
-    // Lights the journal button's badge for what the save holds new: quests, market coins. It never hides
-    // a badge.
+    // Lights the journal button's badge for what the save holds new: a drakkar available (made so when its
+    // levels are won with its quest done, or when it is back; its subtab's badge and the group's too), new
+    // souvenirs, new shop items, new quests, market coins. It never hides a badge.
     void CheckNotifications();
     // Adds the spawners under that object not yet registered (the journal brings its own when it is made).
     void AddSpawners(Engine::GameObject& root);
@@ -52,7 +53,9 @@ private:
 class DependencyObjects : public Engine::Component {
 public:
     void DependencysActive(float alpha, bool inter, bool blockR);
-    // The badge is seen: hidden, and the group badges and the journal button follow.
+    // The badge is seen: hidden, and the group badges and the journal button follow; a sailing or market
+    // badge, while the enhancement tab shows, clears the drakkar's availability or the markets' notices (each
+    // once unlocked), and a shop subtab's badge the new flags of that subtab's items.
     void UpdateNotification();
 
     std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _CGList;

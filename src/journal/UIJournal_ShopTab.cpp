@@ -334,14 +334,8 @@ void UIJournal_ShopTab::UpdateNotifications() {
 }
 
 void UIJournal_ShopTab::DisableNotifications() {
-    for (const Engine::Ref<DependencyObjects>& dependency : _dependencyObjects) {
-        if (!dependency || dependency->gameObject().activeSelf()) continue;
-        if (_journalNotificationsController)
-            if (UINotificationSpawner* spawner =
-                    _journalNotificationsController->GetSpawnerByName(dependency->NotificationName))
-                spawner->HideNotification();
-        CheckShopElementsNotifications(*dependency);
-    }
+    for (const Engine::Ref<DependencyObjects>& dependency : _dependencyObjects)
+        if (dependency && !dependency->gameObject().activeSelf()) dependency->UpdateNotification();
 }
 
 void UIJournal_ShopTab::CheckShopElementsNotifications(const DependencyObjects& dependencyObject) {

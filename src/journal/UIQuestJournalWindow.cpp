@@ -65,10 +65,11 @@ void UIQuestJournalWindow::OpenWindow() {
                 tab, tab->OnButtonClickOnTab.Subscribe([this](JournalTabBase* shown) { SwitchTab(shown); }));
     OpenWindow(std::function<void()>());
     SwitchTab(TaskstTab());
-    if (shopJournal) shopJournal->ShowNotification();
     if (enchancemenJournal && enchancemenJournal->MarketSubtab())
         enchancemenJournal->MarketSubtab()->CheckNotifications();
+    if (shopJournal) shopJournal->ShowNotification();
     if (souvenirsJournal) souvenirsJournal->ShowNotification();
+    if (UIGameController* hud = Hud()) hud->FueArrowController().Callback_JournalWindowOpened();
 }
 
 void UIQuestJournalWindow::OpenWindow(std::function<void()> onOpenWin) {
@@ -85,6 +86,7 @@ void UIQuestJournalWindow::CloseWindow() {
     Unsubscribe();
     if (!hud) return;
     hud->ShowHUD();
+    hud->FueArrowController().Callback_JournalWindowClosed();
     if (hud->journalNotificationsController) hud->journalNotificationsController->UpdateAllHint();
 }
 

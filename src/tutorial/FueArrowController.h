@@ -30,6 +30,9 @@ class FueArrowController {
 public:
     // A quest is complete: the arrow moves on to what follows it. No arrow is shown yet.
     void Callback_CompletedQuest(const std::string& /*questId*/) {}
+    // The journal opened or closed: the arrow at its button moves on. No arrow is shown yet.
+    void Callback_JournalWindowOpened() {}
+    void Callback_JournalWindowClosed() {}
 
     FueArrow_JournalAndPlay JournalAndPlay;
     FueArrow_Siege Siege;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/utils/DateTimeUtils.h"
+#include "journal/DrakkarPacksController.h"
 #include "journal/JournalFixture.h"
+#include "journal/ShopController.h"
+#include "journal/SouvinirsController.h"
 #include "journal/UIEnchancement_Sailing.h"
 #include "journal/UIMaxBubblesLevelPopup.h"
 
@@ -170,21 +175,56 @@ TEST_F(JournalBadgesTest, GroupBadgesAndTheJournalButtonFollowTheirMembers) {
     EXPECT_FALSE(Lit(Badge(NotificationsNames::JournalButton)));
 }
 
-// The check lights the journal button for new quests and market coins and never puts a badge out.
+// The check lights the journal button for each thing new, and never puts a badge out; a drakkar back from its
+// voyage becomes available and lights its subtab's badge too.
 TEST_F(JournalBadgesTest, TheCheckOnlyLights) {
     badges->ShowNotificationByType(NotificationsNames::JournalButton, 100);
     progress->IsNewQueststAvailble = false;
     progress->MarketItems.clear();
+    progress->DrakkarPacks_Data.clear();
     badges->CheckNotifications();
     EXPECT_TRUE(Lit(Badge(NotificationsNames::JournalButton)));
-    for (const bool quests : {true, false}) {
+    const Shop::ShopItem& tent = *core->ShopController()->GetShopItemById("shop_tent_2");
+    const Souvenirs::SouvenirItem& souvenir = core->SouvinirsController()->Items().front();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    } cases[] = {
+        {"new quests", [&] { progress->IsNewQueststAvailble = true; },
+         [&] { progress->IsNewQueststAvailble = false; }},
+        {"market coins",
+         [&] {
+             progress->MarketItems.assign(1, MarketItem_Data{0, 1, 0, 0, true, false});
+         },
+         [&] { progress->MarketItems.clear(); }},
+        {"a new souvenir", [&] { core->SouvinirsController()->Set_IsAvailable(souvenir, true); },
+         [&] { core->SouvinirsController()->Set_IsAvailable(souvenir, false); }},
+        {"a new shop item", [&] { core->ShopController()->Set_IsAvailable(tent, true); },
+         [&] { core->ShopController()->Set_IsAvailable(tent, false); }},
+        {"a drakkar back",
+         [&] {
+             DrakkarPack_Data pack;
+             pack.PackId = 1;
+             pack.IsTimerOn = true;
+             pack.EndTime = DateTimeUtils::GetCurrentTime() - 1;
+             progress->DrakkarPacks_Data.assign(1, pack);
+             progress->drakkar_CurrentPackId = 1;
+         },
+         [&] { progress->DrakkarPacks_Data.clear(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         badges->HideNotificationByType(NotificationsNames::JournalButton);
-        progress->IsNewQueststAvailble = quests;
-        progress->MarketItems.assign(1, MarketItem_Data{});
-        progress->MarketItems[0].ShowNotification = !quests;
         badges->CheckNotifications();
-        EXPECT_TRUE(Lit(Badge(NotificationsNames::JournalButton))) << quests;
+        ASSERT_FALSE(Lit(Badge(NotificationsNames::JournalButton))) << "nothing new yet";
+        c.make();
+        badges->CheckNotifications();
+        EXPECT_TRUE(Lit(Badge(NotificationsNames::JournalButton)));
+        c.undo();
     }
+    EXPECT_TRUE(Lit(Badge(NotificationsNames::SalingButton)));
+    EXPECT_EQ(Shows(Badge(NotificationsNames::EnhancementTab)), "1");
 }
 
 // Three cards added while new quests are flagged show 3 on the tasks tab's badge; leaving the tab clears the
