@@ -10,6 +10,7 @@
 #include "core/GameController.h"
 #include "core/content/AssetBundlesLoader.h"
 #include "core/player_data/StorageController.h"
+#include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -253,8 +254,9 @@ void UISailingRewardPopup::UnlockMarket(const std::string& id) {
                                 " stays locked");
         return;
     }
-    const MarketItem_Data& record = Markets::Unlock(*_storageController->Progress(), kSecondMarket,
-                                                    DateTimeUtils::GetCurrentTime() + kMarketRewardDelay);
+    const MarketItem_Data& record =
+        Markets::Unlock(*_storageController->Progress(), kSecondMarket,
+                        DateTimeUtils::GetCurrentTime() + Constants::DELAY_BETWEEN_MARKET_REWARD);
     _storageController->SaveAll();
     Markets::RestartPickups();
     UIGameController* hud = Hud();

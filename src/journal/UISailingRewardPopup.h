@@ -30,7 +30,6 @@ public:
     static constexpr const char* kWindowName = "UISailingRewardPopup";
     static constexpr const char* kSpritesPath = "Drakkar";
     static constexpr const char* kSpritesName = "SailingRewardsSprites";
-    static constexpr int kMarketRewardDelay = 86400;
     using PopupHandler = Engine::Event<>;
 
     static void BuildTemplate(Engine::GameObject& root, UISailingRewardPopup& popup);
