@@ -31,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     object->SendMessage("receiveInitialize", Engine::MessageArg(initialize));
     FUZZ_CHECK(raised == 1);
 
+    // The receipt is JSON text, which carries bytes that are no UTF-8 as replacement characters: the
+    // callback names the receipt's order id.
+    const std::string receipt = Engine::DumpJson({{"orderId", orderId}});
+    const std::string receiptId = Engine::ParseJson(receipt)->at("orderId").get<std::string>();
     int heard = 0;
     BackOffice::ValidatePurchaseAndroid(
-        Engine::DumpJson({{"orderId", orderId}}), "signature",
-        [&](const std::optional<std::string>& id, ValidatePurchaseStatus status) {
+        receipt, "signature", [&](const std::optional<std::string>& id, ValidatePurchaseStatus status) {
             ++heard;
-            FUZZ_CHECK(id == orderId || orderId.empty());
+            FUZZ_CHECK(id == receiptId || orderId.empty());
             FUZZ_CHECK(status == ValidatePurchaseStatus::NotValid ||
                        status == ValidatePurchaseStatus::Valid ||
                        status == ValidatePurchaseStatus::ValidAlreadySent);
