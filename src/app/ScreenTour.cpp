@@ -144,7 +144,9 @@
 #include "story/UIQuestNotificationController.h"
 #include "story/UISharingPopup.h"
 #include "story/UISpeedUpPopup.h"
+#include "tutorial/FUESystem.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/UIPopupController.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -332,6 +334,7 @@ private:
     Routine IslandWindows();
     Routine MoreGamesCards();
     Routine JournalTabs();
+    Routine TutorialInTheJournal();
     Routine ShopAndVideoCard();
     Routine SouvenirsList();
     Routine DrakkarAtItsQuay();
@@ -418,6 +421,20 @@ private:
         if (shot.title) shot.caption += ": " + shot.title->first;
         shot.closeButton = ButtonNamed(window.gameObject(), "Close") != nullptr;
         co_await Capture(name, std::move(shot));
+    }
+
+    // The tutorial of the key shows its step, its popup (when it has one) come to rest.
+    static std::function<bool()> TutorialStepShown(std::string key, int step) {
+        return [key = std::move(key), step] {
+            const FUE::Core::FUEManager* manager = FUE::FUESystem::FUEManager();
+            if (!manager || !manager->IsActive || manager->Key() != key || manager->CurrentStep() != step)
+                return false;
+            for (const FUE::FUEPopup* popup : FindObjectsOfType<FUE::FUEPopup>())
+                if (popup->IsOpen &&
+                    std::fabs(popup->_currentBottomMargin - popup->_targetBottomMargin) > 0.002f)
+                    return false;
+            return true;
+        };
     }
 
     // Steps until the condition holds. When it does not within the frames, the tour has failed: logged, it
@@ -571,6 +588,7 @@ Routine TourGuide::Walk() {
     co_await IslandWindows();
     co_await MoreGamesCards();
     co_await JournalTabs();
+    co_await TutorialInTheJournal();
     co_await ShopAndVideoCard();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
@@ -958,6 +976,28 @@ Routine TourGuide::JournalTabs() {
                        [](unsigned char c) { return std::tolower(c); });
         if (journal) co_await CaptureWindow("journal-" + name, *journal);
     }
+    co_await CloseAll();
+}
+
+// The journal's tutorial, as the island asks for it at level 31: the journal button lit and pointed, then,
+// after its menu command opened the journal, the first task lit and pointed. The runner's autoplay ends
+// each step.
+Routine TourGuide::TutorialInTheJournal() {
+    co_await CloseAll();
+    FUE::FUESystem::StartTutorial("tutorial_7", {});
+    co_await Until(TutorialStepShown("tutorial_7", 0), "the journal tutorial's first step");
+    {
+        Shot shot;
+        shot.caption = "a tutorial step on the island: the journal button lit and pointed";
+        co_await Capture("tutorial-journal-button", std::move(shot));
+    }
+    co_await Until(TutorialStepShown("tutorial_7", 2), "the journal tutorial's step in the journal");
+    {
+        Shot shot;
+        shot.caption = "the tutorial's step in the journal its menu command opened: the first task lit";
+        co_await Capture("tutorial-journal-task", std::move(shot));
+    }
+    co_await Until([] { return !FUE::TutorialCanvas::Shown(); }, "the journal tutorial's end");
     co_await CloseAll();
 }
 
@@ -2288,6 +2328,10 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await Capture("curtain", std::move(shot));
         co_await Until([] { return OpenWindowOf<UITaskPanelWindow>() != nullptr; }, "the task panel");
         co_await CaptureWindow("task-panel", *OpenWindowOf<UITaskPanelWindow>());
+        co_await Until(TutorialStepShown("tutorial_level_1", 0), "the first level's tutorial");
+        Shot step;
+        step.caption = "the first level's tutorial: the field dimmed, its popup and the hand on the gun";
+        co_await Capture("tutorial-level-step", std::move(step));
     }
     const auto ready = [] {
         const FieldController* field = FieldController::Instance();
@@ -2318,6 +2362,13 @@ Routine TourGuide::PlayLevel(bool win) {
         co_await Close(*OpenWindowOf<UIPauseWindow>());
     }
     if (!win) {
+        // The third level's tutorial, asked for here at a later level: its popup with the illustration.
+        FUE::FUESystem::StartTutorial("tutorial_level_3", {});
+        co_await Until(TutorialStepShown("tutorial_level_3", 0), "the third level's tutorial");
+        Shot step;
+        step.caption = "the third level's tutorial: a popup with its illustration of a shot off the wall";
+        co_await Capture("tutorial-visual-popup", std::move(step));
+        co_await Until([] { return !FUE::TutorialCanvas::Shown(); }, "the third level's tutorial's end");
         // A booster button without a booster offers to buy one.
         GameObject* button = nullptr;
         for (const UIBoosterElement* booster : FindObjectsOfType<UIBoosterElement>())

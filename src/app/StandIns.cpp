@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "engine/Templates.h"
 #include "online/UIFriendsContainer.h"
 #include "online/UIUpdatePosterPopup.h"
+#include "tutorial/FUEIllustrations.h"
 #include "ui/HudParts.h"
 
 namespace Game {
@@ -189,6 +192,18 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         CounterIcon{"DailyBonusButton", {SpriteShape::Kind::Panel, {0.62f, 0.36f, 0.05f, 1}, kEdge, ""}}};
     for (const CounterIcon& icon : kDailyBonus)
         if (sprite == icon.sprite) return icon.shape;
+    // The tutorial's pointers, a pointing hand and an arrow, and the bubbles of its illustrations.
+    if (sprite == "FueHand")
+        return SpriteShape{SpriteShape::Kind::Circle, {0.98f, 0.86f, 0.62f, 1}, kEdge, "\u261D"};
+    if (sprite == "FueArrow")
+        return SpriteShape{SpriteShape::Kind::Circle, {0.98f, 0.8f, 0.2f, 1}, kEdge, "\u25BC"};
+    if (sprite == "FueArrowUp")
+        return SpriteShape{SpriteShape::Kind::Circle, {0.98f, 0.8f, 0.2f, 1}, kEdge, "\u25B2"};
+    if (sprite.starts_with(FUE::FUEIllustrations::kBubbleSprite))
+        return SpriteShape{
+            SpriteShape::Kind::Circle,
+            BubbleColor(std::atoi(sprite.c_str() + std::strlen(FUE::FUEIllustrations::kBubbleSprite))), kEdge,
+            ""};
     // A friend picked in the social pickers (and "select all" on): a green disc with a tick.
     if (sprite == UIFriend::kTick)
         return SpriteShape{SpriteShape::Kind::Circle, {0.25f, 0.72f, 0.3f, 1}, kEdge, "\u2713"};

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tutorial/FUEDataController.h"
+#include "tutorial/FUEIllustrations.h"
 #include "tutorial/FUESystem.h"
 #include "tutorial/GameMenuManagerImpl.h"
 #include "tutorial/TargetFinderByPath.h"
@@ -35,6 +36,9 @@ constexpr int kPopupFont = 44;
 constexpr float kPopupHeight = 360;
 constexpr float kVisualPopupHeight = 760;
 constexpr float kPointerSize = 140;
+// The middle of the screen, where a step may let touches through the blocker.
+constexpr float kCenterMin = 0.25f;
+constexpr float kCenterMax = 0.75f;
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -128,6 +132,7 @@ Engine::GameObject& TutorialCanvas::Build() {
     data->_loader = loader;
     data->_saver = canvas->AddComponent<TutorialSaverImpl>();
     auto* visuals = canvas->AddComponent<VisualTutorialLoaderImpl>();
+    visuals->_visualTutorialsList = FUEIllustrations::Register();
     auto* manager = canvas->AddComponent<Core::FUEManager>();
     manager->_dataController = data;
     auto* finder = canvas->AddComponent<TargetFinderByPath>();
@@ -141,17 +146,25 @@ Engine::GameObject& TutorialCanvas::Build() {
     auto* background = dim.AddComponent<UIBGController>();
     background->_animationController = dim.AddComponent<AnimationControllerImpl>();
     background->_hideBGAnimationKey = "Hide";
+    // The blocker is a frame of four pieces around its middle, which a step may switch off.
     GameObject& blocker = Part("InputBlocker", *canvas);
     blocker.SetActive(false);
-    blocker.AddComponent<Engine::UI::Graphic>();
     blocker.AddComponent<Engine::UI::Button>()->onClick().Subscribe(
         [background = Engine::Ref<UIBGController>(background)] {
             if (background) background->ClickOnBlocker();
         });
+    const struct {
+        const char* name;
+        Vector2 anchorMin, anchorMax;
+    } pieces[] = {{"Top", {0, kCenterMax}, {1, 1}},
+                  {"Bottom", {0, 0}, {1, kCenterMin}},
+                  {"Left", {0, kCenterMin}, {kCenterMin, kCenterMax}},
+                  {"Right", {kCenterMax, kCenterMin}, {1, kCenterMax}},
+                  {"CenterInput", {kCenterMin, kCenterMin}, {kCenterMax, kCenterMax}}};
+    for (const auto& piece : pieces)
+        Part(piece.name, blocker, piece.anchorMin, piece.anchorMax).AddComponent<Engine::UI::Graphic>();
     background->_inputBlocker = &blocker;
-    GameObject& center = Part("CenterInput", *canvas, {0.25f, 0.25f}, {0.75f, 0.75f});
-    center.SetActive(false);
-    background->_centerInput = &center;
+    background->_centerInput = &blocker.transform().GetChild(4)->gameObject();
     manager->_bgController = background;
 
     GameObject& highlights = Part("Targets", *canvas);
@@ -178,7 +191,7 @@ Engine::GameObject& TutorialCanvas::Build() {
     pointers->_pointerTypes = {"hand", "arrow_down", "arrow_up"};
     pointers->_pointerTemplates = {&MakePointer("hand", pointerLayer, "FueHand", 0),
                                    &MakePointer("arrow_down", pointerLayer, "FueArrow", 0),
-                                   &MakePointer("arrow_up", pointerLayer, "FueArrow", 180)};
+                                   &MakePointer("arrow_up", pointerLayer, "FueArrowUp", 0)};
 
     auto* targets = canvas->AddComponent<UITargetController>();
     targets->_targetFinder = finder;

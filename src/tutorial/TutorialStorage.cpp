@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Templates.h"
 #include "engine/anim/Animation.h"
 
 namespace FUE {
@@ -116,20 +117,14 @@ void TutorialSaverImpl::ClearAllCompleted() {
     ::Core::Instance()->StorageController()->SaveAll();
 }
 
-const Engine::Prefab* VisualTutorialLoaderImpl::Find(const std::string& key) const {
-    for (const auto& prefab : _visualTutorialsList)
-        if (prefab && prefab->Name() == key) return prefab.get();
-    return nullptr;
-}
-
 bool VisualTutorialLoaderImpl::HasVisualTutorial(const std::string& key) {
-    return Find(key) != nullptr;
+    return std::find(_visualTutorialsList.begin(), _visualTutorialsList.end(), key) !=
+           _visualTutorialsList.end();
 }
 
 void VisualTutorialLoaderImpl::LoadVisualTutorial(const std::string& key, Engine::Transform& parent) {
-    const Engine::Prefab* prefab = Find(key);
-    if (!prefab) return;
-    Engine::GameObject* shown = prefab->Instantiate(&parent, false);
+    if (!HasVisualTutorial(key)) return;
+    Engine::GameObject* shown = Engine::Instantiate(key, &parent, false);
     if (!shown) return;
     _activeVisualTutorial = shown;
     if (auto* clip = shown->GetComponent<Engine::Animation>()) clip->Play();

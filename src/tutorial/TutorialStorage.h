@@ -8,7 +8,6 @@
 
 #include "engine/Asset.h"
 #include "engine/Object.h"
-#include "engine/Prefab.h"
 #include "tutorial/TutorialComponents.h"
 
 namespace FUE {
@@ -60,11 +59,9 @@ public:
     void LoadVisualTutorial(const std::string& key, Engine::Transform& parent) override;
     void RemoveActiveVisualTutorial() override;
 
-    std::vector<std::shared_ptr<const Engine::Prefab>> _visualTutorialsList;
+    // Names of object templates, each the popup key it belongs to.
+    std::vector<std::string> _visualTutorialsList;
     Engine::Ref<Engine::GameObject> _activeVisualTutorial;
-
-private:
-    const Engine::Prefab* Find(const std::string& key) const;
 };
 
 }  // namespace FUE

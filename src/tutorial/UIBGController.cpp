@@ -35,7 +35,7 @@ void UIBGController::UnlockInput() {
 }
 
 void UIBGController::AllowCenterInput(bool allow) {
-    if (_centerInput) _centerInput->SetActive(allow);
+    if (_centerInput) _centerInput->SetActive(!allow);
 }
 
 void UIBGController::ClickOnBlocker() {

@@ -9,7 +9,8 @@
 
 namespace FUE {
 
-// The dimmed world behind a step, on its own object, and the full-screen touch blocker beside it.
+// The dimmed world behind a step, on its own object, and the full-screen touch blocker beside it: a frame
+// around a middle piece that can let the touches in the middle of the screen through.
 class UIBGController : public Core::BGController {
 public:
     static constexpr double kSwitchOffSeconds = 1;
@@ -26,6 +27,7 @@ public:
 
     Engine::Ref<UI::AnimationController> _animationController;
     Engine::Ref<Engine::GameObject> _inputBlocker;
+    // The blocker's middle piece, off while touches in the middle of the screen pass through.
     Engine::Ref<Engine::GameObject> _centerInput;
     std::string _hideBGAnimationKey;
     bool Active = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/UIPointerController.h"
@@ -37,6 +38,10 @@ GameObject& CopyLook(const GameObject& original, Transform& parent) {
         auto* made = copy->AddComponent<Engine::UI::Text>(*label);
         made->SetRaycastTarget(false);
     }
+    // A control is drawn as one, pressable or not as the original; as its images take no rays, the copy
+    // takes no taps.
+    if (const auto* control = original.GetComponent<Engine::UI::Selectable>())
+        copy->AddComponent<Engine::UI::Selectable>()->SetInteractable(control->IsInteractable());
     for (int c = 0; c < from.childCount(); ++c) CopyLook(from.GetChild(c)->gameObject(), to);
     return *copy;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 #include "tutorial/CoreFUELevelsList.h"
 #include "tutorial/FUEDataController.h"
 #include "tutorial/FUESystem.h"
+#include "tutorial/GameMenuManagerImpl.h"
 #include "tutorial/TargetFinderByPath.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/UIPointerController.h"
 
 using FUE::TutorialCanvas;
 using FUE::Core::TutorialData;
@@ -67,10 +70,17 @@ protected:
 
 }  // namespace
 
-// Each list is named by its key, has steps, shows texts that exist in every language and offers each step
-// an end a player can meet; the features' keys and the levels' keys are all there.
+// Each list is named by its key, has steps, shows texts that exist in every language, points with the
+// canvas's own pointers, asks for menu commands the shipped menu list has and offers each step an end a
+// player can meet; the features' keys and the levels' keys are all there.
 TEST_F(ShippedTutorialsTest, EveryListIsNamedByItsKeyWithRealTextsAndEnds) {
     const std::vector<ShippedList> lists = ShippedLists();
+    const Engine::GameObject* canvas = Engine::GameObject::Find(TutorialCanvas::kName);
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<std::string>& pointers =
+        canvas->GetComponent<FUE::UIPointerController>()->_pointerTypes;
+    const auto& menu = canvas->GetComponent<FUE::GameMenuManagerImpl>()->_menuBtnsList;
+    ASSERT_TRUE(menu);
     std::set<std::string> names;
     for (const ShippedList& list : lists) {
         names.insert(list.name);
@@ -79,6 +89,15 @@ TEST_F(ShippedTutorialsTest, EveryListIsNamedByItsKeyWithRealTextsAndEnds) {
         for (const TutorialData::StepData& step : list.data.stepsData) {
             // A cycle hint moves on by its wait alone.
             EXPECT_TRUE(IsCycle(list) ? step.waitTime > 0 : HasEnd(step)) << list.name;
+            for (const std::string& type : {step.pointerType, step.cameraPointerType})
+                if (!type.empty()) {
+                    EXPECT_NE(std::find(pointers.begin(), pointers.end(), type), pointers.end())
+                        << list.name << " points with " << type;
+                }
+            if (!step.menuCommand.empty()) {
+                EXPECT_FALSE(menu->GetChain(step.menuCommand).empty())
+                    << list.name << ": " << step.menuCommand;
+            }
             for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {
                 if (step.popupKey.empty()) continue;
                 ASSERT_TRUE(Language::SwitchLanguage(language));

@@ -243,3 +243,34 @@ TEST_F(TutorialOverlayTest, ThePopupGlidesAndAReopenKeepsItOn) {
     EXPECT_FALSE(popup.gameObject().activeSelf());
     EXPECT_EQ(animation->calls, (std::vector<std::string>{"reset", "Refresh", "Close", "reset", "Close"}));
 }
+
+// A step that holds the world back blocks touches everywhere; one that allows the centre lets the touches in
+// the middle of the screen through to what lies under the overlay, and only those.
+TEST_F(TutorialOverlayTest, TheBlockerLetsTheMiddleThroughOnlyWhenAStepAllowsIt) {
+    GameObject& middle = Element("Middle", *hud, {440, 860}, {200, 200});
+    middle.AddComponent<Engine::UI::Button>();
+    GameObject& corner = Element("Corner", *hud, {40, 40}, {200, 200});
+    corner.AddComponent<Engine::UI::Button>();
+    const auto tapped = [](const GameObject& object) {
+        Engine::PointerEventData pointer;
+        pointer.position = RectTransformUtility::ScreenRect(object.transform()).center();
+        const auto hits = Engine::EventSystem::RaycastAll(pointer);
+        return hits.empty() || !hits.front().gameObject
+                   ? nullptr
+                   : hits.front().gameObject->GetComponentInParent<Engine::UI::Button>();
+    };
+    auto* loader = canvas->AddComponent<OneListLoader>();
+    canvas->GetComponent<FUE::Core::FUEDataController>()->_loader = loader;
+    for (const bool allow : {false, true}) {
+        loader->list = std::string(R"({"key":"probe","stepsData":[{"waitTime":5,"allowCenterInput":)") +
+                       (allow ? "true" : "false") + "}]}";
+        ASSERT_TRUE(manager->StartTutorial("probe", {}));
+        TestSupport::Step();
+        EXPECT_EQ(tapped(middle) == middle.GetComponent<Engine::UI::Button>(), allow) << allow;
+        EXPECT_NE(tapped(corner), corner.GetComponent<Engine::UI::Button>()) << allow;
+        manager->StopTutorial();
+        TestSupport::Step();
+        EXPECT_EQ(tapped(middle), middle.GetComponent<Engine::UI::Button>()) << allow;
+        EXPECT_EQ(tapped(corner), corner.GetComponent<Engine::UI::Button>()) << allow;
+    }
+}

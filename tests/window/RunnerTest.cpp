@@ -508,6 +508,10 @@ TEST_F(RunnerTest, TheScreenTourSavesEveryScreenAsItsListSays) {
     // The new player's opening, between the start screen and the island.
     for (const char* name : {"dialogue-mid-line", "dialogue-two-portraits", "name-prompt"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
+    // The tutorial: a level's step, a popup with its illustration, the island's and the journal's steps.
+    for (const char* name :
+         {"tutorial-level-step", "tutorial-visual-popup", "tutorial-journal-button", "tutorial-journal-task"})
+        EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;
     // Lives between friends: both pickers, the inbox and the HUD's badge.
     for (const char* name : {"lives-ask-friends", "lives-send-friends", "lives-inbox", "hearts-badge"})
         EXPECT_NE(files.find("-" + std::string(name) + ".png"), std::string::npos) << name << " in " << files;

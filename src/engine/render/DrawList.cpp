@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Screen.h"
 #include "engine/render/Painter.h"
 
 namespace Engine::Render {
@@ -127,7 +128,11 @@ bool DrawList::CoveredAfter(Vector2 point, std::size_t from) const {
         const Command& c = commands_[i];
         const auto& v = c.values;
         clip.Follow(c);
-        if (i <= from || c.color.a < 0.99f || !clip.Shows(point)) continue;
+        // A dim over the whole screen hides what lies under it from reading as an opaque fill does.
+        const bool dims = c.op == Op::FillRect && c.color.a >= 0.5f && v[0] <= 0 && v[1] <= 0 &&
+                          v[0] + v[2] >= static_cast<float>(Screen::width()) &&
+                          v[1] + v[3] >= static_cast<float>(Screen::height());
+        if (i <= from || (c.color.a < 0.99f && !dims) || !clip.Shows(point)) continue;
         const float distance = std::hypot(point.x - v[0], point.y - v[1]);
         if ((c.op == Op::FillRect && UI::Rect{v[0], v[1], v[2], v[3]}.Contains(point)) ||
             (c.op == Op::FillCircle && distance <= v[2]) ||

@@ -92,7 +92,7 @@ private:
     Command& Add(Op op, Color color, std::initializer_list<float> values);
     // The colour the commands before `end` leave at the point, fills blended by their alpha.
     Color ColorAt(Vector2 point, std::size_t end) const;
-    // Whether a command after `from` fills the point opaquely.
+    // Whether a command after `from` fills the point opaquely, or dims the whole screen.
     bool CoveredAfter(Vector2 point, std::size_t from) const;
 
     std::vector<Command> commands_;

@@ -404,3 +404,31 @@ TEST_F(DrawingTest, AStillFrameIsNotDrawnAgainAndAChangedOneIs) {
 }
 
 }  // namespace
+
+// A text under an opaque fill or a whole-screen dim is not for reading; under a panel that only shades it,
+// or a faint veil, it is.
+TEST_F(DrawingTest, ATextUnderAnOpaqueFillOrAWholeScreenDimIsHiddenFromReading) {
+    if (!view->scene().painter().HasFont())
+        GTEST_SKIP() << "no font at " << Render::Painter::DefaultFontPath();
+    UI::Text* text = MakeGreenText();
+    text->SetText("Norvanes");
+    view->scene().KeepDrawnTexts(true);
+    struct Over {
+        const char* name;
+        Vector2 size;
+        float alpha;
+        bool hides;
+    };
+    for (const Over& over : {Over{"an opaque panel", {200, 40}, 1, true},
+                             Over{"a whole-screen dim", {kWidth, kHeight}, 0.6f, true},
+                             Over{"a shading panel", {200, 40}, 0.6f, false},
+                             Over{"a faint veil", {kWidth, kHeight}, 0.3f, false}}) {
+        UI::Image* cover = MakeImage(MakeCanvas(1)->transform(), {0, 0}, over.size, {0, 0, 0, over.alpha});
+        view->Draw();
+        const auto& drawn = view->scene().drawnTexts();
+        ASSERT_EQ(drawn.size(), 1u) << over.name;
+        EXPECT_EQ(drawn[0].hidden, over.hides) << over.name;
+        Destroy(cover->canvas()->gameObject());
+        TestSupport::Step();
+    }
+}
