@@ -201,7 +201,6 @@ void BuildIsland(Engine::Scene&) {
     GameObject* canvas = GameObject::Create("UIGameController");
     PopupTemplates::AddCanvas(*canvas, 0);
     auto* hud = canvas->AddComponent<UIGameController>();
-    hud->UICamera = Engine::Camera::main();
     hud->group = canvas->AddComponent<Engine::UI::CanvasGroup>();
     hud->topElementsAnimation = AddTopBarSlide(*MakeHudBar(slots, "hud.top", *canvas, "Top", "HudTop", 1));
     MakeHudBar(slots, "hud.bottom", *canvas, "Bottom", "HudBottom", 0);

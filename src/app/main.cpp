@@ -859,8 +859,10 @@ int main(int argc, char** argv) {
                 options.link.clear();
             }
         }
-        if (playsTutorial) tutorialAutoplay.Step();
-        const FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager();
+        // The tutorial comes with Core: its canvas template is registered by Core's modules.
+        const bool tutorialUp = Core::HasInstance();
+        if (playsTutorial && tutorialUp) tutorialAutoplay.Step();
+        const FUE::Core::FUEManager* tutorial = tutorialUp ? FUE::FUESystem::FUEManager() : nullptr;
         const bool walk = islandUp && !(tutorial && tutorial->IsActive);
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (walk && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();

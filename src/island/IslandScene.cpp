@@ -76,6 +76,20 @@ bool IslandScene::IsWindowOpen() const {
     return windows && windows->IsHaveOpenedWindows();
 }
 
+bool IslandScene::IsPopupShown() const {
+    UIGameController* windows = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    if (!windows || !windows->popupsParent) return false;
+    for (const UIBaseWindow* window : windows->popupsParent->GetComponentsInChildren<UIBaseWindow>())
+        if (!window->IsWindowCompletelyClosed()) return true;
+    return false;
+}
+
+Engine::Camera* IslandScene::UICamera() const {
+    const UIGameController* windows =
+        UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    return windows ? windows->UICamera.Get() : nullptr;
+}
+
 bool IslandScene::IsCameraFrozen() const {
     const CameraController* camera = CameraController::Instance();
     return camera && camera->IsFreezed();

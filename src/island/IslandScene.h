@@ -17,6 +17,8 @@ public:
     bool HasWindows() const override;
     void CloseAllOpenedWindow() override;
     bool IsWindowOpen() const override;
+    bool IsPopupShown() const override;
+    Engine::Camera* UICamera() const override;
     bool IsCameraFrozen() const override;
     void SetCameraFrozen(bool frozen) override;
     bool FollowWithCamera(Engine::Transform* target) override;

@@ -1,37 +1,114 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/Asset.h"
+#include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "tutorial/CoreFUELevelsList.h"
 #include "tutorial/FUEManager.h"
 
 namespace FUE {
 
-// Entry point of the guided tutorial.
-class FUESystem {
+// How the tutorial canvas draws in a scene.
+struct FUECanvasSettings {
+    // The engine's canvas render mode; only the camera mode (1) sets the canvas's camera.
+    int renderMode = 0;
+    // The canvas scaler's match between width (0) and height (1).
+    float matchWidthOrHeight = 0;
+    int layer = 0;
+
+    ENGINE_JSON_FIELDS(renderMode, matchWidthOrHeight, layer)
+};
+
+// The settings of the scenes whose name begins with `sceneName`.
+struct CanvasSettings {
+    std::string sceneName;
+    FUECanvasSettings settings;
+
+    ENGINE_JSON_FIELDS(sceneName, settings)
+};
+
+// The one door to the guided tutorial (built-in resource "FUESystem"): it finds the tutorial canvas of the
+// active scene, or makes one from the template, sets it up for that scene, starts tutorials by key and runs
+// the tutorials of a level one after another.
+class FUESystem : public Engine::SettingsAsset {
 public:
-    FUESystem() = delete;
+    static constexpr std::string_view TypeName = "FUESystem";
+    static constexpr const char* pathToFUESystem = "FUESystem";
+    static constexpr const char* kSiegeTutorial = "tutorial_13";
+    // The render mode that draws the canvas through a camera.
+    static constexpr int kCameraRenderMode = 1;
 
-    // The step engine of the loaded scenes; none while no tutorial canvas exists.
-    static Core::FUEManager* FUEManager() { return Engine::FindObjectOfType<Core::FUEManager>(); }
+    // The settings, loaded on first use; none (logged once) without the resource.
+    static FUESystem* Instance();
+    // The step engine of the active scene, looked up again after a scene change; none without the settings
+    // or a canvas.
+    static Core::FUEManager* FUEManager();
 
-    // Asks the step engine for the tutorial of that key (nothing without one); the callback runs when it
-    // ends. The key is remembered in RequestedTutorials. False when no step engine took it: the callback
-    // will never run.
+    // Starts the tutorial of that key; the callback runs when it ends. The siege tutorial waits on the
+    // canvas's Tutorial13_FIX. The key is remembered in RequestedTutorials. False when no step engine took
+    // it: the callback will never run.
     static bool StartTutorial(const std::string& key, std::function<void()> onEnd);
-    // The level's tutorials from the core list (a special level's single key with `advanced`) replace the
-    // queue, and the first starts; each continues the queue when it ends. Nothing for a level without one.
+    // The level's tutorials (a special level's single key with `advanced`) replace the queue, and the first
+    // starts; each continues the queue when it ends.
     static void StartCoreTutorial(int level, bool advanced);
     // The keys asked for in this run, in order.
     static std::vector<std::string>& RequestedTutorials();
 
+    // The name of the engine template made when the active scene has no canvas.
+    std::string fueManagerTemplate;
+    // The name of the root object that carries the step engine.
+    std::string fueNameInScene;
+    std::vector<CanvasSettings> canvasSettingsList;
+    // The built-in resource of the levels' tutorials.
+    std::string coreFUELevelsList;
+
+    ENGINE_JSON_FIELDS(fueManagerTemplate, fueNameInScene, canvasSettingsList, coreFUELevelsList)
+
+    // The first unsound member; empty when sound.
+    std::string Check() const;
+    void SetData();
+
 private:
-    // The next key of the queue starts; nothing once it is empty.
-    static void CheckNextTutorialInQueue();
-    static std::vector<std::string>& TutorialsQueue();
+    Core::FUEManager* FUEManagerInstance();
+    void SetupFUECanvas(Engine::GameObject& object) const;
+    // The keys waiting to run and the count of level starts, which tells a queue from the one it replaced.
+    struct Queue {
+        std::vector<std::string> keys;
+        int level = 0;
+    };
+    // The next key of the queue of that level start starts; nothing once it is empty or replaced.
+    static void CheckNextTutorialInQueue(int level);
+    static Queue& TutorialsQueue();
+
+    std::shared_ptr<const Core::CoreFUELevelsList> levels_;
+    Engine::Ref<Core::FUEManager> _fueManager;
+    std::string prevSceneName;
+};
+
+// Holds the siege tutorial back until the island shows no window: a first try 2.5 s after the request, then
+// one every 0.5 s. A request while one waits is dropped.
+class Tutorial13_FIX : public Engine::Component {
+public:
+    static constexpr double kFirstTry = 2.5;
+    static constexpr double kRetry = 0.5;
+
+    void RunTutorial(std::function<void()> onEnd);
+    bool Waiting() const { return _checking.IsRunning(); }
+
+private:
+    Engine::Routine Check();
+
+    std::function<void()> _onTutorialEnded;
+    Engine::RoutineHandle _checking;
 };
 
 }  // namespace FUE

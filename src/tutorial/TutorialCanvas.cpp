@@ -5,6 +5,7 @@
 #include "engine/Asset.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -115,10 +116,8 @@ FUEPointer& MakePointer(const std::string& type, GameObject& parent, const std::
 
 }  // namespace
 
-Engine::GameObject& TutorialCanvas::Build() {
-    // Disabled while assembled: the manager's enabling reports skipped tutorials through its parts.
-    GameObject* canvas = GameObject::Create(kName);
-    canvas->SetActive(false);
+void TutorialCanvas::Assemble(GameObject& root) {
+    GameObject* canvas = &root;
     auto* ui = canvas->AddComponent<Engine::UI::Canvas>();
     ui->SetReferenceResolution(kReferenceResolution);
     ui->SetSortingOrder(kSortingOrder);
@@ -197,6 +196,11 @@ Engine::GameObject& TutorialCanvas::Build() {
     targets->_targetFinder = finder;
     targets->_pointerController = pointers;
     targets->_targetRootTemplate = highlightTemplate;
+    auto* camera = canvas->AddComponent<CameraControllerImpl>();
+    camera->_onTargetClickerEvent.Subscribe([manager = Engine::Ref<Core::FUEManager>(manager)] {
+        if (manager) manager->NextStep();
+    });
+    targets->_cameraController = camera;
     targets->_stopTutorialEvent.Subscribe([manager = Engine::Ref<Core::FUEManager>(manager)] {
         if (manager) manager->StopTutorial();
     });
@@ -207,8 +211,21 @@ Engine::GameObject& TutorialCanvas::Build() {
     menu->_targetFinder = finder;
     manager->_gameMenuManager = menu;
     manager->_fueAnalytics = canvas->AddComponent<FUEAnalyticsImpl>();
+    canvas->AddComponent<Tutorial13_FIX>();
+}
+
+Engine::GameObject& TutorialCanvas::Build() {
+    // Disabled while assembled: the manager's enabling reports skipped tutorials through its parts.
+    GameObject* canvas = GameObject::Create(kName);
+    canvas->SetActive(false);
+    Assemble(*canvas);
     canvas->SetActive(true);
     return *canvas;
+}
+
+void TutorialCanvas::RegisterTemplate() {
+    // An instantiated object wakes once built.
+    Engine::Templates::Register(kName, Assemble);
 }
 
 bool TutorialCanvas::Shown() {

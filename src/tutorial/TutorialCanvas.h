@@ -25,8 +25,14 @@ public:
     static constexpr const char* kConfirmKey = "FUE.Confirm";
 
     static Engine::GameObject& Build();
+    // The engine template kName: the canvas the tutorial system makes in a scene without one.
+    static void RegisterTemplate();
     // A tutorial runs, or its dimmed world is still drawn (it goes a second after the tutorial ends).
     static bool Shown();
+
+private:
+    // The canvas's components and children, wired; the object is inactive or under construction meanwhile.
+    static void Assemble(Engine::GameObject& root);
 };
 
 // Ends each step of the running tutorial as a player would once it has shown a moment, by a tap on what the

@@ -4,6 +4,7 @@
 #include "core/GameController.h"
 #include "core/interfaces/IIslandScene.h"
 #include "core/utils/GplayServices.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
@@ -64,6 +65,8 @@ Engine::Event<>& UIGameController::OnAnimationsCompleted() {
 }
 
 void UIGameController::Init() {
+    // The island's camera draws the HUD; it is enabled only once the scene is built.
+    if (!UICamera) UICamera = Engine::Camera::main();
     handlers.starting.Raise();
 
     _windows.Clear();

@@ -11,6 +11,7 @@
 #include "economy/UICoinsRewardPopup.h"
 #include "economy/UIDailyBonusNewPopup.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "events/EventsHudButtons.h"
 #include "island/BuildingData.h"
 #include "island/CameraController.h"
@@ -23,6 +24,7 @@
 #include "story/UISpeedUpPopup.h"
 #include "support/AnalyticsRecorder.h"
 #include "tutorial/FUESystem.h"
+#include "tutorial/TutorialCanvas.h"
 
 namespace {
 
@@ -50,16 +52,18 @@ class FeatureNodesTest : public IslandNodesFixture {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(IslandNodesFixture::SetUp());
-        // The nodes meet a recording step engine, or none: the island's own goes.
+        // The nodes meet a recording step engine, or none: the island's own goes, and so does the template
+        // a scene without one would get.
         if (FUE::Core::FUEManager* canvas = FUE::FUESystem::FUEManager())
             Engine::Destroy(canvas->gameObject());
+        Engine::Templates::Unregister(FUE::TutorialCanvas::kName);
         TestSupport::Step();
         analytics.OpenChannel();
         log->Clear();
     }
 
     TakingTutorial& AddTutorialEngine() {
-        return *Engine::GameObject::Create("Tutorial")->AddComponent<TakingTutorial>();
+        return *Engine::GameObject::Create(FUE::TutorialCanvas::kName)->AddComponent<TakingTutorial>();
     }
     template <class Window>
     Window& Popup() {

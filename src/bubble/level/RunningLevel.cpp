@@ -48,6 +48,11 @@ void RunningLevel::ShowTopPanel(bool show) {
         hud->ShowTopPanel(show);
 }
 
+Engine::Camera* RunningLevel::MainCamera() const {
+    const SessionAssistant* session = SessionAssistant::Instance();
+    return session ? session->mainCamera.Get() : nullptr;
+}
+
 void RunningLevel::AddBoosterToTutorial() {
     if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
         hud->AddBoosterToTutorial();

@@ -13,6 +13,7 @@ public:
     void SaveAllCompletedTutorials() override;
     void PauseForTutorial(bool pause) override;
     void ShowTopPanel(bool show) override;
+    Engine::Camera* MainCamera() const override;
     void AddBoosterToTutorial() override;
     bool IsABLevel() const override;
 };

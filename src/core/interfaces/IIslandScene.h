@@ -5,6 +5,7 @@
 #include <string>
 
 namespace Engine {
+class Camera;
 class Component;
 class GameObject;
 class Transform;
@@ -34,6 +35,10 @@ public:
     // Closes the open windows (refused while a guided tutorial runs).
     virtual void CloseAllOpenedWindow() = 0;
     virtual bool IsWindowOpen() const = 0;
+    // The window manager exists and a window under its popup parent is in a state other than Closed.
+    virtual bool IsPopupShown() const = 0;
+    // The window manager's interface camera; none without it.
+    virtual Engine::Camera* UICamera() const = 0;
     // The island camera's freeze, none without the camera.
     virtual bool IsCameraFrozen() const = 0;
     virtual void SetCameraFrozen(bool frozen) = 0;

@@ -2,6 +2,10 @@
 
 #include <optional>
 
+namespace Engine {
+class Camera;
+}
+
 // What the start-up and the game-state facade ask of a running bubble level. The bubble module provides it;
 // without a level field the level counts as not won.
 class ILevelScene {
@@ -20,6 +24,8 @@ public:
     // A guided tutorial's step holds the level (the session paused, the field not ready) or lets it go.
     virtual void PauseForTutorial(bool pause) = 0;
     virtual void ShowTopPanel(bool show) = 0;
+    // The level's main camera; none without the level session.
+    virtual Engine::Camera* MainCamera() const = 0;
     // The booster a level's tutorial ends with goes into the gun.
     virtual void AddBoosterToTutorial() = 0;
 

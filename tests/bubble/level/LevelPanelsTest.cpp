@@ -32,6 +32,7 @@
 #include "support/StartedCoreFixture.h"
 #include "support/Windows.h"
 #include "tutorial/FUESystem.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/UITweenMoveAnimation.h"
 
 namespace {
@@ -212,7 +213,7 @@ TEST_F(LevelPanels, OnABanditLevelTheBanditAppearsThenIdlesAndThePanelNamesTheFi
 
 // The level's tutorial starts as the timer's close begins; the field is released at the close's end.
 TEST_F(LevelPanels, TheTimersCloseStartsTheLevelsTutorial) {
-    auto* tutorial = Engine::GameObject::Create("FUE")->AddComponent<TestTutorial>();
+    auto* tutorial = Engine::GameObject::Create(FUE::TutorialCanvas::kName)->AddComponent<TestTutorial>();
     ASSERT_NO_FATAL_FAILURE(Start(1));
     Step(kFrame, 60 + 85);
     EXPECT_TRUE(tutorial->started.empty());
@@ -227,7 +228,7 @@ TEST_F(LevelPanels, TheTimersCloseStartsTheLevelsTutorial) {
 // A tap closes the panel at once and stops its timer, so that no second close releases a field that the
 // tutorial holds.
 TEST_F(LevelPanels, ATapClosesThePanelStopsItsTimerAndLeavesTheFieldToTheTutorial) {
-    auto* tutorial = Engine::GameObject::Create("FUE")->AddComponent<TestTutorial>();
+    auto* tutorial = Engine::GameObject::Create(FUE::TutorialCanvas::kName)->AddComponent<TestTutorial>();
     ASSERT_NO_FATAL_FAILURE(Start(1));
     Step(kFrame, 65 + 75);
     UITaskPanelWindow* panel = Open<UITaskPanelWindow>();
@@ -249,14 +250,14 @@ TEST_F(LevelPanels, WithoutATutorialATapReleasesTheField) {
     hud->CloseAllOpenedWindow();  // the back key acts as the tap
     EXPECT_TRUE(TestSupport::StepUntil([this] { return field->isFieldReady(); }, 20));
     EXPECT_TRUE(log->Contains("[x] UITaskPanelWindow >> closed by a tap; the field is released"));
-    EXPECT_EQ(FUE::FUESystem::RequestedTutorials(), (std::vector<std::string>{"tutorial_1"}))
-        << "asked for, though no step engine runs it";
+    EXPECT_EQ(FUE::FUESystem::RequestedTutorials(), (std::vector<std::string>{"tutorial_1", "tutorial_1b"}))
+        << "asked for, though the canvas made for the scene has no step list for them";
 }
 
 // The core list's keys of a level run in list order, completed ones passing at once; a special level takes
 // only the first key of the special list, and a new start drops what was still queued.
 TEST_F(LevelPanels, TheCoreTutorialQueueRunsTheLevelsKeysInOrder) {
-    auto* tutorial = Engine::GameObject::Create("FUE")->AddComponent<TestTutorial>();
+    auto* tutorial = Engine::GameObject::Create(FUE::TutorialCanvas::kName)->AddComponent<TestTutorial>();
     tutorial->completed = {"tutorial_1"};
     FUE::FUESystem::StartCoreTutorial(1, false);
     EXPECT_EQ(tutorial->started, (std::vector<std::string>{"tutorial_1", "tutorial_1b"}));
