@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Core.h"
 #include "core/player_data/ProgressData.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Asset.h"
@@ -15,7 +16,11 @@
 #include "events/UIBanditRewardPopup.h"
 #include "events/schedule/EventController.h"
 #include "events/schedule/EventPackSettings.h"
+#include "events/schedule/EventScheduleModule.h"
 #include "events/schedule/SpecialEventSettings.h"
+#include "online/EndToEndFixture.h"
+#include "online/GameServer.h"
+#include "support/NetworkSteps.h"
 #include "support/StartedCoreFixture.h"
 
 namespace {
@@ -240,4 +245,23 @@ TEST(EventPackSettingsTest, ThePacksEntryLendsItsConditions) {
     std::vector<std::shared_ptr<ActionStage>> stages;
     EXPECT_THROW(packs.GetActionStages(stages), std::logic_error);
     EXPECT_THROW(packs.GetStageByName("winter"), std::logic_error);
+}
+
+// Against the in-process game server, whose new database lists the siege from today: the Ok login makes a
+// controller, whose list sets the siege day.
+class EventScheduleLoginTest : public EndToEndFixture {};
+
+TEST_F(EventScheduleLoginTest, AnOkLoginDatesTheSiegeFromTheServersList) {
+    clock->SetUnixSeconds(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    Core* core = StartEntry();
+    ASSERT_NE(core, nullptr);
+    ASSERT_TRUE(core->GameServer()->IsOnline());
+    ASSERT_TRUE(TestSupport::StepUntilNetwork([&] { return log->Contains("PAK index: 1"); }));
+    const EventController* first = core->Service<EventControllerHost>()->Current();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->FindEvent(kSiege), nullptr);
+    EXPECT_TRUE(first->FindEvent(kSiege)->IsStarted());
+    EXPECT_EQ(core->StorageController()->Progress()->AssaultOnTheVillage_CurrentDayInAssault, 1);
 }
