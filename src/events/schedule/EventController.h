@@ -49,7 +49,6 @@ public:
     EventItem* FindEvent(const std::string& id) const;
 
     std::shared_ptr<const SpecialEventSettings> Settings;
-    bool ReInit = false;
 
 private:
     // Gives the item the window of the weeks from `start` that holds now, if any.
