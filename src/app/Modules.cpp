@@ -5,6 +5,7 @@
 #include "core/CoreModule.h"
 #include "economy/EconomyModule.h"
 #include "events/EventsModule.h"
+#include "events/schedule/EventScheduleModule.h"
 #include "island/IslandModule.h"
 #include "journal/JournalModule.h"
 #include "online/OnlineModule.h"
@@ -30,6 +31,7 @@ std::vector<std::unique_ptr<GameModule>> Modules() {
     modules.push_back(std::make_unique<BubbleModule>());
     modules.push_back(std::make_unique<IslandModule>());
     modules.push_back(std::make_unique<EventsModule>());
+    modules.push_back(std::make_unique<EventScheduleModule>());
     modules.push_back(std::make_unique<TutorialModule>());
     return modules;
 }

@@ -106,8 +106,11 @@ void Core::StartPlayGame(std::function<void()> onComplete) {
     start->onComplete = std::move(onComplete);
     Trace("GameServer.TryLogin");
     Service<IOnlineServices>()->TryLogin([this, start] {
+        // A login answered past the deadline, after the start went on.
+        const bool late = start->goneOn;
         start->loginEnded = true;
         GoOnWithStart(*start);
+        if (late) AnnounceLogin();
     });
     ProgressData* progress = StorageController()->Progress();
     if (!progress->Analytics_Is_pre_loader_start) {
@@ -139,7 +142,12 @@ void Core::GoOnWithStart(StartProgress& start) {
     if (!start.loginEnded || !start.contentIn || start.goneOn) return;
     start.goneOn = true;
     ContinueLoading();
+    AnnounceLogin();
     if (start.onComplete) start.onComplete();
+}
+
+void Core::AnnounceLogin() {
+    if (IOnlineServices* online = Service<IOnlineServices>(); online && online->IsOnline()) loggedIn_.Raise();
 }
 
 void Core::ContinueLoading() {

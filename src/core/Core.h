@@ -66,6 +66,8 @@ public:
     // Raised once start-up has handed over to the start screen, which goes on to the island; the log's
     // start-up trace is not meant for waiting on.
     static Engine::Event<>& OnHandOverToIsland();
+    // Raised after each Ok login, once the content is in and the start has gone on.
+    Engine::Event<>& OnLoggedIn() { return loggedIn_; }
     // Calls back after that many seconds of game time, from a routine on the Core.
     static Engine::RoutineHandle WaitSeconds(float seconds, std::function<void()> callback);
 
@@ -160,6 +162,8 @@ private:
     struct StartProgress;
     Engine::Routine StartDeadline(std::shared_ptr<StartProgress> start);
     void GoOnWithStart(StartProgress& start);
+    // Raises OnLoggedIn when the login was answered Ok.
+    void AnnounceLogin();
     void Trace(std::string step) { services_.Trace(std::move(step)); }
     void OnBackKey();
     // In the level scene with the level's goal not reached.
@@ -167,6 +171,8 @@ private:
     // The island root exists and its cut-scene runner is not running.
     bool CanSaveOnPause() const;
 
+    // Before the services, which may listen to it.
+    Engine::Event<> loggedIn_;
     ServiceRegistry services_;
     std::shared_ptr<BuyBooster_Balance_SO> buyBoosterBalance_;
     std::shared_ptr<FailDealsBalance_SO> failedDealsBalance_;

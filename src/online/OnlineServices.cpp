@@ -19,6 +19,15 @@ void OnlineServices::EnterGame(std::function<void(bool)> done) {
     services_.Get<Server>()->EnterGame(std::move(done));
 }
 
+bool OnlineServices::IsOnline() const {
+    const GameServer* gameServer = services_.Get<GameServer>();
+    return gameServer && gameServer->IsOnline();
+}
+
+void OnlineServices::GetEvents(std::function<void(bool, const std::string&)> callback) {
+    services_.Get<Server>()->GetEvents(std::move(callback));
+}
+
 const std::vector<std::string>& OnlineServices::ABTestGroupIds() const {
     static const std::vector<std::string> none;
     const GameServer* gameServer = services_.Get<GameServer>();

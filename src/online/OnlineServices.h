@@ -15,6 +15,8 @@ public:
 
     void TryLogin(std::function<void()> done) override;
     void EnterGame(std::function<void(bool)> done) override;
+    bool IsOnline() const override;
+    void GetEvents(std::function<void(bool, const std::string&)> callback) override;
     const std::vector<std::string>& ABTestGroupIds() const override;
     std::string ActualUserId() const override;
     bool IsUploadingSave() const override;

@@ -119,6 +119,7 @@ TEST_F(CoreTest, StartUpCreatesEveryServiceInOrderAndReachesContinueLoading) {
                                                "SpecialOffersController",
                                                "IapController",
                                                "NotificationsController",
+                                               "EventControllerHost",
                                                "GameController.Update",
                                                "GameController.InitABTesting",
                                                "BuyBoosterBalance",

@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "devserver/DevServer.h"
 #include "devserver/GameDatabase.h"
@@ -495,6 +498,44 @@ TEST_F(GameServiceTest, TrackingAndTheOtherOperations) {
     ASSERT_TRUE(versions);
     EXPECT_EQ(versions->status, 200);
     EXPECT_EQ(versions->body, R"({"status":"ok","data":{}})") << "no seed file";
+}
+
+// A new database lists the siege from that day (UTC) for two days; the list is the table's rows in order.
+TEST_F(GameServiceTest, EventsComeFromTheirTableSeededWithTheSiegeFromThatDay) {
+    const auto day = [](int offset) {
+        const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(
+            std::chrono::system_clock::now() + std::chrono::days(offset))};
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        return std::string(text);
+    };
+    const auto list = [&] { return Call("events.list", "{}", "", std::nullopt, false).json["data"]; };
+    EXPECT_EQ(list(), Engine::Json::parse(R"([{"id":"AssaultOnTheVillage","start":")" + day(0) +
+                                          R"(","end":")" + day(2) + R"("}])"));
+    server->Stop();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((temp / "game.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM special_events", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const auto& [id, start, end] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"TowerOfLevels", "2026-01-05", "2026-01-07"},
+             {"AssaultOnTheVillage", "2025-12-01", "2025-12-03"}}) {
+        sqlite3_stmt* insert = nullptr;
+        ASSERT_EQ(
+            sqlite3_prepare_v2(db, "INSERT INTO special_events (id, start_date, end_date) VALUES (?, ?, ?)",
+                               -1, &insert, nullptr),
+            SQLITE_OK);
+        sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, start.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, end.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+    ASSERT_TRUE(StartServer());
+    EXPECT_EQ(list(), Engine::Json::parse(R"([{"id":"TowerOfLevels","start":"2026-01-05",
+        "end":"2026-01-07"},{"id":"AssaultOnTheVillage","start":"2025-12-01","end":"2025-12-03"}])"))
+        << "a restart seeds nothing";
 }
 
 TEST_F(GameServiceTest, VersionsComeFromTheTableTheContentSeedsAtEveryStart) {

@@ -49,6 +49,7 @@ TEST_F(CloudSaveEndToEndTest, ASecondDataFolderGetsTheSameAccountAndTakesTheServ
     // The player gets on; the save goes up.
     ProgressData* progress = core->StorageController()->Progress();
     progress->BubblesLevel = 17;
+    progress->AssaultOnTheVillage_CurrentDayInAssault = 4;
     core->StorageController()->LocalSaves()->Block<QuestData>().quests.push_back({"Q1", 3});
     const std::string before = *gameServer->GetAccount()->SaveDate;
     core->StorageController()->SaveGlobal();
@@ -62,6 +63,8 @@ TEST_F(CloudSaveEndToEndTest, ASecondDataFolderGetsTheSameAccountAndTakesTheServ
     EXPECT_EQ(core->GameServer()->GetActualId(), id) << "the same account";
     EXPECT_TRUE(log->Contains("[x] ResolveSaveConflict >> 5")) << "a save without a quest takes the server's";
     EXPECT_EQ(core->StorageController()->Progress()->BubblesLevel, 17);
+    EXPECT_EQ(core->StorageController()->Progress()->AssaultOnTheVillage_CurrentDayInAssault, 4)
+        << "the siege day";
     EXPECT_EQ(core->StorageController()->LocalSaves()->Block<QuestData>().quests.size(), 1u);
     EXPECT_EQ(core->StorageController()->GameId(), id);
 }

@@ -61,6 +61,11 @@ constexpr std::array kMigrations = {
     // The social network's payments of each account, as the state check reports them (seeded by tests).
     R"(CREATE TABLE payments (id INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT NOT NULL, body TEXT NOT NULL);
        CREATE INDEX payments_account ON payments (account, id);)",
+    // The special events the event list names, with their start and end dates ("yyyy-MM-dd"); a database
+    // starts with the siege from the day it was made (UTC) for two days.
+    R"(CREATE TABLE special_events (id TEXT PRIMARY KEY, start_date TEXT NOT NULL, end_date TEXT NOT NULL);
+       INSERT INTO special_events (id, start_date, end_date)
+           VALUES ('AssaultOnTheVillage', date('now'), date('now', '+2 days'));)",
 };
 
 bool Exec(sqlite3* db, const char* sql, std::string& error) {

@@ -469,8 +469,13 @@ struct GameOperations {
         if (segments.Failed() || offers.Failed()) return Fail(db);
         return {200, Ok(Engine::DumpJson(data))};
     }
-    static GameReply Events(GameService& service, sqlite3*, const Caller&, const Engine::Json&) {
-        return service.ContentFile("v2/events.list.json");
+    // The special events in the table's order, each {"id", "start", "end"}.
+    static GameReply Events(GameService&, sqlite3* db, const Caller&, const Engine::Json&) {
+        Statement rows(db, "SELECT id, start_date, end_date FROM special_events ORDER BY rowid");
+        Engine::Json data = Engine::Json::array();
+        while (rows.Next())
+            data.push_back({{"id", rows.Text(0)}, {"start", rows.Text(1)}, {"end", rows.Text(2)}});
+        return rows.Failed() ? Fail(db) : GameReply{200, Ok(Engine::DumpJson(data))};
     }
     // Per platform: "<platform>" the newest build and "<platform>Least" the least one served, as texts.
     static GameReply Versions(GameService&, sqlite3* db, const Caller&, const Engine::Json&) {

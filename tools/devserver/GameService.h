@@ -66,7 +66,6 @@ public:
     // "endsIn" (seconds from the server's start to the offer's "end").
     static constexpr const char* kOffersFile = "server/offers.json";
 
-    // Events come from a file of the content folder when present.
     GameService(GameDatabase& database, Settings settings, std::filesystem::path content, Log log);
 
     // Sets the versions of the platforms in kVersionsFile (others are left); nothing when the file is

@@ -22,6 +22,7 @@ class FacebookConnctionBalance_SO;
 class MagicChestBalance_SO;
 struct MarketSettings;
 class RestoreLivesBalance_SO;
+struct SpecialEventSettings;
 class TowerOfLevelsBalance_SO;
 class UpdateGameBalance_SO;
 struct LevelTaskObject;
@@ -242,6 +243,11 @@ public:
     template <class T = Shop::ShopSettings>
     std::shared_ptr<T> GetShopSettings() {
         return SettingsAsset<T>("", "ShopSettings");
+    }
+    // "SpecialEventsSettings" at the settings root; null when absent.
+    template <class T = SpecialEventSettings>
+    std::shared_ptr<T> GetSpecialEventsSettings() {
+        return SettingsAsset<T>("", "SpecialEventsSettings");
     }
     template <class T = Drakkar::DrakkarSettings>
     std::shared_ptr<T> GetDrakkarSettings(const std::string& path, const std::string& name) {

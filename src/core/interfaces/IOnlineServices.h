@@ -16,6 +16,10 @@ public:
     virtual void TryLogin(std::function<void()> done) = 0;
     // The bundle list and the initial bundles; calls back once they are in.
     virtual void EnterGame(std::function<void(bool)> done) = 0;
+    // The last login was answered Ok.
+    virtual bool IsOnline() const = 0;
+    // The game server's event list: (reply not empty, reply).
+    virtual void GetEvents(std::function<void(bool, const std::string&)> callback) = 0;
     // The login's A/B group ids; none before it answered.
     virtual const std::vector<std::string>& ABTestGroupIds() const = 0;
     virtual std::string ActualUserId() const = 0;
