@@ -17,6 +17,10 @@ public:
     bool HasWindows() const override;
     void CloseAllOpenedWindow() override;
     bool IsWindowOpen() const override;
+    int OpenedWindowsCount() const override;
+    int JournalTab() const override;
+    void OpenJournal() override;
+    std::optional<int> AvailableQuestPrice(const std::string& questId) const override;
     bool IsCameraFrozen() const override;
     void SetCameraFrozen(bool frozen) override;
     bool FollowWithCamera(Engine::Transform* target) override;

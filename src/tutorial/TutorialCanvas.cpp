@@ -10,6 +10,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tutorial/FUECycles.h"
 #include "tutorial/FUEDataController.h"
 #include "tutorial/FUESystem.h"
 #include "tutorial/GameMenuManagerImpl.h"
@@ -188,6 +189,9 @@ Engine::GameObject& TutorialCanvas::Build() {
         if (manager) manager->StopTutorial();
     });
     manager->_targetController = targets;
+    auto* cycles = canvas->AddComponent<FUECycles>();
+    cycles->_dataController = data;
+    cycles->_targetController = targets;
 
     auto* menu = canvas->AddComponent<GameMenuManagerImpl>();
     menu->_menuBtnsList = Engine::Resources::Load<MenuBtnsList>(MenuBtnsList::kResourcePath);
