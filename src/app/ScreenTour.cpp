@@ -1672,8 +1672,8 @@ Routine TourGuide::HintArrows() {
     auto& story = Locations::Instance()->LC->QuestSystem();
     std::map<std::string, Assets::Scripts::Quests::Quest::State> states;
     for (const auto& [id, quest] : story.AllQuests) states[id] = quest->Status;
-    for (const auto& [id, quest] : story.AllQuests)
-        if (id.starts_with("L1D1")) quest->Status = Assets::Scripts::Quests::Quest::State::Complete;
+    for (const char* id : {"L1D1Q0_Start", "L1D1Q1_ClearTheBeach"})
+        story.GetQuestByName(id)->Status = Assets::Scripts::Quests::Quest::State::Complete;
     story.GetQuestByName("L1D1Q2_RaiseTheTent")->Status = Assets::Scripts::Quests::Quest::State::Available;
     const int runes = game->GetRunes();
     const bool introShown = progress->IsIntroVideoShowed;
@@ -1699,6 +1699,11 @@ Routine TourGuide::HintArrows() {
     co_await Until(opened, "the journal");
     co_await WaitForSeconds(0.3);
     if (journal) co_await CaptureWindow("arrow-task-card", *journal);
+    if (journal) journal->CloseWindow();
+    const std::function<bool()> closed = [journal] {
+        return !journal || journal->IsWindowCompletelyClosed();
+    };
+    co_await Until(closed, "the close of the journal");
     co_await CloseAll();
     arrows.JournalAndPlay.Stop_CheckShow();
 

@@ -226,6 +226,8 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
     // The hint arrows and the tutorial's hand: a bright disc marked with the way it points.
     if (sprite == FueArrowController::kSprite)
         return SpriteShape{SpriteShape::Kind::Circle, {1, 0.78f, 0.15f, 1}, kEdge, "\u25BC"};
+    if (sprite == FueArrowController::kSpriteUp)
+        return SpriteShape{SpriteShape::Kind::Circle, {1, 0.78f, 0.15f, 1}, kEdge, "\u25B2"};
     if (sprite == "FueHand")
         return SpriteShape{SpriteShape::Kind::Circle, {1, 0.93f, 0.8f, 1}, kEdge, "\u261F"};
     // The island's press arrow, filled a segment at a time over the held building.

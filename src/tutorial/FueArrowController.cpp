@@ -260,16 +260,18 @@ void FueArrowController::Callback_ClickStartBubbleLevel() {
     if (!JournalAndPlay.IsFueEnded()) JournalAndPlay.Callback_ClickStartBubbleLevel();
 }
 
-Engine::GameObject* FueArrowController::AddArrow(Engine::GameObject& target, const std::string& name) {
+Engine::GameObject* FueArrowController::AddArrow(Engine::GameObject& target, const std::string& name,
+                                                 bool fromBelow) {
     constexpr float kSize = 110;
     Engine::GameObject* arrow = Engine::GameObject::Create(name, &target.transform());
     Engine::Transform& place = arrow->transform();
-    place.SetAnchorMin({0.5f, 1});
-    place.SetAnchorMax({0.5f, 1});
+    const float edge = fromBelow ? 0.0f : 1.0f;
+    place.SetAnchorMin({0.5f, edge});
+    place.SetAnchorMax({0.5f, edge});
     place.SetSizeDelta({kSize, kSize});
-    place.SetAnchoredPosition({0, kSize / 2});
+    place.SetAnchoredPosition({0, fromBelow ? -kSize / 2 : kSize / 2});
     auto* image = arrow->AddComponent<Engine::UI::Image>();
-    image->SetSprite(kSprite);
+    image->SetSprite(fromBelow ? kSpriteUp : kSprite);
     image->SetRaycastTarget(false);
     arrow->SetActive(false);
     return arrow;

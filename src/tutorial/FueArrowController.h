@@ -77,7 +77,6 @@ public:
     Engine::Ref<Engine::GameObject> _arrowSiege;
 
 private:
-
     Engine::RoutineHandle _checkRoutine;
 };
 
@@ -96,10 +95,12 @@ public:
     void Callback_ClickStartBubbleLevel();
 
     static constexpr const char* kSprite = "FueArrow";
+    static constexpr const char* kSpriteUp = "FueArrowUp";
 
-    // A hidden arrow over `target` (a HUD button or a card), pointing down at it; returned to be kept in
-    // an arrow's field.
-    static Engine::GameObject* AddArrow(Engine::GameObject& target, const std::string& name);
+    // A hidden arrow over `target` (a HUD button or a card) pointing down at it, or under it pointing up;
+    // returned to be kept in an arrow's field.
+    static Engine::GameObject* AddArrow(Engine::GameObject& target, const std::string& name,
+                                        bool fromBelow = false);
 
     FueArrow_JournalAndPlay JournalAndPlay;
     FueArrow_Siege Siege;
