@@ -613,9 +613,9 @@ Routine TourGuide::Walk() {
     co_await StoryRewards();
     co_await EventChests();
     co_await Siege();
-    co_await HintArrows();
     // Its install moves the camera and takes time, which the pictures before it do not expect.
     co_await SouvenirsList();
+    co_await HintArrows();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
