@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -349,6 +350,7 @@ private:
     Routine StoryRewards();
     Routine EventChests();
     Routine Siege();
+    Routine HintArrows();
     Routine DailyBonusDays(UIDailyBonusNewPopup& popup, std::string name);
     Routine CustomiseBuilding();
     Routine UpdatePopups();
@@ -630,6 +632,7 @@ Routine TourGuide::Walk() {
     co_await Siege();
     // Its install moves the camera and takes time, which the pictures before it do not expect.
     co_await SouvenirsList();
+    co_await HintArrows();
 
     // The gallery.
     nlohmann::json screens = nlohmann::json::array();
@@ -1695,6 +1698,78 @@ Routine TourGuide::Siege() {
     progress->isFindThePigEnable = false;
     hud->Siege->CheckEnabled();
     hud->Pig->CheckEnabled();
+}
+
+// The first day's arrows with the tent's quest available: at the journal button with runes enough, at the
+// play button without, at the task card in the journal; the siege's arrow; the journal button's cycle hint.
+// The quests, runes and flags go back as they were.
+Routine TourGuide::HintArrows() {
+    co_await CloseAll();
+    UIGameController* hud = UIGameController::Instance();
+    ProgressData* progress = Core::Instance()->StorageController()->Progress();
+    GameController* game = Core::Instance()->GameController();
+    auto& story = Locations::Instance()->LC->QuestSystem();
+    std::map<std::string, Assets::Scripts::Quests::Quest::State> states;
+    for (const auto& [id, quest] : story.AllQuests) states[id] = quest->Status;
+    for (const char* id : {"L1D1Q0_Start", "L1D1Q1_ClearTheBeach"})
+        story.GetQuestByName(id)->Status = Assets::Scripts::Quests::Quest::State::Complete;
+    story.GetQuestByName("L1D1Q2_RaiseTheTent")->Status = Assets::Scripts::Quests::Quest::State::Available;
+    const int runes = game->GetRunes();
+    const bool introShown = progress->IsIntroVideoShowed;
+    progress->IsIntroVideoShowed = true;
+    FueArrowController& arrows = hud->FueArrowController();
+    const auto island = [](const char* caption) {
+        Shot shot;
+        shot.caption = caption;
+        return shot;
+    };
+    game->AddCurrency(std::max(0, 1 - runes), SoftCurrencyType::Runes, "ScreenTour", true);
+    arrows.JournalAndPlay.CheckShow(Norvanes::ArrowTarget::Journal);
+    co_await WaitForSeconds(0.3);
+    co_await Capture("arrow-journal", island("the first day's arrow at the journal button: runes enough"));
+    game->ResetCurrency(SoftCurrencyType::Runes, "ScreenTour", true);
+    arrows.JournalAndPlay.CheckShow(Norvanes::ArrowTarget::NONE);
+    co_await WaitForSeconds(0.3);
+    co_await Capture("arrow-play", island("the first day's arrow at the play button: runes short"));
+    game->AddCurrency(1, SoftCurrencyType::Runes, "ScreenTour", true);
+    hud->OpenJournal();
+    const Ref<UIQuestJournalWindow> journal(hud->GetWindow<UIQuestJournalWindow>());
+    const std::function<bool()> opened = [journal] { return journal && journal->IsWindowCompletelyOpen(); };
+    co_await Until(opened, "the journal");
+    co_await WaitForSeconds(0.3);
+    if (journal) co_await CaptureWindow("arrow-task-card", *journal);
+    if (journal) journal->CloseWindow();
+    const std::function<bool()> closed = [journal] {
+        return !journal || journal->IsWindowCompletelyClosed();
+    };
+    co_await Until(closed, "the close of the journal");
+    co_await CloseAll();
+    arrows.JournalAndPlay.Stop_CheckShow();
+
+    const bool siegeEnabled = progress->AssaultOnTheVillage_IsEnable;
+    const bool siegeEnded = progress->FueArrow_SiegeFue_Ended;
+    progress->AssaultOnTheVillage_IsEnable = true;
+    progress->FueArrow_SiegeFue_Ended = false;
+    hud->Siege->CheckEnabled();
+    arrows.Siege.CheckShow();
+    co_await WaitForSeconds(0.3);
+    co_await Capture("arrow-siege", island("the arrow at the siege's button, until its tutorial is seen"));
+    arrows.Siege.Stop_CheckShow();
+    progress->AssaultOnTheVillage_IsEnable = siegeEnabled;
+    progress->FueArrow_SiegeFue_Ended = siegeEnded;
+    hud->Siege->CheckEnabled();
+
+    FUE::FUESystem::StartFUECycle("cycle_journal_button");
+    co_await WaitForSeconds(0.5);
+    co_await Capture("cycle-hint", island("a cycle hint: a hand over the journal button, then an arrow"));
+    FUE::FUESystem::StopFUECycle();
+
+    for (const auto& [id, state] : states)
+        if (auto* quest = story.GetQuestByName(id)) quest->Status = state;
+    game->ResetCurrency(SoftCurrencyType::Runes, "ScreenTour", true);
+    game->AddCurrency(runes, SoftCurrencyType::Runes, "ScreenTour", true);
+    progress->IsIntroVideoShowed = introShown;
+    co_await WaitForSeconds(1.0);
 }
 
 // Waits for the window's days and its opening, then takes its picture.

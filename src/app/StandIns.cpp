@@ -21,6 +21,7 @@
 #include "online/UIFriendsContainer.h"
 #include "online/UIUpdatePosterPopup.h"
 #include "tutorial/FUEIllustrations.h"
+#include "tutorial/FueArrowController.h"
 #include "ui/HudParts.h"
 
 namespace Game {
@@ -237,6 +238,13 @@ std::optional<SpriteShape> StandInShape(const std::string& sprite) {
         return SpriteShape{SpriteShape::Kind::Panel, kBorderLine, Engine::Color::clear(), ""};
     if (sprite == LevelScene::kTargetSprite)
         return SpriteShape{SpriteShape::Kind::Ring, Engine::Color::white(), Engine::Color::clear(), ""};
+    // The hint arrows and the tutorial's hand: a bright disc marked with the way it points.
+    if (sprite == FueArrowController::kSprite)
+        return SpriteShape{SpriteShape::Kind::Circle, {1, 0.78f, 0.15f, 1}, kEdge, "\u25BC"};
+    if (sprite == FueArrowController::kSpriteUp)
+        return SpriteShape{SpriteShape::Kind::Circle, {1, 0.78f, 0.15f, 1}, kEdge, "\u25B2"};
+    if (sprite == "FueHand")
+        return SpriteShape{SpriteShape::Kind::Circle, {1, 0.93f, 0.8f, 1}, kEdge, "\u261F"};
     // The island's press arrow, filled a segment at a time over the held building.
     if (sprite == "PressArrowSegment")
         return SpriteShape{SpriteShape::Kind::Panel, {1, 0.85f, 0.25f, 1}, kEdge, ""};

@@ -210,6 +210,8 @@ void BubbleModule::BuildScenePart(SceneSlots& slots) {
                 PopupTemplates::Style(*PopupTemplates::AddLabel(*play, "BubblesLevel"), HudParts::kFont);
             HudParts::PlaceUnderHead(island.bubblesLevelTextElement->transform(), 0, 1);
             island.PlayButton = play;
+            island.FueArrowController().JournalAndPlay._arrowPlay =
+                FueArrowController::AddArrow(*play, "FueArrow");
             island.PlayButtonAnimationPoint = play;
             RegisterLevelStart(island);
         },

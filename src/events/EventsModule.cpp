@@ -84,6 +84,7 @@ void EventsModule::BuildScenePart(SceneSlots& slots) {
             UIGameController& hud = HudParts::Hud(*bottom);
             hud.Siege = siege->AddComponent<SiegeUI>();
             SiegeUI::Build(*siege, *hud.Siege);
+            hud.FueArrowController().Siege._arrowSiege = FueArrowController::AddArrow(*siege, "FueArrow");
             GoWithBottomElements(hud, hud.Siege->group, &ProgressData::AssaultOnTheVillage_IsEnable);
         },
         "Facebook");

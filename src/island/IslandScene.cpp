@@ -71,9 +71,32 @@ void IslandScene::CloseAllOpenedWindow() {
 }
 
 bool IslandScene::IsWindowOpen() const {
+    return OpenedWindowsCount() > 0;
+}
+
+int IslandScene::OpenedWindowsCount() const {
     const UIGameController* windows =
         UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
-    return windows && windows->IsHaveOpenedWindows();
+    return windows ? windows->GetOpenedWindowsCount() : 0;
+}
+
+int IslandScene::JournalTab() const {
+    const UIGameController* windows =
+        UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    return windows && windows->handlers.journalTab ? windows->handlers.journalTab() : 0;
+}
+
+void IslandScene::OpenJournal() {
+    UIGameController* windows = UIGameController::HasInstance() ? UIGameController::Instance() : nullptr;
+    UIBaseWindow* journal = windows && windows->handlers.journal ? windows->handlers.journal() : nullptr;
+    if (journal) journal->OpenWindow();
+}
+
+std::optional<int> IslandScene::AvailableQuestPrice(const std::string& questId) const {
+    Locations* island = Locations::Instance();
+    const auto* quest = island && island->LC ? island->LC->QuestSystem().GetQuestByName(questId) : nullptr;
+    if (!quest || quest->Status != Assets::Scripts::Quests::Quest::State::Available) return std::nullopt;
+    return quest->PriceStars;
 }
 
 bool IslandScene::IsPopupShown() const {
@@ -148,7 +171,7 @@ void IslandScene::OfferMoreLives(std::function<void()> accepted) {
 
 void IslandScene::OnStartBubbleLevel() {
     if (UIGameController* windows = UIGameController::Instance())
-        windows->FueArrowController().JournalAndPlay.Callback_ClickStartBubbleLevel();
+        windows->FueArrowController().Callback_ClickStartBubbleLevel();
 }
 
 void IslandScene::OnBackKey() {

@@ -19,6 +19,10 @@ public:
     bool IsWindowOpen() const override;
     bool IsPopupShown() const override;
     Engine::Camera* UICamera() const override;
+    int OpenedWindowsCount() const override;
+    int JournalTab() const override;
+    void OpenJournal() override;
+    std::optional<int> AvailableQuestPrice(const std::string& questId) const override;
     bool IsCameraFrozen() const override;
     void SetCameraFrozen(bool frozen) override;
     bool FollowWithCamera(Engine::Transform* target) override;

@@ -110,6 +110,8 @@ constexpr float kBottomRow = 140;
 constexpr float kTabBottom = kInset + kBottomRow + 20;
 constexpr float kHeaderRow = 60;
 constexpr float kProgressRow = 40;
+// The list's first card with the gap under it, which the task card's arrow points up at.
+constexpr float kFirstCardHeight = 186;
 constexpr int kHeaderFont = 40;
 constexpr int kTabFont = 28;
 
@@ -200,6 +202,11 @@ void BuildTasksTab(UIJournal_TasksTab& tasks) {
     tasks.dailyQuestProgress = bar;
     tasks._questsElementsParent =
         AddPart(tab, "QuestsList", {0, 0}, {1, 1}, {0, 0}, {0, -kHeaderRow - 30 - kProgressRow});
+    // Under the list's first card, pointing up at it.
+    constexpr float kListTop = -kHeaderRow - 30 - kProgressRow;
+    Engine::GameObject* firstCard =
+        AddPart(tab, "FueArrowPlace", {0, 1}, {1, 1}, {0, kListTop - kFirstCardHeight}, {0, kListTop});
+    tasks.fueArrow = FueArrowController::AddArrow(*firstCard, "FueArrow", true);
 }
 
 // The sailing subtab: the pack's number, its quest condition and won levels with their check marks, the
@@ -771,6 +778,8 @@ void JournalModule::BuildScenePart(SceneSlots& slots) {
                 static_cast<void (UIGameController::*)()>(&UIGameController::OpenJournal));
             AddBadgeSpawner(*button, NotificationsNames::JournalButton);
             UIGameController& hud = HudParts::Hud(*bottom);
+            hud.FueArrowController().JournalAndPlay._arrowJournal =
+                FueArrowController::AddArrow(*button, "FueArrow");
             hud.handlers.journal = [owner = &hud]() -> UIBaseWindow* {
                 return owner->GetWindow<UIQuestJournalWindow>();
             };

@@ -268,6 +268,8 @@ public:
     Engine::Ref<UIAllLevelCompleteButton> AllLevelCompleteButton;
     // The object the task cards live under.
     Engine::Ref<Engine::GameObject> _questsElementsParent;
+    // The first day's arrow at the top card.
+    Engine::Ref<Engine::GameObject> fueArrow;
     // The card whose quest the player last paid for or finished; none before.
     Engine::Ref<UIJournalTaskElement> element;
     Engine::Ref<UIQuestJournalWindow> questJournalWindow;

@@ -53,8 +53,11 @@ void UIQuestJournalWindow::Init() {
                     {EnchancementTab(), JournalTabsTypes::Enchancement},
                     {SouvenirsTab(), JournalTabsTypes::Souveniers},
                     {ShopTab(), JournalTabsTypes::Shop}};
-    if (UIGameController* hud = Hud(); hud && hud->journalNotificationsController)
+    UIGameController* hud = Hud();
+    if (hud && hud->journalNotificationsController)
         hud->journalNotificationsController->AddSpawners(gameObject());
+    if (hud && questJournal)
+        hud->FueArrowController().JournalAndPlay._arrowQuestElement = questJournal->fueArrow;
 }
 
 void UIQuestJournalWindow::OpenWindow() {

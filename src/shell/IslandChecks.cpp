@@ -161,7 +161,10 @@ void IslandChecks::AddChecks(IslandArrival& arrival) {
     arrival.Add("CheckFUE", [](IslandArrival&) { CheckFUE(); });
     arrival.Add("CheckShow_FueArrow_JournalAndPlay",
                 ArrowCheck<&FueArrowController::JournalAndPlay>(
-                    1.0, [](FueArrow_JournalAndPlay& arrow) { arrow.CheckShow(ArrowTarget::NONE); }));
-    arrival.Add("CheckShow_FueArrow_Siege", ArrowCheck<&FueArrowController::Siege>(
-                                                1.1, [](FueArrow_Siege& arrow) { arrow.CheckShow(); }));
+                    1.0, [](FueArrowController::FueArrow_JournalAndPlay& arrow) {
+                        arrow.CheckShow(Norvanes::ArrowTarget::NONE);
+                    }));
+    arrival.Add("CheckShow_FueArrow_Siege",
+                ArrowCheck<&FueArrowController::Siege>(
+                    1.1, [](FueArrowController::FueArrow_Siege& arrow) { arrow.CheckShow(); }));
 }

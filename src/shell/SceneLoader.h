@@ -23,6 +23,7 @@ public:
     void CloseLoadingWindow(bool isBubble) override;
     bool IsLoadingWindowShown() const override;
     std::string CurrentScene() const override { return CurrentSceneName; }
+    std::string PreviousScene() const override { return LastSceneName; }
     // Progress 0..1 of the scene load under way; 0 when none.
     static float GetSceneLoadingProgressValue();
 

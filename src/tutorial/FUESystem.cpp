@@ -139,9 +139,22 @@ bool FUESystem::StartTutorial(const std::string& key, std::function<void()> onEn
             delayed->RunTutorial(std::move(onEnd));
             return true;
         }
-    const bool taken = manager->StartTutorial(key, std::move(onEnd));
-    // Here a tutorial that started (the manager active) hides the cycle hint.
-    return taken;
+    if (!manager->StartTutorial(key, std::move(onEnd))) return false;
+    // A guided tutorial on screen hides a cycle hint; it is not shown again.
+    if (FUE::FUECycles* cycles = FUECycles();
+        manager->IsActive && cycles && cycles->IsActive() && !cycles->IsHidden())
+        cycles->Hide(true);
+    return true;
+}
+
+void FUESystem::StartFUECycle(const std::string& key) {
+    const Core::FUEManager* manager = FUEManager();
+    if (manager && manager->IsActive) return;
+    if (FUE::FUECycles* cycles = FUECycles()) cycles->StartTutorial(key);
+}
+
+void FUESystem::StopFUECycle() {
+    if (FUE::FUECycles* cycles = FUECycles()) cycles->StopTutorial();
 }
 
 void FUESystem::StartCoreTutorial(int level, bool advanced) {

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "tutorial/CoreFUELevelsList.h"
+#include "tutorial/FUECycles.h"
 #include "tutorial/FUEManager.h"
 
 namespace FUE {
@@ -60,6 +61,14 @@ public:
     // The level's tutorials (a special level's single key with `advanced`) replace the queue, and the first
     // starts; each continues the queue when it ends.
     static void StartCoreTutorial(int level, bool advanced);
+    // The cycle hint beside the scene's step engine; none without one.
+    static FUE::FUECycles* FUECycles() {
+        Core::FUEManager* manager = FUEManager();
+        return manager ? manager->GetComponent<FUE::FUECycles>() : nullptr;
+    }
+    // A cycle hint starts only while no guided tutorial runs.
+    static void StartFUECycle(const std::string& key);
+    static void StopFUECycle();
     // The keys asked for in this run, in order.
     static std::vector<std::string>& RequestedTutorials();
 

@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tutorial/FUECycles.h"
 #include "tutorial/FUEDataController.h"
 #include "tutorial/FUEIllustrations.h"
 #include "tutorial/FUESystem.h"
@@ -205,6 +206,9 @@ void TutorialCanvas::Assemble(GameObject& root) {
         if (manager) manager->StopTutorial();
     });
     manager->_targetController = targets;
+    auto* cycles = canvas->AddComponent<FUECycles>();
+    cycles->_dataController = data;
+    cycles->_targetController = targets;
 
     auto* menu = canvas->AddComponent<GameMenuManagerImpl>();
     menu->_menuBtnsList = Engine::Resources::Load<MenuBtnsList>(MenuBtnsList::kResourcePath);

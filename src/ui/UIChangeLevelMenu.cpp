@@ -12,6 +12,7 @@
 #include "core/settings/Constants.h"
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
+#include "tutorial/FUESystem.h"
 #include "ui/UIGameController.h"
 #include "ui/UISettingsWindow.h"
 
@@ -184,4 +185,9 @@ void UIChangeLevelMenu::ResetInfinityLives() {
     progress.dayBonus_IsEndlessHearts = false;
     progress.daysBonus_EndlessHearts_TimeInsSecondsBonus = 0;
     Game()->SendEvent_OnEndlessHeartsBonusDeactivated();
+}
+
+void UIChangeLevelMenu::StartCycleHint(const std::string& key) {
+    CloseSettingsWindow();
+    FUE::FUESystem::StartFUECycle(key);
 }

@@ -31,6 +31,8 @@ public:
     void ResetHearts();
     void AddInfinityLives();
     void ResetInfinityLives();
+    // Starts the shipped cycle hint (refused while a guided tutorial runs) and closes the settings.
+    void StartCycleHint(const std::string& key);
 
     Engine::Ref<Engine::UI::InputField> levelInput;
     Engine::Ref<Engine::UI::InputField> BanditFolderInput;

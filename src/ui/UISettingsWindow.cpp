@@ -1,5 +1,7 @@
 #include "ui/UISettingsWindow.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "analytics/AnalyticsController.h"
@@ -16,13 +18,16 @@
 #include "core/settings/Constants.h"
 #include "core/utils/AppUtils.h"
 #include "core/utils/GplayServices.h"
+#include "engine/Asset.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "platform/Platform.h"
+#include "tutorial/TutorialCanvas.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UICopyIDPopup.h"
@@ -526,6 +531,19 @@ void BuildCheatMenu(GameObject& parent, UISettingsWindow& settings) {
         {"AddEndlessHearts", &UIChangeLevelMenu::AddInfinityLives, "Add endless lives"},
         {"ResetEndlessHearts", &UIChangeLevelMenu::ResetInfinityLives, "End endless lives"}};
     for (const Action& action : actions) BindTest(*object, action.name, *menu, action.action, action.label);
+    // One button for each shipped cycle hint, "cycle_play_button" labelled "Hint: play button".
+    for (const auto& list :
+         Engine::Resources::LoadAll<Engine::TextAsset>(FUE::TutorialCanvas::kCycleFolder)) {
+        const std::string key = list->Name();
+        std::string words = key.starts_with("cycle_") ? key.substr(6) : key;
+        std::replace(words.begin(), words.end(), '_', ' ');
+        GameObject* button = Child(*object, "Cycle_" + key);
+        button->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+            [self = Engine::Ref<UIChangeLevelMenu>(menu), key] {
+                if (self) self->StartCycleHint(key);
+            });
+        PopupTemplates::AddLabel(*button, "Label")->SetText("Hint: " + words);
+    }
     settings.testButtons.emplace_back(object);
 }
 

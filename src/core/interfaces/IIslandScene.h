@@ -39,6 +39,13 @@ public:
     virtual bool IsPopupShown() const = 0;
     // The window manager's interface camera; none without it.
     virtual Engine::Camera* UICamera() const = 0;
+    // The island's windows that are open or opening.
+    virtual int OpenedWindowsCount() const = 0;
+    // The open or opening journal's tab, 0 while the journal is not.
+    virtual int JournalTab() const = 0;
+    virtual void OpenJournal() = 0;
+    // The rune price of the quest while it is available; none for a quest unknown or in another state.
+    virtual std::optional<int> AvailableQuestPrice(const std::string& questId) const = 0;
     // The island camera's freeze, none without the camera.
     virtual bool IsCameraFrozen() const = 0;
     virtual void SetCameraFrozen(bool frozen) = 0;

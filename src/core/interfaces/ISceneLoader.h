@@ -18,4 +18,6 @@ public:
     virtual bool IsLoadingWindowShown() const = 0;
     // The scene shown or being loaded.
     virtual std::string CurrentScene() const = 0;
+    // The scene shown before it.
+    virtual std::string PreviousScene() const = 0;
 };
