@@ -1,5 +1,6 @@
 #include "tutorial/TutorialCanvas.h"
 
+#include "core/Core.h"
 #include "core/localization/Language.h"
 #include "engine/Application.h"
 #include "engine/Asset.h"
@@ -233,6 +234,8 @@ void TutorialCanvas::RegisterTemplate() {
 }
 
 bool TutorialCanvas::Shown() {
+    // No tutorial runs before the game's core starts; asking then would make a canvas too early.
+    if (!::Core::HasInstance()) return false;
     const Core::FUEManager* manager = FUESystem::FUEManager();
     if (!manager) return false;
     const auto* background = dynamic_cast<const UIBGController*>(manager->_bgController.Get());
