@@ -50,6 +50,8 @@ TEST_F(CloudSaveEndToEndTest, ASecondDataFolderGetsTheSameAccountAndTakesTheServ
     ProgressData* progress = core->StorageController()->Progress();
     progress->BubblesLevel = 17;
     progress->AssaultOnTheVillage_CurrentDayInAssault = 4;
+    progress->FueArrow_ReachedLastQuest_JournalAndPlay = true;
+    progress->FueArrow_SiegeFue_Ended = true;
     core->StorageController()->LocalSaves()->Block<QuestData>().quests.push_back({"Q1", 3});
     const std::string before = *gameServer->GetAccount()->SaveDate;
     core->StorageController()->SaveGlobal();
@@ -65,6 +67,9 @@ TEST_F(CloudSaveEndToEndTest, ASecondDataFolderGetsTheSameAccountAndTakesTheServ
     EXPECT_EQ(core->StorageController()->Progress()->BubblesLevel, 17);
     EXPECT_EQ(core->StorageController()->Progress()->AssaultOnTheVillage_CurrentDayInAssault, 4)
         << "the siege day";
+    EXPECT_TRUE(core->StorageController()->Progress()->FueArrow_ReachedLastQuest_JournalAndPlay)
+        << "the first day's arrows ended";
+    EXPECT_TRUE(core->StorageController()->Progress()->FueArrow_SiegeFue_Ended) << "the siege arrow ended";
     EXPECT_EQ(core->StorageController()->LocalSaves()->Block<QuestData>().quests.size(), 1u);
     EXPECT_EQ(core->StorageController()->GameId(), id);
 }
