@@ -89,18 +89,18 @@ public:
     }
     // The member of that value; none outside the enumeration.
     template <class E>
-    static std::optional<E> FromValue(long long value) {
-        if (value < 0 || static_cast<unsigned long long>(value) >= Names<E>().size()) return std::nullopt;
+    static std::optional<E> FromValue(unsigned long long value) {
+        if (value >= Names<E>().size()) return std::nullopt;
         return static_cast<E>(value);
     }
     // A member by its name or by its value in decimal digits; none for anything else.
     template <class E>
     static std::optional<E> FromText(std::string_view text) {
         if (const std::optional<E> member = FromName<E>(text)) return member;
-        long long value = 0;
+        unsigned long long value = 0;
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(text.data(), end, value);
-        if (text.empty() || text.front() == '-' || error != std::errc{} || stop != end) return std::nullopt;
+        if (error != std::errc{} || stop != end) return std::nullopt;
         return FromValue<E>(value);
     }
 

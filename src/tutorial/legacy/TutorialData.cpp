@@ -11,10 +11,7 @@ namespace {
 template <class E>
 std::optional<E> Member(const Engine::Json& value) {
     if (value.is_string()) return FUE::FUEParams::FromText<E>(value.get_ref<const std::string&>());
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<unsigned long long>();
-        return number < 64 ? FUE::FUEParams::FromValue<E>(static_cast<long long>(number)) : std::nullopt;
-    }
+    if (value.is_number_unsigned()) return FUE::FUEParams::FromValue<E>(value.get<unsigned long long>());
     return std::nullopt;
 }
 
