@@ -139,12 +139,14 @@ struct Scheduler {
     std::vector<WaitEntry> polled;  // next frame and predicates, in the order they began waiting
     bool polling = false;           // Tick's pass over `polled` is under way
     std::vector<WaitEntry> endOfFrame;
+    std::vector<WaitEntry> fixedUpdate;
     TimedQueue scaled;
     TimedQueue realtime;
     // Routines whose awaited routine has ended, resumed at their place in the polled order.
     std::priority_queue<WaitEntry, std::vector<WaitEntry>, LaterOrder> woken;
     // Reused from frame to frame.
     std::vector<WaitEntry> endOfFrameRun;
+    std::vector<WaitEntry> fixedUpdateRun;
     std::vector<WaitEntry> deferred;
     std::vector<TimedEntry> later;
 };
@@ -279,6 +281,10 @@ void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, doub
             DropEnded(s.endOfFrame, Itself);
             s.endOfFrame.push_back(entry);
             break;
+        case WaitKind::FixedUpdate:
+            DropEnded(s.fixedUpdate, Itself);
+            s.fixedUpdate.push_back(entry);
+            break;
         case WaitKind::ScaledSeconds:
             s.scaled.Add({Time::time() + seconds, entry});
             break;
@@ -351,12 +357,26 @@ void Tick() {
     s.deferred.clear();
 }
 
+namespace {
+
+// Resumes the waits of the queue in the order they began; waits that begin meanwhile stay for the next run.
+void RunQueue(std::vector<WaitEntry>& queue, std::vector<WaitEntry>& run) {
+    run.swap(queue);
+    for (const WaitEntry& w : run)
+        if (Live(w)) Resume(*w.state);
+    run.clear();
+}
+
+}  // namespace
+
 void RunEndOfFrame() {
     auto& s = Sched();
-    s.endOfFrameRun.swap(s.endOfFrame);
-    for (const WaitEntry& w : s.endOfFrameRun)
-        if (Live(w)) Resume(*w.state);
-    s.endOfFrameRun.clear();
+    RunQueue(s.endOfFrame, s.endOfFrameRun);
+}
+
+void RunFixedUpdateWaits() {
+    auto& s = Sched();
+    RunQueue(s.fixedUpdate, s.fixedUpdateRun);
 }
 
 std::vector<std::uint64_t> On(const Component& host) {
@@ -383,6 +403,7 @@ void Reset() {
     for (RoutineState* st : live) Stop(*st);
     s.polled.clear();
     s.endOfFrame.clear();
+    s.fixedUpdate.clear();
     s.scaled = {};
     s.realtime = {};
     s.woken = {};

@@ -93,7 +93,7 @@ private:
 };
 
 namespace detail {
-enum class WaitKind { NextFrame, EndOfFrame, ScaledSeconds, RealSeconds, Predicate };
+enum class WaitKind { NextFrame, EndOfFrame, FixedUpdate, ScaledSeconds, RealSeconds, Predicate };
 // Records what the routine of `h` waits for; used by the awaitables below.
 void Suspend(std::coroutine_handle<Routine::promise_type> h, WaitKind kind, double seconds = 0,
              std::function<bool()> predicate = {});
@@ -120,6 +120,11 @@ inline detail::WaitAwaiter NextFrame() {
 // Resumes at the end of the current frame (or of the next, if this frame's end is running or over).
 inline detail::WaitAwaiter EndOfFrame() {
     return {detail::WaitKind::EndOfFrame, 0, {}};
+}
+// Resumes once a frame's fixed (physics) steps have run: this frame's while they are yet to end, else those of
+// the next frame that runs any.
+inline detail::WaitAwaiter WaitForFixedUpdate() {
+    return {detail::WaitKind::FixedUpdate, 0, {}};
 }
 // Scaled time: a time scale of 0 holds the routine.
 inline detail::WaitAwaiter WaitForSeconds(double seconds) {

@@ -34,8 +34,7 @@ bool IslandScene::IsDirectStart() const {
 }
 
 bool IslandScene::CanSave() const {
-    const Locations* island = Locations::Instance();
-    return island && island->LC && !island->LC->ActionManager()->IsRunning;
+    return Locations::Instance() && Locations::Instance()->LC && !IsCutSceneRunning();
 }
 
 bool IslandScene::IsQuestRun() const {
@@ -132,6 +131,20 @@ bool IslandScene::FollowWithCamera(Engine::Transform* target) {
     camera->SetIsFreezed(true);
     camera->SetTargetTransform(*target, camera->defaultLerpValue);
     return true;
+}
+
+void IslandScene::ResetCameraSpeed() {
+    if (CameraController* camera = CameraController::Instance()) camera->ResetSpeed();
+}
+
+bool IslandScene::IsCutSceneRunning() const {
+    const Locations* island = Locations::Instance();
+    return island && island->LC && island->LC->ActionManager()->IsRunning;
+}
+
+void IslandScene::SetCutSceneRunning(bool running) {
+    if (Locations* island = Locations::Instance(); island && island->LC)
+        island->LC->ActionManager()->IsRunning = running;
 }
 
 std::function<void()> IslandScene::SubscribeToPress(Engine::GameObject& object,

@@ -26,6 +26,9 @@ public:
     bool IsCameraFrozen() const override;
     void SetCameraFrozen(bool frozen) override;
     bool FollowWithCamera(Engine::Transform* target) override;
+    void ResetCameraSpeed() override;
+    bool IsCutSceneRunning() const override;
+    void SetCutSceneRunning(bool running) override;
     std::function<void()> SubscribeToPress(Engine::GameObject& object,
                                            std::function<void()> onPress) override;
     void StopSiegeArrow() override;

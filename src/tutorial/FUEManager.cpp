@@ -208,7 +208,7 @@ void FUEManager::HideHUD(bool hide) {
 
 void FUEManager::PauseGameInBubbleScene(bool pause) {
     if (!ActiveSceneIs(SceneNames::kLevel)) return;
-    if (ILevelScene* level = SceneService<ILevelScene>()) level->PauseForTutorial(pause);
+    if (ILevelScene* level = SceneService<ILevelScene>()) level->PauseForTutorial(pause, false);
 }
 
 void FUEManager::CloseAllUIWindows() {

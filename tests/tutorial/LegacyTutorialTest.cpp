@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "support/EngineTest.h"
+#include "support/ObjectPath.h"
 #include "tutorial/legacy/CoreFUELevelsList.h"
 #include "tutorial/legacy/FUEGameMenuController.h"
 #include "tutorial/legacy/FUEParams.h"
@@ -112,22 +113,8 @@ protected:
                                  FUEParams::PATH_TO_SAILING_BTN, FUEParams::PATH_TO_MARKET_BTN,
                                  FUEParams::PATH_TO_BUILDINGS_BTN, FUEParams::PATH_TO_DRAKKAR_BTN}) {
             const std::string text = path;
-            Make(text)->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+            TestSupport::MakeAtPath(text)->AddComponent<Engine::UI::Button>()->onClick().Subscribe(
                 [this, text] { clicks.push_back(text); });
-        }
-    }
-    // The object at the path, made with whatever is missing on the way.
-    GameObject* Make(const std::string& path) {
-        GameObject* at = nullptr;
-        for (std::size_t from = 0;;) {
-            const std::size_t slash = path.find('/', from);
-            const std::string name =
-                path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-            Engine::Transform* found = at ? at->transform().Find(name) : nullptr;
-            GameObject* next = at ? (found ? &found->gameObject() : nullptr) : GameObject::Find(name);
-            at = next ? next : Child(at, name.c_str());
-            if (slash == std::string::npos) return at;
-            from = slash + 1;
         }
     }
 

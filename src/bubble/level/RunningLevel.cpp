@@ -28,10 +28,10 @@ void RunningLevel::SaveAllCompletedTutorials() {
     if (FUE::Core::FUEManager* tutorial = FUE::FUESystem::FUEManager()) tutorial->SaveAllCompletedTutorials();
 }
 
-void RunningLevel::PauseForTutorial(bool pause) {
+void RunningLevel::PauseForTutorial(bool pause, bool hideGun) {
     if (SessionAssistant* session = SessionAssistant::Instance()) {
         if (pause)
-            session->PauseSession(true);
+            session->PauseSession(!hideGun);
         else
             session->ContinueSession();
     }
@@ -43,9 +43,10 @@ void RunningLevel::PauseForTutorial(bool pause) {
     }
 }
 
-void RunningLevel::ShowTopPanel(bool show) {
-    if (HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr)
-        hud->ShowTopPanel(show);
+bool RunningLevel::ShowTopPanel(bool show) {
+    HUDController* hud = HUDController::HasInstance() ? HUDController::Instance() : nullptr;
+    if (hud) hud->ShowTopPanel(show);
+    return hud;
 }
 
 Engine::Camera* RunningLevel::MainCamera() const {

@@ -11,8 +11,8 @@ public:
     void ResetDestroyedBubbles() override;
     void CloseAllOpenedWindow() override;
     void SaveAllCompletedTutorials() override;
-    void PauseForTutorial(bool pause) override;
-    void ShowTopPanel(bool show) override;
+    void PauseForTutorial(bool pause, bool hideGun) override;
+    bool ShowTopPanel(bool show) override;
     Engine::Camera* MainCamera() const override;
     void AddBoosterToTutorial() override;
     bool IsABLevel() const override;

@@ -52,6 +52,11 @@ public:
     // The island camera follows the object at its default lerp, frozen against the player's moves; none stops
     // the following (the freeze stays). False without the camera.
     virtual bool FollowWithCamera(Engine::Transform* target) = 0;
+    // The island camera's follow speed back to its default; nothing without the camera.
+    virtual void ResetCameraSpeed() = 0;
+    // The cut-scene runner's running flag; false off the island, where setting it does nothing.
+    virtual bool IsCutSceneRunning() const = 0;
+    virtual void SetCutSceneRunning(bool running) = 0;
     // Runs `onPress` after a building's own press handling (its press complete) or a character's (its click);
     // the call returned removes it. Empty for any other object.
     virtual std::function<void()> SubscribeToPress(Engine::GameObject& object,

@@ -21,9 +21,11 @@ public:
     virtual void CloseAllOpenedWindow() = 0;
     // The guided tutorials completed in the level are kept.
     virtual void SaveAllCompletedTutorials() = 0;
-    // A guided tutorial's step holds the level (the session paused, the field not ready) or lets it go.
-    virtual void PauseForTutorial(bool pause) = 0;
-    virtual void ShowTopPanel(bool show) = 0;
+    // A guided tutorial's step holds the level (the session paused, the field not ready, the gun hidden when
+    // asked) or lets it go (the gun shown again).
+    virtual void PauseForTutorial(bool pause, bool hideGun) = 0;
+    // False without the level's HUD.
+    virtual bool ShowTopPanel(bool show) = 0;
     // The level's main camera; none without the level session.
     virtual Engine::Camera* MainCamera() const = 0;
     // The booster a level's tutorial ends with goes into the gun.

@@ -155,6 +155,8 @@ private:
 namespace Routines {
 void Tick();
 void RunEndOfFrame();
+// After a frame's fixed steps, when it ran any.
+void RunFixedUpdateWaits();
 void StopAllOn(Component& host);
 // The host is going while some of its routines are yet to end: they end on their next turn, no longer on it.
 void Orphan(Component& host);

@@ -996,7 +996,8 @@ void World2D::Tick() {
     ReleaseParked(kParkedPerFrame);
     const double step = s.fixedDeltaTime;
     s.accumulator += Time::deltaTime();
-    for (int steps = 0; s.accumulator + step * 1e-6 >= step; ++steps) {
+    int steps = 0;
+    for (; s.accumulator + step * 1e-6 >= step; ++steps) {
         if (steps == s.maxSteps) {
             s.accumulator = std::fmod(s.accumulator, step);
             break;
@@ -1005,6 +1006,7 @@ void World2D::Tick() {
         World::RunFixedUpdates();
         Step(s.fixedDeltaTime);
     }
+    if (steps > 0) Routines::RunFixedUpdateWaits();
 }
 
 void World2D::Reset() {

@@ -59,6 +59,32 @@ Routine Sleep(std::vector<std::string>& t, std::string tag, double seconds, bool
     t.push_back(tag + "@" + std::to_string(Time::frameCount()));
 }
 
+// Writes the frame's fixed steps and updates into the trace.
+class StepRecorder : public Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    void FixedUpdate() override { trace->push_back("fixed@" + std::to_string(Time::frameCount())); }
+    void Update() override { trace->push_back("update@" + std::to_string(Time::frameCount())); }
+};
+
+Routine FixedWaits(std::vector<std::string>& t) {
+    co_await WaitForFixedUpdate();
+    t.push_back("resumed@" + std::to_string(Time::frameCount()));
+    co_await WaitForFixedUpdate();
+    t.push_back("again@" + std::to_string(Time::frameCount()));
+}
+
+// Frames of 0.015 s over fixed steps of 0.02 s: the first frame runs none, the next two one each. A fixed
+// wait passes over the frame without a step and resumes after the next frame's, before its updates; waiting
+// again there takes the next frame's.
+TEST_F(Routines, FixedUpdateWaitsResumeAfterAFramesFixedSteps) {
+    GameObject::Create("steps")->AddComponent<StepRecorder>()->trace = &trace;
+    host->StartRoutine(FixedWaits(trace));
+    Step(0.015f, 3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"update@1", "fixed@2", "resumed@2", "update@2", "fixed@3",
+                                               "again@3", "update@3"}));
+}
+
 TEST_F(Routines, ScaledWaitsFollowTimeScaleAndRealWaitsDoNot) {
     Time::SetTimeScale(0);
     host->StartRoutine(Sleep(trace, "scaled", 0.2, false));
@@ -335,6 +361,7 @@ TEST_F(Routines, ManyStoppedWaitsLeaveTheOthersInOrder) {
     };
     const std::vector<Kind> kinds{{"next frame", [](double) { return NextFrame(); }, false},
                                   {"end of frame", [](double) { return EndOfFrame(); }, false},
+                                  {"fixed update", [](double) { return WaitForFixedUpdate(); }, false},
                                   {"scaled seconds", [](double s) { return WaitForSeconds(s); }, true},
                                   {"real seconds", [](double s) { return WaitForSecondsRealtime(s); }, true}};
     for (const Kind& kind : kinds) {
