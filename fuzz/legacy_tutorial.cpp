@@ -1,7 +1,8 @@
-// Any bytes as a legacy tutorial's JSON text and as a target path over a fixed scene tree. A tutorial is read
-// whole or refused, and what is read writes back to a text that reads as the same tutorial. A path finds
-// nothing or an object whose way up to its root passes no excluded object and, when only active objects
-// count, only active ones below the root.
+// Any bytes as a legacy tutorial's JSON text, as a target path over a fixed scene tree and as the save's
+// started tutorial. A tutorial is read whole or refused, and what is read writes back to a text that reads as
+// the same tutorial. A path finds nothing or an object whose way up to its root passes no excluded object
+// and, when only active objects count, only active ones below the root. A started tutorial left in the save
+// is reported once, as the key before its first ":", and then cleared.
 
 #include <cstdint>
 #include <optional>
@@ -9,8 +10,15 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/GameScenes.h"
+#include "core/Core.h"
+#include "core/SceneNames.h"
+#include "core/player_data/StorageController.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/Scene.h"
+#include "island/DirectStarter.h"
+#include "tutorial/legacy/FUEManager.h"
 #include "tutorial/legacy/FUEUtils.h"
 #include "tutorial/legacy/TutorialData.h"
 
@@ -47,6 +55,38 @@ void CheckFound(const std::string& path, bool onlyActive, const std::vector<Engi
     }
 }
 
+// A Core of direct start over empty island and level scenes, as the tests start it; its save's progress.
+ProgressData* StartCore() {
+    Game::RegisterScenes();
+    Engine::SceneManager::Register(SceneNames::kIsland, [](Engine::Scene&) {});
+    Engine::SceneManager::Register(SceneNames::kLevel, [](Engine::Scene&) {});
+    DirectStarter::isDirectStart = true;
+    Engine::SceneManager::LoadScene(SceneNames::kEntry);
+    for (Core* core : Engine::FindObjectsOfType<Core>(true))
+        if (!core->gameObject().activeSelf()) core->gameObject().SetActive(true);
+    ::StorageController* storage = Core::Instance() ? Core::Instance()->StorageController() : nullptr;
+    return storage ? storage->Progress() : nullptr;
+}
+
+struct Skipped {
+    std::string key;
+    int index;
+};
+
+void CheckStarted(ProgressData& progress, const std::string& text, std::vector<Skipped>& reports) {
+    reports.clear();
+    progress.startedFUE = text;
+    FUE_OLD::FUEManager::CheckSkippedTutorial();
+    FUZZ_CHECK(progress.startedFUE.empty());
+    FUZZ_CHECK(reports.size() == (text.empty() ? 0u : 1u));
+    if (reports.empty()) return;
+    const std::string& key = reports.front().key;
+    FUZZ_CHECK(key.find(':') == std::string::npos);
+    FUZZ_CHECK(text.compare(0, key.size(), key) == 0);
+    FUZZ_CHECK(text.size() == key.size() || text[key.size()] == ':');
+    FUZZ_CHECK(reports.front().index >= -1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,6 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again.has_value());
         FUZZ_CHECK(Engine::ToJsonText(*again) == written);
     }
+
+    static std::vector<Skipped> reports;
+    static ProgressData* progress = [] {
+        FUE_OLD::FUEManager::ListenToFUESkipped([](const std::string& key, int index) {
+            reports.push_back({key, index});
+        });
+        return StartCore();
+    }();
+    FUZZ_CHECK(progress != nullptr);
+    CheckStarted(*progress, text, reports);
 
     CheckFound(text, true, nullptr);
     CheckFound(text, false, &excluded);

@@ -4,7 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video|=bank]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
-//            [--social ID] [--link URL] [--purchase KEY]
+//            [--social ID] [--link URL] [--purchase KEY] [--legacy-tutorial KEY]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -32,6 +32,8 @@
 // --tap NAME taps, once the island is up, the active button or island building of that name through the
 // pointer (in order when repeated); headless, the run ends 5 seconds after the last. --set FIELD=VALUE sets a
 // progress field by its saved name before the island starts, in the development environment only.
+// --legacy-tutorial KEY starts the legacy tutorial KEY once the island is up and has stayed a second without
+// a guided tutorial or a cut-scene, as the tutorial console's start button does, and logs when it ends.
 // --purchase KEY buys the store product KEY once the store is up, as a bank card does, and logs when it is
 // granted and confirmed.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
@@ -96,6 +98,7 @@
 #include "story/UIQuestsContainer.h"
 #include "tutorial/FUESystem.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/legacy/FUEManager.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -110,6 +113,8 @@ void OnSignal(int) {
 }
 
 constexpr long long kHeadlessFrames = 600;
+// Frames the island stays idle before --legacy-tutorial starts: a new player's opening starts after the HUD.
+constexpr int kLegacySettleFrames = 60;
 // Seconds a headless run with --tap goes on after its last tap.
 constexpr double kAfterTaps = 5;
 constexpr int kWindowWidth = 450;
@@ -141,6 +146,7 @@ struct Options {
     std::string social;
     std::string link;
     std::string purchase;
+    std::string legacyTutorial;
     bool help = false;
 };
 
@@ -149,7 +155,8 @@ constexpr const char* kUsage =
     "                [--server URL] [--build-settings FILE] [--level N] "
     "[--autoplay[=lose|=story|=video|=bank]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
-    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY] [--help]\n";
+    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY]\n"
+    "                [--legacy-tutorial KEY] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
@@ -197,6 +204,9 @@ constexpr const char* kHelp = R"(
   --link URL         the dynamic link URL opens the game: handed to the dynamic-links service once it
                      is set up
   --purchase KEY     buy the store product KEY once the store is up, as a bank card does
+  --legacy-tutorial KEY
+                     once the island is up and has stayed a second without a guided tutorial or a
+                     cut-scene, start the legacy tutorial KEY as the tutorial console's start button does
   --help, -h         this text
 )";
 
@@ -256,6 +266,22 @@ void BuyOnceTheStoreIsUp(std::string& key) {
     key.clear();
 }
 
+// Starts the legacy tutorial as the tutorial console's start button does; a canvas template without its
+// engine is logged.
+void StartLegacyTutorial(const std::string& key) {
+    try {
+        FUE_OLD::FUEManager::Instance().StartFUE(key, [] { Debug::Log("Tutorial complete"); });
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string("[x] norvanes >> --legacy-tutorial: ") + error.what());
+    }
+}
+
+// A quest's cut-scene runs on the island.
+bool QuestRuns() {
+    const LocationController* island = Locations::Instance() ? Locations::Instance()->LC.get() : nullptr;
+    return island && island->IsQuestRun;
+}
+
 // The island is up once its HUD manager exists on the active island scene.
 bool IslandIsUp() {
     const Scene* active = SceneManager::GetActiveScene();
@@ -313,6 +339,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.link = argv[++i];
             else if (arg == "--purchase" && hasValue)
                 options.purchase = argv[++i];
+            else if (arg == "--legacy-tutorial" && hasValue)
+                options.legacyTutorial = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -818,6 +846,7 @@ int main(int argc, char** argv) {
     FUE::TutorialAutoplay tutorialAutoplay;
     const bool playsTutorial = !view || options.autoplay || !options.taps.empty() || tour;
     double afterTaps = kAfterTaps;
+    int legacySettled = 0;  // frames the island has been idle
     const auto running = [&] { return !Application::IsQuitting() && (frames == 0 || frame < frames); };
     // One engine step; waits up to networkWaitMs for the network first, so that downloads arrive within
     // the frames. Unpaced, it waits only while requests are in flight: a game that waits on the network
@@ -864,6 +893,13 @@ int main(int argc, char** argv) {
         if (playsTutorial && tutorialUp) tutorialAutoplay.Step();
         const FUE::Core::FUEManager* tutorial = tutorialUp ? FUE::FUESystem::FUEManager() : nullptr;
         const bool walk = islandUp && !(tutorial && tutorial->IsActive);
+        legacySettled = walk && !Game::CutSceneRuns() && !QuestRuns() ? legacySettled + 1 : 0;
+        if (legacySettled >= kLegacySettleFrames && !options.legacyTutorial.empty()) {
+            Debug::Log("[x] norvanes >> starting the legacy tutorial " + options.legacyTutorial +
+                       " at frame " + std::to_string(frame));
+            StartLegacyTutorial(options.legacyTutorial);
+            options.legacyTutorial.clear();
+        }
         // The autoplayed level, the player's own or the one --level made so, goes through its windows.
         if (walk && !noSuchLevel && windowsAutoplay && windowsAutoplay->Step()) Application::Quit();
         if (walk && storyAutoplay && storyAutoplay->Step()) Application::Quit();

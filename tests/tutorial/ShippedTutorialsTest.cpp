@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "journal/UIEnchancement_Sailing.h"
+#include "journal/UIQuestJournalWindow.h"
 #include "support/IslandFixture.h"
 #include "support/ShippedResources.h"
 #include "tutorial/CoreFUELevelsList.h"
@@ -21,6 +23,10 @@
 #include "tutorial/TargetFinderByPath.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/UIPointerController.h"
+#include "tutorial/legacy/FUEGameMenuController.h"
+#include "tutorial/legacy/FUEParams.h"
+#include "tutorial/legacy/FUEUtils.h"
+#include "tutorial/legacy/TutorialData.h"
 
 using FUE::TutorialCanvas;
 using FUE::Core::TutorialData;
@@ -137,6 +143,46 @@ TEST_F(ShippedTutorialsTest, TheLevelListNamesTheLevelsTutorials) {
 
 namespace {
 
+// Every shipped legacy tutorial, as the legacy engine reads it; a text it refuses fails the test.
+std::vector<FUE_OLD::TutorialData> LegacyTutorials() {
+    std::vector<FUE_OLD::TutorialData> tutorials;
+    for (const auto& text : Engine::Resources::LoadAll<Engine::TextAsset>(FUE::FUEParams::FUE_SAVES_FOLDER)) {
+        std::optional<FUE_OLD::TutorialData> tutorial = FUE_OLD::TutorialData::FromJSON(text->Text());
+        EXPECT_TRUE(tutorial) << text->Name();
+        if (!tutorial) continue;
+        EXPECT_EQ(tutorial->key, text->Name());
+        tutorials.push_back(std::move(*tutorial));
+    }
+    return tutorials;
+}
+
+}  // namespace
+
+// The legacy tutorials read whole, named by their keys, each with steps; their popup texts and the visual
+// popup's play button have texts in every language.
+TEST_F(ShippedTutorialsTest, TheLegacyTutorialsReadWithRealTexts) {
+    // As in the game, the guided tutorial has read its settings assets of the folder first.
+    ShippedLists();
+    Engine::Resources::Load<FUE::Core::CoreFUELevelsList>(FUE::Core::CoreFUELevelsList::kResourcePath);
+    std::set<std::string> names;
+    std::set<std::string> keys{"FUE.Legacy.Play"};
+    for (const FUE_OLD::TutorialData& tutorial : LegacyTutorials()) {
+        names.insert(tutorial.key);
+        EXPECT_FALSE(tutorial.stepsData.empty()) << tutorial.key;
+        for (const auto& step : tutorial.stepsData)
+            if (!step.popupTextKey.empty()) keys.insert(step.popupTextKey);
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"journal_tour", "level_aim"}));
+    for (const std::string language : {"EN", "RU", "FR", "DE", "ES"}) {
+        ASSERT_TRUE(Language::SwitchLanguage(language));
+        for (const std::string& key : keys)
+            EXPECT_TRUE(Language::Has(key, "UI")) << key << " in " << language;
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+namespace {
+
 class ShippedTutorialsInGameTest : public IslandFixture {};
 
 // The target paths of the lists of these folders not found in the active scene.
@@ -197,4 +243,23 @@ TEST_F(ShippedTutorialsInGameTest, TheFirstLevelsTutorialRunsOnceBeforeTheFirstS
     FUE::FUESystem::StartCoreTutorial(1, false);
     EXPECT_FALSE(FUE::FUESystem::FUEManager()->IsActive);
     EXPECT_FALSE(log->ContainsSubstring("Try to start tutorial"));
+}
+
+// Played on the built island step by step, each menu command of a legacy island tutorial runs without an
+// error and every target path of its steps finds an active object as the step would.
+TEST_F(ShippedTutorialsInGameTest, TheLegacyJournalTourFindsEveryTarget) {
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    std::optional<FUE_OLD::TutorialData> tour;
+    for (FUE_OLD::TutorialData& tutorial : LegacyTutorials())
+        if (tutorial.key == "journal_tour") tour = std::move(tutorial);
+    ASSERT_TRUE(tour);
+    const std::size_t errors = log->Count(Engine::LogType::Error);
+    for (const FUE_OLD::TutorialData::StepData& step : tour->stepsData) {
+        if (!step.openMenuCommand.empty()) FUE::FUEGameMenuController::Open(step.openMenuCommand);
+        TestSupport::Step(kStep, 30);
+        for (const std::string& path : step.targetPaths)
+            EXPECT_TRUE(FUE::FUEUtils::FindTargetByPath(path, true, nullptr)) << path;
+    }
+    EXPECT_EQ(hud->GetWindow<UIQuestJournalWindow>()->enchancemenJournal->SailingSubtab()->IsOpen(), true);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), errors);
 }
