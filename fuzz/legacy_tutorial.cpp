@@ -1,9 +1,13 @@
-// Any bytes as a legacy tutorial's JSON text and as a target path over a fixed scene tree. A tutorial is read
-// whole or refused, and what is read writes back to a text that reads as the same tutorial. A path finds
+// Any bytes as a legacy tutorial's JSON text, as a file of the tutorial folder among a good one, and as a
+// target path over a fixed scene tree. A tutorial is read whole or refused, and what is read writes back to a
+// text that reads as the same tutorial; the folder's listing holds the good file and the bytes' file exactly
+// when they are a tutorial. A path finds
 // nothing or an object whose way up to its root passes no excluded object and, when only active objects
 // count, only active ones below the root.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "engine/Json.h"
 #include "tutorial/legacy/FUEUtils.h"
 #include "tutorial/legacy/TutorialData.h"
+#include "tutorial/legacy/TutorialFolder.h"
 
 namespace {
 
@@ -54,12 +59,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<Engine::GameObject*> excluded = BuildTree();
     const std::string text(Fuzz::AsText(data, size));
 
-    if (const std::optional<FUE_OLD::TutorialData> tutorial = FUE_OLD::TutorialData::FromJSON(text)) {
+    const std::optional<FUE_OLD::TutorialData> tutorial = FUE_OLD::TutorialData::FromJSON(text);
+    if (tutorial) {
         const std::string written = Engine::ToJsonText(*tutorial);
         const std::optional<FUE_OLD::TutorialData> again = FUE_OLD::TutorialData::FromJSON(written);
         FUZZ_CHECK(again.has_value());
         FUZZ_CHECK(Engine::ToJsonText(*again) == written);
     }
+
+    // The folder under the run's own data folder: "a_good.json" sorts before "b_input.json".
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path path = FUE_OLD::TutorialFolder::Path();
+        std::filesystem::create_directories(path);
+        std::ofstream(path / "a_good.json") << R"({"key":"good","stepsData":[{"stepType":"UI"}]})";
+        return path;
+    }();
+    std::ofstream(folder / "b_input.json", std::ios::binary | std::ios::trunc) << text;
+    const std::vector<FUE_OLD::TutorialData> listed = FUE_OLD::TutorialFolder::List();
+    FUZZ_CHECK(listed.size() == (tutorial ? 2u : 1u));
+    FUZZ_CHECK(listed[0].key == "good");
+    if (tutorial) FUZZ_CHECK(Engine::ToJsonText(listed[1]) == Engine::ToJsonText(*tutorial));
 
     CheckFound(text, true, nullptr);
     CheckFound(text, false, &excluded);

@@ -4,7 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video|=bank]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
-//            [--social ID] [--link URL] [--purchase KEY]
+//            [--social ID] [--link URL] [--purchase KEY] [--tutorial-folder DIR]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -35,6 +35,8 @@
 // --purchase KEY buys the store product KEY once the store is up, as a bank card does, and logs when it is
 // granted and confirmed.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
+// --tutorial-folder DIR, in the development environment only, is the folder of legacy tutorial files that the
+// authors' editor lists and writes; the settings window's cheat menu then offers "Tutorials", the console.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
 
@@ -96,6 +98,7 @@
 #include "story/UIQuestsContainer.h"
 #include "tutorial/FUESystem.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/legacy/TutorialFolder.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -141,6 +144,7 @@ struct Options {
     std::string social;
     std::string link;
     std::string purchase;
+    std::string tutorialFolder;
     bool help = false;
 };
 
@@ -149,7 +153,8 @@ constexpr const char* kUsage =
     "                [--server URL] [--build-settings FILE] [--level N] "
     "[--autoplay[=lose|=story|=video|=bank]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
-    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY] [--help]\n";
+    "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY]\n"
+    "                [--tutorial-folder DIR] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
@@ -197,6 +202,10 @@ constexpr const char* kHelp = R"(
   --link URL         the dynamic link URL opens the game: handed to the dynamic-links service once it
                      is set up
   --purchase KEY     buy the store product KEY once the store is up, as a bank card does
+  --tutorial-folder DIR
+                     in the development environment only, the folder of legacy tutorial files
+                     ("<key>.json") that the authors' editor lists and writes; the settings window's
+                     cheat menu then has "Tutorials", which opens the tutorial console
   --help, -h         this text
 )";
 
@@ -313,6 +322,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.link = argv[++i];
             else if (arg == "--purchase" && hasValue)
                 options.purchase = argv[++i];
+            else if (arg == "--tutorial-folder" && hasValue)
+                options.tutorialFolder = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -742,6 +753,14 @@ int main(int argc, char** argv) {
         Platform::SetSystemInfo(std::move(device));
     }
     if (!options.buildSettings.empty()) BuildSettings::SetFile(options.buildSettings);
+    if (!options.tutorialFolder.empty()) {
+        if (BuiltInSettings::GetGeneralSettings().environment != GeneralSettings::Environment::Development) {
+            Debug::LogError("[x] norvanes >> --tutorial-folder works in the development environment only");
+        } else {
+            FUE_OLD::TutorialFolder::SetPath(options.tutorialFolder);
+            Debug::Log("[x] norvanes >> tutorial folder " + options.tutorialFolder);
+        }
+    }
     if (!options.serverUrl.empty()) {
         GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
         const auto environment = static_cast<std::size_t>(settings.environment);
