@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "bubble/field/FieldController.h"
+#include "core/GameController.h"
+#include "core/interfaces/ILevelScene.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
+#include "support/IslandFixture.h"
 #include "support/TempDir.h"
 #include "tutorial/legacy/TutorialData.h"
 #include "tutorial/legacy/TutorialFolder.h"
@@ -407,4 +411,33 @@ TEST_F(LegacyTutorialEditorTest, TheEngineReadsAKeysTextFromTheChosenFolder) {
     TutorialFolder::SetPath({});
     EXPECT_EQ(TutorialFolder::Path(), *data / "Resources" / "FUEData");
     EXPECT_FALSE(TutorialFolder::TextOf("tour"));
+}
+
+namespace {
+
+class LegacyTutorialEditorInLevelTest : public IslandFixture {};
+
+}  // namespace
+
+// The panel holds a running level while it is open and lets it go when it closes.
+TEST_F(LegacyTutorialEditorInLevelTest, TheOpenPanelPausesTheLevel) {
+    constexpr float kStep = 1.0f / 30;
+    ASSERT_NO_FATAL_FAILURE(ReachIsland());
+    progress->BubblesLevel = 5;  // a level without a tutorial of its own
+    core->GameController()->StartBubbleLevel();
+    const auto ready = [] {
+        return FieldController::Instance() && FieldController::Instance()->isFieldReady();
+    };
+    ASSERT_TRUE(TestSupport::StepUntil(ready, 600, kStep));
+    FUEEditorManager& editor = FUE_OLD::FUEEditor::BuildFUEEditor(*Engine::GameObject::Create("FUEEditor"));
+    editor.OpenFUEEditor();
+    TestSupport::Step(kStep, 3);
+    EXPECT_FALSE(ready());
+    editor.CloseFUEEditor();
+    EXPECT_TRUE(TestSupport::StepUntil(ready, 60, kStep));
+    // Closing again lets nothing go that the panel did not hold, such as a tutorial step's pause.
+    core->Service<ILevelScene>()->PauseForTutorial(true);
+    editor.CloseFUEEditor();
+    TestSupport::Step(kStep, 3);
+    EXPECT_FALSE(ready());
 }

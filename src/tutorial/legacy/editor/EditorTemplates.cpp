@@ -114,7 +114,7 @@ Engine::UI::InputField& Field(GameObject& object, const std::string& placeholder
     Panel(object, kFieldColor, true);
     auto* field = object.AddComponent<Engine::UI::InputField>();
     field->SetTextComponent(&Label(object, "Text", "", kFont, kDark));
-    Engine::UI::Text& hint = Label(object, "Placeholder", placeholder, kFont, {0.45f, 0.47f, 0.52f, 1});
+    Engine::UI::Text& hint = Label(object, "Placeholder", placeholder, kFont, {0.33f, 0.35f, 0.40f, 1});
     field->SetPlaceholder(&hint);
     return *field;
 }
@@ -163,19 +163,19 @@ void RegisterRowTemplate() {
         row->_stepTemplate = kStepTemplate;
 
         GameObject& header = Part(root, "Header", {0, 1}, {1, 1}, {12, -100}, {-12, -12});
-        Label(Part(header, "Caption", {0, 0}, {0.16f, 1}), "Text", "Key", kFont, kLight);
-        GameObject& key = Part(header, "KeyLabel", {0.16f, 0}, {0.7f, 1});
+        Label(Part(header, "Caption", {0, 0}, {0.12f, 1}), "Text", "Key", kFont, kLight);
+        GameObject& key = Part(header, "KeyLabel", {0.12f, 0}, {0.62f, 1});
         row->_keyLabel = &Label(key, "Text", "", kFont, kLight);
         Panel(key, {1, 1, 1, 0.08f}, true);
         key.AddComponent<Engine::UI::Button>()->onClick().Subscribe(
             Call(*row, &TutorialElement::ClickOnKeyLabel));
-        GameObject& input = Part(header, "KeyInput", {0.16f, 0}, {0.7f, 1});
+        GameObject& input = Part(header, "KeyInput", {0.12f, 0}, {0.62f, 1});
         row->_keyInput = &Field(input, "New key");
         row->_keyInput->onEndEdit().Subscribe([self = Engine::Ref<TutorialElement>(row)](const std::string&) {
             if (self) self->UpdateTutorialKey();
         });
         input.SetActive(false);
-        Button(Part(header, "DeleteBtn", {0.72f, 0}, {1, 1}), "Delete tutorial", kDeleteColor,
+        Button(Part(header, "DeleteBtn", {0.64f, 0}, {1, 1}), "Delete tutorial", kDeleteColor,
                [self = Engine::Ref<TutorialElement>(row)] {
                    FUEEditorManager* editor =
                        self ? self->gameObject().GetComponentInParent<FUEEditorManager>() : nullptr;
