@@ -441,3 +441,16 @@ TEST_F(LegacyTutorialEditorInLevelTest, TheOpenPanelPausesTheLevel) {
     TestSupport::Step(kStep, 3);
     EXPECT_FALSE(ready());
 }
+
+// The runner's example folder holds "tour.json" as the editor writes it: one step that waits a second.
+TEST_F(LegacyTutorialEditorTest, TheExampleTourIsAsTheEditorWritesIt) {
+    const std::filesystem::path fixture = NORVANES_SOURCE_DIR "/tests/fixtures/tutorial/FUEData/tour.json";
+    const std::optional<std::string> text = Engine::Files::ReadText(fixture);
+    ASSERT_TRUE(text);
+    WriteFile("tour.json", *text);
+    TutorialElement& row = Row(OpenEditor(), "tour");
+    ASSERT_EQ(row._steps.size(), 1u);
+    EXPECT_EQ(row._steps[0]->EndCondition(), FUEParams::FUEStepEndConditionType::Wait);
+    row._steps[0]->SetWaitTime(row._steps[0]->WaitTime());
+    EXPECT_EQ(RawText("tour"), text);
+}
