@@ -100,7 +100,7 @@ protected:
     static void Rename(TutorialElement& row, const std::string& key) {
         row.ClickOnKeyLabel();
         row._keyInput->SetText(key);
-        row.UpdateTutorialKey();
+        row._keyInput->DeactivateInputField();  // as the Return key ends the edit
     }
 
     std::optional<TestSupport::TempDir> data;
@@ -128,11 +128,13 @@ TEST_F(LegacyTutorialEditorTest, KeysThatCannotNameAFileAreRefused) {
     editor._searchInput->SetText("../escape");
     editor.AddNewTutorial();
     EXPECT_EQ(editor._tutorialsList.size(), 1u);
+    editor._searchInput->SetText("");
     TutorialElement& row = Row(editor, "tour");
     Rename(row, "tour.json");
     EXPECT_EQ(row.TutorialKey(), "tour");
     EXPECT_EQ(row._keyLabel->text(), "tour");
     EXPECT_FALSE(row._keyInput->gameObject().activeSelf());
+    EXPECT_TRUE(row._keyLabel->gameObject().activeSelf());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TutorialFolder::Path()),
                             std::filesystem::directory_iterator()),
               1);

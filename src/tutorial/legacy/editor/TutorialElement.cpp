@@ -53,12 +53,15 @@ void TutorialElement::ClickOnKeyLabel() {
     if (!_keyInput) return;
     _keyInput->gameObject().SetActive(true);
     _keyInput->SetTextWithoutNotify(_keyLabel ? _keyLabel->text() : _tutorialKey);
+    if (_keyLabel) _keyLabel->gameObject().SetActive(false);  // the input takes its place
     _keyInput->ActivateInputField();
 }
 
 void TutorialElement::UpdateTutorialKey() {
-    if (!_keyInput) return;
+    // Once per opening: hiding the input ends its edit too.
+    if (!_keyInput || !_keyInput->gameObject().activeSelf()) return;
     _keyInput->gameObject().SetActive(false);
+    if (_keyLabel) _keyLabel->gameObject().SetActive(true);
     const std::string key = _keyInput->text();
     if (!TutorialFolder::IsValidKey(key)) return;
     if (_keyLabel) _keyLabel->SetText(key);
