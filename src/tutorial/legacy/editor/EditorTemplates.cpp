@@ -33,7 +33,7 @@ constexpr float kRowHeight = 620;
 constexpr float kStepWidth = 940;
 constexpr float kStepHeight = 80;
 constexpr float kGap = 12;
-const Color kPanelColor{0.07f, 0.09f, 0.13f, 0.97f};
+const Color kPanelColor{0.07f, 0.09f, 0.13f, 1};
 const Color kFieldColor{0.92f, 0.93f, 0.95f, 1};
 const Color kButtonColor{0.24f, 0.45f, 0.70f, 1};
 const Color kDeleteColor{0.62f, 0.22f, 0.20f, 1};
