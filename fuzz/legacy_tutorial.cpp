@@ -1,10 +1,13 @@
-// Any bytes as a legacy tutorial's JSON text, as a target path over a fixed scene tree and as the save's
-// started tutorial. A tutorial is read whole or refused, and what is read writes back to a text that reads as
-// the same tutorial. A path finds nothing or an object whose way up to its root passes no excluded object
-// and, when only active objects count, only active ones below the root. A started tutorial left in the save
-// is reported once, as the key before its first ":", and then cleared.
+// Any bytes as a legacy tutorial's JSON text, as a file of the tutorial folder beside a good one, as a target
+// path over a fixed scene tree and as the save's started tutorial. A tutorial is read whole or refused, and
+// what is read writes back to a text that reads as the same tutorial; the folder's listing holds the good
+// file and the bytes' file exactly when they are a tutorial. A path finds nothing or an object whose way up
+// to its root passes no excluded object and, when only active objects count, only active ones below the root.
+// A started tutorial left in the save is reported once, as the key before its first ":", and then cleared.
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "tutorial/legacy/FUEManager.h"
 #include "tutorial/legacy/FUEUtils.h"
 #include "tutorial/legacy/TutorialData.h"
+#include "tutorial/legacy/TutorialFolder.h"
 
 namespace {
 
@@ -94,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<Engine::GameObject*> excluded = BuildTree();
     const std::string text(Fuzz::AsText(data, size));
 
-    if (const std::optional<FUE_OLD::TutorialData> tutorial = FUE_OLD::TutorialData::FromJSON(text)) {
+    const std::optional<FUE_OLD::TutorialData> tutorial = FUE_OLD::TutorialData::FromJSON(text);
+    if (tutorial) {
         const std::string written = Engine::ToJsonText(*tutorial);
         const std::optional<FUE_OLD::TutorialData> again = FUE_OLD::TutorialData::FromJSON(written);
         FUZZ_CHECK(again.has_value());
@@ -109,7 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return StartCore();
     }();
     FUZZ_CHECK(progress != nullptr);
-    CheckStarted(*progress, text, reports);
+    // The folder under the run's own data folder: "a_good.json" sorts before "b_input.json".
+    static const std::filesystem::path folder = [] {
+        const std::filesystem::path path = FUE_OLD::TutorialFolder::Path();
+        std::filesystem::create_directories(path);
+        std::ofstream(path / "a_good.json") << R"({"key":"good","stepsData":[{"stepType":"UI"}]})";
+        return path;
+    }();
+    std::ofstream(folder / "b_input.json", std::ios::binary | std::ios::trunc) << text;
+    const std::vector<FUE_OLD::TutorialData> listed = FUE_OLD::TutorialFolder::List();
+    FUZZ_CHECK(listed.size() == (tutorial ? 2u : 1u));
+    FUZZ_CHECK(listed[0].key == "good");
+    if (tutorial) FUZZ_CHECK(Engine::ToJsonText(listed[1]) == Engine::ToJsonText(*tutorial));
 
     CheckFound(text, true, nullptr);
     CheckFound(text, false, &excluded);

@@ -4,7 +4,7 @@
 //   norvanes [--window[=auto] | --headless] [--frames N] [--dt SECONDS] [--data DIR] [--device ID]
 //            [--server URL] [--build-settings FILE] [--level N] [--autoplay[=lose|=story|=video|=bank]]
 //            [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]... [--set FIELD=VALUE]...
-//            [--social ID] [--link URL] [--purchase KEY] [--legacy-tutorial KEY]
+//            [--social ID] [--link URL] [--purchase KEY] [--legacy-tutorial KEY] [--tutorial-folder DIR]
 //
 // --window draws the game in a desktop window and takes its mouse, touch and keys; the window runs at the
 // display's refresh with the engine's fixed step until it is closed (then --frames defaults to 0). Without a
@@ -37,6 +37,8 @@
 // --purchase KEY buys the store product KEY once the store is up, as a bank card does, and logs when it is
 // granted and confirmed.
 // --device ID plays as that device instead of the data folder's own (its file "device_id"; never logged).
+// --tutorial-folder DIR, in the development environment only, is the folder of legacy tutorial files that the
+// authors' editor lists and writes; the settings window's cheat menu then offers "Tutorials", the console.
 // --build-settings reads the build settings (keys, links) from FILE instead of the built-in development file;
 // so does the environment variable NORVANES_BUILD_SETTINGS. --help prints every option.
 
@@ -99,6 +101,7 @@
 #include "tutorial/FUESystem.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/legacy/FUEManager.h"
+#include "tutorial/legacy/TutorialFolder.h"
 #include "ui/UIGameController.h"
 #include "ui/UIMainController.h"
 
@@ -147,6 +150,7 @@ struct Options {
     std::string link;
     std::string purchase;
     std::string legacyTutorial;
+    std::string tutorialFolder;
     bool help = false;
 };
 
@@ -156,7 +160,7 @@ constexpr const char* kUsage =
     "[--autoplay[=lose|=story|=video|=bank]]\n"
     "                [--seed N] [--unpaced] [--game-clock] [--screens DIR] [--tap NAME]...\n"
     "                [--set FIELD=VALUE]... [--social ID] [--link URL] [--purchase KEY]\n"
-    "                [--legacy-tutorial KEY] [--help]\n";
+    "                [--legacy-tutorial KEY] [--tutorial-folder DIR] [--help]\n";
 constexpr const char* kHelp = R"(
   --window           draw the game in a desktop window and take its mouse, touch and keys; without a
                      display the run ends with an error
@@ -207,6 +211,10 @@ constexpr const char* kHelp = R"(
   --legacy-tutorial KEY
                      once the island is up and has stayed a second without a guided tutorial or a
                      cut-scene, start the legacy tutorial KEY as the tutorial console's start button does
+  --tutorial-folder DIR
+                     in the development environment only, the folder of legacy tutorial files
+                     ("<key>.json") that the authors' editor lists and writes; the settings window's
+                     cheat menu then has "Tutorials", which opens the tutorial console
   --help, -h         this text
 )";
 
@@ -341,6 +349,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
                 options.purchase = argv[++i];
             else if (arg == "--legacy-tutorial" && hasValue)
                 options.legacyTutorial = argv[++i];
+            else if (arg == "--tutorial-folder" && hasValue)
+                options.tutorialFolder = argv[++i];
             else if (arg == "--screens" && hasValue) {
                 options.screens = argv[++i];
                 options.window = WindowMode::Window;
@@ -770,6 +780,14 @@ int main(int argc, char** argv) {
         Platform::SetSystemInfo(std::move(device));
     }
     if (!options.buildSettings.empty()) BuildSettings::SetFile(options.buildSettings);
+    if (!options.tutorialFolder.empty()) {
+        if (BuiltInSettings::GetGeneralSettings().environment != GeneralSettings::Environment::Development) {
+            Debug::LogError("[x] norvanes >> --tutorial-folder works in the development environment only");
+        } else {
+            FUE_OLD::TutorialFolder::SetPath(options.tutorialFolder);
+            Debug::Log("[x] norvanes >> tutorial folder " + options.tutorialFolder);
+        }
+    }
     if (!options.serverUrl.empty()) {
         GeneralSettings& settings = BuiltInSettings::GetGeneralSettings();
         const auto environment = static_cast<std::size_t>(settings.environment);

@@ -13,6 +13,7 @@
 #include "core/utils/DateTimeUtils.h"
 #include "engine/Log.h"
 #include "tutorial/FUESystem.h"
+#include "tutorial/legacy/editor/FUEConsole.h"
 #include "ui/UIGameController.h"
 #include "ui/UISettingsWindow.h"
 
@@ -47,6 +48,11 @@ void UIChangeLevelMenu::Clear(const Engine::Ref<Engine::UI::InputField>& input) 
 
 void UIChangeLevelMenu::CloseSettingsWindow() {
     if (settingsWindow) settingsWindow->CloseWindow();
+}
+
+void UIChangeLevelMenu::OpenTutorialConsole() {
+    FUEConsole::Open();
+    CloseSettingsWindow();
 }
 
 void UIChangeLevelMenu::StartSpecialLevel(AdvancedType type, const std::string& folder, int level) {

@@ -33,6 +33,9 @@ public:
     void ResetInfinityLives();
     // Starts the shipped cycle hint (refused while a guided tutorial runs) and closes the settings.
     void StartCycleHint(const std::string& key);
+    // Opens the legacy tutorials' console and closes the settings; offered while the runner names a tutorial
+    // folder.
+    void OpenTutorialConsole();
 
     Engine::Ref<Engine::UI::InputField> levelInput;
     Engine::Ref<Engine::UI::InputField> BanditFolderInput;

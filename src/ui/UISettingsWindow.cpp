@@ -28,6 +28,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "platform/Platform.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/legacy/TutorialFolder.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UICopyIDPopup.h"
@@ -531,6 +532,8 @@ void BuildCheatMenu(GameObject& parent, UISettingsWindow& settings) {
         {"AddEndlessHearts", &UIChangeLevelMenu::AddInfinityLives, "Add endless lives"},
         {"ResetEndlessHearts", &UIChangeLevelMenu::ResetInfinityLives, "End endless lives"}};
     for (const Action& action : actions) BindTest(*object, action.name, *menu, action.action, action.label);
+    if (FUE_OLD::TutorialFolder::IsChosen())
+        BindTest(*object, "Tutorials", *menu, &UIChangeLevelMenu::OpenTutorialConsole, "Tutorials");
     // One button for each shipped cycle hint, "cycle_play_button" labelled "Hint: play button".
     for (const auto& list :
          Engine::Resources::LoadAll<Engine::TextAsset>(FUE::TutorialCanvas::kCycleFolder)) {

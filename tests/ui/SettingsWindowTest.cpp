@@ -23,6 +23,8 @@
 #include "platform/Platform.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/IslandFixture.h"
+#include "tutorial/legacy/TutorialFolder.h"
+#include "tutorial/legacy/editor/FUEConsole.h"
 #include "ui/PopupsDatabase.h"
 #include "ui/UIChangeLevelMenu.h"
 #include "ui/UIChangeNameWindow.h"
@@ -442,6 +444,22 @@ TEST_F(CheatMenuTest, LevelJumpsSetTheProgressTheySay) {
     }
     // The shipped level of the second market's second level started last.
     EXPECT_EQ(game->LevelType, AdvancedType::Market);
+}
+
+// The runner's tutorial folder adds the button that opens the legacy tutorials' console.
+TEST_F(CheatMenuTest, TheTutorialsButtonComesWithAChosenTutorialFolder) {
+    EXPECT_EQ(menu->transform().Find("Tutorials"), nullptr);
+    CloseAndForget();
+    FUE_OLD::TutorialFolder::SetPath(*dataFolder / "authoring");
+    Open();
+    Engine::Transform* button = Cheats()->transform().Find("Tutorials");
+    FUE_OLD::TutorialFolder::SetPath({});
+    ASSERT_NE(button, nullptr);
+    button->gameObject().GetComponent<Engine::UI::Button>()->onClick().Raise();
+    const auto* console = Engine::FindObjectOfType<FUEConsole>();
+    ASSERT_NE(console, nullptr);
+    EXPECT_TRUE(console->_consoleInput);
+    EXPECT_TRUE(TestSupport::StepUntil([&] { return !settings->IsWindowVisible(); }));
 }
 
 }  // namespace

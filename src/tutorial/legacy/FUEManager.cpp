@@ -28,6 +28,7 @@
 #include "tutorial/legacy/FUEPopupController.h"
 #include "tutorial/legacy/FUETargetController.h"
 #include "tutorial/legacy/FUEUtils.h"
+#include "tutorial/legacy/TutorialFolder.h"
 
 namespace FUE_OLD {
 
@@ -202,6 +203,9 @@ void FUEManager::CheckSkippedTutorial() {
 }
 
 std::optional<TutorialData> FUEManager::LoadTutorialWithKey(const std::string& key) const {
+    // The authors' folder comes before the built-in tutorials, so an edit plays without a rebuild.
+    if (const std::optional<std::string> edited = TutorialFolder::TextOf(key))
+        return TutorialData::FromJSON(*edited);
     const std::string path = std::string(FUEParams::FUE_SAVES_FOLDER) + "/" + key;
     const std::shared_ptr<Engine::TextAsset> text = ResourceManager::GetResource<Engine::TextAsset>(path);
     if (!text) {

@@ -87,6 +87,11 @@ public:
             if (names[i] == name) return static_cast<E>(i);
         return std::nullopt;
     }
+    // The member's name.
+    template <class E>
+    static constexpr std::string_view NameOf(E member) {
+        return Names<E>()[static_cast<std::size_t>(member)];
+    }
     // The member of that value; none outside the enumeration.
     template <class E>
     static std::optional<E> FromValue(unsigned long long value) {

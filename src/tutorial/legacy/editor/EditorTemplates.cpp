@@ -1,0 +1,274 @@
+#include "tutorial/legacy/editor/EditorTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "tutorial/legacy/editor/FUEConsole.h"
+#include "tutorial/legacy/editor/FUEEditorManager.h"
+#include "tutorial/legacy/editor/StepElement.h"
+#include "tutorial/legacy/editor/TutorialElement.h"
+
+namespace FUE_OLD::FUEEditor {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+
+constexpr const char* kRowTemplate = "FUE_OLD/FUEEditor/TutorialElement";
+constexpr const char* kStepTemplate = "FUE_OLD/FUEEditor/StepElement";
+constexpr int kFont = 36;
+constexpr int kTitleFont = 48;
+constexpr float kRowWidth = 1000;
+constexpr float kRowHeight = 620;
+constexpr float kStepWidth = 940;
+constexpr float kStepHeight = 80;
+constexpr float kGap = 12;
+const Color kPanelColor{0.07f, 0.09f, 0.13f, 1};
+const Color kFieldColor{0.92f, 0.93f, 0.95f, 1};
+const Color kButtonColor{0.24f, 0.45f, 0.70f, 1};
+const Color kDeleteColor{0.62f, 0.22f, 0.20f, 1};
+const Color kStepColor{0.23f, 0.29f, 0.40f, 1};
+const Color kLight{1, 1, 1, 1};
+const Color kDark{0.08f, 0.08f, 0.10f, 1};
+
+// Stacks its active children down from its top, kGap apart at their own sizes, and grows to hold them, so
+// that the scroll view over it reaches the last one.
+class StackedList : public Engine::Component {
+protected:
+    void LateUpdate() override {
+        Engine::Transform& self = transform();
+        float top = kGap;
+        for (int i = 0; i < self.childCount(); ++i) {
+            Engine::Transform& child = *self.GetChild(i);
+            if (!child.gameObject().activeSelf()) continue;
+            const Vector2 size = child.sizeDelta();
+            child.SetAnchorMin({0.5f, 1});
+            child.SetAnchorMax({0.5f, 1});
+            child.SetPivot({0.5f, 1});
+            child.SetAnchoredPosition({0, -top});
+            top += size.y + kGap;
+        }
+        if (self.sizeDelta().y != top) self.SetSizeDelta({self.sizeDelta().x, top});
+    }
+};
+
+// A child placed between the fractions of its parent's rect, its corners moved by the offsets.
+GameObject& Part(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                 Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
+    GameObject* part = GameObject::Create(name, &parent.transform());
+    Engine::Transform& t = part->transform();
+    t.SetAnchorMin(anchorMin);
+    t.SetAnchorMax(anchorMax);
+    t.SetPivot({0.5f, 0.5f});
+    t.SetSizeDelta({offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y});
+    t.SetAnchoredPosition({(offsetMin.x + offsetMax.x) / 2, (offsetMin.y + offsetMax.y) / 2});
+    return *part;
+}
+
+// A child of a fixed size, for a stacked list.
+GameObject& Item(GameObject& parent, const std::string& name, Vector2 size) {
+    GameObject& item = Part(parent, name, {0.5f, 1}, {0.5f, 1});
+    item.transform().SetSizeDelta(size);
+    return item;
+}
+
+Engine::UI::Image& Panel(GameObject& object, Color color, bool takesTaps) {
+    auto* image = object.AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(takesTaps);
+    return *image;
+}
+
+Engine::UI::Text& Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                        Color color, Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleLeft) {
+    GameObject& object = Part(parent, name, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
+    auto* label = object.AddComponent<Engine::UI::Text>();
+    label->SetText(text);
+    label->SetFontSize(fontSize);
+    label->SetColor(color);
+    label->SetAlignment(alignment);
+    label->SetRaycastTarget(false);
+    return *label;
+}
+
+Engine::UI::Button& Button(GameObject& object, const std::string& caption, Color color,
+                           std::function<void()> onClick) {
+    Panel(object, color, true);
+    Label(object, "Label", caption, kFont, kLight, Engine::UI::TextAnchor::MiddleCenter);
+    auto* button = object.AddComponent<Engine::UI::Button>();
+    button->onClick().Subscribe(std::move(onClick));
+    return *button;
+}
+
+Engine::UI::InputField& Field(GameObject& object, const std::string& placeholder) {
+    Panel(object, kFieldColor, true);
+    auto* field = object.AddComponent<Engine::UI::InputField>();
+    field->SetTextComponent(&Label(object, "Text", "", kFont, kDark));
+    Engine::UI::Text& hint = Label(object, "Placeholder", placeholder, kFont, {0.33f, 0.35f, 0.40f, 1});
+    field->SetPlaceholder(&hint);
+    return *field;
+}
+
+// A vertical scroll view filling the object, and the stacked content it scrolls.
+GameObject& ScrollView(GameObject& object, float contentWidth) {
+    auto* scroll = object.AddComponent<Engine::UI::ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject& content = Part(object, "Content", {0.5f, 1}, {0.5f, 1});
+    content.transform().SetPivot({0.5f, 1});
+    content.transform().SetSizeDelta({contentWidth, 0});
+    content.AddComponent<StackedList>();
+    scroll->SetContent(&content.transform());
+    return content;
+}
+
+template <class T>
+std::function<void()> Call(T& target, void (T::*action)()) {
+    return [self = Engine::Ref<T>(&target), action] {
+        if (self) (self.Get()->*action)();
+    };
+}
+
+void RegisterStepTemplate() {
+    Engine::Templates::Register(kStepTemplate, [](GameObject& root) {
+        root.transform().SetSizeDelta({kStepWidth, kStepHeight});
+        Panel(root, kStepColor, false);
+        auto* step = root.AddComponent<StepElement>();
+        Label(Part(root, "Caption", {0, 0}, {0.15f, 1}), "Text", "Step", kFont, kLight);
+        step->_stepNumberLabel =
+            &Label(Part(root, "Number", {0.15f, 0}, {0.3f, 1}), "Text", "0", kFont, kLight);
+        step->_insertBtn = &Button(Part(root, "InsertBtn", {0.38f, 0.1f}, {0.68f, 0.9f}), "Insert before",
+                                   kButtonColor, [] {});
+        Button(Part(root, "DeleteBtn", {0.7f, 0.1f}, {0.99f, 0.9f}), "Delete step", kDeleteColor,
+               [self = Engine::Ref<StepElement>(step)] {
+                   if (self && self->_tutorial) self->_tutorial->DeleteStep(*self);
+               });
+    });
+}
+
+void RegisterRowTemplate() {
+    Engine::Templates::Register(kRowTemplate, [](GameObject& root) {
+        root.transform().SetSizeDelta({kRowWidth, kRowHeight});
+        auto* row = root.AddComponent<TutorialElement>();
+        row->_elementBG = &Panel(root, row->_okayColor, false);
+        row->_stepTemplate = kStepTemplate;
+
+        GameObject& header = Part(root, "Header", {0, 1}, {1, 1}, {12, -100}, {-12, -12});
+        Label(Part(header, "Caption", {0, 0}, {0.12f, 1}), "Text", "Key", kFont, kLight);
+        GameObject& key = Part(header, "KeyLabel", {0.12f, 0}, {0.62f, 1});
+        row->_keyLabel = &Label(key, "Text", "", kFont, kLight);
+        Panel(key, {1, 1, 1, 0.08f}, true);
+        key.AddComponent<Engine::UI::Button>()->onClick().Subscribe(
+            Call(*row, &TutorialElement::ClickOnKeyLabel));
+        GameObject& input = Part(header, "KeyInput", {0.12f, 0}, {0.62f, 1});
+        row->_keyInput = &Field(input, "New key");
+        row->_keyInput->onEndEdit().Subscribe([self = Engine::Ref<TutorialElement>(row)](const std::string&) {
+            if (self) self->UpdateTutorialKey();
+        });
+        input.SetActive(false);
+        Button(Part(header, "DeleteBtn", {0.64f, 0}, {1, 1}), "Delete tutorial", kDeleteColor,
+               [self = Engine::Ref<TutorialElement>(row)] {
+                   FUEEditorManager* editor =
+                       self ? self->gameObject().GetComponentInParent<FUEEditorManager>() : nullptr;
+                   if (editor && self->_keyLabel) editor->DeleteTutorial(*self->_keyLabel);
+               });
+
+        GameObject& steps = Part(root, "Steps", {0, 0}, {1, 1}, {12, 12}, {-12, -112});
+        Panel(steps, {0, 0, 0, 0.25f}, true);
+        GameObject& content = ScrollView(steps, kStepWidth);
+        row->_stepsScrollView = steps.GetComponent<Engine::UI::ScrollRect>();
+        row->_stepsContent = &content;
+        GameObject& add = Item(content, "AddStepBtn", {kStepWidth, kStepHeight});
+        Button(add, "Add step", kButtonColor, Call(*row, &TutorialElement::AddStep));
+        row->_addStepBtn = &add;
+    });
+}
+
+}  // namespace
+
+FUEEditorManager& BuildFUEEditor(GameObject& panel) {
+    if (!Engine::Templates::Has(kStepTemplate)) RegisterStepTemplate();
+    if (!Engine::Templates::Has(kRowTemplate)) RegisterRowTemplate();
+    Engine::Transform& t = panel.transform();
+    t.SetAnchorMin({0, 0});
+    t.SetAnchorMax({1, 1});
+    t.SetSizeDelta({0, 0});
+    t.SetAnchoredPosition({0, 0});
+    Panel(panel, kPanelColor, true);
+    auto* editor = panel.AddComponent<FUEEditorManager>();
+    editor->_tutorialElementTemplate = kRowTemplate;
+
+    Label(Part(panel, "Title", {0, 1}, {0.7f, 1}, {24, -110}, {0, -20}), "Text", "Tutorial editor",
+          kTitleFont, kLight);
+    Button(Part(panel, "CloseBtn", {0.75f, 1}, {1, 1}, {0, -110}, {-24, -20}), "Close", kButtonColor,
+           Call(*editor, &FUEEditorManager::CloseFUEEditor));
+
+    GameObject& search = Part(panel, "Search", {0, 1}, {1, 1}, {24, -220}, {-24, -130});
+    editor->_searchInput = &Field(search, "Search, or name a new tutorial");
+    editor->_searchInput->onValueChanged().Subscribe(
+        [self = Engine::Ref<FUEEditorManager>(editor)](const std::string&) {
+            if (self) self->Search();
+        });
+
+    GameObject& create = Part(panel, "CreateNewTutorialPanel", {0, 1}, {1, 1}, {24, -330}, {-24, -240});
+    Label(Part(create, "Caption", {0, 0}, {0.6f, 1}), "Text", "No tutorial has this key", kFont, kLight);
+    Button(Part(create, "CreateBtn", {0.6f, 0}, {1, 1}), "Create tutorial", kButtonColor,
+           Call(*editor, &FUEEditorManager::AddNewTutorial));
+    create.SetActive(false);
+    editor->_createNewTutorialPanel = &create;
+
+    GameObject& list = Part(panel, "Tutorials", {0, 0}, {1, 1}, {24, 24}, {-24, -350});
+    Panel(list, {0, 0, 0, 0.2f}, true);
+    editor->_tutorialsContent = &ScrollView(list, kRowWidth);
+
+    panel.SetActive(false);
+    return *editor;
+}
+
+}  // namespace FUE_OLD::FUEEditor
+
+FUEConsole& BuildFUEConsole(Engine::GameObject& root) {
+    using namespace FUE_OLD::FUEEditor;
+    auto* canvas = root.AddComponent<Engine::UI::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetSortingOrder(FUEConsole::kSortingOrder);
+    root.AddComponent<Engine::UI::GraphicRaycaster>();
+    auto* console = root.AddComponent<FUEConsole>();
+
+    Engine::GameObject& panel = Part(root, "Console", {0, 1}, {1, 1}, {20, -330}, {-20, -20});
+    Panel(panel, kPanelColor, true);
+    Label(Part(panel, "Title", {0, 1}, {1, 1}, {0, -90}, {0, -10}), "Text", "Legacy tutorials", kTitleFont,
+          kLight);
+    console->_consoleInput =
+        &Field(Part(panel, "KeyInput", {0, 1}, {1, 1}, {20, -190}, {-20, -100}), "Tutorial key");
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (FUEConsole::*action)();
+        float from, to;
+    };
+    const Action actions[] = {{"StartBtn", "Start", &FUEConsole::StartTutorial, 0, 0.25f},
+                              {"StopBtn", "Stop", &FUEConsole::StopTutorial, 0, 0.25f},
+                              {"SkipBtn", "Skip", &FUEConsole::SkipTutorial, 0.26f, 0.5f},
+                              {"EditorBtn", "Editor", &FUEConsole::OpenFUEEditor, 0.51f, 0.75f},
+                              {"CloseBtn", "Close", &FUEConsole::Close, 0.76f, 1}};
+    for (const Action& action : actions) {
+        Engine::GameObject& button =
+            Part(panel, action.name, {action.from, 0}, {action.to, 0}, {20, 20}, {-20, 110});
+        Button(button, action.caption, kButtonColor, Call(*console, action.action));
+    }
+    const auto button = [&panel](const char* name) { return &panel.transform().Find(name)->gameObject(); };
+    console->_startBtn = button("StartBtn");
+    console->_stopBtn = button("StopBtn");
+    console->_skipBtn = button("SkipBtn");
+    return *console;
+}
