@@ -28,6 +28,8 @@ public:
     bool FollowWithCamera(Engine::Transform* target) override;
     std::function<void()> SubscribeToPress(Engine::GameObject& object,
                                            std::function<void()> onPress) override;
+    std::function<void()> SubscribeToPressComplete(Engine::GameObject& object,
+                                                   std::function<void()> onPress) override;
     void StopSiegeArrow() override;
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;
