@@ -227,14 +227,20 @@ TEST_F(LegacyOverlayTest, ACopysTapRunsItsCallbackOnceAndThenReachesTheTarget) {
     EXPECT_EQ(targetClicks, 2);
 }
 
+// The copy is drawn over its target with the target's labels, and keeps its size and place as they change.
 TEST_F(LegacyOverlayTest, ACopyStandsOnItsTargetAndFollowsItsSize) {
     GameObject& target = Element("Btn", {100, 300}, {200, 100});
-    GameObject::Create("Icon", &target.transform())->transform().SetSizeDelta({40, 30});
+    GameObject* label = GameObject::Create("Label", &target.transform());
+    label->transform().SetSizeDelta({40, 30});
+    label->AddComponent<Engine::UI::Text>()->SetText("Sailing");
     Targets().Lightup({&target}, false, [] {});
     TestSupport::Step(kFrame);
     GameObject& copy = Targets().Clones()[0]->gameObject();
     EXPECT_EQ(copy.transform().GetSiblingIndex(), 0);
-    EXPECT_EQ(copy.transform().GetChild(0)->sizeDelta(), (Vector2{40, 30}));
+    const GameObject& copiedLabel = copy.transform().GetChild(0)->gameObject();
+    EXPECT_EQ(copiedLabel.transform().sizeDelta(), (Vector2{40, 30}));
+    ASSERT_TRUE(copiedLabel.GetComponent<Engine::UI::Text>());
+    EXPECT_EQ(copiedLabel.GetComponent<Engine::UI::Text>()->text(), "Sailing");
     const auto expectOver = [&] {
         const auto drawn = RectTransformUtility::ScreenRect(copy.transform());
         const auto under = RectTransformUtility::ScreenRect(target.transform());
