@@ -30,7 +30,6 @@ void FUETargetController::Lightup(const std::vector<Engine::GameObject*>& target
     Active = true;
     DestroyClones();
     for (Engine::GameObject* target : targets) {
-        _targets.emplace_back(target);
         if (!target || !_root) {
             _targetsClones.emplace_back(nullptr);
             continue;
@@ -101,7 +100,6 @@ void FUETargetController::DestroyClones() {
     for (const Engine::Ref<FUE_OLD::FUETarget>& lit : _targetsClones)
         if (lit) Engine::Destroy(lit->gameObject());
     _targetsClones.clear();
-    _targets.clear();
 }
 
 bool FUETargetController::Busy() const {

@@ -69,7 +69,6 @@ private:
     void DestroyClones();
 
     std::vector<Engine::Ref<FUE_OLD::FUETarget>> _targetsClones;
-    std::vector<Engine::Ref<Engine::GameObject>> _targets;
     // Each removes the press callback from one target.
     std::vector<std::function<void()>> _pressSubscriptions;
 };
