@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "engine/Log.h"
 #include "engine/tween/TweenAnimation.h"
 #include "tutorial/legacy/FUEOverlay.h"
@@ -18,8 +20,9 @@ std::unique_ptr<Engine::Component> FUEPointer::Clone() const {
 
 void FUEPointer::PointTo(Engine::GameObject& target, float fadeDuration) {
     const Engine::Vector3 at = target.transform().position();
-    Engine::Debug::Log("FUE pointer to (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " +
-                       std::to_string(at.z) + ")");
+    char place[64];
+    std::snprintf(place, sizeof place, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+    Engine::Debug::Log("FUE pointer to " + target.name() + " at " + place);
     FUE::FollowTarget(gameObject(), target);
     Stop();
     Busy = true;
