@@ -577,7 +577,7 @@ Routine TourGuide::Walk() {
         // The currencies' counts and every counter's label, the closed windows' texts left out.
         for (const UI::Text* text : hud->gameObject().GetComponentsInChildren<UI::Text>())
             if (!text->gameObject().GetComponentInParent<UIBaseWindow>() && Shown(text->gameObject()) &&
-                (text->GetComponent<PopupTemplates::LocalizedLabel>() ||
+                (text->GetComponent<LocalizedLabel>() ||
                  (text->gameObject().name() == "Count" &&
                   text->gameObject().GetComponentInParent<UICurrencyController>())))
                 shot.texts.push_back(TextPart(*text));

@@ -77,7 +77,7 @@ void BuildingInteract::OnPress(Engine::PointerEventData& e, float pressDuration)
         if (UIGameController::HasInstance())
             UIGameController::Instance()->OpenCustomizeBuildingWindow(
                 targetBuilding.Get(), [](PopupCallbackParameters) {}, false);
-        if (OnPressComplete) OnPressComplete();
+        OnPressComplete.Raise();
     } else if (pressDuration > kArrowAfter) {
         icons->ShowPressArrow(*this);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/audio/AudioManager.h"
+#include "engine/Event.h"
 #include "engine/JsonRecord.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -43,7 +44,7 @@ public:
     void PlayUISound();
 
     // Run after a long press has opened the customisation window.
-    std::function<void()> OnPressComplete;
+    Engine::Event<> OnPressComplete;
     // Run when the falling appearance ends; the building sets it when it switches skins.
     std::function<void()> OnCompleteAnimation;
     Engine::Ref<BuildingGameObject> targetBuilding;

@@ -149,16 +149,7 @@ void IslandScene::SetCutSceneRunning(bool running) {
 
 std::function<void()> IslandScene::SubscribeToPress(Engine::GameObject& object,
                                                     std::function<void()> onPress) {
-    if (auto* building = object.GetComponent<BuildingInteract>()) {
-        std::function<void()> own = building->OnPressComplete;
-        building->OnPressComplete = [own, onPress = std::move(onPress)] {
-            if (own) own();
-            onPress();
-        };
-        return [building = Engine::Ref<BuildingInteract>(building), own] {
-            if (building) building->OnPressComplete = own;
-        };
-    }
+    if (object.GetComponent<BuildingInteract>()) return SubscribeToPressComplete(object, std::move(onPress));
     if (auto* character = object.GetComponent<CharacterInteract>()) {
         const Engine::Subscription id = character->OnCharacterClick.Subscribe(std::move(onPress));
         return [character = Engine::Ref<CharacterInteract>(character), id] {
@@ -166,6 +157,16 @@ std::function<void()> IslandScene::SubscribeToPress(Engine::GameObject& object,
         };
     }
     return {};
+}
+
+std::function<void()> IslandScene::SubscribeToPressComplete(Engine::GameObject& object,
+                                                            std::function<void()> onPress) {
+    auto* building = object.GetComponent<BuildingInteract>();
+    if (!building) return {};
+    const Engine::Subscription id = building->OnPressComplete.Subscribe(std::move(onPress));
+    return [building = Engine::Ref<BuildingInteract>(building), id] {
+        if (building) building->OnPressComplete.Unsubscribe(id);
+    };
 }
 
 void IslandScene::StopSiegeArrow() {

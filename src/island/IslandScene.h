@@ -31,6 +31,8 @@ public:
     void SetCutSceneRunning(bool running) override;
     std::function<void()> SubscribeToPress(Engine::GameObject& object,
                                            std::function<void()> onPress) override;
+    std::function<void()> SubscribeToPressComplete(Engine::GameObject& object,
+                                                   std::function<void()> onPress) override;
     void StopSiegeArrow() override;
     void OfferMoreLives(std::function<void()> accepted) override;
     void OnStartBubbleLevel() override;

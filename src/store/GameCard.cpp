@@ -72,7 +72,7 @@ void GameCard::Register() {
             PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(root, "Name", {}), kFont);
         PopupTemplates::Place(name->transform(), {kBannerShare, 0.5f}, {1, 1}, {kPadding, 0},
                               {-kPadding, -kPadding});
-        card->gameName = name->GetComponent<PopupTemplates::LocalizedLabel>();
+        card->gameName = name->GetComponent<LocalizedLabel>();
         Engine::UI::Text* label =
             PopupTemplates::Style(*PopupTemplates::AddLocalizedLabel(root, "Label", "GameCard.Play"), kFont);
         PopupTemplates::Place(label->transform(), {kBannerShare, 0}, {1, 0.5f}, {kPadding, kPadding},

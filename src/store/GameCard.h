@@ -31,7 +31,7 @@ public:
     GameClickHandler& OnGameButtonWasClicked() { return onGameButtonWasClicked_; }
 
     Engine::Ref<Engine::UI::Image> image;
-    Engine::Ref<PopupTemplates::LocalizedLabel> gameName;
+    Engine::Ref<LocalizedLabel> gameName;
     std::string gameID;
     std::string bundleId;
     std::string linkToGooglePlay;

@@ -36,7 +36,7 @@ void UIChapterCompletedRewardPopup::BuildTemplate(Engine::GameObject& root,
                                                   UIChapterCompletedRewardPopup& popup) {
     UICoinsRewardPopup::BuildTemplate(root, popup);
     if (auto* panel = root.GetComponent<Engine::UI::Image>()) panel->SetSprite(kWindowName);
-    for (auto* label : root.GetComponentsInChildren<PopupTemplates::LocalizedLabel>(true))
+    for (auto* label : root.GetComponentsInChildren<LocalizedLabel>(true))
         if (label->key == "CoinsRewardPopup.Title") {
             label->key = "ChapterRewardPopup.Title";
             label->OnLanguageSwitch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,31 @@ public:
     static constexpr const char* kBubbleSprite = "FueBubble_";
     // Registers the templates (once per run) and gives their names.
     static std::vector<std::string> Register();
+
+    // An illustration's flat piece between two anchor points of its parent's rect.
+    static Engine::GameObject& Piece(Engine::GameObject& parent, const std::string& name,
+                                     const std::string& sprite, Engine::Color color,
+                                     Engine::Vector2 anchorMin, Engine::Vector2 anchorMax);
+    // A bubble of the given colour whose centre is at the anchor point, sized to the rect's width; `aspect`
+    // is the rect's width over its height.
+    static Engine::GameObject& Bubble(Engine::GameObject& parent, const std::string& name, int color,
+                                      Engine::Vector2 centre, float aspect);
 };
 
-// Moves a shot along its path, from corner to corner, as the clip on the object plays: the path's points
-// are anchors of the illustration's rect.
+// Moves a shot along its path, from corner to corner, as the clip on the object plays, or, on an object
+// with an animator, while the animator plays `state`: the path's points are anchors of the illustration's
+// rect.
 class IllustrationShot : public Engine::Component {
 public:
     void LateUpdate() override;
 
     std::vector<Engine::Vector2> path;
     Engine::Ref<Engine::GameObject> shot;
+    std::string state;
+
+private:
+    // How far the playing clip or state is through its cycle, 0 to 1; none while neither plays.
+    std::optional<float> Progress() const;
 };
 
 }  // namespace FUE

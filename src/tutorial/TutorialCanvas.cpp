@@ -17,6 +17,7 @@
 #include "tutorial/FUEIllustrations.h"
 #include "tutorial/FUESystem.h"
 #include "tutorial/GameMenuManagerImpl.h"
+#include "tutorial/OverlayPieces.h"
 #include "tutorial/TargetFinderByPath.h"
 #include "tutorial/TutorialParts.h"
 #include "tutorial/TutorialStorage.h"
@@ -45,17 +46,6 @@ constexpr float kCenterMax = 0.75f;
 
 using Engine::GameObject;
 using Engine::Vector2;
-
-GameObject& Part(const std::string& name, GameObject& parent, Vector2 anchorMin = {0, 0},
-                 Vector2 anchorMax = {1, 1}, Vector2 size = {0, 0}) {
-    GameObject* part = GameObject::Create(name, &parent.transform());
-    Engine::Transform& t = part->transform();
-    t.SetAnchorMin(anchorMin);
-    t.SetAnchorMax(anchorMax);
-    t.SetSizeDelta(size);
-    t.SetAnchoredPosition({0, 0});
-    return *part;
-}
 
 Engine::UI::Image& Panel(GameObject& object, const std::string& sprite, Engine::Color color) {
     auto* image = object.AddComponent<Engine::UI::Image>();

@@ -2,9 +2,11 @@
 
 #include "core/modules/SceneSlots.h"
 #include "tutorial/TutorialCanvas.h"
+#include "tutorial/legacy/FUECanvasTemplates.h"
 
 void TutorialModule::RegisterServices(ServiceRegistry&) {
     FUE::TutorialCanvas::RegisterTemplate();
+    FUE::FUECanvasTemplates::Register();
 }
 
 void TutorialModule::BuildScenePart(SceneSlots& slots) {

@@ -5,11 +5,11 @@
 #include "engine/Screen.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tutorial/OverlayPieces.h"
 #include "tutorial/TutorialData.h"
 #include "tutorial/UIPointerController.h"
 
@@ -121,17 +121,7 @@ void FUETarget::LateUpdate() {
 void FUETarget::ClickOnTarget() {
     // The target's click may end the tutorial and destroy this highlight.
     const Core::Action action = _clickOnTarget ? _targetAction : nullptr;
-    if (GameObject* target = _originalTarget.Get()) {
-        if (auto* button = target->GetComponent<Engine::UI::Button>()) {
-            button->onClick().Raise();
-        } else if (auto* handler = target->GetComponent<Engine::IPointerClickHandler>()) {
-            Engine::PointerEventData tap;
-            tap.pointerPress = target;
-            handler->OnPointerClick(tap);
-        } else if (auto* child = target->GetComponentInChildren<Engine::UI::Button>()) {
-            child->onClick().Raise();
-        }
-    }
+    if (GameObject* target = _originalTarget.Get()) PassTapTo(*target);
     if (action) action();
 }
 

@@ -167,18 +167,9 @@ Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name) {
     return Engine::GameObject::Create(name, &root.transform())->AddComponent<Engine::UI::Text>();
 }
 
-void LocalizedLabel::OnLanguageSwitch() {
-    if (auto* text = GetComponent<Engine::UI::Text>()) text->SetText(Language::Get(key, sheet));
-}
-
 Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name, const std::string& key,
                                     const std::string& sheet) {
-    Engine::UI::Text* label = AddLabel(root, name);
-    auto* localized = label->gameObject().AddComponent<LocalizedLabel>();
-    localized->key = key;
-    localized->sheet = sheet;
-    label->SetText(Language::Get(key, sheet));
-    return label;
+    return &LocalizedLabel::Add(*Engine::GameObject::Create(name, &root.transform()), key, sheet);
 }
 
 Engine::UI::Button* AddButton(Engine::GameObject& root, UIBaseWindow& window, const std::string& name,

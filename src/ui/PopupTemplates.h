@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/localization/ILocalize.h"
+#include "core/localization/LocalizedLabel.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
@@ -24,17 +24,6 @@ inline constexpr Engine::Vector2 kReferenceResolution{1080, 1920};
 void Dress(Engine::GameObject& root, UIBaseWindow& window, const std::string& nameID);
 // A text label on a new child object.
 Engine::UI::Text* AddLabel(Engine::GameObject& root, const std::string& name);
-// A text of a language sheet on its label, set again after every language switch.
-class LocalizedLabel : public Engine::Component, public ILocalize {
-public:
-    std::string key;
-    std::string sheet = "UI";
-    void OnLanguageSwitch() override;
-
-    std::unique_ptr<Engine::Component> Clone() const override {
-        return std::unique_ptr<Engine::Component>(new LocalizedLabel(*this));
-    }
-};
 // A label on a new child object showing the text of `key` (of that sheet) in the player's language.
 Engine::UI::Text* AddLocalizedLabel(Engine::GameObject& root, const std::string& name, const std::string& key,
                                     const std::string& sheet = "UI");

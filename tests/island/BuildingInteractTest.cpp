@@ -141,7 +141,7 @@ protected:
 
 TEST_F(BuildingTouchTest, AHeldBuildingShowsTheArrowAfterAQuarterSecondAndOpensItsWindowAfter135) {
     int completed = 0;
-    part->OnPressComplete = [&completed] { ++completed; };
+    part->OnPressComplete.Subscribe([&completed] { ++completed; });
     Hold(0.2f);
     EXPECT_TRUE(Frozen()) << "the camera holds from the first report";
     EXPECT_FALSE(Arrow());

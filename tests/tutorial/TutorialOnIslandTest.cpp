@@ -96,9 +96,7 @@ TEST_F(TutorialOnIslandTest, TheCameraLocksOnABuildingOrACharacterAndLetsGo) {
     auto* building = Engine::FindObjectOfType<BuildingInteract>();
     auto* character = Engine::FindObjectOfType<CharacterInteract>();
     ASSERT_TRUE(building && character);
-    const std::function<void()> press[] = {[&] {
-                                               if (building->OnPressComplete) building->OnPressComplete();
-                                           },
+    const std::function<void()> press[] = {[&] { building->OnPressComplete.Raise(); },
                                            [&] { character->OnCharacterClick.Raise(); }};
     Engine::Transform* targets[] = {&building->transform(), &character->transform()};
     for (int i = 0; i < 2; ++i) {

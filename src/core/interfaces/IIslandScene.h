@@ -61,6 +61,10 @@ public:
     // the call returned removes it. Empty for any other object.
     virtual std::function<void()> SubscribeToPress(Engine::GameObject& object,
                                                    std::function<void()> onPress) = 0;
+    // Runs `onPress` when a long press on the object's building completes; the call returned removes it.
+    // Empty for any other object: a character raises no press-complete event.
+    virtual std::function<void()> SubscribeToPressComplete(Engine::GameObject& object,
+                                                           std::function<void()> onPress) = 0;
     // The siege's early-game arrow stops checking whether to show.
     virtual void StopSiegeArrow() = 0;
     // The more-lives popup; `accepted` runs when the player accepts.

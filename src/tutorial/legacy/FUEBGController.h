@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 namespace FUE {
@@ -20,6 +21,11 @@ public:
     float _maxAlphaValue = 0.75f;
 
 private:
+    // The first use: the image hidden and letting touches through.
+    void Initialize();
+    void Switch(bool show);
+
+    Engine::Tween _fade;
     bool _bgIsActive = false;
     bool _initialized = false;
 };

@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 
 namespace FUE_OLD {
@@ -22,6 +24,12 @@ public:
     Engine::Vector3 _closedSize{0, 0, 1};
     Engine::Vector3 _openSize{1, 1, 1};
     bool Busy = false;
+
+private:
+    // Scales the box open or closed; a closed popup is hidden once there.
+    void Animate(bool open);
+
+    Engine::Tween _scale;
 };
 
 }  // namespace FUE_OLD
@@ -41,6 +49,9 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> _tutorials;
     Engine::Ref<Engine::GameObject> _playBtn;
     float _timerBeforePlayBtn = 2;
+
+private:
+    Engine::Routine ShowPlayButton(float delay);
 };
 
 // Shows one of the two popups at a height of the screen and hides the one shown last.
@@ -58,6 +69,9 @@ public:
     bool Active = false;
 
 private:
+    // Makes the popup the active one with its pivot at that height; false without it.
+    bool Show(FUE_OLD::FUEPopup* popup, float bottomMargin);
+
     Engine::Ref<FUE_OLD::FUEPopup> _activePopup;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/tween/Tween.h"
 
 namespace FUE_OLD {
 
@@ -18,12 +19,22 @@ public:
     void Lightdown(float fadeDuration, std::function<void()> onCompleteCallback);
     void OnClick();
     Engine::GameObject* Target() const { return _originalTarget.Get(); }
+    // Takes the size the target is drawn at, while it is an interface object.
+    void FollowSize();
 
     bool Busy = false;
 
+protected:
+    // Drops the tween animations the copy took over from the target.
+    void Awake() override;
+
 private:
+    void LateUpdate() override;
+    void Stop();
+
     std::function<void()> _onClickCallback;
     Engine::Ref<Engine::GameObject> _originalTarget;
+    std::vector<Engine::Tween> _tweens;
 };
 
 }  // namespace FUE_OLD
@@ -48,6 +59,18 @@ public:
     Engine::Ref<Engine::GameObject> _root;
     float _fadeDuration = 0.3f;
     bool Active = false;
+
+private:
+    void LateUpdate() override;
+    // Sized and placed over its target.
+    void Follow(FUE_OLD::FUETarget& lit);
+    // A copy has finished its fade-out.
+    void TidyUp(const FUE_OLD::FUETarget* finished);
+    void DestroyClones();
+
+    std::vector<Engine::Ref<FUE_OLD::FUETarget>> _targetsClones;
+    // Each removes the press callback from one target.
+    std::vector<std::function<void()>> _pressSubscriptions;
 };
 
 // A component kept for the legacy sprite targets; it only remembers its target.
