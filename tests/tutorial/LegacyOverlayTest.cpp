@@ -27,6 +27,7 @@
 #include "tutorial/legacy/FUEPointerController.h"
 #include "tutorial/legacy/FUEPopupController.h"
 #include "tutorial/legacy/FUETargetController.h"
+#include "tutorial/legacy/editor/FUEEditorManager.h"
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -83,7 +84,7 @@ protected:
     int targetClicks = 0;
 };
 
-TEST_F(LegacyOverlayTest, BothTemplatesCarryTheEngineWithItsPartsAndTheEditorsPlace) {
+TEST_F(LegacyOverlayTest, BothTemplatesCarryTheEngineWithItsPartsAndTheEditor) {
     for (const char* path :
          {FUE::FUEParams::META_FUE_PREFAB_RESOURCES_PATH, FUE::FUEParams::CORE_FUE_PREFAB_RESOURCES_PATH}) {
         SCOPED_TRACE(path);
@@ -98,8 +99,8 @@ TEST_F(LegacyOverlayTest, BothTemplatesCarryTheEngineWithItsPartsAndTheEditorsPl
         ASSERT_GT(made->transform().childCount(), 1);
         const GameObject& editor = made->transform().GetChild(1)->gameObject();
         EXPECT_EQ(editor.name(), "FUEEditor");
-        EXPECT_EQ(editor.transform().childCount(), 0);
-        EXPECT_TRUE(editor.components().empty());
+        EXPECT_TRUE(editor.GetComponent<FUE_OLD::FUEEditor::FUEEditorManager>());
+        EXPECT_FALSE(editor.activeSelf());
         EXPECT_GT(made->GetComponent<Engine::UI::Canvas>()->sortingOrder(),
                   FUE::TutorialCanvas::kSortingOrder);
     }

@@ -438,7 +438,7 @@ TEST_F(LegacyTutorialEditorInLevelTest, TheOpenPanelPausesTheLevel) {
     editor.CloseFUEEditor();
     EXPECT_TRUE(TestSupport::StepUntil(ready, 60, kStep));
     // Closing again lets nothing go that the panel did not hold, such as a tutorial step's pause.
-    core->Service<ILevelScene>()->PauseForTutorial(true);
+    core->Service<ILevelScene>()->PauseForTutorial(true, true);
     editor.CloseFUEEditor();
     TestSupport::Step(kStep, 3);
     EXPECT_FALSE(ready());

@@ -521,8 +521,7 @@ TEST_F(LegacyTutorialEngineTest, APressStepEndsByThePressOnItsBuilding) {
     WriteTutorial("press", {Step("MetaScene", "Press", R"("targetPaths": ["Island/House"])")});
     Engine().StartFUE("press", done);
     Frames(1);
-    ASSERT_TRUE(building->OnPressComplete);
-    building->OnPressComplete();
+    building->OnPressComplete.Raise();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(progress->fueProgress, "press.");
 }

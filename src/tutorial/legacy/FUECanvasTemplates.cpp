@@ -19,6 +19,7 @@
 #include "tutorial/legacy/FUEPointerController.h"
 #include "tutorial/legacy/FUEPopupController.h"
 #include "tutorial/legacy/FUETargetController.h"
+#include "tutorial/legacy/editor/EditorTemplates.h"
 
 namespace FUE {
 
@@ -164,7 +165,8 @@ void Assemble(GameObject& canvas) {
     background->_fadeDuration = kFadeSeconds;
     background->_minAlphaValue = 0;
     background->_maxAlphaValue = kDimAlpha;
-    GameObject::Create(FUECanvasTemplates::kEditorName, &canvas.transform());
+    FUE_OLD::FUEEditor::BuildFUEEditor(
+        *GameObject::Create(FUECanvasTemplates::kEditorName, &canvas.transform()));
 
     auto* targets = canvas.AddComponent<FUETargetController>();
     targets->_root = &Part("Targets", canvas);

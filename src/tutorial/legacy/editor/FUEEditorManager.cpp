@@ -26,7 +26,7 @@ ILevelScene* RunningLevel() {
 
 void FUEEditorManager::OpenFUEEditor() {
     if (ILevelScene* level = RunningLevel(); level && !_pausedLevel) {
-        level->PauseForTutorial(true);
+        level->PauseForTutorial(true, true);
         _pausedLevel = true;
     }
     gameObject().SetActive(true);
@@ -38,7 +38,7 @@ void FUEEditorManager::CloseFUEEditor() {
     gameObject().SetActive(false);
     if (!_pausedLevel) return;
     _pausedLevel = false;
-    if (ILevelScene* level = RunningLevel()) level->PauseForTutorial(false);
+    if (ILevelScene* level = RunningLevel()) level->PauseForTutorial(false, true);
 }
 
 void FUEEditorManager::LoadTutorials() {
