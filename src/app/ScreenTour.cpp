@@ -148,6 +148,10 @@
 #include "tutorial/FUESystem.h"
 #include "tutorial/TutorialCanvas.h"
 #include "tutorial/UIPopupController.h"
+#include "tutorial/legacy/FUEManager.h"
+#include "tutorial/legacy/FUEPointerController.h"
+#include "tutorial/legacy/FUEPopupController.h"
+#include "tutorial/legacy/FUETargetController.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -336,6 +340,7 @@ private:
     Routine MoreGamesCards();
     Routine JournalTabs();
     Routine TutorialInTheJournal();
+    Routine LegacyTutorials();
     Routine ShopAndVideoCard();
     Routine SouvenirsList();
     Routine DrakkarAtItsQuay();
@@ -591,6 +596,7 @@ Routine TourGuide::Walk() {
     co_await MoreGamesCards();
     co_await JournalTabs();
     co_await TutorialInTheJournal();
+    co_await LegacyTutorials();
     co_await ShopAndVideoCard();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
@@ -1002,6 +1008,48 @@ Routine TourGuide::TutorialInTheJournal() {
     }
     co_await Until([] { return !FUE::TutorialCanvas::Shown(); }, "the journal tutorial's end");
     co_await CloseAll();
+}
+
+// The legacy tutorials as the tutorial console starts them: the journal tour's lit, pulsing Sailing tab with
+// its arrow over the dimmed world, then the level aim's popup with its illustration and play button.
+Routine TourGuide::LegacyTutorials() {
+    co_await CloseAll();
+    const Ref<FUE_OLD::FUEManager> engine(&FUE_OLD::FUEManager::Instance());
+    // The step's pieces have come in: nothing of the overlay is busy.
+    const auto settled = [engine](const char* key, int step) {
+        return engine && engine->IsFUEActive() && engine->Key() == key &&
+               engine->CurrentStepNumber() == step && !engine->_targetController->Busy() &&
+               !engine->_pointerController->Busy() && !engine->_popupController->Busy();
+    };
+    engine->StartFUE("journal_tour", {});
+    const std::function<bool()> lit = [engine, settled] {
+        return settled("journal_tour", 1) && engine->_targetController->Active &&
+               engine->_popupController->Active;
+    };
+    co_await Until(lit, "the journal tour's lit tab");
+    {
+        Shot shot;
+        shot.caption = "a legacy tutorial's step: the journal's Sailing tab lit and pulsing, with its arrow";
+        co_await Capture("legacy-tutorial-step", std::move(shot));
+    }
+    const std::function<bool()> ended = [engine] { return engine && !engine->IsFUEActive(); };
+    co_await Until(ended, "the journal tour's end");
+    co_await CloseAll();
+    engine->StartFUE("level_aim", {});
+    const std::function<bool()> play = [engine, settled] {
+        const Engine::GameObject* button =
+            engine ? engine->_popupController->_visualPopup->_playBtn.Get() : nullptr;
+        return settled("level_aim", 0) && engine->_popupController->Active && button &&
+               button->activeInHierarchy();
+    };
+    co_await Until(play, "the level aim's play button");
+    {
+        Shot shot;
+        shot.caption = "a legacy tutorial's illustrated popup with its play button";
+        co_await Capture("legacy-visual-popup", std::move(shot));
+    }
+    co_await Tap(*engine->_popupController->_visualPopup->_playBtn);
+    co_await Until(ended, "the level aim's end");
 }
 
 // The journal's shop with the catalogue unlocked and an item of each subtab owned, first its buildings, then

@@ -161,6 +161,8 @@ void UIJournal_EnchancementTab::SwitchSubTab(JournalTabBase* subtab) {
     subtab->OpenTab();
     for (const Engine::Ref<JournalTabBase>& other : _subTabs)
         if (other && other.Get() != subtab) other->CloseTab();
+    Engine::Debug::Log(std::string("[x] UIJournal_EnchancementTab >> subtab ") +
+                       (subtab == SailingSubtab() ? "Sailing" : "Market") + " shown");
 }
 
 void UIJournal_EnchancementTab::UpdateNotifications() {
