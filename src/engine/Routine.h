@@ -121,8 +121,8 @@ inline detail::WaitAwaiter NextFrame() {
 inline detail::WaitAwaiter EndOfFrame() {
     return {detail::WaitKind::EndOfFrame, 0, {}};
 }
-// Resumes once a frame's fixed (physics) steps have run: this frame's while they are yet to end, else those of
-// the next frame that runs any.
+// Resumes once a frame's fixed (physics) steps have run: this frame's while they are yet to end, else those
+// of the next frame that runs any.
 inline detail::WaitAwaiter WaitForFixedUpdate() {
     return {detail::WaitKind::FixedUpdate, 0, {}};
 }

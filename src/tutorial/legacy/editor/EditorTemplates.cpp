@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tutorial/OverlayPieces.h"
 #include "tutorial/legacy/editor/FUEConsole.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
 #include "tutorial/legacy/editor/StepElement.h"
@@ -65,14 +66,10 @@ protected:
 // A child placed between the fractions of its parent's rect, its corners moved by the offsets.
 GameObject& Part(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                  Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
-    GameObject* part = GameObject::Create(name, &parent.transform());
-    Engine::Transform& t = part->transform();
-    t.SetAnchorMin(anchorMin);
-    t.SetAnchorMax(anchorMax);
-    t.SetPivot({0.5f, 0.5f});
-    t.SetSizeDelta({offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y});
-    t.SetAnchoredPosition({(offsetMin.x + offsetMax.x) / 2, (offsetMin.y + offsetMax.y) / 2});
-    return *part;
+    GameObject& part =
+        FUE::Part(name, parent, anchorMin, anchorMax, {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y});
+    part.transform().SetAnchoredPosition({(offsetMin.x + offsetMax.x) / 2, (offsetMin.y + offsetMax.y) / 2});
+    return part;
 }
 
 // A child of a fixed size, for a stacked list.
