@@ -152,6 +152,9 @@
 #include "tutorial/legacy/FUEPointerController.h"
 #include "tutorial/legacy/FUEPopupController.h"
 #include "tutorial/legacy/FUETargetController.h"
+#include "tutorial/legacy/editor/FUEConsole.h"
+#include "tutorial/legacy/editor/FUEEditorManager.h"
+#include "tutorial/legacy/editor/TutorialElement.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -341,6 +344,7 @@ private:
     Routine JournalTabs();
     Routine TutorialInTheJournal();
     Routine LegacyTutorials();
+    Routine LegacyTutorialEditor();
     Routine ShopAndVideoCard();
     Routine SouvenirsList();
     Routine DrakkarAtItsQuay();
@@ -597,6 +601,7 @@ Routine TourGuide::Walk() {
     co_await JournalTabs();
     co_await TutorialInTheJournal();
     co_await LegacyTutorials();
+    co_await LegacyTutorialEditor();
     co_await ShopAndVideoCard();
     co_await DrakkarAtItsQuay();
     co_await SailingFaces();
@@ -1050,6 +1055,45 @@ Routine TourGuide::LegacyTutorials() {
     }
     co_await Tap(*engine->_popupController->_visualPopup->_playBtn);
     co_await Until(ended, "the level aim's end");
+}
+
+// The authors' console with a key typed, then its editor over a tutorial of two steps made there, searched
+// by a part of its key so that the create panel shows beside its row. The tour's data folder holds the file.
+Routine TourGuide::LegacyTutorialEditor() {
+    co_await CloseAll();
+    FUEConsole& console = FUEConsole::Open();
+    console._consoleInput->SetText("tour");
+    co_await WaitForSeconds(0.3);
+    {
+        Shot shot;
+        shot.caption = "the legacy tutorials' console: a key, start and the editor";
+        co_await Capture("legacy-console", std::move(shot));
+    }
+    console.OpenFUEEditor();
+    auto* editor = FUE_OLD::FUEManager::Instance()
+                       .transform()
+                       .GetChild(1)
+                       ->gameObject()
+                       .GetComponent<FUE_OLD::FUEEditor::FUEEditorManager>();
+    editor->_searchInput->SetText("tour");
+    editor->AddNewTutorial();
+    for (const Ref<FUE_OLD::FUEEditor::TutorialElement>& row : editor->_tutorialsList)
+        if (row && row->TutorialKey() == "tour") {
+            row->AddStep();
+            row->AddStep();
+        }
+    editor->_searchInput->SetText("to");
+    editor->Search();
+    co_await WaitForSeconds(0.3);
+    {
+        Shot shot;
+        shot.caption =
+            "the legacy tutorial editor: a row of two steps found by a part of its key, and the "
+            "panel that creates a tutorial of the typed key";
+        co_await Capture("legacy-editor", std::move(shot));
+    }
+    editor->CloseFUEEditor();
+    console.Close();
 }
 
 // The journal's shop with the catalogue unlocked and an item of each subtab owned, first its buildings, then

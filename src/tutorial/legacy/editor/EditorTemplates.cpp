@@ -241,7 +241,7 @@ FUEConsole& BuildFUEConsole(Engine::GameObject& root) {
     root.AddComponent<Engine::UI::GraphicRaycaster>();
     auto* console = root.AddComponent<FUEConsole>();
 
-    Engine::GameObject& panel = Part(root, "Console", {0, 1}, {1, 1}, {20, -330}, {-20, -20});
+    Engine::GameObject& panel = Part(root, "Console", {0, 0}, {1, 0}, {20, 20}, {-20, 330});
     Panel(panel, kPanelColor, true);
     Label(Part(panel, "Title", {0, 1}, {1, 1}, {0, -90}, {0, -10}), "Text", "Legacy tutorials", kTitleFont,
           kLight);

@@ -14,5 +14,6 @@ FUEEditorManager& BuildFUEEditor(Engine::GameObject& panel);
 
 class FUEConsole;
 
-// The console on a canvas of its own: the key field and the start, stop, skip, editor and close buttons.
+// The console on a canvas of its own along the bottom of the screen, clear of the editor's search field: the
+// key field and the start, stop, skip, editor and close buttons.
 FUEConsole& BuildFUEConsole(Engine::GameObject& root);
