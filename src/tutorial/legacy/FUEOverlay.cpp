@@ -1,7 +1,11 @@
 #include "tutorial/legacy/FUEOverlay.h"
 
+#include <algorithm>
+
 #include "core/helpers/GameObjectExtensions.h"
 #include "engine/Camera.h"
+#include "engine/Templates.h"
+#include "engine/ui/Text.h"
 
 namespace FUE {
 
@@ -13,7 +17,23 @@ Engine::Routine WaitThen(float seconds, bool& busy, std::function<void()> then) 
     if (then) then();
 }
 
+void KeepLabels(const Engine::GameObject& original, Engine::GameObject& copy) {
+    if (const auto* label = original.GetComponent<Engine::UI::Text>();
+        label && !copy.GetComponent<Engine::UI::Text>())
+        copy.AddComponent<Engine::UI::Text>(*label);
+    const int children = std::min(original.transform().childCount(), copy.transform().childCount());
+    for (int c = 0; c < children; ++c)
+        KeepLabels(original.transform().GetChild(c)->gameObject(),
+                   copy.transform().GetChild(c)->gameObject());
+}
+
 }  // namespace
+
+Engine::GameObject& CopyWithLabels(Engine::GameObject& target, Engine::Transform& parent) {
+    Engine::GameObject* copy = Engine::Instantiate(target, &parent, true);
+    KeepLabels(target, *copy);
+    return *copy;
+}
 
 void FollowTarget(Engine::GameObject& follower, const Engine::GameObject& target) {
     if (target.transform().IsRect()) {

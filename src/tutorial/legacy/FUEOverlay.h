@@ -12,6 +12,10 @@ namespace FUE {
 
 // Moves an interface object of the overlay so that it is drawn centred on the target: on the middle of its
 // rect for an interface object, else on its place through the main camera (nothing without one).
+// A copy of the target under the parent, keeping its world placement, with the labels that the engine's
+// copy leaves out.
+Engine::GameObject& CopyWithLabels(Engine::GameObject& target, Engine::Transform& parent);
+
 void FollowTarget(Engine::GameObject& follower, const Engine::GameObject& target);
 
 void SetAlpha(Engine::UI::Graphic& graphic, float alpha);

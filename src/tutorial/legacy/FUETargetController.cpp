@@ -4,26 +4,9 @@
 
 #include "core/Core.h"
 #include "core/interfaces/IIslandScene.h"
-#include "engine/Templates.h"
-#include "engine/ui/Text.h"
 #include "tutorial/legacy/FUEOverlay.h"
 
 namespace FUE {
-
-namespace {
-
-// The engine's copy leaves the labels out: the lit copy shows them as the target does.
-void KeepLabels(const Engine::GameObject& original, Engine::GameObject& copy) {
-    if (const auto* label = original.GetComponent<Engine::UI::Text>();
-        label && !copy.GetComponent<Engine::UI::Text>())
-        copy.AddComponent<Engine::UI::Text>(*label);
-    const int children = std::min(original.transform().childCount(), copy.transform().childCount());
-    for (int c = 0; c < children; ++c)
-        KeepLabels(original.transform().GetChild(c)->gameObject(),
-                   copy.transform().GetChild(c)->gameObject());
-}
-
-}  // namespace
 
 void FUETargetController::Lightup(const std::vector<Engine::GameObject*>& targets, bool pulse,
                                   std::function<void()> onClickCallback) {
@@ -34,9 +17,8 @@ void FUETargetController::Lightup(const std::vector<Engine::GameObject*>& target
             _targetsClones.emplace_back(nullptr);
             continue;
         }
-        Engine::GameObject* copy = Engine::Instantiate(*target, &_root->transform(), true);
+        Engine::GameObject* copy = &CopyWithLabels(*target, _root->transform());
         copy->SetActive(true);
-        KeepLabels(*target, *copy);
         auto* lit = copy->AddComponent<FUE_OLD::FUETarget>();
         // Drawn centred on the target whatever its anchors were: its size and place follow every frame.
         Engine::Transform& rect = copy->transform();

@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tutorial/OverlayPieces.h"
+#include "tutorial/legacy/editor/EditorWidgets.h"
 #include "tutorial/legacy/editor/FUEConsole.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
 #include "tutorial/legacy/editor/StepElement.h"
@@ -21,119 +21,15 @@ namespace FUE_OLD::FUEEditor {
 
 namespace {
 
-using Engine::Color;
 using Engine::GameObject;
-using Engine::Vector2;
+using namespace Widgets;
 
 constexpr const char* kRowTemplate = "FUE_OLD/FUEEditor/TutorialElement";
 constexpr const char* kStepTemplate = "FUE_OLD/FUEEditor/StepElement";
-constexpr int kFont = 36;
-constexpr int kTitleFont = 48;
 constexpr float kRowWidth = 1000;
 constexpr float kRowHeight = 620;
 constexpr float kStepWidth = 940;
 constexpr float kStepHeight = 80;
-constexpr float kGap = 12;
-const Color kPanelColor{0.07f, 0.09f, 0.13f, 1};
-const Color kFieldColor{0.92f, 0.93f, 0.95f, 1};
-const Color kButtonColor{0.24f, 0.45f, 0.70f, 1};
-const Color kDeleteColor{0.62f, 0.22f, 0.20f, 1};
-const Color kStepColor{0.23f, 0.29f, 0.40f, 1};
-const Color kLight{1, 1, 1, 1};
-const Color kDark{0.08f, 0.08f, 0.10f, 1};
-
-// Stacks its active children down from its top, kGap apart at their own sizes, and grows to hold them, so
-// that the scroll view over it reaches the last one.
-class StackedList : public Engine::Component {
-protected:
-    void LateUpdate() override {
-        Engine::Transform& self = transform();
-        float top = kGap;
-        for (int i = 0; i < self.childCount(); ++i) {
-            Engine::Transform& child = *self.GetChild(i);
-            if (!child.gameObject().activeSelf()) continue;
-            const Vector2 size = child.sizeDelta();
-            child.SetAnchorMin({0.5f, 1});
-            child.SetAnchorMax({0.5f, 1});
-            child.SetPivot({0.5f, 1});
-            child.SetAnchoredPosition({0, -top});
-            top += size.y + kGap;
-        }
-        if (self.sizeDelta().y != top) self.SetSizeDelta({self.sizeDelta().x, top});
-    }
-};
-
-// A child placed between the fractions of its parent's rect, its corners moved by the offsets.
-GameObject& Part(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                 Vector2 offsetMin = {0, 0}, Vector2 offsetMax = {0, 0}) {
-    GameObject& part =
-        FUE::Part(name, parent, anchorMin, anchorMax, {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y});
-    part.transform().SetAnchoredPosition({(offsetMin.x + offsetMax.x) / 2, (offsetMin.y + offsetMax.y) / 2});
-    return part;
-}
-
-// A child of a fixed size, for a stacked list.
-GameObject& Item(GameObject& parent, const std::string& name, Vector2 size) {
-    GameObject& item = Part(parent, name, {0.5f, 1}, {0.5f, 1});
-    item.transform().SetSizeDelta(size);
-    return item;
-}
-
-Engine::UI::Image& Panel(GameObject& object, Color color, bool takesTaps) {
-    auto* image = object.AddComponent<Engine::UI::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(takesTaps);
-    return *image;
-}
-
-Engine::UI::Text& Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                        Color color, Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleLeft) {
-    GameObject& object = Part(parent, name, {0, 0}, {1, 1}, {16, 0}, {-16, 0});
-    auto* label = object.AddComponent<Engine::UI::Text>();
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetColor(color);
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
-    return *label;
-}
-
-Engine::UI::Button& Button(GameObject& object, const std::string& caption, Color color,
-                           std::function<void()> onClick) {
-    Panel(object, color, true);
-    Label(object, "Label", caption, kFont, kLight, Engine::UI::TextAnchor::MiddleCenter);
-    auto* button = object.AddComponent<Engine::UI::Button>();
-    button->onClick().Subscribe(std::move(onClick));
-    return *button;
-}
-
-Engine::UI::InputField& Field(GameObject& object, const std::string& placeholder) {
-    Panel(object, kFieldColor, true);
-    auto* field = object.AddComponent<Engine::UI::InputField>();
-    field->SetTextComponent(&Label(object, "Text", "", kFont, kDark));
-    Engine::UI::Text& hint = Label(object, "Placeholder", placeholder, kFont, {0.33f, 0.35f, 0.40f, 1});
-    field->SetPlaceholder(&hint);
-    return *field;
-}
-
-// A vertical scroll view filling the object, and the stacked content it scrolls.
-GameObject& ScrollView(GameObject& object, float contentWidth) {
-    auto* scroll = object.AddComponent<Engine::UI::ScrollRect>();
-    scroll->SetHorizontal(false);
-    GameObject& content = Part(object, "Content", {0.5f, 1}, {0.5f, 1});
-    content.transform().SetPivot({0.5f, 1});
-    content.transform().SetSizeDelta({contentWidth, 0});
-    content.AddComponent<StackedList>();
-    scroll->SetContent(&content.transform());
-    return content;
-}
-
-template <class T>
-std::function<void()> Call(T& target, void (T::*action)()) {
-    return [self = Engine::Ref<T>(&target), action] {
-        if (self) (self.Get()->*action)();
-    };
-}
 
 void RegisterStepTemplate() {
     Engine::Templates::Register(kStepTemplate, [](GameObject& root) {
@@ -235,6 +131,7 @@ FUEEditorManager& BuildFUEEditor(GameObject& panel) {
 
 FUEConsole& BuildFUEConsole(Engine::GameObject& root) {
     using namespace FUE_OLD::FUEEditor;
+    using namespace FUE_OLD::FUEEditor::Widgets;
     auto* canvas = root.AddComponent<Engine::UI::Canvas>();
     canvas->SetReferenceResolution({1080, 1920});
     canvas->SetSortingOrder(FUEConsole::kSortingOrder);

@@ -14,6 +14,7 @@
 namespace FUE_OLD::FUEEditor {
 
 class TutorialElement;
+class UIStepMenu;
 
 // One step of a tutorial row. Each property set writes the tutorial's file again through the row's save;
 // loading a step record does not.
@@ -65,9 +66,13 @@ public:
     // An index outside the paths is logged and changes nothing.
     void DeleteTarget(int index);
     void UpdateTargetPath(int index, std::string targetPath);
+    // Opens the editor panel's step menu on this step.
+    void OpenStepMenu();
 
     Engine::Ref<Engine::UI::Text> _stepNumberLabel;
     Engine::Ref<Engine::UI::Button> _insertBtn;
+    // The editor panel's, found when first opened.
+    Engine::Ref<UIStepMenu> _stepMenu;
     int _stepNumber = 0;
     Engine::Ref<TutorialElement> _tutorial;
     std::function<void()> _stepWasChangedAction;
