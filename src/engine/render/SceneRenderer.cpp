@@ -16,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -178,6 +179,8 @@ public:
                 DrawText(*text, alpha);
             else if (auto* slider = dynamic_cast<UI::Slider*>(item.component))
                 DrawSlider(*slider, UI::RectTransformUtility::ScreenRect(t), alpha);
+            else if (auto* dropdown = dynamic_cast<UI::Dropdown*>(item.component))
+                DrawChevron(*dropdown, UI::RectTransformUtility::ScreenRect(t), alpha);
             else if (auto* field = dynamic_cast<UI::InputField*>(item.component); field && field->isFocused())
                 list_.OutlineRect(UI::RectTransformUtility::ScreenRect(t), Faded(kFocus, alpha), 3);
         }
@@ -199,7 +202,8 @@ private:
         else if (dynamic_cast<ParticleSystem*>(&c))
             it->second = Role::Particles;
         else if (dynamic_cast<UI::Image*>(&c) || dynamic_cast<UI::Text*>(&c) ||
-                 dynamic_cast<UI::Slider*>(&c) || dynamic_cast<UI::InputField*>(&c))
+                 dynamic_cast<UI::Slider*>(&c) || dynamic_cast<UI::InputField*>(&c) ||
+                 dynamic_cast<UI::Dropdown*>(&c))
             it->second = Role::Canvas;
         return it->second;
     }
@@ -330,6 +334,17 @@ private:
         list_.FillCircle({x, track.center().y}, knob, Faded(Color::white(), alpha));
     }
 
+    // A drop-down's mark at the right end of its rect, over its background: a "v" of two strokes.
+    void DrawChevron(const UI::Dropdown& dropdown, const Rect& r, float alpha) {
+        const float half = r.height * kChevronHalf;
+        const Vector2 tip{r.xMax() - r.height * 0.5f, r.center().y - half / 2};
+        const float width = std::max(2.0f, r.height * 0.06f);
+        const auto* background = dropdown.GetComponent<UI::Image>();
+        const Color colour = Faded(MarkOn(background ? background->color() : Color::clear()), alpha);
+        list_.Line({tip.x - half, tip.y + half}, tip, width, colour);
+        list_.Line(tip, {tip.x + half, tip.y + half}, width, colour);
+    }
+
     void DrawText(const UI::Text& text, float alpha) {
         if (text.text().empty()) return;
         const Transform& t = text.transform();
@@ -356,6 +371,8 @@ private:
     // A toggle's switch: its height and its most width as shares of the toggle's rect.
     static constexpr float kSwitchHeight = 0.5f;
     static constexpr float kSwitchWidth = 0.25f;
+    // A drop-down's mark: half its width as a share of the drop-down's height.
+    static constexpr float kChevronHalf = 0.2f;
     static constexpr int kMaxDots = 48;
 
     const SceneRenderer& scene_;

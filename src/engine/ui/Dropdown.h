@@ -18,8 +18,9 @@ namespace Engine::UI {
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     const std::vector<std::string>& options() const { return options_; }
+    // Option changes close an open list.
     void AddOptions(const std::vector<std::string>& options);
-    // Empties the options; the value becomes 0.
+    // Empties the options; the value becomes 0, without notification.
     void ClearOptions();
 
     // The chosen option's position; 0 while there are no options.
@@ -53,6 +54,8 @@ protected:
 
 private:
     void Set(int value, bool notify);
+    // Colours the open list's items, the chosen one lighter.
+    void MarkChosen();
 
     std::vector<std::string> options_;
     int value_ = 0;
