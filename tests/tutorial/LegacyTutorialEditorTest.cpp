@@ -7,19 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "LegacyEditorFixture.h"
 #include "bubble/field/FieldController.h"
 #include "core/GameController.h"
 #include "core/interfaces/ILevelScene.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
-#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 #include "support/IslandFixture.h"
-#include "support/TempDir.h"
 #include "tutorial/legacy/TutorialData.h"
 #include "tutorial/legacy/TutorialFolder.h"
-#include "tutorial/legacy/editor/EditorTemplates.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
 #include "tutorial/legacy/editor/StepElement.h"
 #include "tutorial/legacy/editor/TutorialElement.h"
@@ -33,40 +31,8 @@ using FUE_OLD::FUEEditor::TutorialElement;
 
 namespace {
 
-// A tutorial file whose steps carry these popup keys, in order.
-std::string TutorialText(const std::string& key, const std::vector<std::string>& popups,
-                         bool saveImmediately = false) {
-    std::string steps;
-    for (const std::string& popup : popups)
-        steps += (steps.empty() ? "" : ",") + std::string(R"({"popupTextKey":")") + popup +
-                 R"(","stepType":"MetaScene","endCondition":"Wait","waitTime":2})";
-    return R"({"key":")" + key + R"(","saveImmediately":)" + (saveImmediately ? "true" : "false") +
-           R"(,"stepsData":[)" + steps + "]}";
-}
-
-class LegacyTutorialEditorTest : public TestSupport::EngineTest {
+class LegacyTutorialEditorTest : public LegacyEditorFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        data.emplace();
-        std::filesystem::create_directories(TutorialFolder::Path());
-    }
-    void TearDown() override {
-        TutorialFolder::SetPath({});
-        data.reset();
-        EngineTest::TearDown();
-    }
-
-    void WriteFile(const std::string& name, const std::string& text) {
-        std::ofstream(TutorialFolder::Path() / name) << text;
-    }
-    std::optional<std::string> RawText(const std::string& key) {
-        return Engine::Files::ReadText(TutorialFolder::Path() / (key + ".json"));
-    }
-    std::optional<TutorialData> Saved(const std::string& key) {
-        const std::optional<std::string> text = RawText(key);
-        return text ? TutorialData::FromJSON(*text) : std::nullopt;
-    }
     std::vector<std::string> SavedPopups(const std::string& key) {
         std::vector<std::string> popups;
         if (const std::optional<TutorialData> saved = Saved(key))
@@ -74,21 +40,6 @@ protected:
         return popups;
     }
 
-    // The editor panel on the second child of a canvas, opened.
-    FUEEditorManager& OpenEditor() {
-        Engine::GameObject* canvas = Engine::GameObject::Create("FUECanvas");
-        canvas->AddComponent<Engine::UI::Canvas>()->SetReferenceResolution({1080, 1920});
-        Engine::GameObject::Create("Controllers", &canvas->transform());
-        FUEEditorManager& editor = FUE_OLD::FUEEditor::BuildFUEEditor(
-            *Engine::GameObject::Create("FUEEditor", &canvas->transform()));
-        editor.OpenFUEEditor();
-        return editor;
-    }
-    TutorialElement& Row(FUEEditorManager& editor, const std::string& key) {
-        for (const Engine::Ref<TutorialElement>& row : editor._tutorialsList)
-            if (row && row->TutorialKey() == key) return *row;
-        throw std::runtime_error("no row " + key);
-    }
     static std::vector<int> Numbers(const TutorialElement& row) {
         std::vector<int> numbers;
         for (const Engine::Ref<StepElement>& step : row._steps) {
@@ -102,8 +53,6 @@ protected:
         row._keyInput->SetText(key);
         row._keyInput->DeactivateInputField();  // as the Return key ends the edit
     }
-
-    std::optional<TestSupport::TempDir> data;
 };
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -41,6 +43,21 @@ Engine::UI::InputField& Field(Engine::GameObject& object, const std::string& pla
 // A vertical scroll view filling the object, and the content it scrolls: its active children stacked down
 // from its top, kGap apart at their own sizes, the content grown to hold them.
 Engine::GameObject& ScrollView(Engine::GameObject& object, float contentWidth);
+
+// A shown row from the template, last under the content; none (logged, the object gone) when the template
+// makes no T. `what` names the row in the log.
+template <class T>
+T* MakeRow(const std::string& templateName, Engine::GameObject* content, const std::string& what) {
+    Engine::GameObject* object = content ? Engine::Instantiate(templateName, &content->transform()) : nullptr;
+    T* row = object ? object->GetComponent<T>() : nullptr;
+    if (!row) {
+        Engine::Debug::LogError("[FUE_OLD] The " + what + " template " + templateName + " makes no " + what);
+        if (object) Engine::Destroy(*object);
+        return nullptr;
+    }
+    object->SetActive(true);
+    return row;
+}
 
 // The action on the component, while it lives.
 template <class T>

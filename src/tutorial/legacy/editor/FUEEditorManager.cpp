@@ -7,8 +7,8 @@
 #include "core/interfaces/ILevelScene.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Templates.h"
 #include "tutorial/legacy/TutorialFolder.h"
+#include "tutorial/legacy/editor/EditorWidgets.h"
 
 namespace FUE_OLD::FUEEditor {
 
@@ -111,17 +111,9 @@ void FUEEditorManager::CheckSameKeys(const std::string&) {
 }
 
 TutorialElement* FUEEditorManager::AddRow(const std::string& key) {
-    Engine::GameObject* object =
-        _tutorialsContent ? Engine::Instantiate(_tutorialElementTemplate, &_tutorialsContent->transform())
-                          : nullptr;
-    TutorialElement* row = object ? object->GetComponent<TutorialElement>() : nullptr;
-    if (!row) {
-        Engine::Debug::LogError("[FUE_OLD] The tutorial row template " + _tutorialElementTemplate +
-                                " makes no tutorial row");
-        if (object) Engine::Destroy(*object);
-        return nullptr;
-    }
-    object->SetActive(true);
+    TutorialElement* row =
+        Widgets::MakeRow<TutorialElement>(_tutorialElementTemplate, _tutorialsContent.Get(), "tutorial row");
+    if (!row) return nullptr;
     // Listed before its key is set, so that rows of files sharing a key are marked at once.
     _tutorialsList.emplace_back(row);
     row->Init(key, [self = Engine::Ref<FUEEditorManager>(this)](const std::string& changed) {

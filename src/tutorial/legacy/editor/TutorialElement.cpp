@@ -4,8 +4,8 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/Templates.h"
 #include "tutorial/legacy/TutorialFolder.h"
+#include "tutorial/legacy/editor/EditorWidgets.h"
 
 namespace FUE_OLD::FUEEditor {
 
@@ -125,16 +125,9 @@ void TutorialElement::Save() {
 }
 
 StepElement* TutorialElement::MakeStep(int number, int siblingIndex) {
-    if (!_stepsContent) return nullptr;
-    Engine::GameObject* object = Engine::Instantiate(_stepTemplate, &_stepsContent->transform());
-    StepElement* step = object ? object->GetComponent<StepElement>() : nullptr;
-    if (!step) {
-        Engine::Debug::LogError("[FUE_OLD] The step row template " + _stepTemplate + " makes no step row");
-        if (object) Engine::Destroy(*object);
-        return nullptr;
-    }
-    object->SetActive(true);
-    if (siblingIndex >= 0) object->transform().SetSiblingIndex(siblingIndex);
+    StepElement* step = Widgets::MakeRow<StepElement>(_stepTemplate, _stepsContent.Get(), "step row");
+    if (!step) return nullptr;
+    if (siblingIndex >= 0) step->transform().SetSiblingIndex(siblingIndex);
     step->Init(
         number,
         [self = Engine::Ref<TutorialElement>(this)] {
