@@ -154,7 +154,13 @@
 #include "tutorial/legacy/FUETargetController.h"
 #include "tutorial/legacy/editor/FUEConsole.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
+#include "tutorial/legacy/editor/StepElement.h"
 #include "tutorial/legacy/editor/TutorialElement.h"
+#include "tutorial/legacy/editor/UIMenuCommandsController.h"
+#include "tutorial/legacy/editor/UIStepMenu.h"
+#include "tutorial/legacy/editor/UIStepSettingsMenu.h"
+#include "tutorial/legacy/editor/UITargetElement.h"
+#include "tutorial/legacy/editor/UITargetsMenu.h"
 #include "ui/PopupTemplates.h"
 #include "ui/UIBaseWindow.h"
 #include "ui/UICurrencyController.h"
@@ -345,6 +351,7 @@ private:
     Routine TutorialInTheJournal();
     Routine LegacyTutorials();
     Routine LegacyTutorialEditor();
+    Routine LegacyStepMenus(FUE_OLD::FUEEditor::StepElement& step);
     Routine ShopAndVideoCard();
     Routine SouvenirsList();
     Routine DrakkarAtItsQuay();
@@ -1077,11 +1084,13 @@ Routine TourGuide::LegacyTutorialEditor() {
                        .GetComponent<FUE_OLD::FUEEditor::FUEEditorManager>();
     editor->_searchInput->SetText("tour");
     editor->AddNewTutorial();
+    FUE_OLD::FUEEditor::TutorialElement* tour = nullptr;
     for (const Ref<FUE_OLD::FUEEditor::TutorialElement>& row : editor->_tutorialsList)
-        if (row && row->TutorialKey() == "tour") {
-            row->AddStep();
-            row->AddStep();
-        }
+        if (row && row->TutorialKey() == "tour") tour = row.Get();
+    if (tour) {
+        tour->AddStep();
+        tour->AddStep();
+    }
     editor->_searchInput->SetText("to");
     editor->Search();
     co_await WaitForSeconds(0.3);
@@ -1092,8 +1101,90 @@ Routine TourGuide::LegacyTutorialEditor() {
             "panel that creates a tutorial of the typed key";
         co_await Capture("legacy-editor", std::move(shot));
     }
+    if (!tour || tour->_steps.empty()) {
+        Debug::LogError("[x] ScreenTour >> the editor made no tour step");
+        state->failed = true;
+    } else {
+        co_await LegacyStepMenus(*tour->_steps.front());
+    }
     editor->CloseFUEEditor();
     console.Close();
+}
+
+// The menus of a step made in the editor: the step menu, the settings of each step type (the end condition's
+// list open on the first), the command tree browsed to the journal's enhancement tab, and the targets menu
+// with a path found, one not found and the preview of the first.
+Routine TourGuide::LegacyStepMenus(FUE_OLD::FUEEditor::StepElement& step) {
+    using namespace FUE_OLD::FUEEditor;
+    step.OpenStepMenu();
+    UIStepMenu& menu = *step._stepMenu;
+    menu._popupText->SetText("FUE.Legacy.JournalTour.Sailing");
+    menu.UpdatePopupText();
+    menu._popupMarginSlider->SetValue(3);
+    co_await WaitForSeconds(0.3);
+    {
+        Shot shot;
+        shot.caption = "a legacy tutorial step's menu: its popup text key and the popup's height";
+        co_await Capture("legacy-step-menu", std::move(shot));
+    }
+    menu.OpenStepSettings();
+    UIStepSettingsMenu& settings = *menu._stepSettingsMenu;
+    const struct {
+        int type;
+        const char* name;
+        const char* caption;
+    } types[] = {
+        {0, "legacy-step-settings-ui", "an interface step's settings, the end condition's list open"},
+        {2, "legacy-step-settings-island", "an island step's settings, ending after a wait"},
+        {3, "legacy-step-settings-level", "a bubble level step's settings"},
+    };
+    for (const auto& type : types) {
+        settings._stepTypeDropdown->SetValue(type.type);
+        if (type.type == 0) {
+            settings._showArrowToggle->SetIsOn(true);
+            settings._endConditionDropdown->Show();
+        }
+        if (type.type == 2) {
+            settings._endConditionDropdown->Hide();
+            settings._endConditionDropdown->SetValue(2);
+            settings._waitTimeInput->SetText("2.5");
+            settings.UpdateWaitTime();
+        }
+        co_await WaitForSeconds(0.4);
+        Shot shot;
+        shot.caption = type.caption;
+        co_await Capture(type.name, std::move(shot));
+    }
+    settings._stepTypeDropdown->SetValue(1);
+    for (const char* press : {"Journal", "Enhancement"})
+        for (const Ref<GameObject>& button : settings._commandController->_menuBtns)
+            if (button && button->GetComponentInChildren<UI::Text>()->text() == press) {
+                button->GetComponent<UI::Button>()->onClick().Raise();
+                break;
+            }
+    co_await WaitForSeconds(0.3);
+    {
+        Shot shot;
+        shot.caption = "a menu command step's settings: the command tree at the journal's enhancement tab";
+        co_await Capture("legacy-command-tree", std::move(shot));
+    }
+    settings.Close();
+    menu.OpenTargetsMenu();
+    UITargetsMenu& targets = *menu._targetsMenu;
+    for (const char* path : {"UIGameController/Bottom/PlayButton", "UIGameController/Bottom/Harbour"}) {
+        targets.AddTarget();
+        UITargetElement& row = *targets._targets.back();
+        row._targetPathInput->SetText(path);
+        row.TargetPathUpdate();
+    }
+    targets._targets.front()->ViewTarget();
+    co_await WaitForSeconds(0.4);
+    {
+        Shot shot;
+        shot.caption = "a step's target paths, one found and one not, with the preview of the found one";
+        co_await Capture("legacy-targets-menu", std::move(shot));
+    }
+    menu.Close();
 }
 
 // The journal's shop with the catalogue unlocked and an item of each subtab owned, first its buildings, then

@@ -237,13 +237,12 @@ TEST_F(LegacyTargetsMenuTest, APreviewShowsAnActiveCopyAtTheTargetsDrawnSizeCent
 }
 
 TEST_F(LegacyTargetsMenuTest, TheMenuSlidesInFromPastTheRightEdgeAndBack) {
-    const float closed = RectTransformUtility::GetRect(panel->transform()).width;
-    ASSERT_GT(closed, 0);
+    const float closed = menu->_closedXPos;
+    ASSERT_GE(closed, RectTransformUtility::GetRect(panel->transform()).width);
     const Engine::Transform& rect = menu->transform();
-    EXPECT_FLOAT_EQ(menu->_closedXPos, closed);
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, closed);
-    EXPECT_FLOAT_EQ(RectTransformUtility::ScreenRect(rect).x,
-                    RectTransformUtility::ScreenRect(panel->transform()).xMax());
+    EXPECT_GE(RectTransformUtility::ScreenRect(rect).x,
+              RectTransformUtility::ScreenRect(panel->transform()).xMax());
 
     menu->Open(*step);
     TestSupport::Step(0.05f, 2);

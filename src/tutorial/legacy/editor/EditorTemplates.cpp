@@ -14,6 +14,7 @@
 #include "tutorial/legacy/editor/EditorWidgets.h"
 #include "tutorial/legacy/editor/FUEConsole.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
+#include "tutorial/legacy/editor/MenuTemplates.h"
 #include "tutorial/legacy/editor/StepElement.h"
 #include "tutorial/legacy/editor/TutorialElement.h"
 
@@ -36,12 +37,14 @@ void RegisterStepTemplate() {
         root.transform().SetSizeDelta({kStepWidth, kStepHeight});
         Panel(root, kStepColor, false);
         auto* step = root.AddComponent<StepElement>();
-        Label(Part(root, "Caption", {0, 0}, {0.15f, 1}), "Text", "Step", kFont, kLight);
+        Label(Part(root, "Caption", {0, 0}, {0.12f, 1}), "Text", "Step", kFont, kLight);
         step->_stepNumberLabel =
-            &Label(Part(root, "Number", {0.15f, 0}, {0.3f, 1}), "Text", "0", kFont, kLight);
-        step->_insertBtn = &Button(Part(root, "InsertBtn", {0.38f, 0.1f}, {0.68f, 0.9f}), "Insert before",
+            &Label(Part(root, "Number", {0.12f, 0}, {0.2f, 1}), "Text", "0", kFont, kLight);
+        Button(Part(root, "EditBtn", {0.21f, 0.1f}, {0.42f, 0.9f}), "Edit", kButtonColor,
+               Call(*step, &StepElement::OpenStepMenu));
+        step->_insertBtn = &Button(Part(root, "InsertBtn", {0.43f, 0.1f}, {0.71f, 0.9f}), "Insert before",
                                    kButtonColor, [] {});
-        Button(Part(root, "DeleteBtn", {0.7f, 0.1f}, {0.99f, 0.9f}), "Delete step", kDeleteColor,
+        Button(Part(root, "DeleteBtn", {0.72f, 0.1f}, {0.99f, 0.9f}), "Delete step", kDeleteColor,
                [self = Engine::Ref<StepElement>(step)] {
                    if (self && self->_tutorial) self->_tutorial->DeleteStep(*self);
                });
@@ -100,10 +103,7 @@ FUEEditorManager& BuildFUEEditor(GameObject& panel) {
     auto* editor = panel.AddComponent<FUEEditorManager>();
     editor->_tutorialElementTemplate = kRowTemplate;
 
-    Label(Part(panel, "Title", {0, 1}, {0.7f, 1}, {24, -110}, {0, -20}), "Text", "Tutorial editor",
-          kTitleFont, kLight);
-    Button(Part(panel, "CloseBtn", {0.75f, 1}, {1, 1}, {0, -110}, {-24, -20}), "Close", kButtonColor,
-           Call(*editor, &FUEEditorManager::CloseFUEEditor));
+    Header(panel, "Tutorial editor", Call(*editor, &FUEEditorManager::CloseFUEEditor));
 
     GameObject& search = Part(panel, "Search", {0, 1}, {1, 1}, {24, -220}, {-24, -130});
     editor->_searchInput = &Field(search, "Search, or name a new tutorial");
@@ -123,6 +123,7 @@ FUEEditorManager& BuildFUEEditor(GameObject& panel) {
     Panel(list, {0, 0, 0, 0.2f}, true);
     editor->_tutorialsContent = &ScrollView(list, kRowWidth);
 
+    BuildUIStepMenu(panel);
     panel.SetActive(false);
     return *editor;
 }

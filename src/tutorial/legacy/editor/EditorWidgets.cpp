@@ -1,5 +1,6 @@
 #include "tutorial/legacy/editor/EditorWidgets.h"
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "tutorial/OverlayPieces.h"
 
@@ -76,13 +77,33 @@ Engine::UI::Button& Button(GameObject& object, const std::string& caption, Color
     return *button;
 }
 
-Engine::UI::InputField& Field(GameObject& object, const std::string& placeholder) {
+GameObject& CaptionedValue(GameObject& object, const std::string& caption) {
     Panel(object, kFieldColor, true);
+    if (caption.empty()) return object;
+    Label(Part(object, "Caption", {0, 0}, {0.45f, 1}), "Text", caption, kFont, kDark);
+    return Part(object, "Value", {0.45f, 0}, {0.9f, 1});
+}
+
+Engine::UI::InputField& Field(GameObject& object, const std::string& placeholder,
+                              const std::string& caption) {
+    GameObject& value = CaptionedValue(object, caption);
     auto* field = object.AddComponent<Engine::UI::InputField>();
-    field->SetTextComponent(&Label(object, "Text", "", kFont, kDark));
-    Engine::UI::Text& hint = Label(object, "Placeholder", placeholder, kFont, {0.33f, 0.35f, 0.40f, 1});
+    field->SetTextComponent(&Label(value, "Text", "", kFont, kDark));
+    Engine::UI::Text& hint = Label(value, "Placeholder", placeholder, kFont, {0.33f, 0.35f, 0.40f, 1});
     field->SetPlaceholder(&hint);
     return *field;
+}
+
+void Header(GameObject& panel, const std::string& title, std::function<void()> close) {
+    Label(Part(panel, "Title", {0, 1}, {0.7f, 1}, {24, -110}, {0, -20}), "Text", title, kTitleFont, kLight);
+    Button(Part(panel, "CloseBtn", {0.75f, 1}, {1, 1}, {0, -110}, {-24, -20}), "Close", kButtonColor,
+           std::move(close));
+}
+
+void Slide(Engine::Component& menu, float x, float duration) {
+    Engine::Tweens::Kill(menu.gameObject());
+    Engine::Transform& rect = menu.transform();
+    Engine::Tweens::AnchorPos(rect, {x, rect.anchoredPosition().y}, duration);
 }
 
 GameObject& ScrollView(GameObject& object, float contentWidth) {

@@ -39,7 +39,12 @@ Engine::UI::Text& Label(Engine::GameObject& parent, const std::string& name, con
                         Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleLeft);
 Engine::UI::Button& Button(Engine::GameObject& object, const std::string& caption, Engine::Color color,
                            std::function<void()> onClick);
-Engine::UI::InputField& Field(Engine::GameObject& object, const std::string& placeholder);
+// A light panel filling the object; with a caption, the caption at its left and the returned part, where
+// its value shows, at its right.
+Engine::GameObject& CaptionedValue(Engine::GameObject& object, const std::string& caption);
+// A text field filling the object; with a caption, the text at the right of it.
+Engine::UI::InputField& Field(Engine::GameObject& object, const std::string& placeholder,
+                              const std::string& caption = "");
 // A vertical scroll view filling the object, and the content it scrolls: its active children stacked down
 // from its top, kGap apart at their own sizes, the content grown to hold them.
 Engine::GameObject& ScrollView(Engine::GameObject& object, float contentWidth);
@@ -59,12 +64,32 @@ T* MakeRow(const std::string& templateName, Engine::GameObject* content, const s
     return row;
 }
 
+// A title along the top of a panel, with a close button at its right.
+void Header(Engine::GameObject& panel, const std::string& title, std::function<void()> close);
+
 // The action on the component, while it lives.
 template <class T>
 std::function<void()> Call(T& target, void (T::*action)()) {
     return [self = Engine::Ref<T>(&target), action] {
         if (self) (self.Get()->*action)();
     };
+}
+
+// Past the right edge of the editor panel: the sliding menus rest there while closed.
+inline constexpr float kClosedX = 1100;
+
+// Slides the menu's rect to the x over the duration, ending any slide it was in.
+void Slide(Engine::Component& menu, float x, float duration);
+
+// A menu over the whole parent with its title and a close button, resting past the parent's right edge
+// until it slides in.
+template <class Menu>
+Menu& SlidingMenu(Engine::GameObject& parent, const std::string& name, const std::string& title) {
+    Engine::GameObject& object = Part(parent, name, {0, 0}, {1, 1}, {kClosedX, 0}, {kClosedX, 0});
+    Panel(object, kPanelColor, true);
+    auto* menu = object.AddComponent<Menu>();
+    Header(object, title, Call(*menu, &Menu::Close));
+    return *menu;
 }
 
 }  // namespace FUE_OLD::FUEEditor::Widgets

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "tutorial/legacy/TutorialFolder.h"
 #include "tutorial/legacy/editor/EditorWidgets.h"
+#include "tutorial/legacy/editor/UIStepMenu.h"
 
 namespace FUE_OLD::FUEEditor {
 
@@ -35,6 +36,7 @@ void FUEEditorManager::OpenFUEEditor() {
 }
 
 void FUEEditorManager::CloseFUEEditor() {
+    if (auto* stepMenu = gameObject().GetComponentInChildren<UIStepMenu>(true)) stepMenu->Close();
     gameObject().SetActive(false);
     if (!_pausedLevel) return;
     _pausedLevel = false;

@@ -1,7 +1,9 @@
 #include "tutorial/legacy/editor/StepElement.h"
 
 #include "engine/Log.h"
+#include "tutorial/legacy/editor/FUEEditorManager.h"
 #include "tutorial/legacy/editor/TutorialElement.h"
+#include "tutorial/legacy/editor/UIStepMenu.h"
 
 namespace FUE_OLD::FUEEditor {
 
@@ -42,6 +44,16 @@ void StepElement::UpdateTargetPath(int index, std::string targetPath) {
     if (!HasPath(index)) return;
     _data.targetPaths[static_cast<std::size_t>(index)] = std::move(targetPath);
     Changed();
+}
+
+void StepElement::OpenStepMenu() {
+    if (!_stepMenu)
+        if (const auto* editor = gameObject().GetComponentInParent<FUEEditorManager>())
+            _stepMenu = editor->gameObject().GetComponentInChildren<UIStepMenu>(true);
+    if (_stepMenu)
+        _stepMenu->Open(*this);
+    else
+        Engine::Debug::LogError("[FUE_OLD] Step " + std::to_string(_stepNumber) + " has no step menu");
 }
 
 void StepElement::Changed() {

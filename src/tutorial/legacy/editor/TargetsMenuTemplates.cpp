@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/Templates.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "tutorial/legacy/editor/EditorWidgets.h"
 #include "tutorial/legacy/editor/MenuTemplates.h"
 #include "tutorial/legacy/editor/TargetViewPanelController.h"
@@ -50,20 +49,11 @@ void RegisterTargetTemplate() {
 
 UITargetsMenu& BuildUITargetsMenu(GameObject& parent) {
     if (!Engine::Templates::Has(kTargetTemplate)) RegisterTargetTemplate();
-    GameObject& root = Part(parent, "TargetsMenu", {0, 0}, {1, 1});
-    // Closed: just past the parent's right edge, where the menu's Awake finds it.
-    root.transform().SetAnchoredPosition(
-        {Engine::UI::RectTransformUtility::GetRect(parent.transform()).width, 0});
-    Panel(root, kPanelColor, true);
-    auto* menu = root.AddComponent<UITargetsMenu>();
+    auto* menu = &SlidingMenu<UITargetsMenu>(parent, "TargetsMenu", "Target paths");
     menu->_targetElementTemplate = kTargetTemplate;
+    GameObject& root = menu->gameObject();
 
-    Label(Part(root, "Title", {0, 1}, {0.7f, 1}, {24, -110}, {0, -20}), "Text", "Target paths", kTitleFont,
-          kLight);
-    Button(Part(root, "CloseBtn", {0.75f, 1}, {1, 1}, {0, -110}, {-24, -20}), "Close", kButtonColor,
-           Call(*menu, &UITargetsMenu::Close));
-
-    GameObject& list = Part(root, "Targets", {0, 0.42f}, {1, 1}, {24, 12}, {-24, -130});
+    GameObject& list = Part(root, "Targets", {0, 0.62f}, {1, 1}, {24, 12}, {-24, -130});
     Panel(list, {0, 0, 0, 0.2f}, true);
     GameObject& content = ScrollView(list, kRowWidth);
     menu->_targetsContent = &content;
@@ -72,7 +62,8 @@ UITargetsMenu& BuildUITargetsMenu(GameObject& parent) {
     menu->_addTargetBtn = &add;
 
     auto* preview = root.AddComponent<TargetViewPanelController>();
-    GameObject& area = Part(root, "Preview", {0, 0}, {1, 0.42f}, {24, 24}, {-24, -12});
+    // Clear of the console along the bottom of the screen.
+    GameObject& area = Part(root, "Preview", {0, 0.2f}, {1, 0.62f}, {24, 0}, {-24, -12});
     Panel(area, {0, 0, 0, 0.35f}, true);
     Label(Part(area, "Caption", {0, 1}, {0.55f, 1}, {8, -100}, {0, -12}), "Text", "Preview", kFont, kLight);
     Button(Part(area, "CloseBtn", {0.55f, 1}, {1, 1}, {0, -100}, {-12, -12}), "Close preview", kButtonColor,

@@ -16,6 +16,7 @@ class UITargetsMenu;
 class UIStepMenu : public Engine::Component {
 public:
     void Open(StepElement& stepElement);
+    // Closes the settings and targets menus too.
     void Close();
     void OpenTargetsMenu();
     void OpenStepSettings();

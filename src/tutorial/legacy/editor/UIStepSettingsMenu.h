@@ -61,6 +61,7 @@ public:
     float _closedXPos = 0;
     float _openXPos = 0;
     Engine::Ref<StepElement> _step;
+    // The member names, in value order; the lists show them as words.
     std::vector<std::string> _stepTypeOptions;
     std::vector<std::string> _endConditionOptions;
     bool _inititalized = false;
@@ -69,8 +70,10 @@ private:
     void Initialize();
     // The type's controls, and the wait-time field too when the step ends by waiting.
     void ShowSettingsOfType(int index);
+    // The pointer whose toggle changed is written; when on, the other pointer is switched off.
+    void UpdatePointer(const Engine::Ref<Engine::UI::Toggle>& changed,
+                       const Engine::Ref<Engine::UI::Toggle>& other, void (StepElement::*set)(bool));
     void ShowPointerScaleRow(bool shown);
-    void Slide(float x);
 };
 
 }  // namespace FUE_OLD::FUEEditor

@@ -26,11 +26,11 @@ void UITargetsMenu::Open(StepElement& step) {
     const std::vector<std::string> paths = step.TargetPaths();
     for (const std::string& path : paths) MakeRow(path);
     KeepAddButtonLast();
-    Slide(_openXPos);
+    Widgets::Slide(*this, _openXPos, _fadeDuration);
 }
 
 void UITargetsMenu::Close() {
-    Slide(_closedXPos);
+    Widgets::Slide(*this, _closedXPos, _fadeDuration);
 }
 
 void UITargetsMenu::AddTarget() {
@@ -67,12 +67,6 @@ UITargetElement* UITargetsMenu::MakeRow(const std::string& path) {
 
 void UITargetsMenu::KeepAddButtonLast() {
     if (_addTargetBtn) _addTargetBtn->transform().SetAsLastSibling();
-}
-
-void UITargetsMenu::Slide(float x) {
-    _slide.Kill();
-    Engine::Transform& rect = transform();
-    _slide = Engine::Tweens::AnchorPos(rect, {x, rect.anchoredPosition().y}, _fadeDuration);
 }
 
 }  // namespace FUE_OLD::FUEEditor

@@ -6,7 +6,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/tween/Tween.h"
 
 namespace FUE_OLD::FUEEditor {
 
@@ -41,9 +40,6 @@ private:
     // A shown row for the path, after the others; none when the template makes no row.
     UITargetElement* MakeRow(const std::string& path);
     void KeepAddButtonLast();
-    void Slide(float x);
-
-    Engine::Tween _slide;
 };
 
 }  // namespace FUE_OLD::FUEEditor
