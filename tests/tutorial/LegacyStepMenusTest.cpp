@@ -7,7 +7,11 @@
 
 #include "LegacyEditorFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tutorial/legacy/TutorialData.h"
 #include "tutorial/legacy/editor/FUEEditorManager.h"
 #include "tutorial/legacy/editor/StepElement.h"
@@ -283,4 +287,47 @@ TEST_F(LegacyStepMenusTest, TheTreeIsFoundDepthFirstAndAnUnknownCommandOpensTheR
     EXPECT_TRUE(log->Contains("Cannot find menu element with name [Harbour]."));
     EXPECT_EQ(fresh._currentMenuCommandLabel->text(), "Open - ");
     EXPECT_EQ(SavedStep().openMenuCommand, "");
+}
+
+// The panels as a finger reaches them: each lies over the one it opened from, and the open list of a
+// drop-down over the rows below it.
+TEST_F(LegacyStepMenusTest, TheMenusAnswerTaps) {
+    Engine::Screen::SetResolution(1080, 1920);
+    WriteFile("menus.json", R"({"key":"menus","stepsData":[{"stepType":"UI"}]})");
+    FUEEditorManager& panel = OpenEditor();
+    panel.transform().root().gameObject().AddComponent<Engine::UI::GraphicRaycaster>();
+    TestSupport::Step();
+    StepElement& first = *panel._tutorialsList.at(0)->_steps.at(0);
+    const auto button = [](const Engine::Component& in, const char* name) {
+        return in.transform().Find(name)->gameObject().GetComponent<Engine::UI::Button>();
+    };
+    const auto tap = [](const Engine::Component& at) {
+        const Engine::Vector2 centre = Engine::UI::RectTransformUtility::ScreenRect(at.transform()).center();
+        Engine::Input::InjectPointerDown(centre);
+        Engine::Input::InjectPointerUp(centre);
+        TestSupport::Step(1.0f / 60.0f, 2);
+    };
+
+    ASSERT_TRUE(button(first, "EditBtn")->Press());
+    ASSERT_TRUE(first._stepMenu);
+    UIStepMenu& stepMenu = *first._stepMenu;
+    ASSERT_TRUE(button(stepMenu, "SettingsBtn")->Press());
+    TestSupport::Step(1.0f / 60.0f, 30);
+    UIStepSettingsMenu& settings = *stepMenu._stepSettingsMenu;
+    tap(*settings._endConditionDropdown);
+    const std::vector<Engine::GameObject*> items = settings._endConditionDropdown->ListItems();
+    ASSERT_EQ(items.size(), 6u);
+    // The list lies over the hide-world row; its third option ends the step by waiting.
+    ASSERT_TRUE(items[2]->GetComponent<Engine::UI::Button>()->Press());
+    EXPECT_EQ(SavedStep().endCondition, FUEParams::FUEStepEndConditionType::Wait);
+    EXPECT_FALSE(SavedStep().hideWorld);
+    TestSupport::Step();
+    tap(*settings._showHandToggle);
+    EXPECT_TRUE(SavedStep().showHand);
+
+    ASSERT_TRUE(button(settings, "CloseBtn")->Press());
+    TestSupport::Step(1.0f / 60.0f, 30);
+    ASSERT_TRUE(button(stepMenu, "CloseBtn")->Press());
+    EXPECT_FALSE(stepMenu.gameObject().activeSelf());
+    EXPECT_TRUE(button(first, "EditBtn")->Press());
 }

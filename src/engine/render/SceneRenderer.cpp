@@ -295,8 +295,10 @@ private:
             else if (selectable->IsPressed())
                 tint = Shaded(tint, 0.75f);
         }
+        const auto* toggle = dynamic_cast<const UI::Toggle*>(selectable);
         if (image.sprite().empty()) {
             list_.FillRect(r, tint);
+            if (toggle) DrawSwitch(*toggle, r, tint.a);
             return;
         }
         if (image.sprite().ends_with(".png")) {
@@ -312,7 +314,7 @@ private:
             return;
         }
         DrawShape(shape, r, tint, image.fillAmount(), image.fillMethod());
-        if (const auto* toggle = dynamic_cast<const UI::Toggle*>(selectable)) DrawSwitch(*toggle, r, tint.a);
+        if (toggle) DrawSwitch(*toggle, r, tint.a);
         // A button without a label of its own shows its object's name, an empty input field without a
         // placeholder its name dimmed.
         if (!selectable) return;

@@ -353,21 +353,25 @@ TEST_F(DrawingTest, AButtonWithoutALabelShowsItsName) {
 // A switch shows its state at its right end: a track lit when on with the knob at its right, dark when off
 // with the knob at its left; its left part is its panel.
 TEST_F(DrawingTest, ASwitchShowsItsState) {
-    UI::Image* image = MakeImage(MakeCanvas()->transform(), {0, 0}, {200, 40}, kBlue, "panel");
-    auto* toggle = image->gameObject().AddComponent<UI::Toggle>();
-    GameObject::Create("Label", &image->transform())->AddComponent<UI::Text>();
-    // The track spans 36 pixels ending 8 pixels in from the right; the knob's centre is 10 pixels from its
-    // end.
-    const float y = kHeight / 2.0f;
-    const float knobOn = kWidth - 8 - 10, knobOff = kWidth - 8 - 36 + 10;
-    for (const bool on : {true, false}) {
-        toggle->SetIsOnWithoutNotify(on);
-        SCOPED_TRACE(on ? "on" : "off");
-        EXPECT_TRUE(Near(At(on ? knobOn : knobOff, y), Color::white())) << "the knob";
-        const Color track = At(on ? knobOff : knobOn, y);
-        EXPECT_FALSE(Near(track, kBlue)) << "the track";
-        EXPECT_EQ(track.g > track.r + 0.2f, on) << "lit when on";
-        EXPECT_TRUE(Near(At(40, y), kBlue)) << "the panel";
+    // On a sprite and on a plain colour alike.
+    for (const char* sprite : {"panel", ""}) {
+        UI::Image* image = MakeImage(MakeCanvas()->transform(), {0, 0}, {200, 40}, kBlue, sprite);
+        auto* toggle = image->gameObject().AddComponent<UI::Toggle>();
+        GameObject::Create("Label", &image->transform())->AddComponent<UI::Text>();
+        // The track spans 36 pixels ending 8 pixels in from the right; the knob's centre is 10 pixels from
+        // its end.
+        const float y = kHeight / 2.0f;
+        const float knobOn = kWidth - 8 - 10, knobOff = kWidth - 8 - 36 + 10;
+        for (const bool on : {true, false}) {
+            toggle->SetIsOnWithoutNotify(on);
+            SCOPED_TRACE(std::string(on ? "on" : "off") + " over \"" + sprite + "\"");
+            EXPECT_TRUE(Near(At(on ? knobOn : knobOff, y), Color::white())) << "the knob";
+            const Color track = At(on ? knobOff : knobOn, y);
+            EXPECT_FALSE(Near(track, kBlue)) << "the track";
+            EXPECT_EQ(track.g > track.r + 0.2f, on) << "lit when on";
+            EXPECT_TRUE(Near(At(40, y), kBlue)) << "the panel";
+        }
+        DestroyImmediate(&image->transform().root().gameObject());
     }
 }
 
