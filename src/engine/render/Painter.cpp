@@ -152,7 +152,11 @@ bool Painter::FillOnTarget(const SDL_FRect* rects, int count, Color color) {
 
 void Painter::FillRect(const UI::Rect& rect, Color color) {
     if (rect.width <= 0 || rect.height <= 0 || color.a <= 0) return;
-    const SDL_FRect r{rect.x, Flip(rect.yMax()), rect.width, rect.height};
+    // Both edges rounded to whole pixels, so that rects sharing an edge meet without a seam; a thinner
+    // rect keeps one pixel.
+    const float left = std::round(rect.x), top = std::round(Flip(rect.yMax()));
+    const SDL_FRect r{left, top, std::max(std::round(rect.x + rect.width) - left, 1.0f),
+                      std::max(std::round(Flip(rect.yMax()) + rect.height) - top, 1.0f)};
     FillRects(&r, 1, color);
 }
 

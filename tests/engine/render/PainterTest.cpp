@@ -100,3 +100,21 @@ TEST_F(PainterTest, FillsOnTheSoftwareTargetLeaveThePixelsOfTheRenderer) {
 }
 
 }  // namespace
+
+// Rects that share an edge at a fraction of a pixel meet: no row between them is left unfilled, on either
+// target.
+TEST_F(PainterTest, RectsSharingAnEdgeLeaveNoSeam) {
+    for (const bool direct : {false, true}) {
+        Canvas canvas;
+        ASSERT_TRUE(canvas.painter);
+        if (direct) canvas.painter->SetSoftwareTarget(canvas.surface);
+        canvas.painter->Clear(kBackground);
+        // From 10.4 to 131.6, drawn rows 28 to 149 of the surface, whose rows run from the top.
+        for (int i = 0; i < 4; ++i) canvas.painter->FillRect({0, 10.4f + 30.3f * i, 20, 30.3f}, {1, 1, 1, 1});
+        const std::vector<std::uint8_t> pixels = canvas.Pixels();
+        int unfilled = 0;
+        for (int row = 30; row < 148; ++row)
+            if (pixels[static_cast<std::size_t>(row * canvas.surface->pitch)] != 255) ++unfilled;
+        EXPECT_EQ(unfilled, 0) << (direct ? "direct" : "renderer");
+    }
+}
