@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -62,6 +63,19 @@ T* MakeRow(const std::string& templateName, Engine::GameObject* content, const s
     }
     object->SetActive(true);
     return row;
+}
+
+// Takes the rows (objects or components) out of their list's layout at once and destroys them at the end
+// of the frame, as one of them may be running its click; the list is emptied.
+template <class T>
+void RemoveRows(std::vector<Engine::Ref<T>>& rows) {
+    for (const Engine::Ref<T>& row : rows) {
+        if (!row) continue;
+        Engine::GameObject& object = row->transform().gameObject();
+        object.SetActive(false);
+        Engine::Destroy(object);
+    }
+    rows.clear();
 }
 
 // A title along the top of a panel, with a close button at its right.

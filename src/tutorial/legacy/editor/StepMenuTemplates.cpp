@@ -22,7 +22,6 @@ using namespace Widgets;
 constexpr const char* kMenuButtonTemplate = "FUE_OLD/FUEEditor/MenuElementBtn";
 constexpr float kContentWidth = 1000;
 constexpr float kRowHeight = 90;
-// Past the right edge of the editor panel: the sliding menus rest there while closed.
 const Engine::Color kControlColor{0.18f, 0.22f, 0.30f, 1};
 
 Engine::UI::Toggle& Switch(GameObject& list, const std::string& name, const std::string& caption,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "tutorial/legacy/FUEParams.h"
@@ -72,13 +71,7 @@ void UIMenuCommandsController::OpenMenuElement(MenuElement& element) {
 }
 
 void UIMenuCommandsController::Clear() {
-    // Out of the list at once; gone at the end of the frame, as a button may be running its click.
-    for (const Engine::Ref<Engine::GameObject>& button : _menuBtns) {
-        if (!button) continue;
-        button->SetActive(false);
-        Engine::Destroy(button.Get());
-    }
-    _menuBtns.clear();
+    Widgets::RemoveRows(_menuBtns);
 }
 
 void UIMenuCommandsController::AddButton(const std::string& caption, MenuElement& opens) {

@@ -16,13 +16,7 @@ void UITargetsMenu::Awake() {
 
 void UITargetsMenu::Open(StepElement& step) {
     _step = &step;
-    for (const Engine::Ref<UITargetElement>& row : _targets) {
-        if (!row) continue;
-        // Out of the list's layout at once; gone at the end of the frame.
-        row->gameObject().SetActive(false);
-        Engine::Destroy(row->gameObject());
-    }
-    _targets.clear();
+    Widgets::RemoveRows(_targets);
     const std::vector<std::string> paths = step.TargetPaths();
     for (const std::string& path : paths) MakeRow(path);
     KeepAddButtonLast();
